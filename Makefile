@@ -1,0 +1,40 @@
+# The front door: each target installs what is missing, configures and builds before it does its job.
+
+PRESET ?= release
+BUILD := build/$(PRESET)
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find $(wildcard src apps tools tests) -name '*.h' -o -name '*.cpp')
+
+.PHONY: build run test sanitize bench format check-format packages configure clean
+
+build: configure
+	cmake --build $(BUILD) --target programs
+
+run: build
+	$(BUILD)/bin/calverin $(ARGS)
+
+test: configure
+	cmake --build $(BUILD)
+	ctest --test-dir $(BUILD) --parallel $(JOBS) --output-on-failure $(CTEST_ARGS)
+
+sanitize:
+	$(MAKE) test PRESET=sanitize CTEST_ARGS="--label-exclude long"
+
+bench: build
+	cmake --build $(BUILD) --target calverin-bench
+	$(BUILD)/bin/calverin-bench $(ARGS)
+
+format: packages
+	@echo $(SOURCES) | xargs -P $(JOBS) -n 64 clang-format -i
+
+check-format: packages
+	@echo $(SOURCES) | xargs -P $(JOBS) -n 64 clang-format --dry-run --Werror
+
+configure: packages
+	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET)
+
+packages:
+	@tools/install-packages packages.txt
+
+clean:
+	rm -rf build

@@ -1,0 +1,35 @@
+# Language, warnings, linker and compiler cache: the same for every target, so that all share the precompiled headers.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+add_compile_options(
+    -Wall -Wextra -Werror -Wno-missing-field-initializers
+    -ffp-contract=off  # the same floating-point results on every machine
+    -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+    -ffunction-sections -fdata-sections -pipe)
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 raises these inside correct uses of std::string, std::optional and std::vector.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow)
+    # A batch includes its sources, which makes their file-local types look like a header's.
+    add_compile_options(-Wno-subobject-linkage -fpch-preprocess)
+else()
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
+add_link_options(-fuse-ld=mold LINKER:--gc-sections LINKER:--as-needed)
+
+# Thin archives only point at their objects, which saves copying the whole game at every link.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # With these settings a second checkout builds from the cache of the first.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()

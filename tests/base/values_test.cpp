@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "base/date_time.h"
+#include "base/format.h"
+#include "base/json.h"
+#include "base/math.h"
+#include "base/text.h"
+#include "harness/test_files.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+
+NAMED_ENUM(Suit, None = -1, Hearts, Spades = 4, Clubs, Trump = 1 << 4);
+
+TEST(NamedEnum, KnowsItsMembers) {
+    EXPECT_THAT(EnumValues<Suit>(), ElementsAre(Suit::None, Suit::Hearts, Suit::Spades, Suit::Clubs, Suit::Trump));
+    EXPECT_EQ(EnumName(Suit::Clubs), "Clubs");
+    EXPECT_EQ(EnumName(Suit(9)), "9");
+    EXPECT_EQ(ParseEnum<Suit>("Trump"), Suit::Trump);
+    EXPECT_EQ(ParseEnum<Suit>("trump"), std::nullopt);
+}
+
+TEST(Text, GoesByCodePoints) {
+    // The last bytes of these two letters are 0xA0 and 0x85, which alone would be white space.
+    EXPECT_EQ(Trim("\u00A0 Р \n"), "Р");
+    EXPECT_EQ(Trim("ах"), "ах");
+    EXPECT_EQ(CodePointCount("Ёж 😀"), 4u);
+    EXPECT_EQ(Substring("барсук", 1, 3), "арс");
+    EXPECT_EQ(ToUpper("Ёжик, mouse"), "ЁЖИК, MOUSE");
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("a€😀\xD0")), "a€😀\uFFFD");
+}
+
+TEST(Text, NumbersMustFillTheText) {
+    EXPECT_EQ(ParseNumber<int>(" +12 "), 12);
+    EXPECT_EQ(ParseNumber<float>("0.5"), 0.5f);
+    for (const char* bad : {"", "1x", "1.5", "+-1", "99999999999"}) {
+        EXPECT_EQ(ParseNumber<int>(bad), std::nullopt) << bad;
+    }
+}
+
+TEST(Format, FillsNumberedPlaceholders) {
+    EXPECT_EQ(Format("{1}:{0:D2} {{{2:D3}}} {0:D}", 7, "at", -5), "at:07 {-005} 7");
+    EXPECT_EQ(Concat(true, ' ', Suit::Hearts, ' ', 0.1f, ' ', 2.0f, ' ', Ref<Object>()), "True Hearts 0.1 2 null");
+    for (const char* bad : {"{1}", "{", "}", "{x}", "{0:Q}"}) {
+        EXPECT_THROW(Format(bad, 1), FormatException) << bad;
+    }
+}
+
+TEST(DateTime, CountsTicksFromYearOne) {
+    EXPECT_EQ(DateTime().ToString(), "0001-01-01 00:00:00");
+    EXPECT_EQ(DateTime(1970, 1, 1).ticks(), 621'355'968'000'000'000);
+    EXPECT_EQ(DateTime::FromUnixMilliseconds(951'782'400'000), DateTime(2000, 2, 29));
+    EXPECT_EQ(DateTime::Parse("2024-02-28 23:59:59").value() + TimeSpan::FromSeconds(1), DateTime(2024, 2, 29));
+    for (const char* bad : {"2023-02-29 00:00:00", "2023-01-01", "2023-01-01 24:00:00"}) {
+        EXPECT_EQ(DateTime::Parse(bad), std::nullopt) << bad;
+    }
+}
+
+TEST(Color, ReadsShortAndLongForms) {
+    EXPECT_EQ(Color::Parse("#f00"), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(Color::Parse("#00ff0000"), (Color{0, 1, 0, 0}));
+    EXPECT_EQ(Color::Parse("#12345"), std::nullopt);
+}
+
+TEST(Json, RoundTripsInOrderAndReadsStrictly) {
+    const std::string text = R"({"z":[1,2.5,"ё\n"],"a":{"big":9007199254740993,"on":true,"none":null}})";
+    const Json json = Json::Parse(text);
+
+    EXPECT_EQ(json.ToString(), text);
+    EXPECT_EQ(json["missing"]["deeper"].IntOr(4), 4);
+    EXPECT_THROW(json["z"][1].AsInt(), FormatException);
+    EXPECT_THROW(Json::Parse("{\"a\":"), FormatException);
+    EXPECT_THROW(Json::Parse(std::string(100'000, '[')), FormatException);
+}
+
+TEST(Files, AWriteCreatesItsFolderAndAFailureLeavesNothing) {
+    const TempFolder folder;
+    WriteFile(folder / "a/b.txt", "text");
+    EXPECT_EQ(ReadFile(folder / "a/b.txt"), "text");
+
+    EXPECT_THROW(WriteFile(folder / "a", "over a folder"), IoException);
+    EXPECT_THROW(ReadFile(folder / "a"), IoException);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+}  // namespace
+}  // namespace platform
