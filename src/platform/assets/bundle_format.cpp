@@ -1,0 +1,76 @@
+#include "platform/assets/bundle_format.h"
+
+#include <algorithm>
+
+#include "base/exceptions.h"
+#include "base/json.h"
+#include "base/text.h"
+#include "platform/assets/zip_archive.h"
+
+namespace platform {
+namespace {
+
+Json TextsToJson(const std::vector<std::string>& texts) {
+    return Json::Array({texts.begin(), texts.end()});
+}
+
+std::vector<std::string> TextsFromJson(const Json& json) {
+    std::vector<std::string> texts;
+    for (const Json& item : json.items()) {
+        texts.push_back(item.AsString());
+    }
+    return texts;
+}
+
+void CheckBundleName(const std::string& name) {
+    if (!IsBundleName(name)) {
+        throw FormatException("Not a bundle name: \"" + name + "\"");
+    }
+}
+
+}  // namespace
+
+std::string BundleIndex::ToJson() const {
+    const Json aliasRecord = Json::Record({aliases.begin(), aliases.end()});
+    return Json::Record({{"name", name}, {"scenes", TextsToJson(scenes)}, {"aliases", aliasRecord}}).ToString();
+}
+
+BundleIndex BundleIndex::FromJson(std::string_view json) {
+    const Json record = Json::Parse(json);
+    BundleIndex index{record["name"].AsString(), TextsFromJson(record["scenes"])};
+    CheckBundleName(index.name);
+    for (const auto& [alias, target] : record["aliases"].members()) {
+        index.aliases.emplace(alias, target.AsString());
+    }
+    return index;
+}
+
+void WriteBundle(const std::filesystem::path& file, const BundleIndex& index,
+                 const std::map<std::string, std::string>& entries) {
+    const std::string indexText = index.ToJson();
+    std::map<std::string_view, std::string_view> files(entries.begin(), entries.end());
+    files[kBundleIndexEntry] = indexText;
+    ZipArchive::Write(file, files);
+}
+
+std::string ManifestToJson(const std::vector<std::string>& bundleNames) {
+    return Json::Record({{"bundles", TextsToJson(bundleNames)}}).ToString();
+}
+
+std::vector<std::string> ManifestFromJson(std::string_view json) {
+    std::vector<std::string> names = TextsFromJson(Json::Parse(json)["bundles"]);
+    std::for_each(names.begin(), names.end(), CheckBundleName);
+    return names;
+}
+
+bool IsContainedPath(std::string_view path) {
+    const std::vector<std::string_view> steps = Split(path, '/');
+    return !path.empty() && std::all_of(steps.begin(), steps.end(), IsBundleName);
+}
+
+bool IsBundleName(std::string_view name) {
+    constexpr std::string_view kForbidden("/\\\0", 3);
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(kForbidden) == std::string_view::npos;
+}
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+// The files of a content pack, as the content compiler writes them and the game reads them.
+//
+//   <pack>/Builtin                     a bundle that is always held: the start scene and all that it shows
+//   <pack>/Streaming/...               plain files, the streaming assets folder
+//   <pack>/Bundles/62/Android/<name>   the bundles; <pack>/ is the default assets address
+//   <pack>/Remote/...                  plain files, fetched one at a time
+//
+// A bundle is a zip file without an extension. Each asset is one entry, named by its full path
+// ("Assets/BundlesContent/SFX/Click.mp3"); paths are case-sensitive. One more entry, "bundle.json", is the index:
+//
+//   {"name": "assets@x2",
+//    "scenes": ["Assets/Scenes/Harbour.scene"],
+//    "aliases": {"Assets/BundlesContent/Prefabs/UI/UI@x2.prefab": "Assets/BundlesContent/Prefabs/UI/UI.prefab",
+//                "Assets/BundlesContent/Icons/Prizes/Coins.png": "Assets/BundlesContent/Icons/Icons.atlas#Coins"}}
+//
+// `scenes` lists the entries that are scenes; a scene is known by its file name without the extension.
+// An alias is a name that the bundle answers to without storing anything. Its target is a path or "path#part" in any
+// bundle that is held at the time, and may be an alias itself. So a variant bundle is an index alone, pointing into its
+// plain bundle, which the manifest lists (and the game loads) first. Assets name each other in the same way.
+//
+// The manifest is the entry "AssetBundleManifest" of the bundle "Android": {"bundles": ["assets", "assets@x1", ...]}.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+inline constexpr std::string_view kBuiltinBundleName = "Builtin";
+inline constexpr std::string_view kStreamingFolderName = "Streaming";
+inline constexpr std::string_view kBundleIndexEntry = "bundle.json";
+inline constexpr std::string_view kManifestEntry = "AssetBundleManifest";
+
+/// A bundle that is larger, packed or unpacked, is refused.
+inline constexpr std::uint64_t kMaxBundleBytes = 512ULL << 20;
+
+struct BundleIndex {
+    std::string name;
+    std::vector<std::string> scenes;
+    std::map<std::string, std::string, std::less<>> aliases;
+
+    std::string ToJson() const;
+    /// Throws when `json` is not an index.
+    static BundleIndex FromJson(std::string_view json);
+};
+
+/// Writes a bundle from its index and its entries (path to bytes), replacing `file` in one step. The same input gives
+/// the same bytes. Throws when the file cannot be written.
+void WriteBundle(const std::filesystem::path& file, const BundleIndex& index,
+                 const std::map<std::string, std::string>& entries);
+
+/// The text of the manifest entry, and its reading, which throws on anything else.
+std::string ManifestToJson(const std::vector<std::string>& bundleNames);
+std::vector<std::string> ManifestFromJson(std::string_view json);
+
+/// Whether `path`, joined to a folder, stays inside it: relative, with no empty, "." or ".." step and no backslash.
+bool IsContainedPath(std::string_view path);
+
+/// Whether `name` is a contained path of a single step.
+bool IsBundleName(std::string_view name);
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+// Addresses in the form of RFC 3986, and their relation to local paths.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// The scheme in lower case; empty for a plain path.
+std::string UrlScheme(std::string_view url);
+
+/// An absolute path becomes a "file://" address; an address keeps its meaning, with the characters that it may not
+/// hold escaped. Throws for a relative path.
+std::string ToAbsoluteUrl(std::string_view pathOrUrl);
+
+/// The local path of a file address, without its query; none for any other address.
+std::optional<std::filesystem::path> FilePathOfUrl(std::string_view url);
+
+/// The last step of the address's path, unescaped.
+std::string FileNameOfUrl(std::string_view url);
+
+}  // namespace platform

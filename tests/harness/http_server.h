@@ -1,0 +1,51 @@
+// A web server on the loopback interface that serves a folder, and can be told to misbehave.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+class HttpServer {
+public:
+    enum class Fault {
+        None,
+        ServerError,  ///< Answers 500.
+        Cut,          ///< Sends half of the file and hangs up.
+        Stall,        ///< Sends half of the file and then nothing, for as long as the server lives.
+    };
+
+    /// Listens on a free port at once.
+    explicit HttpServer(std::filesystem::path root);
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+    ~HttpServer();
+
+    /// The address of the root folder, ending in "/".
+    const std::string& url() const { return _url; }
+
+    /// Applies to every path that starts with `pathPrefix` ("Bundles/"); the longest prefix decides.
+    void SetFault(const std::string& pathPrefix, Fault fault);
+    /// The paths asked for so far, in order, without the leading "/" and the query.
+    std::vector<std::string> requests() const;
+
+private:
+    void Serve();
+    /// Returns whether the connection is to be left open.
+    bool Answer(int connection);
+    Fault Record(const std::string& path);
+
+    std::filesystem::path _root;
+    int _listener;
+    std::string _url;
+    mutable std::mutex _mutex;
+    std::map<std::string, Fault> _faults;
+    std::vector<std::string> _requests;
+    std::thread _thread;
+};
+
+}  // namespace platform
