@@ -1,0 +1,58 @@
+// The engine's three times: scaled (the game's), real (since the start) and wall (the calendar's).
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+class Clock {
+public:
+    /// The longest step before scaling, however long a frame really took.
+    static constexpr double kMaxStep = 1.0 / 3;
+    /// Where a simulated wall clock starts: 2024-03-04 12:00:00 UTC.
+    static constexpr std::int64_t kSimulatedEpoch = 1'709'553'600'000;
+
+    /// In a simulated clock, real and wall time move with the frames only.
+    explicit Clock(bool simulated);
+
+    /// 0 before the first frame.
+    std::int64_t frameCount() const { return _frameCount; }
+    /// The scaled seconds of this frame, and their sum.
+    float deltaTime() const { return static_cast<float>(_delta); }
+    double time() const { return _time; }
+    float unscaledDeltaTime() const { return static_cast<float>(_unscaledDelta); }
+    double unscaledTime() const { return _unscaledTime; }
+    float timeScale() const { return _timeScale; }
+    /// From the next frame on. Throws on a negative scale.
+    void setTimeScale(float scale);
+
+    /// Seconds since the engine was made.
+    double realtimeSinceStartup() const;
+    /// Milliseconds since 1970, UTC.
+    std::int64_t unixMilliseconds() const;
+    /// Makes the wall clock jump, forwards or back; it runs on from there.
+    void setUnixMilliseconds(std::int64_t now) { _wallOffset += now - unixMilliseconds(); }
+
+    /// Frames a second that a window does not exceed; 0 or less leaves the pace to the display.
+    int targetFrameRate() const { return _targetFrameRate; }
+    void setTargetFrameRate(int rate) { _targetFrameRate = rate; }
+
+private:
+    friend class Engine;
+
+    void Advance(double realSeconds);
+
+    bool _simulated;
+    std::int64_t _frameCount = 0;
+    double _delta = 0;
+    double _time = 0;
+    double _unscaledDelta = 0;
+    double _unscaledTime = 0;
+    double _simulatedRealtime = 0;
+    double _startup;
+    std::int64_t _wallOffset = 0;
+    float _timeScale = 1;
+    int _targetFrameRate = 60;
+};
+
+}  // namespace platform

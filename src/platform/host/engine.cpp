@@ -1,0 +1,205 @@
+#include "platform/host/engine.h"
+
+#include <csignal>
+
+#include "base/exceptions.h"
+#include "base/type_name.h"
+#include "platform/host/completion_queue.h"
+#include "platform/host/guard.h"
+#include "platform/host/runtimes.h"
+#include "platform/scene/behaviour_registry.h"
+#include "platform/scene/event_system.h"
+#include "platform/scene/scene.h"
+
+namespace platform {
+
+namespace {
+
+Engine* currentEngine = nullptr;
+
+/// While it exists, SIGTERM and SIGINT ask for an orderly end. A second one kills, should a frame hang.
+class StopSignals {
+public:
+    StopSignals() : _term(std::signal(SIGTERM, Note)), _interrupt(std::signal(SIGINT, Note)) {}
+
+    ~StopSignals() {
+        std::signal(SIGTERM, _term);
+        std::signal(SIGINT, _interrupt);
+        _received = 0;
+    }
+
+    bool received() const { return _received != 0; }
+
+private:
+    static void Note(int signal) {
+        _received = 1;
+        std::signal(signal, SIG_DFL);
+    }
+
+    static inline volatile std::sig_atomic_t _received = 0;
+    void (*_term)(int);
+    void (*_interrupt)(int);
+};
+
+std::unique_ptr<Host> OpenHost(const EngineOptions& options) {
+    if (currentEngine) {
+        throw InvalidOperationException("There is an engine already.");
+    }
+    return options.headless ? MakeHeadlessHost(options) : MakeWindowHost(options);
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : _options(std::move(options)),
+      _host(OpenHost(_options)),
+      _clock(_options.headless),
+      _behaviours(std::make_unique<BehaviourRegistry>()),
+      _completions(std::make_unique<CompletionQueue>(_options.headless)),
+      _events(std::make_unique<EventSystem>()),
+      _scene(std::make_unique<Scene>(_clock)) {
+    currentEngine = this;
+    try {
+        AddOwnHooks();
+        InstallRuntimes(*this);
+    } catch (...) {
+        TearDown();
+        throw;
+    }
+}
+
+Engine::~Engine() {
+    TearDown();
+}
+
+void Engine::TearDown() {
+    _completions->Abandon();
+    _scene->Dismantle();
+    _events->Forget();
+    _hooks = {};
+    _pauseHooks.clear();
+    _shutdownHooks.clear();
+    for (; !_runtimes.empty(); _runtimes.pop_back()) {
+        auto& [slot, runtime] = _runtimes.back();
+        _slots[slot] = nullptr;
+        runtime.reset();
+    }
+    _completions->Abandon();
+    currentEngine = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!currentEngine) {
+        throw InvalidOperationException("There is no engine.");
+    }
+    return *currentEngine;
+}
+
+Engine* Engine::CurrentOrNull() {
+    return currentEngine;
+}
+
+std::size_t Engine::NextSlot() {
+    static std::size_t count = 0;
+    return count++;
+}
+
+void Engine::ThrowNotInstalled(const std::type_info& type) {
+    throw InvalidOperationException(ShortName(type) + " is not installed.");
+}
+
+void* Engine::Fill(std::size_t slot, std::shared_ptr<void> runtime, const std::type_info& type) {
+    if (slot >= _slots.size()) {
+        _slots.resize(slot + 1);
+    }
+    if (_slots[slot]) {
+        throw InvalidOperationException(ShortName(type) + " is installed already.");
+    }
+    _slots[slot] = runtime.get();
+    _runtimes.emplace_back(slot, std::move(runtime));
+    return _slots[slot];
+}
+
+void Engine::AddHook(FramePhase phase, std::function<void()> hook) {
+    _hooks[static_cast<std::size_t>(phase)].push_back(std::move(hook));
+}
+
+void Engine::AddPauseHook(std::function<void(bool)> hook) {
+    _pauseHooks.push_back(std::move(hook));
+}
+
+void Engine::AddShutdownHook(std::function<void()> hook) {
+    _shutdownHooks.push_front(std::move(hook));
+}
+
+void Engine::AddOwnHooks() {
+    AddHook(FramePhase::Input, [this] { _events->Process(_input); });
+    AddHook(FramePhase::Completions, [this] { _completions->Deliver(); });
+    AddHook(FramePhase::Completions, [this] { _scene->AdvanceLoads(); });
+    AddHook(FramePhase::Update, [this] { _scene->Update(); });
+    AddHook(FramePhase::Routines, [this] { _scene->ResumeRoutines(); });
+    AddHook(FramePhase::LateUpdate, [this] { _scene->LateUpdate(); });
+    AddHook(FramePhase::EndOfFrame, [this] { _scene->ResumeEndOfFrameRoutines(); });
+    AddHook(FramePhase::Destruction, [this] { _scene->FlushDestruction(); });
+}
+
+void Engine::Step() {
+    if (_stepping) {
+        throw InvalidOperationException("A frame cannot begin inside a frame.");
+    }
+    _clock.Advance(_host->BeginFrame(*this));
+    _input.BeginFrame();
+    const bool visible = _host->isVisible();
+    _stepping = true;
+    for (std::size_t phase = 0; phase < kPhaseCount; ++phase) {
+        if (visible || phase != static_cast<std::size_t>(FramePhase::Draw)) {
+            for (const auto& hook : _hooks[phase]) {
+                Guarded(hook);
+            }
+        }
+    }
+    _stepping = false;
+    if (visible) {
+        _host->Present();
+    }
+}
+
+void Engine::Run() {
+    const StopSignals signals;
+    while (!_quitRequested && !signals.received()) {
+        Step();
+    }
+    Shutdown();
+}
+
+void Engine::Shutdown() {
+    _quitRequested = true;
+    SetFocus(false);
+    SetPaused(true);
+    _completions->FinishBackgroundWork();
+    for (const auto& hook : std::exchange(_shutdownHooks, {})) {
+        Guarded(hook);
+    }
+}
+
+void Engine::SetFocus(bool hasFocus) {
+    if (std::exchange(_hasFocus, hasFocus) == hasFocus) {
+        return;
+    }
+    if (!hasFocus) {
+        _input.SendCancel();
+    }
+    _scene->NotifyFocus(hasFocus);
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) == paused) {
+        return;
+    }
+    _scene->NotifyPause(paused);
+    for (const auto& hook : _pauseHooks) {
+        Guarded([&] { hook(paused); });
+    }
+}
+
+}  // namespace platform

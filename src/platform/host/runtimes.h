@@ -1,0 +1,10 @@
+// The list of the runtimes that every engine has.
+#pragma once
+
+namespace platform {
+
+class Engine;
+
+void InstallRuntimes(Engine& engine);
+
+}  // namespace platform
