@@ -1,0 +1,128 @@
+#include "platform/render/bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "base/exceptions.h"
+
+namespace platform {
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr std::uint32_t kLargestPictureSide = 16384;
+
+std::uint32_t ReadBigEndian(std::string_view bytes, std::size_t offset, std::size_t count) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(offset, count)) {
+        value = value << 8 | static_cast<std::uint8_t>(byte);
+    }
+    return value;
+}
+
+std::optional<PixelSize> PlausibleSize(std::uint32_t width, std::uint32_t height) {
+    if (std::min(width, height) == 0 || std::max(width, height) > kLargestPictureSide) {
+        return std::nullopt;
+    }
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::optional<PixelSize> MeasurePng(std::string_view bytes) {
+    // A file that was cut short is refused at loading, while the caller can still fetch it again.
+    if (bytes.size() < 24 || bytes.rfind("IEND") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return PlausibleSize(ReadBigEndian(bytes, 16, 4), ReadBigEndian(bytes, 20, 4));
+}
+
+std::optional<PixelSize> MeasureJpeg(std::string_view bytes) {
+    constexpr std::uint32_t kBaselineFrame = 0xFFC0;
+    constexpr std::uint32_t kProgressiveFrame = 0xFFC2;
+    for (std::size_t segment = 2; segment + 9 <= bytes.size(); segment += 2 + ReadBigEndian(bytes, segment + 2, 2)) {
+        const std::uint32_t marker = ReadBigEndian(bytes, segment, 2);
+        if (marker >= kBaselineFrame && marker <= kProgressiveFrame) {
+            return PlausibleSize(ReadBigEndian(bytes, segment + 7, 2), ReadBigEndian(bytes, segment + 5, 2));
+        }
+    }
+    return std::nullopt;
+}
+
+/// A stream that only appends to `bytes`.
+SDL_RWops AppendingStream(std::string& bytes) {
+    SDL_RWops stream{};
+    stream.hidden.unknown.data1 = &bytes;
+    stream.seek = [](SDL_RWops* self, Sint64, int) {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    return stream;
+}
+
+}  // namespace
+
+Color32 Color32::From(const Color& color) {
+    const auto toByte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+}
+
+Bitmap::Bitmap(PixelSize size, Color32 fill) : _size(size) {
+    if (size.width < 0 || size.height < 0) {
+        throw ArgumentOutOfRangeException("size");
+    }
+    _pixels.assign(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height), fill);
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    if (!Measure(bytes)) {
+        return std::nullopt;
+    }
+    SurfacePtr surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                       SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) {
+        return std::nullopt;
+    }
+    Bitmap bitmap({surface->w, surface->h});
+    for (int y = 0; y < surface->h; ++y) {
+        std::copy_n(reinterpret_cast<const Color32*>(static_cast<const char*>(surface->pixels) + y * surface->pitch),
+                    surface->w, bitmap.Row(y));
+    }
+    return bitmap;
+}
+
+std::optional<PixelSize> Bitmap::Measure(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG\r\n\x1A\n")) {
+        return MeasurePng(bytes);
+    }
+    return bytes.starts_with("\xFF\xD8") ? MeasureJpeg(bytes) : std::nullopt;
+}
+
+std::string Bitmap::EncodePng() const {
+    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(Row(0)), width(), height(), 32,
+                                                                width() * 4, SDL_PIXELFORMAT_RGBA32),
+                             SDL_FreeSurface);
+    std::string bytes;
+    SDL_RWops stream = AppendingStream(bytes);
+    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) {
+        throw InvalidOperationException(fmt::format("Cannot encode a picture: {}", SDL_GetError()));
+    }
+    return bytes;
+}
+
+Color32 Bitmap::At(int x, int y) const {
+    if (x < 0 || x >= width() || y < 0 || y >= height()) {
+        throw ArgumentOutOfRangeException(x < 0 || x >= width() ? "x" : "y");
+    }
+    return Row(y)[x];
+}
+
+}  // namespace platform

@@ -1,0 +1,217 @@
+#include "platform/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "base/exceptions.h"
+#include "platform/render/sprite.h"
+
+namespace platform {
+namespace {
+
+/// The pixels of `clip` whose centres lie between `low` and `high`: all that a shape in that box can touch.
+PixelRect PixelsWithin(Vec2 low, Vec2 high, const PixelRect& clip) {
+    // In this order of arguments a NaN gives `first`.
+    const auto snap = [](float edge, int first, int last) {
+        return static_cast<int>(std::min(std::max(static_cast<float>(first), edge), static_cast<float>(last)));
+    };
+    constexpr float kRoundingSlack = 0.01f;
+    low += 0.5f - kRoundingSlack;
+    high += 0.5f + kRoundingSlack;
+    return {snap(low.x, clip.left, clip.right), snap(low.y, clip.bottom, clip.top), snap(high.x, clip.left, clip.right),
+            snap(high.y, clip.bottom, clip.top)};
+}
+
+PixelRect PixelsWithin(const Rect& box, const PixelRect& clip) {
+    return PixelsWithin(box.min(), box.max(), clip);
+}
+
+PixelRect Joined(const PixelRect& first, const PixelRect& second) {
+    if (first.empty()) {
+        return second;
+    }
+    return {std::min(first.left, second.left), std::min(first.bottom, second.bottom),
+            std::max(first.right, second.right), std::max(first.top, second.top)};
+}
+
+/// Judges each triangle by its area, so that a slice which is merely squeezed along one axis does not count.
+bool Minifies(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Texture& texture) {
+    const auto area = [](Vec2 first, Vec2 second) { return std::abs(first.x * second.y - first.y * second.x); };
+    const float texels = static_cast<float>(texture.width()) * static_cast<float>(texture.height());
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vertex& a = vertices[indices[i]];
+        const Vertex& b = vertices[indices[i + 1]];
+        const Vertex& c = vertices[indices[i + 2]];
+        const float pixels = area(b.position - a.position, c.position - a.position);
+        if (pixels > 1 && area(b.uv - a.uv, c.uv - a.uv) * texels > pixels * kMinificationLimit * kMinificationLimit) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const Shader& ShaderOf(const Paint& paint) {
+    return paint.material ? paint.material->shader() : Shader::Default();
+}
+
+Texture* TextureOf(const Paint& paint) {
+    return paint.texture || !paint.material ? paint.texture : paint.material->mainTexture().get();
+}
+
+Color32 TintOf(const Paint& paint) {
+    const bool isMaterialTinted = paint.material && paint.material->shader().usesMaterialColor;
+    return Color32::From(isMaterialTinted ? paint.tint * paint.material->color() : paint.tint);
+}
+
+bool IsAdditive(const Paint& paint) {
+    return paint.blend == BlendMode::Additive || (paint.material && paint.material->blendMode() == BlendMode::Additive);
+}
+
+}  // namespace
+
+void DrawList::Reset(PixelSize size, const Color& background) {
+    _size = size;
+    _background = background;
+    _worldToPixels = {};
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+    _clips.assign(1, PixelRect::Covering(size));
+    _maskDepth = 0;
+    _maskShape.reset();
+}
+
+bool DrawList::IsVisible(const Rect& worldBounds) const {
+    return !PixelsWithin(_worldToPixels.Apply(worldBounds), _clips.back()).empty();
+}
+
+void DrawList::Add(const Geometry& geometry, const Affine& toWorld, const Paint& paint) {
+    Add(geometry.vertices, geometry.indices, toWorld, paint);
+}
+
+void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Affine& toWorld,
+                   const Paint& paint) {
+    const Color32 tint = TintOf(paint);
+    if (tint.a == 0 || indices.empty()) {
+        return;
+    }
+    const std::size_t firstVertex = _vertices.size();
+    const Footprint footprint = AppendVertices(vertices, _worldToPixels * toWorld, tint, IsAdditive(paint));
+    if (footprint.area.empty()) {
+        _vertices.resize(firstVertex);
+        return;
+    }
+
+    DrawBatch& batch = BatchFor(paint);
+    for (const std::uint32_t index : indices) {
+        _indices.push_back(static_cast<std::uint32_t>(firstVertex) + index);
+    }
+    batch.indexCount += indices.size();
+    batch.hasTranslucentVertices |= footprint.isTranslucent;
+    if (batch.texture && !batch.minifies) {
+        batch.minifies = Minifies(std::span(_vertices).subspan(firstVertex), indices, *batch.texture);
+    }
+    if (_maskShape) {
+        _maskShape->area = Joined(_maskShape->area, footprint.area);
+    }
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Affine& toWorld, Paint paint) {
+    paint.texture = sprite.texture().get();
+    Add(sprite.quad(), kQuadIndices, toWorld, paint);
+}
+
+DrawList::Footprint DrawList::AppendVertices(std::span<const Vertex> vertices, const Affine& toPixels, Color32 tint,
+                                             bool isAdditive) {
+    Vec2 low(std::numeric_limits<float>::infinity());
+    Vec2 high = -low;
+    std::uint8_t leastAlpha = 255;
+    std::uint8_t mostAlpha = 0;
+    Color32 given;
+    Color32 shown = tint.Premultiplied();
+    for (const Vertex& vertex : vertices) {
+        if (vertex.color != given) {
+            given = vertex.color;
+            shown = (given * tint).Premultiplied();
+        }
+        const Vec2 position = toPixels.Apply(vertex.position);
+        low = glm::min(low, position);
+        high = glm::max(high, position);
+        leastAlpha = std::min(leastAlpha, shown.a);
+        mostAlpha = std::max(mostAlpha, shown.a);
+        // A premultiplied colour without alpha hides nothing behind it, which is what adding means.
+        _vertices.push_back({position, vertex.uv, {shown.r, shown.g, shown.b, isAdditive ? std::uint8_t{0} : shown.a}});
+    }
+    return {mostAlpha == 0 ? PixelRect{} : PixelsWithin(low, high, _clips.back()), isAdditive || leastAlpha < 255};
+}
+
+DrawBatch& DrawList::BatchFor(const Paint& paint) {
+    const Shader& shader = ShaderOf(paint);
+    Texture* texture = TextureOf(paint);
+    const MaterialProperties* properties = paint.material ? paint.material->properties().get() : nullptr;
+    const bool startsMask = _maskShape && _maskShape->firstBatch == _batches.size();
+    if (!_batches.empty() && !startsMask) {
+        DrawBatch& last = _batches.back();
+        if (last.texture.get() == texture && last.shader->source.data() == shader.source.data() &&
+            last.properties.get() == properties && last.clip == _clips.back() && last.maskDepth == _maskDepth &&
+            last.shapesMask == _maskShape.has_value()) {
+            return last;
+        }
+    }
+    DrawBatch& batch = _batches.emplace_back();
+    batch.shader = &shader;
+    batch.texture = Self(texture);
+    batch.properties = properties ? paint.material->properties() : nullptr;
+    batch.clip = _clips.back();
+    batch.maskDepth = _maskDepth;
+    batch.shapesMask = _maskShape.has_value();
+    batch.firstIndex = _indices.size();
+    return batch;
+}
+
+void DrawList::PushClip(const Rect& worldRect) {
+    _clips.push_back(PixelsWithin(_worldToPixels.Apply(worldRect), _clips.back()));
+}
+
+void DrawList::PopClip() {
+    if (_clips.size() == 1) {
+        throw InvalidOperationException("There is no clip to pop");
+    }
+    _clips.pop_back();
+}
+
+void DrawList::BeginMask() {
+    if (_maskShape) {
+        throw InvalidOperationException("The shape of a mask cannot be masked");
+    }
+    _maskShape = MaskShape{.firstBatch = _batches.size(), .area = {}};
+}
+
+void DrawList::ApplyMask() {
+    if (!_maskShape) {
+        throw InvalidOperationException("No mask has been begun");
+    }
+    if (!_maskShape->area.empty()) {
+        _batches[_maskShape->firstBatch].maskArea = _maskShape->area;
+    }
+    _clips.push_back(_maskShape->area);
+    _maskShape.reset();
+    ++_maskDepth;
+}
+
+void DrawList::PopMask() {
+    if (_maskDepth == 0) {
+        throw InvalidOperationException("There is no mask to pop");
+    }
+    PopClip();
+    --_maskDepth;
+}
+
+DrawList::Scope::~Scope() {
+    _list._clips.resize(_clipCount);
+    _list._maskDepth = _maskDepth;
+    _list._maskShape.reset();
+}
+
+}  // namespace platform

@@ -1,0 +1,146 @@
+// What renderers submit their triangles to. The list maps them to pixels, drops what cannot be seen and joins
+// neighbours into batches; it touches no graphics device.
+//
+//   list.Add(geometry, toWorld, {.texture = sprite.texture().get(), .tint = color});
+//
+//   list.BeginMask();  list.Add(shape...);  list.ApplyMask();  list.Add(content...);  list.PopMask();
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/render/geometry.h"
+#include "platform/render/material.h"
+
+namespace platform {
+
+/// Up to this many texels to a pixel, bilinear filtering is smooth enough; beyond it, smaller levels are mixed in.
+inline constexpr float kMinificationLimit = 1.7f;
+
+/// How triangles are coloured. The pointers need to be valid only during the call.
+struct Paint {
+    /// None: the material's main texture, or else white.
+    Texture* texture = nullptr;
+    /// None: the default shader.
+    const Material* material = nullptr;
+    Color tint{1, 1, 1, 1};
+    /// Additive when either this or the material says so.
+    BlendMode blend = BlendMode::Normal;
+};
+
+/// Whole pixels from the bottom left; `right` and `top` lie just outside.
+struct PixelRect {
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    int top = 0;
+
+    static PixelRect Covering(PixelSize size) { return {0, 0, size.width, size.height}; }
+
+    bool empty() const { return right <= left || top <= bottom; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// One draw call.
+struct DrawBatch {
+    const Shader* shader = nullptr;
+    Ref<Texture> texture;
+    std::shared_ptr<const MaterialProperties> properties;
+    PixelRect clip;
+    /// How many masks apply. Each holds the product of those before it, so only the last is read.
+    int maskDepth = 0;
+    /// Draws the shape of mask `maskDepth + 1` instead of the picture.
+    bool shapesMask = false;
+    /// Set on the first batch of a mask's shape: the area that the mask will be read in.
+    std::optional<PixelRect> maskArea;
+    std::size_t firstIndex = 0;
+    std::size_t indexCount = 0;
+    bool hasTranslucentVertices = false;
+    /// Some triangle shrinks its texture too far for plain bilinear filtering.
+    bool minifies = false;
+};
+
+class DrawList {
+public:
+    /// Starts an empty picture, keeping the memory of the last one.
+    void Reset(PixelSize size, const Color& background);
+    /// Sets how the world maps to pixels from here on.
+    void SetView(const Affine& worldToPixels) { _worldToPixels = worldToPixels; }
+
+    PixelSize size() const { return _size; }
+    /// How many pixels one world unit spans.
+    float pixelsPerUnit() const { return _worldToPixels.yAxis.y; }
+    /// Whether anything inside `worldBounds` could show. `Add` culls too; this saves building the triangles.
+    bool IsVisible(const Rect& worldBounds) const;
+
+    void Add(const Geometry& geometry, const Affine& toWorld, const Paint& paint);
+    /// Every index must name one of `vertices`.
+    void Add(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Affine& toWorld,
+             const Paint& paint);
+    /// The sprite at its own size in world units, with its pivot at the origin. The paint's texture is not used.
+    void AddSprite(const Sprite& sprite, const Affine& toWorld, Paint paint = {});
+
+    /// Confines what follows to a rectangle. Far cheaper than a mask. Clips and masks nest.
+    void PushClip(const Rect& worldRect);
+    void PopClip();
+
+    /// What is added until `ApplyMask` is not shown; its alpha becomes the mask.
+    void BeginMask();
+    /// What is added until `PopMask` is multiplied by the mask.
+    void ApplyMask();
+    void PopMask();
+
+    /// The result, for a device: positions in pixels, colours premultiplied.
+    const Color& background() const { return _background; }
+    const std::vector<Vertex>& vertices() const { return _vertices; }
+    const std::vector<std::uint32_t>& indices() const { return _indices; }
+    const std::vector<DrawBatch>& batches() const { return _batches; }
+
+    /// Runs `draw`, then undoes the clips and masks that it left open, also when it throws.
+    template <class Function>
+    void Isolate(Function&& draw) {
+        const Scope scope(*this);
+        draw();
+    }
+
+private:
+    /// A mask's shape while it is being added.
+    struct MaskShape {
+        std::size_t firstBatch = 0;
+        PixelRect area;
+    };
+
+    struct Footprint {
+        /// Empty when nothing shows.
+        PixelRect area;
+        bool isTranslucent;
+    };
+
+    class Scope {
+    public:
+        explicit Scope(DrawList& list) : _list(list), _clipCount(list._clips.size()), _maskDepth(list._maskDepth) {}
+        ~Scope();
+
+    private:
+        DrawList& _list;
+        std::size_t _clipCount;
+        int _maskDepth;
+    };
+
+    Footprint AppendVertices(std::span<const Vertex> vertices, const Affine& toPixels, Color32 tint, bool isAdditive);
+    DrawBatch& BatchFor(const Paint& paint);
+
+    PixelSize _size;
+    Color _background{0, 0, 0, 0};
+    Affine _worldToPixels;
+    std::vector<Vertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<DrawBatch> _batches;
+    /// Never empty: the first is the whole picture.
+    std::vector<PixelRect> _clips{PixelRect{}};
+    int _maskDepth = 0;
+    std::optional<MaskShape> _maskShape;
+};
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+// The drawing runtime: composes what the cameras see into one picture, for the window or for a file.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/draw_order.h"
+
+namespace platform {
+
+class Engine;
+class RenderDevice;
+
+/// Reached as `engine.Get<RenderSystem>()`. Headless, it does nothing and needs no GL until asked for a picture.
+class RenderSystem {
+public:
+    explicit RenderSystem(Engine& engine);
+    ~RenderSystem();
+
+    /// The enabled cameras, from the first drawn to the last.
+    std::vector<Ref<Camera>> cameras() const;
+    void AddCamera(Camera& camera);
+    void RemoveCamera(const Camera& camera);
+
+    /// The screen as it is now. Throws `HostError` when there is no GL.
+    Bitmap TakePicture();
+    /// The same as a PNG file, whose folder is made when missing.
+    void SavePicture(const std::filesystem::path& file);
+
+    /// All of a frame's drawing that needs no GL. The list is valid until the next call.
+    const DrawList& Compose();
+    void DrawToWindow();
+    /// Opens the graphics at the first call.
+    RenderDevice& device();
+
+    /// A new seed for each particle system, the same in every run.
+    std::uint32_t NextSeed() { return static_cast<std::uint32_t>(_seeds()); }
+
+private:
+    Engine& _engine;
+    std::vector<Weak<Camera>> _cameras;
+    DrawOrder _order;
+    DrawList _list;
+    std::unique_ptr<RenderDevice> _device;
+    std::ranlux24_base _seeds;
+};
+
+/// Installs the runtime and registers the cameras, sorting groups and renderers for templates.
+void InstallRendering(Engine& engine);
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+// Pictures to draw with. A texture holds no graphics resources: the device decodes and uploads it when it is first
+// drawn, so a game that draws nothing pays only for the size.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/assets/asset.h"
+#include "platform/render/bitmap.h"
+
+namespace platform {
+
+class DrawList;
+
+/// Texture coordinates run from (0, 0) at the bottom left to (1, 1) at the top right.
+class Texture : public Asset {
+public:
+    /// Transparent until something is put in it.
+    explicit Texture(PixelSize size);
+    explicit Texture(Bitmap pixels);
+    /// `produce` is called whenever the pixels are needed, which may be never.
+    Texture(PixelSize size, std::function<Bitmap()> produce);
+
+    /// From the bytes of a PNG or JPEG file. Throws FormatException when they are neither.
+    static Ref<Texture> FromFileBytes(std::string bytes);
+    static Ref<Texture> Decode(const AssetFile& file);
+
+    PixelSize size() const { return _size; }
+    int width() const { return _size.width; }
+    int height() const { return _size.height; }
+
+    /// Replaces the picture, and its size with it.
+    void SetPixels(Bitmap pixels);
+    /// Declares that the producer now gives another picture: a new glyph, the next video frame.
+    void Invalidate() { ++_revision; }
+    /// Takes over the picture that `source` holds now.
+    void ReadPixels(const Texture& source);
+
+    /// Changes whenever the picture does.
+    unsigned revision() const { return _revision; }
+    /// The draws that make up the picture, when a camera rendered it; otherwise see `ProducePixels`.
+    const DrawList* recording() const { return _recording.get(); }
+    Bitmap ProducePixels() const;
+
+protected:
+    void SetRecording(std::shared_ptr<const DrawList> recording);
+
+private:
+    PixelSize _size;
+    std::function<Bitmap()> _produce;
+    std::shared_ptr<const DrawList> _recording;
+    unsigned _revision = 0;
+};
+
+/// A texture that a camera renders into. The render is recorded at once and carried out when the texture is first
+/// drawn, so it costs a headless game no drawing and still shows in its pictures.
+class RenderTexture final : public Texture {
+public:
+    explicit RenderTexture(PixelSize size) : Texture(size) {}
+
+    using Texture::SetRecording;
+};
+
+}  // namespace platform
