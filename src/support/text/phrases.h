@@ -1,0 +1,28 @@
+// What happens to a phrase on its way to the screen: the assistant's name, colour markup and the time to read it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace calverin {
+
+inline constexpr std::string_view kMouseNamePlaceHolder = "%mouse_name%";
+
+/// Puts the assistant's name in, or the default name if `name` is empty. Refuses an empty text or list.
+std::string ReplaceMouseName(std::string_view text, std::string_view name);
+std::vector<std::string> ReplaceMouseName(std::vector<std::string> phrases, std::string_view name);
+
+/// `color` is as the label's markup takes it: "#148add".
+std::string Colored(std::string_view text, std::string_view color);
+
+/// "3/5" with only the 3 coloured.
+std::string ColoredValueOfCount(int value, int total, std::string_view color);
+
+/// Colours each [fragment in square brackets] and drops its brackets.
+std::string Highlight(std::string_view text, std::string_view color);
+
+/// How many seconds a line stays on screen.
+float EstimateReadTime(std::string_view text);
+
+}  // namespace calverin
