@@ -30,6 +30,9 @@ public:
         return IsHeld() && Contains(path) ? Assets().Load<T>(path) : Ref<T>();
     }
 
+    /// Reads it through, and throws if any of it is damaged.
+    void Verify() const { _archive.Verify(); }
+
     /// What was taken out of the bundle stays valid.
     void Unload() { Assets().Release(*this); }
 

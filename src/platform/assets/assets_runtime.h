@@ -1,0 +1,11 @@
+// Gives an engine its asset library and bundle cache.
+#pragma once
+
+namespace platform {
+
+class Engine;
+
+/// Needs the device. The library starts out holding the pack's built-in bundle, where there is one.
+void InstallAssets(Engine& engine);
+
+}  // namespace platform

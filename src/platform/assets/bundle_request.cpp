@@ -1,0 +1,119 @@
+#include "platform/assets/bundle_request.h"
+
+#include "base/console.h"
+#include "base/format.h"
+#include "platform/assets/asset_bundle.h"
+#include "platform/assets/bundle_cache.h"
+#include "platform/host/completion_queue.h"
+#include "platform/host/engine.h"
+#include "platform/net/url.h"
+#include "platform/net/web_request.h"
+
+namespace platform {
+
+BundleRequest::BundleRequest(std::string url, int version)
+    : _url(RequireNotEmpty(std::move(url), "url")), _name(FileNameOfUrl(_url)), _version(version) {}
+
+void BundleRequest::Send(const Callback& onCompleted) {
+    if (std::exchange(_isSent, true)) {
+        throw InvalidOperationException("The request has been sent already.");
+    }
+    _onCompleted = onCompleted.Pinned();
+    try {
+        OpenOrDownload();
+    } catch (const std::exception& failure) {
+        _error = failure.what();
+    }
+    if (!_download) {
+        Engine::Current().completions().Post([self = Self(this)] { self->Complete(); });
+    }
+}
+
+void BundleRequest::Abort() {
+    if (_download) {
+        _download->Abort();
+    } else if (_isSent && !_isDone) {
+        _error = "Request aborted";
+    }
+}
+
+float BundleRequest::progress() const {
+    if (_download) {
+        return _download->progress();
+    }
+    return _isDone && _error.empty() ? 1.0F : 0.0F;
+}
+
+Ref<AssetBundle> BundleRequest::GetContent() {
+    if (!_isDone || !_error.empty()) {
+        throw InvalidOperationException(Concat("There is no bundle from ", _url, ": ", _isDone ? _error : "not yet"));
+    }
+    if (Ref<AssetBundle> held = TryAs<AssetBundle>(Assets().FindHeld(_name))) {
+        return held;
+    }
+    Assets().Hold(_bundle);
+    return _bundle;
+}
+
+void BundleRequest::OpenOrDownload() {
+    if (!IsBundleName(_name)) {
+        throw FormatException(Concat("Not a bundle name: \"", _name, "\""));
+    }
+    if (const std::optional<Path> file = FilePathOfUrl(_url)) {
+        Open(*file);
+    } else if (!TryOpenCached()) {
+        _incoming = CachedBundles().NextIncomingPath();
+        _download = WebRequest::Download(_url, _incoming);
+        _download->Send(Bind<&BundleRequest::OnDownloaded>(this));
+    }
+}
+
+bool BundleRequest::TryOpenCached() {
+    const std::optional<Path> file = CachedBundles().Find(_name, _version);
+    if (!file) {
+        return false;
+    }
+    try {
+        Open(*file);
+        _bundle->Verify();
+        return true;
+    } catch (const std::exception& failure) {
+        Console::Warning(Concat("The cached bundle \"", _name, "\" is fetched again: ", failure.what()));
+        CachedBundles().ClearAllCachedVersions(_name);
+        return false;
+    }
+}
+
+void BundleRequest::OnDownloaded(const WebRequest& download) {
+    _error = download.error();
+    _download = nullptr;
+    if (_error.empty()) {
+        try {
+            Open(_incoming);
+            _bundle->Verify();
+            CachedBundles().Add(_name, _version, _incoming);
+        } catch (const std::exception& failure) {
+            _error = failure.what();
+            std::error_code ignored;
+            std::filesystem::remove(_incoming, ignored);
+        }
+    }
+    Complete();
+}
+
+void BundleRequest::Open(const Path& file) {
+    _bundle = Make<AssetBundle>(file);
+    if (_bundle->name() != _name) {
+        throw FormatException(Concat("The file holds the bundle \"", _bundle->name(), "\", not \"", _name, "\""));
+    }
+}
+
+void BundleRequest::Complete() {
+    if (!_error.empty()) {
+        _bundle = nullptr;
+    }
+    _isDone = true;
+    std::exchange(_onCompleted, {})(*this);
+}
+
+}  // namespace platform

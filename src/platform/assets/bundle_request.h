@@ -1,0 +1,59 @@
+// Fetching a bundle by its address: from the cache if it is there, else from the network and into the cache.
+// A bundle at a file address is read in place and never cached, since a rebuilt pack keeps its version.
+#pragma once
+
+#include <string>
+
+#include "base/delegate.h"
+#include "base/files.h"
+#include "base/object.h"
+
+namespace platform {
+
+class AssetBundle;
+class WebRequest;
+
+/// Owns itself, and its callback's target, from `Send` until the callback has returned.
+class BundleRequest final : public virtual Object {
+public:
+    using Callback = Delegate<void(BundleRequest&)>;
+
+    /// The last step of the address is the bundle's name.
+    BundleRequest(std::string url, int version);
+
+    /// Once. Whatever happens, the request completes on a later frame.
+    void Send(const Callback& onCompleted = {});
+    /// Makes a running request complete with an error.
+    void Abort();
+
+    const std::string& url() const { return _url; }
+    bool isDone() const { return _isDone; }
+    /// From 0 to 1.
+    float progress() const;
+    /// Empty on success. A bundle that is missing, cut short, damaged or oversized leaves no file behind.
+    const std::string& error() const { return _error; }
+
+    /// Has the asset library hold the bundle, unless it holds one of that name already, and returns the held one.
+    /// Throws `InvalidOperationException` unless the request has succeeded.
+    Ref<AssetBundle> GetContent();
+
+private:
+    void OpenOrDownload();
+    bool TryOpenCached();
+    void OnDownloaded(const WebRequest& download);
+    void Open(const Path& file);
+    void Complete();
+
+    std::string _url;
+    std::string _name;
+    int _version;
+    Callback _onCompleted;
+    Ref<WebRequest> _download;
+    Path _incoming;
+    Ref<AssetBundle> _bundle;
+    bool _isSent = false;
+    bool _isDone = false;
+    std::string _error;
+};
+
+}  // namespace platform

@@ -1,0 +1,119 @@
+#include "platform/device/device.h"
+
+#include <sys/utsname.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+
+#include "base/exceptions.h"
+#include "base/format.h"
+#include "base/text.h"
+#include "platform/assets/bundle_format.h"
+#include "platform/device/preferences.h"
+#include "platform/host/engine.h"
+#include "platform/net/url.h"
+
+namespace platform {
+namespace {
+
+std::string EnvironmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string SystemLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (std::string locale = EnvironmentValue(name); !locale.empty()) {
+            return locale;
+        }
+    }
+    return {};
+}
+
+DeviceProfile ProfileOfThisMachine(const std::string& language) {
+    DeviceProfile profile;
+    profile.SetLocale(language.empty() ? SystemLocale() : language);
+    profile.processorCount = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    if (utsname system{}; uname(&system) == 0) {
+        profile.operatingSystem = Concat(system.sysname, " ", system.release);
+        profile.processorType = system.machine;
+    }
+    return profile;
+}
+
+Path MakeTemporaryDataFolder() {
+    std::string folder = std::filesystem::temp_directory_path() / "engine-data-XXXXXX";
+    if (!mkdtemp(folder.data())) {
+        throw IoException("Can't create " + folder);
+    }
+    return folder;
+}
+
+/// Without a trailing separator, since the game joins paths as text.
+Path AbsoluteFolder(const std::string& folder) {
+    return (std::filesystem::absolute(folder) / "").lexically_normal().parent_path();
+}
+
+}  // namespace
+
+void DeviceProfile::SetLocale(std::string_view locale) {
+    const bool hasLanguage = locale.substr(0, locale.find_first_of("_-.@")).size() == 2;
+    const bool hasRegion = hasLanguage && locale.find_first_of("_-") == 2;
+    languageCode = hasLanguage ? ToLower(locale.substr(0, 2)) : "en";
+    regionCode = hasRegion ? ToUpper(locale.substr(3, 2)) : languageCode == "ru" ? "RU" : "US";
+    language = languageCode == "en"   ? SystemLanguage::English
+               : languageCode == "ru" ? SystemLanguage::Russian
+                                      : SystemLanguage::Unknown;
+}
+
+Device::Device(Engine& engine)
+    : _engine(engine),
+      _profile(ProfileOfThisMachine(engine.options().language)),
+      _isDataTemporary(engine.options().dataFolder.empty()),
+      _dataPath(_isDataTemporary ? MakeTemporaryDataFolder() : AbsoluteFolder(engine.options().dataFolder)),
+      _contentPath(engine.options().contentFolder.empty() ? _dataPath / "Content"
+                                                          : AbsoluteFolder(engine.options().contentFolder)) {
+    std::error_code error;
+    if (std::filesystem::create_directories(internalPath(), error); error) {
+        throw IoException(Concat("Can't create the data folder ", _dataPath.string(), ": ", error.message()));
+    }
+}
+
+Device::~Device() {
+    if (_isDataTemporary) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_dataPath, ignored);
+    }
+}
+
+Path Device::streamingAssetsPath() const {
+    return _contentPath / kStreamingFolderName;
+}
+
+std::string Device::contentUrl() const {
+    return ToAbsoluteUrl((_contentPath / "").string());
+}
+
+void Device::setSleepTimeout(int timeout) {
+    _sleepTimeout = timeout;
+    _engine.host().AllowSleep(timeout != kNeverSleep);
+}
+
+Path UserDataFolder(std::string_view applicationName) {
+    const Path configured = EnvironmentValue("XDG_DATA_HOME");
+    return (configured.is_absolute() ? configured : Path(EnvironmentValue("HOME")) / ".local/share") / applicationName;
+}
+
+Device& CurrentDevice() {
+    return Engine::Current().Get<Device>();
+}
+
+void InstallDevice(Engine& engine) {
+    const auto& device = engine.Install<Device>(engine);
+    auto& preferences = engine.Install<Preferences>(device.persistentDataPath() / "preferences.json");
+    engine.AddPauseHook([&preferences](bool) { preferences.Save(); });
+    engine.AddShutdownHook([&preferences] { preferences.Save(); });
+}
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+#include "platform/device/preferences.h"
+
+#include "base/console.h"
+#include "base/format.h"
+#include "base/json.h"
+#include "base/text.h"
+#include "platform/host/engine.h"
+
+namespace platform {
+
+Preferences::Preferences(Path file) : _file(std::move(file)) {
+    try {
+        Load();
+    } catch (const Exception& failure) {
+        Console::Warning("The preferences are unreadable and start empty: " + failure.message());
+        _values.clear();
+    }
+    _savedValues = _values;
+}
+
+template <class T>
+T Preferences::Get(std::string_view key) const {
+    const auto found = _values.find(key);
+    const T* value = found == _values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : T();
+}
+
+std::int32_t Preferences::GetInt(std::string_view key) const {
+    return Get<std::int32_t>(key);
+}
+
+float Preferences::GetFloat(std::string_view key) const {
+    return Get<float>(key);
+}
+
+std::string Preferences::GetString(std::string_view key) const {
+    return Get<std::string>(key);
+}
+
+void Preferences::SetInt(std::string_view key, std::int32_t value) {
+    _values[std::string(key)] = value;
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    _values[std::string(key)] = value;
+}
+
+void Preferences::SetString(std::string_view key, std::string value) {
+    _values[std::string(key)] = std::move(value);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    _values.erase(std::string(key));
+}
+
+void Preferences::DeleteAll() {
+    _values.clear();
+}
+
+void Preferences::Load() {
+    if (std::error_code ignored; !std::filesystem::exists(_file, ignored)) {
+        return;
+    }
+    const Json record = Json::Parse(ReadFile(_file));
+    for (const auto& [key, value] : record.members()) {
+        if (value.isString()) {
+            SetString(key, value.AsString());
+        } else if (value.isRecord()) {
+            SetFloat(key, ParseNumber<float>(value["float"].AsString()).value_or(0));
+        } else {
+            SetInt(key, value.AsInt());
+        }
+    }
+}
+
+void Preferences::Save() {
+    if (_values == _savedValues) {
+        return;
+    }
+    Json record = Json::Record();
+    for (const auto& [key, value] : _values) {
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            record.Set(key, *text);
+        } else if (const auto* number = std::get_if<float>(&value)) {
+            // As text, since JSON has no infinity and cannot tell 1.0 from 1.
+            record.Set(key, Json::Record({{"float", NumberText(*number)}}));
+        } else {
+            record.Set(key, std::get<std::int32_t>(value));
+        }
+    }
+    try {
+        WriteFile(_file, record.ToString(), Durability::Disk);
+        _savedValues = _values;
+    } catch (const IoException& failure) {
+        Console::Error("The preferences were not saved: " + failure.message());
+    }
+}
+
+Preferences& CurrentPreferences() {
+    return Engine::Current().Get<Preferences>();
+}
+
+}  // namespace platform

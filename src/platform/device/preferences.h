@@ -1,0 +1,50 @@
+// Small values by key that survive a restart. The engine saves them when it pauses and when it shuts down.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "base/files.h"
+
+namespace platform {
+
+class Preferences {
+public:
+    /// A missing or damaged file reads as empty.
+    explicit Preferences(Path file);
+
+    // A key that is missing, or holds another type, reads as zero or as the empty text.
+    std::int32_t GetInt(std::string_view key) const;
+    float GetFloat(std::string_view key) const;
+    std::string GetString(std::string_view key) const;
+    bool HasKey(std::string_view key) const { return _values.contains(key); }
+
+    void SetInt(std::string_view key, std::int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Writes the changes, all or none. A failure is logged, and they are written with the next save.
+    void Save();
+
+private:
+    using Value = std::variant<std::int32_t, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    template <class T>
+    T Get(std::string_view key) const;
+    void Load();
+
+    Path _file;
+    Values _values;
+    Values _savedValues;
+};
+
+/// The running engine's preferences.
+Preferences& CurrentPreferences();
+
+}  // namespace platform

@@ -1,0 +1,119 @@
+#include "platform/net/transfer.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+
+#include "platform/net/url.h"
+
+namespace platform {
+
+Transfer::Transfer(const std::string& url, Path partFile, std::uint64_t maxBytes)
+    : _handle(curl_easy_init(), &curl_easy_cleanup),
+      _isLocal(UrlScheme(url) == "file"),
+      _partFile(std::move(partFile)),
+      _maxBytes(maxBytes) {
+    Configure(url);
+    std::error_code ignored;
+    if (UrlScheme(url).empty()) {
+        Fail("Not an absolute address");
+    } else if (const auto path = FilePathOfUrl(url); path && !std::filesystem::is_regular_file(*path, ignored)) {
+        Fail("There is no file " + path->string());
+    } else if (!_partFile.empty()) {
+        std::filesystem::create_directories(_partFile.parent_path(), ignored);
+        _part.open(_partFile, std::ios::binary);
+        if (!_part) {
+            Fail("Can't create " + _partFile.string());
+        }
+    }
+}
+
+Transfer::~Transfer() {
+    std::error_code ignored;
+    std::filesystem::remove(_partFile, ignored);
+}
+
+void Transfer::Configure(const std::string& url) {
+    constexpr long kMaxRedirects = 8;
+    constexpr long kBufferBytes = 256 << 10;
+    CURL* curl = handle();
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, UrlScheme(url) == "https" ? "https" : "http,https");
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kBufferBytes);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_maxBytes));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Receive);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(curl, CURLOPT_PRIVATE, this);
+}
+
+void Transfer::Finish(int result) {
+    _isOver = true;
+    if (result != CURLE_OK) {
+        Fail(curl_easy_strerror(static_cast<CURLcode>(result)));
+    }
+}
+
+void Transfer::Fail(std::string reason) {
+    _isOver = true;
+    if (_failure.empty()) {
+        _failure = std::move(reason);
+    }
+}
+
+float Transfer::progress() const {
+    if (_receivedBytes == 0) {
+        return 0;
+    }
+    // Callers take a progress next to zero for a request that has not started.
+    constexpr float kStarted = 0.01F;
+    curl_off_t size = 0;
+    curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
+    const float share = size > 0 ? static_cast<float>(_receivedBytes) / static_cast<float>(size) : 0;
+    return std::clamp(share, kStarted, 1.0F);
+}
+
+int Transfer::responseCode() const {
+    constexpr int kOk = 200;
+    long code = 0;
+    curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &code);
+    return _isLocal && _failure.empty() ? kOk : static_cast<int>(code);
+}
+
+void Transfer::MoveTo(const Path& target) {
+    if (!_failure.empty()) {
+        return;
+    }
+    _part.close();
+    std::error_code error = _part ? std::error_code() : std::make_error_code(std::errc::io_error);
+    if (!error) {
+        std::filesystem::rename(_partFile, target, error);
+    }
+    if (error) {
+        Fail("Can't write " + target.string() + ": " + error.message());
+    }
+}
+
+std::size_t Transfer::Receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
+    return static_cast<Transfer*>(transfer)->Store({bytes, count}) ? count : 0;
+}
+
+bool Transfer::Store(std::string_view bytes) {
+    _lastHeard = std::chrono::steady_clock::now();
+    _receivedBytes += bytes.size();
+    if (_receivedBytes > _maxBytes) {
+        Fail("The answer is too large");
+    } else if (_partFile.empty()) {
+        _body += bytes;
+    } else if (!_part.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+        Fail("Can't write " + _partFile.string());
+    }
+    return _failure.empty();
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+// The moving of one answer's bytes, as far as libcurl is concerned.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "base/files.h"
+
+namespace platform {
+
+class Transfer {
+public:
+    /// Collects the answer in `partFile`, or in memory when that is empty. The file goes with the transfer.
+    Transfer(const std::string& url, Path partFile, std::uint64_t maxBytes);
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer();
+
+    /// The libcurl handle, whose private pointer is this transfer.
+    void* handle() const { return _handle.get(); }
+
+    /// Takes libcurl's result.
+    void Finish(int result);
+    /// Ends the transfer; the first reason stands.
+    void Fail(std::string reason);
+    bool isOver() const { return _isOver; }
+    const std::string& failure() const { return _failure; }
+
+    /// How long ago something last arrived.
+    std::chrono::steady_clock::duration silence() const { return std::chrono::steady_clock::now() - _lastHeard; }
+    float progress() const;
+    int responseCode() const;
+
+    std::string TakeBody() { return std::move(_body); }
+    /// Gives the part file its final name, unless the transfer has failed or fails in this.
+    void MoveTo(const Path& target);
+
+private:
+    static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer);
+
+    void Configure(const std::string& url);
+    bool Store(std::string_view bytes);
+
+    std::unique_ptr<void, void (*)(void*)> _handle;
+    bool _isLocal;
+    Path _partFile;
+    std::ofstream _part;
+    std::string _body;
+    std::uint64_t _maxBytes;
+    std::uint64_t _receivedBytes = 0;
+    std::chrono::steady_clock::time_point _lastHeard = std::chrono::steady_clock::now();
+    bool _isOver = false;
+    std::string _failure;
+};
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+// Runs the web requests, once a frame and on the main thread.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "base/object.h"
+
+namespace platform {
+
+class CompletionQueue;
+class Engine;
+class WebRequest;
+
+class WebClient {
+public:
+    WebClient(CompletionQueue& completions, bool waitsForAnswers);
+    ~WebClient();
+
+    /// A request fails when nothing has arrived for this long, in real time.
+    void setStallTimeout(std::chrono::milliseconds timeout) { _stallTimeout = timeout; }
+    /// Whether a frame lasts until its requests are answered, so that they complete on the next whatever the machine's
+    /// speed. On when headless; a test of a slow server switches it off.
+    void setWaitsForAnswers(bool waits) { _waitsForAnswers = waits; }
+
+    void Add(Ref<WebRequest> request);
+    /// Moves the transfers on, and posts the completions of those that are over, in the order of sending.
+    void Update();
+
+private:
+    /// Tells whether some transfer is still running.
+    bool Perform();
+    bool WaitForData(std::chrono::milliseconds patience);
+
+    CompletionQueue& _completions;
+    std::unique_ptr<void, void (*)(void*)> _multi;
+    std::vector<Ref<WebRequest>> _requests;
+    std::chrono::milliseconds _stallTimeout = std::chrono::seconds(45);
+    bool _waitsForAnswers;
+};
+
+void InstallNet(Engine& engine);
+
+}  // namespace platform
