@@ -1,0 +1,66 @@
+#include "core/error.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+
+namespace calverin {
+
+Error::Error(std::string_view domain, int code, std::string description, std::string localizedMessage,
+             Ref<Error> parentError, std::exception_ptr exception)
+    : _domain(domain),
+      _code(code),
+      _description(std::move(description)),
+      _localizedMessage(std::move(localizedMessage)),
+      _parentError(std::move(parentError)),
+      _exception(std::move(exception)) {}
+
+std::string Error::ToString() const {
+    return Concat("Error{domain=", _domain, ", code=", _code, ", description=", _description,
+                  ", parentError=", _parentError, ", exception=", _exception, "}");
+}
+
+namespace ErrorExtension {
+namespace {
+
+struct ErrorKind {
+    std::string_view domain;
+    int code;
+};
+
+// These belong to subsystems that lie above this one, so they are spelt out.
+constexpr ErrorKind kAnimationInterrupted = {"Tolvo.Calverin.Animation", 7};
+constexpr ErrorKind kNetworkFailures[] = {
+    {"Tolvo.Calverin.Game.Component.Manager.ApplicationManager", 1},
+    {"Tolvo.Calverin.Resource", 1},
+    {"Tolvo.Calverin.Resource", 8},
+    {"Tolvo.Calverin.Chapter", 29},
+};
+
+}  // namespace
+
+bool Is(const Ref<Error>& error, std::string_view domain, int code) {
+    return error && error->code() == code && error->domain() == domain;
+}
+
+bool IsTaskInterrupted(const Ref<Error>& error) {
+    return Is(error, TaskErrorCode::kDomain, TaskErrorCode::INTERRUPTED);
+}
+
+bool IsUserCancelled(const Ref<Error>& error) {
+    return Is(error, TaskErrorCode::kDomain, TaskErrorCode::USER_CANCELLED);
+}
+
+bool IsAnimationInterrupted(const Ref<Error>& error) {
+    return Is(error, kAnimationInterrupted.domain, kAnimationInterrupted.code);
+}
+
+bool IsWebRequestError(const Ref<Error>& error, bool recursive) {
+    const Ref<Error>& cause = Require(error, "error")->parentError();
+    const auto matches = [&](const ErrorKind& kind) { return Is(error, kind.domain, kind.code); };
+    return std::any_of(std::begin(kNetworkFailures), std::end(kNetworkFailures), matches) ||
+           (recursive && cause && IsWebRequestError(cause, true));
+}
+
+}  // namespace ErrorExtension
+}  // namespace calverin

@@ -1,0 +1,65 @@
+// A failure that a player can meet: a code within a domain, with texts for the log and for the player.
+//
+// Each feature names its domain and codes in one struct, shaped like those below.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "base/object.h"
+
+namespace calverin {
+
+struct TaskErrorCode {
+    static constexpr std::string_view kDomain = "Tolvo.EngineCoreLib.Tasks";
+    enum { UNKNOWN, INTERRUPTED, USER_CANCELLED, CHILD_INTERRUPTED };
+};
+
+struct CommonErrorCode {
+    static constexpr std::string_view kDomain = "Tolvo.Calverin.Common";
+    enum { UNKNOWN, SETUP_IS_REQUIRED };
+};
+
+struct SupportErrorCode {
+    static constexpr std::string_view kDomain = "Tolvo.Calverin.Support";
+    enum { UNKNOWN };
+};
+
+/// Immutable.
+class Error final : public virtual Object {
+public:
+    Error(std::string_view domain, int code, std::string description = {}, std::string localizedMessage = {},
+          Ref<Error> parentError = nullptr, std::exception_ptr exception = nullptr);
+
+    const std::string& domain() const { return _domain; }
+    int code() const { return _code; }
+    const std::string& description() const { return _description; }
+    const std::string& localizedMessage() const { return _localizedMessage; }
+    const Ref<Error>& parentError() const { return _parentError; }
+    const std::exception_ptr& exception() const { return _exception; }
+
+    std::string ToString() const override;
+
+private:
+    std::string _domain;
+    int _code;
+    std::string _description;
+    std::string _localizedMessage;
+    Ref<Error> _parentError;
+    std::exception_ptr _exception;
+};
+
+/// The tests by which the game tells errors apart. No error at all passes none of them.
+namespace ErrorExtension {
+
+bool Is(const Ref<Error>& error, std::string_view domain, int code);
+bool IsTaskInterrupted(const Ref<Error>& error);
+bool IsUserCancelled(const Ref<Error>& error);
+bool IsAnimationInterrupted(const Ref<Error>& error);
+
+/// Whether a network load failed; with `recursive`, also as one of the error's causes. The error is required.
+bool IsWebRequestError(const Ref<Error>& error, bool recursive);
+
+}  // namespace ErrorExtension
+}  // namespace calverin
