@@ -1,0 +1,113 @@
+#include "content/cli/command_line.h"
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "content/media/contact_sheet.h"
+#include "content/pack/pack_builder.h"
+
+namespace calverin::content {
+namespace {
+
+struct SheetRequest {
+    std::vector<std::string> filters;
+    Path output = "sheet.png";
+    float scale = 1;
+    std::string background = "#4a4270";
+};
+
+std::vector<const SourceAsset*> ChooseImages(const Catalogue& catalogue, const std::vector<std::string>& filters) {
+    std::vector<const SourceAsset*> images;
+    for (const auto& entry : catalogue.assets) {
+        const SourceAsset& asset = entry.second;
+        const auto matches = [&](const std::string& filter) {
+            return asset.path.find(filter) != std::string::npos ||
+                   ("content/" + asset.origin.file).find(filter) != std::string::npos;
+        };
+        if (asset.kind == AssetKind::Image && std::any_of(filters.begin(), filters.end(), matches)) {
+            images.push_back(&asset);
+        }
+    }
+    if (images.empty()) {
+        throw ContentError("no picture has such a name or source");
+    }
+    return images;
+}
+
+void WriteSheet(const SheetRequest& request, const Catalogue& catalogue, const Products& products, Problems& problems) {
+    const std::vector<const SourceAsset*> images = ChooseImages(catalogue, request.filters);
+    products.Prepare(images, {}, problems);
+    if (!problems.empty()) {
+        return;
+    }
+    std::vector<SheetItem> items;
+    for (const SourceAsset* image : images) {
+        const Picture picture = Picture::FromFileBytes(products.BytesOf(*image));
+        items.push_back({Path(image->path).stem(), picture.ToPng(), picture.width(), picture.height()});
+    }
+    WriteFile(request.output, DrawContactSheet(items, request.scale, request.background).ToPng());
+}
+
+}  // namespace
+
+CommandLine::CommandLine(const std::string& description)
+    : _app(std::make_unique<CLI::App>(description)),
+      _pack(ProgramFolder().parent_path() / "pack"),
+      _cache(Cache::DefaultFolder()) {
+    // The build folder has a link to the checkout.
+    const Path ownSources = ProgramFolder().parent_path() / "source/content";
+    _sources = {ownSources, {ownSources}};
+
+    _app->require_subcommand(1)->fallthrough();
+    _app->add_option("--sources", _sources.folder, "The folder of sources")->check(CLI::ExistingDirectory);
+    _app->add_option("--pack", _pack, "The folder of the pack");
+    _app->add_option("--cache", _cache, "The folder that keeps finished pictures, sounds and videos");
+    _app->add_subcommand("build", "Compile the sources into the pack")->callback([this] { Build(); });
+    AddSheetCommand();
+}
+
+CommandLine::~CommandLine() = default;
+
+void CommandLine::AddSheetCommand() {
+    const auto request = std::make_shared<SheetRequest>();
+    CLI::App* sheet = _app->add_subcommand("sheet", "Draw sprites side by side into a PNG file");
+    sheet->add_option("filter", request->filters, "Part of a sprite's path, or of its source's")->required();
+    sheet->add_option("-o,--output", request->output, "The PNG file")->capture_default_str();
+    sheet->add_option("--scale", request->scale, "Enlarge or reduce")->check(CLI::Range(0.05, 8.0));
+    sheet->add_option("--background", request->background, "A colour")->capture_default_str();
+    sheet->callback([this, request] {
+        WriteSheet(*request, ReadSources(_sources, _problems), Products(Cache(_cache)), _problems);
+    });
+}
+
+Catalogue CommandLine::Build() {
+    Catalogue catalogue = ReadSources(_sources, _problems);
+    if (_problems.empty()) {
+        const auto [made, written] = BuildPack(catalogue, Products(Cache(_cache)), _pack, _problems);
+        if (written > 0) {
+            fmt::print("{} assets, {} of them made anew; {} files written\n", catalogue.assets.size(), made, written);
+        }
+    }
+    return catalogue;
+}
+
+int CommandLine::Run(int argc, char** argv) {
+    std::string failure;
+    try {
+        _app->parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return _app->exit(request);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    for (const std::string& problem : _problems.Describe()) {
+        fmt::print(stderr, "error: {}/{}\n", _sources.folder.filename().string(), problem);
+    }
+    if (!failure.empty() && _problems.empty()) {
+        fmt::print(stderr, "error: {}\n", failure);
+    }
+    return failure.empty() && _problems.empty() ? 0 : 1;
+}
+
+}  // namespace calverin::content

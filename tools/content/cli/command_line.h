@@ -1,0 +1,42 @@
+// The command line that calverin-pack and calverin-content share. It has the subcommands that need no game; a program
+// adds its own through `app()`.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "content/pack/products.h"
+#include "content/sources/source_tree.h"
+
+namespace CLI {
+class App;
+}
+
+namespace calverin::content {
+
+class CommandLine {
+public:
+    explicit CommandLine(const std::string& description);
+    ~CommandLine();
+
+    CLI::App& app() { return *_app; }
+    const Path& pack() const { return _pack; }
+    Problems& problems() { return _problems; }
+
+    /// Brings the pack up to date, unless there are problems.
+    Catalogue Build();
+
+    /// Runs the subcommand, prints the problems and returns the exit code.
+    int Run(int argc, char** argv);
+
+private:
+    void AddSheetCommand();
+
+    std::unique_ptr<CLI::App> _app;
+    SourceTree _sources;
+    Path _pack;
+    Path _cache;
+    Problems _problems;
+};
+
+}  // namespace calverin::content

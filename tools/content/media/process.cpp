@@ -1,0 +1,62 @@
+#include "content/media/process.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "base/files.h"
+#include "base/text.h"
+#include "content/sources/problems.h"
+
+namespace calverin::content {
+
+std::string RunProgram(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+
+    const Workspace workspace;
+    const std::string log = workspace.File("output");
+    posix_spawn_file_actions_t streams;
+    posix_spawn_file_actions_init(&streams);
+    posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_adddup2(&streams, STDOUT_FILENO, STDERR_FILENO);
+    pid_t child = 0;
+    const int refusal = posix_spawnp(&child, argv[0], &streams, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&streams);
+    if (refusal != 0) {
+        throw ContentError(fmt::format("cannot run {}: {}", argv[0], std::strerror(refusal)));
+    }
+
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    std::string output = ReadFile(log);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw ContentError(fmt::format("{} failed: {}", argv[0], Trim(output)));
+    }
+    return output;
+}
+
+Workspace::Workspace() {
+    std::string pattern = std::filesystem::temp_directory_path() / "calverin-content-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        throw ContentError(fmt::format("cannot make {}: {}", pattern, std::strerror(errno)));
+    }
+    _folder = pattern;
+}
+
+Workspace::~Workspace() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_folder, ignored);
+}
+
+}  // namespace calverin::content

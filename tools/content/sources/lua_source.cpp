@@ -1,0 +1,238 @@
+#include "content/sources/lua_source.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <lua.hpp>
+#include <memory>
+
+#include "base/text.h"
+#include "content/sources/digest.h"
+
+namespace calverin::content {
+namespace {
+
+using LuaState = std::unique_ptr<lua_State, decltype(&lua_close)>;
+
+constexpr int kDeepestTable = 100;
+
+std::string_view TextAt(lua_State* lua, int index) {
+    if (lua_type(lua, index) != LUA_TSTRING) {
+        throw ContentError(fmt::format("expected a string, got {}", luaL_typename(lua, index)));
+    }
+    size_t size = 0;
+    const char* text = lua_tolstring(lua, index, &size);
+    return {text, size};
+}
+
+int PushText(lua_State* lua, std::string_view text) {
+    lua_pushlstring(lua, text.data(), text.size());
+    return 1;
+}
+
+Json TopToJson(lua_State* lua, int depth);
+
+Json TopTableToJson(lua_State* lua, int depth) {
+    if (depth > kDeepestTable || !lua_checkstack(lua, 3)) {
+        throw ContentError("a table contains itself");
+    }
+    Json::Members members;
+    std::map<double, Json> items;
+    for (lua_pushnil(lua); lua_next(lua, -2); lua_pop(lua, 1)) {
+        if (lua_type(lua, -2) == LUA_TNUMBER) {
+            items.emplace(lua_tonumber(lua, -2), TopToJson(lua, depth + 1));
+        } else {
+            members.emplace_back(TextAt(lua, -2), TopToJson(lua, depth + 1));
+        }
+    }
+    std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (members.empty()) {
+        Json list = Json::Array();
+        for (auto& [position, item] : items) {
+            list.Append(std::move(item));
+        }
+        return list;
+    }
+    if (!items.empty()) {
+        throw ContentError(fmt::format("a table has both a list and the field \"{}\"", members.back().first));
+    }
+    return Json::Record(std::move(members));
+}
+
+Json TopToJson(lua_State* lua, int depth) {
+    switch (lua_type(lua, -1)) {
+        case LUA_TBOOLEAN:
+            return lua_toboolean(lua, -1) != 0;
+        case LUA_TSTRING:
+            return TextAt(lua, -1);
+        case LUA_TTABLE:
+            return TopTableToJson(lua, depth);
+        case LUA_TNUMBER: {
+            const double number = lua_tonumber(lua, -1);
+            if (!(std::abs(number) < 1e18)) {
+                throw ContentError(fmt::format("the number {} cannot be stored", number));
+            }
+            return number == std::trunc(number) ? Json(static_cast<std::int64_t>(number)) : Json(number);
+        }
+        default:
+            throw ContentError(fmt::format("a {} cannot be stored", luaL_typename(lua, -1)));
+    }
+}
+
+/// The innermost running line that an author wrote.
+Location CallerOutsideKit(lua_State* lua, const SourceFile& source) {
+    lua_Debug frame;
+    for (int level = 0; lua_getstack(lua, level, &frame); ++level) {
+        lua_getinfo(lua, "Sl", &frame);
+        const std::string_view chunk = frame.source;
+        if (chunk.starts_with('@') && !chunk.starts_with("@kit/")) {
+            return {std::string(chunk.substr(1)), frame.currentline};
+        }
+    }
+    return {source.path};
+}
+
+/// Lua's own messages start with "file:line: ", where a long file name is cut short.
+Problem SplitLuaMessage(std::string_view message, const Path& file) {
+    const std::vector<std::string_view> parts = Split(message, ':');
+    const auto line = parts.size() > 2 ? ParseNumber<int>(parts[1]) : std::nullopt;
+    if (!line) {
+        return {{file}, std::string(message)};
+    }
+    return {{file, *line}, std::string(Trim(message.substr(parts[2].data() - message.data())))};
+}
+
+bool LoadChunk(lua_State* lua, std::string_view text, const Path& name) {
+    return luaL_loadbufferx(lua, text.data(), text.size(), ("@" + name.string()).c_str(), "t") == LUA_OK;
+}
+
+int DeclareFromLua(lua_State* lua, SourceFile& source) {
+    static const std::map<std::string_view, AssetKind> kinds{{"file", AssetKind::File},
+                                                             {"image", AssetKind::Image},
+                                                             {"document", AssetKind::Document},
+                                                             {"sound", AssetKind::Sound},
+                                                             {"video", AssetKind::Video}};
+    const AssetKind kind = kinds.at(TextAt(lua, 1));
+    SourceAsset& asset = source.Declare(kind, TextAt(lua, 2));
+    asset.origin = CallerOutsideKit(lua, source);
+    if (kind == AssetKind::File || kind == AssetKind::Image) {
+        asset.bytes = TextAt(lua, 3);
+    } else {
+        asset.data = TopToJson(lua, 0);
+    }
+    return PushText(lua, asset.path);
+}
+
+int AssetPathFromLua(lua_State* lua, SourceFile& source) {
+    const std::string name(TextAt(lua, 1));
+    if (name.starts_with(kBundleRoot)) {
+        return PushText(lua, name);
+    }
+    const bool isBeside = name.starts_with('.') || name.find('/') == std::string::npos;
+    return PushText(
+        lua,
+        Path((isBeside ? source.destination.folder : std::string(kBundleRoot)) + name).lexically_normal().string());
+}
+
+int HereFromLua(lua_State* lua, SourceFile& source) {
+    return PushText(lua, CallerOutsideKit(lua, source).ToString());
+}
+
+int DigestFromLua(lua_State* lua, SourceFile&) {
+    return PushText(lua, Digest({TextAt(lua, 1)}).substr(0, 12));
+}
+
+/// "kit.draw" is kit/draw.lua, and "_parts" is _parts.lua in the source's folder or one above it.
+int FindLibrary(lua_State* lua, SourceFile& source) {
+    const Path name = ReplaceAll(TextAt(lua, 1), ".", "/") + ".lua";
+    for (Path folder = source.path; !folder.empty();) {
+        folder = folder.parent_path();
+        for (const Path& root : source.libraryFolders) {
+            if (!std::filesystem::exists(root / folder / name)) {
+                continue;
+            }
+            if (!LoadChunk(lua, ReadFile(root / folder / name), folder / name)) {
+                throw ContentError(std::string(TextAt(lua, -1)));
+            }
+            return 1;
+        }
+    }
+    throw ContentError(fmt::format("there is no library {}", name.string()));
+}
+
+/// Lua raises errors by a long jump, which must not pass over a C++ object.
+template <int (*Function)(lua_State*, SourceFile&)>
+void PushFunction(lua_State* lua, SourceFile& source) {
+    const lua_CFunction guarded = [](lua_State* state) {
+        try {
+            return Function(state, *static_cast<SourceFile*>(lua_touserdata(state, lua_upvalueindex(1))));
+        } catch (const std::exception& error) {
+            lua_pushstring(state, error.what());
+        }
+        return lua_error(state);
+    };
+    lua_pushlightuserdata(lua, &source);
+    lua_pushcclosure(lua, guarded, 1);
+}
+
+/// Runs where an error is raised, and gives two lines: the author's "file:line", and the message.
+int LocateError(lua_State* lua, SourceFile& source) {
+    const std::string_view message = luaL_tolstring(lua, 1, nullptr);
+    std::string text = SplitLuaMessage(message, {}).message;
+    if (message.starts_with("kit/") && text.starts_with("attempt to")) {
+        text = message;
+    }
+    return PushText(lua, CallerOutsideKit(lua, source).ToString() + "\n" + text);
+}
+
+void OpenEnvironment(lua_State* lua, SourceFile& source) {
+    luaL_openlibs(lua);
+    PushFunction<DeclareFromLua>(lua, source);
+    lua_setglobal(lua, "declare");
+    PushFunction<AssetPathFromLua>(lua, source);
+    lua_setglobal(lua, "assetPath");
+    PushFunction<HereFromLua>(lua, source);
+    lua_setglobal(lua, "here");
+    PushFunction<DigestFromLua>(lua, source);
+    lua_setglobal(lua, "digest");
+
+    lua_getglobal(lua, "package");
+    lua_newtable(lua);
+    PushFunction<FindLibrary>(lua, source);
+    lua_rawseti(lua, -2, 1);
+    lua_setfield(lua, -2, "searchers");
+    lua_pop(lua, 1);
+}
+
+bool LoadSource(lua_State* lua, const SourceFile& source, Problems& problems) {
+    if (LoadChunk(lua, source.text, source.path)) {
+        return true;
+    }
+    auto [where, message] = SplitLuaMessage(TextAt(lua, -1), source.path);
+    problems.Add(std::move(where), std::move(message));
+    return false;
+}
+
+}  // namespace
+
+void RunLuaSource(SourceFile& source, Problems& problems) {
+    constexpr int kErrorHandler = 1;
+    const LuaState state(luaL_newstate(), lua_close);
+    lua_State* lua = state.get();
+    OpenEnvironment(lua, source);
+    PushFunction<LocateError>(lua, source);
+    luaL_loadstring(lua, "require 'kit.prelude'; (...)()");
+    if (LoadSource(lua, source, problems) && lua_pcall(lua, 1, 0, kErrorHandler) != LUA_OK) {
+        const std::string report(TextAt(lua, -1));
+        const size_t lineEnd = report.find('\n');
+        problems.Add(Location::Parse(report.substr(0, lineEnd)), report.substr(lineEnd + 1));
+    }
+}
+
+void CheckLuaSyntax(const SourceFile& source, Problems& problems) {
+    const LuaState state(luaL_newstate(), lua_close);
+    LoadSource(state.get(), source, problems);
+}
+
+}  // namespace calverin::content

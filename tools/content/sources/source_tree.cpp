@@ -1,0 +1,186 @@
+#include "content/sources/source_tree.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "content/sources/lua_source.h"
+#include "content/sources/parallel.h"
+#include "content/sources/texts.h"
+#include "platform/assets/bundle_format.h"
+
+namespace calverin::content {
+namespace {
+
+/// A folder at the top of the sources.
+struct Area {
+    std::string_view folder;
+    Store store;
+    std::string_view root;
+    /// Where this is empty in a store of bundles, each subfolder is the bundle of its own name in lower case.
+    std::string_view bundle;
+};
+
+constexpr Area kAreas[] = {
+    {"builtin", Store::Builtin, kBundleRoot, kBuiltinBundleName},
+    {"assets", Store::Bundle, kBundleRoot, kCommonBundleName},
+    {"chapters", Store::Bundle, kBundleRoot},
+    {"characters", Store::Bundle, kBundleRoot},
+    {"locations", Store::LocationBundle, kBundleRoot},
+    {"levels", Store::Loose, "Streaming/LevelData/"},
+    {"scripts", Store::Loose, "Streaming/Scripts/"},
+    {"texts", Store::Loose, "Streaming/Localizations/"},
+    {"streaming", Store::Loose, "Streaming/"},
+    {"remote", Store::Loose, "Remote/"},
+};
+
+void ReadStoryScript(SourceFile& source, Problems& problems) {
+    CheckLuaSyntax(source, problems);
+    source.Declare(AssetKind::File, source.stem() + ".txt").bytes = source.text;
+}
+
+void ReadSvg(SourceFile& source, Problems&) {
+    const std::string name = source.stem();
+    source.Declare(AssetKind::Image, name.ends_with(".jpg") ? name : name + ".png").bytes = source.text;
+}
+
+void ReadTune(SourceFile& source, Problems&) {
+    const Json layers = Json::Array({Json::Record({{"abc", source.text}})});
+    source.Declare(AssetKind::Sound, source.stem() + ".mp3").data = Json::Record({{"layers", layers}, {"loop", true}});
+}
+
+void ReadVerbatim(SourceFile& source, Problems&) {
+    source.Declare(AssetKind::File, source.path.filename().string()).bytes = source.text;
+}
+
+struct SourceKind {
+    /// Empty for every area.
+    std::string_view area;
+    std::string_view extension;
+    void (*read)(SourceFile&, Problems&);
+};
+
+/// The first that fits a file reads it.
+constexpr SourceKind kSourceKinds[] = {
+    {"scripts", ".lua", ReadStoryScript}, {"", ".lua", RunLuaSource},  {"", ".svg", ReadSvg}, {"", ".abc", ReadTune},
+    {"", ".txt", ReadVerbatim},           {"", ".json", ReadVerbatim},
+};
+
+std::string AreaNameOf(const Path& file) {
+    return *file.begin();
+}
+
+/// The kit and files that start with "_" are libraries; notes and hidden files are for people.
+bool IsSource(const Path& file) {
+    const std::string name = file.filename();
+    return AreaNameOf(file) != "kit" && !name.starts_with('_') && !name.starts_with('.') && file.extension() != ".md";
+}
+
+std::vector<Path> ListSources(const Path& folder) {
+    std::vector<Path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (Path file = entry.path().lexically_relative(folder); entry.is_regular_file() && IsSource(file)) {
+            files.push_back(std::move(file));
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+Destination DestinationOf(const Path& file) {
+    const auto* area =
+        std::find_if(std::begin(kAreas), std::end(kAreas), [&](const Area& a) { return a.folder == AreaNameOf(file); });
+    if (area == std::end(kAreas)) {
+        throw ContentError("nothing in this folder lands in the pack; docs/content.md lists the folders");
+    }
+    const Path folder = file.parent_path();
+    auto step = std::next(folder.begin());
+    Destination destination{area->store, std::string(area->bundle), std::string(area->root), std::string(area->root)};
+    if (area->store != Store::Loose && area->bundle.empty()) {
+        if (step == folder.end()) {
+            throw ContentError("a source must lie in the folder of its chapter, character or location");
+        }
+        destination.bundle = ToLower(step++->string());
+    }
+    for (; step != folder.end(); ++step) {
+        destination.folder += step->string() + "/";
+    }
+    return destination;
+}
+
+void ReadSource(SourceFile& source, Problems& problems) {
+    for (const auto& [area, extension, read] : kSourceKinds) {
+        if ((area.empty() || area == AreaNameOf(source.path)) && source.path.extension() == extension) {
+            return read(source, problems);
+        }
+    }
+    throw ContentError("this is no kind of source; docs/content.md lists the kinds");
+}
+
+/// The built-in bundle is alone while the game starts, and the common one until a chapter is loaded.
+bool CanReach(const SourceAsset& from, const SourceAsset& to) {
+    if (to.store == Store::Builtin) {
+        return true;
+    }
+    return from.store != Store::Builtin && (from.bundle != kCommonBundleName || to.bundle == kCommonBundleName);
+}
+
+void CheckReferences(const Catalogue& catalogue, const SourceAsset& asset, const Json& value, const Location& outer,
+                     Problems& problems) {
+    const Location where = OriginOf(value, outer);
+    if (value.isArray()) {
+        for (const Json& item : value.items()) {
+            CheckReferences(catalogue, asset, item, where, problems);
+        }
+    } else if (value.isRecord()) {
+        for (const auto& [key, member] : value.members()) {
+            CheckReferences(catalogue, asset, member, where, problems);
+        }
+    } else if (value.isString() && value.AsString().starts_with(kBundleRoot)) {
+        const std::string name = value.AsString().substr(kBundleRoot.size());
+        if (const SourceAsset* target = catalogue.Find(value.AsString()); !target) {
+            problems.Add(where, fmt::format("there is no asset {}", name));
+        } else if (!CanReach(asset, *target)) {
+            problems.Add(where, fmt::format("{} is in the bundle {}, which need not be loaded with {}", name,
+                                            target->bundle, asset.bundle));
+        }
+    }
+}
+
+}  // namespace
+
+Catalogue ReadSources(const SourceTree& tree, Problems& problems) {
+    std::vector<Path> libraryFolders{tree.folder};
+    libraryFolders.insert(libraryFolders.end(), tree.libraryFolders.begin(), tree.libraryFolders.end());
+
+    std::vector<SourceFile> sources;
+    std::vector<SourceFile> texts;
+    for (const Path& file : ListSources(tree.folder)) {
+        problems.Guard({file}, [&] {
+            (AreaNameOf(file) == "texts" ? texts : sources)
+                .push_back({file, ReadFile(tree.folder / file), DestinationOf(file), libraryFolders});
+        });
+    }
+    ParallelFor(sources.size(), [&](size_t index) {
+        problems.Guard({sources[index].path}, [&] { ReadSource(sources[index], problems); });
+    });
+
+    Catalogue catalogue;
+    for (SourceFile& source : sources) {
+        for (SourceAsset& asset : source.assets) {
+            catalogue.Add(std::move(asset), problems);
+        }
+    }
+    JoinTexts(texts, catalogue, problems);
+
+    // A source that broke off leaves assets undeclared, and every use of them would be reported too.
+    if (problems.empty()) {
+        for (const auto& [path, asset] : catalogue.assets) {
+            CheckReferences(catalogue, asset, asset.data, asset.origin, problems);
+        }
+    }
+    return catalogue;
+}
+
+}  // namespace calverin::content
