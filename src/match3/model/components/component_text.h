@@ -1,0 +1,26 @@
+// The text form of every record, for logs. A flag's is its name.
+#pragma once
+
+#include <string>
+
+#include "match3/model/entities.h"
+
+namespace calverin {
+
+#define CALVERIN_NO_TEXT(...)
+#define CALVERIN_RECORD_TEXT(Name, ...) std::string ToString(const Name##Component& record);
+#define CALVERIN_RECORD_TEXTS(TABLE) \
+    TABLE(CALVERIN_NO_TEXT, CALVERIN_RECORD_TEXT, CALVERIN_NO_TEXT, CALVERIN_RECORD_TEXT)
+
+CALVERIN_RECORD_TEXTS(CALVERIN_GAME_COMPONENTS)
+CALVERIN_RECORD_TEXTS(CALVERIN_STATE_COMPONENTS)
+CALVERIN_RECORD_TEXTS(CALVERIN_VIEW_COMPONENTS)
+CALVERIN_RECORD_TEXTS(CALVERIN_ANIMATION_COMPONENTS)
+CALVERIN_RECORD_TEXTS(CALVERIN_INPUT_COMPONENTS)
+CALVERIN_RECORD_TEXT(Positions)
+
+#undef CALVERIN_RECORD_TEXTS
+#undef CALVERIN_RECORD_TEXT
+#undef CALVERIN_NO_TEXT
+
+}  // namespace calverin
