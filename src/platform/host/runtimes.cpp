@@ -1,11 +1,17 @@
 #include "platform/host/runtimes.h"
 
+#include "platform/animator/animator.h"
 #include "platform/assets/assets_runtime.h"
 #include "platform/audio/audio_output.h"
 #include "platform/device/device.h"
+#include "platform/host/engine.h"
+#include "platform/host/frame_steps.h"
+#include "platform/iso/iso_world.h"
 #include "platform/net/web_client.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/collider.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "platform/tween/tween_runner.h"
 
 namespace platform {
 
@@ -17,6 +23,11 @@ void InstallRuntimes(Engine& engine) {
     InstallAudio(engine);
     InstallColliders(engine);
     InstallRendering(engine);
+    engine.Install<FrameSteps>(engine);
+    InstallTweens(engine);
+    InstallAnimators(engine);
+    InstallSkeletons(engine);
+    InstallIso(engine);
 }
 
 }  // namespace platform

@@ -80,8 +80,11 @@ protected:
     virtual void OnParentChanged() {}
     /// A child came, left, changed its place or switched its own active flag. Also called while inactive.
     virtual void OnChildrenChanged() {}
+    /// A clip has written one of the template fields, past its setter.
+    virtual void OnFieldAnimated() {}
 
 private:
+    friend class PropertyTrack;
     friend class Scene;
     friend class SceneObject;
     friend class SubtreeBuilder;
