@@ -90,7 +90,7 @@ private:
     friend class SubtreeBuilder;
     friend class UpdateList;
 
-    enum Pass { Update, LateUpdate, PassCount };
+    enum Pass { UpdatePass, LateUpdatePass, PassCount };
     static constexpr std::int32_t kUnlisted = -1;
     static constexpr std::int32_t kNeverListed = -2;
 
@@ -100,10 +100,14 @@ private:
 
     void OnCreated() final {}
     void Call(void (Behaviour::*hook)());
+    /// As `Call`, unless destroyed.
+    void Notify(void (Behaviour::*hook)());
+    static void ApplyActivity(const std::vector<Ref<Behaviour>>& behaviours);
     void Awaken();
     void RefreshRunning();
     bool Remove();
     void Finish();
+    void Abandon();
 
     Ref<SceneObject> _object;
     std::vector<RoutineHandle> _routines;

@@ -78,7 +78,8 @@ public:
     explicit ColliderWorld(Engine& engine);
 
     ColliderHit HitPoint(Vec2 worldPoint) const;
-    /// The first collider that a ray passes through. A ray without direction tests its origin.
+    /// The first collider that a ray passes through, at the depth of its object. A ray without direction tests its
+    /// origin.
     ColliderHit HitRay(const Vec3& origin, const Vec3& direction) const;
 
     /// The colliders that a viewpoint sees get pointer events. A camera adds itself while enabled; the last is first.

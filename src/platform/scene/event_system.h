@@ -19,7 +19,7 @@ public:
 
     bool enabled() const { return _enabled; }
     /// Switching off ends a gesture in progress, in the next frame, with its up and end-drag but without a click.
-    void setEnabled(bool enabled);
+    void setEnabled(bool enabled) { _enabled = enabled; }
 
     /// The raycaster must be removed before it dies, unless it lasts as long as the engine.
     void AddRaycaster(IRaycaster& raycaster, RaycastPlane plane);
@@ -40,13 +40,14 @@ private:
         RaycastPlane plane;
     };
 
+    RaycastHit FirstHit(Vec2 screenPosition, RaycastPlane deepest) const;
     void Process(const Input& input);
     void Forget() { *this = {}; }
     void Track(const Input& input);
     void Hover(SceneObject* target);
     void Press();
     void Drag();
-    void Release();
+    void BeginDrag();
     void EndGesture(const Ref<SceneObject>& clicked);
 
     std::vector<Source> _sources;
@@ -56,7 +57,6 @@ private:
     Ref<SceneObject> _pressTarget;
     Ref<SceneObject> _clickTarget;
     bool _held = false;
-    bool _interrupted = false;
     bool _enabled = true;
 };
 

@@ -51,15 +51,15 @@ public:
     Routine& operator=(Routine&& other) noexcept;
     ~Routine();
 
-    /// Runs up to the next wait and returns it, or returns null at the end. Throws what the body throws.
-    const Wait* Step();
-
 private:
+    friend class RoutineScheduler;
     using Frame = std::coroutine_handle<promise_type>;
     struct Call;
 
     explicit Routine(Frame frame) : _frame(frame) {}
-    static const Wait* Advance(Frame frame);
+    /// Runs up to the next wait and returns it, or null at the end or once `stopped`. Throws what the body throws.
+    const Wait* Step(const bool& stopped);
+    static const Wait* Advance(Frame frame, const bool& stopped);
     void RethrowFailure() const;
 
     Frame _frame;

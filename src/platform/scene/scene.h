@@ -99,6 +99,7 @@ private:
 
     void AdvanceLoads();
     void Activate(SceneLoad& load);
+    void UnloadScenes();
     void StartNewcomers();
     void Update();
     void LateUpdate();

@@ -45,7 +45,8 @@ protected:
 };
 
 /// Made by `Scene::Create`, `CreateChild` or `Scene::Instantiate`, and owned by its parent or the scene.
-/// A destroyed object is an inactive shell without relatives or behaviours: it can be read, and writes do no harm.
+/// A destroyed object is an inactive shell without relatives or behaviours: it can be read, and writes do no harm,
+/// but giving it a child or a behaviour throws.
 class SceneObject final : public virtual Object {
 public:
     explicit SceneObject(std::string name);
@@ -78,7 +79,8 @@ public:
     SceneObject& root();
     /// Copy the list before a loop that moves or destroys children at once.
     const std::vector<Ref<SceneObject>>& children() const { return _children; }
-    /// Makes this the last child of `parent`, or a root. Throws if `parent` is destroyed or lies below this.
+    /// Moves the object behind the children of another parent, or behind the roots.
+    /// Throws if `parent` is destroyed or lies below this.
     void SetParent(SceneObject* parent, Keep keep = Keep::World);
     /// A new last child, at this object's origin and on its layer.
     Ref<SceneObject> CreateChild(std::string name);
@@ -205,10 +207,16 @@ private:
         return result;
     }
     bool Search(Reach reach, Inactive inactive, Collector collect, void* result) const;
+    static bool SearchAmong(const std::vector<Ref<SceneObject>>& subtrees, Inactive inactive, Collector collect,
+                            void* result);
+    static Ref<SceneObject> FindAmong(const std::vector<Ref<SceneObject>>& subtrees, std::string_view name,
+                                      Inactive inactive);
 
     void Add(const Ref<Behaviour>& behaviour);
     void Adopt(const Ref<Behaviour>& behaviour);
+    void Disown(const Behaviour& behaviour);
     std::vector<Ref<SceneObject>>* siblings() const;
+    void Link(SceneObject* parent);
     void Unlink();
     void CollectBehaviours(std::vector<Ref<Behaviour>>& result) const;
     void RefreshActivity();
