@@ -101,10 +101,15 @@ end
 --- The full path of a sprite: "Coin" lies beside this source, "Kit/Coin" is below the root of the bundles.
 function spritePath(name) return assetPath(name:find("%.png") and name or name .. ".png") end
 
---- Copies a document's data, turning the value of every field `sprite` or `...Sprite` into a full path.
+--- Stands for {width, height} of a sprite in a template; the compiler fills it in.
+function spriteSize(name) return {["@size"] = spritePath(name)} end
+
+--- Copies a document's data, turning the values of the fields `sprite`, `sprites` or `...Sprite` into full paths.
 local function withSpritePaths(value, key)
     if type(value) == "string" and type(key) == "string" and (key == "sprite" or key:find("Sprite$")) then
         return spritePath(value)
+    elseif type(value) == "table" and key == "sprites" and #value > 0 then
+        return map(value, spritePath)
     elseif type(value) ~= "table" then
         return value
     end
@@ -186,6 +191,10 @@ function video(name, storyboard)
             })
         end
     end
+end
+
+for name, value in pairs(require "kit.objects") do
+    _G[name] = value
 end
 
 strict(_G, "global")

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/exceptions.h"
+#include "base/files.h"
 #include "base/json.h"
 #include "base/text.h"
 #include "platform/assets/zip_archive.h"
@@ -29,6 +30,10 @@ void CheckBundleName(const std::string& name) {
 }
 
 }  // namespace
+
+std::filesystem::path DefaultPackFolder() {
+    return ProgramFolder().parent_path() / "pack";
+}
 
 std::string BundleIndex::ToJson() const {
     const Json aliasRecord = Json::Record({aliases.begin(), aliases.end()});

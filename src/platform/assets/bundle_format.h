@@ -38,6 +38,9 @@ inline constexpr std::string_view kManifestEntry = "AssetBundleManifest";
 /// A bundle that is larger, packed or unpacked, is refused.
 inline constexpr std::uint64_t kMaxBundleBytes = 512ULL << 20;
 
+/// Where the build puts the pack: "pack", beside the folder of the running program.
+std::filesystem::path DefaultPackFolder();
+
 struct BundleIndex {
     std::string name;
     std::vector<std::string> scenes;

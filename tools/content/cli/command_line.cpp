@@ -6,6 +6,7 @@
 
 #include "content/media/contact_sheet.h"
 #include "content/pack/pack_builder.h"
+#include "platform/assets/bundle_format.h"
 
 namespace calverin::content {
 namespace {
@@ -52,9 +53,7 @@ void WriteSheet(const SheetRequest& request, const Catalogue& catalogue, const P
 }  // namespace
 
 CommandLine::CommandLine(const std::string& description)
-    : _app(std::make_unique<CLI::App>(description)),
-      _pack(ProgramFolder().parent_path() / "pack"),
-      _cache(Cache::DefaultFolder()) {
+    : _app(std::make_unique<CLI::App>(description)), _pack(DefaultPackFolder()), _cache(Cache::DefaultFolder()) {
     // The build folder has a link to the checkout.
     const Path ownSources = ProgramFolder().parent_path() / "source/content";
     _sources = {ownSources, {ownSources}};

@@ -15,8 +15,12 @@ namespace {
 /// Every OpenGL ES 3 device that we aim at can hold a texture of this size.
 constexpr int kLargestPictureSide = 4096;
 
+struct GlibRelease {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+
 template <class T>
-using GlibObject = std::unique_ptr<T, decltype([](gpointer object) { g_object_unref(object); })>;
+using GlibObject = std::unique_ptr<T, GlibRelease>;
 
 /// Where a GLib call leaves its error.
 class GlibFailure {
@@ -35,6 +39,29 @@ private:
     GError* _error = nullptr;
 };
 
+GlibObject<RsvgHandle> ParseSvg(std::string_view svg) {
+    if (svg.find("<feDropShadow") != std::string_view::npos) {
+        throw ContentError("feDropShadow draws nothing here; use blur, offset and merge");
+    }
+    GlibFailure failure;
+    GlibObject<RsvgHandle> document(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), failure.slot()));
+    failure.Check();
+    return document;
+}
+
+PixelBox RequireSize(RsvgHandle* document) {
+    double width = 0;
+    double height = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(document, &width, &height) || std::min(width, height) < 1) {
+        throw ContentError("the <svg> element needs a width and a height in pixels");
+    }
+    if (std::max(width, height) > kLargestPictureSide) {
+        throw ContentError(fmt::format("a picture may be at most {} pixels wide and high", kLargestPictureSide));
+    }
+    return {0, 0, static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
+}
+
 Picture PictureOf(const GdkPixbuf* pixbuf) {
     const GlibObject<GdkPixbuf> rgba(gdk_pixbuf_add_alpha(pixbuf, false, 0, 0, 0));
     Picture picture(gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf));
@@ -50,22 +77,13 @@ Picture PictureOf(const GdkPixbuf* pixbuf) {
 Picture::Picture(int width, int height)
     : _width(width), _height(height), _pixels(static_cast<size_t>(width) * height) {}
 
+PixelBox Picture::MeasureSvg(std::string_view svg) {
+    return RequireSize(ParseSvg(svg).get());
+}
+
 Picture Picture::FromSvg(std::string_view svg) {
-    if (svg.find("<feDropShadow") != std::string_view::npos) {
-        throw ContentError("feDropShadow draws nothing here; use blur, offset and merge");
-    }
-    GlibFailure failure;
-    const GlibObject<RsvgHandle> document(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), failure.slot()));
-    failure.Check();
-    double width = 0;
-    double height = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(document.get(), &width, &height) || std::min(width, height) < 1) {
-        throw ContentError("the <svg> element needs a width and a height in pixels");
-    }
-    if (std::max(width, height) > kLargestPictureSide) {
-        throw ContentError(fmt::format("a picture may be at most {} pixels wide and high", kLargestPictureSide));
-    }
+    const GlibObject<RsvgHandle> document = ParseSvg(svg);
+    RequireSize(document.get());
     const GlibObject<GdkPixbuf> pixbuf(rsvg_handle_get_pixbuf(document.get()));
     if (!pixbuf) {
         throw ContentError("the picture cannot be drawn");

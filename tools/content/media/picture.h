@@ -31,6 +31,7 @@ public:
 
     /// At the size that the document states. Throws ContentError when it is not SVG or states none.
     static Picture FromSvg(std::string_view svg);
+    static PixelBox MeasureSvg(std::string_view svg);
     static Picture FromFileBytes(std::string_view bytes);
 
     std::string ToPng() const;

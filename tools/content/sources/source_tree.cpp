@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "content/sources/lua_source.h"
 #include "content/sources/parallel.h"
+#include "content/sources/references.h"
 #include "content/sources/texts.h"
 #include "platform/assets/bundle_format.h"
 
@@ -118,36 +119,6 @@ void ReadSource(SourceFile& source, Problems& problems) {
     throw ContentError("this is no kind of source; docs/content.md lists the kinds");
 }
 
-/// The built-in bundle is alone while the game starts, and the common one until a chapter is loaded.
-bool CanReach(const SourceAsset& from, const SourceAsset& to) {
-    if (to.store == Store::Builtin) {
-        return true;
-    }
-    return from.store != Store::Builtin && (from.bundle != kCommonBundleName || to.bundle == kCommonBundleName);
-}
-
-void CheckReferences(const Catalogue& catalogue, const SourceAsset& asset, const Json& value, const Location& outer,
-                     Problems& problems) {
-    const Location where = OriginOf(value, outer);
-    if (value.isArray()) {
-        for (const Json& item : value.items()) {
-            CheckReferences(catalogue, asset, item, where, problems);
-        }
-    } else if (value.isRecord()) {
-        for (const auto& [key, member] : value.members()) {
-            CheckReferences(catalogue, asset, member, where, problems);
-        }
-    } else if (value.isString() && value.AsString().starts_with(kBundleRoot)) {
-        const std::string name = value.AsString().substr(kBundleRoot.size());
-        if (const SourceAsset* target = catalogue.Find(value.AsString()); !target) {
-            problems.Add(where, fmt::format("there is no asset {}", name));
-        } else if (!CanReach(asset, *target)) {
-            problems.Add(where, fmt::format("{} is in the bundle {}, which need not be loaded with {}", name,
-                                            target->bundle, asset.bundle));
-        }
-    }
-}
-
 }  // namespace
 
 Catalogue ReadSources(const SourceTree& tree, Problems& problems) {
@@ -176,9 +147,7 @@ Catalogue ReadSources(const SourceTree& tree, Problems& problems) {
 
     // A source that broke off leaves assets undeclared, and every use of them would be reported too.
     if (problems.empty()) {
-        for (const auto& [path, asset] : catalogue.assets) {
-            CheckReferences(catalogue, asset, asset.data, asset.origin, problems);
-        }
+        LinkReferences(catalogue, problems);
     }
     return catalogue;
 }
