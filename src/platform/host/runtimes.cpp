@@ -12,6 +12,7 @@
 #include "platform/scene/collider.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/tween/tween_runner.h"
+#include "platform/ui/install.h"
 
 namespace platform {
 
@@ -23,6 +24,7 @@ void InstallRuntimes(Engine& engine) {
     InstallAudio(engine);
     InstallColliders(engine);
     InstallRendering(engine);
+    InstallCanvas(engine);
     engine.Install<FrameSteps>(engine);
     InstallTweens(engine);
     InstallAnimators(engine);

@@ -163,6 +163,13 @@ public:
                    &Field::Locate<Owner, T>, std::bit_cast<std::ptrdiff_t>(member));
     }
 
+    /// A member of a member, under a name of its own.
+    template <class Owner, class Part, class T>
+    Field& Add(std::string_view name, Part Owner::*part, T Part::*member) {
+        const auto offset = std::bit_cast<std::ptrdiff_t>(part) + std::bit_cast<std::ptrdiff_t>(member);
+        return Add(name, std::bit_cast<T Owner::*>(offset));
+    }
+
     const std::vector<Field>& all() const { return _fields; }
     const Field* Find(std::string_view name) const;
     void Copy(const void* from, void* to, const CopyMap& copies) const;

@@ -1,0 +1,171 @@
+#include "platform/text/font_face.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/exceptions.h"
+
+namespace platform {
+namespace {
+
+/// Turns the curves of a glyph into edges that stray from them by no more than a tolerance.
+class OutlineFlattener {
+public:
+    explicit OutlineFlattener(float emsPerUnit) : _emsPerUnit(emsPerUnit) {}
+
+    std::vector<OutlineEdge> Flatten(FT_Outline& outline) {
+        const FT_Outline_Funcs steps = {&MoveTo, &LineTo, &ConicTo, &CubicTo, 0, 0};
+        FT_Outline_Decompose(&outline, &steps, this);
+        return std::move(_edges);
+    }
+
+private:
+    static constexpr float kToleranceEms = 0.0004f;
+
+    static OutlineFlattener& Of(void* self) { return *static_cast<OutlineFlattener*>(self); }
+
+    static int MoveTo(const FT_Vector* to, void* self) {
+        Of(self)._pen = Of(self).InEms(*to);
+        return 0;
+    }
+
+    static int LineTo(const FT_Vector* to, void* self) {
+        Of(self).AddEdge(Of(self).InEms(*to));
+        return 0;
+    }
+
+    static int ConicTo(const FT_Vector* control, const FT_Vector* to, void* self) {
+        OutlineFlattener& flattener = Of(self);
+        const Vec2 middle = flattener.InEms(*control) * 2.0f;
+        const Vec2 end = flattener.InEms(*to);
+        flattener.AddCurve((flattener._pen + middle) / 3.0f, (end + middle) / 3.0f, end);
+        return 0;
+    }
+
+    static int CubicTo(const FT_Vector* first, const FT_Vector* second, const FT_Vector* to, void* self) {
+        OutlineFlattener& flattener = Of(self);
+        flattener.AddCurve(flattener.InEms(*first), flattener.InEms(*second), flattener.InEms(*to));
+        return 0;
+    }
+
+    Vec2 InEms(const FT_Vector& point) const {
+        return Vec2{static_cast<float>(point.x), static_cast<float>(point.y)} * _emsPerUnit;
+    }
+
+    void AddEdge(Vec2 to) {
+        if (to != _pen) {
+            _edges.push_back({_pen, to});
+        }
+        _pen = to;
+    }
+
+    void AddCurve(Vec2 b, Vec2 c, Vec2 d) {
+        const Vec2 a = _pen;
+        const float bend = std::max(glm::length(a - b * 2.0f + c), glm::length(b - c * 2.0f + d));
+        const int pieces = static_cast<int>(std::ceil(std::sqrt(0.75f * bend / kToleranceEms)));
+        for (int piece = 1; piece < pieces; ++piece) {
+            const float t = static_cast<float>(piece) / static_cast<float>(pieces);
+            const float u = 1 - t;
+            AddEdge(a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t));
+        }
+        AddEdge(d);
+    }
+
+    float _emsPerUnit;
+    Vec2 _pen{};
+    std::vector<OutlineEdge> _edges;
+};
+
+std::uint32_t KerningKey(GlyphId left, GlyphId right) {
+    return std::uint32_t{left} << 16 | right;
+}
+
+}  // namespace
+
+void FontFace::Closer::operator()(FT_LibraryRec_* library) const {
+    FT_Done_FreeType(library);
+}
+
+void FontFace::Closer::operator()(FT_FaceRec_* face) const {
+    FT_Done_Face(face);
+}
+
+FontFace::FontFace(std::string fileBytes) : _fileBytes(std::move(fileBytes)) {
+    FT_Library library = nullptr;
+    FT_Init_FreeType(&library);
+    _library.reset(library);
+
+    FT_Face face = nullptr;
+    FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(_fileBytes.data()),
+                       static_cast<FT_Long>(_fileBytes.size()), 0, &face);
+    _face.reset(face);
+    if (!face || !FT_IS_SCALABLE(face)) {
+        throw ArgumentException("Not a scalable font file.", "fileBytes");
+    }
+
+    _emsPerUnit = 1.0f / face->units_per_EM;
+    _ascender = face->ascender * _emsPerUnit;
+    _descender = face->descender * _emsPerUnit;
+    for (const OutlineEdge& edge : Outline(GlyphFor(U'H'))) {
+        _capHeight = std::max(_capHeight, edge.to.y);
+    }
+    ReadKerning();
+}
+
+GlyphId FontFace::GlyphFor(char32_t character) const {
+    return static_cast<GlyphId>(FT_Get_Char_Index(_face.get(), character));
+}
+
+float FontFace::Advance(GlyphId glyph) const {
+    FT_Fixed advance = 0;
+    FT_Get_Advance(_face.get(), glyph, FT_LOAD_NO_SCALE, &advance);
+    return static_cast<float>(advance) * _emsPerUnit;
+}
+
+float FontFace::Kerning(GlyphId left, GlyphId right) const {
+    const auto pair = _kerning.find(KerningKey(left, right));
+    return pair == _kerning.end() ? 0 : pair->second * _emsPerUnit;
+}
+
+std::vector<OutlineEdge> FontFace::Outline(GlyphId glyph) const {
+    if (FT_Load_Glyph(_face.get(), glyph, FT_LOAD_NO_SCALE) != 0) {
+        return {};
+    }
+    return OutlineFlattener(_emsPerUnit).Flatten(_face->glyph->outline);
+}
+
+// The pair list of our fonts outgrows the 16-bit length in its header. FreeType trusts that length and so loses
+// nearly all Cyrillic pairs; the pair count next to it is right.
+void FontFace::ReadKerning() {
+    constexpr std::size_t kCoverageAt = 8;
+    constexpr std::size_t kPairCountAt = 10;
+    constexpr std::size_t kPairsAt = 18;
+    constexpr std::size_t kPairSize = 6;
+    constexpr std::uint16_t kHorizontalPairList = 1;
+
+    FT_ULong size = 0;
+    if (FT_Load_Sfnt_Table(_face.get(), TTAG_kern, 0, nullptr, &size) != 0 || size < kPairsAt) {
+        return;
+    }
+    std::vector<FT_Byte> table(size);
+    FT_Load_Sfnt_Table(_face.get(), TTAG_kern, 0, table.data(), &size);
+    const auto word = [&table](std::size_t at) { return static_cast<std::uint16_t>(table[at] << 8 | table[at + 1]); };
+    if (word(kCoverageAt) != kHorizontalPairList) {
+        return;
+    }
+
+    const std::size_t count = std::min<std::size_t>(word(kPairCountAt), (size - kPairsAt) / kPairSize);
+    _kerning.reserve(count);
+    for (std::size_t at = kPairsAt; at < kPairsAt + count * kPairSize; at += kPairSize) {
+        _kerning.emplace(KerningKey(word(at), word(at + 2)), static_cast<std::int16_t>(word(at + 4)));
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#include "platform/text/text_editor.h"
+
+#include "base/text.h"
+
+namespace platform {
+
+std::string TextEditor::text() const {
+    return EncodeUtf8(_text);
+}
+
+void TextEditor::setText(std::string_view text) {
+    SelectAll();
+    EraseSelection();
+    Insert(text);
+}
+
+void TextEditor::Insert(std::string_view text) {
+    std::u32string accepted = DecodeUtf8(text);
+    std::erase_if(accepted, [this](char32_t character) { return !Accepts(character); });
+    if (accepted.empty()) {
+        return;
+    }
+    EraseSelection();
+    if (_rules.characterLimit > 0) {
+        const auto limit = static_cast<std::size_t>(_rules.characterLimit);
+        accepted.resize(std::min(accepted.size(), limit - std::min(limit, _text.size())));
+    }
+    _text.insert(_caret, accepted);
+    MoveTo(_caret + accepted.size(), false);
+}
+
+void TextEditor::EraseBackward() {
+    if (!hasSelection()) {
+        MoveLeft(true);
+    }
+    EraseSelection();
+}
+
+void TextEditor::EraseForward() {
+    if (!hasSelection()) {
+        MoveRight(true);
+    }
+    EraseSelection();
+}
+
+void TextEditor::MoveTo(std::size_t index, bool select) {
+    _caret = std::min(index, _text.size());
+    if (!select) {
+        _anchor = _caret;
+    }
+}
+
+void TextEditor::MoveLeft(bool select) {
+    MoveTo(hasSelection() && !select ? selectionBegin() : std::max<std::size_t>(_caret, 1) - 1, select);
+}
+
+void TextEditor::MoveRight(bool select) {
+    MoveTo(hasSelection() && !select ? selectionEnd() : _caret + 1, select);
+}
+
+void TextEditor::SelectAll() {
+    _anchor = 0;
+    _caret = _text.size();
+}
+
+bool TextEditor::Accepts(char32_t character) const {
+    constexpr char32_t kDelete = 0x7F;
+    if (character == U'\n') {
+        return _rules.multiline;
+    }
+    if (character == U' ') {
+        return _rules.contentType != TextContentType::EmailAddress;
+    }
+    return character > U' ' && character != kDelete;
+}
+
+void TextEditor::EraseSelection() {
+    _text.erase(selectionBegin(), selectionEnd() - selectionBegin());
+    MoveTo(selectionBegin(), false);
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+// A control for typing text. A press gives it the keyboard; Enter, Escape or a press elsewhere takes it away.
+//
+// Template fields, after those of Selectable: textLabel (required), placeholder (a graphic shown while it is empty),
+// text, characterLimit (0 for none), contentType ("Standard", "EmailAddress"), multiline.
+#pragma once
+
+#include <string>
+
+#include "base/event.h"
+#include "platform/text/text_editor.h"
+#include "platform/ui/controls/selectable.h"
+
+namespace platform {
+
+class Label;
+struct KeyStroke;
+
+class InputField : public Selectable, public IDragHandler {
+public:
+    static void DescribeFields(FieldList& fields);
+
+    /// Raised for every change, typed or set.
+    Event<const std::string&> onValueChanged;
+
+    void setTextLabel(Ref<Label> label);
+
+    const std::string& text() const { return _text; }
+    /// What the rules refuse is left out.
+    void setText(std::string_view text);
+
+    bool isFocused() const { return _isFocused; }
+    /// Takes the keyboard from any other field and selects the whole text.
+    void Focus();
+    void Unfocus();
+
+    void OnPointerDown(PointerEvent& event) override;
+    void OnBeginDrag(PointerEvent& event) override;
+    void OnDrag(PointerEvent& event) override;
+
+protected:
+    void OnAttached() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    bool isSelected() const override { return _isFocused; }
+
+private:
+    void OnUpdate() override;
+
+    bool WasPressedElsewhere() const;
+    void Handle(const KeyStroke& stroke);
+    std::size_t CaretNear(const Vec3& worldPoint) const;
+    void MoveCaretToPointer(const PointerEvent& event, bool select);
+    void MoveCaretByLines(int lines);
+    void Commit();
+    void ShowText();
+    void ShowCaret();
+    void ScrollToShow(const Rect& caret);
+
+    Ref<Label> _textLabel;
+    Ref<Graphic> _placeholder;
+    std::string _text;
+    TextRules _rules;
+    TextEditor _editor{_rules};
+    bool _isFocused = false;
+    double _lastActionTime = 0;
+};
+
+}  // namespace platform
