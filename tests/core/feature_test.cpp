@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include "core/feature/controller.h"
+#include "core/feature/progress_task_base.h"
+#include "core/holder.h"
+#include "game_harness/task_fixtures.h"
+#include "localization/lang.h"
+
+namespace calverin {
+namespace {
+
+class ErrandTask final : public DomainTask<SupportErrorCode, LogSection::Support, ProgressTaskBase> {
+public:
+    void Setup(Ref<ITask> step, Ref<ITrigger> cancel = nullptr) {
+        _step = std::move(step);
+        _cancel = std::move(cancel);
+        SetupComplete();
+    }
+
+private:
+    void DoExecuteIfSetup() override {
+        if (_cancel) {
+            AddTrigger(_cancel, Bind(this, [this] { FailByUserCancel(); }));
+        }
+        ProgressByTask(_step, ProgressOptions::IncreaseOnly);
+        ExecuteChildTaskAndComplete(_step, 5, "Step failed", Lang::unknownErrorMsg, "done");
+    }
+
+    Ref<ITask> _step;
+    Ref<ITrigger> _cancel;
+};
+
+class CancelButton final : public ITrigger {
+public:
+    void AddTriggerCallback(TriggerDidExecuteCallback callback) override { callbacks.Add(callback); }
+    void RemoveTriggerCallback(const TriggerDidExecuteCallback& callback) override { callbacks.Remove(callback); }
+
+    CallbackList<ITrigger&> callbacks;
+};
+
+TEST(TaskBase, FailsInsteadOfRunningUntilItIsSetUp) {
+    const auto errand = Make<ErrandTask>();
+    EXPECT_EQ(Outcome(errand).error()->description(), "ErrandTask hasn't been setup yet!");
+
+    errand->Setup(Make<ScriptedTask>());
+    EXPECT_THROW(errand->Setup(Make<ScriptedTask>()), InvalidOperationException);
+}
+
+TEST(TaskBase, CompletesByItsChildInItsOwnDomain) {
+    const auto errand = Make<ErrandTask>();
+    const auto step = Make<ScriptedTask>();
+    errand->Setup(step);
+    const Outcome good(errand);
+    step->SetProgress(0.6f);
+    step->SetProgress(0.2f);
+    EXPECT_EQ(errand->progress(), 0.6f);
+    step->Succeed();
+    EXPECT_EQ(good.data().As<std::string>(), "done");
+
+    errand->Setup(step);
+    const Outcome bad(errand);
+    step->Fail(Make<Error>("Tolvo.Calverin.Resource", 8));
+    EXPECT_TRUE(ErrorExtension::Is(bad.error(), SupportErrorCode::kDomain, 5));
+    EXPECT_FALSE(ErrorExtension::IsWebRequestError(bad.error(), false));
+    EXPECT_TRUE(ErrorExtension::IsWebRequestError(bad.error(), true));
+}
+
+TEST(TaskBase, ObservesAControlOnlyWhileItWorks) {
+    const auto errand = Make<ErrandTask>();
+    const auto button = Make<CancelButton>();
+    errand->Setup(Make<ScriptedTask>(), button);
+    const Outcome outcome(errand);
+
+    button->callbacks.Invoke(*button);
+    EXPECT_TRUE(ErrorExtension::IsUserCancelled(outcome.error()));
+    EXPECT_TRUE(button->callbacks.empty());
+}
+
+class ErrandController final : public Controller {
+public:
+    using Controller::AddPropertyChangedHandler;
+    using Controller::ExecuteTask;
+
+private:
+    LogSection defaultLogSection() const override { return LogSection::Support; }
+};
+
+class Ledger final : public Model {};
+
+TEST(Controller, DisposalInterruptsItsTasksAndLeavesItsModels) {
+    const auto controller = Make<ErrandController>();
+    const auto ledger = Make<Ledger>();
+    const Outcome outcome;
+    controller->ExecuteTask(Make<ScriptedTask>(), outcome.callback());
+    controller->AddPropertyChangedHandler(ledger, [] {});
+
+    controller->Dispose();
+    EXPECT_EQ(outcome.code(), TaskErrorCode::INTERRUPTED);
+    EXPECT_TRUE(ledger->propertyChanged().empty());
+}
+
+template <class List>
+std::string TwoPassesInWhichTheFirstReplacesTheSecond() {
+    std::string calls;
+    List list;
+    const Action second = [&] { calls += 'B'; };
+    const Action third = [&] { calls += 'C'; };
+    list.Add([&] {
+        calls += 'A';
+        list.Remove(second);
+        list.Add(third);
+        EXPECT_THROW(list.Dispose(), InvalidOperationException);
+    });
+    list.Add(second);
+    EXPECT_FALSE(list.Add(second));
+    list.Invoke();
+    calls += ' ';
+    list.Invoke();
+    return calls;
+}
+
+TEST(CallbackLists, DifferInWhatAChangeDuringAPassDoes) {
+    EXPECT_EQ(TwoPassesInWhichTheFirstReplacesTheSecond<CallbackList<>>(), "AC AC");
+    EXPECT_EQ(TwoPassesInWhichTheFirstReplacesTheSecond<InvocationList<>>(), "AB AC");
+}
+
+TEST(HolderByOwner, CountsForEachOwnerApart) {
+    HolderByOwner holder;
+    const auto first = Make<Ledger>();
+    const auto second = Make<Ledger>();
+    holder.Capture("loading", first);
+    EXPECT_EQ(holder.Capture("loading", first), 2);
+    EXPECT_EQ(holder.Capture("loading", second), 1);
+
+    EXPECT_EQ(holder.Release("loading", first, true), 0);
+    EXPECT_EQ(holder.Release("loading", first), 0);
+    EXPECT_TRUE(holder.IsCaptured("loading"));
+    holder.Release("loading", second);
+    EXPECT_TRUE(holder.IsEmpty());
+    EXPECT_THROW(holder.Capture("loading", nullptr), ArgumentNullException);
+}
+
+class IClockFace : public virtual Object {};
+class IAlarm : public virtual Object {};
+class AlarmClock final : public IClockFace, public IAlarm {};
+
+class Sleeper final : public virtual Object {
+public:
+    using Inject = Deps<IAlarm, Ref<Ledger>>;
+    Sleeper(IAlarm& alarm, Ref<Ledger> diary) : alarm(alarm), diary(std::move(diary)) {}
+
+    IAlarm& alarm;
+    Ref<Ledger> diary;
+};
+
+TEST(DependencyContainer, SharesASingletonAndBuildsUnboundClassesAnew) {
+    const TestContainer container;
+    EXPECT_THROW(container->Resolve<Sleeper>(), InvalidOperationException);
+    container->BindSingleton<IClockFace, AlarmClock>().BindSingleton<IAlarm, AlarmClock>();
+
+    const auto sleeper = container->Resolve<Sleeper>();
+    EXPECT_EQ(container->Resolve<IClockFace>(), Self(&sleeper->alarm));
+    EXPECT_EQ(container->Resolve<AlarmClock>(), Self(&sleeper->alarm));
+    EXPECT_NE(container->Resolve<Sleeper>()->diary, sleeper->diary);
+    EXPECT_THROW((container->BindTo<IAlarm, AlarmClock>()), InvalidOperationException);
+}
+
+}  // namespace
+}  // namespace calverin

@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include "core/tasks/task_holder.h"
+#include "core/tasks/task_queue.h"
+#include "game_harness/task_fixtures.h"
+
+namespace calverin {
+namespace {
+
+using testing::ElementsAre;
+
+/// Every test also proves that it left no object alive.
+class Tasks : public testing::Test {
+protected:
+    void TearDown() override {
+        a = b = c = nullptr;
+        container.reset();
+        EXPECT_EQ(Object::liveCount(), _liveBefore);
+    }
+
+    static Ref<Error> SomeError() { return Make<Error>("Test", 7); }
+    Action Note(std::string word) {
+        return [this, word] { heard.push_back(word); };
+    }
+    ICommonTaskFactory& tasks() { return container->tasks(); }
+
+    const std::size_t _liveBefore = Object::liveCount();
+    std::optional<TestContainer> container{std::in_place};
+    Ref<ScriptedTask> a = Make<ScriptedTask>();
+    Ref<ScriptedTask> b = Make<ScriptedTask>();
+    Ref<ScriptedTask> c = Make<ScriptedTask>();
+    std::vector<std::string> heard;
+};
+
+TEST_F(Tasks, AddedCallbacksHearBeforeTheCallerAndThenTheTaskDisposesItself) {
+    a->AddOnCompleteCallback([&] {
+        heard.push_back("added");
+        EXPECT_THROW(a->Execute(), InvalidOperationException);
+    });
+    a->Execute([&](const TaskResult& result) {
+        heard.push_back(result.ToString());
+        EXPECT_EQ(a->disposals, 0);
+    });
+    EXPECT_THROW(a->Dispose(), InvalidOperationException);
+
+    a->Succeed(true);
+    EXPECT_THAT(heard, ElementsAre("added", "TaskResult{data=True, error=null, isHandled=False, task=ScriptedTask}"));
+    EXPECT_EQ(a->disposals, 1);
+    EXPECT_THROW(a->Succeed(), InvalidOperationException);
+}
+
+TEST_F(Tasks, ARunningTaskOwnsItself) {
+    const Weak<ScriptedTask> weak = a;
+    const Outcome outcome(std::exchange(a, nullptr));
+
+    weak.get()->Succeed(b);
+    EXPECT_FALSE(weak);
+    EXPECT_EQ(outcome.data().As<Ref<IProgressTask>>(), b);
+}
+
+TEST_F(Tasks, TheCallerMayExecuteTheTaskAgain) {
+    a->Execute([&] { a->Execute(); });
+    a->Succeed();
+    EXPECT_TRUE(a->isExecuting());
+    EXPECT_EQ(a->disposals, 0);
+
+    b->onExecute = [&] { b->Succeed(); };
+    b->Execute([&] { b->Execute(); });
+    EXPECT_EQ(b->executions, 2);
+    EXPECT_EQ(b->disposals, 1);
+}
+
+TEST_F(Tasks, AKeptTaskDisposedFromItsCallbackGoesAfterTheCompletion) {
+    a->setManualDispose(true);
+    a->Execute([&] {
+        a->Dispose();
+        EXPECT_TRUE(a->isInterrupted());
+    });
+    a->Interrupt();
+    EXPECT_EQ(a->disposals, 1);
+}
+
+TEST_F(Tasks, AParentInterruptsItsChildrenAndReportsAnInterruptedChildAsCodeThree) {
+    const Outcome parent(a);
+    a->ExecuteChildTaskAndComplete(b);
+    a->ExecuteChildTask(c, [&] { heard.push_back(parent.isDone() ? "late" : "sibling stopped first"); });
+
+    b->Interrupt();
+    EXPECT_EQ(parent.code(), TaskErrorCode::CHILD_INTERRUPTED);
+    EXPECT_TRUE(ErrorExtension::IsTaskInterrupted(parent.error()->parentError()));
+    EXPECT_THAT(heard, ElementsAre("sibling stopped first"));
+}
+
+TEST_F(Tasks, HowASubTasksEndDecidesItsComposite) {
+    const struct {
+        bool parallel, continueOnError, interrupt;
+        int code, startsOfSecond;
+    } cases[] = {
+        {false, false, false, 7, 0}, {false, true, false, -1, 1}, {false, true, true, 3, 0},
+        {true, false, false, 7, 1},  {true, true, false, -1, 1},  {true, true, true, 3, 1},
+    };
+    for (const auto& [parallel, continueOnError, interrupt, code, startsOfSecond] : cases) {
+        b = Make<ScriptedTask>();
+        const Outcome outcome(parallel ? tasks().Parallelly(a, b, continueOnError)
+                                       : tasks().Sequentially(a, b, continueOnError));
+        interrupt ? a->Interrupt() : a->Fail(SomeError());
+        if (b->isExecuting()) {
+            b->Succeed();
+        }
+        EXPECT_EQ(outcome.code(), code);
+        EXPECT_EQ(b->executions, startsOfSecond);
+        EXPECT_EQ(b->disposals, 1);
+    }
+}
+
+TEST_F(Tasks, AParallelsThatFailsAtOnceStartsNoMoreAndCanRunAgain) {
+    const auto parallels = tasks().Parallels({a, nullptr, b});
+    parallels->setManualDispose(true);
+    a->onExecute = [&] { a->executions == 1 ? a->Fail(SomeError()) : a->Succeed(); };
+    EXPECT_EQ(Outcome(parallels).code(), 7);
+    EXPECT_EQ(b->executions, 0);
+
+    const Outcome again(parallels);
+    b->Succeed();
+    EXPECT_TRUE(again.succeeded());
+}
+
+TEST_F(Tasks, ProgressIsTheWeightedMeanAndEndsAtOneEvenWhenInterrupted) {
+    const auto sequence = tasks().CreateSequence();
+    sequence->Add(a, 120);
+    sequence->Add(b, 80);
+    sequence->Add(c);
+    float progress = -1;
+    sequence->AddOnProgressChangedCallback([&](IProgressTask&, float value) { progress = value; });
+    const Outcome outcome(sequence);
+
+    a->Succeed();
+    b->SetProgress(0.5f);
+    EXPECT_FLOAT_EQ(progress, 160.0f / 201);
+    EXPECT_THROW(b->SetProgress(1.5f), ArgumentOutOfRangeException);
+
+    sequence->Interrupt();
+    EXPECT_EQ(progress, 1);
+    EXPECT_EQ(outcome.code(), TaskErrorCode::INTERRUPTED);
+    EXPECT_EQ(c->executions, 0);
+}
+
+TEST_F(Tasks, AStepMayInterruptTheSequenceThatRunsIt) {
+    const auto sequence = tasks().CreateSequence();
+    sequence->Add(tasks().CreateCall([&] { sequence->Interrupt(); }));
+    sequence->Add(a);
+    EXPECT_EQ(Outcome(sequence).code(), TaskErrorCode::INTERRUPTED);
+    EXPECT_EQ(a->executions, 0);
+}
+
+TEST_F(Tasks, WhatWasBoundToAPooledTaskDoesNotReachItsNextLife) {
+    auto& pool = (*container)->Shared<IAutoPoolablePool>();
+    const auto first = pool.Get<ManualCompleteTask>();
+    const Action staleCallback = Bind<&ManualCompleteTask::Complete>(first);
+    TaskHandle staleHandle = first;
+    first->Execute();
+    first->Interrupt();
+    staleCallback();
+
+    const auto second = pool.Get<ManualCompleteTask>();
+    ASSERT_EQ(second, first);
+    const Outcome outcome(second);
+    staleCallback();
+    staleHandle.Interrupt();
+    EXPECT_FALSE(outcome.isDone());
+}
+
+TEST_F(Tasks, AWaitEndsWhetherItIsReleasedBeforeOrAfterItsStart) {
+    const auto early = tasks().CreateWait();
+    EXPECT_TRUE(Outcome(tasks().Sequence({tasks().CreateCompleteWait(early), early})).succeeded());
+    const auto late = tasks().CreateWait();
+    EXPECT_TRUE(Outcome(tasks().Parallels({late, tasks().CreateCompleteWait(late)})).succeeded());
+}
+
+TEST_F(Tasks, AQueueRunsOneAtATimeWhateverTheResults) {
+    const auto queue = tasks().CreateQueue();
+    queue->Add(a);
+    queue->Add(b);
+    queue->Add(c);
+    EXPECT_THROW(queue->Add(b), ArgumentException);
+
+    queue->Pause();
+    a->Fail(SomeError());
+    EXPECT_TRUE(queue->isBusy());
+    EXPECT_FALSE(queue->current());
+
+    queue->Resume();
+    EXPECT_EQ(queue->current(), b);
+    queue->AddChildCompleteHandler(Note("ended"));
+    queue->Abort();
+    EXPECT_THAT(heard, ElementsAre("ended"));
+    EXPECT_EQ(c->executions, 0);
+    EXPECT_FALSE(queue->isBusy());
+}
+
+TEST_F(Tasks, AHolderInterruptsWhatStillRunsAndItsDisposalOnlyDetaches) {
+    const auto holder = Make<TaskDataHolder<int>>();
+    holder->Execute(a, 1, [&] { b->Succeed(); });
+    holder->Execute(b, 2, [&] { heard.push_back(ToText(holder->GetTaskData(b))); });
+    EXPECT_TRUE(holder->HasTask<ScriptedTask>());
+
+    holder->Interrupt();
+    EXPECT_THAT(heard, ElementsAre("2"));
+    EXPECT_EQ(holder->numTasks(), 0);
+
+    holder->Execute(a, 3);
+    holder->Dispose();
+    EXPECT_TRUE(a->isExecuting());
+}
+
+}  // namespace
+}  // namespace calverin

@@ -1,0 +1,70 @@
+// For tests of anything built from tasks: a container with the core in it, a task that the test ends, and a way to
+// keep a result.
+#pragma once
+
+#include <memory>
+
+#include "core/feature/common_task_factory.h"
+#include "core/injection/dependency_container.h"
+
+namespace calverin {
+
+/// A container with the pool and the common task factory. When it goes, tasks that are still running are abandoned.
+class TestContainer {
+public:
+    TestContainer();
+    TestContainer(const TestContainer&) = delete;
+    TestContainer& operator=(const TestContainer&) = delete;
+    ~TestContainer();
+
+    IDependencyContrainer& operator*() const { return *_container; }
+    IDependencyContrainer* operator->() const { return _container.get(); }
+
+    ICommonTaskFactory& tasks() const { return _container->Shared<ICommonTaskFactory>(); }
+
+private:
+    Ref<DependencyContainer> _container = Make<DependencyContainer>();
+};
+
+/// Runs until the test ends it.
+class ScriptedTask final : public ProgressTask {
+public:
+    using ProgressReporter::SetProgress;
+    using Task::CompleteExactlyAs;
+    using Task::ExecuteChildTask;
+    using Task::ExecuteChildTaskAndComplete;
+    using Task::Fail;
+    using Task::Succeed;
+
+    /// Runs at each start.
+    Action onExecute;
+    int executions = 0;
+    int disposals = 0;
+
+private:
+    void DoExecute() override;
+    void DoManagedDispose() override { ++disposals; }
+};
+
+/// Keeps the result that its callback is given.
+class Outcome {
+public:
+    Outcome() = default;
+    /// Executes the task.
+    explicit Outcome(const Ref<ITask>& task);
+
+    DidComplete callback() const;
+
+    bool isDone() const { return _result->has_value(); }
+    bool succeeded() const { return isDone() && !error(); }
+    Ref<Error> error() const { return isDone() ? (*_result)->error() : nullptr; }
+    const ResultData& data() const { return _result->value().data(); }
+
+    /// The error's code; -1 for a success and -2 before the end.
+    int code() const;
+
+private:
+    std::shared_ptr<std::optional<Result>> _result = std::make_shared<std::optional<Result>>();
+};
+
+}  // namespace calverin
