@@ -108,6 +108,7 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32
         _indices.push_back(static_cast<std::uint32_t>(firstVertex) + index);
     }
     batch.indexCount += indices.size();
+    batch.isTinted |= footprint.isTinted;
     batch.hasTranslucentVertices |= footprint.isTranslucent;
     if (batch.texture && !batch.minifies) {
         batch.minifies = Minifies(std::span(_vertices).subspan(firstVertex), indices, *batch.texture);
@@ -130,8 +131,10 @@ DrawList::Footprint DrawList::AppendVertices(std::span<const Vertex> vertices, c
     std::uint8_t mostAlpha = 0;
     Color32 given;
     Color32 shown = tint.Premultiplied();
+    bool isTinted = isAdditive || tint != given;
     for (const Vertex& vertex : vertices) {
         if (vertex.color != given) {
+            isTinted = true;
             given = vertex.color;
             shown = (given * tint).Premultiplied();
         }
@@ -143,7 +146,8 @@ DrawList::Footprint DrawList::AppendVertices(std::span<const Vertex> vertices, c
         // A premultiplied colour without alpha hides nothing behind it, which is what adding means.
         _vertices.push_back({position, vertex.uv, {shown.r, shown.g, shown.b, isAdditive ? std::uint8_t{0} : shown.a}});
     }
-    return {mostAlpha == 0 ? PixelRect{} : PixelsWithin(low, high, _clips.back()), isAdditive || leastAlpha < 255};
+    return {mostAlpha == 0 ? PixelRect{} : PixelsWithin(low, high, _clips.back()), isTinted,
+            isAdditive || leastAlpha < 255};
 }
 
 DrawBatch& DrawList::BatchFor(const Paint& paint) {

@@ -56,6 +56,8 @@ struct DrawBatch {
     std::optional<PixelRect> maskArea;
     std::size_t firstIndex = 0;
     std::size_t indexCount = 0;
+    /// Some vertex is not plain white.
+    bool isTinted = false;
     bool hasTranslucentVertices = false;
     /// Some triangle shrinks its texture too far for plain bilinear filtering.
     bool minifies = false;
@@ -114,6 +116,7 @@ private:
     struct Footprint {
         /// Empty when nothing shows.
         PixelRect area;
+        bool isTinted;
         bool isTranslucent;
     };
 

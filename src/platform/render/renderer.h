@@ -19,7 +19,7 @@ public:
 
     static void DescribeFields(FieldList& fields);
 
-    /// Submits the triangles. Not called at all in headless play, so it must change nothing that the game can see.
+    /// Submits the triangles. Headless it is called only for pictures, so it must change nothing that the game can see.
     virtual void Draw(DrawList& list, const Camera& camera) = 0;
     virtual bool IsSeenBy(const Camera& camera) const;
 

@@ -11,13 +11,15 @@
 namespace platform {
 namespace {
 
+// vColor must be declared before vUv in both stages: the fast path of Mesa 22's software driver tints by whichever
+// comes first.
 constexpr std::string_view kVertexSource = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uPixelsToClip;
-out vec2 vUv;
 out vec4 vColor;
+out vec2 vUv;
 
 void main() {
     vUv = aUv;
@@ -26,25 +28,48 @@ void main() {
 })";
 
 // The bias delays the smaller levels until the draw list would ask for them, so that a sprite looks the same whether
-// or not a far smaller one shares its batch.
-constexpr std::string_view kFragmentFrame = R"(#version 300 es
+// or not a far smaller one shares its batch. The samplers are highp because the conversions that the default precision
+// brings keep a program off the software driver's fast path.
+constexpr std::string_view kFragmentFrame = R"(
 precision highp float;
-#define DETAIL_BIAS (-log2(float({limit})))
-#define SampleMain(uv) texture(_MainTex, uv{bias})
-uniform sampler2D _MainTex;
-uniform sampler2D uMask;
-in vec2 vUv;
+uniform highp sampler2D _MainTex;
+uniform highp sampler2D uMask;
+#if TINTED
 in vec4 vColor;
+#else
+const vec4 vColor = vec4(1.0);
+#endif
+in vec2 vUv;
 out vec4 fragColor;
-{source}
-void main() {{
-    fragColor = Shade(){mask};
-}})";
+
+const float DETAIL_BIAS = -log2(MINIFICATION_LIMIT);
+
+vec4 SampleMain(vec2 uv) {
+#if !TEXTURED
+    return vec4(1.0);
+#elif MIPMAPPED
+    return texture(_MainTex, uv, DETAIL_BIAS);
+#else
+    return texture(_MainTex, uv);
+#endif
+}
+
+vec4 Shade();
+
+void main() {
+    fragColor = Shade();
+#if MASKED
+    fragColor *= texelFetch(uMask, ivec2(gl_FragCoord.xy), 0).a;
+#endif
+}
+)";
 
 std::string FragmentSource(const Shader& shader, ShaderVariant variant) {
-    return fmt::format(kFragmentFrame, fmt::arg("limit", kMinificationLimit), fmt::arg("source", shader.source),
-                       fmt::arg("bias", variant.mipmapped ? ", DETAIL_BIAS" : ""),
-                       fmt::arg("mask", variant.masked ? " * texelFetch(uMask, ivec2(gl_FragCoord.xy), 0).a" : ""));
+    return fmt::format(
+        "#version 300 es\n#define TEXTURED {:d}\n#define TINTED {:d}\n#define MASKED {:d}\n#define MIPMAPPED {:d}\n"
+        "#define MINIFICATION_LIMIT {:f}\n{}{}",
+        variant.textured, variant.tinted, variant.masked, variant.mipmapped, kMinificationLimit, kFragmentFrame,
+        shader.source);
 }
 
 /// Returns the compiler's messages.

@@ -13,6 +13,9 @@ namespace platform {
 
 /// Variants keep the common program as short as it can be, which is what software drivers are paid by.
 struct ShaderVariant {
+    bool textured = true;
+    /// False when every vertex is white.
+    bool tinted = true;
     /// Multiplies by the texture on unit 1.
     bool masked = false;
     bool mipmapped = false;

@@ -1,12 +1,21 @@
 #include "platform/render/gl/gl_texture.h"
 
+#include <GLES2/gl2ext.h>
+
 #include <algorithm>
+#include <string_view>
 
 namespace platform {
 namespace {
 
 // Below this level the sprites of an atlas run into each other.
 constexpr GLint kSmallestMipmapLevel = 4;
+
+/// Mesa's software driver has a fixed-point path, about twice as fast, that only blue-first pixels can take.
+GLenum FastestPixelFormat() {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer.starts_with("llvmpipe") ? GL_BGRA_EXT : GL_RGBA;
+}
 
 Color32 Unpremultiplied(Color32 pixel) {
     if (pixel.a == 0 || pixel.a == 255) {
@@ -20,19 +29,21 @@ Color32 Unpremultiplied(Color32 pixel) {
 
 }  // namespace
 
+GlTexture::GlTexture() : _format(FastestPixelFormat()) {}
+
 void GlTexture::Upload(const Bitmap& bitmap) {
     Bitmap stored(bitmap.size());
+    const bool isBlueFirst = _format == GL_BGRA_EXT;
     bool isOpaque = true;
     for (int y = 0; y < bitmap.height(); ++y) {
-        const Color32* from = bitmap.Row(y);
-        const Color32* end = from + bitmap.width();
-        Color32* to = stored.Row(bitmap.height() - 1 - y);
-        if (std::all_of(from, end, [](Color32 pixel) { return pixel.a == 255; })) {
-            std::copy(from, end, to);
-        } else {
-            std::transform(from, end, to, [](Color32 pixel) { return pixel.Premultiplied(); });
-            isOpaque = false;
-        }
+        Color32* row = stored.Row(bitmap.height() - 1 - y);
+        std::transform(bitmap.Row(y), bitmap.Row(y) + bitmap.width(), row, [&](Color32 pixel) {
+            if (pixel.a != 255) {
+                pixel = pixel.Premultiplied();
+                isOpaque = false;
+            }
+            return isBlueFirst ? Color32{pixel.b, pixel.g, pixel.r, pixel.a} : pixel;
+        });
     }
     Store(stored.size(), stored.Row(0));
     _isOpaque = isOpaque;
@@ -64,9 +75,10 @@ void GlTexture::Bind(GLenum unit, bool withMipmaps) {
 void GlTexture::Store(PixelSize size, const Color32* pixels) {
     Bind(GL_TEXTURE0);
     if (size == _size) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, _format, GL_UNSIGNED_BYTE, pixels);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(_format), size.width, size.height, 0, _format,
+                     GL_UNSIGNED_BYTE, pixels);
     }
     _size = size;
     _hasMipmaps = false;

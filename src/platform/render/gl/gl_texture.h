@@ -10,6 +10,8 @@ namespace platform {
 
 class GlTexture {
 public:
+    GlTexture();
+
     void Upload(const Bitmap& bitmap);
     /// Makes it the target of drawing. Its contents are undefined after a change of size.
     void BindAsTarget(PixelSize size);
@@ -21,6 +23,7 @@ public:
 private:
     void Store(PixelSize size, const Color32* pixels);
 
+    GLenum _format;
     GlTextureHandle _texture;
     std::optional<GlFramebuffer> _framebuffer;
     PixelSize _size;

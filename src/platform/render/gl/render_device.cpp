@@ -139,7 +139,10 @@ void RenderDevice::Backend::BindTarget(const DrawBatch& batch, GlTexture* target
 }
 
 void RenderDevice::Backend::DrawTriangles(const DrawBatch& batch, PixelSize targetSize) {
-    const ShaderVariant variant{.masked = batch.maskDepth > 0, .mipmapped = batch.minifies};
+    const ShaderVariant variant{.textured = static_cast<bool>(batch.texture),
+                                .tinted = batch.isTinted,
+                                .masked = batch.maskDepth > 0,
+                                .mipmapped = batch.minifies};
     GlProgram& program =
         _programs.try_emplace({batch.shader->source.data(), variant}, *batch.shader, variant).first->second;
     program.Use(targetSize, batch.properties);

@@ -1,0 +1,172 @@
+#include "platform/render/render_fixture.h"
+#include "platform/render/renderers/sprite_mask.h"
+
+namespace platform {
+namespace {
+
+using Cameras = RenderFixture;
+using Sorting = RenderFixture;
+using Masks = RenderFixture;
+
+constexpr Rect kEverywhere{0, 0, 200, 100};
+
+TEST_F(Cameras, ConvertBetweenWorldViewportAndScreen) {
+    camera().setOrthographicSize(5);
+    camera().object().setPosition({1, 2, -10});
+    EXPECT_EQ(camera().aspect(), 2);
+    EXPECT_EQ(camera().WorldToScreenPoint({-9, -3, 0}), Vec3(0, 0, 10));
+    EXPECT_EQ(camera().WorldToViewportPoint({6, 7, 0}), Vec3(0.75f, 1, 10));
+    EXPECT_EQ(camera().ScreenToWorldPoint({150, 25, 0}), Vec3(6, -0.5f, -10));
+    EXPECT_EQ(camera().ScreenPointToRay({100, 50}).origin, Vec3(1, 2, -10));
+
+    engine().host().Resize(400, 100);
+    EXPECT_EQ(camera().ViewportToWorldPoint({1, 1, 10}), Vec3(21, 7, 0));
+    AddBox({20, 6, 1, 1}, {1, 0, 0})->object().setPosition({20, 6, -500});
+    EXPECT_EQ(ShootPixel(399, 99), kRed);
+}
+
+TEST_F(Cameras, DrawTheirOwnLayersInOrderOfDepth) {
+    camera().setCullingMask(1 << layers::kDefault);
+    const Ref<Camera> ui = Build(R"({"position": [100, 50], "behaviours": [
+        {"behaviour": "Camera", "orthographicSize": 50, "depth": 1, "layers": ["UI"], "clear": "Nothing", "backgroundColor": "#0000ff"}]})")
+                               ->GetComponent<Camera>();
+    AddBox({0, 0, 20, 10}, {1, 0, 0})->setSortingOrder(9);
+    AddBox({0, 0, 10, 10}, {0, 1, 0})->object().setLayer(layers::kUI);
+    AddBox(kEverywhere, {1, 1, 1})->object().setLayer(layers::kHidden);
+    EXPECT_EQ(ShootPixel(5, 5), kGreen);
+    EXPECT_EQ(Pixel(15, 5), kRed);
+
+    ui->setClear(CameraClear::SolidColor);
+    EXPECT_EQ(ShootPixel(15, 5), kBlue);
+    ui->setDepth(-1);
+    EXPECT_EQ(ShootPixel(5, 5), kRed);
+    camera().object().SetActive(false);
+    EXPECT_EQ(ShootPixel(5, 5), kGreen);
+}
+
+TEST_F(Cameras, ASnapshotKeepsItsMomentAndItsAlphaAndNeedsNoGraphicsUntilSeen) {
+    camera().setCullingMask(1 << layers::kDefault);
+    camera().setBackgroundColor({0, 0, 1});
+    const Ref<SpriteRenderer> window = AddBox({0, 0, 50, 20}, {1, 0, 0, 0.5f});
+    window->object().setLayer(layers::kRendering);
+
+    const Ref<Camera> copy = scene().Create()->AddComponent<Camera>();
+    copy->CopyFrom(camera());
+    copy->setEnabled(false);
+    copy->setBackgroundColor(Color::Clear());
+    copy->setCullingMask(1 << layers::kRendering);
+    EXPECT_THROW(copy->Render(), InvalidOperationException);
+    copy->setTargetTexture(Make<RenderTexture>(PixelSize{kWidth, kHeight}));
+    copy->Render();
+    const Ref<Texture> picture = Make<Texture>(PixelSize{kWidth, kHeight});
+    picture->ReadPixels(*copy->targetTexture());
+    window->object().DestroyImmediate();
+    copy->Render();
+    EXPECT_FALSE(engine().host().hasGraphics());
+
+    AddSprite(Make<Sprite>(picture), {100, 50})->object().setLocalScale(Vec3(100));
+    Shoot();
+    EXPECT_THAT(Pixel(25, 10), LooksLike({128, 0, 127}));
+    EXPECT_EQ(Pixel(25, 90), kBlue);
+}
+
+TEST_F(Cameras, FitTheNearPlanePictureInsideTheView) {
+    AddBox(kEverywhere, {0, 1, 0});
+    camera().setNearPlaneTexture(Make<Texture>(PaintedBitmap("R/B", 10)));
+    Shoot();
+    EXPECT_EQ(Pixel(75, 99), kRed);
+    EXPECT_EQ(Pixel(124, 0), kBlue);
+    EXPECT_EQ(Pixel(74, 50), kGreen);
+}
+
+TEST_F(Sorting, GoesByLayerThenOrderThenDistanceThenHierarchy) {
+    const Ref<SpriteRenderer> red = AddBox(kEverywhere, {1, 0, 0});
+    const Ref<SpriteRenderer> green = AddBox(kEverywhere, {0, 1, 0});
+    const std::function<void()> overtakes[] = {
+        [&] { red->object().SetAsLastSibling(); },
+        [&] {
+            green->object().setPosition({0, 0, -1});
+        },
+        [&] { red->setSortingOrder(1); },
+        [&] { red->setSortingLayerName("Gameplay - Animations"); },
+        [&] { green->setSortingLayerName("Gameplay - GameBg"); },
+    };
+    bool isRedOnTop = false;
+    EXPECT_EQ(ShootPixel(5, 5), kGreen);
+    for (const auto& overtake : overtakes) {
+        overtake();
+        isRedOnTop = !isRedOnTop;
+        EXPECT_EQ(ShootPixel(5, 5), isRedOnTop ? kRed : kGreen);
+        EXPECT_EQ(IsDrawnBefore(*green, *red), isRedOnTop);
+    }
+    red->setEnabled(false);
+    EXPECT_EQ(ShootPixel(5, 5), kGreen);
+    EXPECT_THROW(red->setSortingLayerName("Nowhere"), ArgumentException);
+}
+
+TEST_F(Sorting, TheOuterGroupWins) {
+    const Ref<SceneObject> outer =
+        Build(R"({"behaviours": [{"behaviour": "SortingGroup", "sortingLayer": "Gameplay - GameBg"}],
+        "children": [{"name": "Inner", "behaviours": [{"behaviour": "SortingGroup", "sortingLayer": "UI - Windows"}]}]})");
+    const Ref<SceneObject> inner = outer->Find("Inner");
+    const Ref<SpriteRenderer> red = AddBox(kEverywhere, {1, 0, 0}, inner.get());
+    red->setSortingOrder(-1);
+    AddBox(kEverywhere, {0, 1, 0}, outer.get());
+    const Ref<SpriteRenderer> blue = AddBox({0, 0, 10, 10}, {0, 0, 1});
+    EXPECT_EQ(ShootPixel(5, 5), kBlue);
+    EXPECT_EQ(Pixel(50, 50), kRed);
+    EXPECT_TRUE(IsDrawnBefore(*red, *blue));
+
+    outer->GetComponent<SortingGroup>()->setEnabled(false);
+    EXPECT_EQ(ShootPixel(5, 5), kRed);
+    inner->GetComponent<SortingGroup>()->Destroy();
+    EXPECT_EQ(ShootPixel(50, 50), kGreen);
+}
+
+TEST_F(Masks, NestAndEndWithTheirGroup) {
+    const Ref<SpriteMask> outer = scene().Create()->AddComponent<SpriteMask>();
+    outer->setSprite(PaintedSprite("W.W.", 40));
+    const Ref<SpriteMask> inner = outer->object().CreateChild("Inner")->AddComponent<SpriteMask>();
+    inner->setSprite(PaintedSprite(".......WWW/WWWWWWWWWW", 20));
+    AddBox(kEverywhere, {1, 0, 0}, &inner->object());
+    AddBox({0, 30, 200, 5}, {0, 1, 0}, &outer->object());
+
+    const Ref<SpriteMask> window = scene().Create()->AddComponent<SpriteMask>();
+    window->object().setPosition({100, 80, 0});
+    window->setSize({20, 10});
+    AddBox({-100, -80, 200, 100}, {0, 0, 1}, &window->object());
+    AddBox({50, 0, 5, 5}, {1, 1, 1});
+
+    const struct {
+        int x, y;
+        Color32 expected;
+    } cases[] = {
+        {20, 10, kRed},   {100, 10, kRed},  {60, 10, kBlack}, {20, 25, kBlack}, {150, 25, kBlack}, {180, 10, kBlack},
+        {20, 32, kGreen}, {60, 32, kBlack}, {90, 75, kBlue},  {109, 84, kBlue}, {110, 84, kBlack}, {52, 2, kWhite},
+    };
+    Shoot();
+    for (const auto& [x, y, expected] : cases) {
+        EXPECT_EQ(Pixel(x, y), expected) << x << ", " << y;
+    }
+
+    inner->setSprite(PaintedSprite(".", 100));
+    EXPECT_EQ(ShootPixel(20, 10), kBlack);
+}
+
+class FailingRenderer final : public Renderer {
+    void Draw(DrawList& list, const Camera&) override {
+        list.PushClip({});
+        list.BeginMask();
+        throw InvalidOperationException("out of ink");
+    }
+};
+
+TEST_F(Masks, ARendererThatThrowsSpoilsNothingElse) {
+    scene().Create()->AddComponent<FailingRenderer>();
+    AddBox(kEverywhere, {1, 0, 0});
+    ExpectError("out of ink");
+    EXPECT_EQ(ShootPixel(5, 5), kRed);
+}
+
+}  // namespace
+}  // namespace platform

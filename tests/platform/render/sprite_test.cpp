@@ -1,0 +1,170 @@
+#include "harness/test_files.h"
+#include "platform/render/render_fixture.h"
+
+namespace platform {
+namespace {
+
+using Sprites = RenderFixture;
+
+TEST_F(Sprites, AreDrawnUprightAndFollowFlipsTurnsAndNegativeScale) {
+    const Ref<SpriteRenderer> sprite = AddSprite(PaintedSprite("RG/BW", 10), {50, 50});
+    Shoot();
+    EXPECT_EQ(Pixel(50, 69), kRed);
+    EXPECT_EQ(Pixel(69, 69), kGreen);
+    EXPECT_EQ(Pixel(50, 50), kBlue);
+    EXPECT_EQ(Pixel(49, 50), kBlack);
+    EXPECT_EQ(Pixel(70, 70), kBlack);
+
+    sprite->setFlipX(true);
+    EXPECT_EQ(ShootPixel(35, 65), kGreen);
+    EXPECT_EQ(sprite->bounds(), (Rect{30, 50, 20, 20}));
+
+    sprite->object().setLocalScale({-1, -1, 1});
+    EXPECT_EQ(ShootPixel(65, 35), kGreen);
+
+    sprite->object().setLocalEulerAngles({0, 0, 90});
+    EXPECT_EQ(ShootPixel(65, 65), kGreen);
+}
+
+TEST_F(Sprites, AnAtlasPlacesTrimmedPixelsWhereTheyWereBeforeTrimming) {
+    Assets().AddFile("Art/Page.png", PaintedBitmap("KRG/KBW/KKK", 10).EncodePng());
+    Assets().AddFile("Art/Gems.atlas", R"({"pages": ["Art/Page.png"], "sprites": {
+        "Gem": {"rect": [10, 0, 20, 20], "size": [40, 50], "offset": [5, 10], "pivot": [0.5, 0], "pixelsPerUnit": 1}}})");
+    const Ref<SceneObject> gem = Build(
+        R"({"position": [100, 10], "behaviours": [{"behaviour": "SpriteRenderer", "sprite": "Art/Gems.atlas#Gem"}]})");
+
+    Shoot();
+    EXPECT_EQ(Pixel(85, 49), kRed);
+    EXPECT_EQ(Pixel(104, 30), kWhite);
+    const Ref<SpriteRenderer> renderer = gem->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(renderer->bounds(), (Rect{80, 10, 40, 50}));
+    EXPECT_EQ(renderer->sprite()->name(), "Gem");
+    EXPECT_EQ(renderer->sprite()->rect(), (Rect{10, 10, 20, 20}));
+    EXPECT_EQ(renderer->sprite()->uv()[0], Vec2(1.f / 3, 1));
+    EXPECT_FALSE(Assets().Load<Sprite>("Art/Gems.atlas#Missing"));
+    EXPECT_EQ(Assets().Require<Sprite>("Art/Page.png")->texture(), renderer->sprite()->texture());
+}
+
+TEST_F(Sprites, DamagedFilesAreRefusedAtLoading) {
+    const std::string png = PaintedBitmap("R", 8).EncodePng();
+    for (const std::string& bytes :
+         {std::string("GIF89a"), png.substr(0, 20), png.substr(0, png.size() - 20), std::string("\xFF\xD8\xFF")}) {
+        EXPECT_THROW(Texture::FromFileBytes(bytes), FormatException);
+    }
+    Assets().AddFile("Page.png", png);
+    for (const std::string sprite : {R"({"rect": [4, 4, 8, 8]})", R"({"rect": [0, 0, 8, 8], "page": 1})", "{}"}) {
+        Assets().AddFile("Bad.atlas", R"({"pages": ["Page.png"], "sprites": {"Gem": )" + sprite + "}}");
+        EXPECT_THAT([] { Assets().Require<SpriteAtlas>("Bad.atlas"); },
+                    testing::ThrowsMessage<Exception>(testing::HasSubstr("Gem")));
+    }
+}
+
+TEST_F(Sprites, SlicingKeepsTheBordersAndShrinksThemOnlyWhenTheyDoNotFit) {
+    const Ref<SpriteRenderer> panel = AddSprite(PaintedSprite("RGR/BWB/RGR", 10, {10, 10, 10, 10}));
+    panel->setDrawMode(SpriteDrawMode::Sliced);
+    panel->setSize({150, 80});
+    Shoot();
+    EXPECT_EQ(Pixel(9, 9), kRed);
+    EXPECT_EQ(Pixel(140, 70), kRed);
+    EXPECT_EQ(Pixel(20, 75), kGreen);
+    EXPECT_EQ(Pixel(145, 20), kBlue);
+    EXPECT_EQ(Pixel(20, 20), kWhite);
+    EXPECT_EQ(Pixel(150, 40), kBlack);
+
+    panel->setSize({10, 80});
+    Shoot();
+    EXPECT_THAT(Pixel(2, 40), LooksLike(kBlue));
+    EXPECT_THAT(Pixel(7, 40), LooksLike(kBlue));
+    EXPECT_EQ(Pixel(10, 40), kBlack);
+}
+
+TEST_F(Sprites, TilingRepeatsTheMiddleAndCutsTheLastTile) {
+    const Ref<SpriteRenderer> strip = AddSprite(PaintedSprite("WRGW", 10, {.left = 10, .right = 10}));
+    strip->setDrawMode(SpriteDrawMode::Tiled);
+    strip->setSize({70, 10});
+    Shoot();
+    const Color32 expected[] = {kWhite, kRed, kGreen, kRed, kGreen, kRed, kWhite, kBlack};
+    for (int cell = 0; cell < 8; ++cell) {
+        EXPECT_EQ(Pixel(cell * 10 + 5, 5), expected[cell]) << cell;
+    }
+}
+
+TEST_F(Sprites, AlphaBlendsWithoutDarkFringesAndAdditiveAdds) {
+    AddBox({0, 0, 200, 100}, {0, 0, 1});
+    AddBox({0, 0, 10, 10}, {1, 0, 0, 0.5f});
+    AddBox({10, 0, 10, 10}, {1, 0, 0, 0.5f})->material().setBlendMode(BlendMode::Additive);
+    AddBox({20, 0, 10, 10}, {1, 0, 0, 0.5f})->material().SetColor("_Color", {1, 1, 1, 0.5f});
+    AddSprite(PaintedSprite("B."), {0, 50})->object().setLocalScale({50, 10, 1});
+    Shoot();
+    EXPECT_THAT(Pixel(5, 5), LooksLike({128, 0, 127}));
+    EXPECT_THAT(Pixel(15, 5), LooksLike({128, 0, 255}));
+    EXPECT_THAT(Pixel(25, 5), LooksLike({64, 0, 191}));
+    EXPECT_THAT(Pixel(50, 55), LooksLike(kBlue));
+    EXPECT_EQ(rendering().device().drawCallCount(), 2U);
+}
+
+TEST_F(Sprites, FineStripesTurnEvenWhenShrunk) {
+    std::string row;
+    for (int i = 0; i < 128; ++i) {
+        row += "WK";
+    }
+    std::string rows = row;
+    for (int i = 1; i < 256; ++i) {
+        rows += "/" + row;
+    }
+    AddSprite(PaintedSprite(rows))->object().setLocalScale(Vec3(0.19f));
+    Shoot();
+    for (int x = 5; x < 40; ++x) {
+        EXPECT_THAT(Pixel(x, 20), LooksLike({128, 128, 128})) << x;
+    }
+}
+
+TEST_F(Sprites, ATextureIsDecodedOnceWhenFirstSeenAndFreedWithItsLastUser) {
+    int decodes = 0;
+    const Ref<SpriteRenderer> sprite = AddSprite(
+        Make<Sprite>(Make<Texture>(PixelSize{8, 8}, [&] { return PaintedBitmap(++decodes == 1 ? "R" : "G", 8); })),
+        {-50, 50});
+    sprite->object().setLocalScale(Vec3(100));
+    Step(3);
+    EXPECT_FALSE(engine().host().hasGraphics());
+    Shoot();
+    EXPECT_EQ(decodes, 0);
+    EXPECT_EQ(rendering().device().drawCallCount(), 0U);
+
+    sprite->object().setPosition({50, 50, 0});
+    Shoot();
+    EXPECT_EQ(ShootPixel(50, 50), kRed);
+    sprite->sprite()->texture()->Invalidate();
+    EXPECT_EQ(ShootPixel(50, 50), kGreen);
+
+    sprite->setSprite(nullptr);
+    Shoot();
+    EXPECT_EQ(rendering().device().residentTextureCount(), 0U);
+}
+
+TEST_F(Sprites, AnOwnMaterialLeavesTheSharedOneAlone) {
+    Assets().AddFile("Grey.mat", R"({"shader": "UI/Grey", "properties": {"_Hole": [1, 2, 3, 4]}})");
+    const Ref<Material> shared = Assets().Require<Material>("Grey.mat");
+    const Ref<SpriteRenderer> faded = AddBox({0, 0, 10, 10}, {0, 1, 0});
+    faded->setSharedMaterial(shared);
+    AddBox({10, 0, 10, 10}, {0, 1, 0})->setSharedMaterial(shared);
+    faded->material().setColor({1, 1, 1, 0.5f});
+    faded->material().SetVector("_Hole", Vec4(0));
+    Shoot();
+    EXPECT_THAT(Pixel(5, 5), LooksLike({75, 75, 75}));
+    EXPECT_THAT(Pixel(15, 5), LooksLike({150, 150, 150}));
+    EXPECT_EQ(shared->GetVector("_Hole"), Vec4(1, 2, 3, 4));
+}
+
+TEST_F(Sprites, APictureIsSavedAsPng) {
+    AddBox({0, 90, 10, 10}, {1, 0, 0});
+    const TempFolder folder;
+    rendering().SavePicture(folder / "shots/one.png");
+    const Bitmap saved = Bitmap::Decode(ReadFile(folder / "shots/one.png")).value();
+    EXPECT_EQ(saved.size(), (PixelSize{kWidth, kHeight}));
+    EXPECT_EQ(saved.At(0, 0), kRed);
+    EXPECT_EQ(saved.At(0, 99), kBlack);
+}
+
+}  // namespace
+}  // namespace platform
