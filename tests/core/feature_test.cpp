@@ -39,6 +39,7 @@ public:
 };
 
 TEST(TaskBase, FailsInsteadOfRunningUntilItIsSetUp) {
+    const TestTexts texts;
     const auto errand = Make<ErrandTask>();
     EXPECT_EQ(Outcome(errand).error()->description(), "ErrandTask hasn't been setup yet!");
 
@@ -47,6 +48,7 @@ TEST(TaskBase, FailsInsteadOfRunningUntilItIsSetUp) {
 }
 
 TEST(TaskBase, CompletesByItsChildInItsOwnDomain) {
+    const TestTexts texts;
     const auto errand = Make<ErrandTask>();
     const auto step = Make<ScriptedTask>();
     errand->Setup(step);
@@ -66,6 +68,7 @@ TEST(TaskBase, CompletesByItsChildInItsOwnDomain) {
 }
 
 TEST(TaskBase, ObservesAControlOnlyWhileItWorks) {
+    const TestTexts texts;
     const auto errand = Make<ErrandTask>();
     const auto button = Make<CancelButton>();
     errand->Setup(Make<ScriptedTask>(), button);

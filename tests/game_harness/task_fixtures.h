@@ -6,10 +6,12 @@
 
 #include "core/feature/common_task_factory.h"
 #include "core/injection/dependency_container.h"
+#include "game_harness/test_texts.h"
 
 namespace calverin {
 
-/// A container with the pool and the common task factory. When it goes, tasks that are still running are abandoned.
+/// A container with the pool and the common task factory, and texts for tasks to fail with. When it goes, tasks that
+/// are still running are abandoned.
 class TestContainer {
 public:
     TestContainer();
@@ -21,8 +23,10 @@ public:
     IDependencyContrainer* operator->() const { return _container.get(); }
 
     ICommonTaskFactory& tasks() const { return _container->Shared<ICommonTaskFactory>(); }
+    TestTexts& texts() { return _texts; }
 
 private:
+    TestTexts _texts;
     Ref<DependencyContainer> _container = Make<DependencyContainer>();
 };
 
