@@ -20,10 +20,11 @@
 #define CALVERIN_COMPONENT_IDS(TABLE) \
     TABLE(CALVERIN_COMPONENT_ID, CALVERIN_COMPONENT_ID, CALVERIN_COMPONENT_ID, CALVERIN_COMPONENT_ID)
 
-#define CALVERIN_FROM_FIELDS(Operation, Name)                                     \
-    template <class... Fields>                                                    \
-    decltype(auto) Operation##Name(Fields&&... fields) {                          \
-        return Operation##Name(Name##Component{std::forward<Fields>(fields)...}); \
+#define CALVERIN_FROM_FIELDS(Operation, Name)                                           \
+    template <class... Fields>                                                          \
+    auto Operation##Name(Fields&&... fields)                                            \
+        ->decltype(Operation##Name(Name##Component{std::forward<Fields>(fields)...})) { \
+        return Operation##Name(Name##Component{std::forward<Fields>(fields)...});       \
     }
 
 #define CALVERIN_ENTITY_FLAG(Name, ...)    \

@@ -157,6 +157,14 @@ float ParticleSystem::RandomIn(Vec2 range) {
     return Lerp(range.x, range.y, static_cast<float>(_random()) / static_cast<float>(std::minstd_rand::max()));
 }
 
+float ParticleSystem::RemainingLifetime() const {
+    float longest = 0;
+    for (const Particle& particle : _particles) {
+        longest = std::max(longest, particle.remainingLifetime);
+    }
+    return longest;
+}
+
 void ParticleSystem::Draw(DrawList& list, const Camera&) {
     if (_sprites.empty()) {
         return;

@@ -39,6 +39,8 @@ public:
     bool isEmitting() const { return _isEmitting; }
     int maxParticles() const { return _maxParticles; }
     const std::vector<Particle>& particles() const { return _particles; }
+    /// The seconds until the last living particle dies.
+    float RemainingLifetime() const;
 
     void Draw(DrawList& list, const Camera& camera) override;
 
