@@ -20,6 +20,7 @@ public:
     ~CommandLine();
 
     CLI::App& app() { return *_app; }
+    const Path& sources() const { return _sources.folder; }
     const Path& pack() const { return _pack; }
     Problems& problems() { return _problems; }
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 
 namespace calverin::content {
 namespace {
@@ -36,7 +35,7 @@ std::vector<SheetCell> ArrangeCells(const std::vector<SheetItem>& items, float s
     for (const SheetItem& item : items) {
         const float fit = std::min(scale, (kSheetWidth - 2 * kSheetGap) / item.width);
         const float advance = std::max(item.width * fit, item.caption.size() * kCaptionLetterWidth) + kSheetGap;
-        if (x + advance > kSheetWidth && x > kSheetGap) {
+        if ((item.startsRow || x + advance > kSheetWidth) && x > kSheetGap) {
             x = kSheetGap;
             top = bottom;
         }

@@ -13,6 +13,7 @@ struct SheetItem {
     std::string png;
     int width = 0;
     int height = 0;
+    bool startsRow = false;
 };
 
 /// Shows each item `scale` times its size, or smaller where the sheet would not hold it.

@@ -5,12 +5,11 @@
 namespace calverin::content {
 namespace {
 
-constexpr std::string_view kPlatformName = "Android";
-constexpr int kBundleVersion = 62;
+constexpr std::string_view kManifestBundleName = "Android";
 constexpr std::string_view kVariantSuffixes[] = {"@x1", "@x2", "@x3"};
 
 BundlePlan DownloadableBundle(const std::string& name) {
-    return {fmt::format("Bundles/{}/{}/{}", kBundleVersion, kPlatformName, name), {name}};
+    return {fmt::format("{}/{}", kBundlesFolder, name), {name}};
 }
 
 /// The path by which the game asks for the asset: a sheet is asked for whole.
@@ -87,7 +86,7 @@ public:
             names.push_back(name);
             bundles.push_back(bundle);
         }
-        bundles.push_back(DownloadableBundle(std::string(kPlatformName)));
+        bundles.push_back(DownloadableBundle(std::string(kManifestBundleName)));
         bundles.back().extraEntries.emplace(kManifestEntry, ManifestToJson(names));
         return bundles;
     }

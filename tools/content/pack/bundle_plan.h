@@ -14,6 +14,9 @@
 
 namespace calverin::content {
 
+/// Below the pack's folder; the number is the bundle version that the game asks for.
+inline constexpr std::string_view kBundlesFolder = "Bundles/62/Android";
+
 struct BundlePlan {
     /// Below the pack's folder.
     std::string file;

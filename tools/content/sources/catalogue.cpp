@@ -9,6 +9,16 @@ const SourceAsset* Catalogue::Find(std::string_view path) const {
     return found == assets.end() ? nullptr : &found->second;
 }
 
+const TextTable& Catalogue::TextsOf(const std::string& file, std::string_view language) const {
+    static const TextTable none;
+    const auto languages = texts.find(file);
+    if (languages == texts.end()) {
+        return none;
+    }
+    const auto table = languages->second.find(language);
+    return table == languages->second.end() ? none : table->second;
+}
+
 void Catalogue::Add(SourceAsset asset, Problems& problems) {
     if (const SourceAsset* first = Find(asset.path)) {
         problems.Add(asset.origin, fmt::format("{} is already declared at {}", asset.path, first->origin.ToString()));

@@ -13,6 +13,7 @@ namespace calverin::content {
 
 inline constexpr std::string_view kBundleRoot = "Assets/BundlesContent/";
 inline constexpr std::string_view kCommonBundleName = "assets";
+inline constexpr const char* kMainTexts = "Streaming/Localizations/calverin";
 inline constexpr std::string_view kLanguageCodes[] = {"en", "ru"};
 
 /// A member by which any record of a document may say where it was written, as "file:line". The pack leaves it out.
@@ -65,8 +66,13 @@ struct SourceAsset {
     bool isSprite() const { return kind == AssetKind::Image && store != Store::Loose; }
 };
 
-/// One text file of the pack: where each of its keys was written.
-using TextTable = std::map<std::string, Location>;
+struct SourceText {
+    std::string value;
+    Location origin;
+};
+
+/// One text file of the pack, by key.
+using TextTable = std::map<std::string, SourceText, std::less<>>;
 
 struct Catalogue {
     /// By path.
@@ -76,6 +82,8 @@ struct Catalogue {
 
     /// Null when there is none.
     const SourceAsset* Find(std::string_view path) const;
+    /// Empty when there is no such file.
+    const TextTable& TextsOf(const std::string& file, std::string_view language) const;
     /// A second asset of one path is a problem.
     void Add(SourceAsset asset, Problems& problems);
 };

@@ -30,7 +30,7 @@ std::string TextFileOf(const SourceFile& source) {
     const std::string& root = source.destination.root;
     const std::string folder = *std::next(source.path.begin());
     if (!IsChapterFolder(folder) || source.destination.folder == root) {
-        return root + "calverin";
+        return kMainTexts;
     }
     const bool isOrigin = source.path.stem().stem() == "origin";
     return fmt::format("{}{}/{}{}", root, folder, folder.substr(0, 6), isOrigin ? "_origin" : "");
@@ -48,8 +48,11 @@ std::string ReadTextLines(const SourceFile& source, TextTable& keys, Problems& p
         const std::string key(line.substr(0, line.find('=')));
         if (key == line || !IsTextKey(key)) {
             problems.Add(where, "expected key=value, with a key of ASCII letters, digits and \"_\"");
-        } else if (const auto [first, isNew] = keys.emplace(key, where); !isNew) {
-            problems.Add(where, fmt::format("the key {} is already written at {}", key, first->second.ToString()));
+        } else if (const auto [first, isNew] =
+                       keys.emplace(key, SourceText{std::string(line.substr(key.size() + 1)), where});
+                   !isNew) {
+            problems.Add(where,
+                         fmt::format("the key {} is already written at {}", key, first->second.origin.ToString()));
         } else {
             lines.append(line).append("\n");
         }

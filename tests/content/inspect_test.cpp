@@ -1,0 +1,76 @@
+#include "content/content_fixture.h"
+#include "content/inspect/check.h"
+#include "content/inspect/preview.h"
+#include "platform/render/bitmap.h"
+
+namespace calverin::content {
+namespace {
+
+using testing::AllOf;
+
+class Inspect : public ContentFixture {
+protected:
+    std::vector<std::string> Check(const std::vector<Path>& scope) {
+        Build();
+        Problems problems;
+        CheckContent(catalogue, pack(), scope, problems);
+        return problems.Describe();
+    }
+
+    static auto Says(const char* place, const char* message) {
+        return AllOf(testing::StartsWith(place), testing::HasSubstr(message));
+    }
+};
+
+TEST_F(Inspect, CheckFindsWhatTheGameWouldRefuse) {
+    Write("assets/things.lua", R"(template("Thing", {
+        with.Lanturn {},
+        node {"Child",
+            with.SpriteRenderer {colour = "#ffffff"}},
+    })
+    document("Rig.asset", {bones = {{name = "arm", parent = "body"}}})
+    local slide = document("Slide.machine", {
+        states = {{name = "Slide", clip = "Slide"}},
+        clips = {{name = "Slide", tracks = {{path = "Lid", property = "rotation", keys = {{0, 1}}}}}}})
+    template("Chest", {with.Animator {stateMachine = slide}})
+    sprite("Titles_en.png#Win", {4, 4}, ""))");
+    Write("texts/shop.en.txt", "buy=Buy\nsell=Sell");
+    Write("texts/shop.ru.txt", "buy=Купить");
+
+    EXPECT_THAT(Check({}), testing::ElementsAre(
+                               Says("assets/things.lua:1: ", "Lanturn"), Says("assets/things.lua:4: ", "colour"),
+                               Says("assets/things.lua:6: ", "body"), Says("assets/things.lua:10: ", "Lid"),
+                               Says("assets/things.lua:11: ", "Titles_ru.png#Win is missing"),
+                               Says("texts: ", "week_1"), Says("texts/shop.en.txt:2: ", "sell has no text in \"ru\"")));
+    EXPECT_THAT(Check({"texts/shop.ru.txt"}), testing::IsEmpty());
+}
+
+TEST_F(Inspect, TheKitPassesTheCheck) {
+    std::filesystem::create_directories(sources() / "builtin");
+    for (const char* folder : {"builtin/Kit", "builtin/Fonts"}) {
+        std::filesystem::copy(SourcePath("content") / folder, sources() / folder);
+    }
+    Write("assets/things.lua", R"(
+        local world = require "kit.world"
+        template("Thing", world.group {order = 2, world.sprite {sprite = "Kit/Glow", additive = true}, world.sparks {}}))");
+    EXPECT_THAT(Check({"builtin", "assets"}), testing::IsEmpty());
+}
+
+TEST_F(Inspect, PreviewFramesASkeletonWhereItsAnimationTakesIt) {
+    Write("assets/dots.lua", kDotSource);
+    Write("assets/rig.lua", R"(document("Rig.asset", {
+        slots = {{name = "dot", sprite = "Dot"}},
+        animations = {{name = "Grow", bones = {root = {x = {{0, 0}, {1, 5000}}, scale = {{0, 1}, {1, 3}}}}}}}))");
+    Build();
+
+    const Bitmap picture = *Bitmap::Decode(RenderPreview(catalogue, pack(), {.name = "Rig", .frames = 1}));
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        red += std::count(picture.Row(y), picture.Row(y) + picture.width(), Color32{255, 0, 0, 255});
+    }
+    EXPECT_NEAR(red, 30 * 30, 130);
+    EXPECT_THROW(RenderPreview(catalogue, pack(), {.name = "Rig", .animations = {"Shrink"}}), ContentError);
+}
+
+}  // namespace
+}  // namespace calverin::content

@@ -1,0 +1,89 @@
+#include <cstring>
+
+#include "base/text.h"
+#include "content/content_fixture.h"
+#include "content/media/midi.h"
+#include "content/media/process.h"
+
+namespace calverin::content {
+namespace {
+
+class Media : public ContentFixture {
+protected:
+    static constexpr double kRate = 44'100;
+
+    /// One channel of a file of the pack's remote folder.
+    std::vector<float> Listen(const std::string& file) const {
+        const Workspace workspace;
+        RunProgram({"ffmpeg", "-i", pack() / "Remote" / file, "-af", "pan=mono|c0=c0", workspace.File("out.wav")});
+        RunProgram({"sox", workspace.File("out.wav"), workspace.File("out.f32")});
+        const std::string bytes = ReadFile(workspace.File("out.f32"));
+        std::vector<float> samples(bytes.size() / sizeof(float));
+        std::memcpy(samples.data(), bytes.data(), bytes.size());
+        return samples;
+    }
+
+    static double Decibels(const std::vector<float>& samples, double from, double to) {
+        const auto first = samples.begin() + std::lround(from * kRate);
+        const auto last = samples.begin() + std::lround(to * kRate);
+        return 10 * std::log10(std::inner_product(first, last, first, 1e-9) / static_cast<double>(last - first));
+    }
+};
+
+TEST(Tunes, LastToTheEndOfTheirLastBar) {
+    const struct {
+        const char* body;
+        double seconds;
+    } cases[] = {
+        {"M:4/4\nL:1/4\nQ:1/4=120\nK:C\nCDEF|G z3|", 4},
+        {"M:3/4\nL:1/4\nQ:1/4=60\nK:C\n|:CDE:|", 6},
+        {"M:6/8\nL:1/8\nQ:3/8=60\nK:Am\n\"Am\"ABc cBA|[Q:3/8=120]\"E\"E6|", 3},
+    };
+    for (const auto& [body, seconds] : cases) {
+        EXPECT_NEAR(MidiSeconds(AbcToMidi(fmt::format("X:1\nT:Test\n{}\n", body))), seconds, 0.01) << body;
+    }
+}
+
+TEST_F(Media, MusicLoopsWithItsTailAndEffectsAreEquallyLoud) {
+    Write("remote/Tune.abc", "X:1\nT:Test\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 48\nzDEF|GABc|\n");
+    Write("remote/effects.lua", R"(
+        local a = require "kit.audio"
+        sound("Tone", {a.tone {"C5", to = "G5", length = 0.3}})
+        sound("Late", {a.noise {at = 0.5, length = 0.3, gain = -20}, effects = "reverb 20"})
+        sound("Notes", {a.notes {"CEG", instrument = "harp"}, a.notes {"C,,", instrument = "drums"}})
+    )");
+    Build();
+
+    const std::vector<float> tune = Listen("Tune.mp3");
+    EXPECT_NEAR(tune.size() / kRate, 4, 0.001);
+    EXPECT_GT(Decibels(tune, 0, 0.1), -40) << "the last note rings on into the opening rest";
+
+    const std::vector<float> tone = Listen("Tone.mp3");
+    const std::vector<float> late = Listen("Late.mp3");
+    EXPECT_NEAR(tone.size() / kRate, 0.3, 0.05);
+    EXPECT_LT(Decibels(late, 0, 0.4), -70);
+    EXPECT_NEAR(Decibels(late, 0.5, 0.58), Decibels(tone, 0, 0.08), 2);
+    EXPECT_LT(Listen("Notes.mp3").size() / kRate, 4);
+}
+
+TEST_F(Media, AStoryboardBecomesEveryLanguageAndHeight) {
+    Write("remote/Video/Intro/intro.lua", R"(
+        local d = require "kit.draw"
+        local function shot(color) return {d.fill(d.rect(0, 0, 1920, 1080), color), seconds = 0.5} end
+        video("Intro", function() return {shot "#f00", shot "#00f", fade = 0.2, music = "X:1\nK:C\nC8|\n"} end)
+    )");
+    Build();
+    EXPECT_EQ(summary.assetsMade, 3U) << "languages that look alike share a film";
+
+    for (const auto& [name, size] :
+         {std::pair{"Intro_en", "1920,1080"}, {"Intro_720p_ru", "1280,720"}, {"Intro_480p_en", "854,480"}}) {
+        const std::string facts =
+            RunProgram({"ffprobe", "-v", "error", "-show_entries", "stream=codec_type,width,height,duration", "-of",
+                        "csv=p=0", pack() / "Remote/Video/Intro" / fmt::format("{}.mp4", name)});
+        EXPECT_THAT(facts, testing::StartsWith(fmt::format("video,{},1.0", size)));
+        EXPECT_THAT(facts, testing::HasSubstr("audio"));
+    }
+}
+
+}  // namespace
+}  // namespace calverin::content

@@ -1,0 +1,177 @@
+#include "content/content_fixture.h"
+#include "content/inspect/pack_engine.h"
+#include "content/pack/bundle_plan.h"
+#include "platform/assets/asset_bundle.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/template.h"
+
+namespace calverin::content {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class Pack : public ContentFixture {
+protected:
+    static std::string Asset(std::string_view name) { return fmt::format("{}{}", kBundleRoot, name); }
+    static Ref<AssetBundle> Bundle(std::string_view name) { return As<AssetBundle>(Assets().FindHeld(name)); }
+};
+
+TEST_F(Pack, EveryVariantNameLeadsToArtThatIsStoredOnce) {
+    Write("assets/Icons/dots.lua", kDotSource);
+    Write("assets/Prefabs/UI/windows.lua", R"(template("Shop", {with.SpriteRenderer {sprite = "Icons/Dot"}}))");
+    Write("chapters/s01c00_new/Icons/Chapters/s01c00_new/dots.lua", kDotSource);
+    Write("characters/Calverin/Emotions/Calverin/dots.lua", kDotSource);
+    Build();
+
+    const auto engine = OpenPack(pack());
+    EXPECT_THAT(Bundle("Android")->LoadAsset<AssetBundleManifest>(kManifestEntry)->bundleNames(),
+                ElementsAre("assets", "assets@x1", "assets@x2", "assets@x3", "calverin", "calverin@x1", "calverin@x2",
+                            "calverin@x3", "s01c00_new", "s01c00_new@x1", "s01c00_new@x2", "s01c00_new@x3"));
+    const auto plain = Bundle("calverin")->LoadAsset<Sprite>(Asset("Emotions/Calverin/Dot.png"));
+    EXPECT_EQ(Bundle("calverin@x2")->LoadAsset<Sprite>(Asset("Emotions/Calverin/Dot@x2.png")), plain);
+    EXPECT_TRUE(Bundle("s01c00_new@x1")->LoadAsset<Sprite>(Asset("Icons/Chapters/s01c00_new/Dot@x1.png")));
+    EXPECT_EQ(Bundle("assets@x3")->LoadAsset<Template>(Asset("Prefabs/UI/Shop@x3.prefab"))->root().name(), "Shop");
+}
+
+TEST_F(Pack, ALocationKeepsItsSceneApartFromItsBackground) {
+    Write("locations/0001_Harbour/Gameplay/Backgrounds/dots.lua", kDotSource);
+    Write("locations/0001_Harbour/harbour.lua", R"(scene("Harbour", {node {"Quay"}}))");
+    Build();
+
+    const auto engine = OpenPack(pack());
+    EXPECT_FALSE(Bundle("0001_harbour")->holdsScenes());
+    EXPECT_TRUE(Bundle("0001_harbour")->LoadAsset<Sprite>(Asset("Gameplay/Backgrounds/Dot.png")));
+    EXPECT_TRUE(Bundle("0001_harbour@x2")->holdsScenes());
+    EXPECT_TRUE(Assets().FindScene("Harbour"));
+}
+
+TEST_F(Pack, SpritesAreTrimmedAndKeepTheirPlacePixelsAndSettings) {
+    Write("assets/dots.lua", kDotSource);
+    Write("assets/Drawn.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30" data-border='1 2 3 4'>
+                                 <rect width="30" height="30" fill="#00f"/></svg>)");
+    Write("assets/tiles.lua", R"(
+        local d = require "kit.draw"
+        for i = 1, 7 do
+            sprite("Titles_en.png#Tile" .. i, {900, 900}, d.fill(d.box(0, 0, 900, 900), ("#00%02x00"):format(i)))
+        end)");
+    Build();
+
+    const auto engine = OpenPack(pack());
+    const auto cornerOf = [](const Sprite& sprite) {
+        const Bitmap page = sprite.texture()->ProducePixels();
+        return page.At(static_cast<int>(sprite.rect().x), page.height() - 1 - static_cast<int>(sprite.rect().y));
+    };
+    const auto dot = Assets().Require<Sprite>(Asset("Dot.png"));
+    EXPECT_EQ(dot->size(), Vec2(40, 20));
+    EXPECT_EQ(dot->rect().size(), Vec2(10, 10));
+    EXPECT_EQ(dot->trimOffset(), Vec2(4, 4));
+    EXPECT_EQ(dot->pivot(), Vec2(0, 1));
+    EXPECT_EQ(cornerOf(*dot), (Color32{255, 0, 0, 255}));
+    const auto drawn = Assets().Require<Sprite>(Asset("Drawn.png"));
+    EXPECT_EQ(drawn->border().top, 4);
+    EXPECT_EQ(drawn->texture(), dot->texture());
+
+    const auto sheetOfTwoPages = Bundle("assets@x1")->LoadAsset<SpriteAtlas>(Asset("Titles_en@x1.png"));
+    for (std::uint8_t tile = 1; tile <= 7; ++tile) {
+        EXPECT_EQ(cornerOf(*sheetOfTwoPages->Find(fmt::format("Tile{}", tile))), (Color32{0, tile, 0, 255}));
+    }
+}
+
+TEST_F(Pack, TextsScriptsAndLoosePicturesLandWhereTheGameAsks) {
+    Write("texts/shop.en.txt", "# The shop\r\nbuy=Buy = pay\r\n");
+    Write("texts/windows/exit.en.txt", "stay=Stay");
+    Write("texts/s01c00_new/dialogs.ru.txt", "hello=Привет");
+    Write("texts/s01c00_new/origin.ru.txt", "once=Однажды");
+    Write("scripts/s01c00_new/script.lua", "Unknown()");
+    Write("streaming/UI/Images/dots.lua", kDotSource);
+    Write("remote/Comics/s01c01/Origin_1.jpg.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+    Build();
+
+    EXPECT_EQ(ReadFile(pack() / "Streaming/Localizations/calverin_en.txt"), "buy=Buy = pay\nstay=Stay\n");
+    EXPECT_EQ(ReadFile(pack() / "Streaming/Localizations/s01c00_new/s01c00_ru.txt"), "hello=Привет\n");
+    EXPECT_EQ(ReadFile(pack() / "Streaming/Localizations/s01c00_new/s01c00_origin_ru.txt"), "once=Однажды\n");
+    EXPECT_EQ(ReadFile(pack() / "Streaming/Scripts/s01c00_new/script.txt"), "Unknown()");
+    EXPECT_EQ(Bitmap::Measure(ReadFile(pack() / "Streaming/UI/Images/Dot.png")), (PixelSize{40, 20}));
+    EXPECT_THAT(ReadFile(pack() / "Remote/Comics/s01c01/Origin_1.jpg"), StartsWith("\xFF\xD8"));
+}
+
+TEST_F(Pack, OnlyWhatChangedIsMadeAgain) {
+    const auto dots = [](int size) {
+        return fmt::format(R"(local d = require "kit.draw"
+                              for name, size in pairs {{A = 8, B = 9, C = {}}} do
+                                  sprite(name, {{32, 32}}, d.shadow(d.ball(math.random(), 0, size, "#d9a441")))
+                              end)",
+                           size);
+    };
+    Write("assets/dots.lua", dots(10));
+    Write("scripts/common.lua", "");
+    Build();
+    EXPECT_EQ(summary.assetsMade, 3U);
+
+    Write("assets/dots.lua", "-- Moved down a line.\n" + dots(10));
+    Build();
+    EXPECT_EQ(summary.filesWritten, 0U);
+
+    Write("assets/dots.lua", dots(11));
+    std::filesystem::remove(sources() / "scripts/common.lua");
+    Build();
+    EXPECT_EQ(summary.assetsMade, 1U);
+    EXPECT_EQ(summary.filesWritten, 1U);
+    EXPECT_FALSE(std::filesystem::exists(pack() / "Streaming/Scripts/common.txt"));
+
+    const std::string bundle = ReadFile(pack() / kBundlesFolder / "assets");
+    std::filesystem::remove_all(pack());
+    Build();
+    EXPECT_EQ(summary.assetsMade, 0U);
+    EXPECT_EQ(ReadFile(pack() / kBundlesFolder / "assets"), bundle);
+}
+
+TEST_F(Pack, AFaultNamesItsFileAndLineAndLeavesThePackAlone) {
+    const struct {
+        const char* file;
+        const char* text;
+        const char* place;
+        const char* message;
+    } cases[] = {
+        {"assets/a.lua", "\nx = = 1", "assets/a.lua:2: ", "unexpected symbol"},
+        {"assets/a.lua", "\n\nspirte()", "assets/a.lua:3: ", "no global \"spirte\""},
+        {"assets/a.lua", "local d = require 'kit.draw'\nd.solid(d.circle(0, 0, 5), 'red')",
+         "assets/a.lua:2: ", "colour"},
+        {"assets/a.lua", "template('A', {\nnode {postion = {1, 1}}})", "assets/a.lua:2: ", "no option \"postion\""},
+        {"assets/a.lua", "template('A', {\n\nwith.Image {sprite = 'Icons/Dit'}})",
+         "assets/a.lua:3: ", "no asset Icons/Dit.png"},
+        {"assets/a.lua", "\ntemplate('A', {with.Image {color = print}})",
+         "assets/a.lua:2: ", "function cannot be stored"},
+        {"assets/a.lua", "require '_helper'.Fail()", "assets/_helper.lua:2: ", "helper failed"},
+        {"assets/a.lua", "file('../../Escape.txt', '')", "assets/a.lua:1: ", "cannot be the name"},
+        {"assets/a.lua", "scene('Lost', {})", "assets/a.lua:1: ", "a scene must lie"},
+        {"assets/z.lua", "file('/Icons/Dot.png', '')",
+         "assets/z.lua:1: ", "already declared at assets/Icons/dots.lua:3"},
+        {"builtin/a.lua", "template('A', {with.Image {sprite = 'Icons/Dot'}})",
+         "builtin/a.lua:1: ", "need not be loaded"},
+        {"assets/A.svg", "<svg>\n<g></svg>", "assets/A.svg: ", "line 2"},
+        {"assets/A.abc", "X:1\nK:C\nCD ?? E|", "assets/A.abc: ", "line-char 3"},
+        {"assets/A.psd", "", "assets/A.psd: ", "no kind of source"},
+        {"stray/a.lua", "", "stray/a.lua: ", "nothing in this folder"},
+        {"scripts/common.lua", "\nfunction (", "scripts/common.lua:2: ", "expected"},
+        {"texts/b.en.txt", "\nbuy = Buy", "texts/b.en.txt:2: ", "key=value"},
+        {"texts/b.en.txt", "ok=Fine", "texts/b.en.txt:1: ", "already written at texts/a.en.txt:1"},
+        {"texts/b.de.txt", "", "texts/b.de.txt: ", "is named"},
+    };
+    Write("assets/Icons/dots.lua", kDotSource);
+    Write("assets/_helper.lua", "return {Fail = function()\nerror('helper failed') end}");
+    Write("texts/a.en.txt", "ok=OK");
+    Build();
+    for (const auto& [file, text, place, message] : cases) {
+        Write(file, text);
+        EXPECT_THAT(TryBuild(), testing::Contains(testing::AllOf(StartsWith(place), HasSubstr(message))));
+        std::filesystem::remove(sources() / file);
+        Build();
+        EXPECT_EQ(summary.filesWritten, 0U);
+    }
+}
+
+}  // namespace
+}  // namespace calverin::content

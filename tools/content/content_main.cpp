@@ -1,0 +1,63 @@
+// The content compiler with the subcommands that need the game.
+#include <CLI/CLI.hpp>
+
+#include "content/cli/command_line.h"
+#include "content/inspect/check.h"
+#include "content/inspect/preview.h"
+
+namespace calverin::content {
+namespace {
+
+void AddCheckCommand(CommandLine& commandLine) {
+    const auto files = std::make_shared<std::vector<Path>>();
+    CLI::App* check = commandLine.app().add_subcommand("check", "Build, then look for what the game would refuse");
+    check->add_option("file", *files, "Only these sources, or folders of them")->check(CLI::ExistingPath);
+    check->callback([&commandLine, files] {
+        std::vector<Path> scope;
+        for (const Path& file : *files) {
+            scope.push_back(std::filesystem::relative(file, commandLine.sources()));
+            if (*scope.back().begin() == "..") {
+                throw ContentError(file.string() + " is not among the sources");
+            }
+        }
+        const Catalogue catalogue = commandLine.Build();
+        if (commandLine.problems().empty()) {
+            CheckContent(catalogue, commandLine.pack(), scope, commandLine.problems());
+        }
+    });
+}
+
+void AddPreviewCommand(CommandLine& commandLine) {
+    const auto request = std::make_shared<PreviewRequest>();
+    const auto output = std::make_shared<Path>("preview.png");
+    CLI::App* preview = commandLine.app().add_subcommand("preview", "Build, then draw a template, scene or skeleton");
+    preview->option_defaults()->always_capture_default();
+    preview->add_option("name", request->name, "The end of its path")->required();
+    preview->add_option("-o,--output", *output, "The PNG file");
+    preview->add_option("-a,--animation", request->animations, "Animations or states to show as strips of frames");
+    preview->add_option("--skin", request->skin, "The skin of its skeletons");
+    preview->add_option("--frames", request->frames, "Pictures in a strip")->check(CLI::Range(1, 60));
+    preview->add_option("--seconds", request->seconds, "The time of the last picture")->check(CLI::Range(0.0, 600.0));
+    preview->add_option("--width", request->width, "Of the screen")->check(CLI::Range(64, 4096));
+    preview->add_option("--height", request->height, "Of the screen")->check(CLI::Range(64, 4096));
+    preview->add_option("--zoom", request->zoom, "Enlarges what stands in the world")->check(CLI::Range(0.05, 16.0));
+    preview->add_option("--lang", request->language, "The language of its texts")->check(CLI::IsMember({"en", "ru"}));
+    preview->add_option("--background", request->background, "A colour");
+    preview->callback([&commandLine, request, output] {
+        const Catalogue catalogue = commandLine.Build();
+        if (commandLine.problems().empty()) {
+            WriteFile(*output, RenderPreview(catalogue, commandLine.pack(), *request));
+        }
+    });
+}
+
+}  // namespace
+}  // namespace calverin::content
+
+int main(int argc, char** argv) {
+    using namespace calverin::content;
+    CommandLine commandLine("Compiles, checks and shows the content of Calverin.");
+    AddCheckCommand(commandLine);
+    AddPreviewCommand(commandLine);
+    return commandLine.Run(argc, argv);
+}
