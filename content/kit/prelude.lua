@@ -197,4 +197,7 @@ for name, value in pairs(require "kit.objects") do
     _G[name] = value
 end
 
+skeleton = require "kit.skeleton"
+machine = require "kit.machine"
+
 strict(_G, "global")

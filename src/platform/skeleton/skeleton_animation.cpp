@@ -7,6 +7,7 @@
 #include "platform/render/renderers/mesh_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/behaviour_registry.h"
+#include "platform/skeleton/skeleton_graphic.h"
 
 namespace platform {
 
@@ -47,6 +48,7 @@ Rect SkeletonAnimation::localBounds() const {
 
 void InstallSkeletons(Engine& engine) {
     engine.behaviours().Add<SkeletonAnimation>("SkeletonAnimation");
+    engine.behaviours().Add<SkeletonGraphic>("SkeletonGraphic");
 }
 
 }  // namespace platform

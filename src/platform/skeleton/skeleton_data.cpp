@@ -21,8 +21,9 @@ void SkeletonClip::Apply(float time, Pose& pose) const {
         float& value = pose.bones[bone].*channel;
         value = multiplies ? value * curve.Evaluate(time) : value + curve.Evaluate(time);
     }
-    for (const auto& [slot, channel, curve] : colorTimelines) {
-        pose.slots[slot].color.*channel = std::clamp(curve.Evaluate(time), 0.0f, 1.0f);
+    for (const auto& [slot, channel, multiplies, curve] : colorTimelines) {
+        float& value = pose.slots[slot].color.*channel;
+        value = Clamp01(curve.Evaluate(time)) * (multiplies ? value : 1);
     }
     for (const AttachmentKey& key : attachmentKeys) {
         if (key.time > time) {

@@ -11,7 +11,8 @@
 //    "animations": [{"name": "Idle",
 //                    "duration": 2,                                 default: the time of the last key or event
 //                    "bones": {"head": {"x": KEYS, "y": KEYS, "rotation": KEYS,            added to the rest pose
-//                                       "scale": KEYS, "scaleX": KEYS, "scaleY": KEYS}},   multiplied into it
+//                                       "scale": KEYS, "scaleX": KEYS, "scaleY": KEYS,     multiplied into it
+//                                       "alpha": KEYS}},            multiplied into every slot on or below the bone
 //                    "slots": {"eyes": {"color": KEYS, "alpha": KEYS,                      in place of the rest pose
 //                                       "attachment": [[1.0, "shut"], [1.1, "default"], [1.9, false]]}},
 //                    "events": [[0.5, "Ready"], [0.7, "Click", "<audio path>"]]}]}
@@ -97,6 +98,7 @@ struct SkeletonClip {
     struct ColorTimeline {
         size_t slot;
         float Color::*channel;
+        bool multiplies;
         Curve curve;
     };
     struct AttachmentKey {

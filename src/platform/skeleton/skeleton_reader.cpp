@@ -132,13 +132,14 @@ private:
     }
 
     void ReadTimelines(const Json& json, SkeletonClip& clip) const {
+        // A slot's own alpha is set before a bone's is multiplied into it.
+        for (const auto& [slot, properties] : json["slots"].members()) {
+            ReadSlotTimelines(_slots[slot], properties, clip);
+        }
         for (const auto& [bone, properties] : json["bones"].members()) {
             for (const auto& [property, keys] : properties.members()) {
                 ReadBoneTimeline(_bones[bone], property, keys, clip);
             }
-        }
-        for (const auto& [slot, properties] : json["slots"].members()) {
-            ReadSlotTimelines(_slots[slot], properties, clip);
         }
         for (const Json& event : json["events"].items()) {
             clip.events.push_back({event[0].AsFloat(), event[1].AsString(), event[2].StringOr("")});
@@ -149,7 +150,24 @@ private:
         RequireWithin(clip.duration, clip.events);
     }
 
-    static void ReadBoneTimeline(size_t bone, std::string_view property, const Json& keys, SkeletonClip& clip) {
+    bool IsOnOrBelow(size_t bone, size_t ancestor) const {
+        const std::optional<size_t> parent = _data._bones[bone].parent;
+        return bone == ancestor || (parent && IsOnOrBelow(*parent, ancestor));
+    }
+
+    void ReadBoneFade(size_t bone, const Curve& alpha, SkeletonClip& clip) const {
+        for (size_t slot = 0; slot < _data._slots.size(); ++slot) {
+            if (IsOnOrBelow(_data._slots[slot].bone, bone)) {
+                clip.colorTimelines.push_back({slot, &Color::a, true, alpha});
+            }
+        }
+    }
+
+    void ReadBoneTimeline(size_t bone, std::string_view property, const Json& keys, SkeletonClip& clip) const {
+        if (property == "alpha") {
+            ReadBoneFade(bone, Curve::Parse(keys), clip);
+            return;
+        }
         const size_t countBefore = clip.boneTimelines.size();
         for (const PlacementChannel& known : kPlacementChannels) {
             if (known.name == property) {
@@ -171,11 +189,11 @@ private:
         if (json.Has("color")) {
             for (const auto channel : {&Color::r, &Color::g, &Color::b, &Color::a}) {
                 const auto read = [channel](const Json& value) { return ReadColor(value).*channel; };
-                clip.colorTimelines.push_back({slot, channel, Curve::Parse(json["color"], read)});
+                clip.colorTimelines.push_back({slot, channel, false, Curve::Parse(json["color"], read)});
             }
         }
         if (json.Has("alpha")) {
-            clip.colorTimelines.push_back({slot, &Color::a, Curve::Parse(json["alpha"])});
+            clip.colorTimelines.push_back({slot, &Color::a, false, Curve::Parse(json["alpha"])});
         }
         if (IsKeyList(json["attachment"])) {
             for (const Json& key : json["attachment"].items()) {

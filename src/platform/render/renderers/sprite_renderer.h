@@ -31,6 +31,7 @@ public:
     Rect localBounds() const override;
 
 private:
+    void OnFieldAnimated() override { _slices.Clear(); }
     Affine flip() const;
     Rect unflippedBounds() const;
 
