@@ -51,6 +51,13 @@ bool Minifies(std::span<const Vertex> vertices, std::span<const std::uint32_t> i
     return false;
 }
 
+/// Mixing levels costs a software driver about three times as much, so one shrinking sprite must not impose it on a
+/// whole board; yet a few pixels of it are cheaper than another draw call.
+bool CanShareFiltering(const DrawBatch& batch, bool minifies, int area) {
+    constexpr int kPixelsWorthADrawCall = 128 * 128;
+    return batch.minifies == minifies || batch.unminifiedArea + (minifies ? 0 : area) < kPixelsWorthADrawCall;
+}
+
 const Shader& ShaderOf(const Paint& paint) {
     return paint.material ? paint.material->shader() : Shader::Default();
 }
@@ -103,16 +110,18 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32
         return;
     }
 
-    DrawBatch& batch = BatchFor(paint);
+    const Texture* texture = TextureOf(paint);
+    const bool minifies = texture && ShaderOf(paint).usesMipmaps &&
+                          Minifies(std::span(_vertices).subspan(firstVertex), indices, *texture);
+    DrawBatch& batch = BatchFor(paint, minifies, footprint.area.area());
     for (const std::uint32_t index : indices) {
         _indices.push_back(static_cast<std::uint32_t>(firstVertex) + index);
     }
     batch.indexCount += indices.size();
     batch.isTinted |= footprint.isTinted;
     batch.hasTranslucentVertices |= footprint.isTranslucent;
-    if (batch.texture && !batch.minifies) {
-        batch.minifies = Minifies(std::span(_vertices).subspan(firstVertex), indices, *batch.texture);
-    }
+    batch.minifies |= minifies;
+    batch.unminifiedArea += minifies ? 0 : footprint.area.area();
     if (_maskShape) {
         _maskShape->area = Joined(_maskShape->area, footprint.area);
     }
@@ -150,7 +159,7 @@ DrawList::Footprint DrawList::AppendVertices(std::span<const Vertex> vertices, c
             isAdditive || leastAlpha < 255};
 }
 
-DrawBatch& DrawList::BatchFor(const Paint& paint) {
+DrawBatch& DrawList::BatchFor(const Paint& paint, bool minifies, int area) {
     const Shader& shader = ShaderOf(paint);
     Texture* texture = TextureOf(paint);
     const MaterialProperties* properties = paint.material ? paint.material->properties().get() : nullptr;
@@ -159,7 +168,7 @@ DrawBatch& DrawList::BatchFor(const Paint& paint) {
         DrawBatch& last = _batches.back();
         if (last.texture.get() == texture && last.shader->source.data() == shader.source.data() &&
             last.properties.get() == properties && last.clip == _clips.back() && last.maskDepth == _maskDepth &&
-            last.shapesMask == _maskShape.has_value()) {
+            last.shapesMask == _maskShape.has_value() && CanShareFiltering(last, minifies, area)) {
             return last;
         }
     }

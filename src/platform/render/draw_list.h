@@ -39,6 +39,7 @@ struct PixelRect {
     static PixelRect Covering(PixelSize size) { return {0, 0, size.width, size.height}; }
 
     bool empty() const { return right <= left || top <= bottom; }
+    int area() const { return (right - left) * (top - bottom); }
     bool operator==(const PixelRect&) const = default;
 };
 
@@ -61,6 +62,8 @@ struct DrawBatch {
     bool hasTranslucentVertices = false;
     /// Some triangle shrinks its texture too far for plain bilinear filtering.
     bool minifies = false;
+    /// The pixels covered by the meshes that do not.
+    std::int64_t unminifiedArea = 0;
 };
 
 class DrawList {
@@ -132,7 +135,7 @@ private:
     };
 
     Footprint AppendVertices(std::span<const Vertex> vertices, const Affine& toPixels, Color32 tint, bool isAdditive);
-    DrawBatch& BatchFor(const Paint& paint);
+    DrawBatch& BatchFor(const Paint& paint, bool minifies, int area);
 
     PixelSize _size;
     Color _background{0, 0, 0, 0};

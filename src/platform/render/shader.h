@@ -25,6 +25,8 @@ struct Shader {
     bool usesMaterialColor = true;
     /// An opaque texture under opaque vertices stays opaque, so such draws need no blending.
     bool keepsOpacity = false;
+    /// False when it reads only the full-size texture, so that no smaller levels are built for it.
+    bool usesMipmaps = true;
 
     /// Throws ArgumentException for an unknown name.
     static const Shader& Find(std::string_view name);

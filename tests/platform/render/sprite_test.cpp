@@ -119,6 +119,17 @@ TEST_F(Sprites, FineStripesTurnEvenWhenShrunk) {
     }
 }
 
+TEST_F(Sprites, AShrunkOneLeavesLargeNeighboursToTheCheaperFilter) {
+    const Ref<Sprite> sprite = PaintedSprite("W", 100);
+    AddSprite(sprite)->object().setLocalScale(Vec3(0.2f));
+    AddSprite(sprite, {0, 90});
+    EXPECT_EQ(rendering().Compose().batches().size(), 1U);
+
+    AddSprite(sprite)->object().setLocalScale(Vec3(2));
+    EXPECT_THAT(rendering().Compose().batches(), testing::ElementsAre(testing::Field(&DrawBatch::minifies, true),
+                                                                      testing::Field(&DrawBatch::minifies, false)));
+}
+
 TEST_F(Sprites, ATextureIsDecodedOnceWhenFirstSeenAndFreedWithItsLastUser) {
     int decodes = 0;
     const Ref<SpriteRenderer> sprite = AddSprite(
