@@ -17,7 +17,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # A batch includes its sources, which makes their file-local types look like a header's.
     add_compile_options(-Wno-subobject-linkage -fpch-preprocess)
 else()
-    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    # A precompiled header from the cache must not depend on the checkout that first built it.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fmodules-embed-all-files")
 endif()
 
 add_link_options(-fuse-ld=mold LINKER:--gc-sections LINKER:--as-needed)
