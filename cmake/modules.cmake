@@ -12,6 +12,7 @@ function(calverin_precompiled_header name)
     file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
     add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
     target_precompile_headers(${name} PRIVATE ${CALVERIN_COMMON_HEADERS} ${ARGN})
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir)
 endfunction()
 
 # Gives `target` every source at or below `folder`. A batch never spans two folders, so a new file disturbs only its

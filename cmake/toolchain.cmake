@@ -19,6 +19,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 else()
     # A precompiled header from the cache must not depend on the checkout that first built it.
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fmodules-embed-all-files")
+    # CMake's own options name the header by an absolute path that ccache cannot rewrite.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+    set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -emit-pch -Xclang -include -Xclang cmake_pch.hxx -x c++-header)
 endif()
 
 add_link_options(-fuse-ld=mold LINKER:--gc-sections LINKER:--as-needed)
