@@ -26,9 +26,8 @@ SceneObject& SubtreeBuilder::AddObject(std::string name, SceneObject* parent, bo
     return *object;
 }
 
-Behaviour& SubtreeBuilder::AddBehaviour(SceneObject& object, const BehaviourType& type, bool enabled) {
+Behaviour& SubtreeBuilder::AddBehaviour(SceneObject& object, const BehaviourType& type) {
     const Ref<Behaviour> behaviour = type.make();
-    behaviour->_enabled = enabled;
     object.Adopt(behaviour);
     return *behaviour;
 }
@@ -56,7 +55,8 @@ void SubtreeBuilder::CopyObjects(const SceneObject& original, SceneObject* paren
             throw InvalidOperationException(original.path() + " cannot be copied: its " + behaviour->typeName() +
                                             " is not a registered behaviour.");
         }
-        Behaviour& copy = AddBehaviour(object, *type, behaviour->_enabled);
+        Behaviour& copy = AddBehaviour(object, *type);
+        copy._enabled = behaviour->_enabled;
         copies.Add(*behaviour, Self(&copy));
         pending.push_back({&type->fields, behaviour.get(), &copy});
     }

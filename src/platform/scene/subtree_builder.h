@@ -20,7 +20,7 @@ public:
 
     /// The object without a parent is the root.
     SceneObject& AddObject(std::string name, SceneObject* parent, bool active);
-    Behaviour& AddBehaviour(SceneObject& object, const BehaviourType& type, bool enabled);
+    Behaviour& AddBehaviour(SceneObject& object, const BehaviourType& type);
     void AddCopyOf(const SceneObject& original, const BehaviourRegistry& registry);
 
     Ref<SceneObject> FinishAsTemplate();

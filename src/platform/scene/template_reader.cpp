@@ -138,7 +138,9 @@ private:
 
     void AddBehaviour(const Json& json, SceneObject& object) {
         const BehaviourType& type = TypeNamed(json["behaviour"].StringOr(""));
-        _unread.push_back({&_builder.AddBehaviour(object, type, json["enabled"].BoolOr(true)), &type, &json});
+        Behaviour& behaviour = _builder.AddBehaviour(object, type);
+        _unread.push_back({&behaviour, &type, &json});
+        behaviour.setEnabled(json["enabled"].BoolOr(behaviour.enabled()));
     }
 
     const BehaviourType& TypeNamed(std::string_view name) const {

@@ -1,0 +1,63 @@
+#include <fmt/format.h>
+
+#include "harness/engine_fixture.h"
+
+namespace platform {
+namespace {
+
+class RawInput : public EngineFixture {
+protected:
+    /// The pointer of the next frame, then each touch with its phase and movement.
+    std::string NextFrameSeen() {
+        Step();
+        const char* state = input.wasPointerPressed()    ? "pressed"
+                            : input.wasPointerReleased() ? "released"
+                            : input.isPointerHeld()      ? "held"
+                                                         : "free";
+        std::string seen = fmt::format("{} {}", state, input.pointerPosition().x);
+        for (const Touch& touch : input.touches()) {
+            seen += fmt::format(" {}{}{}", touch.fingerId, "BMSEC"[static_cast<int>(touch.phase)], touch.delta.x);
+        }
+        return seen;
+    }
+
+    Input& input = engine().input();
+};
+
+TEST_F(RawInput, FastClicksAreSpreadOverFramesAndKeepTheirPlaces) {
+    input.SendMouseDown({1, 0});
+    input.SendMouseMove({2, 0});
+    input.SendMouseUp({3, 0});
+    input.SendMouseDown({4, 0});
+    for (const char* expected : {"pressed 1", "released 3", "pressed 4", "held 4"}) {
+        EXPECT_EQ(NextFrameSeen(), expected);
+    }
+}
+
+TEST_F(RawInput, OnlyTheFirstFingerIsThePointer) {
+    input.SendTouch(7, TouchPhase::Began, {10, 0});
+    input.SendTouch(8, TouchPhase::Began, {50, 0});
+    input.SendTouch(8, TouchPhase::Moved, {55, 0});
+    input.SendTouch(8, TouchPhase::Moved, {58, 0});
+    EXPECT_EQ(NextFrameSeen(), "pressed 10 7B0 8B0");
+    EXPECT_EQ(NextFrameSeen(), "held 10 7S0 8M8");
+    input.SendTouch(7, TouchPhase::Ended, {12, 0});
+    EXPECT_EQ(NextFrameSeen(), "released 12 7E2 8S0");
+    input.SendTouch(7, TouchPhase::Began, {20, 0});
+    EXPECT_EQ(NextFrameSeen(), "free 12 8S0 7B0");
+    input.SendCancel();
+    EXPECT_EQ(NextFrameSeen(), "free 12 8C0 7C0");
+    EXPECT_EQ(NextFrameSeen(), "free 12");
+}
+
+TEST_F(RawInput, TheWheelIsAPinchForOneFrame) {
+    input.SendWheel(1);
+    input.SendWheel(1);
+    Step();
+    EXPECT_FLOAT_EQ(input.wheelPinch(), 1.21f);
+    Step();
+    EXPECT_EQ(input.wheelPinch(), 1);
+}
+
+}  // namespace
+}  // namespace platform
