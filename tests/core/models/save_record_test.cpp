@@ -1,0 +1,103 @@
+#include "core/models/save_record.h"
+
+#include <gmock/gmock.h>
+
+#include "game_harness/log_capture.h"
+
+namespace calverin {
+namespace {
+
+NAMED_ENUM(CaseState, NotStarted, InProgress);
+
+struct CaseFile : SaveRecordData {
+    std::uint16_t season = 0;
+    int notForSave = 0;
+    bool solved = false;
+    float progress = 0;
+    CaseState state = CaseState::NotStarted;
+    DateTime opened;
+    std::string title;
+    std::vector<int> missions;
+    std::vector<std::string> clues;
+    std::optional<int> suspect;
+
+    std::span<const SaveProperty> properties() const override {
+        static constexpr SaveProperty table[] = {
+            SaveProperty::Of<&CaseFile::season>("season"),     SaveProperty::Of<&CaseFile::solved>("solved"),
+            SaveProperty::Of<&CaseFile::progress>("progress"), SaveProperty::Of<&CaseFile::state>("state"),
+            SaveProperty::Of<&CaseFile::opened>("opened"),     SaveProperty::Of<&CaseFile::title>("title"),
+            SaveProperty::Of<&CaseFile::missions>("missions"), SaveProperty::Of<&CaseFile::clues>("clues"),
+            SaveProperty::Of<&CaseFile::suspect>("suspect"),
+        };
+        return table;
+    }
+
+    bool operator==(const CaseFile&) const = default;
+};
+
+TEST(SaveRecords, EachKindOfValueHasItsStoredForm) {
+    CaseFile file;
+    file.season = 2;
+    file.solved = true;
+    file.progress = 0.5f;
+    file.state = CaseState::InProgress;
+    file.opened = DateTime(2021, 3, 5, 7, 8, 9);
+    file.title = " Дело ";
+    file.missions = {1, -2, 3};
+    file.clues = {"a", "b\""};
+    const std::vector<KeyValueData> stored = {
+        {"season", "2"},
+        {"solved", "True"},
+        {"progress", "0.5"},
+        {"state", "InProgress"},
+        {"opened", "2021-03-05 07:08:09"},
+        {"title", " Дело "},
+        {"missions", "1,-2,3"},
+        {"clues", R"({"data":["a","b\""]})"},
+        {"suspect", ""},
+    };
+    EXPECT_EQ(file.GetKeyValueRecords(), stored);
+    EXPECT_EQ(file.GetKeyValue("state"), stored[3]);
+    EXPECT_THROW(file.GetKeyValue("State"), ArgumentOutOfRangeException);
+
+    CaseFile restored;
+    restored.RestoreDataByKeyValueRecords(stored);
+    EXPECT_TRUE(restored == file);
+    restored.RestoreDataByKeyValueRecords(CaseFile().GetKeyValueRecords());
+    EXPECT_TRUE(restored == CaseFile());
+}
+
+TEST(SaveRecords, ReadingIsLenientAboutSpellingAndUnknownKeys) {
+    CaseFile file;
+    file.RestoreDataByKeyValueRecords({{"solved", "tRUE"},
+                                       {"state", "inprogress"},
+                                       {"progress", " 1,000.5e1 "},
+                                       {"opened", "2021-03-05"},
+                                       {"missions", " +1 , 2"},
+                                       {"clues", ""},
+                                       {"notForSave", "4"}});
+    EXPECT_TRUE(file.solved);
+    EXPECT_EQ(file.state, CaseState::InProgress);
+    EXPECT_EQ(file.progress, 10005);
+    EXPECT_EQ(file.opened, DateTime(2021, 3, 5));
+    EXPECT_EQ(file.missions, (std::vector{1, 2}));
+    EXPECT_EQ(file.notForSave, 0);
+    EXPECT_EQ(SaveRecordUtil::ParseValue<CaseState>("1"), CaseState::InProgress);
+}
+
+TEST(SaveRecords, AMalformedValueThrowsExceptInAnIntegerList) {
+    const KeyValueData malformed[] = {{"season", "70000"}, {"season", ""},           {"solved", "1"}, {"progress", "x"},
+                                      {"state", "Done"},   {"opened", "2021-02-30"}, {"clues", "{"}};
+    for (const KeyValueData& record : malformed) {
+        CaseFile file;
+        EXPECT_THROW(file.RestoreDataByKeyValueRecords({{"title", "kept"}, record}), FormatException) << record.key;
+        EXPECT_EQ(file.title, "kept");
+    }
+
+    LogCapture log;
+    EXPECT_TRUE(SaveRecordUtil::ParseValue<std::vector<int>>("1,,2").empty());
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::StartsWith("StringToIntArray parse error. Value: 1,,2, ")));
+}
+
+}  // namespace
+}  // namespace calverin

@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "game_harness/log_capture.h"
+#include "localization/lang.h"
+#include "localization/lang_util.h"
+#include "localization/localization_manager.h"
+#include "localization/localized_strings.h"
+
+namespace calverin {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+
+class Localization : public testing::Test {
+protected:
+    Localization() { LocalizationManager::SetLocalizationManager(manager); }
+    ~Localization() override { manager->Dispose(); }
+
+    Ref<LocalizedStrings> AddGroup(Locale locale, std::string name, std::string_view key, std::string text) {
+        auto group = Make<LocalizedStrings>(locale, std::move(name));
+        group->AddString(key, std::move(text));
+        manager->AddStrings(group);
+        return group;
+    }
+
+    const Locale english{Language::En};
+    const Locale russian{Language::Ru};
+    LogCapture log;
+    Ref<LocalizationManager> manager = Make<LocalizationManager>();
+};
+
+TEST_F(Localization, AKeyReadsFromTheFirstGroupOfTheCurrentLanguage) {
+    AddGroup(russian, "main", "error_title", "Ошибка {0}");
+    const auto first = AddGroup(english, "main", "error_title", "Error {0}");
+    AddGroup(english, "chapter", "error_title", "Oops");
+
+    manager->setCurrentLocale(russian);
+    EXPECT_EQ(Lang::errorTitle.Format(7), "Ошибка 7");
+    manager->setCurrentLocale(Locale(Language::En, LocaleRegion::Ru));
+    EXPECT_EQ(LocalizedString("error_title").ToString(), "Error {0}");
+    EXPECT_FALSE(manager->HasStrings("main", *manager->currentLocale()));
+
+    manager->RemoveStrings(first);
+    EXPECT_EQ(Lang::errorTitle.ToString(), "Oops");
+    manager->RemoveStrings(english);
+    EXPECT_FALSE(manager->HasString("error_title"));
+    EXPECT_TRUE(manager->HasStrings("main", russian));
+    manager->RemoveStrings("main");
+    EXPECT_FALSE(manager->HasStrings("main", russian));
+}
+
+TEST_F(Localization, AKeyWithoutATextStandsForItselfAndIsLogged) {
+    AddGroup(russian, "main", "hh", "ч");
+    EXPECT_EQ(Lang::hh.ToString(), "hh");
+    manager->setCurrentLocale(english);
+    EXPECT_EQ(Lang::hh.ToString(), "hh");
+    EXPECT_THAT(log.errors, ElementsAre(EndsWith("Trying get string for 'hh' when current locale is not set"),
+                                        EndsWith("String for key 'hh' not found, locale: en-US")));
+
+    EXPECT_THROW(LocalizedString(""), ArgumentNullOrEmptyException);
+    manager->Dispose();
+    EXPECT_THROW(Lang::hh.ToString(), InvalidOperationException);
+}
+
+TEST_F(Localization, OnlyAnExistingTextCanBeReplaced) {
+    AddGroup(english, "main", "hh", "h");
+    EXPECT_FALSE(manager->ReplaceString("hh", "early"));
+    manager->setCurrentLocale(english);
+
+    EXPECT_TRUE(manager->ReplaceString("hh", "hr"));
+    EXPECT_EQ(Lang::hh.ToString(), "hr");
+    EXPECT_FALSE(manager->ReplaceString("mm", "min"));
+    EXPECT_FALSE(manager->HasString("mm"));
+}
+
+TEST_F(Localization, RepeatedGroupsAndKeysAreRefused) {
+    const auto group = AddGroup(english, "main", "hh", "h");
+    EXPECT_THROW(manager->AddStrings(group), InvalidOperationException);
+    EXPECT_THROW(AddGroup(english, "main", "mm", "m"), InvalidOperationException);
+    EXPECT_THROW(group->AddString("hh", "again"), ArgumentException);
+    EXPECT_EQ(*group->GetString("hh"), "h");
+}
+
+TEST(Locales, AreReadFromTheirText) {
+    EXPECT_EQ(GetLanguageByLocale("Ru-us"), Language::Ru);
+    EXPECT_EQ(GetRegionByLocale("Ru-us"), LocaleRegion::Us);
+    EXPECT_EQ(GetLanguage("RU"), Language::None);
+    for (const char* malformed : {"", "ru_RU", "rus-RU", "r1-RU"}) {
+        EXPECT_THROW(ValidateLocale(malformed), ArgumentException) << malformed;
+    }
+    EXPECT_THROW(Locale{Language::None}, InvalidEnumArgumentException);
+}
+
+TEST(Catalogue, EachMemberIsNamedAfterItsOwnKey) {
+    const std::pair<std::string_view, std::string_view> entries[] = {
+#define TEXT_KEY(member, key) {#member, key},
+#include "localization/text_keys.inc"
+#undef TEXT_KEY
+    };
+    ASSERT_EQ(Lang::All().size(), std::size(entries));
+    for (const auto& [member, key] : entries) {
+        EXPECT_EQ(ToLower(member), ToLower(ReplaceAll(key, "_", "")));
+    }
+    EXPECT_EQ(LangUtil::GetBoosterDesc(BoosterType::Hammer).key(), "booster_hammer_desc");
+    EXPECT_EQ(LangUtil::GetBoosterName(BoosterType{42}).key(), "booster_unknown");
+}
+
+}  // namespace
+}  // namespace calverin
