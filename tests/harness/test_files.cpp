@@ -10,6 +10,18 @@ Path SourcePath(const Path& relative) {
     return ProgramFolder().parent_path() / "source" / relative;
 }
 
+std::vector<std::string> FilesBelow(const Path& folder) {
+    std::vector<std::string> files;
+    std::error_code missingFolder;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, missingFolder)) {
+        if (entry.is_regular_file()) {
+            files.push_back(entry.path().lexically_relative(folder));
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 TempFolder::TempFolder() {
     std::string name = std::filesystem::temp_directory_path() / "calverin-test-XXXXXX";
     if (!mkdtemp(name.data())) {

@@ -4,24 +4,12 @@
 
 #include "base/exceptions.h"
 #include "base/files.h"
-#include "base/json.h"
+#include "base/json_texts.h"
 #include "base/text.h"
 #include "platform/assets/zip_archive.h"
 
 namespace platform {
 namespace {
-
-Json TextsToJson(const std::vector<std::string>& texts) {
-    return Json::Array({texts.begin(), texts.end()});
-}
-
-std::vector<std::string> TextsFromJson(const Json& json) {
-    std::vector<std::string> texts;
-    for (const Json& item : json.items()) {
-        texts.push_back(item.AsString());
-    }
-    return texts;
-}
 
 void CheckBundleName(const std::string& name) {
     if (!IsBundleName(name)) {

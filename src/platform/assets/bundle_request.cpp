@@ -63,8 +63,9 @@ void BundleRequest::OpenOrDownload() {
         Open(*file);
     } else if (!TryOpenCached()) {
         _incoming = CachedBundles().NextIncomingPath();
-        _download = WebRequest::Download(_url, _incoming);
-        _download->Send(Bind<&BundleRequest::OnDownloaded>(this));
+        const Ref<WebRequest> download = WebRequest::Download(_url, _incoming);
+        _download = download;
+        download->Send(Bind<&BundleRequest::OnDownloaded>(this));
     }
 }
 

@@ -48,7 +48,7 @@ private:
     std::string _name;
     int _version;
     Callback _onCompleted;
-    Ref<WebRequest> _download;
+    Weak<WebRequest> _download;
     Path _incoming;
     Ref<AssetBundle> _bundle;
     bool _isSent = false;

@@ -10,9 +10,11 @@
 #include "platform/net/web_client.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/collider.h"
+#include "platform/services/services.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/tween/tween_runner.h"
 #include "platform/ui/install.h"
+#include "platform/video/video_player.h"
 
 namespace platform {
 
@@ -30,6 +32,8 @@ void InstallRuntimes(Engine& engine) {
     InstallAnimators(engine);
     InstallSkeletons(engine);
     InstallIso(engine);
+    InstallVideo(engine);
+    InstallServices(engine);
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 namespace platform {
 
+class Engine;
 class IAnalytics;
 class IAttribution;
 class INotifications;
@@ -30,5 +31,8 @@ public:
 };
 
 IServices& Services();
+
+/// Installs the desktop's services; see local/local_services.h.
+void InstallServices(Engine& engine);
 
 }  // namespace platform

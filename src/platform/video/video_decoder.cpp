@@ -1,8 +1,9 @@
 #include "platform/video/video_decoder.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "base/exceptions.h"
+#include "platform/render/bitmap.h"
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -21,18 +22,15 @@ VideoDecoder::VideoDecoder(MediaBytes bytes)
     AdvanceTo(_stream.TimeOf(*_next));
 }
 
-bool VideoDecoder::AdvanceTo(double seconds) {
-    bool isNew = false;
-    while (_next && _stream.TimeOf(*_next) <= seconds) {
+void VideoDecoder::AdvanceTo(double seconds) {
+    while (IsNewPictureDue(seconds)) {
         _current.reset(av_frame_clone(_next));
         _next = nullptr;  // Stays so if decoding throws.
         _next = _stream.NextFrame();
-        isNew = true;
     }
-    return isNew;
 }
 
-void VideoDecoder::CopyPicture(std::span<std::uint8_t> pixels) {
+void VideoDecoder::CopyPicture(Bitmap& target) {
     _converter.reset(sws_getCachedContext(_converter.release(), _current->width, _current->height,
                                           static_cast<AVPixelFormat>(_current->format), _width, _height,
                                           AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
@@ -41,9 +39,9 @@ void VideoDecoder::CopyPicture(std::span<std::uint8_t> pixels) {
     if (!_converter || sws_scale_frame(_converter.get(), picture.get(), _current.get()) < 0) {
         throw FormatException("Can't convert the picture");
     }
-    const std::size_t rowBytes = pixels.size() / static_cast<std::size_t>(_height);
-    for (std::ptrdiff_t row = 0; row < _height; ++row) {
-        std::memcpy(pixels.data() + row * rowBytes, picture->data[0] + row * picture->linesize[0], rowBytes);
+    for (int y = 0; y < _height; ++y) {
+        const std::uint8_t* row = picture->data[0] + std::ptrdiff_t{y} * picture->linesize[0];
+        std::copy_n(reinterpret_cast<const Color32*>(row), _width, target.Row(y));
     }
 }
 

@@ -1,15 +1,15 @@
 // Turns a video file into pictures, in order and only as far as they are asked for.
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <span>
 
 #include "platform/audio/media_stream.h"
 
 struct SwsContext;
 
 namespace platform {
+
+class Bitmap;
 
 class VideoDecoder {
 public:
@@ -19,10 +19,11 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
 
-    /// Moves on to the picture that is due at `seconds`, and tells whether that is a new one. Throws on damaged data.
-    bool AdvanceTo(double seconds);
-    /// Writes the current picture as rows of RGBA pixels, top row first.
-    void CopyPicture(std::span<std::uint8_t> pixels);
+    bool IsNewPictureDue(double seconds) const { return _next && _stream.TimeOf(*_next) <= seconds; }
+    /// Moves on to the picture that is due at `seconds`. Throws on damaged data.
+    void AdvanceTo(double seconds);
+    /// `target` has the video's size.
+    void CopyPicture(Bitmap& target);
 
 private:
     struct Free {

@@ -1,0 +1,59 @@
+#include "platform/services/local/journal.h"
+
+#include <fstream>
+
+#include "base/console.h"
+#include "base/format.h"
+#include "base/text.h"
+
+namespace platform {
+namespace {
+
+/// The whole lines at the end of `text` that fit in `maxBytes`.
+std::string_view LastLines(std::string_view text, std::size_t maxBytes) {
+    text = text.substr(0, text.rfind('\n') + 1);
+    return text.size() <= maxBytes ? text : text.substr(text.find('\n', text.size() - maxBytes - 1) + 1);
+}
+
+}  // namespace
+
+void Journal::Append(const Json& record) {
+    if (_isBroken) {
+        return;
+    }
+    try {
+        if (!std::exchange(_isOpen, true)) {
+            // An earlier run may have been killed in the middle of a line.
+            WriteFile(_file, LastLines(ReadText(), kMaxBytes));
+        }
+        if (!(std::ofstream(_file, std::ios::app) << record.ToString() << std::endl)) {
+            throw IoException("Can't write " + _file.string());
+        }
+        if (std::filesystem::file_size(_file) > kMaxBytes) {
+            WriteFile(_file, LastLines(ReadText(), kMaxBytes / 2));
+        }
+    } catch (const std::exception& failure) {
+        _isBroken = true;
+        Console::Warning(Concat("A journal is no longer kept: ", failure.what()));
+    }
+}
+
+std::vector<Json> Journal::Read() const {
+    const std::string text = ReadText();
+    std::vector<Json> records;
+    for (const std::string_view line : Split(text, '\n', SplitMode::SkipEmpty)) {
+        try {
+            records.push_back(Json::Parse(line));
+        } catch (const FormatException&) {
+            continue;
+        }
+    }
+    return records;
+}
+
+std::string Journal::ReadText() const {
+    std::error_code ignored;
+    return std::filesystem::exists(_file, ignored) ? ReadFile(_file) : "";
+}
+
+}  // namespace platform

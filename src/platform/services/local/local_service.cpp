@@ -1,0 +1,62 @@
+#include "platform/services/local/local_service.h"
+
+#include "base/console.h"
+#include "base/format.h"
+#include "platform/device/device.h"
+#include "platform/host/completion_queue.h"
+#include "platform/host/engine.h"
+
+namespace platform {
+
+LocalService::LocalService(Engine& engine, std::string name)
+    : _engine(engine),
+      _name(std::move(name)),
+      _folder(engine.Get<Device>().persistentDataPath() / "Services"),
+      _journal(_folder / (_name + ".jsonl")) {}
+
+void LocalService::setMode(ServiceMode mode) {
+    _mode = mode;
+    for (auto& answer : std::exchange(_heldAnswers, {})) {
+        AnswerLater(std::move(answer));
+    }
+}
+
+void LocalService::AnswerLater(std::function<void()> answer) {
+    _engine.completions().Post([this, answer = std::move(answer)] {
+        if (_mode == ServiceMode::Stall) {
+            _heldAnswers.push_back(answer);
+        } else {
+            answer();
+        }
+    });
+}
+
+void LocalService::Record(std::string_view event, const Json::Members& details) {
+    Json::Members record = {{"time", _engine.time().unixMilliseconds()}, {"event", event}};
+    record.insert(record.end(), details.begin(), details.end());
+    _journal.Append(Json::Record(std::move(record)));
+}
+
+bool LocalService::ReadJsonFile(const Path& file, const std::function<void(const Json&)>& read) {
+    try {
+        if (std::error_code ignored; std::filesystem::exists(file, ignored)) {
+            read(Json::Parse(ReadFile(file)));
+        }
+        return true;
+    } catch (const Exception& failure) {
+        Console::Warning(Concat("Can't read ", file.string(), ": ", failure.message()));
+        return false;
+    }
+}
+
+bool LocalService::SaveState(const Json& state, Durability durability) const {
+    try {
+        WriteFile(stateFile(), state.ToString(), durability);
+        return true;
+    } catch (const IoException& failure) {
+        Console::Warning(failure.message());
+        return false;
+    }
+}
+
+}  // namespace platform

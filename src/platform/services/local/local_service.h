@@ -1,0 +1,60 @@
+// The base of the desktop forms of the services. They never touch the network: each keeps a journal, and the state
+// that the real service would keep, in the data folder.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/enum.h"
+#include "platform/services/local/journal.h"
+
+namespace platform {
+
+class Engine;
+
+/// How a service treats requests. A stalled one holds its answers back until it is given another mode.
+NAMED_ENUM(ServiceMode, Answer, Refuse, Stall);
+
+class LocalService {
+public:
+    LocalService(const LocalService&) = delete;
+    LocalService& operator=(const LocalService&) = delete;
+
+    const std::string& name() const { return _name; }
+    ServiceMode mode() const { return _mode; }
+    void setMode(ServiceMode mode);
+
+    /// Each record has "time" (Unix milliseconds), "event", and that event's details.
+    const Journal& journal() const { return _journal; }
+
+protected:
+    LocalService(Engine& engine, std::string name);
+    ~LocalService() = default;
+
+    Engine& engine() const { return _engine; }
+    const Path& folder() const { return _folder; }
+    bool isRefusing() const { return _mode == ServiceMode::Refuse; }
+
+    /// Runs `answer` on the next frame, or on the one after the stall has ended.
+    void AnswerLater(std::function<void()> answer);
+    void Record(std::string_view event, const Json::Members& details = {});
+
+    /// Gives `read` the JSON of `file`, if there is such a file. Warns, and returns false, when that throws.
+    static bool ReadJsonFile(const Path& file, const std::function<void(const Json&)>& read);
+    void LoadState(const std::function<void(const Json&)>& read) const { ReadJsonFile(stateFile(), read); }
+    /// Warns, and returns false, when it cannot be written.
+    bool SaveState(const Json& state, Durability durability = Durability::Process) const;
+
+private:
+    Path stateFile() const { return _folder / (_name + ".json"); }
+
+    Engine& _engine;
+    std::string _name;
+    Path _folder;
+    Journal _journal;
+    ServiceMode _mode = ServiceMode::Answer;
+    std::vector<std::function<void()>> _heldAnswers;
+};
+
+}  // namespace platform

@@ -1,0 +1,167 @@
+#include "platform/services/local/local_store.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "base/console.h"
+#include "platform/device/device.h"
+#include "platform/host/engine.h"
+
+namespace platform {
+namespace {
+
+/// The device poses as an Android phone, so this is the store whose identifiers count.
+constexpr const char* kStoreName = "GooglePlay";
+
+struct PriceList {
+    static constexpr int kUnlistedPrice = 199;
+
+    void Read(const Json& json) {
+        currency = json["currency"].StringOr(currency);
+        symbol = json["symbol"].StringOr(symbol);
+        for (const auto& [id, price] : json["prices"].members()) {
+            prices[id] = price.AsInt();
+        }
+    }
+
+    StoreProduct Offer(const ProductDefinition& definition) const {
+        const auto listed = prices.find(definition.id);
+        const int price = listed == prices.end() ? kUnlistedPrice : listed->second;
+        const auto storeId = definition.storeIds.find(kStoreName);
+        return {.definition = definition,
+                .storeSpecificId = storeId == definition.storeIds.end() ? definition.id : storeId->second,
+                .priceHundredths = price,
+                .isoCurrencyCode = currency,
+                .localizedPriceString = fmt::format("{}{}.{:02}", symbol, price / 100, price % 100),
+                .availableToPurchase = price > 0};
+    }
+
+    std::string currency = "USD";
+    std::string symbol = "$";
+    std::map<std::string, int> prices;
+};
+
+}  // namespace
+
+LocalStore::LocalStore(Engine& engine) : LocalService(engine, "store") {
+    LoadState([this](const Json& state) {
+        _transactionCount = state["transactionCount"].IntOr(0);
+        for (const auto& [id, transaction] : state["pending"].members()) {
+            _pending[id] = transaction.AsString();
+        }
+    });
+}
+
+void LocalStore::Initialize(Weak<IStoreListener> listener, std::vector<ProductDefinition> catalog) {
+    _listener = std::move(listener);
+    AnswerLater([this, catalog = std::move(catalog)] {
+        const Ref<IStoreListener> listener = _listener.Lock();
+        if (!listener) {
+            return;
+        }
+        _products.clear();
+        if (isRefusing()) {
+            Record("initializeFailed");
+            listener->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable);
+            return;
+        }
+        AddProducts(catalog);
+        Record("initialized", {{"products", _products.size()}});
+        listener->OnInitialized();
+    });
+}
+
+void LocalStore::FetchAdditionalProducts(std::vector<ProductDefinition> definitions, Action onFetched,
+                                         Delegate<void(InitializationFailureReason)> onFailed) {
+    AnswerLater([this, added = std::move(definitions), onFetched = onFetched.Pinned(), onFailed = onFailed.Pinned()] {
+        if (isRefusing()) {
+            onFailed(InitializationFailureReason::PurchasingUnavailable);
+            return;
+        }
+        AddProducts(added);
+        onFetched();
+    });
+}
+
+const StoreProduct* LocalStore::FindProduct(std::string_view id) const {
+    const auto found = std::find_if(_products.begin(), _products.end(),
+                                    [id](const StoreProduct& product) { return product.definition.id == id; });
+    return found == _products.end() ? nullptr : &*found;
+}
+
+void LocalStore::InitiatePurchase(const StoreProduct& product) {
+    AnswerLater([this, product] { Purchase(product); });
+}
+
+void LocalStore::ConfirmPendingPurchase(const StoreProduct& product) {
+    if (const auto confirmed = _pending.extract(product.definition.id)) {
+        Save();
+        Record("confirmed", {{"product", confirmed.key()}, {"transaction", confirmed.mapped()}});
+    }
+}
+
+void LocalStore::AddProducts(const std::vector<ProductDefinition>& definitions) {
+    PriceList prices;
+    ReadJsonFile(engine().Get<Device>().streamingAssetsPath() / "Store/prices.json",
+                 [&prices](const Json& json) { prices.Read(json); });
+    for (const ProductDefinition& definition : definitions) {
+        if (FindProduct(definition.id)) {
+            continue;
+        }
+        _products.push_back(prices.Offer(definition));
+        if (_pending.contains(definition.id)) {
+            AnswerLater([this, id = definition.id] { Deliver(id, "redelivered"); });
+        }
+    }
+}
+
+void LocalStore::Purchase(const StoreProduct& product) {
+    const std::string& id = product.definition.id;
+    const StoreProduct* offer = FindProduct(id);
+    if (isRefusing()) {
+        return FailPurchase(product, _refusal);
+    }
+    if (!offer || !offer->availableToPurchase) {
+        return FailPurchase(product, PurchaseFailureReason::ProductUnavailable);
+    }
+    if (_pending.contains(id)) {
+        return FailPurchase(product, PurchaseFailureReason::ExistingPurchasePending);
+    }
+    _pending[id] = fmt::format("local-{}-{}", engine().time().unixMilliseconds(), ++_transactionCount);
+    if (!Save()) {
+        _pending.erase(id);
+        return FailPurchase(product, PurchaseFailureReason::Unknown);
+    }
+    Console::Info(fmt::format("The local store takes no money: \"{}\" is handed out free.", id));
+    Deliver(id, "purchased");
+}
+
+void LocalStore::Deliver(const std::string& productId, std::string_view event) {
+    const Ref<IStoreListener> listener = _listener.Lock();
+    const StoreProduct* offer = FindProduct(productId);
+    if (!listener || !offer || !_pending.contains(productId)) {
+        return;
+    }
+    StoreProduct& stored = _products[static_cast<std::size_t>(offer - _products.data())];
+    stored.transactionId = _pending[productId];
+    const StoreProduct product = stored;
+    Record(event, {{"product", productId}, {"transaction", product.transactionId}, {"charged", false}});
+    if (listener->ProcessPurchase(product) == PurchaseProcessingResult::Complete) {
+        ConfirmPendingPurchase(product);
+    }
+}
+
+void LocalStore::FailPurchase(const StoreProduct& product, PurchaseFailureReason reason) {
+    Record("purchaseFailed", {{"product", product.definition.id}, {"reason", EnumName(reason)}});
+    if (const Ref<IStoreListener> listener = _listener.Lock()) {
+        listener->OnPurchaseFailed(product, reason);
+    }
+}
+
+bool LocalStore::Save() const {
+    const Json pending = Json::Record({_pending.begin(), _pending.end()});
+    return SaveState(Json::Record({{"transactionCount", _transactionCount}, {"pending", pending}}), Durability::Disk);
+}
+
+}  // namespace platform

@@ -1,0 +1,161 @@
+#include "platform/services/local/local_user_reports.h"
+
+#include <algorithm>
+
+#include "base/console.h"
+#include "base/format.h"
+#include "platform/device/device.h"
+#include "platform/host/completion_queue.h"
+#include "platform/host/engine.h"
+#include "platform/render/render_system.h"
+#include "platform/services/analytics.h"
+
+namespace platform {
+namespace {
+
+template <class T>
+void AppendKeepingLatest(std::vector<T>& items, T item, std::size_t limit) {
+    items.push_back(std::move(item));
+    if (items.size() > limit) {
+        items.erase(items.begin());
+    }
+}
+
+/// Nearest-pixel scaling is good enough to see what was on the screen.
+Bitmap ShrunkToFit(const Bitmap& picture, int maxWidth, int maxHeight) {
+    const double scale = std::min({1.0, 1.0 * maxWidth / picture.width(), 1.0 * maxHeight / picture.height()});
+    const auto scaled = [scale](int length) { return std::max(1, static_cast<int>(std::lround(length * scale))); };
+    Bitmap shrunk({scaled(picture.width()), scaled(picture.height())});
+    for (int y = 0; y < shrunk.height(); ++y) {
+        for (int x = 0; x < shrunk.width(); ++x) {
+            shrunk.Row(y)[x] = picture.At(x * picture.width() / shrunk.width(), y * picture.height() / shrunk.height());
+        }
+    }
+    return shrunk;
+}
+
+std::string CaptureScreen(Engine& engine, int maxWidth, int maxHeight) {
+    try {
+        return ShrunkToFit(engine.Get<RenderSystem>().TakePicture(), maxWidth, maxHeight).EncodePng();
+    } catch (const HostError&) {
+        return {};
+    }
+}
+
+Json NamedValuesToJson(const UserReport::NamedValues& values) {
+    return Json::Record({values.begin(), values.end()});
+}
+
+Json ReportToJson(const UserReport& report) {
+    Json events = Json::Array();
+    for (const auto& [level, message, frame] : report.events) {
+        events.Append(Json::Record({{"level", EnumName(level)}, {"message", message}, {"frame", frame}}));
+    }
+    Json measures = Json::Array();
+    for (const auto& [frameCount, total, longest] : report.measures) {
+        measures.Append(Json::Record({{"frames", frameCount}, {"seconds", total}, {"longestFrame", longest}}));
+    }
+    return Json::Record({{"summary", report.summary},
+                         {"dimensions", NamedValuesToJson(report.dimensions)},
+                         {"deviceMetadata", NamedValuesToJson(report.deviceMetadata)},
+                         {"fields", NamedValuesToJson(report.fields)},
+                         {"events", events},
+                         {"measures", measures}});
+}
+
+}  // namespace
+
+LocalUserReports::LocalUserReports(Engine& engine, IAnalytics& analytics)
+    : LocalService(engine, "user_reports"), _analytics(analytics) {
+    LoadState([this](const Json& state) { _reportCount = state["reportCount"].IntOr(0); });
+}
+
+void LocalUserReports::Configure(const UserReportLimits& limits) {
+    _limits = limits;
+    _gathered = {};
+    _sendsEventsToAnalytics = false;
+}
+
+void LocalUserReports::LogEvent(ReportEventLevel level, std::string message) {
+    if (_sendsEventsToAnalytics) {
+        _analytics.Send("report_event", {{"level", EnumName(level)}, {"message", message}});
+    }
+    AppendKeepingLatest(_gathered.events, {level, std::move(message), engine().time().frameCount()},
+                        _limits.maxEventCount);
+}
+
+void LocalUserReports::Update() {
+    auto& measures = _gathered.measures;
+    if (measures.empty() || measures.back().frameCount >= _limits.framesPerMeasure) {
+        AppendKeepingLatest(measures, {}, std::max<std::size_t>(_limits.maxMeasureCount, 1));
+    }
+    const float seconds = engine().time().unscaledDeltaTime();
+    UserReport::Measure& measure = measures.back();
+    ++measure.frameCount;
+    measure.totalSeconds += seconds;
+    measure.longestSeconds = std::max(measure.longestSeconds, seconds);
+}
+
+void LocalUserReports::UpdateOnEndOfFrame() {
+    for (const auto& [maxWidth, maxHeight, onTaken] : std::exchange(_screenshotRequests, {})) {
+        const std::string png = CaptureScreen(engine(), maxWidth, maxHeight);
+        if (!png.empty()) {
+            AppendKeepingLatest(_gathered.screenshots, png, _limits.maxScreenshotCount);
+        }
+        onTaken(png);
+    }
+}
+
+void LocalUserReports::TakeScreenshot(int maxWidth, int maxHeight, Delegate<void(const std::string&)> onTaken) {
+    _screenshotRequests.push_back({maxWidth, maxHeight, onTaken.Pinned()});
+}
+
+void LocalUserReports::CreateUserReport(Delegate<void(UserReport)> onCreated) {
+    engine().completions().Post([this, onCreated = onCreated.Pinned()] {
+        const DeviceProfile& device = engine().Get<Device>().profile();
+        UserReport report = _gathered;
+        report.deviceMetadata = {{"DeviceModel", device.deviceModel},
+                                 {"OperatingSystem", device.operatingSystem},
+                                 {"ScreenSize", Concat(engine().screen().width, "x", engine().screen().height)}};
+        onCreated(std::move(report));
+    });
+}
+
+void LocalUserReports::SendUserReport(UserReport report, Delegate<void(bool)> onSent) {
+    AnswerLater([this, report = std::move(report), onSent = onSent.Pinned()] {
+        const bool isSent = !isRefusing() && Store(report);
+        Json::Members details = {{"summary", report.summary}, {"dimensions", NamedValuesToJson(report.dimensions)}};
+        if (isSent) {
+            details.emplace_back("number", _reportCount);
+        }
+        Record(isSent ? "sent" : "sendFailed", details);
+        onSent(isSent);
+    });
+}
+
+void LocalUserReports::SetCrashMetadata(const std::string& key, const std::string& value) {
+    if (std::exchange(_crashMetadata[key], value) != value) {
+        Record("crashMetadata", {{"key", key}, {"value", value}});
+    }
+}
+
+bool LocalUserReports::Store(const UserReport& report) {
+    const int number = _reportCount + 1;
+    std::error_code ignored;
+    std::filesystem::remove_all(ReportFolder(number), ignored);
+    try {
+        WriteFile(ReportFolder(number) / "report.json", ReportToJson(report).ToString());
+        for (std::size_t i = 0; i < report.screenshots.size(); ++i) {
+            WriteFile(ReportFolder(number) / Concat("screenshot-", i + 1, ".png"), report.screenshots[i]);
+        }
+    } catch (const IoException& failure) {
+        Console::Warning(failure.message());
+        return false;
+    }
+    _reportCount = number;
+    SaveState(Json::Record({{"reportCount", number}}));
+    std::filesystem::remove_all(ReportFolder(number - kKeptReportCount), ignored);
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,199 @@
+#include "platform/video/video_player.h"
+
+#include "platform/audio/playback.h"
+#include "platform/host/engine.h"
+#include "platform/net/url.h"
+#include "platform/net/web_request.h"
+#include "platform/render/camera.h"
+#include "platform/scene/behaviour_registry.h"
+#include "platform/video/video_decoder.h"
+
+namespace platform {
+namespace {
+
+std::string AddressOfVideo(const std::string& url) {
+    if (!url.starts_with('/')) {
+        return url;
+    }
+    std::error_code ignored;
+    return std::filesystem::exists(url, ignored) ? ToAbsoluteUrl(url) : "file://" + url;
+}
+
+}  // namespace
+
+/// A prepared video, shared with the texture that shows it.
+class VideoPlayer::Movie {
+public:
+    explicit Movie(std::string fileBytes)
+        : _bytes(std::make_shared<const std::string>(std::move(fileBytes))),
+          _length(MediaStream(_bytes, MediaTrack::Video).MeasureLength()),
+          _hasSound(MediaStream(_bytes, MediaTrack::Audio).hasTrack()),
+          _decoder(std::in_place, _bytes) {}
+
+    double length() const { return _length; }
+    MediaBytes sound() const { return _hasSound ? _bytes : nullptr; }
+    PixelSize size() const { return {_decoder->width(), _decoder->height()}; }
+    /// Empty unless a picture could not be decoded.
+    const std::string& failure() const { return _failure; }
+
+    /// Tells whether the picture has to be drawn anew.
+    bool SetTime(double seconds) {
+        if (seconds < std::exchange(_time, seconds)) {
+            _decoder.emplace(_bytes);
+        }
+        return _decoder->IsNewPictureDue(seconds);
+    }
+
+    Bitmap DecodePicture() {
+        Bitmap picture(size());
+        try {
+            _decoder->AdvanceTo(_time);
+            _decoder->CopyPicture(picture);
+        } catch (const FormatException& failure) {
+            _failure = failure.message();
+        }
+        return picture;
+    }
+
+private:
+    MediaBytes _bytes;
+    double _length;
+    bool _hasSound;
+    std::optional<VideoDecoder> _decoder;
+    double _time = 0;
+    std::string _failure;
+};
+
+VideoPlayer::VideoPlayer() = default;
+
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::setUrl(std::string url) {
+    Unprepare();
+    _url = std::move(url);
+}
+
+void VideoPlayer::setTargetCamera(const Ref<Camera>& camera) {
+    const Ref<Texture> picture = _picture;
+    Show(nullptr);
+    _camera = camera;
+    Show(picture);
+}
+
+void VideoPlayer::Prepare() {
+    if (_url.empty()) {
+        throw InvalidOperationException("The video player has no address.");
+    }
+    Unprepare();
+    const Ref<WebRequest> request = WebRequest::Get(AddressOfVideo(_url));
+    _request = request;
+    request->Send(Bind<&VideoPlayer::OnFetched>(this));
+}
+
+void VideoPlayer::Play() {
+    if (_playback) {
+        _playback->SetControls({.paused = false});
+    } else if (isPrepared()) {
+        Start();
+    } else {
+        if (!_request) {
+            Prepare();
+        }
+        _playsWhenPrepared = true;
+    }
+}
+
+void VideoPlayer::Pause() {
+    _playsWhenPrepared = false;
+    if (_playback) {
+        _playback->SetControls({.paused = true});
+    }
+}
+
+void VideoPlayer::Stop() {
+    _playsWhenPrepared = false;
+    _playback.reset();
+    Show(nullptr);
+}
+
+bool VideoPlayer::isPlaying() const {
+    return _playback && !_playback->controls().paused;
+}
+
+double VideoPlayer::length() const {
+    return _movie ? _movie->length() : 0;
+}
+
+double VideoPlayer::time() const {
+    return _playback ? _playback->position() : 0;
+}
+
+void VideoPlayer::OnUpdate() {
+    if (!_playback) {
+        return;
+    }
+    if (!_movie->failure().empty()) {
+        Fail(_movie->failure());
+        return;
+    }
+    if (_movie->SetTime(_playback->position())) {
+        _picture->Invalidate();
+    }
+    if (_playback->hasEnded()) {
+        _playback.reset();
+        endReached.Raise();
+    }
+}
+
+void VideoPlayer::OnFetched(const WebRequest& request) {
+    if (_request.get() != &request) {
+        return;
+    }
+    _request = nullptr;
+    if (!request.error().empty()) {
+        Fail(request.error());
+        return;
+    }
+    try {
+        _movie = std::make_shared<Movie>(request.body());
+    } catch (const FormatException& failure) {
+        Fail(failure.message());
+        return;
+    }
+    if (std::exchange(_playsWhenPrepared, false)) {
+        Start();
+    }
+    prepareCompleted.Raise();
+}
+
+void VideoPlayer::Start() {
+    _movie->SetTime(0);
+    _playback = std::make_unique<Playback>(engine(), _movie->sound(), _movie->length(), Voice::Controls());
+    Show(Make<Texture>(_movie->size(), [movie = _movie] { return movie->DecodePicture(); }));
+}
+
+void VideoPlayer::Unprepare() {
+    Stop();
+    _movie.reset();
+    if (const Ref<WebRequest> request = std::exchange(_request, nullptr).Lock()) {
+        request->Abort();
+    }
+}
+
+void VideoPlayer::Fail(std::string message) {
+    Unprepare();
+    errorReceived.Raise(message);
+}
+
+void VideoPlayer::Show(Ref<Texture> picture) {
+    if (const Ref<Camera> camera = _camera.Lock(); camera && (picture || camera->nearPlaneTexture() == _picture)) {
+        camera->setNearPlaneTexture(picture);
+    }
+    _picture = std::move(picture);
+}
+
+void InstallVideo(Engine& engine) {
+    engine.behaviours().Add<VideoPlayer>("VideoPlayer");
+}
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "harness/engine_fixture.h"
+#include "harness/test_files.h"
+#include "platform/assets/asset_bundle.h"
+
+namespace platform {
+namespace {
+
+/// A file that names another asset, or one line of a file by "path#number".
+class Note final : public Asset {
+public:
+    static Ref<Note> Decode(const AssetFile& file) {
+        const Ref<Note> note = Make<Note>();
+        note->text = file.Read() + file.part();
+        if (note->text.starts_with("see ")) {
+            note->named = file.library().Require<Note>(note->text.substr(4));
+        }
+        return note;
+    }
+
+    std::string text;
+    Ref<Note> named;
+};
+
+class AssetLibraryTest : public EngineFixture {
+protected:
+    Ref<AssetBundle> Hold(const BundleIndex& index, const std::map<std::string, std::string>& entries = {}) {
+        WriteBundle(_folder / index.name, index, entries);
+        const Ref<AssetBundle> bundle = Make<AssetBundle>(_folder / index.name);
+        Assets().Hold(bundle);
+        return bundle;
+    }
+
+    TempFolder _folder;
+};
+
+TEST_F(AssetLibraryTest, AVariantBundleSharesTheAssetsOfItsPlainBundle) {
+    const auto plain = Hold({"art"}, {{"UI/Panel.note", "panel"}, {"Icons.atlas", "icons:"}, {"Other.note", ""}});
+    const auto variant = Hold({.name = "art@x2",
+                               .aliases = {{"UI/Panel@x2.note", "UI/Panel.note"},
+                                           {"Coins@x2.png", "Icons.atlas#Coins"},
+                                           {"Icons_en@x2.png", "Icons_en.png"},
+                                           {"Icons_en.png", "Icons.atlas"},
+                                           {"Icons_en.png#Title", "Icons.atlas#TitleEn"}}});
+
+    const Ref<Note> panel = variant->LoadAsset<Note>("UI/Panel@x2.note");
+    EXPECT_EQ(panel, plain->LoadAsset<Note>("UI/Panel.note"));
+    EXPECT_EQ(panel->name(), "Panel");
+    EXPECT_EQ(variant->LoadAsset<Note>("Coins@x2.png")->name(), "Coins");
+    EXPECT_EQ(variant->LoadAsset<Note>("Icons_en@x2.png#Star")->text, "icons:Star");
+    EXPECT_EQ(variant->LoadAsset<Note>("Icons_en@x2.png#Title")->text, "icons:TitleEn");
+    EXPECT_EQ(plain->LoadAsset<TextAsset>("UI/Panel.note")->text(), "panel");
+    EXPECT_FALSE(variant->LoadAsset<Note>("Other.note")) << "a bundle answers only to its own names";
+}
+
+TEST_F(AssetLibraryTest, UnloadingKeepsWhatWasTakenOutAndWhatThatMayName) {
+    const auto bundle =
+        Hold({"room", {"Scenes/Room.scene"}}, {{"a", "taken"}, {"b", "named"}, {"Scenes/Room.scene", ""}});
+    EXPECT_EQ(Assets().FindScene("Room"), "Scenes/Room.scene");
+    Ref<Note> taken = bundle->LoadAsset<Note>("a");
+
+    bundle->Unload();
+    Assets().UnloadUnusedAssets();
+
+    EXPECT_FALSE(bundle->LoadAsset<Note>("a"));
+    EXPECT_FALSE(Assets().FindScene("Room"));
+    EXPECT_EQ(Assets().Load<Note>("a"), taken);
+    EXPECT_EQ(Assets().Load<Note>("b")->text, "named");
+}
+
+TEST_F(AssetLibraryTest, UnusedAssetsAndTheirUnloadedBundleAreFreedOnRequest) {
+    const Weak<AssetBundle> bundle = Hold({"room"}, {{"a", "see b"}, {"b", "leaf"}});
+    const Weak<Note> leaf = Assets().Load<Note>("a")->named;
+    bundle->Unload();
+    EXPECT_TRUE(leaf);
+
+    Assets().UnloadUnusedAssets();
+
+    EXPECT_FALSE(leaf);
+    EXPECT_FALSE(bundle);
+    EXPECT_FALSE(Assets().Contains("a"));
+}
+
+TEST_F(AssetLibraryTest, MissingAndCircularNamesLoadNothing) {
+    Hold({.name = "bad", .aliases = {{"ping", "pong"}, {"pong", "ping"}}},
+         {{"hen", "see egg"}, {"egg", "see hen"}, {"orphan", "see parent"}});
+
+    EXPECT_FALSE(Assets().Load<Note>("absent"));
+    EXPECT_FALSE(Assets().Load<Note>("ping"));
+    EXPECT_THROW(Assets().Require<Note>("absent"), InvalidOperationException);
+    ExpectError("\"hen\" names itself");
+    EXPECT_FALSE(Assets().Load<Note>("hen"));
+    ExpectError("There is no asset \"parent\"");
+    EXPECT_FALSE(Assets().Load<Note>("orphan"));
+
+    Assets().AddFile("parent", "found");
+    EXPECT_EQ(Assets().Load<Note>("orphan")->named->text, "found");
+}
+
+TEST(ZipArchive, RefusesWhatUnpacksBeyondTheLimit) {
+    const TempFolder folder;
+    const std::string zeros(100'000, '\0');
+    ZipArchive::Write(folder / "zip", {{"a", zeros}, {"b", zeros}});
+
+    EXPECT_EQ(ZipArchive(folder / "zip", 200'000).Read("b"), zeros);
+    EXPECT_THROW(ZipArchive(folder / "zip", 199'999), FormatException);
+}
+
+}  // namespace
+}  // namespace platform

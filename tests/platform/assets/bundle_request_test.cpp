@@ -1,0 +1,140 @@
+#include "platform/assets/bundle_request.h"
+
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "harness/engine_fixture.h"
+#include "harness/http_server.h"
+#include "harness/test_files.h"
+#include "platform/assets/asset_bundle.h"
+#include "platform/assets/bundle_cache.h"
+#include "platform/device/device.h"
+#include "platform/net/url.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class BundleRequestTest : public EngineFixture {
+protected:
+    void Publish(const std::string& name, const std::string& text) {
+        WriteBundle(_pack / name, {name}, {{name + ".png", text}});
+    }
+
+    Ref<BundleRequest> Fetch(const std::string& url, int version = 62) {
+        const auto request = Make<BundleRequest>(url, version);
+        request->Send();
+        EXPECT_FALSE(request->isDone());
+        Step(2);
+        EXPECT_TRUE(request->isDone());
+        return request;
+    }
+
+    /// Restarts first, so that only the cache is left of earlier loads.
+    std::string LoadText(const std::string& baseUrl, const std::string& name, int version = 62) {
+        RestartEngine();
+        return Fetch(baseUrl + name, version)->GetContent()->LoadAsset<TextAsset>(name + ".png")->text();
+    }
+
+    std::string folderUrl() const { return ToAbsoluteUrl((_pack / "").string()); }
+    static Path cacheFolder() { return CurrentDevice().persistentDataPath() / "Cache"; }
+
+    TempFolder _pack;
+    HttpServer _server{_pack.path()};
+};
+
+TEST_F(BundleRequestTest, AServedBundleIsDownloadedOnceForEachVersion) {
+    Publish("assets@x2", "first");
+    EXPECT_EQ(LoadText(_server.url(), "assets@x2"), "first");
+
+    Publish("assets@x2", "second");
+    EXPECT_EQ(LoadText(_server.url(), "assets@x2"), "first");
+    EXPECT_THAT(_server.requests(), ElementsAre("assets@x2"));
+    EXPECT_EQ(LoadText(_server.url(), "assets@x2", 63), "second");
+
+    CachedBundles().ClearOtherCachedVersions("assets@x2", 63);
+    EXPECT_THAT(FilesBelow(cacheFolder()), ElementsAre("Bundles/assets@x2/63"));
+    CachedBundles().ClearAllCachedVersions("assets@x2");
+    EXPECT_THAT(FilesBelow(cacheFolder()), IsEmpty());
+    EXPECT_THROW(CachedBundles().ClearAllCachedVersions(".."), ArgumentException);
+}
+
+TEST_F(BundleRequestTest, ABundleInAFolderIsReadInPlace) {
+    Publish("assets", "first");
+    EXPECT_EQ(LoadText(folderUrl(), "assets"), "first");
+    Publish("assets", "rebuilt");
+    EXPECT_EQ(LoadText(folderUrl(), "assets"), "rebuilt");
+    EXPECT_THAT(FilesBelow(cacheFolder()), IsEmpty());
+    EXPECT_NE(Fetch(folderUrl() + "absent")->error(), "");
+}
+
+TEST_F(BundleRequestTest, LoadingAHeldBundleAgainGivesTheSameOne) {
+    WriteBundle(_pack / "Android", {"Android"}, {{"AssetBundleManifest", ManifestToJson({"assets", "assets@x1"})}});
+    const auto request = Fetch(_server.url() + "Android");
+    EXPECT_FALSE(Assets().FindHeld("Android")) << "without taking the content, it is only cached";
+
+    const Ref<AssetBundle> bundle = request->GetContent();
+    EXPECT_EQ(Fetch(_server.url() + "Android")->GetContent(), bundle);
+    EXPECT_THAT(bundle->LoadAsset<AssetBundleManifest>(kManifestEntry)->bundleNames(),
+                ElementsAre("assets", "assets@x1"));
+}
+
+TEST_F(BundleRequestTest, ABadDownloadIsAnErrorAndLeavesNoFile) {
+    Publish("cut", "text");
+    _server.SetFault("cut", HttpServer::Fault::Cut);
+    WriteFile(_pack / "junk", "This is no zip file.");
+    Publish("flipped", "intact");
+    WriteFile(_pack / "flipped", ReplaceAll(ReadFile(_pack / "flipped"), "intact", "broken"));
+    WriteBundle(_pack / "escape", {"escape"}, {{"../x", "text"}});
+    WriteBundle(_pack / "renamed", {"other"}, {});
+
+    const struct {
+        const char* name;
+        const char* error;
+    } cases[] = {
+        {"absent", "404"},
+        {"cut", "partial"},
+        {"junk", "Not a zip"},
+        {"flipped", "damaged"},
+        {"escape", "leaves its folder"},
+        {"renamed", "holds the bundle \"other\""},
+        {"..%2Fx", "Not a bundle name"},
+    };
+    for (const auto& [name, error] : cases) {
+        const auto request = Fetch(_server.url() + name);
+        EXPECT_THAT(request->error(), HasSubstr(error));
+        EXPECT_THROW(request->GetContent(), InvalidOperationException) << name;
+        EXPECT_THAT(FilesBelow(CurrentDevice().persistentDataPath()), IsEmpty()) << name;
+    }
+}
+
+TEST_F(BundleRequestTest, ADamagedCacheFileIsReplaced) {
+    Publish("assets", "intact");
+    LoadText(_server.url(), "assets");
+    const Path cached = *CachedBundles().Find("assets", 62);
+    WriteFile(cached, ReplaceAll(ReadFile(cached), "intact", "broken"));
+
+    EXPECT_EQ(LoadText(_server.url(), "assets"), "intact");
+}
+
+TEST_F(BundleRequestTest, ABundleThatLayUnusedExpiresWhenAnotherIsCached) {
+    for (const char* name : {"old", "used", "new"}) {
+        Publish(name, "text");
+    }
+    for (const std::string name : {"old", "used"}) {
+        Fetch(_server.url() + name);
+        last_write_time(*CachedBundles().Find(name, 62), std::chrono::file_clock::now() - std::chrono::days(31));
+    }
+    CachedBundles().setExpirationDelay(std::chrono::days(30));
+
+    Fetch(_server.url() + "used");
+    Fetch(_server.url() + "new");
+
+    EXPECT_THAT(FilesBelow(cacheFolder()), ElementsAre("Bundles/new/62", "Bundles/used/62"));
+}
+
+}  // namespace
+}  // namespace platform

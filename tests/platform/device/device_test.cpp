@@ -1,0 +1,90 @@
+#include "platform/device/device.h"
+
+#include <limits>
+
+#include "harness/engine_fixture.h"
+#include "harness/test_files.h"
+#include "platform/device/preferences.h"
+
+namespace platform {
+namespace {
+
+TEST(Preferences, SavedValuesKeepTheirTypesAndUnsavedOnesAreLost) {
+    const TempFolder folder;
+    Preferences written(folder / "file");
+    written.SetInt("sessions", -7);
+    written.SetFloat("whole", 2);
+    written.SetFloat("far", std::numeric_limits<float>::infinity());
+    written.SetString("name", "Мышь \"1\"\n");
+    written.SetInt("gone", 1);
+    written.DeleteKey("gone");
+    written.Save();
+    written.SetInt("unsaved", 1);
+
+    const Preferences read(folder / "file");
+    EXPECT_EQ(read.GetInt("sessions"), -7);
+    EXPECT_EQ(read.GetFloat("whole"), 2);
+    EXPECT_EQ(read.GetInt("whole"), 0);
+    EXPECT_EQ(read.GetFloat("far"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(read.GetString("name"), "Мышь \"1\"\n");
+    EXPECT_FALSE(read.HasKey("gone"));
+    EXPECT_FALSE(read.HasKey("unsaved"));
+}
+
+TEST(Preferences, ADamagedFileReadsAsEmptyAndIsWrittenAnew) {
+    const TempFolder folder;
+    for (const char* text : {"", R"({"sound": 1, "mus)", R"({"sound": 1, "music": [0]})", "[1]"}) {
+        WriteFile(folder / "file", text);
+        Preferences preferences(folder / "file");
+        EXPECT_FALSE(preferences.HasKey("sound")) << text;
+        preferences.SetInt("sound", 0);
+        preferences.Save();
+        EXPECT_TRUE(Preferences(folder / "file").HasKey("sound")) << text;
+    }
+}
+
+using DeviceTest = EngineFixture;
+
+TEST_F(DeviceTest, PausingAndShuttingDownSaveThePreferences) {
+    CurrentPreferences().SetInt("paused", 1);
+    engine().SetPaused(true);
+    RestartEngine();
+    CurrentPreferences().SetInt("closed", 1);
+    engine().Shutdown();
+    RestartEngine();
+
+    EXPECT_TRUE(CurrentPreferences().HasKey("paused"));
+    EXPECT_TRUE(CurrentPreferences().HasKey("closed"));
+}
+
+TEST(Device, FoldersAreAbsoluteAndTheLanguageOptionWins) {
+    const TempFolder folder;
+    const Engine engine(
+        {.dataFolder = folder / "new/data/", .contentFolder = folder / "bin/../my pack", .language = "ru"});
+
+    EXPECT_EQ(CurrentDevice().persistentDataPath().string(), (folder / "new/data").string());
+    EXPECT_TRUE(is_directory(CurrentDevice().internalPath()));
+    EXPECT_EQ(CurrentDevice().contentUrl(), "file://" + (folder / "my%20pack/").string());
+    EXPECT_EQ(CurrentDevice().profile().language, SystemLanguage::Russian);
+}
+
+TEST(Device, ALocaleNameGivesLanguageAndRegion) {
+    const struct {
+        const char* locale;
+        SystemLanguage language;
+        const char* codes;
+    } cases[] = {
+        {"ru_BY.UTF-8", SystemLanguage::Russian, "ru-BY"}, {"ru", SystemLanguage::Russian, "ru-RU"},
+        {"en_GB", SystemLanguage::English, "en-GB"},       {"de_DE@euro", SystemLanguage::Unknown, "de-DE"},
+        {"C.UTF-8", SystemLanguage::English, "en-US"},     {"", SystemLanguage::English, "en-US"},
+    };
+    for (const auto& [locale, language, codes] : cases) {
+        DeviceProfile profile;
+        profile.SetLocale(locale);
+        EXPECT_EQ(profile.language, language) << locale;
+        EXPECT_EQ(profile.languageCode + "-" + profile.regionCode, codes);
+    }
+}
+
+}  // namespace
+}  // namespace platform

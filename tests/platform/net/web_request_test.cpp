@@ -1,0 +1,141 @@
+#include "platform/net/web_request.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "harness/engine_fixture.h"
+#include "harness/http_server.h"
+#include "harness/test_files.h"
+#include "platform/net/url.h"
+#include "platform/net/web_client.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class WebRequestTest : public EngineFixture {
+protected:
+    WebRequestTest() { WriteFile(_served / "a b.txt", kText); }
+
+    Ref<WebRequest> Finish(Ref<WebRequest> request) {
+        request->Send();
+        Step();
+        EXPECT_FALSE(request->isDone());
+        Step();
+        EXPECT_TRUE(request->isDone());
+        return request;
+    }
+
+    std::string httpUrl() const { return _server.url() + "a%20b.txt?1"; }
+    std::string fileUrl() const { return ToAbsoluteUrl((_served / "a b.txt").string()) + "?1"; }
+
+    static constexpr const char* kText = "0123456789";
+    TempFolder _served;
+    TempFolder _downloads;
+    HttpServer _server{_served.path()};
+};
+
+TEST_F(WebRequestTest, FetchesHttpAndFileAddressesIntoMemoryAndIntoNewFolders) {
+    for (const std::string& url : {httpUrl(), fileUrl()}) {
+        const auto request = Finish(WebRequest::Get(url));
+        EXPECT_EQ(request->error(), "") << url;
+        EXPECT_EQ(request->body(), kText);
+        EXPECT_EQ(request->responseCode(), 200);
+        EXPECT_EQ(request->progress(), 1);
+
+        const TempFolder folder;
+        EXPECT_EQ(Finish(WebRequest::Download(url, folder / "Temp/Video/file"))->error(), "");
+        EXPECT_THAT(FilesBelow(folder.path()), ElementsAre("Temp/Video/file"));
+        EXPECT_EQ(ReadFile(folder / "Temp/Video/file"), kText);
+    }
+}
+
+TEST_F(WebRequestTest, AFailedDownloadLeavesTheTargetAsItWas) {
+    WriteFile(_downloads / "file", "before");
+    _server.SetFault("a b", HttpServer::Fault::Cut);
+    _server.SetFault("broken", HttpServer::Fault::ServerError);
+    const struct {
+        std::string url;
+        bool isHttpError;
+    } cases[] = {
+        {_server.url() + "absent", true},
+        {_server.url() + "broken", true},
+        {httpUrl(), false},
+        {"file:///absent", false},
+        {ToAbsoluteUrl(_served.path().string()), false},
+        {"ftp://127.0.0.1/file", false},
+        {"Remote/file", false},
+    };
+    for (const auto& [url, isHttpError] : cases) {
+        const auto request = Finish(WebRequest::Download(url, _downloads / "file"));
+        EXPECT_EQ(request->isHttpError(), isHttpError) << url;
+        EXPECT_EQ(request->isNetworkError(), !isHttpError) << url;
+        EXPECT_THAT(FilesBelow(_downloads.path()), ElementsAre("file")) << url;
+        EXPECT_EQ(ReadFile(_downloads / "file"), "before") << url;
+    }
+    EXPECT_TRUE(Finish(WebRequest::Download(fileUrl(), _downloads / "file/below"))->isNetworkError());
+}
+
+TEST_F(WebRequestTest, AnErrorPageIsABodyButHalfAnAnswerIsNot) {
+    EXPECT_EQ(Finish(WebRequest::Get(_server.url() + "absent"))->body(), "404 Not Found");
+    _server.SetFault("", HttpServer::Fault::Cut);
+    EXPECT_EQ(Finish(WebRequest::Get(httpUrl()))->body(), "");
+}
+
+TEST_F(WebRequestTest, RequestsOwnThemselvesAndCompleteInTheOrderSent) {
+    std::vector<std::string> completed;
+    for (const std::string& url : {httpUrl(), fileUrl()}) {
+        WebRequest::Get(url)->Send([&completed](const WebRequest& request) { completed.push_back(request.url()); });
+    }
+    Step(2);
+    EXPECT_THAT(completed, ElementsAre(httpUrl(), fileUrl()));
+}
+
+TEST_F(WebRequestTest, ASlowDownloadShowsProgressAndCanBeAborted) {
+    _server.SetFault("", HttpServer::Fault::Stall);
+    engine().Get<WebClient>().setWaitsForAnswers(false);
+    const auto request = WebRequest::Download(httpUrl(), _downloads / "file");
+    request->Send();
+    StepUntil([&] {
+        std::this_thread::sleep_for(10ms);
+        return request->progress() > 0;
+    });
+    EXPECT_EQ(request->progress(), 0.5);
+
+    request->Abort();
+    EXPECT_FALSE(request->isDone());
+    Step(2);
+    EXPECT_EQ(request->error(), "Request aborted");
+    EXPECT_THAT(FilesBelow(_downloads.path()), IsEmpty());
+}
+
+TEST_F(WebRequestTest, AStalledRequestTimesOut) {
+    _server.SetFault("", HttpServer::Fault::Stall);
+    engine().Get<WebClient>().setStallTimeout(50ms);
+    EXPECT_THAT(Finish(WebRequest::Get(httpUrl()))->error(), HasSubstr("stalled"));
+}
+
+TEST(Url, PathsAndAddressesBecomeAbsoluteAddresses) {
+    const struct {
+        const char* text;
+        const char* url;
+    } cases[] = {
+        {"/data/50% #1?/я@x2.png", "file:///data/50%25%20%231%3F/%D1%8F@x2.png"},
+        {"HTTP://host/a b%20c?1", "http://host/a%20b%20c?1"},
+        {"file:///pack/Intro.mp4?1", "file:///pack/Intro.mp4?1"},
+    };
+    for (const auto& [text, url] : cases) {
+        EXPECT_EQ(ToAbsoluteUrl(text), url);
+    }
+    EXPECT_EQ(FilePathOfUrl(cases[0].url), Path(cases[0].text));
+    EXPECT_EQ(FileNameOfUrl("http://host/assets%40x2?1"), "assets@x2");
+    EXPECT_THROW(ToAbsoluteUrl("Remote/Video/Intro.mp4?1"), ArgumentException);
+}
+
+}  // namespace
+}  // namespace platform

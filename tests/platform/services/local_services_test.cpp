@@ -1,0 +1,282 @@
+#include "platform/services/local/local_services.h"
+
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "harness/engine_fixture.h"
+#include "harness/test_files.h"
+#include "platform/device/device.h"
+#include "platform/render/bitmap.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ServicesTest : public EngineFixture {
+protected:
+    LocalServices& services() { return engine().Get<LocalServices>(); }
+
+    std::vector<std::string> JournalEvents(std::string_view service) {
+        std::vector<std::string> events;
+        for (const Json& record : services().ByName(service).journal().Read()) {
+            events.push_back(record["event"].AsString());
+        }
+        return events;
+    }
+};
+
+class Shopper final : public IStoreListener {
+public:
+    void OnInitialized() override { heard.push_back("initialized"); }
+    void OnInitializeFailed(InitializationFailureReason reason) override { heard.push_back(EnumName(reason)); }
+    void OnPurchaseFailed(const StoreProduct&, PurchaseFailureReason reason) override {
+        heard.push_back(EnumName(reason));
+    }
+    PurchaseProcessingResult ProcessPurchase(const StoreProduct& product) override {
+        heard.push_back(product.definition.id);
+        transactions.push_back(product.transactionId);
+        return PurchaseProcessingResult::Pending;
+    }
+
+    std::vector<std::string> heard;
+    std::vector<std::string> transactions;
+};
+
+class StoreTest : public ServicesTest {
+protected:
+    LocalStore& store() { return services().store(); }
+
+    void Start(std::vector<ProductDefinition> catalog = {{"coins"}}) {
+        RestartEngine();
+        _shopper->heard.clear();
+        store().Initialize(_shopper, std::move(catalog));
+        Step(2);
+    }
+
+    void Buy(std::string_view id) {
+        store().InitiatePurchase(*store().FindProduct(id));
+        Step();
+    }
+
+    Ref<Shopper> _shopper = Make<Shopper>();
+};
+
+TEST_F(StoreTest, APurchaseIsDeliveredAfterEveryRestartUntilItIsConfirmed) {
+    Start();
+    Buy("coins");
+    Buy("coins");
+    EXPECT_THAT(_shopper->heard, ElementsAre("initialized", "coins", "ExistingPurchasePending"));
+
+    Start({});
+    store().FetchAdditionalProducts({{"coins"}}, {}, {});
+    Step(2);
+    EXPECT_THAT(_shopper->heard, ElementsAre("initialized", "coins"));
+
+    Start();
+    EXPECT_THAT(_shopper->heard, ElementsAre("initialized", "coins"));
+    store().ConfirmPendingPurchase(*store().FindProduct("coins"));
+
+    Start();
+    EXPECT_THAT(_shopper->heard, ElementsAre("initialized"));
+    Buy("coins");
+    const std::string first = _shopper->transactions.at(0);
+    EXPECT_THAT(_shopper->transactions, ElementsAre(first, first, first, testing::Ne(first)));
+}
+
+TEST_F(StoreTest, PricesComeFromThePack) {
+    WriteFile(CurrentDevice().streamingAssetsPath() / "Store/prices.json",
+              R"({"currency": "EUR", "symbol": "€", "prices": {"coins": 1005, "withdrawn": 0}})");
+    Start({{"coins"}, {"withdrawn"}});
+
+    const StoreProduct& coins = *store().FindProduct("coins");
+    EXPECT_EQ(Concat(coins.priceHundredths, " ", coins.isoCurrencyCode, " ", coins.localizedPriceString),
+              "1005 EUR €10.05");
+    Buy("withdrawn");
+    EXPECT_EQ(_shopper->heard.back(), "ProductUnavailable");
+}
+
+TEST_F(StoreTest, AStalledAnswerIsGivenInTheModeThatFollows) {
+    Start();
+    store().setMode(ServiceMode::Stall);
+    Buy("coins");
+    Step(10);
+    EXPECT_THAT(_shopper->heard, ElementsAre("initialized"));
+
+    store().setMode(ServiceMode::Refuse);
+    store().Initialize(_shopper, {{"coins"}});
+    Step();
+    EXPECT_THAT(_shopper->heard, ElementsAre("initialized", "UserCancelled", "PurchasingUnavailable"));
+}
+
+TEST_F(ServicesTest, RemoteSettingsArriveOnTheFrameAfterTheirFirstUse) {
+    std::vector<std::string> heard;
+    const auto start = [&](std::optional<std::string_view> serverText) -> IRemoteSettings& {
+        RestartEngine();
+        Step(3);
+        heard.clear();
+        if (serverText) {
+            WriteFile(CurrentDevice().persistentDataPath() / "remote_settings.json", *serverText);
+        }
+        IRemoteSettings& settings = Services().remoteSettings();
+        settings.updated.Add([&] { heard.push_back("updated"); });
+        settings.completed.Add([&](const RemoteSettingsFetch& fetch) { heard.push_back(Concat(fetch.responseCode)); });
+        Step();
+        return settings;
+    };
+
+    EXPECT_THAT(start(std::nullopt).GetKeys(), IsEmpty());
+    EXPECT_THAT(heard, ElementsAre("200"));
+
+    const IRemoteSettings& settings = start(R"({"Level": 5, "Split": true, "Big": 5000000000, "Share": 0.5})");
+    EXPECT_THAT(heard, ElementsAre("updated", "200"));
+    EXPECT_TRUE(settings.GetBool("Split", false));
+    EXPECT_EQ(settings.GetFloat("Share", 1), 0.5);
+    EXPECT_EQ(settings.GetLong("Big", 1), 5'000'000'000);
+    EXPECT_EQ(settings.GetInt("Big", 1), 1);
+    EXPECT_EQ(settings.GetString("Level", "none"), "none");
+
+    EXPECT_EQ(start("{ damaged").GetInt("Level", 8), 5);
+    EXPECT_THAT(heard, ElementsAre("500"));
+}
+
+TEST_F(ServicesTest, NotificationsFallDueAcrossARestart) {
+    const auto passSeconds = [this](std::int64_t seconds) {
+        engine().time().setUnixMilliseconds(engine().time().unixMilliseconds() + seconds * 1000);
+        Step();
+    };
+    Services().notifications().Schedule({.id = 1, .text = "replaced"}, 10, 0);
+    Services().notifications().Schedule({.id = 1, .text = "lives", .badgeNumber = 3}, 60, 0);
+    Services().notifications().Schedule({.id = 2, .text = "cancelled"}, 60, 0);
+    Services().notifications().Schedule({.id = 3, .text = "daily"}, 100, 100);
+    Services().notifications().Cancel(2);
+    RestartEngine();
+    LocalNotifications& notifications = services().notifications();
+
+    passSeconds(59);
+    EXPECT_THAT(notifications.shown(), IsEmpty());
+    passSeconds(1);
+    ASSERT_EQ(notifications.shown().size(), 1U);
+    EXPECT_EQ(notifications.shown().at(1).text, "lives");
+    EXPECT_EQ(notifications.badge(), 3);
+
+    notifications.HideAll();
+    notifications.setEnabled(false);
+    passSeconds(290);
+    EXPECT_THAT(notifications.shown(), IsEmpty());
+    EXPECT_EQ(notifications.scheduled().at(3).dueUnixMilliseconds, Clock::kSimulatedEpoch + 400'000);
+}
+
+TEST_F(ServicesTest, ThePlayerComesBackFromTheSystemSettings) {
+    LocalNotifications& notifications = services().notifications();
+    notifications.setAllowed(false);
+    for (const ServiceMode mode : {ServiceMode::Refuse, ServiceMode::Answer}) {
+        notifications.setMode(mode);
+        notifications.OpenSystemSettings();
+        Step();
+        EXPECT_FALSE(engine().hasFocus());
+        Step();
+        EXPECT_TRUE(engine().hasFocus());
+        EXPECT_EQ(notifications.isAllowed(), mode == ServiceMode::Answer);
+    }
+}
+
+TEST_F(ServicesTest, SocialLoginAlwaysInitialisesAndRemembersThePlayer) {
+    SocialResult result;
+    const auto start = [&](ServiceMode mode) -> ISocialLogin& {
+        RestartEngine();
+        services().socialLogin().setMode(mode);
+        Services().socialLogin().Init({}, {});
+        Step();
+        EXPECT_TRUE(Services().socialLogin().isInitialized());
+        return Services().socialLogin();
+    };
+    const auto logIn = [&](ISocialLogin& login) {
+        login.LogInWithReadPermissions({"public_profile"}, [&](const SocialResult& answer) { result = answer; });
+        Step();
+        return login.isLoggedIn();
+    };
+
+    EXPECT_FALSE(logIn(start(ServiceMode::Refuse)));
+    EXPECT_NE(result.error, "");
+    EXPECT_TRUE(logIn(start(ServiceMode::Answer)));
+    EXPECT_THAT(start(ServiceMode::Stall).currentAccessToken().value().permissions, ElementsAre("public_profile"));
+    Services().socialLogin().LogOut();
+    EXPECT_FALSE(start(ServiceMode::Answer).isLoggedIn());
+}
+
+TEST_F(ServicesTest, AReportHoldsTheLatestEventsAndAScreenshotAndOldReportsGo) {
+    LocalUserReports& reports = services().userReports();
+    reports.Configure({.maxEventCount = 2});
+    for (const char* message : {"first", "second", "third"}) {
+        reports.LogEvent(ReportEventLevel::Warning, message);
+    }
+    reports.TakeScreenshot(160, 160, {});
+    reports.UpdateOnEndOfFrame();
+    for (int count = 0; count <= LocalUserReports::kKeptReportCount; ++count) {
+        reports.CreateUserReport([&](UserReport report) { reports.SendUserReport(std::move(report), {}); });
+    }
+    Step(2);
+
+    EXPECT_FALSE(exists(reports.ReportFolder(1)));
+    const Json events = Json::Parse(ReadFile(reports.ReportFolder(2) / "report.json"))["events"];
+    ASSERT_EQ(events.items().size(), 2U);
+    EXPECT_EQ(events.items().front()["message"].AsString(), "second");
+    EXPECT_EQ(Bitmap::Measure(ReadFile(reports.ReportFolder(2) / "screenshot-1.png")), (PixelSize{160, 90}));
+
+    std::optional<bool> isSent;
+    reports.setMode(ServiceMode::Refuse);
+    reports.SendUserReport({}, [&](bool success) { isSent = success; });
+    Step();
+    EXPECT_EQ(isSent, false);
+}
+
+TEST_F(ServicesTest, EventsReachTheJournalsUnlessRefused) {
+    EXPECT_EQ(Services().analytics().LevelComplete(7, {{"moves", 3}}), AnalyticsResult::Ok);
+    services().analytics().setMode(ServiceMode::Refuse);
+    EXPECT_EQ(Services().analytics().LevelStart(8), AnalyticsResult::TooManyRequests);
+    EXPECT_THAT(JournalEvents("analytics"), ElementsAre("level_complete"));
+    EXPECT_EQ(services().analytics().journal().Read().at(0)["params"].ToString(), R"({"level_index":7,"moves":3})");
+
+    Services().attribution().TrackEvent({"early"});
+    Services().attribution().Start({});
+    Services().attribution().TrackEvent({"abc123"});
+    EXPECT_THAT(JournalEvents("attribution"), ElementsAre("started", "tracked"));
+}
+
+TEST_F(ServicesTest, OnlyWebAndMailAddressesAreOpened) {
+    const struct {
+        const char* url;
+        const char* event;
+    } cases[] = {
+        {"https://example.org/?a=1", "opened"},
+        {"mailto:help@example.org", "opened"},
+        {"HTTP://example.org", "opened"},
+        {"file:///etc/passwd", "refused"},
+        {"/bin/sh", "refused"},
+        {"--help http://x", "refused"},
+    };
+    for (const auto& [url, event] : cases) {
+        Services().OpenUrl(url);
+        EXPECT_EQ(JournalEvents("links").back(), event) << url;
+    }
+}
+
+TEST(Journal, StaysBoundedAndSurvivesATornLine) {
+    const TempFolder folder;
+    WriteFile(folder / "journal", "0\n{\"torn");
+    Journal journal(folder / "journal");
+    journal.Append(1);
+    EXPECT_THAT(journal.Read(), ElementsAre(Json(0), Json(1)));
+
+    for (int number = 0; number < 200; ++number) {
+        journal.Append(Json::Record({{"number", number}, {"padding", std::string(10'000, '.')}}));
+    }
+    EXPECT_LE(file_size(folder / "journal"), Journal::kMaxBytes);
+    EXPECT_GT(journal.Read().size(), 20U);
+    EXPECT_EQ(journal.Read().back()["number"].AsInt(), 199);
+}
+
+}  // namespace
+}  // namespace platform
