@@ -5,7 +5,7 @@
 
 namespace calverin {
 
-class Feature : public ecs::Systems, public SystemLog {};
+class Feature : public ecs::Systems, public LogSource {};
 
 /// Repeats the execute steps of its members within one pass, at least once; the other phases run once as usual.
 class MultiCycleFeature : public Feature {

@@ -1,20 +1,6 @@
 #include "match3/rules/base/system_base.h"
 
-#include "support/log/log_util.h"
-
 namespace calverin {
-
-void SystemLog::LogInfo(std::string_view message, std::string_view caller) const {
-    LogUtil::Info(message, typeName(), caller);
-}
-
-void SystemLog::LogWarn(std::string_view message, std::string_view caller) const {
-    LogUtil::Warn(message, typeName(), caller);
-}
-
-void SystemLog::LogError(std::string_view message, std::string_view caller) const {
-    LogUtil::Error(message, typeName(), caller);
-}
 
 void SystemBase::SetupComplete(bool checkSetup) {
     if (_setupCompleted && checkSetup) {

@@ -1,22 +1,13 @@
 // The bases of the board's systems. Each takes its matchers or triggers in its constructor, and listens from then on.
 #pragma once
 
-#include <string_view>
-
+#include "core/feature/log_source.h"
 #include "match3/model/contexts.h"
 #include "platform/ecs/reactive_system.h"
 
 namespace calverin {
 
-/// Log lines that name the system's class and the calling step.
-class SystemLog : public virtual Object {
-protected:
-    void LogInfo(std::string_view message, std::string_view caller = __builtin_FUNCTION()) const;
-    void LogWarn(std::string_view message, std::string_view caller = __builtin_FUNCTION()) const;
-    void LogError(std::string_view message, std::string_view caller = __builtin_FUNCTION()) const;
-};
-
-class SystemBase : public ecs::System, public SystemLog {
+class SystemBase : public ecs::System, public LogSource {
 protected:
     /// For a system that gets collaborators after its construction.
     void SetupComplete(bool checkSetup = true);

@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/format.h"
+#include "match3/model/bonus_coins_event.h"
+#include "match3/model/components/component_text.h"
+
+namespace calverin {
+namespace {
+
+TEST(Positions, ExplosionsAreRoughCirclesClippedToTheField) {
+    const std::size_t cellsByRadius[] = {0, 8, 20, 36, 56};
+    for (int radius = 0; radius < std::ssize(cellsByRadius); ++radius) {
+        EXPECT_EQ(GetRadialPositions({10, 10}, radius, 30, 30).size(), cellsByRadius[radius]);
+    }
+    EXPECT_EQ(Join(GetRadialPositions({0, 0}, 2, 9, 9), ""), "(0, 1)(0, 2)(1, 0)(1, 1)(1, 2)(2, 0)(2, 1)");
+    EXPECT_EQ(Join(GetRadialPositions({1, 1}, 1, 2, 2), ""), "(0, 0)(0, 1)(1, 0)");
+}
+
+TEST(Positions, PointsBecomeCells) {
+    EXPECT_EQ(ToPosition({-0.5f, 1.7f}), (Position{0, 1}));
+    EXPECT_EQ(FloorToPosition({-0.5f, 1.7f}), (Position{-1, 1}));
+    EXPECT_EQ(CeilToPosition({-0.5f, 1.7f}), (Position{0, 2}));
+    EXPECT_EQ(RoundToPosition({2.5f, 3.5f}), (Position{2, 4}));
+}
+
+TEST(Contexts, AUniqueComponentLivesAndDiesWithItsEntity) {
+    GameContext game;
+    game.ReplaceField(9, 8);
+    GameEntity& field = *game.fieldEntity();
+    field.setFallLocked(true);
+    EXPECT_THAT(
+        [&] { game.SetField(1, 1); },
+        testing::ThrowsMessage<ecs::ContextException>(testing::StrEq(
+            "Could not set Field!\nGame already has an entity with "
+            "Tolvo.Calverin.Game.Controller.Gameplay.Component.FieldComponent!\nYou should check if the context "
+            "already has a fieldEntity before setting it or use context.ReplaceField().")));
+    EXPECT_EQ(field.ToString(), "Entity_0(Field{w=9, h=8}, FallLocked)");
+
+    game.setFallLocked(true);
+    EXPECT_EQ(game.count(), 1);
+    game.setFallLocked(false);
+    EXPECT_FALSE(game.hasField());
+    EXPECT_THROW(game.field(), ecs::ContextException);
+}
+
+TEST(Contexts, LookupsFollowEveryChangeUntilTheReset) {
+    Contexts contexts;
+    GameContext& game = contexts.game;
+    GameEntity& older = game.CreateEntity();
+    GameEntity& newer = game.CreateEntity();
+    newer.AddId(7);
+    newer.AddPosition({2, -1});
+    older.AddPosition({-1, 2});
+
+    const Position& before = older.position().value;
+    older.ReplacePosition(newer.position());
+    EXPECT_EQ(before, (Position{-1, 2}));
+    EXPECT_TRUE(game.GetEntitiesWithPosition({-1, 2}).empty());
+    EXPECT_THAT(game.GetEntitiesWithPosition({2, -1}).ToVector(), testing::ElementsAre(&older, &newer));
+    EXPECT_EQ(game.GetEntityWithId(7), &newer);
+    EXPECT_EQ(contexts.state.GetEntityWithId(7), nullptr);
+
+    contexts.Reset();
+    EXPECT_EQ(game.GetEntityWithId(7), nullptr);
+    EXPECT_TRUE(game.GetEntitiesWithPosition({2, -1}).empty());
+}
+
+TEST(Contexts, AWriteInPlaceRaisesNothing) {
+    GameContext game;
+    GameEntity& data = game.CreateEntity();
+    data.AddMatchId(0U);
+    const ecs::Observer observer({game, {AddedOrRemoved(GameMatcher::MatchId)}});
+    ++data.matchIdInPlace().value;
+    EXPECT_EQ(observer.count(), 0);
+    data.ReplaceMatchId(data.matchId().value + 1);
+    EXPECT_EQ(observer.count(), 2);
+    EXPECT_EQ(data.matchId().value, 2U);
+}
+
+TEST(Components, TextFormsShowAbsentValues) {
+    EXPECT_EQ(ToString(DragComponent{{1, 2}}), "Drag{source=(1, 2), target=}");
+    EXPECT_EQ(ToString(GoalsComponent{}), "Goals{null}");
+    EXPECT_EQ(ToString(FinishGameComponent{}), "FinishGame{state=None, leaveGameDelegate=null}");
+    EXPECT_EQ(ToString(AnimationComponent{.id = AnimationId::ShowLabel, .stateEntityIds = {4, 9}}),
+              "Animation{id=ShowLabel, value=, gameEntityIds=null, stateEntityIds=[4, 9], viewEntityIds=null}");
+}
+
+struct Purse final : IAnyBonusCoinsListener {
+    void OnAnyBonusCoins(StateEntity&, int coins, Position position) override { gains += Concat(coins, position); }
+
+    std::string gains;
+};
+
+TEST(BonusCoins, EachGainReachesEachRegistrationOnce) {
+    Contexts contexts;
+    StateContext& state = contexts.state;
+    const auto events = Make<StateEventSystems>(contexts);
+    Purse purse;
+    StateEntity& holder = state.CreateEntity();
+    holder.AddAnyBonusCoinsListener(&purse);
+    holder.AddAnyBonusCoinsListener(&purse);
+
+    state.CreateEntity().AddBonusCoins(5, Position{3, 4});
+    events->Execute();
+    holder.RemoveAnyBonusCoinsListener(&purse);
+    state.CreateEntity().AddBonusCoins(7, Position{0, 1});
+    StateEntity& withdrawn = state.CreateEntity();
+    withdrawn.AddBonusCoins(9, Position{});
+    withdrawn.RemoveBonusCoins();
+    events->Execute();
+    EXPECT_EQ(purse.gains, "5(3, 4)5(3, 4)7(0, 1)");
+
+    holder.RemoveAnyBonusCoinsListener(&purse);
+    EXPECT_FALSE(holder.hasAnyBonusCoinsListener());
+}
+
+}  // namespace
+}  // namespace calverin
