@@ -41,7 +41,7 @@ float BundleRequest::progress() const {
     if (_download) {
         return _download->progress();
     }
-    return _isDone && _error.empty() ? 1.0F : 0.0F;
+    return _isDone && _error.empty() ? 1.0f : 0.0f;
 }
 
 Ref<AssetBundle> BundleRequest::GetContent() {

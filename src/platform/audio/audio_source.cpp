@@ -39,7 +39,7 @@ void AudioSource::setClip(Ref<AudioClip> clip) {
 }
 
 void AudioSource::setVolume(float volume) {
-    _volume = std::clamp(volume, 0.0F, 1.0F);
+    _volume = std::clamp(volume, 0.0f, 1.0f);
     ApplyControls();
 }
 

@@ -97,13 +97,13 @@ void Mixer::Mix(std::span<float> output) {
         _voices.insert(_voices.end(), _added.begin(), _added.end());
         _added.clear();
     }
-    std::fill(output.begin(), output.end(), 0.0F);
+    std::fill(output.begin(), output.end(), 0.0f);
     for (const auto& voice : _voices) {
         voice->AddTo(output);
     }
     std::erase_if(_voices, [](const auto& voice) { return voice->isOver(); });
     for (float& sample : output) {
-        sample = std::clamp(sample, -1.0F, 1.0F);
+        sample = std::clamp(sample, -1.0f, 1.0f);
     }
 }
 

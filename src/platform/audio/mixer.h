@@ -22,7 +22,7 @@ inline constexpr int kMixChannels = 2;
 class Voice {
 public:
     struct Controls {
-        float gain = 1.0F;
+        float gain = 1.0f;
         bool loop = false;
         bool paused = false;
     };

@@ -71,11 +71,11 @@ float Transfer::progress() const {
         return 0;
     }
     // Callers take a progress next to zero for a request that has not started.
-    constexpr float kStarted = 0.01F;
+    constexpr float kStarted = 0.01f;
     curl_off_t size = 0;
     curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
     const float share = size > 0 ? static_cast<float>(_receivedBytes) / static_cast<float>(size) : 0;
-    return std::clamp(share, kStarted, 1.0F);
+    return std::clamp(share, kStarted, 1.0f);
 }
 
 int Transfer::responseCode() const {

@@ -93,9 +93,9 @@ float DistanceFromTone(Mixer& mixer, double amplitude, double seconds) {
 }
 
 TEST(Mixer, AddsVoicesByTheirGainAndLoopsWithoutAGap) {
-    constexpr float kEncodingError = 0.08F;
+    constexpr float kEncodingError = 0.08f;
     const MediaBytes tone = Tone()->bytes();
-    const auto once = std::make_shared<Voice>(tone, Voice::Controls{.gain = 0.5F});
+    const auto once = std::make_shared<Voice>(tone, Voice::Controls{.gain = 0.5f});
     const auto looped = std::make_shared<Voice>(tone, Voice::Controls{.loop = true});
     Mixer mixer;
     mixer.Add(once);
