@@ -10,7 +10,7 @@ namespace platform {
 class Font final : public Asset {
 public:
     /// The font of labels that name none.
-    static constexpr std::string_view kDefaultPath = "Fonts/PTSans-Bold.ttf";
+    static constexpr std::string_view kDefaultPath = "Assets/BundlesContent/Fonts/PTSans-Bold.ttf";
 
     explicit Font(std::string fileBytes);
     static Ref<Font> Decode(const AssetFile& file);

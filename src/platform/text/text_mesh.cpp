@@ -11,8 +11,7 @@ static_assert(GlyphAtlas::kReach * GlyphAtlas::kTexelsPerEm == 20 && GlyphAtlas:
 // _Edge: how far the shape is widened and how far its edge is blurred, both in texels; and whether it lies right
 // beneath the letters, which must then not show it through them while they fade.
 // Four samples a pixel keep hairlines even in small text.
-constexpr Shader kTextShader = {.name = "UI/Text",
-                                .source = R"(
+constexpr std::string_view kTextSource = R"(
 uniform vec4 _Edge;
 
 float DepthAt(vec2 uv) {
@@ -36,8 +35,9 @@ vec4 Shade() {
     coverage = _Edge.y > 0.0 ? smoothstep(0.0, 1.0, coverage) : coverage;
     float face = Coverage(depths, ramp) * _Edge.z;
     return vColor * coverage * (1.0 - face) / max(1.0 - face * vColor.a, 0.001);
-})",
-                                .usesMipmaps = false};
+})";
+
+constexpr Shader kTextShader = {.name = "UI/Text", .source = kTextSource, .usesMipmaps = false};
 
 }  // namespace
 

@@ -27,7 +27,7 @@ void Canvas::DescribeFields(FieldList& fields) {
 
 RectTransform& Canvas::rectTransform() const {
     if (!_rectTransform) {
-        _rectTransform = object().GetOrAddComponent<RectTransform>();
+        _rectTransform = RectTransform::Ensure(object());
     }
     return *_rectTransform;
 }

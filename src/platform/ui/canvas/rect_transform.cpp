@@ -27,6 +27,16 @@ RectTransform& RectTransform::Of(const SceneObject& object) {
     return *rect;
 }
 
+Ref<RectTransform> RectTransform::Ensure(SceneObject& object) {
+    Ref<RectTransform> rect = object.GetComponent<RectTransform>();
+    if (!rect) {
+        const Vec3 position = object.localPosition();
+        rect = object.AddComponent<RectTransform>();
+        object.setLocalPosition(position);
+    }
+    return rect;
+}
+
 RectTransform* RectTransform::parent() const {
     return object().parent() ? Find(*object().parent()) : nullptr;
 }
@@ -97,12 +107,6 @@ void RectTransform::OnAttached() {
     object().setDriver(this);
     _attached = true;
     Refresh();
-}
-
-void RectTransform::OnDestroy() {
-    if (Find(object()) == this) {
-        object().setDriver(nullptr);
-    }
 }
 
 void RectTransform::OnMoved() {

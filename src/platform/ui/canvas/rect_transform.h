@@ -15,7 +15,7 @@ struct UIParts;
 
 enum class Axis { Horizontal, Vertical };
 
-class RectTransform final : public Behaviour, private ITransformDriver {
+class RectTransform final : public Behaviour, public ITransformDriver {
 public:
     RectTransform();
     ~RectTransform() override;
@@ -25,6 +25,8 @@ public:
     static RectTransform* Find(const SceneObject& object) { return static_cast<RectTransform*>(object.driver()); }
     /// Throws InvalidCastException for an object without one.
     static RectTransform& Of(const SceneObject& object);
+    /// Adds one, which leaves the object where it is, when there is none.
+    static Ref<RectTransform> Ensure(SceneObject& object);
 
     /// Null when the parent object has none; the anchors then all lie at the parent's origin.
     RectTransform* parent() const;
@@ -62,7 +64,6 @@ public:
 
 private:
     void OnAttached() override;
-    void OnDestroy() override;
     void OnFieldAnimated() override { Refresh(); }
     void OnMoved() override;
     void OnReparented(Keep keep) override;

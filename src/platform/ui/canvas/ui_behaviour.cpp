@@ -8,7 +8,7 @@ namespace platform {
 
 RectTransform& UIBehaviour::rectTransform() const {
     if (!_rectTransform) {
-        _rectTransform = object().GetOrAddComponent<RectTransform>();
+        _rectTransform = RectTransform::Ensure(object());
     }
     return *_rectTransform;
 }

@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "harness/test_fonts.h"
+#include "platform/text/glyph_atlas.h"
+#include "platform/text/text_editor.h"
+#include "platform/text/text_layout.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+
+const std::shared_ptr<const FontFace>& SharedFace() {
+    static const auto face = std::make_shared<const FontFace>(DefaultFontFile());
+    return face;
+}
+
+const FontFace& Face() {
+    return *SharedFace();
+}
+
+float WidthOf(std::string_view text, float fontSize = 40) {
+    return MeasureText(Face(), ParsePlainText(text), {.fontSize = fontSize, .wrap = false}, 0).x;
+}
+
+std::string Visible(const StyledText& text, std::size_t begin, std::size_t end) {
+    std::string result;
+    for (std::size_t i = begin; i < end; ++i) {
+        AppendCodePoint(result, text[i].code);
+    }
+    return result;
+}
+
+/// The lines at 40 units, joined by "|".
+std::string Wrapped(std::string_view text, float width) {
+    const StyledText styled = ParseRichText(text);
+    const TextLayout layout = LayOutText(Face(), styled, {.fontSize = 40}, {0, 0, width, 1000});
+    std::string lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        lines += (i > 0 ? "|" : "") + Visible(styled, layout.lines[i].begin, layout.lines[i].end);
+    }
+    return lines;
+}
+
+TEST(RichText, TagsNestAndAnythingElseIsText) {
+    const StyledText text = ParseRichText("a<color=#f00>б<color=\"blue\"><indent=12.5>c</color>d</color></indent>e");
+    ASSERT_EQ(Visible(text, 0, text.size()), "aбcde");
+    const Color red{1, 0, 0, 1};
+    const std::optional<Color> colors[] = {{}, red, Color{0, 0, 1, 1}, red, {}};
+    const float indents[] = {0, 0, 12.5f, 12.5f, 0};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        EXPECT_EQ(text[i].color, colors[i]) << i;
+        EXPECT_EQ(text[i].indent, indents[i]) << i;
+    }
+
+    for (const char* literal : {"1 < 2 > 0", "<color=#12>x", "<indent=wide>", "<indent=nan>", "<color", "<<>", "<b>"}) {
+        const StyledText parsed = ParseRichText(literal);
+        EXPECT_EQ(Visible(parsed, 0, parsed.size()), literal);
+    }
+    EXPECT_EQ(ParseRichText("</color>x").size(), 1u);
+}
+
+TEST(FontFace, KernsLatinAndCyrillicAndRefusesOtherFiles) {
+    EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V") - 0.5f);
+    EXPECT_LT(WidthOf("Га"), WidthOf("Г") + WidthOf("а") - 0.5f);
+    EXPECT_THROW(FontFace("not a font"), ArgumentException);
+}
+
+TEST(TextLayout, BreaksLinesWhereAReaderExpects) {
+    const struct {
+        const char* text;
+        const char* widest;
+        const char* expected;
+    } cases[] = {
+        {"one two three", "one two", "one two |three"},
+        {"one two    three", "one two", "one two    |three"},
+        {"раз два три", "раз два", "раз два |три"},
+        {"one\n\ntwo\n", "one two", "one\n|\n|two\n"},
+        {"well-known", "known.", "well-|known"},
+        {"take -500", "take -5", "take |-500"},
+        {"a 10\u00A0coins", "10 coins", "a |10\u00A0coins"},
+        {"00000", "00", "00|00|0"},
+        {"ab", "", "a|b"},
+        {"", "one", ""},
+    };
+    for (const auto& [text, widest, expected] : cases) {
+        EXPECT_EQ(Wrapped(text, WidthOf(widest)), expected);
+    }
+}
+
+TEST(TextLayout, AnIndentHoldsForTheLinesThatBeginWithinIt) {
+    const TextLayout layout =
+        LayOutText(Face(), ParseRichText("<indent=100>000 000 000</indent> 000 000 000"),
+                   {.fontSize = 40, .alignment = TextAlignment::TopLeft}, {0, 0, 100 + WidthOf("000 000"), 500});
+    std::vector<float> starts;
+    for (const TextLine& line : layout.lines) {
+        starts.push_back(layout.glyphs[line.begin].position.x);
+    }
+    EXPECT_THAT(starts, ElementsAre(100, 100, 0));
+}
+
+TEST(TextLayout, AlignsWithinTheBox) {
+    const float width = WidthOf("Hi");
+    const struct {
+        TextAlignment alignment;
+        Vec2 pen;
+    } cases[] = {
+        {TextAlignment::TopLeft, {10, 120 - 40 * Face().ascender()}},
+        {TextAlignment::BottomRight, {210 - width, 20 - 40 * Face().descender()}},
+        {TextAlignment::Center, {110 - width / 2, 70 - 20 * (Face().ascender() + Face().descender())}},
+        {TextAlignment::MidlineLeft, {10, 70 - 20 * Face().capHeight()}},
+    };
+    for (const auto& [alignment, pen] : cases) {
+        const TextLayout layout =
+            LayOutText(Face(), ParsePlainText("Hi "), {.fontSize = 40, .alignment = alignment}, {10, 20, 200, 100});
+        EXPECT_LT(glm::distance(layout.glyphs[0].position, pen), 0.01f) << EnumName(alignment);
+    }
+}
+
+TEST(TextLayout, BestFitTakesTheLargestSizeThatBreaksNoWord) {
+    const auto sizeIn = [](float width, float height) {
+        const TextFormat format{.fontSize = 60, .bestFit = true, .minFontSize = 20};
+        return LayOutText(Face(), ParsePlainText("Расследование"), format, {0, 0, width, height}).fontSize;
+    };
+    EXPECT_EQ(sizeIn(1000, 1000), 60);
+    EXPECT_EQ(sizeIn(WidthOf("Расследование", 33), 1000), 33);
+    EXPECT_EQ(sizeIn(1000, 45), 45);
+    EXPECT_EQ(sizeIn(10, 10), 20);
+}
+
+TEST(TextLayout, EveryCaretIsFoundAgainAtItsOwnPlace) {
+    const TextLayout layout = LayOutText(Face(), ParsePlainText("one two\n\nthree\n"), {}, {0, 0, 100, 400});
+    for (std::size_t index = 0; index <= layout.glyphs.size(); ++index) {
+        EXPECT_EQ(layout.NearestCaret(layout.CaretAt(index)), index);
+    }
+}
+
+TEST(GlyphAtlas, KeepsTheRingOfALetterInsideAndItsHoleOutsideAsItGrows) {
+    GlyphAtlas atlas(SharedFace());
+    const Rect ring = atlas.Find(Face().GlyphFor(U'O')).texels;
+    const int firstHeight = atlas.height();
+    for (char32_t letter = U'А'; letter <= U'я'; ++letter) {
+        EXPECT_FALSE(atlas.Find(Face().GlyphFor(letter)).texels.Overlaps(ring));
+    }
+    EXPECT_GT(atlas.height(), firstHeight);
+
+    constexpr float kEdge = 255 * GlyphAtlas::kReach / (GlyphAtlas::kReach + GlyphAtlas::kDepth);
+    const auto* row = &atlas.texels()[static_cast<int>(ring.center().y) * GlyphAtlas::kWidth];
+    int crossings = 0;
+    for (int x = static_cast<int>(ring.x) + 1; x < ring.xMax(); ++x) {
+        crossings += (row[x] > kEdge) != (row[x - 1] > kEdge);
+    }
+    EXPECT_EQ(crossings, 4);
+    EXPECT_LT(row[static_cast<int>(ring.center().x)], kEdge);
+}
+
+TEST(TextEditor, EditsByCodePointWithinItsRules) {
+    TextRules rules{.characterLimit = 5};
+    TextEditor editor(rules);
+    editor.setText("Мы\nшонок");
+    EXPECT_EQ(editor.text(), "Мышон");
+    editor.EraseBackward();
+    editor.MoveTo(1, false);
+    editor.Insert("ёж");
+    EXPECT_EQ(editor.text(), "Мёышо");
+    editor.MoveTo(4, true);
+    editor.Insert("\t");
+    EXPECT_TRUE(editor.hasSelection());
+    editor.EraseForward();
+    EXPECT_EQ(editor.text(), "Мёо");
+
+    editor.MoveTo(0, false);
+    editor.EraseBackward();
+    EXPECT_EQ(editor.text(), "Мёо");
+    rules = {.contentType = TextContentType::EmailAddress};
+    editor.setText(" a@b.org ");
+    EXPECT_EQ(editor.text(), "a@b.org");
+}
+
+}  // namespace
+}  // namespace platform
