@@ -5,7 +5,7 @@ BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find $(wildcard src apps tools tests) -name '*.h' -o -name '*.cpp')
 
-.PHONY: build run test sanitize bench format check-format packages configure clean
+.PHONY: build run test sanitize fuzz bench format check-format packages configure clean
 
 build: configure
 	cmake --build $(BUILD) --target programs
@@ -23,6 +23,12 @@ sanitize:
 bench: build
 	cmake --build $(BUILD) --target calverin-bench
 	$(BUILD)/bin/calverin-bench $(ARGS)
+
+fuzz:
+	$(MAKE) configure PRESET=fuzz
+	cmake --build build/fuzz --target $(TARGET)_fuzzer
+	mkdir -p build/fuzz/corpus/$(TARGET)
+	build/fuzz/bin/$(TARGET)_fuzzer -max_total_time=60 build/fuzz/corpus/$(TARGET) $(wildcard tests/fuzz/$(TARGET)) $(ARGS)
 
 format: packages
 	@echo $(SOURCES) | xargs -P $(JOBS) -n 64 clang-format -i

@@ -1,0 +1,20 @@
+// The level file: one MS-NRBF object graph whose root is a `LevelData`.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "match3/level/level_data.h"
+
+namespace calverin {
+
+class SimpleBinaryFormatter {
+public:
+    /// Any input gives a record or a `FormatException`. Members are matched by name; one that is missing stays at
+    /// zero, and an absent array reads as an empty one. Whether the record makes a playable board is not judged here.
+    static LevelData Deserialize(std::string_view bytes);
+
+    static std::string Serialize(const LevelData& level);
+};
+
+}  // namespace calverin
