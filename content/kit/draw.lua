@@ -37,11 +37,11 @@ function draw.lit(color) return draw.linear({c.light(color, 0.3), color, c.dark(
 draw.brass = draw.linear {"#ffe9a8", "#e3b04c", "#c28a2e", "#8f5e1c"}
 draw.paper = draw.linear {c.cream, c.parchment}
 
-function draw.fill(shape, paint, opacity) return element("path", {d = shape, fill = paint, fill_rule = "evenodd", opacity = opacity}) end
+function draw.fill(shape, paint, opacity) return element("path", {d = shape, fill = paint, fill_rule = "evenodd", fill_opacity = opacity}) end
 
 function draw.stroke(shape, paint, width, opacity)
     return element("path", {
-        d = shape, fill = "none", stroke = paint, stroke_width = width or 4, opacity = opacity,
+        d = shape, fill = "none", stroke = paint, stroke_width = width or 4, stroke_opacity = opacity,
         stroke_linejoin = "round", stroke_linecap = "round",
     })
 end
@@ -74,8 +74,9 @@ end
 
 -- Light and shade --------------------------------------------------------------------------------------------------
 
+--- An effect reaches as far beyond the drawing as that is wide and high, so a lone straight line takes none.
 local function filtered(drawing, steps)
-    local region = {x = "-50%", y = "-50%", width = "200%", height = "200%", color_interpolation_filters = "sRGB"}
+    local region = {x = "-100%", y = "-100%", width = "300%", height = "300%", color_interpolation_filters = "sRGB"}
     return element("g", {filter = svg.define("filter", region, steps)}, drawing)
 end
 
@@ -84,6 +85,7 @@ local function tinted(color, opacity)
         .. '<feComposite in2="shape" operator="in"/>'
 end
 
+local EVERYWHERE = "M-9000-9000H9000V9000H-9000Z"
 local UNDER_SOURCE = '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>'
 
 function draw.blur(radius, drawing) return filtered(drawing, element("feGaussianBlur", {stdDeviation = radius})) end
@@ -113,8 +115,9 @@ end
 
 --- The part of the shape that a copy moved by (dx, dy) leaves uncovered: a rim of light or shade.
 function draw.crescent(shape, dx, dy, color, opacity)
-    local mask = svg.define("mask", {}, {draw.fill(shape, "#fff"), draw.at(dx, dy, draw.fill(shape, "#000"))})
-    return element("g", {mask = mask}, draw.fill(shape, color, opacity))
+    -- Without the outer clip, or as a mask, each would cost as much as the whole picture.
+    local outside = element("path", {d = shape .. EVERYWHERE, clip_rule = "evenodd", transform = svg.format("translate(%s %s)", dx, dy)})
+    return draw.clip(shape, element("g", {clip_path = svg.define("clipPath", {}, outside)}, draw.fill(shape, color, opacity)))
 end
 
 --- The shade that the rim of a hollow throws into it.

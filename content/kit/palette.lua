@@ -27,14 +27,18 @@ function palette.mix(from, to, amount)
     return ("#%02x%02x%02x"):format(between(r1, r2), between(g1, g2), between(b1, b2))
 end
 
---- Towards warm lamplight.
-function palette.light(color, amount) return palette.mix(color, "#fffbe8", amount or 0.35) end
+--- Brighter first, and then towards warm lamplight.
+function palette.light(color, amount)
+    amount = amount or 0.35
+    local bright = map({channels(color)}, function(channel) return math.floor(math.min(255, channel * (1 + amount * 0.8))) end)
+    return palette.mix(("#%02x%02x%02x"):format(table.unpack(bright)), "#fffbe8", amount ^ 1.4)
+end
 
 --- Towards the plum of the night.
 function palette.dark(color, amount) return palette.mix(color, "#25102e", amount or 0.3) end
 
 --- The dark tinted outline of a thing of this colour.
-function palette.outline(color) return palette.dark(color, 0.76) end
+function palette.outline(color) return palette.dark(palette.mix(color, "#000000", 0.55), 0.5) end
 
 --- "#rrggbbaa", for gradient stops and for the colours of templates.
 function palette.alpha(color, opacity) return ("%s%02x"):format(color:sub(1, 7), math.floor(opacity * 255 + 0.5)) end

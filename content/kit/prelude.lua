@@ -125,7 +125,7 @@ end
 local svg = require "kit.svg"
 
 --- sprite("Coin", {width, height, pivot = {0.5, 0.5}, border = 12 or {left, bottom, right, top}}, drawing)
---- The drawing's origin is the pivot, or with `corner = true` the upper left corner.
+--- The drawing's origin is the pivot, or with `corner = true` the upper left corner. `trim = false` keeps empty margins.
 function sprite(name, options, drawing)
     local width, height = options[1], options[2]
     assert(width and height and drawing, "expected sprite(name, {width, height}, drawing)")
@@ -136,6 +136,7 @@ function sprite(name, options, drawing)
     return declare("image", name:find("%.[jp][pn]g") and name or name .. ".png", svg.document(box, drawing, {
         data_pivot = table.concat(pivot, " "),
         data_border = border and table.concat(border, " "),
+        data_trim = options.trim == false and 0,
         data_pixels_per_unit = options.pixelsPerUnit,
     }))
 end

@@ -10,7 +10,10 @@ local c = require "kit.palette"
 local ui = {}
 
 --- The behaviour that each kind of piece is made with.
-local BEHAVIOURS = {image = "Image", label = "Label", button = "Button", toggle = "Toggle", slider = "Slider", input = "InputField"}
+local BEHAVIOURS = {
+    image = "Image", label = "Label", button = "Button", toggle = "Toggle", slider = "Slider", input = "InputField",
+    skeleton = "SkeletonGraphic",
+}
 
 local function main(kind, spec, fields) return with[spec.as or BEHAVIOURS[kind]](fields) end
 
@@ -61,6 +64,14 @@ end
 
 --- An image that keeps its proportions in any box.
 function ui.icon(spec) return ui.image(extend({"Icon", main("image", spec, {preserveAspect = true})}, spec)) end
+
+--- skeleton {data = what skeleton() returned, skin =, idle = the animation that loops from the start}
+function ui.skeleton(spec)
+    local graphic = main("skeleton", spec, {
+        skeletonData = spec.data, skin = spec.skin, animation = spec.idle, loop = spec.idle and true, raycastTarget = false,
+    })
+    return ui.box(extend({graphic}, spec, "data skin idle as"))
+end
 
 local function surface(name, sprite, blocks)
     return function(spec) return ui.image(extend({name, sprite = sprite, sliced = true, blocks = blocks}, spec)) end
@@ -174,7 +185,7 @@ function ui.medallion(spec) return ui.image(extend(medallionParts(spec), spec, "
 function ui.roundButton(spec) return ui.spriteButton(extend(medallionParts(spec), spec, "icon color")) end
 
 function ui.closeButton(spec)
-    return ui.spriteButton(extend({"Close", sprite = "Kit/Close", anchor = "TopRight", at = {-44, -44}}, spec))
+    return ui.spriteButton(extend({"Close", sprite = "Kit/Close", anchor = "TopRight", at = {-52, -52}}, spec))
 end
 
 --- badge {text =, color = "Green" or "Teal"}: a count, in its child "Count", on the lower right corner of its parent.
@@ -189,9 +200,9 @@ end
 function ui.counter(spec)
     return ui.image(extend({
         "Counter", sprite = "Kit/Counter", sliced = true, size = {spec.plus and 300 or 240, 92},
-        ui.label {"Value", style = "light", fontSize = 42, text = spec.text, align = "Midline", fill = {78, 14, spec.plus and 70 or 28, 10}},
+        ui.label {"Value", style = "light", fontSize = 42, text = spec.text, align = "Midline", fill = {78, 14, spec.plus and 76 or 28, 10}},
         ui.icon {sprite = spec.icon, anchor = "Left", at = {26, 2}, size = {108, 108}},
-        spec.plus and ui.spriteButton {"Plus", sprite = "Kit/Plus", anchor = "Right", at = {-36, 2}},
+        spec.plus and ui.spriteButton {"Plus", sprite = "Kit/Plus", anchor = "Right", at = {-42, 2}},
     }, spec, "icon text plus"))
 end
 

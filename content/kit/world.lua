@@ -12,6 +12,14 @@ function world.sprite(spec)
     return node(extend({renderer}, spec, "sprite color additive flipX sortingLayer order"))
 end
 
+--- skeleton {data = what skeleton() returned, skin =, idle = the animation that loops from the start, as = a derived behaviour}
+function world.skeleton(spec)
+    local renderer = with[spec.as or "SkeletonAnimation"](sorted(spec, {
+        skeletonData = spec.data, skin = spec.skin, animation = spec.idle, loop = spec.idle and true,
+    }))
+    return node(extend({renderer}, spec, "data skin idle as sortingLayer order"))
+end
+
 --- Its children take one place in the drawing order.
 function world.group(spec) return node(extend({with.SortingGroup(sorted(spec))}, spec, "sortingLayer order")) end
 

@@ -53,6 +53,7 @@ TEST_F(Pack, SpritesAreTrimmedAndKeepTheirPlacePixelsAndSettings) {
                                  <rect width="30" height="30" fill="#00f"/></svg>)");
     Write("assets/tiles.lua", R"(
         local d = require "kit.draw"
+        sprite("Floor", {64, 32, trim = false}, d.fill(d.circle(0, 0, 4), "#fff"))
         for i = 1, 7 do
             sprite("Titles_en.png#Tile" .. i, {900, 900}, d.fill(d.box(0, 0, 900, 900), ("#00%02x00"):format(i)))
         end)");
@@ -69,6 +70,7 @@ TEST_F(Pack, SpritesAreTrimmedAndKeepTheirPlacePixelsAndSettings) {
     EXPECT_EQ(dot->trimOffset(), Vec2(4, 4));
     EXPECT_EQ(dot->pivot(), Vec2(0, 1));
     EXPECT_EQ(cornerOf(*dot), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(Assets().Require<Sprite>(Asset("Floor.png"))->rect().size(), Vec2(64, 32));
     const auto drawn = Assets().Require<Sprite>(Asset("Drawn.png"));
     EXPECT_EQ(drawn->border().top, 4);
     EXPECT_EQ(drawn->texture(), dot->texture());

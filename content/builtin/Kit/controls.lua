@@ -21,7 +21,7 @@ local function pill(width, height, radius, face, depth)
         d.fill(top, d.linear(face)),
         d.crescent(top, 0, -3, c.light(face[1], 0.3), 0.55),
         d.crescent(top, 1, 2.5, c.white, 0.55),
-        d.fill(d.rect(radius * 0.42 - width / 2, 7 - height / 2, width - radius * 0.84, height * 0.3, height), GLOSS, 0.8),
+        d.clip(top, d.fill(d.rect(radius * 0.42 - width / 2, 7 - height / 2, width - radius * 0.84, height * 0.3, height), GLOSS, 0.8)),
     }
 end
 
@@ -46,8 +46,8 @@ for name, face in pairs(FACES) do
     sprite("Round" .. name, {176, 176}, d.at(0, -2, medallion(74, face)))
 end
 
-sprite("Close", {112, 112}, d.at(0, -1, {medallion(46, FACES.Red), sign("M-14-14L14 14M14-14L-14 14", 10, "#6b1230")}))
-sprite("Plus", {76, 76}, d.at(0, -1, {d.shadow(pill(56, 56, 20, FACES.Green, 5), 2), d.at(0, -2, sign("M-13 0H13M0-13V13", 8, "#1a5228"))}))
+sprite("Close", {124, 124}, d.at(0, -1, {medallion(51, FACES.Red), sign("M-15-15L15 15M15-15L-15 15", 11, "#6b1230")}))
+sprite("Plus", {76, 76}, d.at(0, -1, {d.shadow(pill(58, 58, 29, FACES.Green, 5), 2), d.at(0, -2, sign("M-13 0H13M0-13V13", 8, "#1a5228"))}))
 
 for name, face in pairs {Badge = FACES.Red, BadgeGreen = FACES.Green, BadgeTeal = FACES.Teal} do
     local disc = d.circle(0, -1, 29)

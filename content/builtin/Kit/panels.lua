@@ -6,9 +6,9 @@ local NIGHT = d.linear {"#33356e", "#1d1c45"}
 
 --- A brass leaf and stud in each corner of a box round the origin.
 local function cornerPieces(width, height)
-    local scroll = "M0 0H70Q66 15 50 15Q40 15 38 24Q36 36 24 38Q15 40 15 50Q15 66 0 70Z"
+    local leaf = "M0 34Q0 0 34 0H70Q66 15 50 15Q40 15 38 24Q36 36 24 38Q15 40 15 50Q15 66 0 70Z"
     local piece = {
-        d.shadow(d.brassPlate("M0 34Q0 0 34 0" .. scroll:sub(5), {line = 3, bevel = 2.5}), 2, 0.4),
+        d.shadow(d.brassPlate(leaf, {line = 3, bevel = 2.5}), 2, 0.4),
         d.ball(21, 21, 6.5, c.teal, 2),
     }
     return map({{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}, function(side)
@@ -48,9 +48,9 @@ local field = d.box(0, 0, 118, 86, 20)
 sprite("Field", {128, 96, border = 36}, {d.stroke(field, "#a87838", 6), d.fill(field, "#fffdf5"), d.inset(field, 6, c.sepia, 0.4)})
 
 local BUBBLE_LINE = "#4a2a20"
-sprite("Bubble", {200, 160, border = 60}, d.shadow(d.solid(d.box(0, 0, 168, 128, 36), c.tan, {paint = c.cream, outline = BUBBLE_LINE})))
+sprite("Bubble", {200, 160, border = 60}, d.shadow(d.solid(d.box(0, 0, 168, 128, 36), c.tan, {paint = c.cream, outline = BUBBLE_LINE, bevel = 0})))
 sprite("BubbleTail", {64, 56}, {
-    d.fill("M-26-28H26V-18Q10-12 0 20Q-10-12-26-18Z", c.cream),
+    d.fill("M-30-28H30V-18Q10-18 0 20Q-10-18-30-18Z", c.cream),
     d.stroke("M-30-18Q-10-18 0 20Q10-18 30-18", BUBBLE_LINE, 4),
 })
 

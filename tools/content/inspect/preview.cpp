@@ -31,7 +31,7 @@ constexpr float kMarginPixels = 16;
 /// A name without an extension means a template before a scene, and that before a skeleton.
 const SourceAsset& FindSubject(const Catalogue& catalogue, const std::string& name) {
     for (const std::string_view extension :
-         std::initializer_list<std::string_view>{"", ".prefab", ".scene", kSkeletonExtension}) {
+         std::initializer_list<std::string_view>{"", ".prefab", ".scene", kSkeletonExtension, "_SkeletonData.asset"}) {
         std::vector<std::string_view> paths;
         for (const auto& [path, asset] : catalogue.assets) {
             if (asset.kind == AssetKind::Document && ("/" + path).ends_with(fmt::format("/{}{}", name, extension))) {

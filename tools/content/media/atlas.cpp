@@ -111,8 +111,10 @@ Json ReadSpriteSettings(std::string_view svg) {
         const char* member;
         const char* attribute;
         size_t count;
-    } known[] = {
-        {"pivot", "data-pivot", 2}, {"border", "data-border", 4}, {"pixelsPerUnit", "data-pixels-per-unit", 1}};
+    } known[] = {{"pivot", "data-pivot", 2},
+                 {"border", "data-border", 4},
+                 {"trim", "data-trim", 1},
+                 {"pixelsPerUnit", "data-pixels-per-unit", 1}};
     Json settings = Json::Record();
     for (const auto& [member, attribute, count] : known) {
         if (Json value = NumbersOfAttribute(tag, attribute, count); !value.isNull()) {
@@ -126,7 +128,9 @@ Atlas PackAtlas(const std::vector<AtlasSprite>& sprites) {
     Atlas atlas;
     std::vector<Placement> shared;
     for (const AtlasSprite& sprite : sprites) {
-        const Placement placement{&sprite, sprite.picture.VisibleBox()};
+        const Picture& picture = sprite.picture;
+        const PixelBox whole{0, 0, picture.width(), picture.height()};
+        const Placement placement{&sprite, sprite.settings["trim"].FloatOr(1) != 0 ? picture.VisibleBox() : whole};
         if (placement.isLarge()) {
             AddPage(atlas, {&placement, 1}, 0);
         } else {

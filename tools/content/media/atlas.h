@@ -24,7 +24,7 @@ struct Atlas {
     Json sprites;
 };
 
-/// What the attributes data-pivot, data-border and data-pixels-per-unit of an <svg> element say.
+/// What the attributes data-pivot, data-border, data-trim and data-pixels-per-unit of an <svg> element say.
 Json ReadSpriteSettings(std::string_view svg);
 
 /// A large sprite gets a page to itself, so that it takes memory only while it is shown.

@@ -22,7 +22,7 @@ std::string CameraMove(const Json& shot, float seconds, int height) {
     const float from = shot["zoomFrom"].AsFloat();
     return fmt::format(
         "scale={}:{},format=yuv444p,zoompan=z={}+{}*on/{}:x=(iw-iw/zoom)*{}:y=(ih-ih/zoom)*{}:d={}:s={}x{}:fps={}",
-        3 * width, 3 * height, from, shot["zoomTo"].AsFloat() - from, frames, shot["focusX"].AsFloat(),
+        2 * width, 2 * height, from, shot["zoomTo"].AsFloat() - from, frames, shot["focusX"].AsFloat(),
         shot["focusY"].AsFloat(), frames, width, height, kFramesPerSecond);
 }
 

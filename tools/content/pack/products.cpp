@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view kImageRevision = "image 1";
 constexpr std::string_view kAtlasRevision = "atlas 1";
 constexpr std::string_view kSoundRevision = "sound 1";
-constexpr std::string_view kVideoRevision = "video 1";
+constexpr std::string_view kVideoRevision = "video 2";
 
 bool IsJpeg(const SourceAsset& image) {
     return !image.isSprite() && image.path.ends_with(".jpg");
