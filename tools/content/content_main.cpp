@@ -4,6 +4,8 @@
 #include "content/cli/command_line.h"
 #include "content/inspect/check.h"
 #include "content/inspect/preview.h"
+#include "match3/level/file/level_file.h"
+#include "match3/level/file/level_text.h"
 
 namespace calverin::content {
 namespace {
@@ -25,6 +27,13 @@ void AddCheckCommand(CommandLine& commandLine) {
             CheckContent(catalogue, commandLine.pack(), scope, commandLine.problems());
         }
     });
+}
+
+void AddDumpCommand(CommandLine& commandLine) {
+    const auto file = std::make_shared<Path>();
+    CLI::App* dump = commandLine.app().add_subcommand("dump", "Print a level file as source");
+    dump->add_option("file", *file, "The level file")->required();
+    dump->callback([file] { std::cout << PrintLevelText(SimpleBinaryFormatter::Deserialize(ReadFile(*file))); });
 }
 
 void AddPreviewCommand(CommandLine& commandLine) {
@@ -58,6 +67,7 @@ int main(int argc, char** argv) {
     using namespace calverin::content;
     CommandLine commandLine("Compiles, checks and shows the content of Calverin.");
     AddCheckCommand(commandLine);
+    AddDumpCommand(commandLine);
     AddPreviewCommand(commandLine);
     return commandLine.Run(argc, argv);
 }

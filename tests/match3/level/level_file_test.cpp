@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "harness/test_files.h"
+#include "match3/level/file/level_text.h"
 
 namespace calverin {
 namespace {
@@ -64,6 +65,40 @@ TEST(LevelFile, RefusesForeignClassesAndDamage) {
          {std::string(), good.substr(0, good.size() - 1), good + "x",
           ReplaceAll(good, "HealthComponent", "WealthComponent"), ReplaceAll(good, "CalverinMain", "SomebodyElse")}) {
         EXPECT_THROW(SimpleBinaryFormatter::Deserialize(bad), FormatException);
+    }
+}
+
+TEST(LevelText, SurvivesTheBinaryFile) {
+    const std::string text = R"(level 32
+revision 2
+moves 20
+difficulty Hard
+colors 40 -1 -1 -1 0 0
+bonus Moves 30
+collect 12 Red Crystal
+collect 1 Statuette
+
+_    Rh2  |<   sA4
+.g1  o    .i3^ k
+*g2  c2   .w4  u
+
+statuette 0,1 1x2 Top
+portal 3,2 1,0
+belt clockwise 1,0 to 3,0 to 3,1 1,1
+)";
+    const LevelData level = ParseLevelText(text);
+    EXPECT_EQ(PrintLevelText(SimpleBinaryFormatter::Deserialize(SimpleBinaryFormatter::Serialize(level))), text);
+}
+
+TEST(LevelText, NamesTheLineThatIsWrong) {
+    for (const char* line :
+         {". . .", ". c", "moves many", "moves 3 4", "collect 3 Gold", "belt 0,0 to 1,1", "portal 1,1"}) {
+        try {
+            ParseLevelText(std::string("# A comment\n. .\n") + line);
+            ADD_FAILURE() << line;
+        } catch (const LevelTextException& error) {
+            EXPECT_EQ(error.line(), 3);
+        }
     }
 }
 

@@ -9,6 +9,8 @@
 #include "content/sources/parallel.h"
 #include "content/sources/references.h"
 #include "content/sources/texts.h"
+#include "match3/level/file/level_file.h"
+#include "match3/level/file/level_text.h"
 #include "platform/assets/bundle_format.h"
 
 namespace calverin::content {
@@ -41,6 +43,16 @@ void ReadStoryScript(SourceFile& source, Problems& problems) {
     source.Declare(AssetKind::File, source.stem() + ".txt").bytes = source.text;
 }
 
+void ReadLevel(SourceFile& source, Problems& problems) {
+    try {
+        const LevelData level = ParseLevelText(source.text);
+        source.Declare(AssetKind::File, fmt::format("/Level_0_{}.data", level.level)).bytes =
+            SimpleBinaryFormatter::Serialize(level);
+    } catch (const LevelTextException& error) {
+        problems.Add({source.path, error.line()}, error.message());
+    }
+}
+
 void ReadSvg(SourceFile& source, Problems&) {
     const std::string name = source.stem();
     source.Declare(AssetKind::Image, name.ends_with(".jpg") ? name : name + ".png").bytes = source.text;
@@ -64,8 +76,13 @@ struct SourceKind {
 
 /// The first that fits a file reads it.
 constexpr SourceKind kSourceKinds[] = {
-    {"scripts", ".lua", ReadStoryScript}, {"", ".lua", RunLuaSource},  {"", ".svg", ReadSvg}, {"", ".abc", ReadTune},
-    {"", ".txt", ReadVerbatim},           {"", ".json", ReadVerbatim},
+    {"scripts", ".lua", ReadStoryScript},
+    {"levels", ".level", ReadLevel},
+    {"", ".lua", RunLuaSource},
+    {"", ".svg", ReadSvg},
+    {"", ".abc", ReadTune},
+    {"", ".txt", ReadVerbatim},
+    {"", ".json", ReadVerbatim},
 };
 
 std::string AreaNameOf(const Path& file) {
