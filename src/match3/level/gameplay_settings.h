@@ -11,6 +11,9 @@ namespace calverin::GameplaySettings {
 inline constexpr int MAX_WIDTH = 12;
 inline constexpr int MAX_HEIGHT = 9;
 
+/// The side of a cell, in scene units.
+inline constexpr float CELL_SIZE = 1.12f;
+
 inline constexpr int CASKET_LIVES = 3;
 
 inline constexpr int DYNAMITE_DYNAMITE_RADIUS = 5;
