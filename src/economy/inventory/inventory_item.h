@@ -2,13 +2,12 @@
 #pragma once
 
 #include "core/models/model.h"
+#include "economy/inventory/inventory_item_data.h"
 #include "match3/model/level/booster_type.h"
 
 namespace calverin {
 
 class IBoosterProduct;
-
-NAMED_ENUM(InventoryItemType, None, Booster);
 
 class IInventoryItem : public virtual IBindableModel {
 public:
