@@ -30,6 +30,17 @@ public:
 
     explicit operator bool() const { return _value.has_value(); }
 
+    /// Whether there is data, and `As` would give it.
+    template <class T>
+    bool Is() const {
+        if constexpr (kIsRef<T>) {
+            const auto* object = std::any_cast<Ref<Object>>(&_value);
+            return object && IsA<std::remove_pointer_t<decltype(T().get())>>(*object);
+        } else {
+            return _value.type() == typeid(T);
+        }
+    }
+
     /// No data reads as the type's empty value; data of another type throws `InvalidCastException`.
     template <class T>
     T As() const {

@@ -1,0 +1,78 @@
+#include "app/engine/file_managers.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+
+namespace calverin {
+namespace {
+
+namespace fs = std::filesystem;
+
+void ThrowIfFileFailed(const std::error_code& error, std::string_view action, const Path& path) {
+    if (error) {
+        throw IoException(Concat("Cannot ", action, " ", path.string(), ": ", error.message()));
+    }
+}
+
+std::vector<std::string> ListFolderEntries(const Path& folder, fs::file_type type) {
+    std::error_code error;
+    std::vector<std::string> paths;
+    for (fs::directory_iterator entry(RequireNotEmpty(folder, "path"), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code unreadable;
+        if (entry->status(unreadable).type() == type) {
+            paths.push_back(entry->path());
+        }
+    }
+    ThrowIfFileFailed(error, "list", folder);
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+}  // namespace
+
+bool FileManager::Exists(const Path& path) const {
+    std::error_code unreadable;
+    return fs::is_regular_file(path, unreadable);
+}
+
+void FileManager::Delete(const Path& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    ThrowIfFileFailed(error, "delete", path);
+}
+
+void FileManager::Move(const Path& sourcePath, const Path& targetPath) {
+    if (Exists(targetPath)) {
+        ThrowIfFileFailed(std::make_error_code(std::errc::file_exists), "move a file to", targetPath);
+    }
+    std::error_code error;
+    fs::rename(sourcePath, targetPath, error);
+    if (error == std::errc::cross_device_link) {
+        WriteFile(targetPath, ReadFile(sourcePath), Durability::Disk);
+        fs::remove(sourcePath, error);
+    }
+    ThrowIfFileFailed(error, "move", sourcePath);
+}
+
+bool DirectoryManager::Exists(const Path& path) const {
+    std::error_code unreadable;
+    return fs::is_directory(path, unreadable);
+}
+
+void DirectoryManager::CreateDirectory(const Path& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    ThrowIfFileFailed(error, "create", path);
+}
+
+std::vector<std::string> DirectoryManager::GetDirectories(const Path& path) const {
+    return ListFolderEntries(path, fs::file_type::directory);
+}
+
+std::vector<std::string> DirectoryManager::GetFiles(const Path& path) const {
+    return ListFolderEntries(path, fs::file_type::regular);
+}
+
+}  // namespace calverin

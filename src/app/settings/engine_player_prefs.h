@@ -1,0 +1,27 @@
+// The preferences, kept by the engine in the data folder.
+#pragma once
+
+#include "app/settings/player_prefs.h"
+#include "platform/device/preferences.h"
+
+namespace calverin {
+
+class EnginePlayerPrefs final : public IPlayerPrefs {
+public:
+    void SetInt(std::string_view key, int value) override { _store.SetInt(key, value); }
+    int GetInt(std::string_view key) const override { return _store.GetInt(key); }
+    void SetFloat(std::string_view key, float value) override { _store.SetFloat(key, value); }
+    float GetFloat(std::string_view key) const override { return _store.GetFloat(key); }
+    void SetString(std::string_view key, std::string value) override { _store.SetString(key, std::move(value)); }
+    std::string GetString(std::string_view key) const override { return _store.GetString(key); }
+
+    bool HasKey(std::string_view key) const override { return _store.HasKey(key); }
+    void DeleteKey(std::string_view key) override { _store.DeleteKey(key); }
+    void DeleteAll() override { _store.DeleteAll(); }
+    void Save() override { _store.Save(); }
+
+private:
+    Preferences& _store = CurrentPreferences();
+};
+
+}  // namespace calverin

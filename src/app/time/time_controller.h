@@ -1,0 +1,40 @@
+// Where the game gets its timers. A timer starts as it is made.
+#pragma once
+
+#include "app/time/time_manager.h"
+#include "app/time/timer.h"
+#include "core/feature/controller.h"
+
+namespace calverin {
+
+class ITimerFactory : public virtual Object {
+public:
+    virtual Ref<ITimer> CreateCountDownTimer(int seconds, std::string name) = 0;
+    /// To the nearest second. Throws for a moment that has passed.
+    virtual Ref<ITimer> CreateCountDownTimerByDateTime(DateTime dateTime, std::string name) = 0;
+    /// Empty for a moment that has passed.
+    virtual Ref<ITimer> CreateCountDownTimerIfNotExpired(DateTime dateTime, std::string name) = 0;
+};
+
+class ITimeController : public virtual IController, public virtual ITimerFactory {
+public:
+    virtual ITimeManager& timeManager() const = 0;
+    virtual void Setup(ITimeManager& manager) = 0;
+};
+
+class TimeController final : public Controller, public ITimeController {
+public:
+    ITimeManager& timeManager() const override;
+    void Setup(ITimeManager& manager) override;
+
+    Ref<ITimer> CreateCountDownTimer(int seconds, std::string name) override;
+    Ref<ITimer> CreateCountDownTimerByDateTime(DateTime dateTime, std::string name) override;
+    Ref<ITimer> CreateCountDownTimerIfNotExpired(DateTime dateTime, std::string name) override;
+
+private:
+    LogSection defaultLogSection() const override { return LogSection::Time; }
+
+    ITimeManager* _timeManager = nullptr;
+};
+
+}  // namespace calverin
