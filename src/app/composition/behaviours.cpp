@@ -1,7 +1,11 @@
 #include "app/composition/behaviours.h"
 
+#include "presentation/view_bindings.h"
+
 namespace calverin {
 
-void RegisterGameBehaviours([[maybe_unused]] platform::BehaviourRegistry& registry) {}
+void RegisterGameBehaviours(platform::BehaviourRegistry& registry) {
+    RegisterViewBehaviours(registry);
+}
 
 }  // namespace calverin

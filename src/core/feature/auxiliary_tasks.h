@@ -1,6 +1,7 @@
 // The small tasks that work is composed from, and the pooled forms of the bases.
 #pragma once
 
+#include "core/animation.h"
 #include "core/feature/task_base.h"
 #include "core/tasks/composite_task.h"
 #include "support/pool/auto_poolable_pool.h"
@@ -25,7 +26,8 @@ private:
 };
 
 /// Succeeds when told to; if told before it has started, as soon as it starts.
-class ManualCompleteTask final : public DomainTask<SupportErrorCode, LogSection::Support, PoolableTask> {
+class ManualCompleteTask final : public DomainTask<SupportErrorCode, LogSection::Support, PoolableTask>,
+                                 public IAnimation {
 public:
     void Complete();
 

@@ -71,6 +71,14 @@ void CompositeTask::InterruptExecuting() {
     }
 }
 
+void CompositeTask::SetUnfinishedCanInterrupted(bool can) {
+    for (const SubTask& sub : _subTasks) {
+        if (sub.phase != Phase::Completed) {
+            sub.task->setCanInterrupted(can);
+        }
+    }
+}
+
 std::string CompositeTask::TextForm(std::string_view kind) const {
     return Concat(kind, "{isExecuting=", isExecuting(), ", isInterrupted=", isInterrupted(),
                   ", continueOnError=", _continueOnError, ", result=", result(), ", size=", size(), "}");

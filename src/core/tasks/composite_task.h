@@ -39,6 +39,7 @@ protected:
 
     void StartNext();
     void InterruptExecuting();
+    void SetUnfinishedCanInterrupted(bool can);
     std::string TextForm(std::string_view kind) const;
 
     virtual void DoSubTasksExecute() = 0;

@@ -75,7 +75,7 @@ public:
 
     void setManualDispose(bool manual) final { _manualDispose = manual; }
     bool canInterrupted() const final { return _canInterrupted; }
-    void setCanInterrupted(bool can) final { _canInterrupted = can; }
+    void setCanInterrupted(bool can) override { _canInterrupted = can; }
 
     /// From inside the task's own completion it takes effect when that has ended. Throws for an executing task.
     void Dispose() final;
