@@ -1,0 +1,378 @@
+// Lua reports errors by a long jump, which must never pass a C++ destructor, and no C++ exception may pass Lua. So:
+// scripts are entered only by protected calls; host functions are entered only through `Trampoline`; and while C++ is
+// on top, the memory limit is lifted, since a refused allocation is the only error that the calls used here can raise.
+#include "platform/script/script_interpreter.h"
+
+#include <cstdlib>
+#include <deque>
+#include <lua.hpp>
+
+#include "base/console.h"
+#include "base/format.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kAllowedGlobals[] = {"type",     "assert", "collectgarbage", "error", "tostring", "select",
+                                           "tonumber", "ipairs", "pairs",          "next",  "_VERSION"};
+constexpr luaL_Reg kAllowedLibraries[] = {
+    {"table", luaopen_table}, {"string", luaopen_string}, {"math", luaopen_math}, {"bit32", luaopen_bit32}};
+
+constexpr int kInstructionsPerCheck = 1000;
+constexpr int kDeepestTable = 32;
+constexpr int kMostValuesCopied = 200'000;
+constexpr int kMostFramesReported = 20;
+
+template <class T>
+class ScopedValue {
+public:
+    ScopedValue(T& place, T value) : _place(place), _before(std::exchange(place, value)) {}
+    ~ScopedValue() { _place = _before; }
+
+private:
+    T& _place;
+    T _before;
+};
+
+/// Puts the stack back to its present height when it goes.
+class StackMark {
+public:
+    explicit StackMark(lua_State* lua) : _lua(lua), _top(lua_gettop(lua)) {}
+    ~StackMark() { lua_settop(_lua, _top); }
+
+private:
+    lua_State* _lua;
+    int _top;
+};
+
+class LuaInterpreter final : public ScriptInterpreter {
+public:
+    explicit LuaInterpreter(ScriptLimits limits) : _limits(limits), _lua(lua_newstate(&Allocate, this)) {
+        OpenSandbox();
+        lua_sethook(_lua, &CountInstructions, LUA_MASKCOUNT, kInstructionsPerCheck);
+    }
+
+    ~LuaInterpreter() override { lua_close(_lua); }
+
+    void SetGlobal(const std::string& name, HostFunction function) override {
+        PushHostFunction({name, std::move(function)});
+        lua_setglobal(_lua, name.c_str());
+    }
+
+    Ref<ScriptFunction> FindFunction(const std::string& name) override {
+        const StackMark mark(_lua);
+        lua_getglobal(_lua, name.c_str());
+        return lua_isfunction(_lua, -1) ? KeepFunction(-1) : nullptr;
+    }
+
+    void Run(std::string_view source, std::string_view fileName) override {
+        const Ref<LuaInterpreter> self = Self(this);
+        const StackMark mark(_lua);
+        if (luaL_loadbufferx(_lua, source.data(), source.size(), Concat("@", fileName).c_str(), "t") != LUA_OK) {
+            throw ScriptSyntaxException(lua_tostring(_lua, -1));
+        }
+        CallProtected(0);
+    }
+
+private:
+    struct NamedHostFunction {
+        std::string name;
+        HostFunction function;
+        /// For an operation of a module: the table that a call with a colon passes first.
+        const void* module = nullptr;
+    };
+
+    class LuaFunction final : public ScriptFunction {
+    public:
+        LuaFunction(const Ref<LuaInterpreter>& owner, int reference, std::string location)
+            : _owner(owner), _reference(reference), _location(std::move(location)) {}
+
+        ~LuaFunction() override {
+            if (const Ref<LuaInterpreter> owner = _owner.Lock()) {
+                luaL_unref(owner->_lua, LUA_REGISTRYINDEX, _reference);
+            }
+        }
+
+        ScriptValue Call(const std::vector<ScriptValue>& arguments) const override {
+            const Ref<LuaInterpreter> owner = _owner.Lock();
+            if (!owner) {
+                throw InvalidOperationException("The script of " + ToString() + " has been closed");
+            }
+            return owner->CallKept(_reference, arguments);
+        }
+
+        std::string ToString() const override { return "function <" + _location + ">"; }
+
+    private:
+        Weak<LuaInterpreter> _owner;
+        int _reference;
+        std::string _location;
+    };
+
+    static LuaInterpreter& Of(lua_State* lua) {
+        void* owner = nullptr;
+        lua_getallocf(lua, &owner);
+        return *static_cast<LuaInterpreter*>(owner);
+    }
+
+    static void* Allocate(void* owner, void* block, std::size_t oldSize, std::size_t newSize) {
+        auto& self = *static_cast<LuaInterpreter*>(owner);
+        const std::size_t held = self._bytes - (block ? oldSize : 0);
+        if (self._isInScript && held + newSize > std::max(self._limits.bytes, self._bytes)) {
+            // Lua calls no message handler for this error, so here is the last chance to see where it happened.
+            self.NoteCallStack();
+            return nullptr;
+        }
+        self._bytes = held + newSize;
+        if (newSize == 0) {
+            std::free(block);
+            return nullptr;
+        }
+        return std::realloc(block, newSize);
+    }
+
+    static void CountInstructions(lua_State* lua, lua_Debug*) {
+        if ((Of(lua)._instructionsLeft -= kInstructionsPerCheck) < 0) {
+            luaL_where(lua, 0);
+            lua_pushliteral(lua, "the script runs for too long");
+            lua_concat(lua, 2);
+            lua_error(lua);
+        }
+    }
+
+    static int OnError(lua_State* lua) {
+        Of(lua).NoteCallStack();
+        return 1;
+    }
+
+    static int Trampoline(lua_State* lua) { return Of(lua).TryCallHost() ? 1 : lua_error(lua); }
+
+    /// Leaves the result, or else the message of the error, on the stack.
+    bool TryCallHost() noexcept {
+        const ScopedValue inScript(_isInScript, false);
+        const NamedHostFunction& host = _hostFunctions[lua_tointeger(_lua, lua_upvalueindex(1))];
+        const int count = lua_gettop(_lua);
+        std::string message;
+        try {
+            std::vector<ScriptValue> arguments;
+            _valuesLeft = kMostValuesCopied;
+            for (int i = count > 0 && host.module && lua_topointer(_lua, 1) == host.module ? 2 : 1; i <= count; ++i) {
+                arguments.push_back(Copy(i, 0));
+            }
+            Push(host.function(ScriptArguments(std::move(arguments))));
+            return true;
+        } catch (const ScriptRunError& nested) {
+            message = nested.message();
+        } catch (const std::exception& exception) {
+            NoteCallStack();
+            message = Concat(InnermostLocation(), ": in ", host.name, ": ", exception.what());
+        }
+        lua_settop(_lua, 0);
+        lua_pushlstring(_lua, message.data(), message.size());
+        return false;
+    }
+
+    void OpenSandbox() {
+        const StackMark mark(_lua);
+        luaL_requiref(_lua, "_G", luaopen_base, false);
+        lua_newtable(_lua);
+        for (const char* name : kAllowedGlobals) {
+            lua_getfield(_lua, -2, name);
+            lua_setfield(_lua, -2, name);
+        }
+        lua_pushvalue(_lua, -1);
+        lua_setfield(_lua, -2, "_G");
+        lua_rawseti(_lua, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+        for (const auto& [name, open] : kAllowedLibraries) {
+            luaL_requiref(_lua, name, open, true);
+        }
+        lua_register(_lua, "print", &Print);
+    }
+
+    static int Print(lua_State* lua) {
+        const int count = lua_gettop(lua);
+        luaL_Buffer line;
+        luaL_buffinit(lua, &line);
+        for (int i = 1; i <= count; ++i) {
+            luaL_addstring(&line, i > 1 ? "\t" : "");
+            luaL_tolstring(lua, i, nullptr);
+            luaL_addvalue(&line);
+        }
+        luaL_pushresult(&line);
+        [&]() noexcept { Console::Info(lua_tostring(lua, -1)); }();
+        return 0;
+    }
+
+    ScriptValue CallKept(int reference, const std::vector<ScriptValue>& arguments) {
+        const StackMark mark(_lua);
+        ReserveStack(static_cast<int>(arguments.size()));
+        lua_rawgeti(_lua, LUA_REGISTRYINDEX, reference);
+        for (const ScriptValue& argument : arguments) {
+            Push(argument);
+        }
+        CallProtected(static_cast<int>(arguments.size()));
+        _valuesLeft = kMostValuesCopied;
+        return Copy(lua_gettop(_lua), 0);
+    }
+
+    /// Calls what lies on the stack under its arguments, and leaves one result.
+    void CallProtected(int argumentCount) {
+        if (_callDepth == 0) {
+            _instructionsLeft = _limits.instructions;
+        }
+        const int handler = lua_gettop(_lua) - argumentCount;
+        lua_pushcfunction(_lua, &OnError);
+        lua_insert(_lua, handler);
+
+        const ScopedValue depth(_callDepth, _callDepth + 1);
+        _isInScript = true;
+        const int status = lua_pcall(_lua, argumentCount, 1, handler);
+        _isInScript = false;
+        if (status != LUA_OK) {
+            const std::string message = lua_isstring(_lua, -1) ? lua_tostring(_lua, -1) : "an error without a message";
+            const bool hasPosition = status == LUA_ERRRUN && lua_isstring(_lua, -1);
+            throw ScriptRunError(hasPosition ? message : InnermostLocation() + ": " + message, _callStack);
+        }
+    }
+
+    void NoteCallStack() noexcept {
+        _callStack.clear();
+        lua_Debug frame;
+        for (int level = 0; std::ssize(_callStack) < kMostFramesReported && lua_getstack(_lua, level, &frame);
+             ++level) {
+            if (lua_getinfo(_lua, "Sln", &frame) && frame.currentline > 0) {
+                _callStack.push_back({frame.name ? frame.name : "?", Concat(frame.short_src, ":", frame.currentline)});
+            }
+        }
+    }
+
+    std::string InnermostLocation() const { return _callStack.empty() ? "?" : _callStack.front().location; }
+
+    void ReserveStack(int slots) {
+        if (!lua_checkstack(_lua, slots + LUA_MINSTACK)) {
+            throw ScriptRuntimeException("stack overflow");
+        }
+    }
+
+    Ref<ScriptFunction> KeepFunction(int index) {
+        lua_Debug info;
+        lua_pushvalue(_lua, index);
+        lua_getinfo(_lua, ">S", &info);
+        lua_pushvalue(_lua, index);
+        const int reference = luaL_ref(_lua, LUA_REGISTRYINDEX);
+        return Make<LuaFunction>(Self(this), reference, Concat(info.short_src, ":", info.linedefined));
+    }
+
+    ScriptValue Copy(int index, int depth) {
+        const bool isText = lua_type(_lua, index) == LUA_TSTRING;
+        SpendValues(1 + (isText ? lua_rawlen(_lua, index) / sizeof(ScriptValue) : 0));
+        switch (lua_type(_lua, index)) {
+            case LUA_TBOOLEAN:
+                return ScriptValue(lua_toboolean(_lua, index) != 0);
+            case LUA_TNUMBER:
+                return ScriptValue(lua_tonumber(_lua, index));
+            case LUA_TSTRING:
+                return ScriptValue(std::string(lua_tostring(_lua, index), lua_rawlen(_lua, index)));
+            case LUA_TTABLE:
+                return ScriptValue(CopyTable(index, depth + 1));
+            case LUA_TFUNCTION:
+                return ScriptValue(ScriptValue::Variant(std::in_place_type<Ref<ScriptFunction>>, KeepFunction(index)));
+            case LUA_TLIGHTUSERDATA:
+                return Self(static_cast<Object*>(lua_touserdata(_lua, index)));
+            default:
+                return {};
+        }
+    }
+
+    std::shared_ptr<const ScriptTable> CopyTable(int index, int depth) {
+        if (depth > kDeepestTable) {
+            throw ScriptRuntimeException("a table is nested too deeply, or holds itself");
+        }
+        ReserveStack(2);
+        auto table = std::make_shared<ScriptTable>();
+        for (lua_pushnil(_lua); lua_next(_lua, index); lua_pop(_lua, 1)) {
+            ScriptValue value = Copy(lua_gettop(_lua), depth);
+            if (lua_type(_lua, -2) == LUA_TSTRING) {
+                table->fields[Copy(lua_gettop(_lua) - 1, depth).AsText()] = std::move(value);
+            } else if (const double key = lua_tonumber(_lua, -2); key >= 1 && key == std::floor(key)) {
+                const auto position = static_cast<std::size_t>(std::min<double>(key, kMostValuesCopied + 1));
+                if (position > table->items.size()) {
+                    SpendValues(position - table->items.size());
+                    table->items.resize(position);
+                }
+                table->items[position - 1] = std::move(value);
+            }
+        }
+        return table;
+    }
+
+    /// Copies lie outside the memory limit, and a table may hold the same large one many times.
+    void SpendValues(std::size_t count) {
+        if (count > _valuesLeft) {
+            throw ScriptRuntimeException("a value is too large to pass");
+        }
+        _valuesLeft -= count;
+    }
+
+    void Push(const ScriptValue& value) {
+        const ScriptValue::Variant& held = value.variant();
+        if (const auto* flag = std::get_if<bool>(&held)) {
+            lua_pushboolean(_lua, *flag);
+        } else if (const auto* number = std::get_if<double>(&held)) {
+            lua_pushnumber(_lua, *number);
+        } else if (const auto* text = std::get_if<std::string>(&held)) {
+            lua_pushlstring(_lua, text->data(), text->size());
+        } else if (const auto* object = std::get_if<Ref<Object>>(&held); object && *object) {
+            PushObject(*object);
+        } else if (object || value.isNil()) {
+            lua_pushnil(_lua);
+        } else {
+            throw NotImplementedException("Tables and functions do not go back into a script");
+        }
+    }
+
+    /// An object that a script has seen is kept for as long as the interpreter, so the script needs only its address.
+    void PushObject(const Ref<Object>& object) {
+        if (_hostObjects.size() >= kMostValuesCopied) {
+            throw ScriptRuntimeException("the script makes too many objects");
+        }
+        _hostObjects.push_back(object);
+        const Ref<ScriptModule> module = TryAs<ScriptModule>(object);
+        if (!module) {
+            lua_pushlightuserdata(_lua, object.get());
+            return;
+        }
+        lua_newtable(_lua);
+        for (const auto& [name, operation] : module->Operations()) {
+            PushHostFunction({name, operation, lua_topointer(_lua, -1)});
+            lua_setfield(_lua, -2, name.c_str());
+        }
+    }
+
+    void PushHostFunction(NamedHostFunction host) {
+        lua_pushinteger(_lua, std::ssize(_hostFunctions));
+        lua_pushcclosure(_lua, &Trampoline, 1);
+        _hostFunctions.push_back(std::move(host));
+    }
+
+    ScriptLimits _limits;
+    std::size_t _bytes = 0;
+    std::int64_t _instructionsLeft = 0;
+    std::size_t _valuesLeft = 0;
+    int _callDepth = 0;
+    bool _isInScript = false;
+    std::vector<ScriptRunError::Frame> _callStack;
+    /// A deque, since one may be added while another runs.
+    std::deque<NamedHostFunction> _hostFunctions;
+    std::vector<Ref<Object>> _hostObjects;
+    /// Last, because making it already allocates through the members above.
+    lua_State* _lua;
+};
+
+}  // namespace
+
+Ref<ScriptInterpreter> ScriptInterpreter::Create(ScriptLimits limits) {
+    return Make<LuaInterpreter>(limits);
+}
+
+}  // namespace platform

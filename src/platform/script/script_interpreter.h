@@ -1,0 +1,37 @@
+// A Lua 5.2 sandbox. Scripts get the table, string, math and bit32 libraries and a few basic functions: no files, no
+// loading of code, no metatables and no protected calls. A script that runs or grows without end gets an error.
+#pragma once
+
+#include <string_view>
+
+#include "platform/script/script_value.h"
+
+namespace platform {
+
+struct ScriptLimits {
+    /// For each call from outside, with everything that it calls.
+    std::int64_t instructions = 20'000'000;
+    std::size_t bytes = 64 << 20;
+};
+
+class ScriptInterpreter : public virtual Object {
+public:
+    static Ref<ScriptInterpreter> Create(ScriptLimits limits = {});
+
+    virtual void SetGlobal(const std::string& name, HostFunction function) = 0;
+
+    /// Empty unless the global is a function.
+    virtual Ref<ScriptFunction> FindFunction(const std::string& name) = 0;
+
+    /// Runs source text, never compiled code. `fileName` goes into the messages of errors.
+    /// Throws `ScriptSyntaxException` or `ScriptRunError`.
+    virtual void Run(std::string_view source, std::string_view fileName) = 0;
+};
+
+/// A host object with operations, which a script may call as `object.Name(...)` or as `object:Name(...)`.
+class ScriptModule : public virtual Object {
+public:
+    virtual std::map<std::string, HostFunction> Operations() = 0;
+};
+
+}  // namespace platform
