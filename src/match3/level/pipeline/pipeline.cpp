@@ -8,6 +8,27 @@
 #include "match3/model/bonus_coins_event.h"
 
 // The rules of the board.
+#include "match3/rules/booster/booster_choice.h"
+#include "match3/rules/booster/booster_effects.h"
+#include "match3/rules/cleanup/removal.h"
+#include "match3/rules/combo/activation.h"
+#include "match3/rules/combo/explode.h"
+#include "match3/rules/combo/super_combo.h"
+#include "match3/rules/gravity/generation.h"
+#include "match3/rules/gravity/gravity.h"
+#include "match3/rules/hit/collection.h"
+#include "match3/rules/hit/hits.h"
+#include "match3/rules/input/touch_rules.h"
+#include "match3/rules/match/match_combo.h"
+#include "match3/rules/match/matching.h"
+#include "match3/rules/replace/replacement.h"
+#include "match3/rules/special/casket.h"
+#include "match3/rules/special/change_position.h"
+#include "match3/rules/special/conveyor.h"
+#include "match3/rules/special/followers.h"
+#include "match3/rules/swap/move_search.h"
+#include "match3/rules/swap/shuffle.h"
+#include "match3/rules/swap/swap.h"
 
 // The course of the level.
 
@@ -169,7 +190,7 @@ Ref<ecs::Systems> CreateSystems(const LevelScope& level, const PipelineVariant& 
 
     // The board at rest.
     list.RuleIf<ConveyorMoveSystem>(has.conveyor);
-    list.View<ChangePositionSystem>();
+    list.Rule<ChangePositionSystem>();
     list.Rule<FindAvailablePlayerActionsIntentSystem>();
     list.Rule<FindAvailablePlayerActionsFeature>();
     list.Rule<ShuffleFeature>();

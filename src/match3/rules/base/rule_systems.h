@@ -1,9 +1,7 @@
 // The shapes that most rules of the board take.
 #pragma once
 
-#include <functional>
-#include <vector>
-
+#include "match3/rules/base/subscriptions.h"
 #include "match3/rules/base/system_base.h"
 
 namespace calverin {
@@ -41,30 +39,10 @@ private:
 /// Works inside the events of groups, from when it subscribes until its tear-down.
 class GroupEventSystem : public SystemBase {
 public:
-    void TearDown() override {
-        for (const auto& unsubscribe : std::exchange(_unsubscribers, {})) {
-            unsubscribe();
-        }
-    }
+    void TearDown() override { _subscriptions.Clear(); }
 
 protected:
-    template <class E>
-    using Handler = typename Event<E&, const ecs::Component&>::Handler;
-
-    template <class E>
-    void WhenEntering(const ecs::Group<E>& group, Handler<E> handler) {
-        group.entityAdded().Add(handler);
-        _unsubscribers.emplace_back([group, handler] { group.entityAdded().Remove(handler); });
-    }
-
-    template <class E>
-    void WhenLeaving(const ecs::Group<E>& group, Handler<E> handler) {
-        group.entityRemoved().Add(handler);
-        _unsubscribers.emplace_back([group, handler] { group.entityRemoved().Remove(handler); });
-    }
-
-private:
-    std::vector<std::function<void()>> _unsubscribers;
+    GroupSubscriptions _subscriptions;
 };
 
 }  // namespace calverin
