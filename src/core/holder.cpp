@@ -4,6 +4,11 @@
 
 namespace calverin {
 
+std::string HoldKey::ToString() const {
+    const auto* text = std::get_if<std::string>(&_key);
+    return text ? *text : "Object#" + std::to_string(std::get<ObjectId>(_key));
+}
+
 int Holder::Capture(const HoldKey& obj) {
     return ++_counts[Require(obj, "obj")];
 }

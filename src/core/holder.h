@@ -20,6 +20,9 @@ public:
     HoldKey(std::string_view text) : _key(std::string(text)) {}
     HoldKey(const char* text) : _key(std::string(text)) {}
 
+    /// The text, or the number of the object.
+    std::string ToString() const;
+
     explicit operator bool() const { return *this != HoldKey(nullptr); }
     auto operator<=>(const HoldKey&) const = default;
 

@@ -1,6 +1,9 @@
 #include "localization/localization_manager.h"
 
+#include "core/feature/common_task_factory.h"
 #include "localization/localized_strings.h"
+#include "platform/render/sprite.h"
+#include "resources/resource_controller.h"
 #include "support/log/log_util.h"
 
 namespace calverin {
@@ -13,6 +16,12 @@ void TraceLocalization(const Pieces&... pieces) {
     LogUtil::Trace(LogSection::Localization, "calverin::LocalizationManager - ", pieces...);
 }
 
+void LogFailedSpriteLoad(const TaskResult& result) {
+    if (result.error()) {
+        LogUtil::Error(Concat("LocalizationManager load image error: ", result.error()), "LocalizationManager");
+    }
+}
+
 }  // namespace
 
 Ref<ILocalizationManager> LocalizationManager::instance() {
@@ -21,6 +30,11 @@ Ref<ILocalizationManager> LocalizationManager::instance() {
 
 void LocalizationManager::SetLocalizationManager(Ref<ILocalizationManager> manager) {
     installedLocalizationManager = std::move(manager);
+}
+
+void LocalizationManager::Setup(IResourceController& resourceController, ICommonTaskFactory& commonTaskFactory) {
+    _resourceController = Self(&resourceController);
+    _taskHolder = commonTaskFactory.CreateHolder();
 }
 
 void LocalizationManager::AddStrings(Ref<LocalizedStrings> value) {
@@ -84,7 +98,26 @@ bool LocalizationManager::ReplaceString(std::string_view key, std::string value)
     return false;
 }
 
+Ref<IResource<Sprite>> LocalizationManager::GetSpriteResource(std::string key, std::string sheetName,
+                                                              std::string sheetDirPath, bool byVariant,
+                                                              AssetType assetType) {
+    TraceLocalization("GetSpriteResource for <", key, ">, sheetDirPath: ", sheetDirPath, ", sheetName=", sheetName,
+                      ", currentLocale: ", _currentLocale, ", assetType: ", assetType);
+    const Language language = _currentLocale ? _currentLocale->language() : Language::None;
+    Ref<IResource<Sprite>> resource = _resourceController->GetResource<Sprite>(Asset::LocalizedSprite(
+        std::move(key), std::move(sheetName), std::move(sheetDirPath), language, byVariant, assetType));
+    if (Ref<ITask> load = _resourceController->CreateResourceLoader(resource)) {
+        _taskHolder->Execute(std::move(load), &LogFailedSpriteLoad);
+    }
+    return resource;
+}
+
 void LocalizationManager::DoManagedDispose() {
+    if (const Ref<TaskHolder> holder = std::exchange(_taskHolder, nullptr)) {
+        holder->Interrupt();
+        holder->Dispose();
+    }
+    _resourceController = nullptr;
     _localizedStringsList.clear();
     _currentLocale.reset();
     SetLocalizationManager(nullptr);

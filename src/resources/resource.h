@@ -2,18 +2,61 @@
 // `LevelData` for a level, and else an object (`Sprite`, `AudioClip`, `IVideoPlayer`), which `data()` gives as a `Ref`.
 #pragma once
 
+#include "app/model/remote_model.h"
 #include "resources/asset.h"
+
+namespace platform {
+class AudioClip;
+class Sprite;
+}  // namespace platform
 
 namespace calverin {
 
-/// A remote model with an `asset()`.
-class IAnyResource;
+class IVideoPlayer;
+struct LevelData;
+
+/// What a resource of `Data` holds.
 template <class Data>
-class IResource;
+using ResourceContent =
+    std::conditional_t<std::is_same_v<Data, std::string> || std::is_same_v<Data, LevelData>, Data, Ref<Data>>;
+
+/// A resource, whatever its data.
+class IAnyResource : public virtual IRemoteModel {
+public:
+    virtual const Asset& asset() const = 0;
+    /// Drops the data and goes back to `None`, telling nobody.
+    virtual void Reset() = 0;
+};
+
 template <class Data>
-class Resource;
+class IResource : public IAnyResource {
+public:
+    /// Empty unless loaded.
+    virtual const ResourceContent<Data>& data() const = 0;
+};
+
+template <class Data>
+class Resource final : public RemoteModelOf<ResourceContent<Data>>, public IResource<Data> {
+    using Base = RemoteModelOf<ResourceContent<Data>>;
+
+public:
+    explicit Resource(Asset asset) : _asset(std::move(asset)) {}
+
+    const Asset& asset() const override { return _asset; }
+    const ResourceContent<Data>& data() const override { return Base::data(); }
+    void Reset() override { Base::Reset(); }
+
+    std::string ToString() const override {
+        return Concat("Resource<", ShortName<Data>(), ">{name=", _asset.name(), ", state=", this->state(), "}");
+    }
+
+private:
+    Asset _asset;
+};
 
 /// False for no resource.
-bool IsResourceLoaded(const Ref<IAnyResource>& resource);
+inline bool IsResourceLoaded(const Ref<IAnyResource>& resource) {
+    return resource && resource->IsLoaded();
+}
 
 }  // namespace calverin

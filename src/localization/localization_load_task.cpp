@@ -1,0 +1,90 @@
+#include "localization/localization_load_task.h"
+
+#include "localization/lang.h"
+#include "localization/localization_manager.h"
+#include "localization/localization_parser.h"
+#include "localization/localized_strings.h"
+#include "resources/resource_controller.h"
+
+namespace calverin {
+
+std::string GetLocalizationGroupName(const Asset& file) {
+    return Concat(file.GetFullName(), "_", GetCode(file.language()));
+}
+
+LocalizationLoadTask::LocalizationLoadTask(ILocalizationManager& localizationManager, Ref<ITask> resourceLoader,
+                                           Asset asset)
+    : _localizationManager(localizationManager),
+      _resourceLoader(Require(std::move(resourceLoader), "resourceLoader")),
+      _asset(std::move(asset)) {}
+
+void LocalizationLoadTask::DoExecute() {
+    ExecuteChildTask(_resourceLoader, Bind<&LocalizationLoadTask::OnLoaderCompleted>(this));
+}
+
+void LocalizationLoadTask::OnLoaderCompleted(const TaskResult& result) {
+    if (!isWorkingPhase()) {
+        return;
+    }
+    if (result.error()) {
+        Fail(result.error());
+        return;
+    }
+    const auto resource = result.data().As<Ref<IResource<std::string>>>();
+    if (!IsResourceLoaded(resource)) {
+        FailWith(LocalizationErrorCode::LOAD_FAILED, "LocalizationLoadTask#OnLocalizationAssetLoaded failed",
+                 Lang::localizationErrorLoadFailedMsg);
+        return;
+    }
+    const Ref<LocalizedStrings> strings = ParseOrFail(resource->data());
+    if (!strings) {
+        return;
+    }
+    Trace("Add Strings to manager");
+    if (_localizationManager.HasStrings(strings->groupName(), strings->locale())) {
+        LogError(Concat("Attempt to add strings ", strings->groupName(), " again"));
+    } else {
+        _localizationManager.AddStrings(strings);
+    }
+    Succeed();
+}
+
+Ref<LocalizedStrings> LocalizationLoadTask::ParseOrFail(std::string_view text) {
+    Ref<LocalizedStrings> strings =
+        Make<LocalizedStrings>(_asset.details<LocalizationFileAsset>().locale, GetLocalizationGroupName(_asset));
+    std::string fault;
+    try {
+        LocalizationParser::Parse(text, Bind<&LocalizedStrings::AddString>(strings), nullptr, /*allowEmpty=*/true);
+        Trace("Parse content for ", strings);
+    } catch (const ArgumentException& exception) {
+        fault = Describe(exception);
+    }
+    if (fault.empty() && !strings->isEmpty()) {
+        return strings;
+    }
+    Trace("Parse failed. strings=, parseException=", fault);
+    FailWith(LocalizationErrorCode::PARSE_FAILED,
+             Concat("Parse <", _asset.GetFullName(), "> failed dur to ",
+                    fault.empty() ? "null strings" : "exception: " + fault),
+             Lang::localizationErrorLoadFailedMsg);
+    return nullptr;
+}
+
+Ref<ITask> LocalizationTaskFactory::CreateStartupLocalizationLoadTask(const Locale& locale) {
+    return CreateLoad(Asset::MainLocalization(locale));
+}
+
+Ref<ITask> LocalizationTaskFactory::CreateLocalizationLoad(SeasonChapter chapter, const Locale& locale) {
+    return CreateLoad(Asset::ChapterLocalization(chapter, locale));
+}
+
+Ref<ITask> LocalizationTaskFactory::CreateOriginChapterLocalizationLoad(SeasonChapter chapter, const Locale& locale) {
+    return CreateLoad(Asset::ChapterOriginComicsLocalization(chapter, locale));
+}
+
+Ref<ITask> LocalizationTaskFactory::CreateLoad(const Asset& file) {
+    return Make<LocalizationLoadTask>(_localizationManager, _resourceController.CreateLoadResource<std::string>(file),
+                                      file);
+}
+
+}  // namespace calverin

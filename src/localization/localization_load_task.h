@@ -1,0 +1,62 @@
+// Loads one localisation file into a group of texts of the manager: all of the file, or on any fault none of it.
+#pragma once
+
+#include "core/feature/factory.h"
+#include "core/feature/task_base.h"
+#include "resources/asset.h"
+
+namespace calverin {
+
+class ILocalizationManager;
+class IResourceController;
+class LocalizedStrings;
+
+struct LocalizationErrorCode {
+    static constexpr std::string_view kDomain = "Tolvo.Calverin.Localization";
+    enum { UNKNOWN, LOAD_FAILED, PARSE_FAILED };
+};
+
+/// "calverin_en.txt_en" for the main file in English.
+std::string GetLocalizationGroupName(const Asset& file);
+
+/// A file that is in the manager already is only logged.
+class LocalizationLoadTask final : public DomainTask<LocalizationErrorCode, LogSection::Localization> {
+public:
+    LocalizationLoadTask(ILocalizationManager& localizationManager, Ref<ITask> resourceLoader, Asset asset);
+
+private:
+    void DoExecute() override;
+    void OnLoaderCompleted(const TaskResult& result);
+    /// Fails the task, and gives nothing, unless the text has entries and no fault.
+    Ref<LocalizedStrings> ParseOrFail(std::string_view text);
+
+    ILocalizationManager& _localizationManager;
+    Ref<ITask> _resourceLoader;
+    Asset _asset;
+};
+
+class ILocalizationTaskFactory : public virtual IDisposable {
+public:
+    virtual Ref<ITask> CreateStartupLocalizationLoadTask(const Locale& locale) = 0;
+    virtual Ref<ITask> CreateLocalizationLoad(SeasonChapter chapter, const Locale& locale) = 0;
+    virtual Ref<ITask> CreateOriginChapterLocalizationLoad(SeasonChapter chapter, const Locale& locale) = 0;
+};
+
+class LocalizationTaskFactory final : public Factory, public ILocalizationTaskFactory {
+public:
+    using Inject = Deps<IResourceController, ILocalizationManager>;
+    LocalizationTaskFactory(IResourceController& resourceController, ILocalizationManager& localizationManager)
+        : _resourceController(resourceController), _localizationManager(localizationManager) {}
+
+    Ref<ITask> CreateStartupLocalizationLoadTask(const Locale& locale) override;
+    Ref<ITask> CreateLocalizationLoad(SeasonChapter chapter, const Locale& locale) override;
+    Ref<ITask> CreateOriginChapterLocalizationLoad(SeasonChapter chapter, const Locale& locale) override;
+
+private:
+    Ref<ITask> CreateLoad(const Asset& file);
+
+    IResourceController& _resourceController;
+    ILocalizationManager& _localizationManager;
+};
+
+}  // namespace calverin
