@@ -4,6 +4,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/sorting.h"
 #include "platform/scene/scene.h"
+#include "support/log/log_util.h"
+#include "support/prefab/prefab_component.h"
 
 namespace calverin {
 namespace {
@@ -100,6 +102,19 @@ void EngineObjectManager::RemoveSortingGroup(ObjectArg view) {
     if (const Ref<SortingGroup> group = view.Required("view").GetComponent<SortingGroup>()) {
         group->Destroy();
     }
+}
+
+void EngineObjectManager::LinkPrefabAsset(ObjectArg gameObject, const Asset& asset) {
+    SceneObject& object = gameObject.Required("gameObject");
+    if (object.isDestroyed()) {
+        LogUtil::Error(Concat("Failed to link prefab asset: ", object.name(), " isDestroyed: True asset: ", asset),
+                       typeName());
+        return;
+    }
+    if (!object.GetComponent<PrefabComponent>()) {
+        LogUtil::Warn("Add component PrefabComponent in runtime for object <" + object.name() + ">", typeName());
+    }
+    object.GetOrAddComponent<PrefabComponent>()->setAsset(asset);
 }
 
 }  // namespace calverin

@@ -13,6 +13,8 @@ class Camera;
 
 namespace calverin {
 
+class Asset;
+
 /// The camera, enabled or not, of the first active object named "Main Camera"; empty when there is none.
 Ref<Camera> FindMainCamera();
 
@@ -70,6 +72,9 @@ public:
     /// Removes the group when the layer has neither a name nor an order.
     void SetSortingLayer(ObjectArg view, const SortingLayer& sortingLayer);
 
+    /// Records on a copy which asset it was made from, by which the pool takes it back.
+    virtual void LinkPrefabAsset(ObjectArg gameObject, const Asset& asset) = 0;
+
 private:
     Ref<SceneObject> InstantiateAt(ObjectArg prefab, ObjectArg parentTransform, std::optional<int> siblingIndex);
     [[noreturn]] static void RejectCopy(SceneObject& copy);
@@ -90,6 +95,7 @@ public:
     void SetSortingGroup(ObjectArg view, const std::optional<std::string>& sortingLayerName,
                          std::optional<int> sortingOrder) override;
     void RemoveSortingGroup(ObjectArg view) override;
+    void LinkPrefabAsset(ObjectArg gameObject, const Asset& asset) override;
 };
 
 }  // namespace calverin

@@ -1,0 +1,55 @@
+#include "app/model/preparation_tasks.h"
+
+#include "app/engine/application_manager.h"
+#include "app/engine/coroutine_runner.h"
+#include "app/time/time_manager.h"
+#include "core/feature/common_task_factory.h"
+
+namespace calverin {
+
+void ProgressByFrameTaskBase::DoExecute() {
+    const std::uint32_t execution = executionNumber();
+    RoutineHandle coroutine = _runner.InvokeCoroutine(RunSteps());
+    if (isWorkingPhase() && executionNumber() == execution) {
+        _coroutine = std::move(coroutine);
+    }
+}
+
+Routine ProgressByFrameTaskBase::RunSteps() {
+    const Ref<ITask> alive = Self<ITask>(this);
+    const std::uint32_t execution = executionNumber();
+    const std::vector<Action> steps = GetExecutor();
+    const int budget = FrameBudgetMilliseconds();
+    std::optional<std::int64_t> frameStart;
+    for (const Action& step : steps) {
+        step();
+        if (!isWorkingPhase() || executionNumber() != execution) {
+            co_return;
+        }
+        const std::int64_t now = _timeManager.currentTimeMilliseconds();
+        frameStart = frameStart.value_or(now);
+        if (now - *frameStart >= budget) {
+            frameStart.reset();
+            co_await NextFrame();
+        }
+    }
+    AllExecutorsCompleted();
+}
+
+int ProgressByFrameTaskBase::FrameBudgetMilliseconds() const {
+    constexpr int kUsualDisplayRate = 60;
+    const int rate = _applicationManager.targetFrameRate();
+    return 1000 / (rate > 0 ? rate : kUsualDisplayRate);
+}
+
+void ProgressByFrameTaskBase::OnComplete() {
+    _runner.InterruptCoroutine(std::exchange(_coroutine, {}));
+    ApplicationProgressTask::OnComplete();
+}
+
+void CommonTaskFactoryFillPoolTask::DoExecute() {
+    CommonTaskFactory::FillPool(_pool);
+    Succeed();
+}
+
+}  // namespace calverin
