@@ -1,0 +1,110 @@
+#include "app/engine/engine_web_request_manager.h"
+
+#include "app/engine/video_player.h"
+#include "localization/lang.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/net/url.h"
+#include "platform/net/web_request.h"
+#include "platform/render/sprite.h"
+#include "support/log/log_util.h"
+
+namespace calverin {
+namespace {
+
+Ref<Error> WebLoadError(std::string_view description) {
+    return Make<Error>(WebRequestManagerErrorCode::kDomain, WebRequestManagerErrorCode::LOAD_FAILED,
+                       Concat("WebRequestManager#", description), Lang::webRequestManagerErrorLoadFailedMsg.ToString());
+}
+
+Ref<Error> WebLoadError(std::string_view operation, const WebRequest& request, std::string_view reason) {
+    return WebLoadError(Concat(operation, "(", request.url(), ") failed. Error : ", reason));
+}
+
+template <class T>
+ResultOf<T> DecodeAnswer(std::string_view operation, const WebRequest& request, T (*decode)(const std::string&)) {
+    if (!request.error().empty()) {
+        return ResultOf<T>(WebLoadError(operation, request, request.error()));
+    }
+    try {
+        return ResultOf<T>::Success(decode(request.body()));
+    } catch (const Exception& failure) {
+        return ResultOf<T>(WebLoadError(operation, request, failure.message()));
+    }
+}
+
+std::string DecodeWebText(const std::string& body) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::string text = body.substr(body.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+    if (text.empty()) {
+        throw FormatException("The text is empty");
+    }
+    return text;
+}
+
+}  // namespace
+
+template <class T>
+void EngineWebRequestManager::Get(std::string uri, DidCompleteWith<T> onComplete, T (*decode)(const std::string&),
+                                  const char* operation) const {
+    RequireNotEmpty(std::string_view(uri), "uri");
+    onComplete = Require(onComplete, "onComplete").Pinned();
+    LogUtil::Trace(LogSection::Resources, typeName(), " - ", operation, ": ", uri);
+    WebRequest::Get(std::move(uri))->Send([onComplete, decode, operation](const WebRequest& request) {
+        onComplete(DecodeAnswer(operation, request, decode));
+    });
+}
+
+std::string EngineWebRequestManager::PathToAbsoluteUri(std::string_view path) const {
+    return ToAbsoluteUrl(path);
+}
+
+void EngineWebRequestManager::GetText(std::string uri, DidCompleteWith<std::string> onComplete) {
+    Get(std::move(uri), std::move(onComplete), &DecodeWebText);
+}
+
+void EngineWebRequestManager::GetSprite(std::string uri, DidCompleteWith<Ref<Sprite>> onComplete) {
+    Get(
+        std::move(uri), std::move(onComplete),
+        +[](const std::string& body) { return Make<Sprite>(Texture::FromFileBytes(body)); });
+}
+
+void EngineWebRequestManager::GetBinary(std::string uri, DidCompleteWith<std::string> onComplete) {
+    Get(
+        std::move(uri), std::move(onComplete), +[](const std::string& body) { return body; });
+}
+
+void EngineWebRequestManager::GetAudioClip(std::string uri, DidCompleteWith<Ref<AudioClip>> onComplete) {
+    Get(
+        std::move(uri), std::move(onComplete), +[](const std::string& body) { return Make<AudioClip>(body); });
+}
+
+void EngineWebRequestManager::GetVideoClip(Ref<IVideoPlayer> player, std::string uri,
+                                           DidCompleteWith<Ref<IVideoPlayer>> onComplete) {
+    Require(player.get(), "player");
+    RequireNotEmpty(std::string_view(uri), "uri");
+    onComplete = Require(onComplete, "onComplete").Pinned();
+    if (!_preparingPlayers.insert(player.objectId()).second) {
+        throw ArgumentException("The player is preparing a video already", "player");
+    }
+    LogUtil::Trace(LogSection::Resources, typeName(), " - GetVideoClip: ", uri);
+    player->Prepare(std::move(uri), [self = Self(this), weakPlayer = Weak<IVideoPlayer>(player), id = player.objectId(),
+                                     onComplete](const Result& prepared) {
+        if (self->_preparingPlayers.erase(id) == 0) {
+            return;
+        }
+        Ref<Error> error =
+            prepared.error() ? WebLoadError(Concat("GetVideoClip failed. Error: ", prepared.error())) : nullptr;
+        onComplete(ResultOf<Ref<IVideoPlayer>>(Result(std::move(error), weakPlayer.Lock())));
+    });
+}
+
+void EngineWebRequestManager::DownloadFile(std::string uri, std::string targetPath, DidComplete onComplete) {
+    RequireNotEmpty(std::string_view(uri), "uri");
+    RequireNotEmpty(std::string_view(targetPath), "targetPath");
+    onComplete = Require(onComplete, "onComplete").Pinned();
+    WebRequest::Download(std::move(uri), std::move(targetPath))->Send([onComplete](const WebRequest& request) {
+        onComplete(Result(request.error().empty() ? nullptr : WebLoadError("DownloadFile", request, request.error())));
+    });
+}
+
+}  // namespace calverin
