@@ -58,23 +58,16 @@ private:
 template <class Model, auto kAttach>
 class LoadModelsResourceTask final : public LoadModelsResourceTaskBase {
 public:
-    using Models = std::vector<Ref<Model>>;
-
-    LoadModelsResourceTask(IResourceController& resources, Models models, AssetSelector<Model> getResourceAsset)
-        : LoadModelsResourceTask(resources, Delegate<Models()>([models = std::move(models)] { return models; }),
-                                 std::move(getResourceAsset)) {}
-
-    /// For models that exist only by the time the task runs.
-    LoadModelsResourceTask(IResourceController& resources, Delegate<Models()> models,
+    LoadModelsResourceTask(IResourceController& resources, std::vector<Ref<Model>> models,
                            AssetSelector<Model> getResourceAsset)
         : LoadModelsResourceTaskBase(resources),
-          _models(Require(std::move(models), "models")),
+          _models(std::move(models)),
           _getAsset(Require(std::move(getResourceAsset), "getResourceAsset")) {}
 
 private:
     std::vector<Ref<IAnyResource>> AttachResources(IResourceController& resources) override {
         std::vector<Ref<IAnyResource>> attached;
-        for (const Ref<Model>& model : _models()) {
+        for (const Ref<Model>& model : _models) {
             if (model) {
                 attached.push_back(kAttach(resources, *model, _getAsset));
             }
@@ -82,7 +75,7 @@ private:
         return attached;
     }
 
-    Delegate<Models()> _models;
+    std::vector<Ref<Model>> _models;
     AssetSelector<Model> _getAsset;
 };
 

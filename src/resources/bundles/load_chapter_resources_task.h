@@ -1,0 +1,37 @@
+// Fetches the bundles of a chapter, its characters and its locations, one after another. A chapter that is kept in
+// memory replaces the one before, and the cache then keeps only what it, the next chapter and the whole game need.
+#pragma once
+
+#include "core/injection/container.h"
+#include "resources/resource_controller.h"
+#include "resources/resource_task.h"
+
+namespace calverin {
+
+class IContentOptions;
+
+class LoadChapterResourcesTask final : public ResourceTaskOver<ProgressTaskBase> {
+public:
+    using Inject = Deps<IResourceController>;
+    explicit LoadChapterResourcesTask(IResourceController& resourceController) : _resources(resourceController) {}
+
+    void Setup(const IContentOptions& options, ChapterResources chapter, ProgressOptions progressOptions,
+               bool keepInMemory);
+
+private:
+    void DoExecuteIfSetup() override;
+    void OnBundleLoaded(const TaskResult& result);
+    void OnBundlesLoaded(const TaskResult& result);
+
+    std::vector<std::string> GetLoadList() const;
+    void RemoveOutdatedBundles() const;
+
+    IResourceController& _resources;
+    ChapterResources _content;
+    std::optional<SeasonChapter> _nextChapter;
+    ProgressOptions _progressOptions = ProgressOptions::None;
+    bool _keepInMemory = false;
+    std::vector<std::string> _loadList;
+};
+
+}  // namespace calverin
