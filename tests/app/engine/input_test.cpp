@@ -1,0 +1,92 @@
+#include "app/activity/user_activity_controller.h"
+#include "app/input/input_controller.h"
+#include "app/input/input_view.h"
+#include "game_harness/managers_fixture.h"
+#include "platform/render/camera.h"
+#include "platform/scene/collider.h"
+
+namespace calverin {
+namespace {
+
+struct OpenLocation final : ILocationCameraProvider, IInputBlocker {
+    Ref<Camera> FindLocationCamera() const override { return Engine::Current().scene().FindComponent<Camera>(); }
+    bool CheckBlockPosition(const Vec3&) const override { return false; }
+};
+
+class LocationInput : public ManagersFixture {
+protected:
+    LocationInput() {
+        scene().Create("Camera")->AddComponent<Camera>();
+        input.Setup(scene().Create("Input")->AddComponent<InputView>(), *location, *location);
+        input.onMouseClick.Add([this](const MouseButtonAction& click) { clicks.push_back(click); });
+    }
+
+    Ref<OpenLocation> location = Make<OpenLocation>();
+    IInputController& input = Get<IInputController>();
+    std::vector<MouseButtonAction> clicks;
+};
+
+TEST_F(LocationInput, AReleaseWithinTwentyPixelsClicksTheViewsUnderIt) {
+    const Ref<View> lamp = scene().Create("Lamp")->AddComponent<View>();
+    lamp->object().AddComponent<BoxCollider2D>();
+    Drag({940, 540}, {960.5f, 540});
+    EXPECT_TRUE(clicks.empty());
+    Drag({940, 540}, {960, 540});
+    ASSERT_EQ(clicks.size(), 1U);
+    EXPECT_EQ(clicks[0].viewsUnderMouse, std::vector<Ref<IView>>{lamp});
+}
+
+TEST_F(LocationInput, ReturnsWhenTheLastOwnerHasReleasedAllItsBlocks) {
+    int changes = 0;
+    input.AddInteractionChangeHandler([&] { ++changes; });
+    input.DisableInteraction("a", "");
+    input.DisableInteraction("a", "");
+    input.EnableInteraction("stranger", "");
+    input.EnableInteraction("a", "");
+    Click({100, 100});
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_TRUE(input.isEventInputEnabled());
+
+    input.EnableInteraction("a", "");
+    input.DisableEventInputInteraction("a", "");
+    Click({100, 100});
+    EXPECT_EQ(clicks.size(), 1U);
+    EXPECT_EQ(changes, 2);
+    EXPECT_FALSE(input.isEventInputEnabled());
+}
+
+TEST_F(LocationInput, AFingerThatPinchedDoesNotDrag) {
+    float pinch = 0;
+    int drags = 0;
+    input.onPinch.Add([&](float ratio) { pinch = ratio; });
+    input.onPointerDrag.Add([&] { ++drags; });
+    for (const Touch& touch : {Touch{1, TouchPhase::Began, {100, 100}}, Touch{2, TouchPhase::Began, {200, 100}},
+                               Touch{2, TouchPhase::Moved, {250, 100}}, Touch{2, TouchPhase::Ended, {250, 100}},
+                               Touch{1, TouchPhase::Moved, {50, 100}}}) {
+        engine().input().SendTouch(touch.fingerId, touch.phase, touch.position);
+        Step();
+    }
+    EXPECT_FLOAT_EQ(pinch, 1.5f);
+    EXPECT_EQ(drags, 0);
+}
+
+TEST_F(LocationInput, ActivityIsEvaluatedOnceAFrameAndOnlyAfterAChange) {
+    auto& activity = Get<IUserActivityController>();
+    bool isWindowOpen = false;
+    Action changed;
+    activity.Setup({{[&] { return isWindowOpen; }, [&](Action handler) { changed = handler; }}}, Get<IUpdateManager>());
+    std::string heard;
+    activity.AddActivityStateChangeHandler([&](UserActivityState state) { heard += ToText(state); });
+    Step();
+    EXPECT_EQ(heard, "");
+    for (const bool open : {false, false, true}) {
+        isWindowOpen = !open;
+        changed();
+        isWindowOpen = open;
+        Step();
+    }
+    EXPECT_EQ(heard, "IdleActive");
+}
+
+}  // namespace
+}  // namespace calverin

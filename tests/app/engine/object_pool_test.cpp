@@ -1,0 +1,41 @@
+#include "app/engine/object_manager.h"
+#include "game_harness/managers_fixture.h"
+#include "support/pool/game_object_pool.h"
+
+namespace calverin {
+namespace {
+
+using ObjectPool = ManagersFixture;
+
+TEST_F(ObjectPool, ResetsReusesAndAtLastDestroysItsObjects) {
+    auto& pool = Get<IGameObjectPool>();
+    const Asset asset = Asset::Prefab("Crate", false);
+    const Ref<SceneObject> board = scene().Create("Board");
+    const Ref<SceneObject> original = Build(R"({"behaviours": [{"behaviour": "PoolableBehaviour"}]})");
+    Get<IObjectManager>().LinkPrefabAsset(original, asset);
+    pool.Setup(scene().Create("Pool"));
+    pool.Reserve(original, 3);
+    pool.ResetStat();
+
+    const Ref<SceneObject> first = pool.Allocate(asset, board, {1, 2, 0});
+    const Ref<SceneObject> second = pool.Allocate(asset, board, {});
+    EXPECT_TRUE(first->isActiveInHierarchy());
+    first->setLocalScale(Vec3(3));
+    pool.Release(second);
+    Skip(600'000);
+    pool.Release(first);
+    pool.Release(first);
+    EXPECT_EQ(log.errors.size(), 1U);
+    EXPECT_EQ(pool.GetPeakUse(asset), 2);
+
+    Skip(600'000);
+    pool.ClearOld();
+    Step();
+    EXPECT_TRUE(second->isDestroyed());
+    EXPECT_EQ(pool.GetCapacity(asset), 1);
+    EXPECT_EQ(pool.Allocate(asset, board, {}), first);
+    EXPECT_EQ(first->localScale(), Vec3(1));
+}
+
+}  // namespace
+}  // namespace calverin

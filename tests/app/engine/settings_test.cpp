@@ -1,0 +1,66 @@
+#include "app/options/options_controller.h"
+#include "app/options/options_object.h"
+#include "app/settings/local_settings_manager.h"
+#include "app/settings/player_prefs.h"
+#include "app/settings/remote_settings_manager.h"
+#include "game_harness/managers_fixture.h"
+#include "localization/localization_manager.h"
+#include "outward/community/community.h"
+#include "platform/device/device.h"
+
+namespace calverin {
+namespace {
+
+using Settings = ManagersFixture;
+
+TEST_F(Settings, OptionsReadFallbacksUntilAValidAssetIsLoaded) {
+    container->BindTo<ILocalizationManager>(LocalizationManager::instance());
+    BindCommunities(*container);
+    SetupOptionsController(*container);
+    const Ref<IOptions> options = Get<IOptionsController>().options();
+    container->BindTo<IOptionsObject>(Build(R"({"behaviours": [{"behaviour": "OptionsObject", "options": {
+        "supportUrl": "s", "applicationAndroidUrl": "a", "communities": [{"url": "u",
+        "localizedTitleKey": "community_twitter_title", "localizedDescKey": "community_twitter"}]}}]})")
+                                          ->GetComponent<OptionsObject>());
+
+    OptionsData invalid = Get<IOptionsObject>().GetOptionsData();
+    invalid.passiveBoosterMovesCount = 0;
+    EXPECT_THROW(Get<IOptionsController>().SetOptions(invalid), ArgumentOutOfRangeException);
+    EXPECT_EQ(options->livesMax(), 0);
+    EXPECT_EQ(options->dailyBonusLevel(), 1);
+
+    EXPECT_TRUE(Outcome(container->Resolve<StartupLoadOptionsTask>()).succeeded());
+    EXPECT_EQ(options->livesMax(), 5);
+    EXPECT_EQ(options->dailyBonusLevel(), 3);
+    EXPECT_EQ(options->assetsBaseUrl(), CurrentDevice().contentUrl());
+    EXPECT_EQ(options->communities().at(0)->url(), "u");
+}
+
+TEST_F(Settings, KeyPointsAreAddedOnceAndDamageReadsAsNone) {
+    auto& settings = Get<ILocalSettingsManager>();
+    EXPECT_TRUE(settings.CreateLocalSettings()->isSoundEnabled());
+    settings.SetShowedKeyPoints({});
+    settings.AddShowedKeyPoints({3, 1});
+    settings.AddShowedKeyPoints({1, 5, 5});
+    EXPECT_EQ(Get<IPlayerPrefs>().GetString("points"), "3,1,5");
+    EXPECT_TRUE(log.errors.empty());
+
+    Get<IPlayerPrefs>().SetString("points", "4,x");
+    EXPECT_TRUE(settings.ShowedKeyPoints().empty());
+    EXPECT_EQ(log.errors.size(), 1U);
+}
+
+TEST_F(Settings, RemoteSectionsAreEnabledAndThenDisabled) {
+    WriteFile(CurrentDevice().persistentDataPath() / "remote_settings.json",
+              R"({"AdditionalLogSections": "Dialog,Service", "DisableLogSections": "Service"})");
+    const Outcome fetch;
+    Get<IRemoteSettingsManager>().AddOnComplete(fetch.callback());
+    Step(2);
+    EXPECT_TRUE(fetch.succeeded());
+    ApplyRemoteLogSections(Get<IRemoteSettingsManager>());
+    EXPECT_TRUE(LogUtil::IsEnabled(LogSection::Dialog));
+    EXPECT_FALSE(LogUtil::IsEnabled(LogSection::Service));
+}
+
+}  // namespace
+}  // namespace calverin

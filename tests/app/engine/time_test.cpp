@@ -1,0 +1,82 @@
+#include "app/model/preparation_tasks.h"
+#include "app/time/time_controller.h"
+#include "game_harness/managers_fixture.h"
+
+namespace calverin {
+namespace {
+
+using Timers = ManagersFixture;
+
+TEST_F(Timers, FollowTheWallClockExceptWhilePaused) {
+    const Ref<ITimer> timer = Get<ITimerFactory>().CreateCountDownTimer(3, "lives");
+    std::string heard;
+    timer->AddOnSecondPassedCallback([&](ITimer& t) { heard += ToText(t.valueSeconds()); });
+    timer->AddOnCompleteCallback([&] { heard += "!"; });
+    Step();
+    Skip(1000);
+    timer->Pause();
+    Skip(60'000);
+    timer->Resume();
+    Skip(500);
+    EXPECT_EQ(heard, "32");
+    Skip(60'000);
+    EXPECT_EQ(heard, "32!0");
+    EXPECT_FALSE(timer->isRunning());
+    EXPECT_THROW(timer->Cancel(), InvalidOperationException);
+}
+
+TEST_F(Timers, MayBeLongAndMayBeDisposedByTheirOwnCompletion) {
+    constexpr int kFortyDays = 40 * 24 * 3600;
+    const Ref<ITimer> timer = Get<ITimerFactory>().CreateCountDownTimer(kFortyDays, "long");
+    timer->AddOnCompleteCallback([](ITimer& t) { t.Dispose(); });
+    Step();
+    EXPECT_EQ(timer->valueSeconds(), kFortyDays);
+    Skip(kFortyDays * 1000LL);
+    EXPECT_FALSE(timer->isRunning());
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(Timers, RoundADateToTheEvenSecond) {
+    const auto until = [&](double seconds) {
+        return Get<ITimerFactory>().CreateCountDownTimerIfNotExpired(
+            Get<ITimeManager>().currentTime() + TimeSpan::FromSeconds(seconds), "");
+    };
+    EXPECT_EQ(until(90.5)->valueSeconds(), 90);
+    EXPECT_EQ(until(91.5)->valueSeconds(), 92);
+    EXPECT_EQ(until(0)->valueSeconds(), 0);
+    EXPECT_FALSE(until(-0.001));
+}
+
+class TenMillisecondSteps final : public ProgressByFrameTaskBase {
+public:
+    using Inject = Deps<ICoroutineRunner, ITimeManager, IApplicationManager>;
+    TenMillisecondSteps(ICoroutineRunner& runner, ITimeManager& time, IApplicationManager& application)
+        : ProgressByFrameTaskBase(runner, time, application) {}
+
+    int done = 0;
+
+private:
+    std::vector<Action> GetExecutor() override {
+        return std::vector<Action>(7, [this] {
+            Clock& clock = Engine::Current().time();
+            clock.setUnixMilliseconds(clock.unixMilliseconds() + 10);
+            ++done;
+        });
+    }
+};
+
+TEST_F(Timers, FrameBudgetSpreadsStepsUntilTheEndOrAnInterruption) {
+    const auto finishing = container->Resolve<TenMillisecondSteps>();
+    const auto stopped = container->Resolve<TenMillisecondSteps>();
+    const Outcome outcome(finishing);
+    stopped->Execute();
+    EXPECT_EQ(finishing->done, 3);
+    stopped->Interrupt();
+    Step(3);
+    EXPECT_TRUE(outcome.succeeded());
+    EXPECT_EQ(finishing->done, 7);
+    EXPECT_EQ(stopped->done, 3);
+}
+
+}  // namespace
+}  // namespace calverin
