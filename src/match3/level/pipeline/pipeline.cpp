@@ -31,6 +31,18 @@
 #include "match3/rules/swap/swap.h"
 
 // The course of the level.
+#include "match3/rules/bonus/bonus_phase.h"
+#include "match3/rules/bonus/coins.h"
+#include "match3/rules/bonus/combo_bonuses.h"
+#include "match3/rules/course/field_idle.h"
+#include "match3/rules/course/finish_game_system.h"
+#include "match3/rules/course/game_state_machine.h"
+#include "match3/rules/course/goals.h"
+#include "match3/rules/course/initialize_game_params_system.h"
+#include "match3/rules/course/moves.h"
+#include "match3/rules/course/out_of_moves.h"
+#include "match3/rules/locks/feature_lock_system.h"
+#include "match3/rules/locks/state_locks.h"
 
 // Views.
 

@@ -24,6 +24,10 @@ bool IsOutOfMovesState(const StateContext& state) {
     return IsGameStateOneOf(state, GameState::OutOfMoves);
 }
 
+bool IsInPlay(const StateContext& state) {
+    return IsGameStateOneOf(state, GameState::Playing, GameState::BoosterActivating, GameState::OutOfMoves);
+}
+
 void AddMoves(StateContext& state, int count) {
     if (count < 1) {
         throw ArgumentOutOfRangeException("count", "count should be positive");

@@ -18,6 +18,8 @@ bool IsBoosterActivatingState(const StateContext& state);
 bool IsGoalsCompletedState(const StateContext& state);
 bool IsBonusActivationState(const StateContext& state);
 bool IsOutOfMovesState(const StateContext& state);
+/// Whether what is collected still counts: in play proper, while a booster is aimed, and out of moves.
+bool IsInPlay(const StateContext& state);
 
 /// Adds to the budget at once, if the level has one.
 void AddMoves(StateContext& state, int count);

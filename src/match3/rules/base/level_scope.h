@@ -14,7 +14,9 @@ class IApplyBooster;
 class IGameParams;
 class IGameplayFinisher;
 class IGameplayHistoryController;
+class IGameplayOptions;
 class IRandomGenerator;
+class IRewardOptions;
 
 /// What the board tells its observers outside. One that nobody listens to is empty, and may still be called.
 struct LevelTriggers {
@@ -48,6 +50,8 @@ struct LevelScope {
     IRandomGenerator& random;
     IRandomGenerator& viewRandom;
 
+    const IGameplayOptions& gameplayOptions;
+    const IRewardOptions& rewardOptions;
     IGameParams& params;
     PlayLevelParams playLevelParams;
     LevelTraits traits;

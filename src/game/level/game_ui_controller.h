@@ -1,0 +1,32 @@
+// The UI of a running level: its panels, its boosters and the windows that interrupt or end it.
+#pragma once
+
+#include "core/feature/controller.h"
+#include "match3/model/level/game_params.h"
+#include "match3/rules/base/booster_callbacks.h"
+
+namespace calverin {
+
+class IGameplayLevelCompleteDelegate;
+class IShowLevelCompleteWindowTask;
+
+/// The part that the rules see.
+class IAddMovesOffer : public virtual Object {
+public:
+    /// Completes when the window has closed, with a purchase or without. `showNum` counts the offers from 1.
+    virtual Ref<ITask> CreateShowAddMovesWindow(Ref<GoalList> goals, int showNum) = 0;
+};
+
+class IGameUIController : public virtual IController, public virtual IApplyBooster, public virtual IAddMovesOffer {
+public:
+    virtual void SetGamePanelVisibility(bool isVisible) = 0;
+    virtual void SetSettingsPanelVisibility(bool isVisible) = 0;
+    virtual void HideAccumulativeBonusPanel() = 0;
+
+    virtual Ref<IShowLevelCompleteWindowTask> CreateShowLevelCompletedWindow(
+        Ref<IGameplayLevelCompleteDelegate> gameplayLevelCompleteDelegate, int starsMultiplier, int coins) = 0;
+    virtual Ref<ITask> CreatePurchaseBooster(Ref<IInventoryBooster> booster, Ref<IGameParams> gameParams) = 0;
+    virtual void CloseAddMovesWindow() = 0;
+};
+
+}  // namespace calverin

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "game_harness/test_board.h"
+#include "match3/level/gameplay_history.h"
+#include "match3/model/level/accumulative_bonus.h"
+#include "match3/rules/base/booster_callbacks.h"
+#include "match3/rules/base/finish_callbacks.h"
+
+namespace calverin {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+/// Swapping (2, 1) with (2, 0) makes three reds in the top row; the greens at the bottom keep another move in store.
+std::string CourseBoard(std::string_view settings) {
+    return Concat(settings, " / R R G B V / B Y R V A / V A B Y B / Y B G A V / G G Y B A");
+}
+
+void MakeRedMatch(TestBoard& board) {
+    ASSERT_TRUE(board.Swap({2, 1}, {2, 0})) << board.Text();
+}
+
+TEST(GameStates, PassiveBoostersComeBeforePlay) {
+    TestBoard board(CourseBoard("moves 5"), {.boosters = {BoosterType::Moves, BoosterType::Hammer}});
+    EXPECT_EQ(board.gameState(), GameState::Playing);
+    EXPECT_EQ(board.state.gameState().previous, GameState::PassiveBoosters);
+    EXPECT_EQ(board.events.stateChanges, 4);
+    EXPECT_EQ(board.movesLeft(), 5 + TestBoard::kBoosterMoves);
+    EXPECT_EQ(board.log.errors, Lines{});
+}
+
+TEST(GameStates, AnIntentFromTheWrongStateIsRefusedAndVictoryWinsARace) {
+    TestBoard board(CourseBoard(""));
+    board.state.CreateEntity().setLeaveGameStateIntent(true);
+    board.Step();
+    EXPECT_EQ(board.log.errors,
+              Lines{"[GameStateSwitchSystem#SwitchState] Attempt to set Leave game state from Playing state"});
+
+    board.state.CreateEntity().setOutOfMovesGameStateIntent(true);
+    board.state.CreateEntity().setGoalsCompletedGameStateIntent(true);
+    board.Step();
+    EXPECT_EQ(board.gameState(), GameState::GoalsCompleted);
+    EXPECT_TRUE(board.state.GetGroup(StateMatcher::OutOfMovesGameStateIntent).empty());
+}
+
+TEST(GameStates, ATutorialStepHoldsPlayAndTheFallBack) {
+    TestBoard board(CourseBoard(""), {.play = false});
+    board.state.ReplaceTutorial(true);
+    board.Begin();
+    EXPECT_EQ(board.gameState(), GameState::Ready);
+    EXPECT_TRUE(board.game.isFallLocked());
+    EXPECT_TRUE(board.state.gameStateEntity()->isShowFieldLocked());
+
+    board.state.ReplaceTutorial(false);
+    board.Step();
+    EXPECT_EQ(board.gameState(), GameState::Playing);
+    EXPECT_FALSE(board.game.isFallLocked());
+}
+
+TEST(FeatureLocks, AFlagStaysUntilItsLastSourceIsGone) {
+    TestBoard board("Rw1 G B", {.play = false});
+    EXPECT_TRUE(board.At({0, 0})->isMatchLocked());
+
+    GameEntity& element = *board.At({1, 0});
+    element.AddId(element.creationIndex());
+    AnimationEntity& animation = board.contexts.animation.CreateEntity();
+    animation.AddAnimation({.id = AnimationId::Appear, .gameEntityIds = {element.id().value}});
+    element.setCollected(true);
+    animation.setDestroyed(true);
+    EXPECT_TRUE(element.isFallableLocked());
+    element.setCollected(false);
+    EXPECT_FALSE(element.isFallableLocked());
+
+    board.game.GetGroup(GameMatcher::SpiderWeb).GetSingleEntity()->Destroy();
+    EXPECT_FALSE(board.At({0, 0})->isMatchLocked());
+}
+
+TEST(FieldIdle, ComesAtTheSecondQuietCleanUpAndIsAnnouncedOnce) {
+    TestBoard board(CourseBoard(""));
+    const int notices = board.events.idleNotices;
+    StateEntity& disturbance = board.state.CreateEntity();
+    disturbance.setFieldIdleAffect(true);
+    EXPECT_FALSE(board.game.isFieldIdle());
+    disturbance.Destroy();
+    board.Step();
+    EXPECT_FALSE(board.game.isFieldIdle());
+    board.Step();
+    EXPECT_TRUE(board.game.isFieldIdle());
+    board.Step(4);
+    EXPECT_EQ(board.events.idleNotices, notices);
+    board.Step(50);
+    EXPECT_EQ(board.events.idleNotices, notices + 1);
+}
+
+TEST(OutOfMoves, BoughtMovesResumePlayAndADeclinedOfferFailsTheLevel) {
+    TestBoard board(CourseBoard("moves 1"));
+    MakeRedMatch(board);
+    EXPECT_EQ(board.gameState(), GameState::OutOfMoves);
+    board.CloseOffer(1);
+    EXPECT_EQ(board.gameState(), GameState::Playing);
+    EXPECT_EQ(board.movesLeft(), 1);
+
+    board.game.gameDataEntity()->setTurnComplete(true);
+    board.Settle();
+    EXPECT_EQ(board.events.offers, (std::vector{1, 2}));
+    board.CloseOffer();
+    ASSERT_TRUE(board.events.finish);
+    EXPECT_EQ(board.events.finish->reason, FinishGameReason::OutOfMoves);
+    EXPECT_EQ(board.events.finish->moves, 2);
+}
+
+TEST(OutOfMoves, ALastMoveMadeWhileABoosterIsAimedIsNoticedAfterwards) {
+    TestBoard board(CourseBoard("moves 1"));
+    board.running().activateBooster()->ActivateBooster(BoosterType::Hammer);
+    board.Step();
+    board.game.gameDataEntity()->setTurnComplete(true);
+    board.Settle();
+    board.running().activateBooster()->CancelBooster();
+    board.Settle();
+    ASSERT_EQ(board.events.offers, std::vector{1});
+
+    board.FailOffer();
+    ASSERT_TRUE(board.events.finish);
+    EXPECT_EQ(board.events.finish->reason, FinishGameReason::OutOfMovesFailed);
+}
+
+TEST(BonusPhase, UnspentMovesBecomeCombosThatEarnCoins) {
+    TestBoard board(CourseBoard("moves 4 / difficulty Hard / collect 3 Red Crystal"));
+    MakeRedMatch(board);
+    ASSERT_TRUE(board.events.finish) << board.Text();
+    EXPECT_EQ(board.events.finish->reason, FinishGameReason::Complete);
+    EXPECT_EQ(board.events.finish->moves, 1);
+    EXPECT_GE(board.events.finish->bonusCoins, 3 * TestBoard::kComboCoins);
+    EXPECT_EQ(board.state.collectedCoins().level, TestBoard::kLevelCoins * TestBoard::kHardMultiplier);
+    EXPECT_EQ(board.movesLeft(), 0);
+    EXPECT_EQ(board.log.errors, Lines{});
+
+    board.events.finish->handler->Finished({}, nullptr, [] {});
+    board.events.finish->handler->Finished({}, nullptr, [] {});
+    EXPECT_EQ(board.log.errors,
+              Lines{"[FinishGameSystem#Finished] Call Finished in invalid finish game state <RequestComplete>"});
+}
+
+TEST(BonusPhase, AWinningLastMoveGetsNoOfferAndALevelWithoutFinaleKeepsItsMoves) {
+    for (const auto& [settings, movesLeft] : {std::pair{"moves 1", 0}, {"moves 4 / no-finale", 3}}) {
+        TestBoard board(CourseBoard(Concat(settings, " / collect 3 Red Crystal")));
+        MakeRedMatch(board);
+        EXPECT_EQ(board.gameState(), GameState::Finished) << settings;
+        EXPECT_EQ(board.movesLeft(), movesLeft);
+        EXPECT_TRUE(board.events.offers.empty());
+    }
+}
+
+TEST(AccumulativeBonus, PaysOutEachFullCharge) {
+    TestBoard moves(CourseBoard("moves 5 / bonus Moves 2"));
+    moves.level().params.accumulativeBonus()->AddLightning(5);
+    moves.Settle();
+    EXPECT_EQ(moves.movesLeft(), 5 + 2 * TestBoard::kBonusMoves);
+
+    TestBoard dynamite(CourseBoard("bonus Dynamite 2"));
+    dynamite.level().params.accumulativeBonus()->AddLightning(2);
+    dynamite.Settle();
+    EXPECT_EQ(dynamite.Count(AllOf(GameMatcher::DynamiteCombo, GameMatcher::Position)), 1);
+}
+
+TEST(AccumulativeBonus, ARequestThatFindsNoCrystalStallsNothing) {
+    TestBoard board("bonus Rainbow 1 / no-finale / colors 0 100 0 0 0 0 / collect 9 Red Crystal / R R u / u u R");
+    board.level().params.accumulativeBonus()->AddLightning(1);
+    EXPECT_TRUE(board.Settle());
+    board.state.CreateEntity().setGoalsCompletedGameStateIntent(true);
+    EXPECT_TRUE(board.Settle());
+    EXPECT_EQ(board.gameState(), GameState::Finished);
+}
+
+TEST(GameplayHistory, StampsEachActionWithItsFrame) {
+    const auto history = Make<GameplayHistoryController>();
+    EXPECT_EQ(history->GetHistory(), "");
+    history->GameStarted(*MakeGameParams("level 12 / revision 3 / R G", {BoosterType::Rainbow, BoosterType::Bombs}),
+                         77);
+    history->GameUpdate();
+    history->SwapApplied({2, 5}, {3, 5});
+    history->GameUpdate();
+    history->BoosterApplied(BoosterType::Hammer, {4, 0});
+    history->ComboActivated({1, 2});
+    history->MovesAdded(5);
+    history->BonusAdded(ComboType::Rainbow, 1);
+    history->OutOfMovesLeft();
+    EXPECT_EQ(history->GetHistory(), "0 77 12 3 2 1 3 0 1 2 5 3 5 1 2 4 0 4 1 3 1 2 1 5 5 1 6 1 3 1 4 ");
+}
+
+}  // namespace
+}  // namespace calverin
