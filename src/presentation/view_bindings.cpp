@@ -5,6 +5,13 @@
 #include "presentation/animation/entity_animation.h"
 #include "presentation/animation/play_animation_by_event.h"
 #include "presentation/animation/tween/tween_manager.h"
+#include "presentation/skeletal/followers/bone_animated.h"
+#include "presentation/skeletal/skeletal_animator.h"
+#include "presentation/skeletal/skeletal_iso_view.h"
+#include "presentation/skeletal/world_skeleton_provider.h"
+#include "presentation/views/animated/animated_view.h"
+#include "presentation/views/animated/engine_animated_view.h"
+#include "presentation/views/animated/ghost_animated_view.h"
 #include "presentation/views/iso/iso_view.h"
 
 namespace calverin {
@@ -20,6 +27,25 @@ void RegisterViewBehaviours(BehaviourRegistry& registry) {
     registry.Add<IsoView>("IsoView");
     registry.Add<IsoViewDialogPoint>("IsoViewDialogPoint");
     registry.Add<PlayAnimationByEvent>("PlayAnimationByEvent");
+
+    registry.Add<AnimatedView>("AnimatedView");
+    registry.Add<GameplayAnimatedView>("GameplayAnimatedView");
+    registry.Add<GhostAnimatedView>("GhostAnimatedView");
+    registry.Add<EngineAnimator>("EngineAnimator");
+    registry.Add<EngineAnimatedView>("EngineAnimatedView");
+    registry.Add<IsoObjectAnimationSupport>("IsoObjectAnimationSupport");
+    registry.Add<IsoViewAnimationSupport>("IsoViewAnimationSupport");
+
+    registry.Add<ManualUpdateAnimation>("ManualUpdateAnimation");
+    registry.Add<SkeletalSkeletonProvider>("SkeletalSkeletonProvider");
+    registry.Add<SkeletalSkeletonProviderUI>("SkeletalSkeletonProviderUI");
+    registry.Add<SkeletalAnimator>("SkeletalAnimator");
+    registry.Add<SkeletalAnimatedIsoView>("SkeletalAnimatedIsoView");
+    registry.Add<SkeletalBoneFollower>("SkeletalBoneFollower");
+    registry.Add<UISkeletalBoneFollower>("UISkeletalBoneFollower");
+    registry.Add<SkeletalBoneFollowerRegulator>("SkeletalBoneFollowerRegulator");
+    registry.Add<UISkeletalBoneFollowerRegulator>("UISkeletalBoneFollowerRegulator");
+    registry.Add<SkeletalBoneAnimated>("SkeletalBoneAnimated");
 }
 
 }  // namespace calverin

@@ -4,6 +4,7 @@
 #include "platform/render/renderers/sprite_renderer.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "presentation/animation/animated.h"
+#include "presentation/skeletal/followers/bone_follower.h"
 #include "presentation/views/iso/transform_util.h"
 #include "support/log/log_util.h"
 
@@ -19,6 +20,12 @@ void CheckAlpha(float alpha) {
     if (alpha < 0 || alpha > 1) {
         throw ArgumentOutOfRangeException("alpha");
     }
+}
+
+bool SetAlphaOfBoth(const Ref<Renderer>& renderer, const Ref<SkeletonAnimation>& skeleton, float alpha) {
+    const bool hasSetMaterial = renderer && SetMaterialAlpha(*renderer, alpha);
+    const bool hasSetSkeleton = skeleton && SetSkeletonAlpha(*skeleton, alpha);
+    return hasSetMaterial || hasSetSkeleton;
 }
 
 bool IsPose(IAnimated& animated, std::string_view animationName) {
@@ -44,6 +51,14 @@ bool IsCanRotationToTheAngle(const IView& view, int angle) {
 }
 
 float GetAlpha(const SceneObject& gameObject) {
+    if (const auto follower = gameObject.GetComponent<SkeletalBoneFollower>()) {
+        if (follower->alphaRenderer) {
+            return follower->alphaRenderer->material().color().a;
+        }
+        if (follower->alphaSkeletonRenderer && follower->alphaSkeletonRenderer->isValid()) {
+            return follower->alphaSkeletonRenderer->skeleton()->alpha();
+        }
+    }
     if (const auto skeleton = gameObject.GetComponent<SkeletonAnimation>(); skeleton && skeleton->isValid()) {
         return skeleton->skeleton()->alpha();
     }
@@ -53,11 +68,10 @@ float GetAlpha(const SceneObject& gameObject) {
 
 bool SetAlpha(SceneObject& gameObject, float alpha) {
     CheckAlpha(alpha);
-    const auto skeleton = gameObject.GetComponent<SkeletonAnimation>();
-    const auto sprite = gameObject.GetComponent<SpriteRenderer>();
-    const bool hasSetSkeleton = skeleton && SetSkeletonAlpha(*skeleton, alpha);
-    const bool hasSetSprite = sprite && SetMaterialAlpha(*sprite, alpha);
-    return hasSetSkeleton || hasSetSprite;
+    const auto follower = gameObject.GetComponent<SkeletalBoneFollower>();
+    return (follower && SetAlphaOfBoth(follower->alphaRenderer, follower->alphaSkeletonRenderer, alpha)) ||
+           SetAlphaOfBoth(gameObject.GetComponent<SpriteRenderer>(), gameObject.GetComponent<SkeletonAnimation>(),
+                          alpha);
 }
 
 bool SetMaterialAlpha(Renderer& renderer, float alpha) {
