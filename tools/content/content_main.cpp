@@ -3,6 +3,7 @@
 
 #include "content/cli/command_line.h"
 #include "content/inspect/check.h"
+#include "content/inspect/level_checks.h"
 #include "content/inspect/preview.h"
 #include "match3/level/file/level_file.h"
 #include "match3/level/file/level_text.h"
@@ -13,14 +14,18 @@ namespace {
 void AddCheckCommand(CommandLine& commandLine) {
     const auto files = std::make_shared<std::vector<Path>>();
     CLI::App* check = commandLine.app().add_subcommand("check", "Build, then look for what the game would refuse");
-    check->add_option("file", *files, "Only these sources, or folders of them")->check(CLI::ExistingPath);
+    check->add_option("file", *files, "Only these sources, folders of them, or level files")->check(CLI::ExistingPath);
     check->callback([&commandLine, files] {
         std::vector<Path> scope;
         for (const Path& file : *files) {
-            scope.push_back(std::filesystem::relative(file, commandLine.sources()));
-            if (*scope.back().begin() == "..") {
-                throw ContentError(file.string() + " is not among the sources");
+            if (Path source = std::filesystem::relative(file, commandLine.sources()); *source.begin() != "..") {
+                scope.push_back(std::move(source));
+            } else {
+                CheckLevelFile(file);
             }
+        }
+        if (scope.empty() && !files->empty()) {
+            return;
         }
         const Catalogue catalogue = commandLine.Build();
         if (commandLine.problems().empty()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/inspect/language_checks.h"
+#include "content/inspect/level_checks.h"
 #include "content/inspect/pack_engine.h"
 #include "content/inspect/template_checks.h"
 
@@ -10,7 +11,7 @@ namespace calverin::content {
 namespace {
 
 constexpr void (*kChecks[])(Inspection&) = {
-    CheckTranslations, CheckTextsOfCode, CheckLocalizedAssets, CheckAnimations, CheckTemplates,
+    CheckTranslations, CheckTextsOfCode, CheckLocalizedAssets, CheckAnimations, CheckTemplates, CheckLevels,
 };
 
 }  // namespace
