@@ -2,12 +2,16 @@
 
 #include "app/engine/engine_bindings.h"
 #include "presentation/view_bindings.h"
+#include "ui/animation/ui_animation_bindings.h"
+#include "ui/framework/ui_component_bindings.h"
 
 namespace calverin {
 
 void RegisterGameBehaviours(platform::BehaviourRegistry& registry) {
     RegisterEngineBehaviours(registry);
     RegisterViewBehaviours(registry);
+    RegisterUIComponentBehaviours(registry);
+    RegisterUIAnimationBehaviours(registry);
 }
 
 }  // namespace calverin

@@ -66,6 +66,9 @@ public:
     LayoutSize MeasureLayout(Axis axis) override;
 
 protected:
+    /// For a subclass's constructor, when there is nothing yet to lay out again.
+    void InitRichText(bool richText) { _richText = richText; }
+
     void OnFieldAnimated() override;
 
 private:

@@ -1,0 +1,62 @@
+// A popup (a window, a hint, the tutorial's) and the canvas of its own that it lives on.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "ui/framework/components/ui_component.h"
+#include "ui/framework/components/ui_views.h"
+
+namespace platform {
+class Canvas;
+class SkeletonGraphic;
+}  // namespace platform
+
+namespace calverin {
+
+class UITransformComponent;
+
+/// Hosts one popup, and sorts itself whatever canvases lie above it. Fields: canvas, transformComponent.
+class UIPopupCanvasView final : public CanvasView {
+public:
+    static void DescribeFields(FieldList& fields);
+
+    bool canvasEnabled() const;
+    void setCanvasEnabled(bool value);
+    int sortingOrder() const;
+    void setSortingOrder(int value);
+    std::string sortingLayer() const;
+    void setSortingLayer(std::string_view value);
+
+    /// What the open and close animations work on; may be empty.
+    const Ref<UITransformComponent>& transformComponent() const { return _transformComponent; }
+    RectTransform& rectTransform() const { return RectTransform::Of(object()); }
+
+private:
+    void OnAwake() override;
+    void DoManagedDispose() override;
+
+    Ref<Canvas> _canvas;
+    Ref<UITransformComponent> _transformComponent;
+};
+
+class UIPopup : public UIComponent {
+public:
+    /// The first one found at or above the popup, remembered when the popup is later moved; may be empty.
+    Ref<UIPopupCanvasView> canvasView() const;
+    /// Whether the popup lies directly on that canvas.
+    bool isSelfCanvas() const;
+
+    void RebuildLayout();
+    /// All below the popup, active or not, as they were at the first call.
+    const std::vector<Ref<SkeletonGraphic>>& GetSkeletonGraphics();
+
+protected:
+    void DoManagedDispose() override;
+
+private:
+    mutable Weak<UIPopupCanvasView> _canvasView;
+    std::optional<std::vector<Ref<SkeletonGraphic>>> _skeletonGraphics;
+};
+
+}  // namespace calverin
