@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "game_harness/resource_fixture.h"
+#include "harness/http_server.h"
+#include "harness/test_files.h"
+#include "match3/model/level/goal.h"
+#include "platform/assets/asset_bundle.h"
+#include "platform/assets/bundle_cache.h"
+#include "platform/render/sprite.h"
+#include "resources/loader_factories.h"
+#include "resources/path_resolver.h"
+#include "resources/resource_task.h"
+
+namespace calverin {
+namespace {
+
+class ChapterBundles : public ResourceFixture {
+protected:
+    ChapterBundles() {
+        const std::vector<std::string> names = {"harbour",       "harbour@x3",    "mouse",      "s01c00", "s01c00_new",
+                                                "s01c00_new@x2", "s01c00_new@x3", "s01c01_new", "s01c02"};
+        const Path folder = served / "Bundles/62/Android";
+        std::filesystem::create_directories(folder);
+        for (const std::string& name : names) {
+            WriteBundle(folder / name, {.name = name, .scenes = {}, .aliases = {}}, {});
+        }
+        resources().SetBundles(Make<AssetBundleManifest>(names), As<AssetBundle>(Assets().FindHeld("assets")), nullptr);
+        options.assetsBaseUrl = server.url();
+        ApplyOptions();
+    }
+
+    Outcome Load(ChapterResources chapter, bool inMemory) {
+        return Await(resources().CreateLoadChapterResource(std::move(chapter), ProgressOptions::None, inMemory));
+    }
+    static bool IsCached(std::string_view name) { return CachedBundles().Find(name, 62).has_value(); }
+
+    TempFolder served;
+    HttpServer server{served.path()};
+};
+
+TEST_F(ChapterBundles, AreChosenByPrologueAndVariant) {
+    EXPECT_THAT(resources().GetBundlesForLoadBySeasonAndChapter({1, 0}),
+                testing::ElementsAre("s01c00_new", "s01c00_new@x3"));
+    prologue->setIsNewPrologue(false);
+    EXPECT_THAT(resources().GetBundlesForLoadBySeasonAndChapter({1, 0}), testing::ElementsAre("s01c00"));
+}
+
+TEST_F(ChapterBundles, AChapterInMemoryKeepsOnlyItselfAndTheNextInTheCache) {
+    ASSERT_TRUE(Load({{1, 1}, {}, {}}, false).succeeded());
+    ASSERT_TRUE(Load({{1, 2}, {}, {}}, false).succeeded());
+    EXPECT_TRUE(IsCached("s01c02"));
+    EXPECT_FALSE(Assets().FindHeld("s01c02"));
+
+    ASSERT_TRUE(Load({{1, 0}, {"Harbour"}, {"Mouse", "Extra"}}, true).succeeded());
+    for (const char* name : {"s01c00_new", "s01c00_new@x3", "harbour", "harbour@x3", "mouse"}) {
+        EXPECT_TRUE(Assets().FindHeld(name)) << name;
+    }
+    EXPECT_TRUE(IsCached("s01c01_new"));
+    EXPECT_FALSE(IsCached("s01c02"));
+
+    ASSERT_TRUE(Load({{1, 1}, {}, {}}, true).succeeded());
+    EXPECT_FALSE(Assets().FindHeld("harbour"));
+    EXPECT_TRUE(Assets().FindHeld("assets"));
+}
+
+TEST_F(ChapterBundles, SpritesComeFromTheBundleThatTheirDescriptorNames) {
+    const auto bundleWith = [&](const std::string& name, const Asset& sprite) {
+        const BundleIndex index{name, {}, {{Shared<IPathResolver>().GetPath(sprite), "Kit/Coin.png"}}};
+        WriteBundle(served / name, index, {});
+        const auto bundle = Make<AssetBundle>(served / name);
+        Assets().Hold(bundle);
+        return bundle;
+    };
+    const Asset emotion = Asset::Emotion("glad", "Badger", {1, 2});
+    const Asset cover = Asset::ChapterCover({1, 2});
+    const Ref<IGoal> goal = Make<ElementGoal>(GoalType::Collect, ElementType::Crate, 3);
+    resources().SetBundles(Make<AssetBundleManifest>(std::vector<std::string>()),
+                           bundleWith("icons", Asset::GoalIcon(*goal)), nullptr);
+    EXPECT_FALSE(resources().GetEmotion(emotion, {1, 2}));
+    resources().AddBundle(bundleWith("badger@x3", emotion));
+    resources().AddBundle(bundleWith("s01c02", cover));
+
+    EXPECT_TRUE(resources().GetEmotion(emotion, {1, 2}));
+    EXPECT_TRUE(Await(resources().CreateLoadResource<Sprite>(cover)).succeeded());
+    EXPECT_TRUE(Await(resources().iconLoaderFactory().CreateGoalIconsLoader({goal, nullptr})).succeeded());
+    EXPECT_TRUE(goal->iconRes()->data());
+    EXPECT_FALSE(resources().iconLoaderFactory().CreateGoalIconsLoader({goal}));
+}
+
+TEST_F(ChapterBundles, AFailedRequestIsANetworkErrorEvenInAPreload) {
+    server.SetFault("Bundles/", HttpServer::Fault::ServerError);
+    for (const bool inMemory : {false, true}) {
+        EXPECT_EQ(Load({{1, 2}, {}, {}}, inMemory).code(), ResourceErrorCode::ENGINE_WEB_REQUEST_ERROR);
+    }
+    EXPECT_THAT(analytics.events, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace calverin
