@@ -10,6 +10,9 @@ objects.with = setmetatable({}, {
     end,
 })
 
+--- Makes a behaviour stand beside an earlier one of its kind, in place of changing that one's fields.
+function objects.repeatable(behaviour) return {another = behaviour} end
+
 local function addPart(object, part)
     if type(part) == "string" then
         object.name = part
@@ -23,6 +26,8 @@ local function addPart(object, part)
             end
         end
         table.insert(object.behaviours, part)
+    elseif part.another then
+        table.insert(object.behaviours, part.another)
     elseif part.children then
         table.insert(object.children, part)
     else

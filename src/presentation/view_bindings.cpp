@@ -4,7 +4,11 @@
 #include "presentation/animation/animation_factory.h"
 #include "presentation/animation/entity_animation.h"
 #include "presentation/animation/play_animation_by_event.h"
+#include "presentation/animation/tween/easing_component.h"
 #include "presentation/animation/tween/tween_manager.h"
+#include "presentation/scene/elements/casket_tail.h"
+#include "presentation/scene/elements/couplings.h"
+#include "presentation/scene/elements/element_views.h"
 #include "presentation/skeletal/followers/bone_animated.h"
 #include "presentation/skeletal/skeletal_animator.h"
 #include "presentation/skeletal/skeletal_iso_view.h"
@@ -13,6 +17,8 @@
 #include "presentation/views/animated/engine_animated_view.h"
 #include "presentation/views/animated/ghost_animated_view.h"
 #include "presentation/views/iso/iso_view.h"
+#include "presentation/views/layout/layout_behaviours.h"
+#include "presentation/views/small_components.h"
 
 namespace calverin {
 
@@ -46,6 +52,20 @@ void RegisterViewBehaviours(BehaviourRegistry& registry) {
     registry.Add<SkeletalBoneFollowerRegulator>("SkeletalBoneFollowerRegulator");
     registry.Add<UISkeletalBoneFollowerRegulator>("UISkeletalBoneFollowerRegulator");
     registry.Add<SkeletalBoneAnimated>("SkeletalBoneAnimated");
+
+    registry.Add<SpriteGameElementView>("SpriteGameElementView");
+    registry.Add<CommonGameElementView>("CommonGameElementView");
+    registry.Add<AnimatedGameElementView>("AnimatedGameElementView");
+    registry.Add<AnimationToEventCoupling>("AnimationToEventCoupling");
+    registry.Add<AnimationToSoundEffectCoupling>("AnimationToSoundEffectCoupling");
+    registry.Add<CasketTail>("CasketTail");
+
+    registry.Add<EasingComponent>("EasingComponent");
+    registry.Add<RelativeLayout>("RelativeLayout");
+    registry.Add<RelativeWidthFitter>("RelativeWidthFitter");
+    registry.Add<SubjectEnabledSwitcher>("SubjectEnabledSwitcher");
+    registry.Add<IsoSpriteComponent>("IsoSpriteComponent");
+    registry.Add<FpsMeterComponent>("FpsMeterComponent");
 }
 
 }  // namespace calverin

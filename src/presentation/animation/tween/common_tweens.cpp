@@ -2,6 +2,7 @@
 
 #include "platform/scene/scene_object.h"
 #include "platform/skeleton/skeleton.h"
+#include "presentation/audio/audio_player.h"
 
 namespace calverin {
 namespace {
@@ -63,6 +64,10 @@ Ref<Tween> DoZoom(const Ref<IZoomObject>& camera, float endValue, float duration
     return TweenProperty<&IZoomObject::zoom, &IZoomObject::setZoom>(camera, endValue, durationSeconds)
         ->SetEase(ease)
         ->SetTarget(camera);
+}
+
+Ref<Tween> DoVolume(const Ref<IAudioPlayer>& target, float startValue, float endValue, float durationSeconds) {
+    return TweenBetween(startValue, endValue, Bind<&IAudioPlayer::setVolume>(target), durationSeconds);
 }
 
 Ref<Tween> DoSpace(const Ref<IUILayoutGroup>& target, float to, float timeSeconds) {

@@ -12,6 +12,8 @@ class Skeleton;
 
 namespace calverin {
 
+class IAudioPlayer;
+
 Ref<Tween> DoMove(const Ref<IPositionObject>& target, const Vec3& endValue, float durationSeconds);
 /// Skips the steps in which the container has no object.
 Ref<Tween> DoMove(const Ref<IGameObjectContainer>& target, const Vec3& startValue, const Vec3& endValue,
@@ -28,6 +30,7 @@ Ref<Tween> DoScale(const Ref<IScaleObject>& target, const Vec3& startValue, cons
                    float durationSeconds);
 
 Ref<Tween> DoZoom(const Ref<IZoomObject>& camera, float endValue, float durationSeconds, Ease ease = Ease::Unset);
+Ref<Tween> DoVolume(const Ref<IAudioPlayer>& target, float startValue, float endValue, float durationSeconds);
 Ref<Tween> DoSpace(const Ref<IUILayoutGroup>& target, float to, float timeSeconds);
 
 /// Each step adds its offset to wherever the object then is, and nothing is taken back at the end.
