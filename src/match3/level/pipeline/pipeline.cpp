@@ -41,6 +41,7 @@
 #include "match3/rules/course/initialize_game_params_system.h"
 #include "match3/rules/course/moves.h"
 #include "match3/rules/course/out_of_moves.h"
+#include "match3/rules/course/show_level_goals_window_system.h"
 #include "match3/rules/locks/feature_lock_system.h"
 #include "match3/rules/locks/state_locks.h"
 

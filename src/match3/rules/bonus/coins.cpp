@@ -1,30 +1,13 @@
 #include "match3/rules/bonus/coins.h"
 
 #include "app/options/options.h"
+#include "app/options/reward_options.h"
 #include "match3/model/level/game_params.h"
 #include "match3/model/queries/entity_queries.h"
 #include "match3/model/queries/marker_queries.h"
 #include "match3/model/queries/state_queries.h"
 
 namespace calverin {
-namespace {
-
-int BonusCoinsFor(const IRewardOptions& options, ComboType comboType) {
-    switch (comboType) {
-        case ComboType::Line:
-            return options.bonusCoinsActivationLine();
-        case ComboType::Bomb:
-            return options.bonusCoinsActivationBomb();
-        case ComboType::Rainbow:
-            return options.bonusCoinsActivationRainbow();
-        case ComboType::Dynamite:
-            return options.bonusCoinsActivationDynamite();
-        default:
-            ThrowInvalidEnum("comboType", comboType);
-    }
-}
-
-}  // namespace
 
 void GoalsCompletedAddCoinsSystem::OnEntered() {
     if (_level.state.hasCollectedCoins()) {
@@ -52,7 +35,7 @@ void CoinCountingSystem::DoExecute(const GameEntities& combos) {
         return;
     }
     for (const GameEntity& combo : combos) {
-        const int coins = BonusCoinsFor(_options, GetComboType(combo));
+        const int coins = GetCoinsByComboType(_options, GetComboType(combo));
         CollectedCoinsComponent collected =
             _state.hasCollectedCoins() ? _state.collectedCoins() : CollectedCoinsComponent{};
         collected.bonus += coins;
