@@ -1,11 +1,18 @@
 #include "core/log.h"
 
+#include "core/deferred_log.h"
+
 namespace calverin {
 namespace {
 
 Ref<ILogger> installedLogger;
+thread_local std::vector<std::pair<DeferredLog::Level, std::string>>* deferredLines = nullptr;
 
-void ForwardToLogger(void (ILogger::*level)(std::string_view), std::string_view message) {
+void ForwardToLogger(DeferredLog::Level level, std::string_view message) {
+    if (deferredLines) {
+        deferredLines->emplace_back(level, message);
+        return;
+    }
     // The copy keeps a logger alive that is replaced while it writes.
     if (const Ref<ILogger> logger = installedLogger) {
         ((*logger).*level)(message);
@@ -44,6 +51,20 @@ void ULog::Error(std::string_view message) {
 
 void ULog::Fatal(std::string_view message) {
     ForwardToLogger(&ILogger::Fatal, message);
+}
+
+void DeferredLog::Collect(const std::function<void()>& work) {
+    struct Scope {
+        ~Scope() { deferredLines = nullptr; }
+    } scope;
+    deferredLines = &_lines;
+    work();
+}
+
+void DeferredLog::Flush() {
+    for (const auto& [level, message] : std::exchange(_lines, {})) {
+        ForwardToLogger(level, message);
+    }
 }
 
 }  // namespace calverin

@@ -1,0 +1,27 @@
+// Lets background work log: the logger belongs to the main thread, so the lines wait until that writes them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/log.h"
+
+namespace calverin {
+
+class DeferredLog {
+public:
+    using Level = void (ILogger::*)(std::string_view);
+
+    /// Keeps what this thread hands to `ULog` during `work`.
+    void Collect(const std::function<void()>& work);
+
+    /// On the main thread, after the work.
+    void Flush();
+
+private:
+    std::vector<std::pair<Level, std::string>> _lines;
+};
+
+}  // namespace calverin

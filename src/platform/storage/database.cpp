@@ -1,0 +1,125 @@
+#include "platform/storage/database.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "base/format.h"
+
+namespace platform {
+namespace {
+
+constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+constexpr int kBusyTimeoutMilliseconds = 2000;
+
+int BindArgument(sqlite3_stmt* statement, int index, const SqlValue& value) {
+    if (const auto* number = std::get_if<std::int64_t>(&value)) {
+        return sqlite3_bind_int64(statement, index, *number);
+    }
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    return sqlite3_bind_null(statement, index);
+}
+
+SqlValue ReadColumn(sqlite3_stmt* statement, int index) {
+    if (sqlite3_column_type(statement, index) == SQLITE_INTEGER) {
+        return std::int64_t{sqlite3_column_int64(statement, index)};
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+    return text ? SqlValue(std::string(text, sqlite3_column_bytes(statement, index))) : SqlValue();
+}
+
+}  // namespace
+
+Database::Database(const Path& file) : _handle(nullptr, sqlite3_close) {
+    // A folder that cannot be made is reported by the opening.
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+
+    sqlite3* handle = nullptr;
+    const int status = sqlite3_open_v2(file.c_str(), &handle, kOpenFlags, nullptr);
+    _handle.reset(handle);
+    Check(status);
+    Check(sqlite3_busy_timeout(handle, kBusyTimeoutMilliseconds));
+}
+
+std::vector<SqlRow> Database::Query(const std::string& statement, const SqlRow& arguments) {
+    const auto started = std::chrono::steady_clock::now();
+    AddTrace("Executing: " + statement);
+
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(_handle.get(), statement.c_str(), -1, &prepared, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
+    for (int index = 0; const SqlValue& argument : arguments) {
+        Check(BindArgument(prepared, ++index, argument));
+    }
+
+    std::vector<SqlRow> rows;
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(prepared)) == SQLITE_ROW) {
+        SqlRow& row = rows.emplace_back();
+        for (int index = 0; index < sqlite3_column_count(prepared); ++index) {
+            row.push_back(ReadColumn(prepared, index));
+        }
+    }
+    Check(status);
+
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    AddTrace(Concat("Finished in ", elapsed.count(), " us"));
+    return rows;
+}
+
+void Database::Write(const std::string& statement, const SqlRow& arguments) {
+    if (_writeHook) {
+        _writeHook();
+    }
+    Query(statement, arguments);
+}
+
+std::int64_t Database::lastInsertId() const {
+    return sqlite3_last_insert_rowid(_handle.get());
+}
+
+void Database::InTransaction(const std::function<void()>& work) {
+    Query("BEGIN");
+    try {
+        work();
+        Write("COMMIT");
+    } catch (...) {
+        // After some failures SQLite has rolled back by itself, and refuses this.
+        sqlite3_exec(_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::RecoverIntoOneFile(const Path& file) {
+    if (Database(file).Query("PRAGMA journal_mode = DELETE") != std::vector<SqlRow>{{"delete"}}) {
+        throw DatabaseException(Concat("Cannot fold the log of '", file.string(), "' into it"));
+    }
+}
+
+Database::Traces Database::RecentTraces(std::size_t count) const {
+    const std::lock_guard lock(_tracesMutex);
+    return {_totalTraces,
+            {_traces.end() - static_cast<std::ptrdiff_t>(std::min(count, _traces.size())), _traces.end()}};
+}
+
+void Database::Check(int status) const {
+    if (status != SQLITE_OK && status != SQLITE_DONE) {
+        throw DatabaseException(sqlite3_errmsg(_handle.get()));
+    }
+}
+
+void Database::AddTrace(std::string trace) {
+    const std::lock_guard lock(_tracesMutex);
+    if (_traces.size() == kKeptTraces) {
+        _traces.pop_front();
+    }
+    _traces.push_back(std::move(trace));
+    ++_totalTraces;
+}
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+// One SQLite file. Calls block, so the game makes them on the background thread; values reach a statement only as bound
+// arguments.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "base/exceptions.h"
+#include "base/files.h"
+
+struct sqlite3;
+
+namespace platform {
+
+class DatabaseException : public Exception {
+    using Exception::Exception;
+};
+
+using SqlValue = std::variant<std::monostate, std::int64_t, std::string>;
+using SqlRow = std::vector<SqlValue>;
+
+/// For one thread at a time, except `RecentTraces`. Every failure throws `DatabaseException`.
+class Database {
+public:
+    struct Traces {
+        std::size_t total = 0;
+        /// Oldest first.
+        std::vector<std::string> recent;
+    };
+
+    /// Creates the file and its folder if they are missing.
+    explicit Database(const Path& file);
+
+    std::vector<SqlRow> Query(const std::string& statement, const SqlRow& arguments = {});
+    /// A statement that changes the file.
+    void Write(const std::string& statement, const SqlRow& arguments = {});
+    std::int64_t lastInsertId() const;
+
+    /// Commits everything that `work` wrote, or nothing if it or the commit throws.
+    void InTransaction(const std::function<void()>& work);
+
+    /// Folds a write-ahead log or an unfinished journal into the file, which can then be moved alone.
+    static void RecoverIntoOneFile(const Path& file);
+
+    /// The newest statements with their durations; only so many are kept.
+    Traces RecentTraces(std::size_t count) const;
+
+    /// Called before each write and each commit, for tests: it may throw to fail that step, or end the process.
+    void setWriteHook(std::function<void()> hook) { _writeHook = std::move(hook); }
+
+private:
+    static constexpr std::size_t kKeptTraces = 256;
+
+    void Check(int status) const;
+    void AddTrace(std::string trace);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _handle;
+    std::function<void()> _writeHook;
+
+    mutable std::mutex _tracesMutex;
+    std::deque<std::string> _traces;
+    std::size_t _totalTraces = 0;
+};
+
+}  // namespace platform

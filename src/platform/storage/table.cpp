@@ -1,0 +1,110 @@
+#include "platform/storage/table.h"
+
+#include <map>
+
+#include "base/format.h"
+
+namespace platform {
+namespace {
+
+std::string QuotedName(std::string_view name) {
+    return Concat('"', name, '"');
+}
+
+std::string ColumnDeclaration(const Column& column) {
+    return Concat(QuotedName(column.name), " ", column.type, column.key == Column::Key::None ? "" : " primary key",
+                  column.key == Column::Key::AutoIncrement ? " autoincrement" : "",
+                  column.key == Column::Key::None ? "" : " not null");
+}
+
+}  // namespace
+
+TableCore::TableCore(std::string_view name, std::vector<Column> columns)
+    : _name(name), _quotedName(QuotedName(name)), _columns(std::move(columns)) {
+    std::vector<std::string> names;
+    for (const Column& column : _columns) {
+        names.push_back(QuotedName(column.name));
+    }
+    _columnList = Join(names, ", ");
+}
+
+void TableCore::CreateOrExtend(Database& database) const {
+    std::vector<std::string> declarations;
+    for (const Column& column : _columns) {
+        declarations.push_back(ColumnDeclaration(column));
+    }
+    database.Write(Concat("CREATE TABLE IF NOT EXISTS ", _quotedName, " (", Join(declarations, ", "), ")"));
+    AddMissingColumns(database);
+    CreateIndexes(database);
+}
+
+void TableCore::AddMissingColumns(Database& database) const {
+    const std::string lookUp = "SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE";
+    for (const Column& column : _columns) {
+        if (database.Query(lookUp, {_name, std::string(column.name)}).empty()) {
+            database.Write(Concat("ALTER TABLE ", _quotedName, " ADD COLUMN ", ColumnDeclaration(column)));
+        }
+    }
+}
+
+void TableCore::CreateIndexes(Database& database) const {
+    std::map<std::string, std::vector<std::string>> indexes;
+    for (const Column& column : _columns) {
+        if (column.isUnique) {
+            const std::string index =
+                column.indexName.empty() ? Concat(_name, "_", column.name) : std::string(column.indexName);
+            indexes[index].push_back(QuotedName(column.name));
+        }
+    }
+    for (const auto& [index, columns] : indexes) {
+        database.Write(Concat("CREATE UNIQUE INDEX IF NOT EXISTS ", QuotedName(index), " ON ", _quotedName, " (",
+                              Join(columns, ", "), ")"));
+    }
+}
+
+std::vector<SqlRow> TableCore::SelectRows(Database& database, std::string_view clause, const SqlRow& arguments) const {
+    return database.Query(Concat("SELECT ", _columnList, " FROM ", _quotedName, " ", clause), arguments);
+}
+
+void TableCore::Fill(void* record, const SqlRow& row) const {
+    for (std::size_t index = 0; index < _columns.size(); ++index) {
+        if (!std::holds_alternative<std::monostate>(row[index])) {
+            _columns[index].set(record, row[index]);
+        }
+    }
+}
+
+void TableCore::InsertRecord(Database& database, void* record) const {
+    SqlRow row = RowOf(record);
+    const Column* assigned = nullptr;
+    for (std::size_t index = 0; index < _columns.size(); ++index) {
+        if (_columns[index].key == Column::Key::AutoIncrement) {
+            assigned = &_columns[index];
+            row[index] = std::monostate();
+        }
+    }
+    WriteRow(database, "INSERT", row);
+    if (assigned) {
+        assigned->set(record, database.lastInsertId());
+    }
+}
+
+void TableCore::ReplaceRecord(Database& database, const void* record) const {
+    WriteRow(database, "INSERT OR REPLACE", RowOf(record));
+}
+
+void TableCore::WriteRow(Database& database, std::string_view verb, const SqlRow& row) const {
+    const std::vector<char> placeholders(row.size(), '?');
+    database.Write(Concat(verb, " INTO ", _quotedName, " (", _columnList, ") VALUES (", Join(placeholders, ", "), ")"),
+                   row);
+}
+
+SqlRow TableCore::RowOf(const void* record) const {
+    SqlRow row;
+    for (const Column& column : _columns) {
+        row.push_back(column.get(record));
+    }
+    return row;
+}
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#include "service/rules/player_rules.h"
+
+#include "core/log.h"
+
+namespace calverin::rules {
+namespace {
+
+constexpr std::string_view kSavePlayerFailed = "Save player data failed";
+
+// At the maximum, `livesRestore` keeps the due time of the last life.
+void RestoreLives(Request& request, PlayerData& player) {
+    const int livesMax = request.options.livesMax;
+    if (player.infLives > request.now || player.lives >= livesMax) {
+        return;
+    }
+    player.livesRestore = LivesRestoreOrNow(request, player);
+    while (player.livesRestore <= request.now && ++player.lives < livesMax) {
+        player.livesRestore += request.options.lifeTimeRestore;
+    }
+    AttemptSave("Can't save player lives data after restore", [&] {
+        request.save.SavePlayerParams(player, {"lives", "livesRestore", "infLives"});
+    });
+}
+
+template <class Value>
+void SavePlayerParam(Request& request, std::string key, const Value& value) {
+    AttemptSave(kSavePlayerFailed, [&] {
+        request.save.SavePlayerParams({{key, SaveRecordUtil::GetValueForSave(value)}});
+    });
+}
+
+}  // namespace
+
+PlayerData GetPlayer(Request& request) {
+    return LoadStage([&] {
+        PlayerData player = AttemptLoad("Load player data", [&] { return request.save.LoadPlayerData(); });
+        if (player.created.isSet()) {
+            RestoreLives(request, player);
+        }
+        return player;
+    });
+}
+
+void SavePlayerParams(Request& request, const PlayerData& player, SaveDatabase::Keys keys) {
+    AttemptSave(kSavePlayerFailed, [&] { request.save.SavePlayerParams(player, keys); });
+}
+
+DateTime LivesRestoreOrNow(const Request& request, const PlayerData& player) {
+    if (player.livesRestore.isSet()) {
+        return player.livesRestore;
+    }
+    ULog::Warn("Trying to restore lives while livesRestore is undefined");
+    return request.now;
+}
+
+void SetMouseName(Request& request, const std::string& mouseName) {
+    SavePlayerParam(request, "mouseName", mouseName);
+}
+
+BoolResponseData SetNotifyEnabled(Request& request, bool enabled) {
+    SavePlayerParam(request, "notifyEnabled", enabled);
+    return {enabled};
+}
+
+void SetIntroShowed(Request& request) {
+    SavePlayerParam(request, "introShowed", true);
+}
+
+void AppRate(Request& request, int rate) {
+    SavePlayerParam(request, "appRate", rate);
+}
+
+void AppRateShowed(Request& request) {
+    SavePlayerParam(request, "appRateShowed", request.now);
+}
+
+TutorialCompleteData CompleteTutorial(Request& request, const std::string& tutorialId) {
+    const TutorialCompleteData tutorial{tutorialId, request.now};
+    AttemptSave("Save complete tutorial failed.", [&] { request.save.SaveCompleteTutorial(tutorial); });
+    return tutorial;
+}
+
+void SetCustomizableObjectState(Request& request, const CustomizableItemData& item) {
+    request.save.SaveCustomizableObjectStateItemData(item);
+}
+
+}  // namespace calverin::rules

@@ -1,0 +1,24 @@
+// The player's record: loading it with its lives up to date, and the requests that store one setting of the profile.
+#pragma once
+
+#include "service/rules/request.h"
+
+namespace calverin::rules {
+
+/// A load of the load stage. Lives that have come due are added, and stored.
+PlayerData GetPlayer(Request& request);
+
+void SavePlayerParams(Request& request, const PlayerData& player, SaveDatabase::Keys keys);
+
+/// `livesRestore`; the present, with a warning, if that was never set.
+DateTime LivesRestoreOrNow(const Request& request, const PlayerData& player);
+
+void SetMouseName(Request& request, const std::string& mouseName);
+BoolResponseData SetNotifyEnabled(Request& request, bool enabled);
+void SetIntroShowed(Request& request);
+void AppRate(Request& request, int rate);
+void AppRateShowed(Request& request);
+TutorialCompleteData CompleteTutorial(Request& request, const std::string& tutorialId);
+void SetCustomizableObjectState(Request& request, const CustomizableItemData& item);
+
+}  // namespace calverin::rules

@@ -1,0 +1,122 @@
+#include "service/save/connect_tasks.h"
+
+#include "app/engine/application_manager.h"
+#include "app/engine/file_managers.h"
+#include "app/settings/player_prefs.h"
+#include "core/log.h"
+#include "localization/lang.h"
+#include "platform/host/completion_queue.h"
+#include "platform/host/engine.h"
+#include "service/save/save_database.h"
+#include "service/save/sqlite_controller.h"
+
+namespace calverin {
+namespace {
+
+constexpr std::string_view kUseInternalKey = "use_internal";
+
+}  // namespace
+
+void SQLiteConnectTask::DoExecute() {
+    ULog::Info("DB path: " + _dbFilePath.string());
+    const auto opened = std::make_shared<SaveConnection>();
+    Engine::Current().completions().RunInBackground(
+        [opened, file = _dbFilePath] { *opened = std::make_shared<SaveDatabase>(file); },
+        [self = Self(this), opened](const std::exception_ptr& failure) {
+            if (failure) {
+                self->FailToCreateTables(failure);
+            } else if (self->isWorkingPhase()) {
+                self->Succeed(*opened);
+            }
+        });
+}
+
+void SQLiteConnectTask::FailToCreateTables(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception&) {
+        SafeFailWithException(SQLiteErrorCode::CANT_CREATE_TABLES, "Exception during table creation",
+                              Lang::sqliteErrorCantCreateTablesMsg);
+    }
+}
+
+void SQLiteDefinePathAndConnectDbTask::DoExecute() {
+    _isPathUndefined = !_playerPrefs.HasKey(kUseInternalKey);
+    if (_isPathUndefined) {
+        DefinePathAndConnect();
+    } else {
+        ConnectWithDefinedPath();
+    }
+}
+
+void SQLiteDefinePathAndConnectDbTask::ConnectWithDefinedPath() {
+    if (_playerPrefs.GetInt(kUseInternalKey) != 1) {
+        Trace("Db path defined - use persistent data storage");
+        ConnectTo(PersistentFile());
+        return;
+    }
+    Trace("Db path defined - use internal data storage. Try get path.");
+    Path file;
+    try {
+        file = InternalFile();
+    } catch (const std::exception&) {
+        FailWithException(SQLiteErrorCode::CANT_GET_INTERNAL_STORAGE_PATH, "Can't get internal storage directory",
+                          Lang::sqliteErrorCantConnectToDataBaseMsg);
+        return;
+    }
+    ConnectTo(file);
+}
+
+void SQLiteDefinePathAndConnectDbTask::DefinePathAndConnect() {
+    Trace("Db path undefined. Try get internal storage path.");
+    const Path source = PersistentFile();
+    Path target;
+    try {
+        target = InternalFile();
+        _useInternal = _files.Exists(target) || !_files.Exists(source) || MoveDbToInternalStorage(source, target);
+    } catch (const std::exception& exception) {
+        LogUtil::Error(Concat("Get Android internal path failed with exception: <", exception, ">"),
+                       "IApplicationManager");
+    }
+    ConnectTo(_useInternal ? target : source);
+}
+
+// As one file the save moves in one step, so no kill can part it from progress that lies in a companion.
+bool SQLiteDefinePathAndConnectDbTask::MoveDbToInternalStorage(const Path& source, const Path& target) {
+    Trace("Try move db from <", source.string(), "> to <", target.string(), ">");
+    try {
+        Database::RecoverIntoOneFile(source);
+        _files.Move(source, target);
+    } catch (const std::exception& exception) {
+        LogError(Concat("Move data base to internal storage failed with exception: <", exception, ">"));
+    }
+    return _files.Exists(target);
+}
+
+void SQLiteDefinePathAndConnectDbTask::ConnectTo(const Path& file) {
+    Trace("Will connect db by path: ", file.string());
+    ExecuteChildTask(Make<SQLiteConnectTask>(file), Bind<&SQLiteDefinePathAndConnectDbTask::OnConnectComplete>(this));
+}
+
+void SQLiteDefinePathAndConnectDbTask::OnConnectComplete(const TaskResult& result) {
+    if (!CheckResultOrFail(result, SQLiteErrorCode::CONNECT_DB_FAILED, "Can't connect db",
+                           Lang::sqliteErrorCantConnectToDataBaseMsg)) {
+        return;
+    }
+    Trace("Data base connection is established");
+    if (_isPathUndefined) {
+        Trace("Save in Player prefs - use internal storage: ", _useInternal);
+        _playerPrefs.SetInt(kUseInternalKey, _useInternal ? 1 : 0);
+    }
+    Succeed(result.data());
+}
+
+Path SQLiteDefinePathAndConnectDbTask::InternalFile() const {
+    return Path(_application.GetInternalPath()) / SaveDatabase::kFileName;
+}
+
+Path SQLiteDefinePathAndConnectDbTask::PersistentFile() const {
+    return Path(_application.persistentDataPath()) / SaveDatabase::kFileName;
+}
+
+}  // namespace calverin

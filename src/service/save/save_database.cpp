@@ -1,0 +1,224 @@
+#include "service/save/save_database.h"
+
+#include <algorithm>
+
+#include "service/save/refusal.h"
+#include "service/save/save_schema.h"
+
+namespace calverin {
+namespace {
+
+template <class Entry, class... Arguments>
+std::vector<Entry> LoadEntryList(Database& database, const Table<Entry>& table, std::string_view clause = {},
+                                 const Arguments&... arguments) {
+    return AttemptLoad(Concat("Load entries of type ", ShortName<Entry>(), " failed"),
+                       [&] { return table.Select(database, clause, arguments...); });
+}
+
+template <class Entry>
+std::optional<Entry> SingleEntry(const std::vector<Entry>& entries) {
+    if (entries.size() > 1) {
+        throw Refusal(ServiceErrorCode::MULTIPLE_ENTRIES_FOR_SINGLE_LOAD,
+                      Concat("Expected 1 ", ShortName<Entry>(), ", got ", entries.size()),
+                      Lang::serviceErrorMultipleEntriesForSingleLoadMsg);
+    }
+    return entries.empty() ? std::nullopt : std::optional(entries.front());
+}
+
+template <class Entry, class... Arguments>
+void RemoveEntryList(Database& database, const Table<Entry>& table, std::string_view clause = {},
+                     const Arguments&... arguments) {
+    AttemptLoad(Concat("Remove entries of type ", ShortName<Entry>(), " failed"),
+                [&] { table.Delete(database, clause, arguments...); });
+}
+
+template <class Entry>
+void CreateEntry(Database& database, const Table<Entry>& table, Entry& entry) {
+    AttemptSave("Can't create entry", [&] { table.Insert(database, entry); });
+}
+
+template <class Entry>
+void SaveEntry(Database& database, const Table<Entry>& table, const Entry& entry) {
+    AttemptSave(Concat("Can't save entry data: ", ShortName<Entry>()), [&] { table.InsertOrReplace(database, entry); });
+}
+
+void SaveKeyValues(Database& database, const Table<KeyValueData>& table, const std::vector<KeyValueData>& entries,
+                   std::string_view failure = {}) {
+    AttemptSave(failure.empty() ? "Can't save key value data: " + Join(entries, ", ") : std::string(failure), [&] {
+        for (const KeyValueData& entry : entries) {
+            table.InsertOrReplace(database, entry);
+        }
+    });
+}
+
+void SaveWholeRecord(Database& database, const Table<KeyValueData>& table, const SaveRecordData& record) {
+    SaveKeyValues(database, table, record.GetKeyValueRecords(), "Can't save player data");
+}
+
+std::vector<KeyValueData> EntriesOf(const SaveRecordData& record, SaveDatabase::Keys keys) {
+    std::vector<KeyValueData> entries;
+    for (const std::string_view key : keys) {
+        entries.push_back(record.GetKeyValue(key));
+    }
+    return entries;
+}
+
+template <class Record>
+Record RestoredFrom(const std::vector<KeyValueData>& entries) {
+    Record record;
+    AttemptLoad(Concat("Load entries of type ", ShortName<Record>(), " failed"),
+                [&] { record.RestoreDataByKeyValueRecords(entries); });
+    return record;
+}
+
+std::string StoreTransactionKey(std::string_view transactionUid) {
+    return Concat("transaction:", transactionUid);
+}
+
+}  // namespace
+
+SaveDatabase::SaveDatabase(const Path& file) : _database(file) {
+    _database.InTransaction([this] { Schema().CreateOrExtend(_database); });
+}
+
+void SaveDatabase::InTransaction(const std::function<void()>& work) {
+    try {
+        _database.InTransaction(work);
+    } catch (const DatabaseException&) {
+        _userParams.reset();
+        throw Refusal(ServiceErrorCode::SAVE_DATA_FAILED, "Can't commit the request",
+                      Lang::serviceErrorSaveDataFailedMsg, std::current_exception());
+    } catch (...) {
+        _userParams.reset();
+        throw;
+    }
+}
+
+PlayerData SaveDatabase::LoadPlayerData() {
+    if (_userParams) {
+        return RestoredFrom<PlayerData>(*_userParams);
+    }
+    const auto player = RestoredFrom<PlayerData>(LoadEntryList(_database, Schema().playerParams));
+    _userParams = player.GetKeyValueRecords();
+    return player;
+}
+
+void SaveDatabase::SavePlayerData(const PlayerData& player) {
+    SaveWholeRecord(_database, Schema().playerParams, player);
+    _userParams = player.GetKeyValueRecords();
+}
+
+void SaveDatabase::SavePlayerParams(const PlayerData& player, Keys keys) {
+    SavePlayerParams(EntriesOf(player, keys));
+}
+
+void SaveDatabase::SavePlayerParams(const std::vector<KeyValueData>& entries) {
+    SaveKeyValues(_database, Schema().playerParams, entries);
+    if (!_userParams) {
+        return;
+    }
+    for (const KeyValueData& entry : entries) {
+        std::erase_if(*_userParams, [&](const KeyValueData& cached) { return cached.key == entry.key; });
+        _userParams->push_back(entry);
+    }
+}
+
+std::vector<InventoryItemData> SaveDatabase::LoadInventoryItemDataList() {
+    return LoadEntryList(_database, Schema().inventory);
+}
+
+std::optional<InventoryItemData> SaveDatabase::LoadInventoryItemData(InventoryItemType type, int itemId) {
+    return SingleEntry(LoadEntryList(_database, Schema().inventory, "WHERE type = ? AND itemId = ?", type, itemId));
+}
+
+void SaveDatabase::SaveInventoryItemData(const InventoryItemData& item) {
+    SaveEntry(_database, Schema().inventory, item);
+}
+
+std::optional<PlayerGameData> SaveDatabase::LoadPlayerGameDataWithId(int gameId) {
+    return SingleEntry(LoadEntryList(_database, Schema().attempts, "WHERE id = ?", gameId));
+}
+
+std::vector<PlayerGameData> SaveDatabase::LoadPlayerGameDataWithReason(FinishGameReason reason) {
+    return LoadEntryList(_database, Schema().attempts, "WHERE reason = ? ORDER BY id", reason);
+}
+
+std::vector<PlayerGameData> SaveDatabase::LoadLastPlayerGameData(int count) {
+    return LoadEntryList(_database, Schema().attempts, "ORDER BY id DESC LIMIT ?", count);
+}
+
+void SaveDatabase::InsertPlayerGameData(PlayerGameData& attempt) {
+    CreateEntry(_database, Schema().attempts, attempt);
+}
+
+void SaveDatabase::SavePlayerGameData(const PlayerGameData& attempt) {
+    SaveEntry(_database, Schema().attempts, attempt);
+}
+
+CurrentInvestigationData SaveDatabase::LoadInvestigationData(bool loadLogEntries) {
+    auto investigation = RestoredFrom<CurrentInvestigationData>(LoadEntryList(_database, Schema().investigation));
+    investigation.activeMissions =
+        AttemptLoad("Can't load active missions.", [&] { return LoadEntryList(_database, Schema().activeMissions); });
+    if (loadLogEntries) {
+        investigation.logDataList = AttemptLoad("Can't load log entries.", [&] {
+            return LoadEntryList(_database, Schema().investigationLog, "ORDER BY id");
+        });
+    }
+    return investigation;
+}
+
+void SaveDatabase::SaveInvestigationData(const CurrentInvestigationData& investigation) {
+    SaveWholeRecord(_database, Schema().investigation, investigation);
+}
+
+void SaveDatabase::SaveInvestigationEntries(const CurrentInvestigationData& investigation, Keys keys) {
+    SaveKeyValues(_database, Schema().investigation, EntriesOf(investigation, keys));
+}
+
+void SaveDatabase::SaveActiveMission(const ActiveMissionData& mission) {
+    SaveEntry(_database, Schema().activeMissions, mission);
+}
+
+void SaveDatabase::RemoveActiveMission(const ActiveMissionData& mission) {
+    RemoveEntryList(_database, Schema().activeMissions, "WHERE num = ?", mission.num);
+}
+
+void SaveDatabase::RemoveActiveMissions() {
+    RemoveEntryList(_database, Schema().activeMissions);
+}
+
+void SaveDatabase::SaveInvestigationLogData(InvestigationLogEntryData& entry) {
+    RemoveEntryList(_database, Schema().investigationLog, "WHERE mission = ? AND actionIndex = ? AND logEntryType = ?",
+                    entry.mission, entry.actionIndex, entry.logEntryType);
+    CreateEntry(_database, Schema().investigationLog, entry);
+}
+
+void SaveDatabase::RemoveInvestigationLog() {
+    RemoveEntryList(_database, Schema().investigationLog);
+}
+
+std::vector<TutorialCompleteData> SaveDatabase::LoadCompleteTutorialDataList() {
+    return LoadEntryList(_database, Schema().tutorials);
+}
+
+void SaveDatabase::SaveCompleteTutorial(const TutorialCompleteData& tutorial) {
+    SaveEntry(_database, Schema().tutorials, tutorial);
+}
+
+std::vector<CustomizableItemData> SaveDatabase::LoadCustomizableItemDataList() {
+    return LoadEntryList(_database, Schema().customizableItems);
+}
+
+void SaveDatabase::SaveCustomizableObjectStateItemData(const CustomizableItemData& item) {
+    SaveEntry(_database, Schema().customizableItems, item);
+}
+
+bool SaveDatabase::HasStoreTransaction(std::string_view transactionUid) {
+    return !LoadEntryList(_database, Schema().settings, "WHERE key = ?", StoreTransactionKey(transactionUid)).empty();
+}
+
+void SaveDatabase::SaveStoreTransaction(std::string_view transactionUid, std::string productUid) {
+    SaveKeyValues(_database, Schema().settings, {{StoreTransactionKey(transactionUid), std::move(productUid)}});
+}
+
+}  // namespace calverin

@@ -1,0 +1,84 @@
+// The nine tables of the save, and every way in which they are read and written.
+//
+// Calls block and throw `Refusal`. The game makes them only inside a request, on the background thread; a tool may open
+// a save file with this class alone.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "economy/inventory/inventory_item_data.h"
+#include "economy/player/player_data.h"
+#include "match3/model/level/player_game_data.h"
+#include "platform/storage/database.h"
+#include "story/investigation/saved_investigation.h"
+
+namespace calverin {
+
+class SaveDatabase {
+public:
+    /// Names of a record's properties.
+    using Keys = std::initializer_list<std::string_view>;
+
+    static constexpr std::string_view kFileName = "calverin.sqlite";
+
+    /// Opens or creates the file, and adds the tables and columns that it lacks. Throws `DatabaseException`.
+    explicit SaveDatabase(const Path& file);
+
+    Database& database() { return _database; }
+
+    /// Keeps all that `work` writes, or nothing.
+    void InTransaction(const std::function<void()>& work);
+
+    /// The record as stored, without the lives that have come due since.
+    PlayerData LoadPlayerData();
+    void SavePlayerData(const PlayerData& player);
+    void SavePlayerParams(const PlayerData& player, Keys keys);
+    void SavePlayerParams(const std::vector<KeyValueData>& entries);
+
+    std::vector<InventoryItemData> LoadInventoryItemDataList();
+    std::optional<InventoryItemData> LoadInventoryItemData(InventoryItemType type, int itemId);
+    void SaveInventoryItemData(const InventoryItemData& item);
+
+    std::optional<PlayerGameData> LoadPlayerGameDataWithId(int gameId);
+    /// Oldest first.
+    std::vector<PlayerGameData> LoadPlayerGameDataWithReason(FinishGameReason reason);
+    /// Newest first.
+    std::vector<PlayerGameData> LoadLastPlayerGameData(int count);
+    /// Gives the attempt its id.
+    void InsertPlayerGameData(PlayerGameData& attempt);
+    void SavePlayerGameData(const PlayerGameData& attempt);
+
+    /// With its active missions, and with its log if asked.
+    CurrentInvestigationData LoadInvestigationData(bool loadLogEntries);
+    /// Without the missions and the log.
+    void SaveInvestigationData(const CurrentInvestigationData& investigation);
+    void SaveInvestigationEntries(const CurrentInvestigationData& investigation, Keys keys);
+    void SaveActiveMission(const ActiveMissionData& mission);
+    void RemoveActiveMission(const ActiveMissionData& mission);
+    void RemoveActiveMissions();
+    /// Replaces the entry of the same mission, action and type, and gives this one its id.
+    void SaveInvestigationLogData(InvestigationLogEntryData& entry);
+    void RemoveInvestigationLog();
+
+    std::vector<TutorialCompleteData> LoadCompleteTutorialDataList();
+    void SaveCompleteTutorial(const TutorialCompleteData& tutorial);
+
+    std::vector<CustomizableItemData> LoadCustomizableItemDataList();
+    void SaveCustomizableObjectStateItemData(const CustomizableItemData& item);
+
+    /// The store transactions that have been granted, kept in `settings`.
+    bool HasStoreTransaction(std::string_view transactionUid);
+    void SaveStoreTransaction(std::string_view transactionUid, std::string productUid);
+
+private:
+    Database _database;
+    /// The rows of `player_param`, once they have been read.
+    std::optional<std::vector<KeyValueData>> _userParams;
+};
+
+}  // namespace calverin

@@ -1,0 +1,310 @@
+#include "game_harness/log_capture.h"
+#include "platform/services/local/local_services.h"
+#include "service/requests_fixture.h"
+#include "story/location/enigma/enigma_data.h"
+
+namespace calverin {
+namespace {
+
+constexpr TimeSpan kRestorePeriod = TimeSpan::FromSeconds(300);
+constexpr TimeSpan kOneDay = TimeSpan::FromDays(1);
+
+class Rules : public RequestsFixture {
+protected:
+    void SetUp() override { ASSERT_TRUE(Start().value().isNewUser); }
+
+    /// As the save keeps it.
+    DateTime wholeNow() { return *DateTime::Parse(now().ToString()); }
+    std::string missions() {
+        return save().Rows(
+            "SELECT num, currentAction, actionStarted > 0, timerStarted > 0, speedUp FROM "
+            "investigation_active_missions");
+    }
+};
+
+TEST_F(Rules, TheFirstStartStoresAProfileAndLaterOnesHandItBack) {
+    EXPECT_EQ(save().Rows("SELECT count(*) FROM player_param"), "22");
+    EXPECT_EQ(Stored("created"), "2024-03-04 12:00:00");
+    EXPECT_EQ(Stored("infLives"), "0001-01-01 00:00:00");
+    EXPECT_EQ(Stored("isNewPrologue"), "True");
+
+    Game(&IGameService::SetMouseName, "Мышь d'Or");
+    EXPECT_TRUE(Game(&IGameService::SetNotifyEnabled, true).data().As<BoolResponseData>().value);
+    Game(&IGameService::SetIntroShowed);
+    Game(&IGameService::AppRate, 4);
+    Game(&IGameService::AppRateShowed);
+    for (const int state : {1, 2}) {
+        Game(&IGameService::CompleteTutorial, "swap");
+        Game(&IGameService::SetCustomizableObjectState, "office", "lamp", state);
+    }
+    JumpClock(kOneDay);
+
+    const AuthResponseData auth = Restart().value();
+    const PlayerData& player = auth.player;
+    EXPECT_FALSE(auth.isNewUser || auth.isAutoFinishLevel);
+    EXPECT_EQ(Concat(player.cash, " ", player.lives, " ", player.mouseName, " ", player.appRate), "1000 5 Мышь d'Or 4");
+    EXPECT_TRUE(player.notifyEnabled && player.introShowed && player.appRateShowed.isSet());
+    EXPECT_EQ(Stored("lastVisit"), "2024-03-05 12:00:00");
+    EXPECT_EQ(auth.tutorial.size(), 1u);
+    EXPECT_EQ(auth.customizableItems, (std::vector{CustomizableItemData{"office", "lamp", 2}}));
+}
+
+TEST_F(Rules, LivesComeDueByTheClock) {
+    const struct {
+        int lives, dueInSeconds, unlimitedSeconds, expectedLives, expectedDueInSeconds;
+    } cases[] = {{2, -450, -1, 4, 150},
+                 {4, -3600, -1, 5, -3600},
+                 {3, 100, -1, 3, 100},
+                 {0, -86400, -1, 5, -86400 + 1200},
+                 {1, -450, 60, 1, -450}};
+    for (const auto& given : cases) {
+        const DateTime start = wholeNow();
+        EditPlayer([&](PlayerData& player) {
+            player.lives = given.lives;
+            player.livesRestore = start + TimeSpan::FromSeconds(given.dueInSeconds);
+            player.infLives = start + TimeSpan::FromSeconds(given.unlimitedSeconds);
+        });
+        Restart();
+        EXPECT_EQ(save().player().lives, given.expectedLives) << given.lives;
+        EXPECT_EQ(save().player().livesRestore, start + TimeSpan::FromSeconds(given.expectedDueInSeconds));
+    }
+}
+
+TEST_F(Rules, AWinPaysOnceAndSpendsTheBoostersThatThePlayerHas) {
+    LogCapture log;
+    save().SetBoosters(BoosterType::Rainbow, 1);
+    const Result started = StartLevel(100, {BoosterType::Rainbow, BoosterType::Bombs}, LevelDifficulty::Hardest);
+    EXPECT_EQ(Finish(started, FinishGameReason::Complete, 7).data().As<FinishGameResponseData>().prizes,
+              (std::vector{PrizeData::Coins(107), PrizeData::Stars(2)}));
+    EXPECT_REFUSED(Finish(started, FinishGameReason::Complete), GAME_ALREADY_FINISHED);
+
+    EXPECT_EQ(Concat(Stored("level"), " ", Stored("cash"), " ", Stored("stars"), " ", Stored("lives")), "1 1107 2 5");
+    EXPECT_EQ(save().Rows("SELECT id, level, levelDifficulty, boosters, moves, goals, reason FROM player_game"),
+              "1|100|3|Rainbow,Bombs|7|3|1");
+    EXPECT_EQ(save().Rows("SELECT * FROM inventory_item"), "1|1|0");
+    EXPECT_THAT(log.errors, testing::ElementsAre("Add for spend booster error. Bombs not in player inventory."));
+
+    EXPECT_REFUSED(StartLevel(101), LEVEL_UNAVAILABLE);
+    EXPECT_REFUSED(Game(&IGameService::FinishGame, 9, 0, 0, FinishGameReason::Fail, 0), GAME_NOT_FOUND);
+}
+
+TEST_F(Rules, AWinWithoutCoinsStillCounts) {
+    options.coinsPerLevel = 0;
+    Restart();
+    EXPECT_GRANTED(Finish(StartLevel(), FinishGameReason::Complete));
+    EXPECT_EQ(Stored("stars"), "1");
+}
+
+TEST_F(Rules, OnlyALossCostsALife) {
+    const auto livesAfter = [&](const Result& started, FinishGameReason reason) {
+        return Finish(started, reason).data().As<FinishGameResponseData>().lives;
+    };
+    EXPECT_EQ(livesAfter(StartLevel(), FinishGameReason::NotPlayed).lives, 5);
+
+    EditPlayer([&](PlayerData& player) { player.livesRestore = now() - kOneDay; });
+    const Result slow = StartLevel();
+    JumpClock(kRestorePeriod);
+    EXPECT_EQ(livesAfter(slow, FinishGameReason::Fail).lives, 5);
+
+    const Result quick = StartLevel();
+    const DateTime due = quick.data().As<PlayerGameData>().levelStarted + kRestorePeriod;
+    EXPECT_EQ(livesAfter(quick, FinishGameReason::Fail), (LivesData{4, due, {}}));
+    EXPECT_EQ(livesAfter(StartLevel(), FinishGameReason::Interrupt).lives, 3);
+    EXPECT_EQ(Stored("livesRestore"), due.ToString());
+
+    const Result last = StartLevel();
+    EditPlayer([](PlayerData& player) { player.lives = 0; });
+    EXPECT_REFUSED(Finish(last, FinishGameReason::Fail), FINISH_GAME_FAILED, NOT_ENOUGH_LIVES);
+    EXPECT_REFUSED(StartLevel(), NOT_ENOUGH_LIVES);
+    EditPlayer([&](PlayerData& player) { player.infLives = now() + kOneDay; });
+    EXPECT_EQ(livesAfter(StartLevel(), FinishGameReason::Fail).lives, 0);
+}
+
+TEST_F(Rules, TheNextStartSettlesOpenLevelsEvenWithoutLives) {
+    save().SetBoosters(BoosterType::Moves, 3);
+    StartLevel(1, {BoosterType::Moves});
+    StartLevel(2, {BoosterType::Moves});
+    const AuthResponseData auth = Restart().value();
+    EXPECT_TRUE(auth.isAutoFinishLevel);
+    EXPECT_EQ(auth.spentPassiveBoosters, std::vector{BoosterType::Moves});
+    EXPECT_EQ(auth.inventory.at(0).count, 2);
+    EXPECT_EQ(auth.player.lives, 4);
+    EXPECT_EQ(auth.lastGameStats.at(0), (GameStat{2, FinishGameReason::None, LevelDifficulty::Normal}));
+
+    StartLevel();
+    EditPlayer([](PlayerData& player) { player.lives = 0; });
+    EXPECT_GRANTED(Restart());
+    EXPECT_EQ(Stored("lives"), "0");
+    EXPECT_EQ(save().Rows("SELECT reason FROM player_game"), "5\n5\n5");
+}
+
+TEST_F(Rules, AnInvestigationGoesThroughItsStepsInOrder) {
+    EXPECT_REFUSED(Game(&IGameService::InvestigationStarted), INCORRECT_INVESTIGATION_STATE);
+    EXPECT_GRANTED(Game(&IGameService::InvestigationStarting));
+    EXPECT_REFUSED(Game(&IGameService::InvestigationStarting), INCORRECT_INVESTIGATION_STATE);
+    EXPECT_GRANTED(Game(&IGameService::InvestigationStarted));
+
+    EXPECT_REFUSED(Game(&IGameService::DoAction, 1, 0, 1), NOT_ENOUGH_STARS);
+    EXPECT_REFUSED(Game(&IGameService::StartTimer, 1, 0), ACTIVE_MISSION_NOT_FOUND);
+    EditPlayer([](PlayerData& player) { player.stars = 4; });
+    EXPECT_GRANTED(Game(&IGameService::DoAction, 1, 0, 2));
+    EXPECT_EQ(Game(&IGameService::DoAction, 1, 0, 2).data().As<InvestigationLogEntryData>().id, 3);
+    EXPECT_EQ(Stored("stars"), "0");
+    EXPECT_REFUSED(Game(&IGameService::DoAction, 1, 1, 0), ACTION_DOES_NOT_MATCH);
+    EXPECT_REFUSED(Game(&IGameService::DoAction, 2, 1, 0), CURRENT_MISSION_NOT_FOUND_IN_ACTIVE);
+
+    EXPECT_REFUSED(Game(&IGameService::SpeedUpTimer, 1, 0, "t"), MISSION_TIMER_NOT_STARTED);
+    EXPECT_GRANTED(Game(&IGameService::StartTimer, 1, 0));
+    EXPECT_REFUSED(Game(&IGameService::StartTimer, 1, 0), ACTIVE_MISSION_TIMER_ALREADY_STARTED);
+    EXPECT_REFUSED(Game(&IGameService::SpeedUpTimer, 1, 1, "t"), ACTION_DOES_NOT_MATCH);
+    EXPECT_GRANTED(Game(&IGameService::SpeedUpTimer, 1, 0, "t"));
+    EXPECT_EQ(missions(), "1|0|1|1|1");
+
+    EXPECT_REFUSED(Game(&IGameService::ActionCompleted, 2, 0, false), ACTIVE_MISSION_NOT_FOUND);
+    EXPECT_REFUSED(Game(&IGameService::ActionCompleted, 1, 1, false), ACTION_DOES_NOT_MATCH);
+    EXPECT_GRANTED(Game(&IGameService::ActionCompleted, 1, 0, false));
+    EXPECT_EQ(missions(), "1|1|0|0|0");
+    EXPECT_GRANTED(Game(&IGameService::ActionCompleted, 1, 5, true));
+    EXPECT_EQ(missions(), "");
+
+    EXPECT_GRANTED(Game(&IGameService::InvestigationCompleted));
+    EXPECT_REFUSED(Game(&IGameService::InvestigationCompleted), PRIZE_ALREADY_IS_GOT);
+    EXPECT_EQ(Stored("cash"), "2000");
+    EXPECT_EQ(save().Rows("SELECT * FROM investigation ORDER BY key"),
+              "completedMissions|1\ncurrentState|InProgress\nisGotPrize|True");
+    EXPECT_EQ(save().Rows("SELECT group_concat(logEntryType) FROM investigation_log"), "1,3,6,5,4,4,2");
+    EXPECT_EQ(Ask(info(), &IInfoService::LoadSavedGame)
+                  .data()
+                  .As<LoadSavedGameResponseData>()
+                  .investigation.logDataList.size(),
+              7u);
+
+    EXPECT_GRANTED(Game(&IGameService::NextChapter));
+    const auto next = Ask(info(), &IInfoService::LoadSavedGame).data().As<LoadSavedGameResponseData>().investigation;
+    EXPECT_EQ(
+        next.ToString(),
+        "CurrentInvestigationData{season=1,chapter=1,completedMissions=[],currentState=NotStarted,isGotPrize=False}");
+    EXPECT_TRUE(next.logDataList.empty());
+}
+
+TEST_F(Rules, TheNextChapterCostsStarsAndMustExist) {
+    options.seasonsCount = 2;
+    options.lastSeasonChapterNum = {4, 3};
+    Restart();
+    const struct {
+        int season, chapter, stars;
+        std::vector<int> codes;
+        std::string after;
+    } cases[] = {
+        {1, 1, 0, {NOT_ENOUGH_STARS}, "1 1 0"},
+        {1, 1, 1, {}, "1 2 0"},
+        {1, 4, 2, {}, "2 1 1"},
+        {2, 3, 1, {NEXT_SEASON_IS_NOT_EXIST}, "2 3 1"},
+        {1, 5, 1, {CHAPTER_INDEX_MORE_THAN_POSSIBLE}, "1 5 1"},
+        {3, 1, 1, {CHAPTERS_COUNT_IS_UNKNOWN}, "3 1 1"},
+    };
+    for (const auto& given : cases) {
+        save().SetInvestigation("season", given.season);
+        save().SetInvestigation("chapter", given.chapter);
+        EditPlayer([&](PlayerData& player) { player.stars = given.stars; });
+        EXPECT_EQ(Codes(Game(&IGameService::NextChapter)), given.codes);
+        const CurrentInvestigationData stored = save().Open().LoadInvestigationData(false);
+        EXPECT_EQ(Concat(stored.season, " ", stored.chapter, " ", Stored("stars")), given.after);
+    }
+}
+
+TEST_F(Rules, TheDailyBonusFollowsUtcDays) {
+    const auto takeAfter = [&](TimeSpan wait) {
+        JumpClock(wait);
+        return Game(&IGameService::TakeDailyBonus).error() ? "refused" : Stored("dailyBonusReceivedDay");
+    };
+    EXPECT_EQ(takeAfter({}), "1");
+    EXPECT_EQ(takeAfter(TimeSpan::FromHours(11)), "refused");
+    EXPECT_EQ(takeAfter(TimeSpan::FromHours(1)), "2");
+    Restart();
+    EXPECT_EQ(takeAfter(-kOneDay), "refused");
+    EXPECT_EQ(takeAfter(kOneDay * 2), "3");
+    EXPECT_EQ(takeAfter(kOneDay), "4");
+    EXPECT_EQ(save().player().infLives, save().player().dailyBonusReceived + TimeSpan::FromHours(1));
+    EXPECT_EQ(takeAfter(kOneDay), "5");
+    EXPECT_EQ(takeAfter(kOneDay), "1");
+    EXPECT_EQ(takeAfter(kOneDay * 2), "1");
+    EXPECT_REFUSED(Game(&IGameService::TakeDailyBonus), DAILY_BONUS_COOLDOWN);
+    EXPECT_EQ(Stored("cash"), "4500");
+    EXPECT_EQ(save().Rows("SELECT itemId, count FROM inventory_item"), "4|2\n5|1");
+}
+
+TEST_F(Rules, BoostersAreUnlockedOnceAndUsedWhileTheyLast) {
+    EXPECT_GRANTED(Game(&IGameService::SetPlayerUnlockedBooster, BoosterType::Hammer));
+    EXPECT_GRANTED(Game(&IGameService::SetPlayerUnlockedBooster, BoosterType::Bombs));
+    EXPECT_REFUSED(Game(&IGameService::SetPlayerUnlockedBooster, BoosterType::Hammer), BOOSTER_ALREADY_UNLOCKED);
+    EXPECT_EQ(Stored("unlockedBoosters"), "4,3");
+    EXPECT_GRANTED(Game(&IGameService::UseBooster, BoosterType::Hammer));
+    EXPECT_GRANTED(Game(&IGameService::UseBooster, BoosterType::Hammer));
+    EXPECT_REFUSED(Game(&IGameService::UseBooster, BoosterType::Hammer), INVENTORY_ITEM_NOT_AVAILABLE);
+    EXPECT_THROW(game().UseBooster(BoosterType::Bombs, nullptr), ArgumentOutOfRangeException);
+}
+
+TEST_F(Rules, EachRiddleIsAnsweredOnceAPeriod) {
+    EXPECT_REFUSED(Game(&IGameService::AnswerEnigma, 1), ENIGMA_IS_NOT_ACTIVATED);
+    EXPECT_EQ(Game(&IGameService::ActivateEnigma).data().As<ActivateEnigmaResponseData>().currentEnigma->id, "capital");
+    EXPECT_REFUSED(Game(&IGameService::ActivateEnigma), ENIGMA_ACTIVATED_ALREADY);
+
+    const auto wrong = Game(&IGameService::AnswerEnigma, 3).data().As<AnswerEnigmaResponseData>();
+    EXPECT_FALSE(wrong.isRight);
+    EXPECT_EQ(wrong.current->id, "english_drink");
+    EXPECT_EQ(Stored("cash"), "1100");
+    EXPECT_EQ(Stored("enigmaCompleted"), R"({"data":["capital"]})");
+    EXPECT_REFUSED(Game(&IGameService::AnswerEnigma, 1), ENIGMA_COOLDOWN);
+
+    for (const EnigmaData& riddle : EnigmaDataProvider::data().subspan(1)) {
+        JumpClock(kOneDay);
+        EXPECT_EQ(Game(&IGameService::AnswerEnigma, 1).data().As<AnswerEnigmaResponseData>().prizes, riddle.winPrizes);
+        EXPECT_NO_THROW(riddle.ToString());
+    }
+    JumpClock(kOneDay);
+    EXPECT_REFUSED(Game(&IGameService::AnswerEnigma, 1), ENIGMA_NOT_FOUND);
+}
+
+TEST_F(Rules, CoinsBuyAtTheCataloguesPriceAndASpeedUpAtThePriceSent) {
+    EXPECT_REFUSED(Buy("calverin.booster.hammer", 1), NOT_ENOUGH_MONEY);
+    EXPECT_REFUSED(Buy("calverin.coins.pack_1"), ONLY_PURCHASE_BY_COINS_SUPPORTED);
+    EXPECT_REFUSED(Buy("calverin.nothing"), LOAD_DATA_FAILED, PRODUCT_NOT_FOUND);
+    EditPlayer([&](PlayerData& player) {
+        player.cash = 3400;
+        player.lives = 0;
+        player.livesRestore = now() + kRestorePeriod;
+    });
+
+    const auto bombs = Buy("calverin.booster.bombs").data().As<PurchaseProductResponseData>();
+    EXPECT_EQ(bombs.withdraw, 900);
+    EXPECT_THAT(bombs.transactionUid, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_GRANTED(Buy("calverin.add_moves.pack_2"));
+    EXPECT_GRANTED(Buy("calverin.lives.restore"));
+    EXPECT_GRANTED(Buy("calverin.actions.speed_up", 300));
+    EXPECT_EQ(Concat(Stored("cash"), " ", Stored("lives")), "0 5");
+    EXPECT_EQ(save().Rows("SELECT itemId, count FROM inventory_item"), "3|3\n4|1");
+
+    const auto all =
+        Ask(info(), &IInfoService::LoadProducts, PurchaseItemType::None).data().As<ListResponseData<ProductData>>();
+    EXPECT_EQ(all.list.at(16).purchaseItem.price.value, 1000u);
+}
+
+TEST_F(Rules, AStoreTransactionIsGrantedOnce) {
+    LocalAttribution& attribution = engine().Get<LocalServices>().attribution();
+    attribution.Start({.appToken = "test"});
+    EXPECT_REFUSED(Checkout("calverin.booster.bombs", "a"), ONLY_PURCHASE_BY_REAL_SUPPORTED);
+    EXPECT_FALSE(Checkout("calverin.coins.pack_2", "a").data().As<CheckoutPurchasedProductResponseData>().isRepeat);
+    const DateTime until = wholeNow() + TimeSpan::FromHours(2);
+    EditPlayer([&](PlayerData& player) { player.infLives = until; });
+    EXPECT_GRANTED(Checkout("calverin.lives.unlimited", "b"));
+    EXPECT_EQ(attribution.journal().Read().size(), 2u) << "the start, and one first purchase";
+
+    Restart();
+    EXPECT_TRUE(Checkout("calverin.coins.pack_2", "a").data().As<CheckoutPurchasedProductResponseData>().isRepeat);
+    EXPECT_EQ(Concat(Stored("cash"), " ", Stored("hasRealTransaction")), "6500 True");
+    EXPECT_EQ(save().player().infLives, until + kOneDay);
+}
+
+}  // namespace
+}  // namespace calverin
