@@ -4,6 +4,7 @@
 --   anchor = "TopLeft", "Top", "Right"...  a point of the parent, or {x, y} in shares; by default the centre
 --   pivot                                  the same for the point of itself that `at` places
 --   fill = inset or {left, bottom, right, top}   in place of all these: it stretches with its parent
+-- `animated = true` adds the UITransformComponent, with its canvas group, that animations move and fade.
 -- `as = "UIButtonWithCost"` puts a derived behaviour in place of a piece's main one.
 local c = require "kit.palette"
 
@@ -11,8 +12,8 @@ local ui = {}
 
 --- The behaviour that each kind of piece is made with.
 local BEHAVIOURS = {
-    image = "Image", label = "Label", button = "Button", toggle = "Toggle", slider = "Slider", input = "InputField",
-    skeleton = "SkeletonGraphic",
+    image = "UIImage", label = "UIRichText", button = "UIButton", toggle = "UIToggle", slider = "UISlider",
+    input = "UITextInput", skeleton = "UISkeletalAnimated", list = "DataGroup",
 }
 
 local function main(kind, spec, fields) return with[spec.as or BEHAVIOURS[kind]](fields) end
@@ -39,7 +40,10 @@ local function rectangle(spec)
 end
 
 --- An invisible rectangle that holds others.
-function ui.box(spec) return node(extend({with.RectTransform(rectangle(spec))}, spec, "at size anchor pivot fill")) end
+function ui.box(spec)
+    local transform = spec.animated and {with.CanvasGroup {}, with.UITransformComponent {canvasGroup = "."}}
+    return node(extend({with.RectTransform(rectangle(spec)), transform}, spec, "at size anchor pivot fill animated"))
+end
 
 local function lineUp(behaviour, spec)
     local group = with[behaviour] {spacing = spec.spacing or 24, childAlignment = spec.align}
@@ -47,9 +51,16 @@ local function lineUp(behaviour, spec)
 end
 
 --- row {spacing =, align = "MiddleLeft", children...} lines its active children up from the left, column from the top.
-function ui.row(spec) return lineUp("HorizontalLayoutGroup", spec) end
+function ui.row(spec) return lineUp("UIHorizontalLayoutGroup", spec) end
 
 function ui.column(spec) return lineUp("VerticalLayoutGroup", spec) end
+
+--- list {item = what template() returned, vertical = true, ready = renderers made in advance}: a row or column that is a
+--- DataGroup. The item's root has the renderer.
+function ui.list(spec)
+    local group = main("list", spec, {dataRenderer = spec.item, countPreRenderers = spec.ready})
+    return (spec.vertical and ui.column or ui.row)(extend({"List", group}, spec, "item vertical ready as"))
+end
 
 -- Pictures ---------------------------------------------------------------------------------------------------------
 
@@ -65,12 +76,20 @@ end
 --- An image that keeps its proportions in any box.
 function ui.icon(spec) return ui.image(extend({"Icon", main("image", spec, {preserveAspect = true})}, spec)) end
 
---- skeleton {data = what skeleton() returned, skin =, idle = the animation that loops from the start}
+--- skeleton {data = what skeleton() returned, skin =, idle = the animation that loops from the start, tinted = true}:
+--- a UISkeletalAnimated and, if tinted, a UISkeletalAnimatedColor.
 function ui.skeleton(spec)
-    local graphic = main("skeleton", spec, {
-        skeletonData = spec.data, skin = spec.skin, animation = spec.idle, loop = spec.idle and true, raycastTarget = false,
-    })
-    return ui.box(extend({graphic}, spec, "data skin idle as"))
+    return ui.box(extend({
+        with.SkeletonGraphic {skeletonData = spec.data, skin = spec.skin, animation = spec.idle, loop = spec.idle and true, raycastTarget = false},
+        with.SkeletalSkeletonProviderUI {skeletons = spec.data and {spec.data}, skeletonGraphic = "."},
+        main("skeleton", spec, {skeletonProvider = "."}),
+        spec.tinted and with.UISkeletalAnimatedColor {skeletonGraphic = "."},
+    }, spec, "data skin idle tinted as"))
+end
+
+--- fill {color =, as = "FillCover"}: a SolidFill over the whole parent, which catches the pointer.
+function ui.fill(spec)
+    return ui.box(extend({"Fill", fill = 0, with[spec.as or "SolidFill"] {color = spec.color or c.ink}}, spec, "color as"))
 end
 
 local function surface(name, sprite, blocks)
@@ -151,6 +170,19 @@ function ui.ribbon(spec)
     return ui.image(extend({"Ribbon", sprite = "Kit/Ribbon", sliced = true, size = {spec.width or 720, 152}, title}, spec, "key text width"))
 end
 
+local HEADER_SCHEME = {background = spritePath "Kit/Ribbon", textColor = c.white}
+
+--- header {key or text =, width =}: a ribbon that is a UIWindowHeader, for a title that code sets.
+function ui.header(spec)
+    return ui.ribbon(extend({with.UIWindowHeader {
+        titleDisplay = "Title", backgroundDisplay = ".", yellowHeaderSetup = HEADER_SCHEME, redHeaderSetup = HEADER_SCHEME,
+        blueHeaderSetup = HEADER_SCHEME, greenHeaderSetup = HEADER_SCHEME,
+    }}, spec))
+end
+
+--- A label that is a UICountDownTimer.
+function ui.timer(spec) return ui.label(extend({"Timer", style = "light", with.UICountDownTimer {targetText = "."}}, spec)) end
+
 -- Controls ---------------------------------------------------------------------------------------------------------
 
 local LETTER_OUTLINES = strict({Green = "#1a5228", Teal = "#0f4548", Plum = "#2b1630", Red = "#6b1230", Gold = "#6e3d0c", Grey = "#403d52"}, "button colour")
@@ -160,18 +192,49 @@ function ui.spriteButton(spec)
     return ui.image(extend({"Button", blocks = true, main("button", spec, {transition = "ColorTint", pressedScale = 0.94})}, spec, "as"))
 end
 
+--- area {sound = "None"}: a ClickableArea, by default over the whole parent.
+function ui.area(spec)
+    return ui.box(extend({"Area", fill = not spec.size and 0, with[spec.as or "ClickableArea"] {clickSound = spec.sound}}, spec, "sound as"))
+end
+
+--- toggleButton {sprite =, activeSprite =, auto = false when its owner switches it}: a UIToggleButton.
+function ui.toggleButton(spec)
+    local toggling = with.UIToggleButton {activeButtonImage = spec.activeSprite and spritePath(spec.activeSprite), isAutoSwitch = spec.auto}
+    return ui.spriteButton(extend({as = "UIToggleButton", toggling}, spec, "activeSprite auto"))
+end
+
 --- button {key or text =, color = "Green" for the one main action, else "Teal", icon = sprite}
 --- Its children are "Label" and, with an icon, "Icon".
 function ui.button(spec)
     local color = spec.color or "Teal"
     return ui.spriteButton(extend({
         sprite = "Kit/Button" .. color, sliced = true, size = {380, 132},
+        main("button", spec, {labelDisplay = "Label"}),
         ui.label {
             style = "button", key = spec.key, text = spec.text, outline = LETTER_OUTLINES[color], align = "Midline",
             fill = {36, 32, spec.icon and 108 or 36, 16},
         },
         spec.icon and ui.icon {sprite = spec.icon, anchor = "Right", at = {-72, 7}, size = {76, 76}},
     }, spec, "key text color icon"))
+end
+
+--- costButton {key or text = a word before the price, icon = false for real money}: a UIButtonWithCost, whose price is
+--- in its child "Cost".
+function ui.costButton(spec)
+    local color, icon = spec.color or "Green", spec.icon == nil and "Kit/Coin" or spec.icon
+    local hasWord = spec.key or spec.text
+    local width, right = (spec.size or {hasWord and 480 or 340})[1], icon and 108 or 36
+    local costStart = hasWord and width - right - 130 or 36
+    local function lettering(name, options)
+        return ui.label(merge({name, style = "button", outline = LETTER_OUTLINES[color], align = "Midline"}, options))
+    end
+    return ui.spriteButton(extend({
+        as = "UIButtonWithCost", sprite = "Kit/Button" .. color, sliced = true, size = {width, 132},
+        with.UIButtonWithCost {costDisplay = "Cost", labelDisplay = hasWord and "Label"},
+        hasWord and lettering("Label", {key = spec.key, text = spec.text, fill = {36, 32, width - costStart, 16}}),
+        lettering("Cost", {text = spec.cost, fill = {costStart, 32, right, 16}}),
+        icon and ui.icon {sprite = icon, anchor = "Right", at = {-72, 7}, size = {76, 76}},
+    }, spec, "key text cost color icon"))
 end
 
 local function medallionParts(spec)
@@ -188,42 +251,59 @@ function ui.closeButton(spec)
     return ui.spriteButton(extend({"Close", sprite = "Kit/Close", anchor = "TopRight", at = {-52, -52}}, spec))
 end
 
---- badge {text =, color = "Green" or "Teal"}: a count, in its child "Count", on the lower right corner of its parent.
+--- The parts of a UIInfinityCounter: the label "Count" and the sign that takes its place.
+local function infinityCounter(text, style, fontSize, fill)
+    return {
+        with.UIInfinityCounter {textDisplay = "Count", infinityDisplay = "Infinity"},
+        ui.label {"Count", style = style, fontSize = fontSize, color = c.white, text = text, align = "Midline", fill = fill},
+        ui.icon {"Infinity", sprite = "Kit/Infinity", size = {fontSize * 1.5, fontSize}, active = false},
+    }
+end
+
+--- badge {text =, color = "Green" or "Teal"}: a UIInfinityCounter on the lower right corner of its parent.
 function ui.badge(spec)
     return ui.image(extend({
         "Badge", sprite = "Kit/Badge" .. (spec.color or ""), sliced = true, anchor = "BottomRight", at = {-32, 36},
-        ui.label {"Count", style = "light", fontSize = 34, color = c.white, text = spec.text, align = "Midline", fill = {10, 8, 10, 6}},
+        infinityCounter(spec.text, "light", 34, {10, 8, 10, 6}),
     }, spec, "text color"))
 end
 
---- counter {icon = sprite, text =, plus = true}: children "Icon", "Value" and the button "Plus".
+--- counter {icon = sprite, text =, count = a number on the icon, plus = true}: a PropertyIconPanel. Its text is in the
+--- child "Value"; with a plus, all of it fires its trigger.
 function ui.counter(spec)
+    local panel = with[spec.as or "PropertyIconPanel"] {
+        textDisplay = "Value", iconCounterDisplay = spec.count and "Icon", clickableArea = spec.plus and "Area",
+    }
     return ui.image(extend({
-        "Counter", sprite = "Kit/Counter", sliced = true, size = {spec.plus and 300 or 240, 92},
+        "Counter", sprite = "Kit/Counter", sliced = true, size = {spec.plus and 300 or 240, 92}, panel,
         ui.label {"Value", style = "light", fontSize = 42, text = spec.text, align = "Midline", fill = {78, 14, spec.plus and 76 or 28, 10}},
-        ui.icon {sprite = spec.icon, anchor = "Left", at = {26, 2}, size = {108, 108}},
-        spec.plus and ui.spriteButton {"Plus", sprite = "Kit/Plus", anchor = "Right", at = {-42, 2}},
-    }, spec, "icon text plus"))
+        ui.icon {sprite = spec.icon, anchor = "Left", at = {26, 2}, size = {108, 108}, spec.count and infinityCounter(spec.count, "number", 44, 16)},
+        spec.plus and {ui.image {"Plus", sprite = "Kit/Plus", anchor = "Right", at = {-42, 2}}, ui.area {}},
+    }, spec, "icon text count plus as"))
 end
 
-local function barParts(spec)
+local function track(spec)
     local fill = ui.image {
         "Fill", sprite = "Kit/BarFill" .. (spec.color or "Green"), sliced = true, fill = 0,
         with.RectTransform {anchorMax = {spec.value or 0, 1}},
     }
-    return {sprite = "Kit/BarTrack", sliced = true, size = {spec.width or 520, 72}, ui.box {"FillArea", fill = {18, 20, 18, 18}, fill}}
+    return ui.image(extend({
+        sprite = "Kit/BarTrack", sliced = true, size = {spec.width or 520, 72},
+        main("slider", spec, {transition = "None", fillRect = "FillArea/Fill"}),
+        ui.box {"FillArea", fill = {18, 20, 18, 18}, fill},
+    }, spec, "value color width as"))
 end
 
---- bar {value = 0 to 1, color = "Green", "Gold" or "Teal", width =}: a slider that only shows.
+--- bar {value = 0 to 1, color = "Green", "Gold" or "Teal", width =}: a UIProgressBar, which starts empty in the game.
 function ui.bar(spec)
-    local slider = main("slider", spec, {interactable = false, transition = "None", value = spec.value, fillRect = "FillArea/Fill"})
-    return ui.image(extend(extend({"Bar", slider}, barParts(spec)), spec, "value color width as"))
+    local slider = main("slider", spec, {interactable = false, maxValue = 100, value = (spec.value or 0) * 100})
+    return track(extend({"Bar", slider, with.UIProgressBar {sliderDisplay = "."}}, spec))
 end
 
 function ui.slider(spec)
-    return ui.bar(extend({
+    return track(extend({
         "Slider", color = "Teal", blocks = true,
-        main("slider", spec, {interactable = true, handleRect = "HandleArea/Handle"}),
+        main("slider", spec, {value = spec.value, handleRect = "HandleArea/Handle"}),
         ui.box {"HandleArea", fill = {36, 36, 36, 36}, ui.image {"Handle", sprite = "Kit/Knob", anchor = {spec.value or 0, 0.5}}},
     }, spec))
 end
@@ -254,19 +334,43 @@ function ui.input(spec)
     }, spec, "key text limit multiline as"))
 end
 
+-- States -----------------------------------------------------------------------------------------------------------
+
+--- The part that shows its object only in the states whose bits are in the mask.
+function ui.shownIn(mask) return with.StateElement {stateMask = mask} end
+
+local function collectStateElements(object, path, found)
+    for _, behaviour in ipairs(object.behaviours) do
+        if behaviour.behaviour:find("StateElement$") then
+            table.insert(found, path .. ":" .. behaviour.behaviour)
+        end
+    end
+    for _, child in ipairs(object.children) do
+        collectStateElements(child, path .. "/" .. (child.name or ""), found)
+    end
+    return found
+end
+
+--- states("DoorStateBehaviour", object, "Shut"): gives the object that state behaviour, which drives every state element
+--- at and below it. Those, and the objects on the way to them, need names that their siblings don't have.
+function ui.states(behaviour, object, initial)
+    table.insert(object.behaviours, with[behaviour] {currentState = initial, elements = collectStateElements(object, ".", {})})
+    return object
+end
+
 -- Windows ----------------------------------------------------------------------------------------------------------
 
 --- window {size =, key or text = the title, close = false, night = true, contents...}: a panel under its "Ribbon", with
---- the button "Close". Keep what it holds 130 from its top.
+--- the button "Close". With `header = true` the ribbon is a header. Keep what it holds 130 from its top.
 function ui.window(spec)
     local size = spec.size or {1000, 720}
-    local hasTitle = spec.key or spec.text
+    local hasTitle = spec.key or spec.text or spec.header
     return (spec.night and ui.nightPanel or ui.panel)(extend({
         size = size,
         with.CanvasGroup {},
-        hasTitle and ui.ribbon {key = spec.key, text = spec.text, width = math.min(size[1] - 220, 860), anchor = "Top", at = {0, -42}},
+        hasTitle and (spec.header and ui.header or ui.ribbon) {key = spec.key, text = spec.text, width = math.min(size[1] - 220, 860), anchor = "Top", at = {0, -42}},
         spec.close ~= false and ui.closeButton {},
-    }, spec, "key text close night"))
+    }, spec, "key text header close night"))
 end
 
 return strict(ui, "piece of the UI")

@@ -6,7 +6,7 @@ template("Sampler", ui.window {
     text = "The Kit",
     ui.row {
         at = {0, 280}, size = {1500, 120}, spacing = 50,
-        ui.counter {icon = "Kit/Heart", text = "5", plus = true},
+        ui.counter {icon = "Kit/Heart", count = "4", text = "12:05", plus = true},
         ui.counter {icon = "Kit/Coin", text = "1250", plus = true},
         ui.counter {icon = "Kit/Star", text = "12"},
         ui.switch {on = true},
@@ -42,7 +42,7 @@ template("Sampler", ui.window {
         at = {0, -350}, size = {1560, 132},
         ui.button {"Later", text = "Later"},
         ui.button {"Play", text = "Play", color = "Green", motion = "Pulse"},
-        ui.button {"Buy", text = "900", color = "Gold", icon = "Kit/Coin", size = {300, 132}},
+        ui.costButton {"Buy", cost = "900", color = "Gold", size = {300, 132}},
         ui.button {"Leave", text = "Leave", color = "Red", size = {300, 132}},
     },
 })
