@@ -1,0 +1,158 @@
+#include "match3/level/gameplay.h"
+
+#include <gmock/gmock.h>
+
+#include "app/options/options_controller.h"
+#include "game/level/game_ui_controller.h"
+#include "game/level/game_view_controller.h"
+#include "game_harness/managers_fixture.h"
+#include "game_harness/scene_stand_in.h"
+#include "game_harness/test_board.h"
+#include "match3/level/gameplay_error_handler.h"
+#include "match3/level/gameplay_factory.h"
+#include "match3/level/gameplay_history.h"
+#include "match3/model/level/game.h"
+#include "outward/analytics/analytics_controller.h"
+#include "outward/community/community.h"
+#include "support/pool/game_object_pool.h"
+
+namespace calverin {
+namespace {
+
+/// The application around a level that has no scene.
+class ScenelessHost final : public IGameViewController,
+                            public IGameplayFactory,
+                            public IApplyBooster,
+                            public IAddMovesOffer,
+                            public IGameFinisher,
+                            public IAnalyticsController,
+                            public ICommunityFactory,
+                            public IGameObjectPool {
+public:
+    Ref<IRandomGenerator> CreateGenerator() override { return Make<RandomGenerator>(7); }
+    PipelineVariant CreatePipelineVariant() override {
+        return {{}, [](const LevelScope& level) { return Make<SceneStandIn>(level); }};
+    }
+    void FinishGame(Ref<IGame>, Ref<IGameParams>, Ref<IFinishGameHandler>, int, int, FinishGameReason why) override {
+        finishes.push_back(why);
+    }
+    void AcquireAdditionalMoves(int count, ItemAcquireContext) override { acquired += count; }
+    void AcquireGameComboBonus(ComboType, int count, ItemAcquireContext) override { acquired += count; }
+
+    std::vector<FinishGameReason> finishes;
+    int acquired = 0;
+
+private:
+    Ref<IGameView> view() const override { return {}; }
+    void SetupGameView(Ref<IGameView>) override {}
+    Ref<IShowLevelGoalsWindowTask> CreateShowLevelGoalsWindow(Ref<GoalList>) override { return {}; }
+    Ref<ITask> CreateStartLevelWindow(Ref<IGameParams>, StartGameState) override { return {}; }
+    Ref<ITask> CreateShowExitLevelWindow(Ref<GoalList>, bool, bool) override { return {}; }
+    Ref<ITask> CreateShowBoosterPurchase(Ref<IBoosterProduct>, Ref<IGameParams>) override { return {}; }
+    Ref<ITask> CreateShowBoosterUnlockedWindow(Ref<IBoosterProduct>) override { return {}; }
+    Ref<ITask> CreateShowAddMovesWindow(Ref<GoalList>, int) override { return {}; }
+    void Activated() override {}
+    void ApplyBooster() override {}
+    void CancelBooster() override {}
+    bool isSetupCompleted() const override { return true; }
+    void Dispose() override {}
+    void ClaimFirstInteraction(std::string_view) override {}
+    void SpentLives(int, ItemSpendContext) override {}
+    void AcquireLives(int, ItemAcquireContext) override {}
+    void AcquireUnlimitedLives(int, ItemAcquireContext) override {}
+    void SpentBooster(BoosterType, int, ItemSpendContext) override {}
+    void AcquireBooster(BoosterType, int, ItemAcquireContext) override {}
+    void SpentStars(int, ItemSpendContext) override {}
+    void AcquireStars(int, ItemAcquireContext) override {}
+    void SpentCoins(int, ItemSpendContext) override {}
+    void AcquireCoins(int, ItemAcquireContext) override {}
+    void AcquireMissionActionSpeedUp(std::uint16_t, std::uint16_t, ItemAcquireContext) override {}
+    Ref<ICommunity> CreateCommunity(const CommunityData&) override { return {}; }
+    void Setup(ObjectArg) override {}
+    void Reserve(const Asset&, int) override {}
+    void Reserve(ObjectArg, int) override {}
+    Ref<SceneObject> Allocate(const Asset&, ObjectArg, const Vec3&) override { return {}; }
+    void Release(ObjectArg) override {}
+    bool CheckRelease(ObjectArg) const override { return false; }
+    void ClearOld() override {}
+    int GetCapacity(const Asset&) const override { return 0; }
+    CountsByAsset GetCapacities() const override { return {}; }
+    void ResetStat() override {}
+    int GetPeakUse(const Asset&) const override { return 0; }
+    std::string GetAllStat(int) const override { return {}; }
+};
+
+class RunningLevel : public ManagersFixture {
+protected:
+    RunningLevel() {
+        container->BindTo<IGameViewController>(host)
+            .BindTo<IGameplayFactory>(host)
+            .BindTo<IApplyBooster>(host)
+            .BindTo<IAddMovesOffer>(host)
+            .BindTo<IGameFinisher>(host)
+            .BindTo<IAnalyticsController>(host)
+            .BindSingleton<IErrorHandler, GameplayErrorHandler>()
+            .BindSingleton<IGameplayHistoryController, GameplayHistoryController>();
+        Get<IOptionsController>().Setup(*host);
+        level = container->Resolve<Gameplay>();
+        level->Setup(Make<Game>(1), MakeGameParams("R R G B V / B Y R V A / V A B Y B"), host, nullptr);
+    }
+
+    ~RunningLevel() override {
+        level->StopGameplay();
+        level->Dispose();
+    }
+
+    void Play() {
+        level->Start();
+        EXPECT_THROW(level->Ready(), InvalidOperationException);
+        Step(3);
+        level->Ready();
+        Step(10);
+        ASSERT_EQ(level->state(), GameState::Playing);
+    }
+
+    Ref<ScenelessHost> host = Make<ScenelessHost>();
+    Ref<IGameplay> level;
+};
+
+TEST_F(RunningLevel, WaitsForEveryOwnerOfAPauseThenEndsAndLeavesNothingBehind) {
+    EXPECT_THROW(level->ActivateBooster(BoosterType::Hammer), InvalidOperationException);
+    Play();
+    level->Pause("menu", "open");
+    level->Pause("alert", "open");
+    level->RequestFinishGame(FinishGameReason::Interrupt);
+    level->Resume("menu", "closed");
+    Step(3);
+    EXPECT_EQ(level->state(), GameState::Playing);
+
+    level->Resume("alert", "closed");
+    Step(3);
+    EXPECT_EQ(host->finishes, std::vector{FinishGameReason::Interrupt});
+    level->LeaveGameplay();
+    Step(3);
+    EXPECT_EQ(level->state(), GameState::Leave);
+
+    level->StopGameplay();
+    Step(3);
+    for (const ecs::ContextCore* context : Contexts::sharedInstance().allContexts()) {
+        EXPECT_EQ(context->count(), 0) << context->name();
+    }
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST_F(RunningLevel, GrantsBoughtCombosAllOrNone) {
+    Play();
+    EXPECT_THROW(level->AddBonus({ComboType::Bomb, ComboType::None}, ItemAcquireContext::Purchased),
+                 InvalidEnumArgumentException);
+    EXPECT_EQ(host->acquired, 0);
+
+    level->AddBonus({ComboType::Bomb, ComboType::Bomb}, ItemAcquireContext::Purchased);
+    Step(30);
+    EXPECT_EQ(host->acquired, 2);
+    EXPECT_EQ(Contexts::sharedInstance().game.GetGroup(AllOf(GameMatcher::BombCombo, GameMatcher::Position)).count(),
+              2);
+}
+
+}  // namespace
+}  // namespace calverin
