@@ -28,6 +28,7 @@ Ref<ecs::System> LockAnimated(IdContext<E>& context, AnimationContext& animation
 SceneStandIn::SceneStandIn(const LevelScope& level)
     : _level(level),
       _swaps({level.game, {GameMatcher::SwapIntent}}),
+      _moved({level.game, {GameMatcher::ChangePositionIntent}}),
       _boosterTargets({level.game, {GameMatcher::ApplyBoosterHammer, GameMatcher::ApplyBoosterExplosive}}),
       _addedMoves({level.state, {StateMatcher::AddMoves}}) {
     Add(LockAnimated(level.game, level.animation));
@@ -55,7 +56,7 @@ void SceneStandIn::Execute() {
 }
 
 void SceneStandIn::Deactivate() {
-    for (ecs::Collector* collector : {&_swaps, &_boosterTargets, &_addedMoves}) {
+    for (ecs::Collector* collector : {&_swaps, &_moved, &_boosterTargets, &_addedMoves}) {
         collector->Deactivate();
     }
 }
@@ -84,14 +85,10 @@ void SceneStandIn::AnimateSwaps() {
 }
 
 void SceneStandIn::AnimateChangesOfPosition() {
-    for (GameEntity& element :
-         _level.game.GetGroup(AllOf(GameMatcher::ChangePositionIntent).NoneOf(GameMatcher::Destroyed))) {
-        element.ReplacePosition(element.changePositionIntent().targetPosition);
-        if (element.isMainLayer()) {
-            MatchDemand(element);
+    for (GameEntity& element : TakeCollected<GameEntity>(_moved)) {
+        if (element.isEnabled() && !element.isDestroyed()) {
+            Play(AnimationId::ChangePosition, {GetId(element)});
         }
-        Play(AnimationId::ChangePosition, {GetId(element)});
-        element.RemoveChangePositionIntent();
     }
 }
 

@@ -31,6 +31,7 @@ private:
 
     const LevelScope& _level;
     ecs::Collector _swaps;
+    ecs::Collector _moved;
     ecs::Collector _boosterTargets;
     ecs::Collector _addedMoves;
     std::vector<Playing> _playing;

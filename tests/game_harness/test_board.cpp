@@ -162,8 +162,8 @@ TestBoard::TestBoard(std::string_view text, const Options& options)
                               .applyBooster = *_surroundings,
                               .finisher = *_surroundings,
                               .container = *_container});
-    _board->Start(
-        {.replacements = {}, .sceneSubstitute = [](const LevelScope& level) { return Make<SceneStandIn>(level); }});
+    _board->Start({.replacements = options.replacements,
+                   .sceneSubstitute = [](const LevelScope& level) { return Make<SceneStandIn>(level); }});
     if (options.play) {
         Begin();
     }

@@ -60,9 +60,11 @@ public:
         std::vector<BoosterType> boosters = {};
         /// Whether to go on to `Playing` and let the board settle; else it is only built.
         bool play = true;
+        std::map<std::type_index, SystemMaker> replacements = {};
     };
 
-    explicit TestBoard(std::string_view text) : TestBoard(text, {.seed = 1, .boosters = {}, .play = true}) {}
+    explicit TestBoard(std::string_view text)
+        : TestBoard(text, {.seed = 1, .boosters = {}, .play = true, .replacements = {}}) {}
     TestBoard(std::string_view text, const Options& options);
     ~TestBoard();
 

@@ -7,7 +7,7 @@
 namespace calverin {
 namespace {
 
-ecs::Matcher<GameEntity> UnjudgedSwaps() {
+ecs::Matcher<GameEntity> UnlockedSwaps() {
     return AllOf(GameMatcher::SwapIntent, GameMatcher::Position)
         .NoneOf(GameMatcher::SwapIntentLocked, GameMatcher::Destroyed);
 }
@@ -31,7 +31,7 @@ void SetTurnComplete(GameContext& game, bool value) {
 }
 
 SwapPairSystem::SwapPairSystem(GameContext& game, std::string_view missingTargetWarning)
-    : GroupExecuteSystemBase(game, UnjudgedSwaps()), _game(game), _missingTargetWarning(missingTargetWarning) {}
+    : GroupExecuteSystemBase(game, UnlockedSwaps()), _game(game), _missingTargetWarning(missingTargetWarning) {}
 
 void SwapPairSystem::DoExecute(GameEntity& element) {
     const auto [linkedId, isSource] = element.swapIntent();
@@ -98,21 +98,15 @@ SwapFeature::SwapFeature(const LevelScope& level) {
 }
 
 DemandMatchAfterSwapSystem::DemandMatchAfterSwapSystem(const LevelScope& level)
-    : ReactiveSystemBase(level.game, Removed(GameMatcher::SwapIntentLocked)) {}
+    : GroupExecuteSystemBase(level.game, UnlockedSwaps().AnyOf(GameMatcher::SwapSucceed, GameMatcher::SwapCanceled)) {}
 
-bool DemandMatchAfterSwapSystem::Filter(const GameEntity& element) const {
-    return element.hasSwapIntent() && !element.isSwapIntentLocked() && !element.isDestroyed();
-}
-
-void DemandMatchAfterSwapSystem::DoExecute(const GameEntities& elements) {
-    for (GameEntity& element : elements) {
-        element.RemoveSwapIntent();
-        if (element.isSwapSucceed()) {
-            MatchDemand(element);
-        }
-        element.setSwapSucceed(false);
-        element.setSwapCanceled(false);
+void DemandMatchAfterSwapSystem::DoExecute(GameEntity& element) {
+    element.RemoveSwapIntent();
+    if (element.isSwapSucceed()) {
+        MatchDemand(element);
     }
+    element.setSwapSucceed(false);
+    element.setSwapCanceled(false);
 }
 
 SwapNotifySystem::SwapNotifySystem(const LevelScope& level)

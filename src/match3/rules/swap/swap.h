@@ -55,14 +55,14 @@ public:
     explicit SwapFeature(const LevelScope& level);
 };
 
-/// Ends a swap when its animation has ended, and asks for the real match.
-class DemandMatchAfterSwapSystem final : public ReactiveSystemBase<GameEntity> {
+/// Ends a judged swap when no animation holds it, and asks for the real match. That includes a swap that was never
+/// shown, because one of its elements was destroyed in the pass that made it.
+class DemandMatchAfterSwapSystem final : public GroupExecuteSystemBase<GameEntity> {
 public:
     explicit DemandMatchAfterSwapSystem(const LevelScope& level);
 
 private:
-    bool Filter(const GameEntity& element) const override;
-    void DoExecute(const GameEntities& elements) override;
+    void DoExecute(GameEntity& element) override;
 };
 
 /// Fires the trigger at every successful swap, those of the move search included.

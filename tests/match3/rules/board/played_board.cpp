@@ -1,0 +1,107 @@
+#include "match3/rules/board/played_board.h"
+
+#include "match3/model/queries/marker_queries.h"
+#include "match3/model/queries/state_queries.h"
+#include "match3/rules/base/booster_callbacks.h"
+#include "match3/rules/base/state_matchers.h"
+#include "match3/rules/gravity/generation.h"
+#include "match3/rules/swap/move_search.h"
+
+namespace calverin {
+namespace {
+
+TestBoard::Options BoardOptionsOf(PlayOptions options) {
+    const SystemMaker nothing = [](const LevelScope&) { return Make<ecs::System>(); };
+    TestBoard::Options result{.seed = options.seed};
+    if (!options.refills) {
+        result.replacements[typeid(FillEntryLinesSystem)] = nothing;
+    }
+    if (!options.searches) {
+        result.replacements[typeid(FindAvailablePlayerActionsFeature)] = nothing;
+    }
+    return result;
+}
+
+template <class E>
+std::string DescribeBusy(ecs::Context<E>& context) {
+    std::string text;
+    for (const E& entity : context.GetGroup(AnyImplOf(context, IAffectFieldComponent))) {
+        text += "\n" + entity.ToString();
+    }
+    return text;
+}
+
+}  // namespace
+
+PlayedBoard::PlayedBoard(std::string_view text, PlayOptions options) : _board(text, BoardOptionsOf(options)) {
+    Settle();
+}
+
+bool PlayedBoard::isInputOpen() {
+    return IsPlayingState(state()) && !state().isShuffle() && !state().isConveyorActive() &&
+           state().GetGroup(ActionTypeMatcher(ActionType::ConveyorActivate)).empty();
+}
+
+std::string PlayedBoard::Picture() const {
+    std::string picture;
+    char previous = ' ';
+    for (const char mark : _board.Text()) {
+        if (std::exchange(previous, mark) == ' ') {
+            picture += mark == 'o' ? '.' : mark;
+        }
+    }
+    return picture;
+}
+
+void PlayedBoard::Step() {
+    _board.Step();
+    for (const GameEntity& element : game().GetGroup(AllOf(GameMatcher::MainLayer, GameMatcher::Position))) {
+        if (IsActiveFieldElement(element)) {
+            ASSERT_EQ(At(element.position().value), &element) << "a second element in its cell: " << element.ToString();
+        }
+    }
+}
+
+void PlayedBoard::Settle() {
+    constexpr int kRestPasses = 8;
+    constexpr int kStallPasses = 3000;
+    int passesAtRest = 0;
+    for (int pass = 0; passesAtRest < kRestPasses && !testing::Test::HasFatalFailure(); ++pass) {
+        ASSERT_LT(pass, kStallPasses) << "stalled at " << _board.Text() << DescribeBusy(game())
+                                      << DescribeBusy(state());
+        Step();
+        passesAtRest = game().isFieldIdle() ? passesAtRest + 1 : 0;
+    }
+    ASSERT_EQ(_board.log.errors, std::vector<std::string>{});
+    ASSERT_EQ(_board.log.warnings, std::vector<std::string>{});
+}
+
+void PlayedBoard::Drag(Position from, Position to) {
+    _board.input.ReplaceDrag({from, to});
+    Step();
+    if (_board.input.hasDrag()) {
+        _board.input.RemoveDrag();
+    }
+}
+
+void PlayedBoard::Tap(Position cell) {
+    Touch(cell);
+    Settle();
+}
+
+void PlayedBoard::Swap(Position from, Position to) {
+    Drag(from, to);
+    Settle();
+}
+
+void PlayedBoard::SetOff(Position combo) {
+    Tap(combo);
+    Tap(combo);
+}
+
+void PlayedBoard::TakeBooster(BoosterType type) {
+    ASSERT_TRUE(_board.running().activateBooster()->ActivateBooster(type));
+    Settle();
+}
+
+}  // namespace calverin
