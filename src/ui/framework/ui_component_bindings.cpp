@@ -2,6 +2,7 @@
 
 #include "platform/scene/behaviour_registry.h"
 #include "ui/framework/components/ui_popup.h"
+#include "ui/framework/controls/shadow_interactability_indicator.h"
 #include "ui/framework/controls/ui_button_with_cost.h"
 #include "ui/framework/controls/ui_progress.h"
 #include "ui/framework/controls/ui_tab_bar.h"
@@ -36,6 +37,7 @@ void RegisterUIComponentBehaviours(BehaviourRegistry& registry) {
 
     registry.Add<ClickableArea>("ClickableArea");
     registry.Add<UIButton>("UIButton");
+    registry.Add<ShadowInteractabilityIndicator>("ShadowInteractabilityIndicator");
     registry.Add<UIButtonWithCost>("UIButtonWithCost");
     registry.Add<UIMultiButton>("UIMultiButton");
     registry.Add<UIAdaptiveSizeButton>("UIAdaptiveSizeButton");

@@ -1,0 +1,112 @@
+#include "presentation/animation/tween/common_tweens.h"
+#include "presentation/animation/tween/tween_manager.h"
+#include "presentation/views/animated/animated_view.h"
+#include "presentation/views/iso/transform_util.h"
+#include "presentation/views/layout/layout_behaviours.h"
+#include "presentation/views/view_fixture.h"
+
+namespace calverin {
+namespace {
+
+using Animations = ViewFixture;
+
+TEST_F(Animations, AMoveRunsToItsEndOrStopsWhereItIsInterrupted) {
+    const Ref<View> view = Build("{}")->AddComponent<View>();
+    const Outcome whole(animations().CreateMove(view, {1, 0, 0}, {3, 0, 0}, 0.5f));
+    StepSeconds(0.6);
+    EXPECT_TRUE(whole.succeeded());
+    EXPECT_EQ(view->position().x, 3);
+
+    const Ref<IAnimation> move = animations().MoveBy(view, {2, 0, 0}, 1);
+    const Outcome cut(move);
+    StepSeconds(0.25);
+    move->Interrupt();
+    const float reached = view->position().x;
+    StepSeconds(1);
+    EXPECT_EQ(cut.code(), TaskErrorCode::INTERRUPTED);
+    EXPECT_THAT(view->position().x, testing::AllOf(reached, testing::Gt(3), testing::Lt(5)));
+}
+
+TEST_F(Animations, AManualTweenWaitsForTheBoardsClock) {
+    const Outcome delay(container->Shared<AnimationFactory>().CreateTweenAnimation(TweenDelay(1), UpdateType::Manual));
+    StepSeconds(2);
+    EXPECT_FALSE(delay.isDone());
+    container->Shared<ITweenManager>().ManualUpdate(1);
+    EXPECT_TRUE(delay.succeeded());
+}
+
+TEST_F(Animations, ACompositePassesCanInterruptedToTheChildrenItHas) {
+    Action call;
+    const Ref<IAnimation> early = animations().CreateWaitForCall(call);
+    const Ref<IAnimation> late = animations().CreateTweenAnimation(TweenDelay(0));
+    const Ref<ICompositeAnimation> sequence = animations().CreateSequenceAnimation();
+    sequence->Add(early);
+    sequence->MarkAsCanInterrupted();
+    sequence->Add(late);
+    EXPECT_TRUE(early->canInterrupted());
+    EXPECT_FALSE(late->canInterrupted());
+
+    call();
+    const Outcome outcome(sequence);
+    Step(2);
+    EXPECT_TRUE(outcome.succeeded());
+}
+
+TEST_F(Animations, WaitsEndOnTheirEventAndOnAnyEndOfTheWatchedAnimation) {
+    const auto view = BuildBox<AnimatedView>();
+    const Ref<IAnimation> play = animations().CreatePlayAnimated(view, "Destroy");
+    const Outcome event(animations().CreateWaitForEvent(view, "Ready"));
+    const Outcome watched(animations().CreateWaitForAnimation(play));
+    play->Execute();
+    StepSeconds(0.2);
+    EXPECT_FALSE(event.isDone());
+    StepSeconds(0.1);
+    EXPECT_TRUE(event.succeeded());
+    EXPECT_FALSE(watched.isDone());
+    play->Interrupt();
+    EXPECT_TRUE(watched.succeeded());
+    EXPECT_EQ(view->currentAnimationName(), "");
+}
+
+TEST_F(Animations, APlayTaskGoesOnIntoItsLoopOrFailsWhenReplaced) {
+    const auto view = BuildBox<AnimatedView>();
+    const Outcome replaced(animations().CreatePlayAnimated(view, "Open"));
+    const Outcome instant(animations().CreatePlayAnimated(view, "Pose", "Idle"));
+    EXPECT_EQ(replaced.code(), AnimationErrorCode::PLAY_FAILED_UNKNOWN);
+    EXPECT_TRUE(instant.succeeded());
+    EXPECT_EQ(view->currentAnimationName(), "Idle");
+}
+
+TEST_F(Animations, ARelativeLayoutPutsItsPivotOnTheCanvasPointWhateverItsParent) {
+    const auto root = Build(R"({"behaviours": [{"behaviour": "RectTransform", "sizeDelta": [800, 600]},
+                                               {"behaviour": "Canvas", "renderMode": "World"}],
+        "children": [{"behaviours": [{"behaviour": "RectTransform", "anchoredPosition": [70, -40]}], "scale": 2,
+            "children": [{"behaviours": [{"behaviour": "RectTransform"}, {"behaviour": "RelativeLayout", "anchor": [0.25, 1.5],
+                          "horizontalConstrain": "Constrained", "verticalConstrain": "Constrained"}]}]}]})");
+    Step(2);
+    EXPECT_EQ(Vec2(root->GetComponentInChildren<RelativeLayout>()->object().position()), Vec2(-200, 300));
+}
+
+TEST(IsoDirections, AnglesKeysAndMirrorsAgree) {
+    using namespace IsoDirectionUtil;
+    using D = IsoDirection;
+    const std::pair<float, D> angles[] = {{22.5f, D::LeftForward},  {22.6f, D::Forward}, {67.5f, D::RightForward},
+                                          {337.5f, D::LeftForward}, {-45, D::Left},      {810, D::RightForward}};
+    for (const auto& [angle, direction] : angles) {
+        EXPECT_EQ(ByAngle(angle), direction) << angle;
+    }
+    for (int number = 1; number <= 8; ++number) {
+        const auto direction = D(number);
+        const auto angle = static_cast<float>(GetAngle(direction));
+        EXPECT_EQ(ByKey(GetKey(direction)), direction);
+        EXPECT_EQ(GetReflectedDirection(direction), ByAngle(-angle));
+        EXPECT_EQ(GetNext(direction, false), ByAngle(angle - 45));
+        EXPECT_EQ(TransformUtil::IsoAngleByRotation(TransformUtil::RotationByIsoAngle(angle + 10)), angle + 10);
+    }
+    EXPECT_THROW(GetKey(D::None), ArgumentOutOfRangeException);
+    EXPECT_EQ(IsoViewStateNameGenerator::GetStateName("Look_at_b"), "Look_at");
+    EXPECT_EQ(TransformUtil::IsoPointsTo3DRotation({0, 0, 0}, {0, 2, 0}), 315);
+}
+
+}  // namespace
+}  // namespace calverin
