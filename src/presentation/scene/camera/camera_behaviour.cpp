@@ -1,0 +1,42 @@
+#include "presentation/scene/camera/camera_behaviour.h"
+
+#include "platform/scene/fields.h"
+
+namespace calverin {
+
+void CameraBehaviour::DescribeFields(FieldList& fields) {
+    fields.Add("camera", &CameraBehaviour::_camera);
+}
+
+void CameraBehaviour::setOrthographicSize(float size) {
+    if (!_camera) {
+        throw InvalidOperationException("Camera is null");
+    }
+    _camera->setOrthographicSize(size);
+}
+
+Vec3 CameraBehaviour::ScreenToWorldPoint(const Vec3& position) const {
+    return _camera ? _camera->ScreenToWorldPoint(position) : Vec3(0);
+}
+
+Vec3 CameraBehaviour::ViewportToWorldPoint(const Vec3& position) const {
+    return _camera ? _camera->ViewportToWorldPoint(position) : Vec3(0);
+}
+
+Vec3 CameraBehaviour::ViewportToScreenPoint(const Vec3& position) const {
+    return _camera ? _camera->ViewportToScreenPoint(position) : Vec3(0);
+}
+
+Ray CameraBehaviour::ScreenPointToRay(const Vec3& point) const {
+    return _camera ? _camera->ScreenPointToRay(point) : Ray{};
+}
+
+Vec3 CameraBehaviour::WorldToScreenPoint(const Vec3& position) const {
+    return _camera ? _camera->WorldToScreenPoint(position) : Vec3(0);
+}
+
+Rect CameraExtension::GetWorldBounds(const ICameraDisplay& camera) {
+    return Rect::FromMinMax(camera.ViewportToWorldPoint(Vec3(0)), camera.ViewportToWorldPoint(Vec3(1)));
+}
+
+}  // namespace calverin

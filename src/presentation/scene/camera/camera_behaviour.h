@@ -1,0 +1,72 @@
+// The game's view of an engine camera: the user interface's, the board's, or the base of a location's.
+#pragma once
+
+#include "platform/render/camera.h"
+#include "presentation/views/view.h"
+
+namespace calverin {
+
+/// The names of the cameras' scene objects.
+namespace CameraName {
+inline constexpr char CAMERA[] = "Camera";
+inline constexpr char UI[] = "UICamera";
+}  // namespace CameraName
+
+/// Without an engine camera every answer is zero.
+class ICamera : public virtual Object {
+public:
+    virtual int pixelWidth() const = 0;
+    virtual int pixelHeight() const = 0;
+    virtual float orthographicSize() const = 0;
+    /// Throws without an engine camera.
+    virtual void setOrthographicSize(float size) = 0;
+    virtual float aspect() const = 0;
+    virtual Ref<Camera> GetCamera() const = 0;
+
+    virtual Vec3 ScreenToWorldPoint(const Vec3& position) const = 0;
+    virtual Vec3 ViewportToWorldPoint(const Vec3& position) const = 0;
+    virtual Vec3 ViewportToScreenPoint(const Vec3& position) const = 0;
+    virtual Ray ScreenPointToRay(const Vec3& point) const = 0;
+    virtual Vec3 WorldToScreenPoint(const Vec3& position) const = 0;
+};
+
+class ICameraDisplay : public virtual ICamera, public virtual IDisplayBehaviour {};
+
+/// Marks the board's camera.
+class IGameCamera : public virtual ICameraDisplay {};
+
+/// Field: camera.
+class CameraBehaviour : public DisposableEntityBehaviour, public virtual IGameCamera {
+public:
+    static void DescribeFields(FieldList& fields);
+
+    int pixelWidth() const final { return _camera ? _camera->pixelWidth() : 0; }
+    int pixelHeight() const final { return _camera ? _camera->pixelHeight() : 0; }
+    float orthographicSize() const final { return _camera ? _camera->orthographicSize() : 0; }
+    void setOrthographicSize(float size) final;
+    float aspect() const final { return _camera ? _camera->aspect() : 0; }
+    Ref<Camera> GetCamera() const final { return _camera; }
+
+    Vec3 ScreenToWorldPoint(const Vec3& position) const final;
+    Vec3 ViewportToWorldPoint(const Vec3& position) const final;
+    Vec3 ViewportToScreenPoint(const Vec3& position) const final;
+    Ray ScreenPointToRay(const Vec3& point) const final;
+    Vec3 WorldToScreenPoint(const Vec3& position) const final;
+
+    bool isSelfActive() const final { return object().isActiveSelf(); }
+    bool isActiveInHierarchy() const final { return object().isActiveInHierarchy(); }
+    void SetActive(bool value) final { object().SetActive(value); }
+
+protected:
+    void DoManagedDispose() override { _camera = nullptr; }
+
+private:
+    Ref<Camera> _camera;
+};
+
+namespace CameraExtension {
+/// The part of the world that the camera sees.
+Rect GetWorldBounds(const ICameraDisplay& camera);
+}  // namespace CameraExtension
+
+}  // namespace calverin
