@@ -294,10 +294,10 @@ local function track(spec)
     }, spec, "value color width as"))
 end
 
---- bar {value = 0 to 1, color = "Green", "Gold" or "Teal", width =}: a UIProgressBar, which starts empty in the game.
+--- bar {value = 0 to 1, color = "Green", "Gold" or "Teal", width =}: a UIProgressBar.
 function ui.bar(spec)
-    local slider = main("slider", spec, {interactable = false, maxValue = 100, value = (spec.value or 0) * 100})
-    return track(extend({"Bar", slider, with.UIProgressBar {sliderDisplay = "."}}, spec))
+    local slider = main("slider", spec, {interactable = false, maxValue = 100})
+    return track(extend({"Bar", slider, with.UIProgressBar {sliderDisplay = ".", progress = spec.value}}, spec))
 end
 
 function ui.slider(spec)

@@ -12,6 +12,10 @@ constexpr float kSliderRange = 100;
 
 }  // namespace
 
+void UIProgress::DescribeFields(FieldList& fields) {
+    fields.Add("progress", &UIProgress::_progress);
+}
+
 void UIProgress::setProgress(float value) {
     if (value < kMinProgress || value > kMaxProgress) {
         throw ArgumentOutOfRangeException("value",
@@ -28,6 +32,7 @@ std::string UIProgress::ToString() const {
 }
 
 void UIProgressBar::DescribeFields(FieldList& fields) {
+    UIProgress::DescribeFields(fields);
     fields.Add("sliderDisplay", &UIProgressBar::_sliderDisplay);
 }
 
@@ -43,6 +48,7 @@ void UIProgressBar::DoManagedDispose() {
 }
 
 void UIAccumulativeProgressBar::DescribeFields(FieldList& fields) {
+    UIProgress::DescribeFields(fields);
     fields.Add("scaleView", &UIAccumulativeProgressBar::_scaleView);
     fields.Add("iconView", &UIAccumulativeProgressBar::_iconView);
 }

@@ -14,10 +14,13 @@ public:
 
 class UISlider final : public UIControl<Slider> {};
 
+/// Fields: progress (to start with).
 class UIProgress : public UIComponent, public virtual IProgress {
 public:
     static constexpr float kMinProgress = 0;
     static constexpr float kMaxProgress = 1;
+
+    static void DescribeFields(FieldList& fields);
 
     virtual void Show() { SetActive(true); }
     virtual void Hide() { SetActive(false); }

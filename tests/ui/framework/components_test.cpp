@@ -1,0 +1,147 @@
+#include "game_harness/canvas_fixture.h"
+#include "platform/render/camera.h"
+#include "platform/scene/template.h"
+#include "ui/framework/controls/ui_button_with_cost.h"
+#include "ui/framework/controls/ui_toggle.h"
+#include "ui/framework/covers/fill_cover.h"
+#include "ui/framework/fitters/layout_fitters.h"
+#include "ui/framework/labels/text_size_fitter.h"
+#include "ui/framework/lists/data_group.h"
+
+namespace calverin {
+namespace {
+
+using UIComponents = CanvasFixture;
+
+TEST_F(UIComponents, ACostButtonHoldsOffASecondPurchase) {
+    const auto button = Add<UIButtonWithCost>(
+        R"({"behaviour": "UIImage"}, {"behaviour": "UIButtonWithCost", "costDisplay": "Cost"})",
+        R"({"name": "Cost", "behaviours": [{"behaviour": "RectTransform"}, {"behaviour": "UIRichText"}]})");
+    int purchases = 0;
+    button->AddTriggerCallback([&] { ++purchases; });
+
+    Click(kScreenCenter);
+    Click(kScreenCenter);
+    EXPECT_EQ(purchases, 1);
+    EXPECT_EQ(sounds->effects, std::vector{SoundEffect::ButtonClick});
+
+    button->SetActive(false);
+    StepSeconds(3.1);
+    button->SetActive(true);
+    Click(kScreenCenter);
+    EXPECT_EQ(purchases, 2) << "the block also runs out while the button is hidden";
+
+    button->setCost("900");
+    EXPECT_TRUE(button->interactable());
+}
+
+TEST_F(UIComponents, AToggleButtonSwitchesItsLookAndAnnouncesBeforeItFires) {
+    const auto button = Add<UIToggleButton>(
+        R"({"behaviour": "UIImage"}, {"behaviour": "UIToggleButton", "stateSwitcher": "."},
+           {"behaviour": "UIToggleButtonStateBehaviour", "currentState": "Common", "elements": ["Tick"]})",
+        R"({"name": "Tick", "behaviours": [{"behaviour": "StateElement", "stateMask": 2}]})");
+    std::string heard;
+    button->AddValueChangedCallback([&](IUIToggle& toggle) { heard += toggle.isOn() ? "on " : "off "; });
+    button->AddTriggerCallback([&] { heard += "click "; });
+    Step();
+    EXPECT_FALSE(button->object().Find("Tick")->isActiveSelf());
+
+    Click(kScreenCenter);
+    button->setIsOn(true);
+    EXPECT_EQ(heard, "on click on ");
+    EXPECT_TRUE(button->object().Find("Tick")->isActiveSelf());
+}
+
+TEST_F(UIComponents, AFillCoverLetsTouchesThroughOpenHolesOnly) {
+    const auto button = Add<UIButton>(R"({"behaviour": "UIImage"}, {"behaviour": "UIButton"})");
+    const auto cover = Add<FillCover>(R"({"behaviour": "FillCover"})");
+    cover->Setup(cameraObject->GetComponent<Camera>());
+    Click(kScreenCenter);
+    cover->AddHole(button->GetBounds(), true, -1);
+    Click(kScreenCenter);
+    EXPECT_TRUE(sounds->effects.empty());
+    EXPECT_TRUE(cover->IsPointerOnHole(kScreenCenter));
+
+    cover->Clear();
+    cover->AddHole(button->GetBounds());
+    Click(kScreenCenter);
+    EXPECT_EQ(sounds->effects.size(), 1U);
+    EXPECT_FALSE(cover->CheckBlockPosition(button->position()));
+}
+
+TEST(FillCoverHoles, TouchingHolesMergeAndCornersGiveWayToHoles) {
+    const auto hole = [](Rect rect) { return FillCoverHole(rect, false, 16, rect); };
+    const std::vector holes = {hole({100, 100, 100, 100}), hole({0, 0, 300, 100})};
+
+    const FillCoverMaterialData data = GenerateMaterialData(holes, 20);
+    ASSERT_EQ(data.count, 4U);
+    EXPECT_EQ(data.holes[0], Vec4(68, 100, 32, 32));
+    EXPECT_EQ(data.corners[0], Vec4(0, 1, 0, 0));
+    EXPECT_EQ(data.holes[1], Vec4(200, 100, 32, 32));
+    EXPECT_EQ(data.corners[1], Vec4(1, 0, 0, 0));
+    EXPECT_EQ(data.corners[2], Vec4(0, 0, 1, 1));
+    EXPECT_EQ(data.corners[3], Vec4(1, 1, 1, 1));
+
+    const FillCoverMaterialData tight = GenerateMaterialData(holes, 3);
+    EXPECT_EQ(tight.count, 3U);
+    EXPECT_EQ(tight.holes[2], Vec4(0, 0, 300, 100));
+}
+
+TEST_F(UIComponents, FittersFollowTheRoomAndTheText) {
+    EXPECT_EQ(WindowElementShift::GetVerticalOffset(1000, 300), 0);
+    EXPECT_NEAR(WindowElementShift::GetVerticalOffset(1000, 660), 5.714, 0.001);
+    EXPECT_EQ(WindowElementShift::GetVerticalOffset(1000, 1000), 19);
+
+    const auto label =
+        Add<UIRichText>(R"({"behaviour": "UIRichText", "text": "улика"}, {"behaviour": "TextSizeFitter"})");
+    const auto fitter = label->GetComponent<TextSizeFitter>();
+    fitter->SetList({{0, 40}, {6, 28}, {5, 32}});
+    EXPECT_EQ(fitter->defaultSize(), 40);
+    EXPECT_EQ(label->GetFontSize(), 32);
+    EXPECT_THROW(fitter->SetList({{5, 32}, {5, 28}}), ArgumentException);
+}
+
+class Letter final : public Model {
+public:
+    explicit Letter(std::string text) : text(std::move(text)) {}
+    void Rewrite(std::string value) { SetProperty(text, std::move(value), "text"); }
+
+    std::string text;
+};
+
+class LetterRenderer final : public DataRenderer<Letter> {
+    void OnDataChanged(const PropertyChangedEventArgs&) override { setName(data() ? data()->text : "-"); }
+};
+
+TEST_F(UIComponents, ADataGroupKeepsOrdersAndReusesItsRenderers) {
+    engine().behaviours().Add<LetterRenderer>("LetterRenderer");
+    const auto group = Add<DataGroup>(R"({"behaviour": "DataGroup"})");
+    group->setDataRenderer(Template::FromJson(Json::Parse(R"({"behaviours": [{"behaviour": "LetterRenderer"}]})")));
+    const auto drawn = [&] {
+        std::string names;
+        for (const Ref<SceneObject>& child : group->object().children()) {
+            names += child->isActiveSelf() ? child->name() : "_";
+        }
+        return names;
+    };
+    const auto a = Make<Letter>("A"), b = Make<Letter>("B"), c = Make<Letter>("C"), d = Make<Letter>("D");
+    const auto list = Make<ModelList<Ref<Letter>>>(std::vector{b});
+
+    group->SetDataProvider(list);
+    const auto rendererOfB = group->GetRenderer(b);
+    list->SetFrom({a, b, c, d});
+    EXPECT_EQ(drawn(), "ABCD");
+    EXPECT_EQ(group->GetRenderer(1), rendererOfB);
+
+    group->SetDataProvider(std::vector{c, a});
+    list->Clear();
+    a->Rewrite("Z");
+    EXPECT_EQ(drawn(), "CZ__");
+    EXPECT_THROW(group->GetRenderer(2), ArgumentOutOfRangeException);
+
+    group->SetDataProvider(std::vector{d, b, c});
+    EXPECT_EQ(drawn(), "DBC_");
+}
+
+}  // namespace
+}  // namespace calverin
