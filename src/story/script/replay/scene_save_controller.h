@@ -1,0 +1,59 @@
+// A location's scene is never stored. It is rebuilt by running again, in the order of the investigation's log, the
+// script functions that the story has run: once to learn where the story stands, and once more to learn how that place
+// looks.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/feature/controller.h"
+
+namespace calverin {
+
+class IInvestigation;
+class SceneSaveTaskFactory;
+
+struct SceneSaveErrorCode {
+    static constexpr std::string_view kDomain = "Tolvo.Calverin.SceneSave";
+    enum {
+        UNKNOWN,
+        ENTITY_RESTORE_FAILED,
+        PARSE_JSON_DATA_FAILED,
+        LOCATION_RESTORE_FAILED,
+        SETUP_LOCATION_RESTORE_FAILED,
+        LOCATION_UID_REQUIRED,
+        INCORRECT_ACTION_LOG_DATA,
+        LOAD_SCRIPT_FAILED,
+        SCRIPT_EXECUTION_FAILED,
+    };
+};
+
+struct InvestigationScriptRestoreCallsData {
+    /// The chapter script.
+    std::string script;
+    /// The names of its functions, in the order to call them.
+    std::vector<std::string> calls;
+};
+
+class ISceneSaveController : public virtual IController {
+public:
+    /// Puts the loaded scene of the investigation's current location into the state that the story left it in.
+    virtual Ref<ITask> CreateRestoreSceneByScript(Ref<IInvestigation> investigation) = 0;
+    /// Its data is an `InvestigationScriptRestoreCallsData`.
+    virtual Ref<ITask> CreateCollectScriptCallsByInvestigationProceed(Ref<IInvestigation> investigation) = 0;
+};
+
+class SceneSaveController final : public Controller, public ISceneSaveController {
+public:
+    void Setup(SceneSaveTaskFactory& taskFactory);
+
+    Ref<ITask> CreateRestoreSceneByScript(Ref<IInvestigation> investigation) override;
+    Ref<ITask> CreateCollectScriptCallsByInvestigationProceed(Ref<IInvestigation> investigation) override;
+
+private:
+    LogSection defaultLogSection() const override { return LogSection::SceneSave; }
+
+    SceneSaveTaskFactory* _taskFactory = nullptr;
+};
+
+}  // namespace calverin
