@@ -362,15 +362,17 @@ end
 
 --- window {size =, key or text = the title, close = false, night = true, contents...}: a panel under its "Ribbon", with
 --- the button "Close". With `header = true` the ribbon is a header. Keep what it holds 130 from its top.
+--- `as = "UIBankWindow"` gives it that UIWindow, with its closeButton and its opening `sound` set.
 function ui.window(spec)
     local size = spec.size or {1000, 720}
     local hasTitle = spec.key or spec.text or spec.header
     return (spec.night and ui.nightPanel or ui.panel)(extend({
         size = size,
         with.CanvasGroup {},
+        spec.as and with[spec.as] {closeButton = spec.close ~= false and "Close" or nil, sound = spec.sound},
         hasTitle and (spec.header and ui.header or ui.ribbon) {key = spec.key, text = spec.text, width = math.min(size[1] - 220, 860), anchor = "Top", at = {0, -42}},
         spec.close ~= false and ui.closeButton {},
-    }, spec, "key text header close night"))
+    }, spec, "key text header close night as sound"))
 end
 
 return strict(ui, "piece of the UI")

@@ -4,6 +4,7 @@
 #include "presentation/view_bindings.h"
 #include "ui/animation/ui_animation_bindings.h"
 #include "ui/framework/ui_component_bindings.h"
+#include "ui/framework/ui_framework_bindings.h"
 
 namespace calverin {
 
@@ -12,6 +13,7 @@ void RegisterGameBehaviours(platform::BehaviourRegistry& registry) {
     RegisterViewBehaviours(registry);
     RegisterUIComponentBehaviours(registry);
     RegisterUIAnimationBehaviours(registry);
+    RegisterUIFrameworkBehaviours(registry);
 }
 
 }  // namespace calverin

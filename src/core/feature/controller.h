@@ -3,10 +3,14 @@
 #pragma once
 
 #include "core/feature/log_source.h"
+#include "core/injection/container.h"
 #include "core/models/model.h"
 #include "core/tasks/task_holder.h"
 
 namespace calverin {
+
+class Asset;
+class IWindowController;
 
 class IController : public virtual IDisposable {
 public:
@@ -28,6 +32,21 @@ protected:
         return _holder->HasTask<T>();
     }
 
+    template <class TWindow>
+    Ref<TWindow> CreateWindowFromPrefab(IWindowController& windowController, const Asset& asset) const {
+        return As<TWindow>(CreateWindowFromPrefab(windowController, asset, BoundType::Of<TWindow>()));
+    }
+
+    /// The window kept in `view`, made on first use from a template such as "Prefabs/UI/Windows/Bank/BankWindow".
+    template <class TWindow>
+    const Ref<TWindow>& WindowOnce(Ref<TWindow>& view, IWindowController& windowController,
+                                   std::string_view prefabId) const {
+        if (!view) {
+            view = As<TWindow>(CreateWindowFromPrefab(windowController, prefabId, BoundType::Of<TWindow>()));
+        }
+        return view;
+    }
+
     /// One handler a model.
     void AddPropertyChangedHandler(const Ref<IBindableModel>& model, PropertyChangedHandler handler);
     void RemovePropertyChangedHandler(const Ref<IBindableModel>& model, const PropertyChangedHandler& handler);
@@ -46,6 +65,11 @@ protected:
     void DoDispose() override;
 
 private:
+    // Defined with the window controller, so that the task framework needs nothing of the UI.
+    Ref<Object> CreateWindowFromPrefab(IWindowController& windows, const Asset& asset, const BoundType& type) const;
+    Ref<Object> CreateWindowFromPrefab(IWindowController& windows, std::string_view prefabId,
+                                       const BoundType& type) const;
+
     void LogIfFailed(const TaskResult& result);
 
     Ref<TaskHolder> _holder = Make<TaskHolder>();

@@ -4,6 +4,7 @@
 #include "core/feature/controller.h"
 #include "match3/model/level/game_params.h"
 #include "match3/rules/base/booster_callbacks.h"
+#include "ui/framework/windows/popup_owner.h"
 
 namespace calverin {
 
@@ -17,7 +18,10 @@ public:
     virtual Ref<ITask> CreateShowAddMovesWindow(Ref<GoalList> goals, int showNum) = 0;
 };
 
-class IGameUIController : public virtual IController, public virtual IApplyBooster, public virtual IAddMovesOffer {
+class IGameUIController : public virtual IController,
+                          public virtual IApplyBooster,
+                          public virtual IAddMovesOffer,
+                          public virtual IPopupOwner {
 public:
     virtual void SetGamePanelVisibility(bool isVisible) = 0;
     virtual void SetSettingsPanelVisibility(bool isVisible) = 0;

@@ -1,6 +1,9 @@
 // Where the game gets the animations of its user interface. Each belongs to the caller, and is yet to be executed.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "presentation/animation/animation_factory.h"
 #include "ui/animation/animated_views.h"
 
@@ -8,9 +11,12 @@ namespace calverin {
 
 class IRandomGenerator;
 class ISkeletalBoneFollowerRegulator;
+class SolidFill;
 class UICover;
 class UIImage;
+class UILocationScreenElement;
 class UIPopup;
+struct ElementPose;
 
 class IUIAnimationFactory : public virtual IAnimationFactory {
 public:
@@ -47,6 +53,14 @@ public:
 
     // The HUD.
 
+    /// Each element starts from its entry of `fromParams`, if it has one.
+    virtual Ref<IAnimation> CreateLocationScreenElementShowHide(
+        const std::vector<Ref<UILocationScreenElement>>& elements, bool show,
+        const std::vector<ElementPose>& fromParams) = 0;
+    /// Without a fill, the UI root's. A negative duration is the default one.
+    virtual Ref<IAnimation> CreateUILocationScreenFadeAnimation(Ref<SolidFill> fill, bool shouldFadeIn,
+                                                                float durationSeconds = -1,
+                                                                std::optional<float> fromAlpha = {}) = 0;
     virtual Ref<IAnimation> CreateShowSettingsPanelAnimation(SettingsPanelParts settingsPanel) = 0;
     virtual Ref<IAnimation> CreateHideSettingsPanelAnimation(SettingsPanelParts settingsPanel) = 0;
     /// The hint is an `IAlphaObject` whose position is its anchored one.

@@ -13,8 +13,11 @@
 #include "ui/animation/elements/ui_skeletal_animated.h"
 #include "ui/animation/elements/ui_transform_component.h"
 #include "ui/framework/components/ui_popup.h"
+#include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/controls/ui_progress.h"
 #include "ui/framework/covers/covers.h"
+#include "ui/framework/views/location_screen_animations.h"
+#include "ui/framework/views/user_interface_view.h"
 
 namespace calverin {
 namespace {
@@ -165,6 +168,30 @@ Ref<IAnimation> UIAnimationFactory::CreateShowEnigmaPrizeAnimation(EnigmaPrizeWi
 }
 
 // The HUD
+
+Ref<IAnimation> UIAnimationFactory::CreateLocationScreenElementShowHide(
+    const std::vector<Ref<UILocationScreenElement>>& elements, bool show, const std::vector<ElementPose>& fromParams) {
+    RequireNotEmpty(elements, "elements");
+    const Ref<ICompositeAnimation> parallel = CreateParallelAnimation();
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        parallel->Add(CreatePooled<UILocationScreenElementShowHideAnimation>(
+            elements[i], show, i < fromParams.size() ? std::optional(fromParams[i]) : std::nullopt));
+    }
+    return parallel;
+}
+
+Ref<IAnimation> UIAnimationFactory::CreateUILocationScreenFadeAnimation(Ref<SolidFill> fill, bool shouldFadeIn,
+                                                                        float durationSeconds,
+                                                                        std::optional<float> fromAlpha) {
+    if (!fill) {
+        const Ref<UserInterfaceView> uiView = Resolve<IUIController>()->uiView();
+        if (!uiView) {
+            throw InvalidOperationException("FadeFill not found");
+        }
+        fill = uiView->fadeFill();
+    }
+    return Create<UILocationScreenFadeAnimation>(std::move(fill), shouldFadeIn, durationSeconds, fromAlpha);
+}
 
 Ref<IAnimation> UIAnimationFactory::CreateShowSettingsPanelAnimation(SettingsPanelParts settingsPanel) {
     return Create<ShowSettingsPanelAnimation>(std::move(settingsPanel));

@@ -34,6 +34,10 @@ public:
     Ref<IAnimation> CreateCloseInvestigationRewardWindowAnimation(
         const InvestigationRewardWindowParts& window) override;
     Ref<IAnimation> CreateShowEnigmaPrizeAnimation(EnigmaPrizeWindowParts window, bool isWinningAnimation) override;
+    Ref<IAnimation> CreateLocationScreenElementShowHide(const std::vector<Ref<UILocationScreenElement>>& elements,
+                                                        bool show, const std::vector<ElementPose>& fromParams) override;
+    Ref<IAnimation> CreateUILocationScreenFadeAnimation(Ref<SolidFill> fill, bool shouldFadeIn, float durationSeconds,
+                                                        std::optional<float> fromAlpha) override;
     Ref<IAnimation> CreateShowSettingsPanelAnimation(SettingsPanelParts settingsPanel) override;
     Ref<IAnimation> CreateHideSettingsPanelAnimation(SettingsPanelParts settingsPanel) override;
     Ref<IAnimation> CreateShowNewMissionHintAnimation(const Ref<IPositionObject>& hint) override;

@@ -1,0 +1,70 @@
+#include "app/startup/connection_error_handler.h"
+
+#include <algorithm>
+
+#include "localization/lang.h"
+#include "ui/framework/windows/window_controller.h"
+
+namespace calverin {
+
+void ConnectionErrorHandler::HandleError(Ref<Error> error, DidComplete onComplete, bool isLogError) {
+    HandleError(std::move(error), std::move(onComplete), {}, isLogError);
+}
+
+void ConnectionErrorHandler::HandleError(Ref<Error> error, DidComplete onComplete, std::string message,
+                                         bool isLogError) {
+    if (!error) {
+        LogWarn("Attempt to handle error: null");
+        return;
+    }
+    if (ErrorExtension::IsUserCancelled(error)) {
+        LogWarn(Concat("Connection error handler received a canceled error: ", error, ". Skipped."));
+        onComplete(Result());
+        return;
+    }
+    if (ErrorExtension::IsTaskInterrupted(error)) {
+        onComplete(Result());
+        return;
+    }
+    const bool isDuplicate = std::any_of(_handledList.begin(), _handledList.end(), [&](const Entry& entry) {
+        return ErrorExtension::Is(entry.error, error->domain(), error->code());
+    });
+    if (isLogError) {
+        LogError(Concat("Connection error handler received an error: ", error,
+                        isDuplicate ? ". Skipped." : ". Will handle."));
+    }
+    if (isDuplicate) {
+        onComplete(Result());
+        return;
+    }
+    _handledList.push_back({std::move(error), onComplete.Pinned(), std::move(message)});
+    if (_handledList.size() == 1) {
+        ShowAlert();
+    }
+}
+
+void ConnectionErrorHandler::ShowAlert() {
+    const std::string& message = _handledList.front().message;
+    const Ref<ITask> alert = _windowController.CreateShowCheckConnectionAlert(
+        message.empty() ? Lang::loadErrorResourcesRequestFailedMsg.ToString() : message);
+    _showAlertTask = alert;
+    alert->Execute(Bind<&ConnectionErrorHandler::OnShowAlertComplete>(this));
+}
+
+void ConnectionErrorHandler::OnShowAlertComplete(const TaskResult& result) {
+    if (result.error()) {
+        LogError(Concat("Connection error handler: show alert failed: ", result.error()));
+        const std::vector<Entry> pending = std::exchange(_handledList, {});
+        std::for_each(pending.rbegin(), pending.rend(),
+                      [&](const Entry& entry) { entry.onComplete(Result(result.error())); });
+        return;
+    }
+    const DidComplete onComplete = std::move(_handledList.back().onComplete);
+    _handledList.pop_back();
+    if (!_handledList.empty()) {
+        ShowAlert();
+    }
+    onComplete(Result());
+}
+
+}  // namespace calverin

@@ -1,0 +1,135 @@
+#include "app/input/input_controller.h"
+#include "game_harness/log_capture.h"
+#include "game_harness/test_preloader.h"
+#include "game_harness/window_fixture.h"
+#include "ui/animation/ui_animation_factory.h"
+#include "ui/framework/covers/covers.h"
+#include "ui/framework/screens/change_screen_tasks.h"
+#include "ui/framework/views/location_screen_element.h"
+#include "ui/framework/views/user_interface_view.h"
+
+namespace calverin {
+namespace {
+
+class TwoWorlds final : public ILocationScreenHost, public IGameScreenHost {
+public:
+    ScreenStage locationStage() const override { return {location, location}; }
+    ScreenStage gameStage() const override { return {board, board}; }
+    void PreparePopups(bool) override {}
+    void SetSceneBackground(Ref<IResource<Sprite>>) override {}
+    void ActivateField() override {}
+    void LeaveGameplay() override { calls += "leave "; }
+    void CleanupOnLeave() override { calls += "cleanup "; }
+    Ref<ITask> CreateCleanupGameplayOnLeaveScreen() override { return nullptr; }
+    Ref<ITask> CreatePrepareLevelData() override { return nullptr; }
+    void StopGameplay() override { calls += "stop"; }
+
+    Ref<View> location;
+    Ref<View> board;
+    std::string calls;
+};
+
+/// The change to the game screen, without a level to prepare.
+class ShowEmptyBoardTask final : public ChangeScreenTask {
+public:
+    using ChangeScreenTask::ChangeScreenTask;
+    void Setup() { SetupChange(Screen::Game); }
+
+private:
+    void PrepareChangeScreen() override {}
+};
+
+using UIRoot = WindowFixture;
+constexpr auto kBottomHud = ScreenUIElementType::LocationScreenBottom;
+
+TEST_F(UIRoot, APreloaderStaysUntilItsLastOwnerHasGoneAndItsHideHasEnded) {
+    const auto preloader = As<TestPreloader>(ui().mainPreloaderView());
+    int flips = 0;
+    ui().PreloaderStateChanged.Add([&] { ++flips; });
+    ui().ShowMainPreloader("first", "test");
+    ui().ShowMainPreloader("second", "test");
+    ui().ShowMainPreloader("second", "test");
+    ui().HideMainPreloader("first", "test");
+    ui().HideMainPreloader("second", "test");
+    EXPECT_TRUE(preloader->isShowed());
+
+    const Outcome overtaken;
+    ui().HidePreloader(preloader, "second", "test", false, overtaken.callback());
+    EXPECT_FALSE(overtaken.isDone());
+    ui().ShowMainPreloader("third", "test");
+    EXPECT_TRUE(overtaken.succeeded());
+
+    ui().HideMainPreloader("third", "test");
+    EXPECT_TRUE(ui().isPreloaderActive());
+    preloader->FinishHide();
+    EXPECT_FALSE(ui().isPreloaderActive());
+    EXPECT_EQ(flips, 2);
+}
+
+TEST_F(UIRoot, AHudGroupTurnsRoundWhereItIsAndComesHome) {
+    const auto element = ui().GetLocationBottomScreenElements().front();
+    const Vec3 home = element->position();
+    ui().HideLocationScreenBottomElements("owner", "test");
+    StepSeconds(0.15);
+    const Vec3 midway = element->position();
+    EXPECT_LT(midway.y, home.y);
+
+    ui().ShowLocationScreenBottomElements("owner", "test");
+    EXPECT_NEAR(element->position().y, midway.y, 1e-4);
+    EXPECT_FALSE(ui().IsScreenElementsShown(kBottomHud));
+    Settle();
+    EXPECT_TRUE(ui().IsScreenElementsShown(kBottomHud));
+    EXPECT_NEAR(element->position().y, home.y, 1e-4);
+
+    EXPECT_TRUE(Await(ui().CreateSetLocationScreenElementsVisibility("owner", false, false, "test")).succeeded());
+    EXPECT_FALSE(element->object().isActiveSelf());
+}
+
+TEST_F(UIRoot, AFadeLocksTheLocationWhileItRuns) {
+    const Outcome fade(ui().animationFactory().CreateUILocationScreenFadeAnimation(nullptr, true, -1, 0.5f));
+    EXPECT_FALSE(Shared<IInputController>().enabled());
+    StepSeconds(0.3);
+    EXPECT_TRUE(fade.succeeded());
+    EXPECT_EQ(ui().uiView()->fadeFill()->alpha(), 1);
+    EXPECT_TRUE(Shared<IInputController>().enabled());
+}
+
+TEST_F(UIRoot, TheLocationTakesInputAgainAfterAReplay) {
+    const LogCapture log;
+    const auto worlds = Make<TwoWorlds>();
+    container().BindTo<ILocationScreenHost>(worlds).BindTo<IGameScreenHost>(worlds);
+    EXPECT_THROW(ui().CreateShowLocationTask(), InvalidOperationException);
+    worlds->location = scene().Create("Location")->AddComponent<View>();
+    worlds->board = scene().Create("Board")->AddComponent<View>();
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_TRUE(Await(NewTask<ShowEmptyBoardTask>()).succeeded());
+        EXPECT_EQ(ui().currentScreen(), Screen::Game);
+        EXPECT_FALSE(worlds->location->isSelfActive());
+        EXPECT_FALSE(Shared<IInputController>().enabled());
+    }
+    EXPECT_TRUE(Await(ui().CreateShowLocationTask()).succeeded());
+    Settle();
+    EXPECT_EQ(worlds->calls, "leave cleanup stop");
+    EXPECT_FALSE(worlds->board->isSelfActive());
+    EXPECT_TRUE(Shared<IInputController>().enabled());
+    EXPECT_TRUE(ui().IsScreenElementsShown(kBottomHud));
+}
+
+TEST_F(UIRoot, ElementsAreFoundByPath) {
+    Build(R"({"name": "Shelf", "children": [
+        {"name": "Row", "behaviours": [{"behaviour": "RectTransform"}, {"behaviour": "UIComponent"}]},
+        {"name": "Row", "behaviours": [{"behaviour": "UIComponent"}],
+         "children": [{"name": "Jar", "behaviours": [{"behaviour": "UIComponent"}]}]}]})",
+          &ui().uiView()->object());
+    const auto find = [&](const std::vector<std::string>& path) {
+        return ui().uiView()->GetElement<UIComponent>(path, Inactive::Skip);
+    };
+    EXPECT_TRUE(find({"Row[2]", "Jar"}));
+    EXPECT_FALSE(find({"Row", "Jar"}));
+    EXPECT_FALSE(find({"Row[3]", "Jar"}));
+    EXPECT_EQ(find({"Row[3]"}), find({"Row[2]"}));
+}
+
+}  // namespace
+}  // namespace calverin

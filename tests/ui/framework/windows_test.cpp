@@ -1,0 +1,246 @@
+#include "app/input/input_controller.h"
+#include "core/error_handler.h"
+#include "game_harness/log_capture.h"
+#include "game_harness/window_fixture.h"
+#include "ui/framework/alerts/alert_window.h"
+#include "ui/framework/covers/covers.h"
+#include "ui/framework/hints/hint_controller.h"
+#include "ui/framework/hints/new_mission_hint.h"
+#include "ui/framework/hints/show_hint_task.h"
+#include "ui/framework/views/screen_views.h"
+#include "ui/framework/views/user_interface_view.h"
+#include "ui/framework/windows/show_window_task.h"
+
+namespace calverin {
+namespace {
+
+class ShowNoticeTask final : public ShowWindowTask<UIAlertWindow> {
+public:
+    using ShowWindowTask::Close;
+    using ShowWindowTask::ShowWindowTask;
+
+    CoverMode mode = CoverMode::Show;
+    bool isCorrupted = false;
+    Ref<ITask> prepare;
+    Ref<ITask> closeAnimation;
+
+private:
+    Ref<ITask> CreatePrepareTask() override { return prepare; }
+    CoverMode coverMode() const override { return mode; }
+    void DoSetupWindow() override {
+        window().Setup({"A window under the alert.", "Window", AlertOption::Ok | AlertOption::Close});
+        if (isCorrupted) {
+            FailByCorruptedWindow();
+        }
+    }
+    Ref<ITask> CreateCloseAnimation() override {
+        return closeAnimation ? closeAnimation : ShowWindowTask::CreateCloseAnimation();
+    }
+};
+
+class ShowCardTask final : public ShowHintTask<UINewMissionHint, HintErrorCode, LogSection::Hint> {
+public:
+    using Inject = Deps<IHintController, IAudioController>;
+    using ShowHintTask::Hide;
+    using ShowHintTask::ShowHintTask;
+
+    void Setup(Ref<UINewMissionHint> hint) { SetupComplete(std::move(hint)); }
+
+private:
+    void DoSetupHint() override { hint().Setup("Ask the lamplighter what he saw", nullptr); }
+};
+
+class Windows : public WindowFixture {
+protected:
+    Ref<UIAlertWindow> NewWindow() { return MakeWindow<UIAlertWindow>("Prefabs/UI/Windows/UIAlertWindow"); }
+    UICover& cover() const { return *ui().uiView()->locationScreen()->uiView()->cover(); }
+    bool isTopHudShown() const { return ui().IsScreenElementsShown(ScreenUIElementType::LocationScreenTop); }
+
+    void ExpectNothingLeft() {
+        Settle();
+        EXPECT_FALSE(windows().HasOpenedWindows());
+        EXPECT_FALSE(cover().isSelfActive());
+        EXPECT_TRUE(Shared<IInputController>().enabled());
+        EXPECT_TRUE(ui().IsScreenElementsShown(ScreenUIElementType::LocationScreenTop |
+                                               ScreenUIElementType::LocationScreenBottom));
+    }
+
+    static Ref<Error> ErrorNumbered(int code) { return Make<Error>("Test", code, "Broken", "The lamp went out."); }
+};
+
+TEST_F(Windows, TwoWindowsAndAnAlertStackAndUnstack) {
+    const auto lower = NewWindow();
+    const auto upper = NewWindow();
+    const auto showLower = NewTask<ShowNoticeTask>(lower);
+    const auto showUpper = NewTask<ShowNoticeTask>(upper);
+    showLower->mode = showUpper->mode = CoverMode::Partial;
+
+    const Outcome first = Open(showLower);
+    EXPECT_EQ(cover().mode(), CoverMode::Partial);
+    EXPECT_TRUE(isTopHudShown());
+    EXPECT_FALSE(Shared<IInputController>().enabled());
+
+    const Outcome second = Open(showUpper);
+    EXPECT_EQ(cover().mode(), CoverMode::Cover);
+    EXPECT_EQ(lower->canvasView()->sortingLayer(), "Default");
+    upper->setAnchoredPosition({-330, 190});
+
+    const Outcome alert = Open(windows().CreateShowYesNoCancelConfirm(
+        "The lamplighter has left his ladder in the fog. Shall we follow the footprints?", "A question"));
+    Settle();
+    SavePicture("window-stack");
+    EXPECT_EQ(cover().mode(), CoverMode::Show);
+    EXPECT_FALSE(isTopHudShown());
+
+    Tap(*upper->object().FindDescendant("Close"));
+    Settle();
+    EXPECT_FALSE(second.isDone()) << "the cover shields a window under it";
+
+    Tap("No");
+    Settle();
+    Settle();
+    EXPECT_EQ(alert.data().As<AlertOption>(), AlertOption::No);
+    EXPECT_EQ(upper->canvasView()->sortingLayer(), "UI - Windows");
+    EXPECT_EQ(lower->canvasView()->sortingLayer(), "Default");
+    EXPECT_EQ(cover().mode(), CoverMode::Cover);
+    EXPECT_TRUE(isTopHudShown());
+
+    Tap("Close");
+    Settle();
+    EXPECT_EQ(second.data().As<AlertOption>(), AlertOption::Close);
+    EXPECT_EQ(cover().mode(), CoverMode::Partial);
+    EXPECT_FALSE(Shared<IInputController>().enabled());
+
+    Tap("Ok");
+    ExpectNothingLeft();
+    EXPECT_TRUE(first.succeeded());
+}
+
+TEST_F(Windows, AnInterruptionAtAnyStageLeavesNothingBehind) {
+    const auto window = NewWindow();
+    const struct {
+        double seconds;
+        bool closes;
+    } cases[] = {{0, false}, {0.2, false}, {1, false}, {1, true}};
+    for (const auto& [seconds, closes] : cases) {
+        SCOPED_TRACE(Concat(seconds, " ", closes));
+        const auto task = NewTask<ShowNoticeTask>(window);
+        const Outcome outcome(task);
+        StepSeconds(seconds);
+        if (closes) {
+            task->Close();
+            Step(3);
+        }
+        task->Interrupt();
+        EXPECT_EQ(outcome.code(), TaskErrorCode::INTERRUPTED);
+        EXPECT_EQ(window->state(), PopupState::Closed);
+        ExpectNothingLeft();
+    }
+}
+
+TEST_F(Windows, AWindowInterruptedWhileOpeningHandsBackToTheOneBelow) {
+    const Outcome below = Open(NewTask<ShowNoticeTask>(NewWindow()));
+    const auto task = NewTask<ShowNoticeTask>(NewWindow());
+    task->Execute();
+    StepSeconds(0.2);
+    task->Interrupt();
+    Settle();
+    EXPECT_TRUE(cover().isSelfActive());
+    Tap("Ok");
+    ExpectNothingLeft();
+    EXPECT_TRUE(below.succeeded());
+}
+
+TEST_F(Windows, FailuresCloseTheWindow) {
+    const auto window = NewWindow();
+    auto task = NewTask<ShowNoticeTask>(window);
+    task->isCorrupted = true;
+    EXPECT_EQ(Outcome(task).code(), WindowErrorCode::WINDOW_CORRUPTED_OR_NOT_READY);
+    ExpectNothingLeft();
+
+    const auto step = Make<ScriptedTask>();
+    task = NewTask<ShowNoticeTask>(window);
+    task->closeAnimation = step;
+    const Outcome closing = Open(task);
+    Tap("Ok");
+    step->Fail(ErrorNumbered(5));
+    EXPECT_EQ(closing.code(), WindowErrorCode::ANIMATION_FAILED);
+    ExpectNothingLeft();
+
+    task = NewTask<ShowNoticeTask>(window);
+    task->prepare = step;
+    const Outcome preparing(task);
+    step->Fail(ErrorNumbered(8));
+    EXPECT_EQ(preparing.code(), WindowErrorCode::PRODUCT_PRICES_NOT_AVAILABLE);
+}
+
+TEST_F(Windows, ATaskMayCloseEarlyAndTwice) {
+    const auto task = NewTask<ShowNoticeTask>(NewWindow());
+    const Outcome outcome(task);
+    StepSeconds(0.2);
+    task->Close(7);
+    task->Close(8);
+    ExpectNothingLeft();
+    EXPECT_EQ(outcome.data().As<int>(), 7);
+}
+
+TEST_F(Windows, ASecondAlertFailsAndLeavesTheFirstAlone) {
+    const Outcome handled;
+    Shared<IErrorHandler>().HandleError(ErrorNumbered(5), handled.callback(), false);
+    Settle();
+    EXPECT_EQ(Outcome(windows().CreateShowAlert("Text", "Title")).code(), WindowErrorCode::WINDOW_IS_OPENED);
+    Tap("Ok");
+    ExpectNothingLeft();
+    EXPECT_EQ(handled.data().As<AlertOption>(), AlertOption::Ok);
+}
+
+TEST_F(Windows, EachConnectionAlertAnswersTheNewestCaller) {
+    auto& handler = Shared<IConnectionErrorHandler>();
+    const Outcome first, duplicate, second;
+    handler.HandleError(ErrorNumbered(5), first.callback(), false);
+    handler.HandleError(ErrorNumbered(5), duplicate.callback(), false);
+    handler.HandleError(ErrorNumbered(6), second.callback(), false);
+    EXPECT_TRUE(duplicate.succeeded());
+
+    Settle();
+    Tap("Ok");
+    StepSeconds(2);
+    EXPECT_TRUE(second.succeeded());
+    EXPECT_FALSE(first.isDone());
+    Tap("Ok");
+    ExpectNothingLeft();
+    EXPECT_TRUE(first.succeeded());
+}
+
+TEST_F(Windows, AFailedConnectionAlertAnswersEveryCaller) {
+    const LogCapture log;
+    auto& handler = Shared<IConnectionErrorHandler>();
+    const Outcome first, second, later;
+    handler.HandleError(ErrorNumbered(5), first.callback(), false);
+    handler.HandleError(ErrorNumbered(6), second.callback(), false);
+    handler.Dispose();
+    EXPECT_EQ(first.code(), TaskErrorCode::INTERRUPTED);
+    EXPECT_EQ(second.code(), TaskErrorCode::INTERRUPTED);
+
+    handler.HandleError(ErrorNumbered(5), later.callback(), false);
+    EXPECT_TRUE(windows().HasOpenedWindows());
+}
+
+TEST_F(Windows, AHintIsGoneHoweverItsTaskEnds) {
+    auto& hints = Shared<IHintController>();
+    const auto card = hints.CreateHint<UINewMissionHint>(Asset::Prefab("Prefabs/UI/Hint/Mission/NewMissionHint", true));
+    for (const bool isInterrupted : {true, false}) {
+        const auto task = NewTask<ShowCardTask>(card);
+        const Outcome outcome(task);
+        StepUntil([&] { return hints.IsHintShowed(card); });
+        EXPECT_EQ(Await(NewTask<ShowCardTask>(card)).code(), HintErrorCode::HINT_IS_OPENED);
+        EXPECT_TRUE(hints.IsHintShowed(card));
+        SavePicture("mission-hint");
+        isInterrupted ? task->Interrupt() : task->Hide();
+        EXPECT_EQ(outcome.succeeded(), !isInterrupted);
+        EXPECT_FALSE(hints.IsHintShowed(card));
+    }
+}
+
+}  // namespace
+}  // namespace calverin
