@@ -5,8 +5,8 @@ template("NewMissionHint", ui.plaque {
     anchor = "TopRight", at = {-209, -245}, size = {380, 290},
     with.CanvasGroup {},
     with.UINewMissionHint {sound = "ShowNewMissionHint", iconDisplay = "Medallion/Icon", titleDisplay = "Mission", clickableArea = "Area"},
-    ui.label {"Heading", key = "new_mission_window_title", style = "heading", fontSize = 36, anchor = "TopRight", at = {-130, -80}, size = {210, 100}},
-    ui.medallion {"Medallion", icon = "Kit/Star", color = "Plum", anchor = "TopLeft", at = {86, -82}, size = {128, 128}},
+    ui.label {"Heading", key = "new_mission_window_title", style = "heading", fontSize = 36, anchor = "TopRight", at = {-130, -88}, size = {210, 100}},
+    ui.medallion {"Medallion", icon = "Kit/Star", color = "Plum", anchor = "TopLeft", at = {92, -90}, size = {116, 116}},
     ui.label {"Mission", text = "Look round the study", style = "caption", color = "#43291c", fill = {30, 32, 30, 146}},
     ui.area {},
 })
