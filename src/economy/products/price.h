@@ -9,7 +9,7 @@
 
 namespace calverin {
 
-/// Announces "value" and "currency".
+/// Announces "value" when that changes, and "multiplier" and "shiftStep" whenever they are set.
 class IPrice : public virtual IBindableModel {
 public:
     /// Coins, or real money in hundredths, after the multiplier and the shift.

@@ -1,0 +1,38 @@
+// Shows prizes, and mirrors into the player model those that the game service has put into the save.
+#pragma once
+
+#include <vector>
+
+#include "core/feature/controller.h"
+#include "economy/player/player_item.h"
+#include "economy/prizes/prize.h"
+
+namespace calverin {
+
+class IApplication;
+
+struct PrizeErrorCode {
+    static constexpr std::string_view kDomain = "Tolvo.Calverin.Prize";
+    enum { UNKNOWN, INVALID_PRIZE_TYPE };
+};
+
+class IPrizeController : public virtual IController {
+public:
+    /// Both refuse an empty list.
+    virtual Ref<ITask> CreateShowInvestigationPrizeWindow(const std::vector<PrizeData>& prizeList) = 0;
+    virtual Ref<ITask> CreateShowDailyBonusWindow(const std::vector<PrizeData>& prizeList, int currentDay) = 0;
+
+    /// Takes and shows the daily bonus if one is due. The application's run type is read when the task starts.
+    virtual Ref<ITask> CreateTryShowDailyBonus(Ref<IApplication> application) = 0;
+
+    virtual void ConsumePrize(Ref<IPrize> prize, ItemAcquireContext context) = 0;
+    void ConsumePrizes(const std::vector<Ref<IPrize>>& prizeList, ItemAcquireContext context);
+};
+
+class IPrizeTaskFactory : public virtual IDisposable {
+public:
+    /// No task when every icon is loaded. Only coins, boosters and unlimited lives have one.
+    virtual Ref<ITask> CreatePrizeIconsLoader(const std::vector<Ref<IPrize>>& prizeList) = 0;
+};
+
+}  // namespace calverin
