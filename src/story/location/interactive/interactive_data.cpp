@@ -3,14 +3,6 @@
 #include "base/format.h"
 
 namespace calverin {
-namespace {
-
-template <class Data>
-std::string DataListText(const ScriptDataList<Data>& list) {
-    return list ? Join(*list, ", ") : "null";
-}
-
-}  // namespace
 
 std::string InteractiveActionRestrictionData::ToString() const {
     return Concat("InteractiveActionRestrictionData{type=", type, ", value=", value, ", relation=", relation, "}");

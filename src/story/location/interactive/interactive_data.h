@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "base/delegate.h"
+#include "story/script/script_data_list.h"
 #include "support/conditions.h"
 
 namespace calverin {
-
-template <class Data>
-using ScriptDataList = std::optional<std::vector<std::optional<Data>>>;
 
 NAMED_ENUM(InteractiveActionRestrictionType, None, InvestigationProgress);
 
