@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/require_enum.h"
 #include "base/text.h"
 #include "match3/model/level/goal.h"
 #include "resources/season_chapter_names.h"
@@ -24,14 +25,6 @@ constexpr std::string_view kSkeleton = "asset";
 constexpr std::string_view kSpecEmotionMark = "spec:";
 constexpr std::string_view kDefaultBackground = "0000_CalverinApartment";
 constexpr std::array kLocationsWithOwnSoundtrack = {8};
-
-template <NamedEnum E>
-E RequireNotNone(E value, std::string_view paramName) {
-    if (value == E::None) {
-        ThrowInvalidEnum(paramName, value);
-    }
-    return value;
-}
 
 int RequireTrack(int track) {
     if (track < 1) {

@@ -1,6 +1,7 @@
 #include "app/composition/behaviours.h"
 
 #include "app/engine/engine_bindings.h"
+#include "match3/view/board_view_bindings.h"
 #include "presentation/view_bindings.h"
 #include "ui/animation/ui_animation_bindings.h"
 #include "ui/framework/ui_component_bindings.h"
@@ -11,6 +12,7 @@ namespace calverin {
 void RegisterGameBehaviours(platform::BehaviourRegistry& registry) {
     RegisterEngineBehaviours(registry);
     RegisterViewBehaviours(registry);
+    RegisterBoardViewBehaviours(registry);
     RegisterUIComponentBehaviours(registry);
     RegisterUIAnimationBehaviours(registry);
     RegisterUIFrameworkBehaviours(registry);

@@ -7,6 +7,7 @@
 #include "match3/model/contexts.h"
 #include "match3/rules/base/booster_callbacks.h"
 #include "match3/rules/entity_factory.h"
+#include "match3/view/board_view_bindings.h"
 #include "support/diagnostics/update_metadata.h"
 #include "support/random/random_generator.h"
 
@@ -78,6 +79,9 @@ Ref<IActivateBooster> RunningBoard::activateBooster() const {
 
 void RunningBoard::Start(const PipelineVariant& variant) {
     FillEntityPools(_level.contexts);
+    if (!variant.sceneSubstitute) {
+        SetupBoardFactories(_level);
+    }
     _systems = CreateSystems(_level, variant);
 
     GameEntity& gameData = _level.game.CreateEntity();

@@ -18,6 +18,7 @@
 #include "match3/rules/gravity/gravity.h"
 #include "match3/rules/hit/collection.h"
 #include "match3/rules/hit/hits.h"
+#include "match3/rules/input/pointer_input.h"
 #include "match3/rules/input/touch_rules.h"
 #include "match3/rules/match/match_combo.h"
 #include "match3/rules/match/matching.h"
@@ -46,6 +47,12 @@
 #include "match3/rules/locks/state_locks.h"
 
 // Views.
+#include "match3/view/elements/element_view_systems.h"
+#include "match3/view/elements/follower_views.h"
+#include "match3/view/elements/placement_systems.h"
+#include "match3/view/field/field_layout_systems.h"
+#include "match3/view/field/show_field_systems.h"
+#include "match3/view/sound/sound_systems.h"
 
 // Animations.
 

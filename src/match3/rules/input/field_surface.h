@@ -40,13 +40,6 @@ public:
     virtual void FinishHandleApplicationState() = 0;
 };
 
-/// The rules' side of the input controller.
-class IInputBlocker : public virtual Object {
-public:
-    /// Whether a tutorial's cover hides the point.
-    virtual bool CheckBlockPosition(Vec3 worldPoint) const = 0;
-};
-
 /// The rules' side of the UI's intercepting area.
 class IFieldOutsideArea : public virtual ITrigger {
 public:

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "app/engine/application_state_manager.h"
+#include "app/input/input_controller.h"
 #include "match3/model/queries/board_queries.h"
 #include "match3/model/queries/marker_queries.h"
 #include "match3/model/queries/state_queries.h"
 #include "match3/rules/base/state_matchers.h"
+#include "match3/view/scene/field_view.h"
+#include "match3/view/scene/game_view.h"
 
 namespace calverin {
 
@@ -15,7 +18,7 @@ InputSystemBase::InputSystemBase(const LevelScope& level)
     : _game(level.game),
       _state(level.state),
       _input(level.input),
-      _field(level.Shared<IFieldSurface>()),
+      _field(FieldViewOf(level)),
       _fieldInputLockGroups({_state.GetGroup(AnyImplOf(_state, IFieldInputLock)),
                              _state.GetGroup(ActionTypeMatcher(ActionType::ConveyorActivate))}) {}
 
@@ -46,7 +49,7 @@ void EmitTouchSystem::OnPointerDown(Vec2 point) {
 
 EmitDragSystem::EmitDragSystem(const LevelScope& level)
     : InputSystemBase(level),
-      _inputBlocker(level.Shared<IInputBlocker>()),
+      _inputController(level.Shared<IInputController>()),
       _stateManager(level.Shared<IApplicationStateManager>()) {}
 
 void EmitDragSystem::Initialize() {
@@ -76,7 +79,7 @@ bool EmitDragSystem::OnBeginDrag(Vec2 point) {
 
 bool EmitDragSystem::OnDrag(Vec2 point) {
     const Position cell = ToPosition(point);
-    if (!isInputActive() || !_input.hasDrag() || _inputBlocker.CheckBlockPosition(_field.FieldPointToView(cell))) {
+    if (!isInputActive() || !_input.hasDrag() || _inputController.CheckBlockPosition(_field.FieldPointToView(cell))) {
         return false;
     }
     const Position source = _input.drag().source;
@@ -95,7 +98,7 @@ void EmitDragSystem::OnCancelDrag() {
 }
 
 TouchFieldSystem::TouchFieldSystem(const LevelScope& level)
-    : EntityReactiveSystem(level.input, InputMatcher::TouchField), _field(level.Shared<IFieldSurface>()) {}
+    : EntityReactiveSystem(level.input, InputMatcher::TouchField), _field(FieldViewOf(level)) {}
 
 void TouchFieldSystem::React(InputEntity& area) {
     _field.setColliderSize(area.touchField().size);
@@ -106,7 +109,7 @@ void TouchFieldSystem::React(InputEntity& area) {
 FieldOutsideEmitSystem::FieldOutsideEmitSystem(const LevelScope& level)
     : EntityReactiveSystem(level.state, StateMatcher::GameState),
       _input(level.input),
-      _field(level.Shared<IFieldSurface>()),
+      _field(FieldViewOf(level)),
       _area(level.Shared<IFieldOutsideArea>()),
       _touches(_input.GetGroup(InputMatcher::OutsideTouch)) {}
 

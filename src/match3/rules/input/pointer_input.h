@@ -9,6 +9,8 @@
 
 namespace calverin {
 
+class IInputController;
+
 class InputSystemBase : public SystemBase {
 protected:
     explicit InputSystemBase(const LevelScope& level);
@@ -50,7 +52,7 @@ public:
     void OnCancelDrag() override;
 
 private:
-    IInputBlocker& _inputBlocker;
+    IInputController& _inputController;
     IApplicationStateManager& _stateManager;
 };
 
