@@ -1,0 +1,128 @@
+#include "economy/lives/player_lives_impl.h"
+
+#include <algorithm>
+
+#include "app/options/options.h"
+#include "app/time/time_controller.h"
+
+namespace calverin {
+namespace {
+
+void ReleaseLivesTimer(const Ref<ITimer>& timer) {
+    if (timer) {
+        timer->Dispose();
+    }
+}
+
+}  // namespace
+
+PlayerLives::PlayerLives(ITimeManager& timeManager, ITimerFactory& timerFactory, Ref<IOptions> options)
+    : _timeManager(timeManager), _timerFactory(timerFactory), _options(Require(std::move(options), "options")) {}
+
+bool PlayerLives::isFull() const {
+    return _count >= _options->livesMax();
+}
+
+void PlayerLives::setCount(int value) {
+    if (value == _count) {
+        return;
+    }
+    _count = value;
+    if (isFull()) {
+        ReleaseLivesTimer(_restoreTimer);
+        SetRestoreTimer(nullptr);
+    }
+    RaisePropertyChanged("count");
+}
+
+void PlayerLives::Update(const LivesData& data) {
+    setCount(data.lives);
+    SetRestoreTime(data.livesRestore);
+    SetUnlimitedTime(data.infLives);
+}
+
+void PlayerLives::SetRestoreTime(DateTime dateTime) {
+    ReleaseLivesTimer(_restoreTimer);
+    if (isFull() || !dateTime.isSet()) {
+        SetRestoreTimer(nullptr);
+        return;
+    }
+    _restoreDue = dateTime;
+    if (Ref<ITimer> timer = _timerFactory.CreateCountDownTimerIfNotExpired(dateTime, "RestoreLife")) {
+        timer->AddOnCompleteCallback(Bind<&PlayerLives::OnRestoreTimerComplete>(this));
+        SetRestoreTimer(std::move(timer));
+    } else {
+        OnRestoreTimerComplete();
+    }
+}
+
+void PlayerLives::ContinueRestore(std::int64_t secondsPassed) {
+    if (!isFull()) {
+        const auto secondsLeft = static_cast<double>(_options->lifeTimeRestoreSeconds() - secondsPassed);
+        SetRestoreTime(_timeManager.currentTime() + TimeSpan::FromSeconds(secondsLeft));
+    }
+}
+
+void PlayerLives::SetRestoreTimer(Ref<ITimer> timer) {
+    _restoreTimer = std::move(timer);
+    RaisePropertyChanged("isRestoring");
+}
+
+void PlayerLives::OnRestoreTimerComplete() {
+    SetRestoreTimer(nullptr);
+    if (isFull()) {
+        return;
+    }
+    const int interval = _options->lifeTimeRestoreSeconds();
+    if (interval == 0) {
+        throw InvalidOperationException("OnRestoreTimerComplete: Restore time is set to 0.");
+    }
+    const std::int64_t overdue = (_timeManager.currentTime() - _restoreDue).ticks() / TimeSpan::kTicksPerSecond;
+    if (overdue < 0) {
+        SetRestoreTime(_restoreDue);
+        return;
+    }
+    const int before = _count;
+    const auto restored =
+        static_cast<int>(std::min<std::int64_t>(1 + overdue / interval, _options->livesMax() - before));
+    setCount(before + restored);
+    LivesRestored.Raise(*this, restored, before);
+    ContinueRestore(overdue % interval);
+}
+
+void PlayerLives::SetUnlimitedTime(DateTime dateTime) {
+    _infLives = dateTime;
+    ReleaseLivesTimer(_unlimitedTimer);
+    Ref<ITimer> timer = _timerFactory.CreateCountDownTimerIfNotExpired(dateTime, "UnlimitedLives");
+    if (timer) {
+        timer->AddOnCompleteCallback(Bind<&PlayerLives::OnUnlimitedTimerComplete>(this));
+    }
+    SetUnlimitedTimer(std::move(timer));
+}
+
+void PlayerLives::SetUnlimitedTimer(Ref<ITimer> timer) {
+    if (timer == _unlimitedTimer) {
+        return;
+    }
+    _unlimitedTimer = std::move(timer);
+    if (_unlimitedTimer && !isFull()) {
+        setCount(_options->livesMax());
+    }
+    RaisePropertyChanged("isUnlimited");
+}
+
+std::string PlayerLives::ToString() const {
+    const auto field = [](std::string_view name, const Ref<ITimer>& timer) {
+        return timer ? Concat(", ", name, "=", timer->valueSeconds(), "s") : "";
+    };
+    return Concat("PlayerLives{count=", _count, field("restoreTimer", _restoreTimer),
+                  field("unlimitedTimer", _unlimitedTimer), "}");
+}
+
+void PlayerLives::DoManagedDispose() {
+    ReleaseLivesTimer(std::exchange(_restoreTimer, nullptr));
+    ReleaseLivesTimer(std::exchange(_unlimitedTimer, nullptr));
+    LivesRestored.Clear();
+}
+
+}  // namespace calverin

@@ -1,0 +1,120 @@
+#include "economy/prizes/prize_controller_impl.h"
+
+#include <algorithm>
+
+#include "app/options/options_controller.h"
+#include "economy/economy_windows.h"
+#include "economy/inventory/inventory_controller.h"
+#include "economy/lives/lives_controller.h"
+#include "economy/player/player_controller.h"
+#include "economy/prizes/try_show_daily_bonus_task.h"
+#include "localization/lang.h"
+#include "resources/loaders/model_loaders.h"
+
+namespace calverin {
+namespace {
+
+class ConsumePrizeTask final : public DomainTask<PrizeErrorCode, LogSection::Prize> {
+public:
+    using Inject = Deps<IPlayerController, ILivesController, IInventoryController, IOptionsController>;
+    ConsumePrizeTask(IPlayerController& players, ILivesController& lives, IInventoryController& inventory,
+                     IOptionsController& options)
+        : _players(players), _lives(lives), _inventory(inventory), _options(options) {}
+
+    void Setup(Ref<IPrize> prize, ItemAcquireContext context) {
+        _prize = Require(std::move(prize), "prize");
+        _context = context;
+        SetupComplete();
+    }
+
+private:
+    void DoExecuteIfSetup() override {
+        const auto count = static_cast<int>(_prize->count());
+        switch (_prize->type()) {
+            case PrizeType::Coins:
+                _players.AddCoins(count, _context);
+                break;
+            case PrizeType::Stars:
+                _players.AddStars(count, _context);
+                break;
+            case PrizeType::Booster:
+                _inventory.AddBoosters(static_cast<BoosterType>(_prize->itemId()), count, _context);
+                break;
+            case PrizeType::Lives:
+                AddLivesUpToMaximum(count);
+                break;
+            case PrizeType::UnlimitedLives:
+                _lives.ExtendUnlimited(TimeSpan::FromMinutes(count), _context);
+                break;
+            default:
+                FailWith(PrizeErrorCode::INVALID_PRIZE_TYPE, "Prize consumption failed due to invalid prize type.",
+                         Lang::prizeErrorConsumePrizeFailedInvalidPrizeTypeMsg);
+                return;
+        }
+        Succeed();
+    }
+
+    void AddLivesUpToMaximum(int count) {
+        if (const int missing = _options.options()->livesMax() - _lives.lives()->count(); missing > 0) {
+            _lives.AddLives(std::min(count, missing), _context);
+        }
+    }
+
+    IPlayerController& _players;
+    ILivesController& _lives;
+    IInventoryController& _inventory;
+    IOptionsController& _options;
+    Ref<IPrize> _prize;
+    ItemAcquireContext _context = ItemAcquireContext::Prize;
+};
+
+Asset IconOfPrize(const IPrize& prize) {
+    return Asset::GetPrizeIcon(prize.type(), prize.itemId());
+}
+
+}  // namespace
+
+Ref<ITask> PrizeTaskFactory::CreatePrizeIconsLoader(const std::vector<Ref<IPrize>>& prizeList) {
+    IResourceController& resources = *Resolve<IResourceController>();
+    const std::vector<Ref<IPrize>> notLoaded = FilterNotLoaded(resources, prizeList, &IconOfPrize);
+    return notLoaded.empty() ? nullptr : Make<LoadModelIconsTask<IPrize>>(resources, notLoaded, &IconOfPrize);
+}
+
+Ref<ITask> PrizeTaskFactory::CreateTryShowDailyBonus(Ref<IApplication> application) const {
+    return Create<TryShowDailyBonusTask>(std::move(application));
+}
+
+Ref<ITask> PrizeTaskFactory::CreateConsumePrize(Ref<IPrize> prize, ItemAcquireContext context) const {
+    return Create<ConsumePrizeTask>(std::move(prize), context);
+}
+
+void IPrizeController::ConsumePrizes(const std::vector<Ref<IPrize>>& prizeList, ItemAcquireContext context) {
+    for (const Ref<IPrize>& prize : prizeList) {
+        ConsumePrize(prize, context);
+    }
+}
+
+void PrizeController::Setup(IEconomyWindows& windows) {
+    _windows = &windows;
+    SetupComplete();
+}
+
+Ref<ITask> PrizeController::CreateShowInvestigationPrizeWindow(const std::vector<PrizeData>& prizeList) {
+    CheckIsSetupCompleted();
+    return _windows->CreateShowInvestigationPrizeWindow(RequireNotEmpty(CreatePrizeList(prizeList), "prizeList"));
+}
+
+Ref<ITask> PrizeController::CreateShowDailyBonusWindow(const std::vector<PrizeData>& prizeList, int currentDay) {
+    CheckIsSetupCompleted();
+    return _windows->CreateShowDailyBonusWindow(RequireNotEmpty(CreatePrizeList(prizeList), "prizeList"), currentDay);
+}
+
+Ref<ITask> PrizeController::CreateTryShowDailyBonus(Ref<IApplication> application) {
+    return _taskFactory.CreateTryShowDailyBonus(std::move(application));
+}
+
+void PrizeController::ConsumePrize(Ref<IPrize> prize, ItemAcquireContext context) {
+    ExecuteTask(_taskFactory.CreateConsumePrize(std::move(prize), context));
+}
+
+}  // namespace calverin

@@ -1,0 +1,51 @@
+// The purchase controller. It keeps nothing of a purchase but its task, so several may run at once.
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "economy/purchase/purchase_controller.h"
+
+namespace calverin {
+
+class IBankController;
+class IEconomyWindows;
+class IErrorHandler;
+class IPlayerController;
+class IProductStorageController;
+class IPurchaseService;
+class IShopService;
+
+class PurchaseController final : public Controller, public IPurchaseController {
+public:
+    struct Collaborators {
+        IPlayerController& players;
+        IEconomyWindows& windows;
+        IProductStorageController& products;
+        IBankController& bank;
+        IPurchaseService& store;
+        IShopService& shop;
+        IErrorHandler& errorHandler;
+    };
+    void Setup(const Collaborators& collaborators);
+
+    void Purchase(Ref<IProduct> product) override;
+    void Checkout(const Ref<IProduct>& product, const std::string& transactionUid) override;
+    void CheckoutByUid(const std::string& productUid, const std::string& transactionUid) override;
+
+    Ref<ITask> CreateCheckEnoughMoney(int needCoins) override;
+    Ref<ITask> CreateShowPurchaseComplete(Ref<IIconProduct> product) override;
+
+private:
+    LogSection defaultLogSection() const override { return LogSection::Purchase; }
+    void AddCheckout(PurchaseItemType itemType, CheckoutFactory createCheckout) override;
+    void DoManagedDispose() override { _checkouts.clear(); }
+
+    void OnPurchaseComplete(const TaskResult& result);
+    void OnLoadProduct(const TaskResult& result, const std::string& transactionUid);
+
+    std::optional<Collaborators> _with;
+    std::map<PurchaseItemType, CheckoutFactory> _checkouts;
+};
+
+}  // namespace calverin
