@@ -1,0 +1,35 @@
+-- The title art, which the first frame needs: the city, the game's name and the two detectives.
+local busts = require "kit.busts"
+local c = require "kit.palette"
+local city = require "kit.city"
+local d = require "kit.draw"
+local logo = require "kit.logo"
+local m = require "kit.motion"
+
+sprite("City", city.size, city.night(), {trim = false})
+sprite("Logo", {1000, 400}, d.shadow(logo(), 8))
+sprite("Shade", {8, 128}, d.fill(d.box(0, 0, 8, 128), d.linear {c.alpha(c.midnight, 0), c.alpha(c.midnight, 0.8), c.alpha(c.midnight, 0.92)}), {trim = false})
+
+for name, title in pairs {calverin = "Calverin", assistant = "Assistant"} do
+    sprite(title .. "Body", {560, 360}, busts[name .. "Body"](), {pivot = {0.5, 0}})
+    for _, mood in ipairs {"Default", "Blink"} do
+        sprite(title .. mood, {420, 560}, d.shadow(busts[name .. "Head"] {mood = mood, look = {name == "calverin" and 0.5 or -0.5, 0}}, 6, 0.35))
+    end
+end
+sprite("Magnifier", {220, 920}, busts.magnifier())
+sprite("Lantern", {660, 580}, busts.lantern())
+
+local function detective(title, height, arm, blinkAt)
+    skeleton(title, {
+        {"body", sprite = title .. "Body", {"head", sprite = title .. "Default", y = height, attachments = {shut = title .. "Blink"}}, arm},
+        animations = {
+            Idle = {
+                body = m.breathe {time = 4.4, amount = 0.012}, arm = m.sway {time = 4.4, degrees = -3},
+                head = {m.sway {time = 4.4, degrees = 2}, m.blink {at = blinkAt}},
+            },
+        },
+    })
+end
+
+detective("Calverin", busts.headHeight.calverin, {"arm", sprite = "Magnifier", x = 214, y = 30, rotation = -13}, 1.4)
+detective("Assistant", busts.headHeight.assistant, {"arm", sprite = "Lantern", x = -104, y = 70, rotation = 14}, 3.1)
