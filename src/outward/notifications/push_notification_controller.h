@@ -1,15 +1,27 @@
-// The game's local notifications: what is scheduled, and whether the player and the system allow them.
+// The owner of the game's local notifications. One reaches the device only while three switches are on: the player's,
+// the system's permission and the service's own. Until then it is held back.
 #pragma once
 
-#include <map>
-#include <string>
-
 #include "core/feature/controller.h"
+#include "outward/notifications/push_notification.h"
 
 namespace calverin {
 
 class IPlayerSettings;
-class IPushNotification;
+
+struct PushNotificationErrorCode {
+    static constexpr std::string_view kDomain = "Tolvo.Calverin.PushNotification";
+    enum {
+        UNKNOWN,
+        INITIALIZE_FAILED,
+        INITIALIZATION_IS_REQUIRED,
+        NOTIFICATIONS_DISABLED,
+        NOTIFICATIONS_DISALLOWED,
+        NOTIFICATIONS_SETUP_FAILED,
+        SHOW_ENABLE_NOTIFICATION_WINDOW_FAILED,
+        SETUP_SILENT_FAILED,
+    };
+};
 
 class IPushNotificationController : public virtual IController {
 public:
@@ -18,27 +30,29 @@ public:
     /// The system's permission.
     virtual bool IsNotificationsAllowed() const = 0;
 
-    virtual void ScheduleNotificationIfEnabled(Ref<IPushNotification> pushNotification) = 0;
+    /// Throws for a notification whose time has passed.
+    virtual void ScheduleNotificationIfEnabled(const PushNotification& pushNotification) = 0;
     virtual void CancelScheduledNotification(int notificationId) = 0;
+    /// Leaves those that are held back.
     virtual void CancelAllScheduledNotifications() = 0;
 
-    virtual Ref<ITask> CreatePushNotificationInitialize(bool willHandleReceivedNotifications, int startId,
-                                                        bool incrementalId) = 0;
+    virtual Ref<ITask> CreatePushNotificationInitialize() = 0;
+
+    /// Brings the service in line with the player's switch. Where the permission is missing, it turns the player's
+    /// switch off and offers the window; or, in silent mode, fails with `SETUP_SILENT_FAILED`.
     virtual Ref<ITask> CreatePushNotificationSetup(Ref<IPlayerSettings> playerSettings, bool silentMode) = 0;
     virtual Ref<ITask> CreatePushNotificationOfferEnable(Ref<IPlayerSettings> playerSettings) = 0;
-    virtual Ref<ITask> CreatePushNotificationSchedule(std::string title, std::string text, int notificationId,
-                                                      int timeSeconds, std::map<std::string, std::string> userData,
-                                                      int badgeNumber, std::string notificationProfile) = 0;
+
+    /// Its data is the switch as it ends up. Switching on without the permission waits for the player to come back
+    /// from the system's settings.
+    virtual Ref<ITask> CreatePushNotificationSetEnabled(bool enabled) = 0;
+    virtual Ref<ITask> CreatePushNotificationSystemSettings() = 0;
+
+    virtual Ref<ITask> CreatePushNotificationSchedule(PushNotification notification, int timeSeconds) = 0;
     virtual Ref<ITask> CreatePushNotificationCancelOne(int notificationId) = 0;
     virtual Ref<ITask> CreatePushNotificationHideOne(int notificationId) = 0;
     virtual Ref<ITask> CreatePushNotificationCancelAll() = 0;
     virtual Ref<ITask> CreatePushNotificationHideAll() = 0;
-    /// Its data is a `bool`.
-    virtual Ref<ITask> CreatePushNotificationSetEnabled(bool enabled) = 0;
-    virtual Ref<ITask> CreatePushNotificationSystemSettings() = 0;
-
-    /// For the initialising task, when the service is ready.
-    virtual void OnNotificationInitialized() = 0;
 };
 
 }  // namespace calverin

@@ -1,11 +1,10 @@
 #include "support/log/loggers.h"
 
 #include <chrono>
-#include <ctime>
 
 #include "base/console.h"
-#include "base/date_time.h"
 #include "base/format.h"
+#include "base/time_zone.h"
 #include "outward/analytics/analytics.h"
 #include "platform/host/engine.h"
 #include "support/diagnostics/diagnostic_log.h"
@@ -21,10 +20,8 @@ std::int64_t SystemUnixMilliseconds() {
 }
 
 DateTime LocalTimeOf(std::int64_t unixMilliseconds) {
-    const std::time_t seconds = unixMilliseconds / 1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return DateTime::FromUnixMilliseconds(unixMilliseconds + local.tm_gmtoff * 1000);
+    const DateTime moment = DateTime::FromUnixMilliseconds(unixMilliseconds);
+    return moment + LocalOffsetAt(moment);
 }
 
 /// Logging must work before analytics exists and after it has gone.

@@ -1,0 +1,89 @@
+#include "app/settings/settings_controller_impl.h"
+
+#include "app/engine/application_manager.h"
+#include "app/options/options.h"
+#include "app/options/options_controller.h"
+#include "app/settings/local_settings_manager.h"
+#include "app/settings/remote_settings_manager.h"
+#include "economy/player/player.h"
+#include "economy/player/player_controller.h"
+#include "outward/analytics/analytics.h"
+#include "outward/community/community.h"
+#include "service/game_service.h"
+#include "ui/framework/windows/window_controller.h"
+
+namespace calverin {
+
+void SettingsController::Setup(const Collaborators& collaborators) {
+    SetupComplete();
+    _with.emplace(collaborators);
+    _localSettings = collaborators.localSettingsManager.CreateLocalSettings();
+    collaborators.remoteSettingsManager.AddOnComplete(Bind<&SettingsController::OnRemoteSettingsComplete>(this));
+    ApplyRemoteLogSections(collaborators.remoteSettingsManager);
+}
+
+void SettingsController::SetSoundEnabled(bool value) {
+    with().localSettingsManager.SetSoundEnabled(value);
+    _localSettings->setSoundEnabled(value);
+}
+
+void SettingsController::SetMusicEnabled(bool value) {
+    with().localSettingsManager.SetMusicEnabled(value);
+    _localSettings->setMusicEnabled(value);
+}
+
+void SettingsController::SetShowedKeyPoints(const KeyPointNumbers& points) {
+    with().localSettingsManager.SetShowedKeyPoints(points);
+    _localSettings->setShowedKeyPoints(with().localSettingsManager.ShowedKeyPoints());
+}
+
+void SettingsController::AddShowedKeyPoints(const KeyPointNumbers& points) {
+    with().localSettingsManager.AddShowedKeyPoints(points);
+    _localSettings->setShowedKeyPoints(with().localSettingsManager.ShowedKeyPoints());
+}
+
+void SettingsController::SetNotifyEnabled(bool value) {
+    if (value) {
+        SAnalytics::engagement().PushNotificationEnable();
+    }
+    with().gameService.SetNotifyEnabled(
+        value, Bind(this, [this](const ResultOf<BoolResponseData>& result) {
+            if (result.error()) {
+                with().windowController.ShowErrorAlert(result.error());
+            } else {
+                with().playerController.current()->settings()->setNotifyEnabled(result.value().value);
+            }
+        }));
+}
+
+void SettingsController::OpenSupport() {
+    with().applicationManager.OpenUrl(with().optionsController.options()->supportUrl());
+}
+
+void SettingsController::OpenMark() {
+    with().applicationManager.OpenUrl(with().optionsController.options()->applicationUrl());
+}
+
+void SettingsController::RequestStoreReview() {
+    SAnalytics::engagement().RateAppExternal();
+    if (!with().applicationManager.RequestStoreReview()) {
+        OpenMark();
+    }
+}
+
+void SettingsController::OpenCommunity(const ICommunity& community) {
+    with().applicationManager.OpenUrl(community.url());
+}
+
+const SettingsController::Collaborators& SettingsController::with() const {
+    CheckIsSetupCompleted();
+    return *_with;
+}
+
+void SettingsController::OnRemoteSettingsComplete(const Result& result) {
+    if (!result.error()) {
+        ApplyRemoteLogSections(with().remoteSettingsManager);
+    }
+}
+
+}  // namespace calverin

@@ -1,0 +1,59 @@
+// The notifications that the game wants: lives restored, a timed action done, and fourteen reminders to come back.
+#pragma once
+
+#include <set>
+
+#include "core/injection/container.h"
+#include "outward/notifications/push_notification.h"
+#include "outward/notifications/push_notification_provider.h"
+
+namespace calverin {
+
+class IApplication;
+class IInvestigationController;
+class ILivesController;
+class IOptionsController;
+class IPlayerController;
+class IPushNotificationController;
+class ITimeManager;
+
+/// Moves a moment into 9:00 to 21:00 of its local day; a late one moves back.
+DateTime ShiftIntoDaytime(DateTime moment, TimeSpan localOffset);
+
+class PushNotificationProvider final : public Disposable, public IPushNotificationProvider {
+public:
+    struct Collaborators {
+        IApplication& application;
+        IInvestigationController& investigationController;
+        IPlayerController& playerController;
+        IPushNotificationController& notificationController;
+        ILivesController& livesController;
+        IOptionsController& optionsController;
+        ITimeManager& timeManager;
+    };
+
+    /// Until then the other operations do nothing.
+    void Setup(const Collaborators& collaborators) { _with.emplace(collaborators); }
+
+    void SetupLivesRestoreNotification() override;
+    void SetupReturningNotifications() override;
+    void SetupActionTimerNotifications() override;
+    void InitNotifications() override;
+
+private:
+    PushNotification CreateNotification(int id, std::string_view title, std::string_view text, int seconds) const;
+    bool IsInLastChapter() const;
+
+    void ScheduleNotification(PushNotification notification);
+    void CancelNotification(int id);
+    void CancelReminders(PushNotificationType type);
+    void UpdateNotifications();
+    void CheckBadges();
+
+    std::optional<Collaborators> _with;
+    std::map<int, PushNotification> _notifications;
+    /// Those that the controller has yet to be given.
+    std::set<int> _updateList;
+};
+
+}  // namespace calverin

@@ -1,0 +1,18 @@
+// What analytics, notifications, social login and the settings add to the container.
+#pragma once
+
+namespace calverin {
+
+class IApplication;
+class IDependencyContrainer;
+
+/// Needs the engine's managers.
+void BindOutward(IDependencyContrainer& container);
+
+void SetupAnalyticsController(IDependencyContrainer& container);
+void SetupFacebookController(IDependencyContrainer& container);
+/// Needs `ISettingsTaskFactory`, which the settings' windows bind.
+void SetupSettingsController(IDependencyContrainer& container);
+void SetupPushNotificationController(IDependencyContrainer& container, IApplication& application);
+
+}  // namespace calverin
