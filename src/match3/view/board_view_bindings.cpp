@@ -1,7 +1,9 @@
 #include "match3/view/board_view_bindings.h"
 
 #include "match3/rules/base/level_scope.h"
+#include "match3/view/animation/factory/animation_factory_impl.h"
 #include "match3/view/animation/gameplay_animation_manager.h"
+#include "match3/view/animation/moves/conveyor_animated_view.h"
 #include "match3/view/elements/follower_views.h"
 #include "match3/view/factories/gameplay_view_factory.h"
 #include "match3/view/scene/field_background.h"
@@ -18,7 +20,9 @@ namespace calverin {
 void BindBoardViews(IDependencyContrainer& container) {
     container.BindSingleton<IGameplayAnimationManager, GameplayAnimationManager>()
         .BindSingleton<IGameplayViewFactory, GameplayViewFactory>()
-        .BindSingleton<IGameplaySoundFactory, GameplaySoundFactory>();
+        .BindSingleton<IGameplaySoundFactory, GameplaySoundFactory>()
+        .BindSingleton<IGameplayAnimationFactory, GameplayAnimationFactory>()
+        .BindSingleton<IChangePositionAnimationFactory, GameplayAnimationFactory>();
 }
 
 void SetupGameplayViewFactory(IDependencyContrainer& container) {
@@ -27,6 +31,9 @@ void SetupGameplayViewFactory(IDependencyContrainer& container) {
 
 void SetupBoardFactories(const LevelScope& level) {
     level.Shared<IGameplaySoundFactory>().Setup(level.view);
+    const IGameView& gameView = GameViewOf(level);
+    level.Shared<IGameplayAnimationFactory>().Setup(gameView.fieldView(), gameView.uiAnimationContainer(),
+                                                    level.viewRandom, level.animation);
 }
 
 void RegisterBoardViewBehaviours(platform::BehaviourRegistry& registry) {
@@ -37,6 +44,7 @@ void RegisterBoardViewBehaviours(platform::BehaviourRegistry& registry) {
     registry.Add<FullScreenImage>("FullScreenImage");
     registry.Add<CurveTemplate>("CurveTemplate");
     registry.Add<GameTemplateProvider>("GameTemplateProvider");
+    registry.Add<ConveyorAnimatedView>("ConveyorAnimatedView");
     registry.Add<ElementFollow>("ElementFollow");
 }
 

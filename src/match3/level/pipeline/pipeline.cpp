@@ -55,6 +55,12 @@
 #include "match3/view/sound/sound_systems.h"
 
 // Animations.
+#include "match3/view/animation/systems/conveyors.h"
+#include "match3/view/animation/systems/element_animations.h"
+#include "match3/view/animation/systems/falls.h"
+#include "match3/view/animation/systems/hints.h"
+#include "match3/view/animation/systems/playback.h"
+#include "match3/view/animation/systems/replacements.h"
 
 // Effects and sounds.
 

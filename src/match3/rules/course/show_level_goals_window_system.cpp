@@ -4,7 +4,7 @@
 #include "match3/model/queries/animation_queries.h"
 #include "match3/model/queries/entity_queries.h"
 #include "match3/model/queries/state_queries.h"
-#include "presentation/animation/animation_factory.h"
+#include "match3/view/animation/gameplay_animation_factory.h"
 
 namespace calverin {
 
@@ -24,7 +24,7 @@ void ShowLevelGoalsWindowSystem::DoExecute(const StateEntities& intents) {
     const auto window = _level.Shared<IGameViewController>().CreateShowLevelGoalsWindow(_level.params.goals());
     intents[0].AddLevelGoalsWindowOpened({window});
 
-    const Ref<IAnimation> wait = _level.Shared<IAnimationFactory>().CreateWaitForEvent(window, "Ready");
+    const Ref<IAnimation> wait = _level.Shared<IGameplayAnimationFactory>().CreateWaitForEvent(window, "Ready");
     wait->MarkAsCanInterrupted();
     _waitForReady = &CreateStateAnimation(_level.animation, AnimationId::WaitForGoalsWindowReady, wait,
                                           {GetId(*_level.state.gameStateEntity())});

@@ -100,7 +100,7 @@ private:
         SoundEffect soundEffect = SoundEffect::None;
         SoundEffectParams soundParams;
         std::vector<BoneFollowerParams> boneFollowers;
-        bool isFollowing = false;
+        bool hasStarted = false;
         bool releaseAfterPlay = false;
         bool resetTransformOnRelease = false;
         bool resetScaleOnComplete = false;
