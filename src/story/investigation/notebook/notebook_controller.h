@@ -1,0 +1,19 @@
+// The owner of the casebook's window, in which the player sees the chapter's progress and does its missions.
+#pragma once
+
+#include "core/feature/controller.h"
+#include "ui/framework/windows/popup_owner.h"
+
+namespace calverin {
+
+class INotebookController : public virtual IController, public virtual IPopupOwner {
+public:
+    virtual bool IsWindowOpened() const = 0;
+    virtual void CloseWindowIfOpened() = 0;
+
+    /// Throws `InvalidOperationException` without a chapter or an investigation; `ShowWindow` only logs that.
+    virtual Ref<ITask> CreateShowWindow() = 0;
+    virtual void ShowWindow() = 0;
+};
+
+}  // namespace calverin
