@@ -92,7 +92,7 @@ sprite("ShuffleMedallion", {340, 340}, d.shadow({
     d.brassPlate(d.circle(0, 0, 146)),
     d.solid(d.circle(0, 0, 124), c.plum, {inside = d.glow(0, 0, 110, c.violet, 0.6)}),
     d.rosette(12, d.rivet(0, -135, 4.5)),
-    d.gem({{0, -36}, {30, -12}, {20, 28}, {-20, 28}, {-30, -12}}, c.aqua),
+    d.gem({0, -36, 30, -12, 20, 28, -20, 28, -30, -12}, c.aqua),
 }, 8))
 
 effect("Shuffle", {
