@@ -1,0 +1,76 @@
+// The base of the dialog tasks, and the two that open and close a dialog.
+#pragma once
+
+#include "core/feature/task_base.h"
+#include "core/injection/container.h"
+
+namespace calverin {
+
+class Dialog;
+class ICleanupController;
+class IDialogController;
+class IDialogPanelView;
+class IUIController;
+
+struct DialogErrorCode {
+    static constexpr std::string_view kDomain = "Tolvo.Calverin.Dialog";
+    enum {
+        UNKNOWN,
+        DIALOG_UNIT_TASK_CREATION_FAILED,
+        DIALOG_PANEL_NOT_FOUND,
+        CURRENT_CHARACTER_NOT_FOUND,
+        SHOW_SKIP_DIALOG_CONFIRM_FAILED,
+        EMOTION_IMAGE_NOT_FOUND,
+        PLAY_ANIMATED_EMOTION_FAILED,
+        INSTANTIATE_PREFAB_FAILED = 8,
+        VIEW_NOT_FOUND,
+    };
+};
+
+using DialogTask = DomainTask<DialogErrorCode, LogSection::Dialog>;
+
+/// Empty before the UI is set up, and for a location screen without one.
+Ref<IDialogPanelView> FindDialogPanel(const IUIController& uiController);
+
+/// Hides the HUD, in the dialog's name.
+class StartDialogTask final : public DialogTask {
+public:
+    using Inject = Deps<IUIController, IDialogController>;
+    StartDialogTask(IUIController& uiController, IDialogController& dialogController)
+        : _uiController(uiController), _dialogController(dialogController) {}
+
+    void Setup(Ref<Dialog> dialog);
+
+private:
+    void DoExecuteIfSetup() override;
+    void OnHudHidden();
+
+    IUIController& _uiController;
+    IDialogController& _dialogController;
+    Ref<Dialog> _dialog;
+};
+
+/// Waits for the panel, which the last line has let go, and brings the HUD back.
+class EndDialogTask final : public DialogTask {
+public:
+    using Inject = Deps<IUIController, IDialogController, ICleanupController>;
+    EndDialogTask(IUIController& uiController, IDialogController& dialogController,
+                  ICleanupController& cleanupController)
+        : _uiController(uiController), _dialogController(dialogController), _cleanupController(cleanupController) {}
+
+    void Setup(Ref<Dialog> dialog);
+
+private:
+    void DoExecuteIfSetup() override;
+    void OnComplete() override;
+    void OnPanelHidden(const Result& result);
+    void DialogDidComplete();
+
+    IUIController& _uiController;
+    IDialogController& _dialogController;
+    ICleanupController& _cleanupController;
+    Ref<IDialogPanelView> _dialogPanelView;
+    Ref<Dialog> _dialog;
+};
+
+}  // namespace calverin

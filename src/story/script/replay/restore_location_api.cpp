@@ -1,0 +1,240 @@
+#include "story/script/replay/restore_location_api.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/feature/common_task_factory.h"
+#include "presentation/animation/animation_controller.h"
+#include "presentation/scene/location/scene_points.h"
+#include "presentation/scene/location/scene_view.h"
+#include "story/camera/camera_controller.h"
+#include "story/location/customizable/customizable_object_controller.h"
+#include "story/scene/scene_view_controller.h"
+#include "story/script/character/character_controller.h"
+#include "story/script/character_view/iso_character_view.h"
+
+namespace calverin {
+
+EmbeddedScriptRestoreLocationApi::EmbeddedScriptRestoreLocationApi(
+    IAnimationModelFactory& animationModelFactory, ICharacterController& characters, ISceneViewController& scene,
+    IViewController& views, IAnimationController& animations, ICameraController& camera,
+    ICustomizableObjectController& customizables, ICommonTaskFactory& commonTaskFactory)
+    : EmbeddedScriptApiBase(animationModelFactory),
+      _characters(characters),
+      _scene(scene),
+      _views(views),
+      _animations(animations),
+      _camera(camera),
+      _customizables(customizables),
+      _commonTaskFactory(commonTaskFactory) {}
+
+bool EmbeddedScriptRestoreLocationApi::isOnTarget() const {
+    return !_currentLocationUid.empty() && (_locationUid.empty() || _locationUid == _currentLocationUid);
+}
+
+void EmbeddedScriptRestoreLocationApi::SetupLocation(const Action& scriptAction) {
+    _setupLocationAction = scriptAction;
+}
+
+void EmbeddedScriptRestoreLocationApi::ChangeLocation(Text locationUid) {
+    const Action setup = std::exchange(_setupLocationAction, nullptr);
+    _visit = {};
+    _currentLocationUid = locationUid;
+    if (isOnTarget()) {
+        ScriptApiLog::Attempt(setup, ScriptApiLog::AnyOf<>, "SetupLocation");
+    }
+}
+
+void EmbeddedScriptRestoreLocationApi::SetTo(Text entityName, Text toPointUid) {
+    if (IsNoted(entityName) && !toPointUid.empty()) {
+        _visit.entityPointUid[entityName] = toPointUid;
+        _visit.playCalls.erase(entityName);
+    }
+}
+
+void EmbeddedScriptRestoreLocationApi::MoveTo(Text entityName, Text pointUid, float /*timeSeconds*/) {
+    SetTo(entityName, pointUid);
+}
+
+void EmbeddedScriptRestoreLocationApi::DoWalk(Text characterUid, Text toPointUid, ChosenAnimation, float, bool) {
+    SetTo(characterUid, toPointUid);
+}
+
+void EmbeddedScriptRestoreLocationApi::DoWalkToObject(Text, Text, ChosenAnimation, float, bool) {
+    LogUtil::Error("Walking to an object is not implemented for a restore", typeName());
+}
+
+void EmbeddedScriptRestoreLocationApi::DoApplyAnim(Text characterUid, ChosenAnimation animation) {
+    if (IsNoted(characterUid)) {
+        _visit.appliedAnimations[characterUid] = animation;
+    }
+}
+
+void EmbeddedScriptRestoreLocationApi::DoResetAnim(Text characterUid) {
+    if (IsNoted(characterUid)) {
+        _visit.appliedAnimations.erase(characterUid);
+    }
+}
+
+void EmbeddedScriptRestoreLocationApi::SetActive(Text viewName, bool value) {
+    if (IsNoted(viewName)) {
+        _visit.entityActive[viewName] = value;
+    }
+}
+
+void EmbeddedScriptRestoreLocationApi::SetState(Text viewName, Text stateName) {
+    if (IsNoted(viewName) && !stateName.empty()) {
+        _visit.entityState[viewName] = stateName;
+    }
+}
+
+void EmbeddedScriptRestoreLocationApi::Play(Text entityName, Text animationUid) {
+    if (IsNoted(entityName)) {
+        _visit.setEndAnimations[entityName] = animationUid;
+        _visit.playCalls[entityName].push_back(animationUid);
+    }
+}
+
+void EmbeddedScriptRestoreLocationApi::SetEnd(Text entityName, Text animationUid) {
+    if (IsNoted(entityName)) {
+        _visit.setEndAnimations[entityName] = animationUid;
+    }
+}
+
+void EmbeddedScriptRestoreLocationApi::SetInteractive(Text viewName, bool value) {
+    if (IsNoted(viewName)) {
+        _visit.entityInteractive[viewName] = value;
+    }
+}
+
+void EmbeddedScriptRestoreLocationApi::SetLock(Text viewName, bool value) {
+    if (IsNoted(viewName)) {
+        _visit.entityLockedInteractive[viewName] = value;
+    }
+}
+
+void EmbeddedScriptRestoreLocationApi::SetCustomizableLock(Text viewName, bool value) {
+    if (IsNoted(viewName)) {
+        _entityCustomizableLocked[viewName] = value;
+    }
+}
+
+void EmbeddedScriptRestoreLocationApi::CameraTo(Text entityName, float /*speedMultiply*/, float zoom,
+                                                bool /*zoomWithEasing*/) {
+    if (IsNoted(entityName)) {
+        _visit.cameraPoint = entityName;
+        _visit.cameraZoom = zoom;
+    }
+}
+
+void EmbeddedScriptRestoreLocationApi::MoveCamera(Text entityName, float, float zoom, float, bool zoomWithEasing) {
+    CameraTo(entityName, 1, zoom, zoomWithEasing);
+}
+
+void EmbeddedScriptRestoreLocationApi::ZoomCamera(float zoom, float /*timeSeconds*/, bool /*useEasing*/) {
+    if (isOnTarget()) {
+        _visit.cameraZoom = zoom;
+    }
+}
+
+void EmbeddedScriptRestoreLocationApi::SetAllInteractive(bool value) {
+    if (isOnTarget()) {
+        _visit.isInteractiveActive = value;
+    }
+}
+
+void EmbeddedScriptRestoreLocationApi::Customize(Text objectUid) {
+    if (!IsNoted(objectUid)) {
+        return;
+    }
+    std::vector<std::string>& objects = _customizedObjects[_currentLocationUid];
+    if (std::find(objects.begin(), objects.end(), objectUid) == objects.end()) {
+        objects.push_back(objectUid);
+    }
+}
+
+void EmbeddedScriptRestoreLocationApi::CleanCustomize(Text objectUid) {
+    Customize(objectUid);
+}
+
+Ref<ITask> EmbeddedScriptRestoreLocationApi::CreateSetupLocationTask() {
+    const Ref<ITaskSequence> sequence = _commonTaskFactory.CreateSequence();
+    AddPlacements(*sequence);
+    AddViewStates(*sequence);
+    AddAnimations(*sequence);
+    AddCamera(*sequence);
+    sequence->Add(_views.CreateSetAllInteractive(_visit.isInteractiveActive));
+    sequence->Add(_customizables.CreateRestoreCustomizableObjectsStatesByStoryTask(
+        _customizedObjects[_currentLocationUid], _locationUid));
+    return sequence;
+}
+
+template <class View>
+bool EmbeddedScriptRestoreLocationApi::SceneHas(Text name) const {
+    const Ref<ISceneView>& scene = _scene.view();
+    return scene && scene->GetEntityBehaviour<View>(name);
+}
+
+void EmbeddedScriptRestoreLocationApi::AddPlacements(ICompositeTask& sequence) {
+    // `MoveTo` takes any view as its target, and that view may itself have been placed.
+    std::vector<Ref<ITask>> movesToViews;
+    for (const auto& [name, point] : _visit.entityPointUid) {
+        if (SceneHas<IMovePoint>(point)) {
+            sequence.Add(_views.CreateSetTo(name, point));
+        } else {
+            movesToViews.push_back(_views.CreateMoveToPoint(name, point, 0));
+        }
+    }
+    for (const Ref<ITask>& move : movesToViews) {
+        sequence.Add(move);
+    }
+}
+
+void EmbeddedScriptRestoreLocationApi::AddViewStates(ICompositeTask& sequence) {
+    for (const auto& [name, value] : _visit.entityActive) {
+        sequence.Add(_views.CreateSetActive(name, value));
+    }
+    for (const auto& [name, value] : _visit.entityInteractive) {
+        sequence.Add(_views.CreateSetInteractive(name, value));
+    }
+    for (const auto& [name, value] : _visit.entityLockedInteractive) {
+        sequence.Add(_views.CreateSetLockInteractive(name, value));
+    }
+    for (const auto& [name, value] : _entityCustomizableLocked) {
+        sequence.Add(_views.CreateSetCustomizableLock(name, value));
+    }
+    for (const auto& [name, state] : _visit.entityState) {
+        sequence.Add(_views.CreateSetState(name, state));
+    }
+}
+
+void EmbeddedScriptRestoreLocationApi::AddAnimations(ICompositeTask& sequence) {
+    for (const auto& [uid, animation] : _visit.appliedAnimations) {
+        if (_characters.GetCharacter(uid)) {
+            sequence.Add(_characters.CreateApplyAnim(uid, animation));
+        } else {
+            ScriptApiLog::Error("Character with uid <" + uid + "> not found", "DoApplyAnim");
+        }
+    }
+    for (const auto& [name, animationUid] : _visit.setEndAnimations) {
+        if (!SceneHas<IIsoCharacterView>(name)) {
+            sequence.Add(_animations.CreateSetEndTask(name, animationUid));
+        } else if (SceneHas<IIsoCharacter3DView>(name)) {
+            for (const std::string& played : _visit.playCalls[name]) {
+                sequence.Add(_animations.CreateSetEndTask(name, played));
+            }
+        }
+    }
+}
+
+void EmbeddedScriptRestoreLocationApi::AddCamera(ICompositeTask& sequence) {
+    constexpr float kNoZoom = 0.001f;
+    if (!_visit.cameraPoint.empty()) {
+        sequence.Add(_camera.CreateCameraMoveToView(_visit.cameraPoint, 0, 0, -1, true));
+    }
+    if (std::abs(_visit.cameraZoom) > kNoZoom) {
+        sequence.Add(_camera.CreateCameraZoom(_visit.cameraZoom, 0));
+    }
+}
+
+}  // namespace calverin

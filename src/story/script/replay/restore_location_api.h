@@ -1,0 +1,118 @@
+// The second pass of a restore. It follows the script from location to location and, while that is on the target,
+// notes the state in which each call would leave the scene.
+#pragma once
+
+#include <map>
+
+#include "story/script/api/embedded_script_api_base.h"
+#include "story/script/replay/replay_script_api.h"
+#include "story/script/replay/scene_save_factory.h"
+
+namespace calverin {
+
+class IAnimationController;
+class ICameraController;
+class ICharacterController;
+class ICommonTaskFactory;
+class ICompositeTask;
+class ICustomizableObjectController;
+class ISceneViewController;
+class IViewController;
+
+/// The notes outlast the disposal that ends each run.
+class EmbeddedScriptRestoreLocationApi final : public EmbeddedScriptApiBase,
+                                               public ReplayScriptApi,
+                                               public IEmbeddedScriptRestoreLocationApi {
+public:
+    using Inject = Deps<IAnimationModelFactory, ICharacterController, ISceneViewController, IViewController,
+                        IAnimationController, ICameraController, ICustomizableObjectController, ICommonTaskFactory>;
+    EmbeddedScriptRestoreLocationApi(IAnimationModelFactory& animationModelFactory, ICharacterController& characters,
+                                     ISceneViewController& scene, IViewController& views,
+                                     IAnimationController& animations, ICameraController& camera,
+                                     ICustomizableObjectController& customizables,
+                                     ICommonTaskFactory& commonTaskFactory);
+
+    void Setup(std::string locationUid) { _locationUid = std::move(locationUid); }
+
+    const std::string& GetCurrentLocationUid() const override { return _currentLocationUid; }
+    Ref<ITask> CreateSetupLocationTask() override;
+
+    void SetPlayerCharacter(Text) override {}
+    void ChangeLocation(Text locationUid) override;
+    void SetTo(Text entityName, Text toPointUid) override;
+    void MoveTo(Text entityName, Text pointUid, float timeSeconds) override;
+    void SetActive(Text viewName, bool value) override;
+    void SetState(Text viewName, Text stateName) override;
+    void Play(Text entityName, Text animationUid) override;
+    void SetEnd(Text entityName, Text animationUid) override;
+    void SetAllInteractive(bool value) override;
+    void SetInteractive(Text viewName, bool value) override;
+    void SetLock(Text viewName, bool value) override;
+    void SetCustomizableLock(Text viewName, bool value) override;
+    void Customize(Text objectUid) override;
+    void CleanCustomize(Text objectUid) override;
+    void SetupLocation(const Action& scriptAction) override;
+    void MoveCamera(Text entityName, float timeSeconds, float zoom, float zoomTimeSeconds,
+                    bool zoomWithEasing) override;
+    void CameraTo(Text entityName, float speedMultiply, float zoom, bool zoomWithEasing) override;
+    void ZoomCamera(float zoom, float timeSeconds, bool useEasing) override;
+
+private:
+    template <class Value>
+    using ByName = std::map<std::string, Value>;
+
+    /// What a change of location forgets.
+    struct Visit {
+        ByName<std::string> entityPointUid;
+        ByName<bool> entityActive;
+        ByName<bool> entityInteractive;
+        ByName<bool> entityLockedInteractive;
+        ByName<std::string> entityState;
+        ByName<Ref<IEntityAnimation>> appliedAnimations;
+        ByName<std::string> setEndAnimations;
+        /// Since the entity was last placed: their root motion has moved it on from there.
+        ByName<std::vector<std::string>> playCalls;
+        std::string cameraPoint;
+        float cameraZoom = 0;
+        bool isInteractiveActive = true;
+    };
+
+    void DoWalk(Text characterUid, Text toPointUid, ChosenAnimation animation, float speedMultiply,
+                bool isPlayAnimation) override;
+    void DoWalkToObject(Text characterUid, Text objectUid, ChosenAnimation animation, float speedMultiply,
+                        bool isPlayAnimation) override;
+    void DoSay(const ScriptLine&, ChosenAnimation) override {}
+    void DoApplyAnim(Text characterUid, ChosenAnimation animation) override;
+    void DoResetAnim(Text characterUid) override;
+
+    bool isOnTarget() const;
+    /// Live play refuses a call without a name, so it leaves no note either.
+    bool IsNoted(Text name) const { return isOnTarget() && !name.empty(); }
+
+    template <class View>
+    bool SceneHas(Text name) const;
+
+    void AddPlacements(ICompositeTask& sequence);
+    void AddViewStates(ICompositeTask& sequence);
+    void AddAnimations(ICompositeTask& sequence);
+    void AddCamera(ICompositeTask& sequence);
+
+    ICharacterController& _characters;
+    ISceneViewController& _scene;
+    IViewController& _views;
+    IAnimationController& _animations;
+    ICameraController& _camera;
+    ICustomizableObjectController& _customizables;
+    ICommonTaskFactory& _commonTaskFactory;
+
+    /// The target; empty for any.
+    std::string _locationUid;
+    std::string _currentLocationUid;
+    Action _setupLocationAction;
+    Visit _visit;
+    ByName<bool> _entityCustomizableLocked;
+    /// By location.
+    ByName<std::vector<std::string>> _customizedObjects;
+};
+
+}  // namespace calverin

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "game_harness/log_capture.h"
+#include "game_harness/task_fixtures.h"
+#include "presentation/animation/entity_animation.h"
+#include "presentation/scene/navigation/navigation.h"
+#include "story/chapter/chapter_data.h"
+#include "story/investigation/investigation_data.h"
+#include "story/script/api/live_script_api.h"
+#include "story/script/character/character.h"
+#include "story/script/character/character_controller.h"
+#include "story/script/dialog/dialog.h"
+#include "story/script/runner/embedded_script_runner.h"
+
+namespace calverin {
+namespace {
+
+/// Notes each walk as it starts, and leaves it to the test to end it.
+class WalkRecorder final : public Controller, public ICharacterController {
+public:
+    std::vector<std::string> started;
+    std::vector<Ref<ScriptedTask>> walks;
+
+    Ref<ITask> CreateWalkToPoint(std::string_view uid, std::string point, Ref<IEntityAnimation> animation, float speed,
+                                 bool animate) override {
+        const std::string note = Concat(RequireNotEmpty(uid, "uid"), ">", point, " ",
+                                        animation ? animation->uid() : "-", " ", speed, " ", animate);
+        const Ref<ScriptedTask> walk = walks.emplace_back(Make<ScriptedTask>());
+        walk->onExecute = [this, note] { started.push_back(note); };
+        return walk;
+    }
+    Ref<ICharacter> GetCharacter(std::string_view uid) const override {
+        return Make<Character>(std::string(uid), "Name");
+    }
+    Ref<ITask> CreateResetAnim(std::string_view) override { return Make<TaskSequence>(); }
+
+    const Ref<ICharacters>& characters() const override { throw NotImplementedException(); }
+    void InitCharacters(const std::vector<Ref<ICharacter>>&) override {}
+    void ClearCharacters() override {}
+    void WalkToPoint(std::string_view, std::string, TaskDidExecuteCallback) override {}
+    Ref<ITask> CreateChangePlayerCharacter(std::string) override { return nullptr; }
+    Ref<ITask> CreateWalkToObject(std::string_view, std::string, Ref<IEntityAnimation>, float, bool) override {
+        return nullptr;
+    }
+    Ref<ITask> CreateApplyAnim(std::string_view, Ref<IEntityAnimation>) override { return nullptr; }
+    Ref<ITask> CreateCharacterMove(std::vector<PathNodeData>, const Ref<ICharacter>&, Vec2,
+                                   Ref<IEntityAnimation>) override {
+        return nullptr;
+    }
+    Ref<ITask> CreateShowCharacterInputNameWindow(Ref<IPlayer>, bool) override { return nullptr; }
+
+private:
+    LogSection defaultLogSection() const override { return LogSection::Character; }
+};
+
+class StoryScript : public testing::Test {
+protected:
+    StoryScript() {
+        container->BindSingleton<IAnimationModelFactory, AnimationModelFactory>().BindTo<ICharacterController>(cast);
+    }
+
+    Ref<IEmbeddedScriptRunner> Runner(std::string script, std::string common = {}) {
+        return Make<EmbeddedScriptRunner>(std::move(script), std::move(common),
+                                          container->Resolve<EmbeddedScriptApiFactory>());
+    }
+
+    /// Plays the script, ending the walks in the order in which they were asked for.
+    std::vector<std::string> Play(std::string script) {
+        const Outcome outcome(Runner(std::move(script))->Init());
+        for (const Ref<ScriptedTask>& walk : std::exchange(cast->walks, {})) {
+            walk->Succeed();
+        }
+        EXPECT_TRUE(outcome.succeeded());
+        return std::exchange(cast->started, {});
+    }
+
+    static std::string MessageOf(const Action& action) {
+        try {
+            action();
+        } catch (const Exception& exception) {
+            return exception.message();
+        }
+        return "no error";
+    }
+
+    using Notes = std::vector<std::string>;
+
+    LogCapture log;
+    TestContainer container;
+    Ref<WalkRecorder> cast = Make<WalkRecorder>();
+};
+
+TEST_F(StoryScript, DefaultsStandForArgumentsThatAreLeftOut) {
+    EXPECT_EQ(Play("Walk('A', 'p') Walk('A', 'q', 2.5) Walk('A', 'r', 3, false, 'extra')"),
+              (Notes{"A>p - 1 True", "A>q - 2.5 True", "A>r - 3 False"}));
+    for (const char* call :
+         {"Delay()", "Walk('A', 'p', nil)", "SetActive('Door')", "Parallel(1)", "Speech('A', {1})"}) {
+        EXPECT_NE(MessageOf([&] { Runner(Concat("\n", call))->Init(); }).find("script.lua:2:"), std::string::npos)
+            << call;
+    }
+}
+
+TEST_F(StoryScript, CompositesNest) {
+    const Outcome outcome(Runner(R"(
+        Parallel(function()
+            Sequence(function() Walk('A', '1') Walk('A', '2') end)
+            Walk('B', '1')
+            Sequence(function() end)
+        end)
+        Walk('C', '1'))")
+                              ->Init());
+    EXPECT_EQ(cast->started, (Notes{"A>1 - 1 True", "B>1 - 1 True"}));
+    cast->walks[0]->Succeed();
+    cast->walks[2]->Succeed();
+    EXPECT_EQ(cast->started.back(), "A>2 - 1 True");
+    cast->walks[1]->Succeed();
+    cast->walks[3]->Succeed();
+    EXPECT_TRUE(outcome.succeeded());
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(StoryScript, AMistakeCostsOnlyItsOwnCallOrComposite) {
+    EXPECT_EQ(Play(R"(
+        Parallel(function() Walk('A', '1') error('oops') end)
+        SetupLocation(function() Missing() end)
+        Say('A', 'Default', 'key')
+        Walk(nil, '2')
+        Walk('A', '3'))"),
+              (Notes{"A>1 - 1 True", "A>3 - 1 True"}));
+    ASSERT_EQ(log.errors.size(), 4u);
+    EXPECT_TRUE(log.errors[0].starts_with("Error in ES API method Parallel(): Something has gone wrong!"));
+    EXPECT_EQ(log.errors[2], "Error in ES API method DoSay(): Dialog not started");
+}
+
+TEST_F(StoryScript, APreparedAnimationServesOnceUnlessItIsConst) {
+    EXPECT_EQ(Play(R"(
+        SetupAnim('A', 'Hop') SetupAnim('A', 'Refused') Walk('A', '1') Walk('A', '2')
+        SetupAnim('A', 'Run', {const = true}) Walk('A', '3') Walk('A', '4')
+        SetupAnim('A', 'Limp', {const = true}) Walk('A', '5') Walk('A', '6')
+        ResetAnim('A') Walk('A', '7'))"),
+              (Notes{"A>1 Hop 1 True", "A>2 - 1 True", "A>3 Run 1 True", "A>4 Run 1 True", "A>5 Limp 1 True",
+                     "A>6 Limp 1 True", "A>7 - 1 True"}));
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
+TEST_F(StoryScript, TheRunnerCallsWhatBothScriptsDefined) {
+    const Ref<IEmbeddedScriptRunner> runner =
+        Runner("function Go() Step() end function Debug() TmpAction(5) end error('late')",
+               "Walk('A', 'never') function Step() Walk('A', 'p') end");
+    EXPECT_EQ(MessageOf([&] { runner->Call("Go"); }), "You should call Init() first.");
+    EXPECT_THROW(runner->Init(), ScriptRuntimeException);
+    EXPECT_EQ(MessageOf([&] { runner->Init(); }), "Runner already initialized");
+    EXPECT_THROW(runner->Call("Go(1)"), ArgumentException);
+    EXPECT_THROW(runner->Call("Missing"), ScriptRuntimeException);
+    EXPECT_EQ(Outcome(runner->Call("Debug")).code(), 1);
+
+    runner->Call("Go")->Execute();
+    EXPECT_EQ(cast->started, Notes{"A>p - 1 True"});
+    EXPECT_THROW(Runner("Go(")->Init(), ScriptSyntaxException);
+}
+
+TEST_F(StoryScript, DataFunctionsBuildRecords) {
+    const Ref<IEmbeddedScriptRunner> runner = Runner(R"(
+        function CreateChapter(f) return f:Chapter(1, 2, 'title', {f.Character('A', 'name')}, {}, {}) end
+        function CreateInvestigation(f)
+            return f.Investigation(2, {f.Mission(3, 'm', {1, 2}, {f.SimpleAction(), f.ActionWithTimer(60, 'why')}, 1)})
+        end
+        function CreateInteractiveEnvironment(f)
+            local union = f.InvestigationRestrictionUnion('and', {f.InvestigationRestriction(4, '<=')})
+            local tap = f.InteractiveAction(function() Walk('A', 'desk') end, union)
+            local desk = f.InteractiveObject('Desk', {{tap, tap}, {tap}})
+            return f.InteractiveEnvironment({f.InteractiveLocation('Room', {nil, desk})})
+        end)");
+    runner->Init();
+
+    const ChapterData chapter = runner->GetChapterData();
+    EXPECT_EQ(chapter.characters->at(0)->uid, "A");
+    EXPECT_EQ(chapter.keyPointsComics->chapter, 2);
+    EXPECT_FALSE(chapter.newspaper || chapter.notifications);
+
+    const MissionData mission = runner->GetInvestigationData().missions.at(0);
+    EXPECT_EQ(mission.dependencies, (std::vector<std::uint16_t>{1, 2}));
+    EXPECT_EQ(mission.actions.at(1).type, MissionActionType::WithTimer);
+    EXPECT_EQ(mission.actions.at(1).timerSeconds, 60);
+
+    const auto objects = *runner->GetInteractiveEnvironmentData().locations->at(0)->interactiveObjects;
+    EXPECT_FALSE(objects.at(0));
+    const InteractiveActionData tap = *objects.at(1)->actions->at(2);
+    EXPECT_EQ(tap.restrictionUnion->restrictions->at(0)->relation, MathRelation::Less | MathRelation::Equal);
+    runner->Call(tap.value)->Execute();
+    EXPECT_EQ(cast->started, Notes{"A>desk - 1 True"});
+}
+
+TEST_F(StoryScript, ABadDataFunctionIsNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"CreateChapter = 1", "Script must contain generation method <CreateChapter>"},
+        {"function CreateChapter() end", "Function <CreateChapter> does not return TData object."},
+        {"function CreateChapter(f) return f.SimpleAction() end", "Runtime exception in result type conversion"},
+        {"function CreateChapter(f) return f.Chapter(70000, 1) end", "Runtime exception in function <CreateChapter>"},
+    };
+    for (const auto& [script, message] : cases) {
+        const Ref<IEmbeddedScriptRunner> runner = Runner(script);
+        runner->Init();
+        EXPECT_TRUE(MessageOf([&] { runner->GetChapterData(); }).starts_with(message)) << script;
+    }
+}
+
+TEST(DialogLines, FindTheirListenerThatFaceAndTheirSides) {
+    const Ref<ICharacter> player = Make<Character>("P", "P");
+    const Ref<ICharacter> x = Make<Character>("X", "X");
+    const Ref<ICharacter> y = Make<Character>("Y", "Y");
+    player->setIsPlayerCharacter(true);
+    const Ref<Dialog> dialog = Make<Dialog>();
+    const auto say = [&](const Ref<ICharacter>& who, const char* face) {
+        return dialog->AddLine({who, CharacterEmotion(face), "text"});
+    };
+
+    const Ref<DialogLine> first = say(x, "Sad");
+    EXPECT_EQ(first->sides().right, x);
+    EXPECT_FALSE(first->sides().left);
+
+    const Ref<DialogLine> second = say(y, "Glad");
+    const Ref<DialogLine> third = say(player, "Wry");
+    EXPECT_EQ(first->collocutor(), y);
+    EXPECT_EQ(first->collocutorEmotion().uid(), "Default");
+    EXPECT_EQ(second->collocutorEmotion().uid(), "Sad");
+    EXPECT_EQ(first->sides().left, x);
+    EXPECT_EQ(second->sides().left, x);
+    EXPECT_EQ(third->sides().left, player);
+    EXPECT_EQ(third->sides().right, y);
+}
+
+}  // namespace
+}  // namespace calverin
