@@ -9,7 +9,7 @@ template("Options", node {
             seasonsCount = 1,
             lastSeasonChapterNum = {2},
 
-            firstReturningNotifyTimeHours = {4, 24, 48},
+            firstReturningNotifyTimeHours = {2, 12, 24, 36, 48, 60, 72, 84, 96, 108, 120, 132, 144, 156},
             commonReturningNotifyTimeDays = {1, 3, 7},
 
             -- Empty for the pack that came with the program; `calverin --assets-url` replaces it.

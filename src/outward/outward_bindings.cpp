@@ -1,0 +1,50 @@
+#include "outward/outward_bindings.h"
+
+#include "app/settings/settings_controller_impl.h"
+#include "app/time/time_controller.h"
+#include "outward/analytics/analytics_controller_impl.h"
+#include "outward/analytics/event_dispatcher.h"
+#include "outward/notifications/notification_planner.h"
+#include "outward/notifications/push_notification_controller_impl.h"
+#include "outward/social/facebook_controller.h"
+#include "platform/services/services.h"
+
+namespace calverin {
+
+void BindOutward(IDependencyContrainer& container) {
+    container.BindSingleton<IAnalyticsEventDispatcher, EngineAnalyticsEventDispatcher>()
+        .BindSingleton<IAnalyticsController, AnalyticsController>()
+        .BindSingleton<IFacebookController, FacebookController>()
+        .BindSingleton<ISettingsController, SettingsController>()
+        .BindSingleton<IPushNotificationController, PushNotificationController>()
+        .BindSingleton<IPushNotificationProvider, PushNotificationProvider>();
+}
+
+void SetupAnalyticsController(IDependencyContrainer& c) {
+    c.Shared<AnalyticsController>().Setup(c.Shared<IPlayerController>(), c.Shared<IChapterController>(),
+                                          c.Shared<IPlayerPrefs>());
+}
+
+void SetupFacebookController(IDependencyContrainer& c) {
+    c.Shared<FacebookController>().Setup();
+}
+
+void SetupSettingsController(IDependencyContrainer& c) {
+    c.Shared<SettingsController>().Setup({c.Shared<IOptionsController>(), c.Shared<IWindowController>(),
+                                          c.Shared<IPlayerController>(), c.Shared<IApplicationManager>(),
+                                          c.Shared<ILocalSettingsManager>(), c.Shared<IRemoteSettingsManager>(),
+                                          c.Shared<ISettingsTaskFactory>(), c.Shared<IGameService>()});
+}
+
+void SetupPushNotificationController(IDependencyContrainer& c, IApplication& application) {
+    c.Shared<PushNotificationProvider>().Setup({application, c.Shared<IInvestigationController>(),
+                                                c.Shared<IPlayerController>(), c.Shared<IPushNotificationController>(),
+                                                c.Shared<ILivesController>(), c.Shared<IOptionsController>(),
+                                                c.Shared<ITimeManager>()});
+    c.Shared<PushNotificationController>().Setup(
+        {Services().notifications(), c.Shared<IOptionsController>(), c.Shared<IInvestigationController>(),
+         c.Shared<IPlayerController>(), c.Shared<ISettingsController>(), c.Shared<IApplicationStateManager>(),
+         c.Shared<ITimeController>(), c.Shared<ITimeManager>(), application, c.Shared<IPushNotificationProvider>()});
+}
+
+}  // namespace calverin
