@@ -6,6 +6,7 @@
 #include "presentation/scene/navigation/navigation.h"
 #include "story/chapter/chapter_data.h"
 #include "story/investigation/investigation_data.h"
+#include "story/location/interactive/interactive_data.h"
 #include "story/script/api/live_script_api.h"
 #include "story/script/character/character.h"
 #include "story/script/character/character_controller.h"
