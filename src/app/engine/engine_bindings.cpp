@@ -8,6 +8,7 @@
 #include "app/engine/engine_web_request_manager.h"
 #include "app/engine/file_managers.h"
 #include "app/engine/init_reference_provider.h"
+#include "app/engine/manager_object.h"
 #include "app/engine/object_manager.h"
 #include "app/engine/scene_manager.h"
 #include "app/engine/update_manager.h"
@@ -30,17 +31,6 @@
 #include "support/prefab/prefab_controller.h"
 
 namespace calverin {
-namespace {
-
-template <class Manager>
-Ref<Manager> CreateManagerObject(std::string name) {
-    Scene& scene = Engine::Current().scene();
-    const Ref<SceneObject> object = scene.Create(std::move(name));
-    scene.KeepAcrossLoads(*object);
-    return object->AddComponent<Manager>();
-}
-
-}  // namespace
 
 void BindEngineManagers(IDependencyContrainer& container) {
     container.BindTo<ITimeManager>(CreateManagerObject<EngineTimeManager>("TimeManager"));

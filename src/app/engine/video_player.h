@@ -7,20 +7,19 @@
 #include "core/result.h"
 
 namespace platform {
+class Camera;
 class VideoPlayer;
-}
+}  // namespace platform
 
 namespace calverin {
-
-class ICameraDisplay;
 
 class IVideoPlayer : public virtual IDisposable {
 public:
     virtual const std::string& name() const = 0;
     virtual bool isPrepared() const = 0;
 
-    virtual Ref<ICameraDisplay> camera() const = 0;
-    virtual void setCamera(Ref<ICameraDisplay> camera) = 0;
+    virtual Ref<Camera> camera() const = 0;
+    virtual void setCamera(Ref<Camera> camera) = 0;
     virtual Ref<VideoPlayer> GetVideoPlayer() const = 0;
 
     virtual void Prepare(std::string uri, DidCompleteWith<Ref<IVideoPlayer>> onComplete) = 0;

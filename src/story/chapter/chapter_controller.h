@@ -12,7 +12,7 @@
 namespace calverin {
 
 class ChapterTaskFactory;
-class UINewspaperWindow;
+class IUINewspaperWindow;
 
 class IChapterController : public virtual IController {
 public:
@@ -76,7 +76,7 @@ private:
 
     IWindowController* _windowController = nullptr;
     ChapterTaskFactory* _chapterTaskFactory = nullptr;
-    Ref<UINewspaperWindow> _newspaperWindow;
+    Ref<IUINewspaperWindow> _newspaperWindow;
     Ref<IComics> _originComics;
     Ref<IChapter> _currentChapter;
 };

@@ -1,0 +1,130 @@
+#include "story/chapter/tasks/prepare_load_tasks.h"
+
+#include "localization/lang.h"
+#include "localization/localization_controller.h"
+#include "resources/resource_controller.h"
+#include "story/chapter/chapter_data.h"
+#include "story/chapter/chapter_factory.h"
+#include "story/chapter/location.h"
+#include "story/chapter/tasks/chapter_task_factory.h"
+#include "story/investigation/investigation_controller.h"
+#include "story/script/character/character.h"
+#include "story/script/runner/embedded_script_runner.h"
+
+namespace calverin {
+
+void PrepareLoadChapterTask::Setup(SeasonChapter seasonChapter) {
+    _seasonChapter = seasonChapter;
+    SetupComplete();
+}
+
+void PrepareLoadChapterTask::DoExecuteIfSetup() {
+    Trace("Preload chapter: season <", _seasonChapter.season, ">, num <", _seasonChapter.chapter, ">");
+    if (_localizationController.HasChapterLocalization(_seasonChapter)) {
+        LoadScript();
+    } else {
+        ExecuteChildTask(_localizationController.CreateChapterLocalizationLoader(_seasonChapter),
+                         Bind<&PrepareLoadChapterTask::OnLocalizationLoaded>(this));
+    }
+}
+
+void PrepareLoadChapterTask::OnLocalizationLoaded(const TaskResult& result) {
+    if (CheckResultOrFail(result, ChapterErrorCode::CANT_LOAD_LOCALIZATION, "Can't load localization for chapter",
+                          Lang::chapterErrorCantLoadLocalizationMsg)) {
+        LoadScript();
+    }
+}
+
+void PrepareLoadChapterTask::LoadScript() {
+    ExecuteChildTask(_investigationController.CreateInvestigationScriptsLoad(_seasonChapter),
+                     Bind<&PrepareLoadChapterTask::OnScriptLoaded>(this));
+}
+
+void PrepareLoadChapterTask::OnScriptLoaded(const TaskResult& result) {
+    if (!CheckResultOrFail(result, ChapterErrorCode::CANT_LOAD_INVESTIGATION_SCRIPT, "Can't load investigation script",
+                           Lang::chapterErrorCantLoadInvestigationScriptMsg)) {
+        return;
+    }
+    const auto runner = result.data().As<Ref<IEmbeddedScriptRunner>>();
+    try {
+        runner->Init();
+    } catch (const std::exception&) {
+        FailWithException(ChapterErrorCode::INVESTIGATION_SCRIPT_INIT_FAILED, "Can't initialize script runner",
+                          Lang::chapterErrorPrepareLoadFailedMsg);
+        return;
+    }
+    Trace("Chapter loaded");
+    Succeed(runner);
+}
+
+void BuildChapterTask::Setup(SeasonChapter seasonChapter) {
+    _seasonChapter = seasonChapter;
+    SetupComplete();
+}
+
+void BuildChapterTask::DoExecuteIfSetup() {
+    ExecuteChildTask(_chapterTaskFactory.CreatePrepareLoadChapterTask(_seasonChapter),
+                     Bind<&BuildChapterTask::OnPrepareLoadComplete>(this));
+}
+
+void BuildChapterTask::OnPrepareLoadComplete(const TaskResult& result) {
+    if (!CheckResultOrFail(result, ChapterErrorCode::PREPARE_LOAD_FAILED, "Prepare load failed",
+                           Lang::chapterErrorPrepareLoadFailedMsg)) {
+        return;
+    }
+    const auto runner = result.data().As<Ref<IEmbeddedScriptRunner>>();
+    if (const Ref<IChapter> chapter = BuildChapterOrFail(*runner)) {
+        TraceIn(LogSection::ChapterExt, "Chapter created: ", chapter);
+        OnChapterBuilt(chapter, runner);
+    }
+}
+
+Ref<IChapter> BuildChapterTask::BuildChapterOrFail(IEmbeddedScriptRunner& runner) {
+    ChapterData data;
+    try {
+        data = runner.GetChapterData();
+    } catch (const std::exception&) {
+        FailWithException(ChapterErrorCode::GET_CHAPTER_DATA_FROM_ES, "Exception while getting chapter data from ES.",
+                          Lang::chapterErrorGetChapterDataFromEsMsg);
+        return nullptr;
+    }
+    try {
+        return _chapterFactory.CreateChapter(data);
+    } catch (const ArgumentException&) {
+        FailByInvalidChapterData();
+        return nullptr;
+    }
+}
+
+void BuildChapterTask::FailByInvalidChapterData() {
+    FailWithException(ChapterErrorCode::INVALID_CHAPTER_DATA, "Exception while creating chapter model by data from ES.",
+                      Lang::chapterErrorInvalidChapterDataMsg);
+}
+
+Ref<ITask> BuildChapterTask::CreateLoadResources(const IChapter& chapter, ProgressOptions progressOptions,
+                                                 bool loadInMemory) const {
+    ChapterResources resources{chapter.seasonChapter(), {}, {}};
+    for (const Ref<ILocation>& location : chapter.locations()) {
+        resources.locationUids.push_back(location->uid());
+    }
+    for (const Ref<ICharacter>& character : chapter.characters()) {
+        resources.characterUids.push_back(character->uid());
+    }
+    return _resourceController.CreateLoadChapterResource(std::move(resources), progressOptions, loadInMemory);
+}
+
+void BuildChapterTask::OnComplete() {
+    ProgressTaskBase::OnComplete();
+    if (!result()->error()) {
+        Trace("Chapter loaded");
+    }
+}
+
+void PreloadChapterTask::OnChapterBuilt(const Ref<IChapter>& chapter, const Ref<IEmbeddedScriptRunner>& runner) {
+    runner->Dispose();
+    ExecuteChildTaskAndComplete(CreateLoadResources(*chapter, ProgressOptions::None, false),
+                                ChapterErrorCode::CANT_LOAD_RESOURCES, "Can't load resources for chapter",
+                                Lang::chapterErrorCantLoadResourcesMsg);
+}
+
+}  // namespace calverin
