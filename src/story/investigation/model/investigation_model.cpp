@@ -10,7 +10,7 @@ Investigation::Investigation(const ITimeManager& timeManager, Ref<IChapter> chap
                              std::uint8_t maxMissionsAtOnce)
     : _timeManager(timeManager),
       _chapter(Require(std::move(chapter), "chapter")),
-      _seasonChapter{_chapter->season(), _chapter->num()},
+      _seasonChapter(_chapter->seasonChapter()),
       _maxMissionsAtOnce(maxMissionsAtOnce),
       _missions(std::move(missions)) {
     if (maxMissionsAtOnce == 0) {
