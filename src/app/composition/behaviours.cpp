@@ -3,6 +3,7 @@
 #include "app/engine/engine_bindings.h"
 #include "match3/view/board_view_bindings.h"
 #include "presentation/view_bindings.h"
+#include "story/scene/scene_view_bindings.h"
 #include "ui/animation/ui_animation_bindings.h"
 #include "ui/framework/ui_component_bindings.h"
 #include "ui/framework/ui_framework_bindings.h"
@@ -12,6 +13,7 @@ namespace calverin {
 void RegisterGameBehaviours(platform::BehaviourRegistry& registry) {
     RegisterEngineBehaviours(registry);
     RegisterViewBehaviours(registry);
+    RegisterLocationSceneBehaviours(registry);
     RegisterBoardViewBehaviours(registry);
     RegisterUIComponentBehaviours(registry);
     RegisterUIAnimationBehaviours(registry);

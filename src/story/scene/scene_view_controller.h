@@ -12,22 +12,6 @@ namespace calverin {
 
 class ISceneView;
 
-class ISceneViewController : public virtual IController, public ILocationCameraProvider {
-public:
-    /// Empty until the first `InitScene`.
-    virtual const Ref<ISceneView>& view() const = 0;
-
-    /// Sets up the scene view of the loaded scene and makes it current. Throws `InvalidOperationException` if there is
-    /// none.
-    virtual void InitScene() = 0;
-
-    virtual void AddSceneDidChangeCallback(Action callbackAction) = 0;
-    virtual void RemoveSceneDidChangeCallback(const Action& callbackAction) = 0;
-
-    /// Gives an element view back to the board's view factory.
-    virtual Ref<ITask> CreateDeactivateViewAndRelease(Ref<SceneObject> viewForRelease) = 0;
-};
-
 /// An empty name or a negative time throws here. The names are looked up when the task runs, and it fails in the
 /// domain of `ViewErrorCode`.
 class IViewController : public virtual IController {
@@ -44,6 +28,22 @@ public:
     /// The point is any iso view.
     virtual Ref<ITask> CreateMoveToPoint(std::string viewName, std::string pointUid, float timeSeconds) = 0;
     virtual Ref<ITask> CreateMoveTo(std::string viewName, const Vec3& position, float timeSeconds) = 0;
+};
+
+class ISceneViewController : public virtual IViewController, public ILocationCameraProvider {
+public:
+    /// Empty until the first `InitScene`.
+    virtual const Ref<ISceneView>& view() const = 0;
+
+    /// Sets up the scene view of the loaded scene and makes it current. Throws `InvalidOperationException` if there is
+    /// none.
+    virtual void InitScene() = 0;
+
+    virtual void AddSceneDidChangeCallback(Action callbackAction) = 0;
+    virtual void RemoveSceneDidChangeCallback(const Action& callbackAction) = 0;
+
+    /// Gives an element view back to the board's view factory.
+    virtual Ref<ITask> CreateDeactivateViewAndRelease(Ref<SceneObject> viewForRelease) = 0;
 };
 
 }  // namespace calverin

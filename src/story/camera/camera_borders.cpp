@@ -1,0 +1,187 @@
+#include "story/camera/camera_borders.h"
+
+#include "presentation/scene/camera/camera_behaviour.h"
+#include "support/geometry.h"
+
+namespace calverin {
+namespace {
+
+struct Intersection {
+    Vec2 corner;
+    Vec2 borderStart;
+    Vec2 borderEnd;
+    Vec2 position;
+    float distance;
+
+    Vec2 shift() const { return position - corner; }
+};
+
+std::vector<Intersection> CrossDiagonals(std::span<const Vec2> borders, Vec2 centre, Vec2 halfExtents) {
+    std::vector<Intersection> intersections;
+    for (std::size_t index = 0; index < borders.size(); ++index) {
+        const Vec2 start = borders[index];
+        const Vec2 end = borders[(index + 1) % borders.size()];
+        for (const Vec2 reach : {halfExtents, Vec2(halfExtents.x, -halfExtents.y)}) {
+            const Vec2 left = centre - reach;
+            const Vec2 right = centre + reach;
+            if (const std::optional<Vec2> crossing = LineSegmentsIntersectionSimplified(left, right, start, end)) {
+                const Vec2 corner = glm::distance(*crossing, left) < glm::distance(*crossing, right) ? left : right;
+                intersections.push_back({corner, start, end, *crossing, glm::distance(*crossing, corner)});
+            }
+        }
+    }
+    return intersections;
+}
+
+/// Slides the deeper corner along the side of the view that leads away from the other, if that side meets its border.
+Vec2 ShiftForTwo(const Intersection& far, const Intersection& near, Vec2 centre) {
+    const Vec2 reach = far.corner - centre;
+    const bool isOnRisingDiagonal = reach.x * reach.y > 0;
+    const Vec2 half = glm::abs(reach);
+    const Vec2 leftOfOtherDiagonal = isOnRisingDiagonal ? Vec2(-half.x, half.y) : -half;
+    const bool isNearThere = glm::sign(near.corner - centre) == glm::sign(leftOfOtherDiagonal);
+    const Vec2 adjacent = centre + (isNearThere ? -leftOfOtherDiagonal : leftOfOtherDiagonal);
+    return LineSegmentsIntersectionSimplified(far.corner, adjacent, far.borderStart, far.borderEnd)
+               .value_or(far.position) -
+           far.corner;
+}
+
+float ShiftAlong(int axis, const std::vector<Intersection>& intersections, Vec2 centre) {
+    const auto nearer = [&](const Intersection& a, const Intersection& b) {
+        return std::abs(a.position[axis] - centre[axis]) < std::abs(b.position[axis] - centre[axis]);
+    };
+    return std::min_element(intersections.begin(), intersections.end(), nearer)->shift()[axis];
+}
+
+using ViewCorners = std::array<Vec2, 4>;
+
+bool CrossesView(const ViewCorners& corners, Vec2 start, Vec2 end) {
+    Vec2 previous = corners.back();
+    return std::any_of(corners.begin(), corners.end(), [&](Vec2 corner) {
+        return LineSegmentsIntersectionSimplified(corner, std::exchange(previous, corner), start, end).has_value();
+    });
+}
+
+/// The least vector that satisfies both pushes.
+Vec2 CombineTwoPushes(Vec2 a, Vec2 b) {
+    if (VectorProjectionScalar(a, b) > glm::length(b)) {
+        return a;
+    }
+    if (VectorProjectionScalar(b, a) > glm::length(a)) {
+        return b;
+    }
+    return LineIntersectionSimplified(a, a + Vec2(-a.y, a.x), b, b + Vec2(-b.y, b.x)).value_or(Vec2(0));
+}
+
+/// Of several, the two that differ most in direction count.
+Vec2 CombinePushes(const std::vector<Vec2>& pushes) {
+    if (pushes.size() == 1) {
+        return pushes.front();
+    }
+    std::pair<Vec2, Vec2> widest{pushes[0], pushes[1]};
+    float widestAngle = 0;
+    for (std::size_t later = 1; later < pushes.size(); ++later) {
+        for (std::size_t earlier = 0; earlier < later; ++earlier) {
+            const float angle = ShortestRotationAbs(GetVectorAngle(pushes[later]), GetVectorAngle(pushes[earlier]));
+            if (angle > widestAngle) {
+                widestAngle = angle;
+                widest = {pushes[later], pushes[earlier]};
+            }
+        }
+    }
+    return CombineTwoPushes(widest.first, widest.second);
+}
+
+}  // namespace
+
+Vec2 LocationCameraHelper::HalfExtents(const ICamera& camera, float size) {
+    return {size * camera.aspect(), size};
+}
+
+std::optional<LocationCameraHelper::BorderCrossing> LocationCameraHelper::CheckBorders(std::span<const Vec2> borders,
+                                                                                       Vec2 centre, Vec2 halfExtents) {
+    const std::vector<Intersection> found = CrossDiagonals(borders, centre, halfExtents);
+    if (found.empty()) {
+        return {};
+    }
+    const auto deepest = std::max_element(found.begin(), found.end(), [](const Intersection& a, const Intersection& b) {
+        return a.distance < b.distance;
+    });
+    switch (found.size()) {
+        case 1:
+            return BorderCrossing{deepest->shift(), deepest->distance};
+        case 2:
+            return BorderCrossing{
+                ShiftForTwo(*deepest, deepest == found.begin() ? found.back() : found.front(), centre),
+                deepest->distance};
+        default:
+            return BorderCrossing{{ShiftAlong(0, found, centre), ShiftAlong(1, found, centre)}, deepest->distance};
+    }
+}
+
+VisibleArea::VisibleArea(std::span<const Vec2> polygon) {
+    for (const Vec2 point : polygon) {
+        _centre += point / static_cast<float>(polygon.size());
+    }
+    for (std::size_t index = 0; index < polygon.size(); ++index) {
+        const Vec2 start = polygon[index];
+        const Vec2 end = polygon[(index + polygon.size() - 1) % polygon.size()];
+        if (start != end) {
+            const Vec2 normal = glm::normalize(Vec2(start.y - end.y, end.x - start.x));
+            _segments.push_back({start, end, glm::dot(normal, _centre - start) > 0 ? -normal : normal});
+        }
+    }
+}
+
+VisibleArea::Fit VisibleArea::FindPosition(Vec2 from, Vec2 to, Vec2 halfExtents) const {
+    constexpr float kLongestStepShare = 0.95f;
+    constexpr int kMaxPasses = 6;
+    // A push goes a little too far, so that the view comes clear; a repeated one is damped, so that it cannot swing.
+    constexpr float kOvershoot = 1.01f;
+    constexpr float kDamping = 0.9f;
+
+    const float longestStep = kLongestStepShare * std::min(halfExtents.x, halfExtents.y);
+    Vec2 position = glm::distance(from, to) > longestStep ? from + glm::normalize(to - from) * longestStep : to;
+    const Vec2 falling{halfExtents.x, -halfExtents.y};
+    const BorderSegment* lastSingleSegment = nullptr;
+
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        const ViewCorners corners = {position - halfExtents, position + falling, position + halfExtents,
+                                     position - falling};
+        std::vector<const BorderSegment*> crossed;
+        std::vector<Vec2> pushes;
+        for (const BorderSegment& segment : _segments) {
+            if (!CrossesView(corners, segment.start, segment.end)) {
+                continue;
+            }
+            crossed.push_back(&segment);
+            float depth = 0;
+            for (const Vec2 corner : corners) {
+                depth = std::max(depth, glm::dot(corner - segment.start, segment.outwardNormal));
+            }
+            if (depth > 0) {
+                pushes.push_back(-segment.outwardNormal * depth);
+            }
+        }
+        if (pushes.empty()) {
+            return {position, true};
+        }
+        float factor = kOvershoot;
+        if (crossed.size() == 1 && !lastSingleSegment) {
+            lastSingleSegment = crossed.front();
+        } else if (crossed.size() == 1 && lastSingleSegment == crossed.front()) {
+            lastSingleSegment = nullptr;
+            factor *= kDamping;
+        }
+        position += CombinePushes(pushes) * factor;
+    }
+    return {position, false};
+}
+
+bool VisibleArea::IsOutside(Vec2 point) const {
+    return std::any_of(_segments.begin(), _segments.end(), [&](const BorderSegment& segment) {
+        return LineSegmentsIntersectionSimplified(point, _centre, segment.start, segment.end).has_value();
+    });
+}
+
+}  // namespace calverin

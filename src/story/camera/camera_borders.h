@@ -1,0 +1,58 @@
+// The geometry that keeps a camera's view inside a polygon. A view is given by its centre and its half extents.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "base/math.h"
+#include "base/object.h"
+
+namespace calverin {
+
+class ICamera;
+
+namespace LocationCameraHelper {
+
+/// Half the width and height of the camera's view at an orthographic size.
+Vec2 HalfExtents(const ICamera& camera, float size);
+
+struct BorderCrossing {
+    /// What brings the view back inside.
+    Vec2 shift;
+    /// How far the corner that sticks out most does so, along its diagonal.
+    float depth;
+};
+
+/// For scripted moves: tests the diagonals of the view against the borders. Empty when they cross none.
+std::optional<BorderCrossing> CheckBorders(std::span<const Vec2> borders, Vec2 centre, Vec2 halfExtents);
+
+}  // namespace LocationCameraHelper
+
+/// For free movement: pushes a view off the borders that its sides cross.
+class VisibleArea {
+public:
+    struct Fit {
+        Vec2 position;
+        bool isInside;
+    };
+
+    explicit VisibleArea(std::span<const Vec2> polygon);
+
+    /// The step is held to less than half the view, so that the view cannot jump over a border.
+    Fit FindPosition(Vec2 from, Vec2 to, Vec2 halfExtents) const;
+    /// Whether a border lies between the point and the middle of the area.
+    bool IsOutside(Vec2 point) const;
+
+private:
+    struct BorderSegment {
+        Vec2 start;
+        Vec2 end;
+        Vec2 outwardNormal;
+    };
+
+    std::vector<BorderSegment> _segments;
+    Vec2 _centre{0};
+};
+
+}  // namespace calverin

@@ -1,0 +1,138 @@
+#include "story/camera/location_camera_behaviour.h"
+
+#include "app/engine/entity_behaviour_util.h"
+#include "platform/scene/fields.h"
+#include "presentation/views/iso/iso_view.h"
+
+namespace calverin {
+
+void LocationCameraBehaviour::DescribeFields(FieldList& fields) {
+    CameraBehaviour::DescribeFields(fields);
+    fields.Add("defaultSize", &LocationCameraBehaviour::_defaultSize).Required();
+    fields.Add("moveBorders", &LocationCameraBehaviour::_moveBorders);
+    fields.Add("minSize", &LocationCameraBehaviour::_minSize);
+    fields.Add("maxSize", &LocationCameraBehaviour::_maxSize);
+    fields.Add("secondaryBordersSize", &LocationCameraBehaviour::_secondaryBordersSize);
+    fields.Add("isoWorld", &LocationCameraBehaviour::_isoWorld);
+    fields.Add("isFree", &LocationCameraBehaviour::_isFree);
+}
+
+void LocationCameraBehaviour::setZoom(float zoom) {
+    if (GetCamera()) {
+        setOrthographicSize(zoom > 0 ? _defaultSize / zoom : _defaultSize);
+    }
+}
+
+Vec3 LocationCameraBehaviour::isoPosition() const {
+    return _lastPosition == position() ? _isoPosition : _isoWorld->ScreenToIso(position());
+}
+
+void LocationCameraBehaviour::setIsoPosition(const Vec3& isoPosition) {
+    setPosition({_isoWorld->IsoToScreen(isoPosition), position().z});
+    _isoPosition = isoPosition;
+    _lastPosition = position();
+}
+
+float LocationCameraBehaviour::freeMaxSize() {
+    // A wider screen than this sees no more of the location's width.
+    constexpr float kWidestAspect = 16.0f / 9;
+    if (_currentMaxSize == 0) {
+        _currentMaxSize = _maxSize > 0 ? _maxSize : FREE_MOVEMENT_DEFAULT_MAX_SIZE;
+        if (aspect() > kWidestAspect) {
+            _currentMaxSize *= kWidestAspect / aspect();
+        }
+        if (_currentMaxSize < _defaultSize) {
+            _defaultSize = _currentMaxSize;
+            setZoom(1);
+        }
+    }
+    return _currentMaxSize;
+}
+
+bool LocationCameraBehaviour::IsViewInScreenRect(const IIsoView& view, float widthRatio, float heightRatio) const {
+    const Vec3 point = GetCamera()->WorldToViewportPoint(view.position());
+    LogUtil::Warn(Concat("[POS IN SCREEN RECT] x: ", point.x, " - y: ", point.y), typeName());
+    return point.x >= widthRatio && point.x <= 1 - widthRatio && point.y >= heightRatio && point.y <= 1 - heightRatio;
+}
+
+std::optional<Vec3> LocationCameraBehaviour::CheckIntersectionWithMapBorders(const Vec3& toPosition,
+                                                                             float toZoom) const {
+    const auto crossing = LocationCameraHelper::CheckBorders(_moveBorders, toPosition, HalfExtentsAt(toZoom));
+    return crossing ? std::optional(toPosition + Vec3(crossing->shift, 0)) : std::nullopt;
+}
+
+float LocationCameraBehaviour::ZoomInsideMapBordersByTarget(const Vec3& toPosition, float toZoom) const {
+    const Vec2 halfExtents = HalfExtentsAt(toZoom);
+    const auto crossing = LocationCameraHelper::CheckBorders(_moveBorders, toPosition, halfExtents);
+    const float halfDiagonal = glm::length(Vec3(halfExtents, toPosition.z));
+    return crossing && crossing->depth < halfDiagonal ? halfDiagonal * toZoom / (halfDiagonal - crossing->depth)
+                                                      : toZoom;
+}
+
+void LocationCameraBehaviour::SetupFreeMovement(IEngineTimeManager& timeManager) {
+    _timeManager = &timeManager;
+    UpdateFreeMovement();
+}
+
+void LocationCameraBehaviour::ToggleFreeMovement(bool enable) {
+    _isFreeMovementToggled = enable;
+    UpdateFreeMovement();
+}
+
+void LocationCameraBehaviour::FreeMovementDrag(const Vec3& prevScreenPosition, const Vec3& newScreenPosition) {
+    if (_freeMovement && isActiveInHierarchy()) {
+        _freeMovement->MovementDrag(prevScreenPosition, newScreenPosition);
+    }
+}
+
+void LocationCameraBehaviour::FreeMovementZoom(float relativeDelta) {
+    if (_freeMovement && isActiveInHierarchy()) {
+        _freeMovement->MovementZoom(relativeDelta);
+    }
+}
+
+void LocationCameraBehaviour::OnAwake() {
+    if (!_isoWorld && !(_isoWorld = EntityBehaviourUtil::GetEntityBehaviour<IsoWorld>(Inactive::Skip))) {
+        LogUtil::Error("IsoWorld not found!", typeName());
+    }
+}
+
+void LocationCameraBehaviour::OnLateUpdate() {
+    if (_freeMovement) {
+        _freeMovement->MovementUpdate();
+    }
+}
+
+Vec2 LocationCameraBehaviour::HalfExtentsAt(float zoom) const {
+    return LocationCameraHelper::HalfExtents(*this, zoom > 0 ? _defaultSize / zoom : orthographicSize());
+}
+
+void LocationCameraBehaviour::UpdateFreeMovement() {
+    const bool isWanted = _isFree && _timeManager && _isFreeMovementToggled;
+    if (isWanted == _freeMovement.has_value()) {
+        return;
+    }
+    if (isWanted) {
+        _freeMovement.emplace(*_timeManager, *this);
+    } else {
+        _freeMovement.reset();
+    }
+    const float maxSize = freeMaxSize();
+    if (orthographicSize() < freeMinSize() || orthographicSize() > maxSize) {
+        LogUtil::Warn(
+            "Camera size is out of allowed free movement size bounds, you probably forgot to change the camera "
+            "settings. Or move it inside the borders",
+            typeName());
+    }
+}
+
+void LocationCameraBehaviour::DoManagedDispose() {
+    _freeMovement.reset();
+    _moveBorders.clear();
+    _isoWorld = nullptr;
+    _timeManager = nullptr;
+    _targetIsoPosition.reset();
+    CameraBehaviour::DoManagedDispose();
+}
+
+}  // namespace calverin

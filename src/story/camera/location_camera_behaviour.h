@@ -1,0 +1,77 @@
+// The behaviour on a location's camera.
+#pragma once
+
+#include "presentation/scene/camera/location_camera.h"
+#include "story/camera/free_camera_movement.h"
+
+namespace platform {
+class IsoWorld;
+}
+
+namespace calverin {
+
+/// Fields: camera, defaultSize, moveBorders, minSize, maxSize, secondaryBordersSize; isoWorld, by default the scene's;
+/// isFree (true), without which the player can never move it.
+class LocationCameraBehaviour final : public CameraBehaviour, public ILocationCamera {
+public:
+    static constexpr float FREE_MOVEMENT_DEFAULT_MIN_SIZE = 3.6f;
+    static constexpr float FREE_MOVEMENT_DEFAULT_MAX_SIZE = 7.2f;
+    static constexpr float SECONDARY_BORDERS_ADDED_SIZE = 0.75f;
+
+    static void DescribeFields(FieldList& fields);
+
+    float zoom() const override { return GetCamera() ? _defaultSize / orthographicSize() : 0; }
+    void setZoom(float zoom) override;
+    Vec3 position() const override { return object().position(); }
+    void setPosition(const Vec3& position) override { object().setPosition(position); }
+    Vec3 isoPosition() const override;
+    void setIsoPosition(const Vec3& position) override;
+
+    float defaultSize() const override { return _defaultSize; }
+    float freeMinSize() const override { return _minSize > 0 ? _minSize : FREE_MOVEMENT_DEFAULT_MIN_SIZE; }
+    float freeMaxSize() override;
+    float freeSecondaryBordersSize() const override { return _secondaryBordersSize; }
+    const std::vector<Vec2>& moveBorders() const override { return _moveBorders; }
+
+    std::optional<Vec3> targetIsoPosition() const override { return _targetIsoPosition; }
+    void setTargetIsoPosition(std::optional<Vec3> position) override { _targetIsoPosition = position; }
+    float targetZoom() const override { return _targetZoom; }
+    void setTargetZoom(float zoom) override { _targetZoom = zoom; }
+
+    bool IsViewInScreenRect(const IIsoView& view, float widthRatio, float heightRatio) const override;
+    std::optional<Vec3> CheckIntersectionWithMapBorders(const Vec3& toPosition, float toZoom) const override;
+    float ZoomInsideMapBordersByTarget(const Vec3& toPosition, float toZoom) const override;
+
+    void SetupFreeMovement(IEngineTimeManager& timeManager) override;
+    void ToggleFreeMovement(bool enable) override;
+    void FreeMovementDrag(const Vec3& prevScreenPosition, const Vec3& newScreenPosition) override;
+    void FreeMovementZoom(float relativeDelta) override;
+
+private:
+    void OnAwake() override;
+    void OnLateUpdate() override;
+    Vec2 HalfExtentsAt(float zoom) const;
+    void UpdateFreeMovement();
+    void DoManagedDispose() override;
+
+    float _defaultSize = 0;
+    std::vector<Vec2> _moveBorders;
+    float _minSize = 0;
+    float _maxSize = 0;
+    float _secondaryBordersSize = SECONDARY_BORDERS_ADDED_SIZE;
+    Weak<IsoWorld> _isoWorld;
+    bool _isFree = true;
+
+    /// The iso position that was set last, which holds for as long as the camera is where that put it.
+    Vec3 _isoPosition{0};
+    std::optional<Vec3> _lastPosition;
+    std::optional<Vec3> _targetIsoPosition;
+    float _targetZoom = 0;
+    float _currentMaxSize = 0;
+
+    IEngineTimeManager* _timeManager = nullptr;
+    bool _isFreeMovementToggled = true;
+    std::optional<FreeCameraMovement> _freeMovement;
+};
+
+}  // namespace calverin
