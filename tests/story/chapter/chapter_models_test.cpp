@@ -38,13 +38,13 @@ protected:
         data.season = 1;
         data.num = 2;
         data.localizedTitleKey = kKey;
-        data.characters.emplace({CharacterData{"Calverin", kKey}});
-        data.locations.emplace({LocationData{"0002_Square", {"Square"}}, LocationData{"0000_Home", {"Home"}}});
+        data.characters.emplace() = {CharacterData{"Calverin", kKey}};
+        data.locations.emplace() = {LocationData{"0002_Square", {"Square"}}, LocationData{"0000_Home", {"Home"}}};
         data.newspaper = NewspaperData{"Lantern", kKey, kKey, kKey};
-        data.keyPointsComics.emplace().pages.emplace({KeyPointComicsPageData{7, kKey, {3, 4}}});
+        data.keyPointsComics.emplace().pages.emplace() = {KeyPointComicsPageData{7, kKey, {3, 4}}};
         ReturningNotificationsKeyPointData reminders{5, {}};
-        reminders.notifications.emplace({ReturningNotificationData{kKey, kKey}});
-        data.notifications.emplace({std::nullopt, reminders});
+        reminders.notifications.emplace() = {ReturningNotificationData{kKey, kKey}};
+        data.notifications.emplace() = {std::nullopt, reminders};
         return data;
     }
 };
