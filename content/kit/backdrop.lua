@@ -85,7 +85,7 @@ return function(locationUid, options)
     return sprite("/Gameplay/Backgrounds/" .. locationUid, {WIDTH, HEIGHT, corner = true}, {
         d.fill(d.rect(0, 0, WIDTH, HEIGHT), d.linear {sky[1], {0.42, sky[2]}, {0.75, sky[3]}, sky[3]}),
         stars(), moon(1770, 170), cloud(1690, 250, 1.1, sky[3]), cloud(330, 210, 1.5, sky[3]), cloud(1050, 110, 1.2, sky[3]),
-        clockTower(500, 430, far), street(640, far, 14, 0.16), mist(520, sky[3], 0.85),
+        clockTower(440, 470, c.dark(far, 0.4)), street(640, far, 14, 0.16), mist(520, sky[3], 0.85),
         street(770, c.dark(far, 0.38), 20, 0.3), mist(700, sky[3], 0.5),
         street(950, c.dark(far, 0.68), 28, 0.45), gasLamp(1830, 850), gasLamp(70, 800), mist(900, c.midnight, 0.5),
         options.foreground or false,

@@ -148,8 +148,8 @@ function pieces.ice(health)
     local snow = "M-52-36Q-54-54-36-54H36Q54-54 52-36Q46-28 41-36L36-16L30-36Q20-30 12-37L6-24L0-37Q-12-28-22-37L-30-12L-37-36Q-46-28-52-36Z"
     local flake = d.rosette(6, d.stroke("M0 0V-13M-4-11L0-7L4-11", c.white, 2))
     return {
-        d.fill(block, d.linear({"#ecfbff", tint, "#5aa9e6"}, 60), 0.16 + 0.16 * health),
-        d.inset(block, 4 + 4 * health, c.white, 0.8),
+        d.fill(block, d.linear({"#ecfbff", tint, "#5aa9e6"}, 60), 0.14 + 0.09 * health),
+        d.inset(block, 3 + 3 * health, c.white, 0.8),
         d.clip(block, d.fill("M-60 14L14-60H32L-60 32ZM-10 60L60-10V0L0 60Z", c.white, 0.34)),
         d.stroke(block, "#2d6aa8", 5.5), d.stroke(block, "#e6f9ff", 3),
         health == 1 and d.stroke("M-52 8L-34 14L-26 32L-32 52M-26 32L-10 36M52-22L36-26L28-52", c.white, 2, 0.9),
@@ -194,7 +194,7 @@ function pieces.web(health)
         d.mirrored {d.fill(d.circle(3.8, 2, 3.2), c.white), d.fill(d.circle(3.4, 2.6, 1.5), c.ink)},
     }
     return {
-        d.fill(d.star(0, 0, 8, 54, 44), "#e9e4f7", 0.09 * health),
+        d.fill(d.star(0, 0, 8, 54, 44), "#e9e4f7", 0.05 * health),
         d.stroke(threads, c.ink, 4.6, 0.55), d.stroke(threads, "#f6f2ff", 2.2), health > 3 and d.at(27, -27, spider),
     }
 end

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "app/options/options.h"
-#include "core/error_handler.h"
 #include "core/injection/dependency_container.h"
 #include "economy/inventory/inventory_item.h"
 #include "game/level/game_factory.h"
-#include "game/level/game_ui_controller.h"
+#include "game_harness/board_surroundings.h"
 #include "game_harness/scene_stand_in.h"
 #include "match3/level/file/level_text.h"
 #include "match3/level/gameplay_history.h"
@@ -16,8 +14,6 @@
 #include "match3/model/queries/board_queries.h"
 #include "match3/model/queries/entity_queries.h"
 #include "match3/model/queries/state_queries.h"
-#include "match3/rules/base/finish_callbacks.h"
-#include "support/diagnostics/update_metadata.h"
 #include "support/random/random_generator.h"
 
 namespace calverin {
@@ -42,15 +38,6 @@ public:
                                   PlayLevelParams) override {
         throw NotImplementedException();
     }
-};
-
-class OfferWindowTask final : public Task {
-public:
-    using Task::Fail;
-    using Task::Succeed;
-
-private:
-    void DoExecute() override {}
 };
 
 std::string MarkOf(const GameEntity& element) {
@@ -95,57 +82,9 @@ Ref<IGameParams> MakeGameParams(std::string_view text, std::vector<BoosterType> 
         data.accumulativeBonus ? factory->CreateAccumulativeBonus(*data.accumulativeBonus) : nullptr);
 }
 
-/// Everything that the rules expect of the application.
-class TestBoard::Surroundings final : public IGameplayOptions,
-                                      public IRewardOptions,
-                                      public IApplyBooster,
-                                      public IAddMovesOffer,
-                                      public IGameplayFinisher,
-                                      public IErrorHandler,
-                                      public IMetadataUpdater {
-public:
-    explicit Surroundings(BoardEvents& events) : _events(events) {}
-
-    int passiveBoosterMovesCount() const override { return kBoosterMoves; }
-    int passiveBoosterBombsCount() const override { return kBoosterBombs; }
-    int accumulativeBonusMovesCount() const override { return kBonusMoves; }
-    int hintDelayMilliseconds() const override { return 0; }
-    int unlockBoosterPrizeCount() const override { return 0; }
-
-    int coinsPerLevel() const override { return kLevelCoins; }
-    int coinsLevelDifficultyMultiplier() const override { return kHardMultiplier; }
-    int starsLevelDifficultyMultiplier() const override { return kHardMultiplier; }
-    int bonusCoinsActivationBomb() const override { return kComboCoins; }
-    int bonusCoinsActivationLine() const override { return kComboCoins; }
-    int bonusCoinsActivationRainbow() const override { return kComboCoins; }
-    int bonusCoinsActivationDynamite() const override { return kComboCoins; }
-
-    void Activated() override { ++_events.boostersActivated; }
-    void ApplyBooster() override { ++_events.boostersSpent; }
-    void CancelBooster() override { ++_events.boostersCancelled; }
-
-    Ref<ITask> CreateShowAddMovesWindow(Ref<GoalList>, int showNum) override {
-        _events.offers.push_back(showNum);
-        return offerWindow = Make<OfferWindowTask>();
-    }
-
-    void FinishGame(Ref<IFinishGameHandler> handler, int moves, int bonusCoins, FinishGameReason reason) override {
-        _events.finish = {std::move(handler), moves, bonusCoins, reason};
-    }
-
-    void HandleError(Ref<Error>, DidComplete onComplete, bool) override { onComplete(Result()); }
-    void UpdateUserMetadata(std::span<const DiagnosticCustomMetadata>) override {}
-    void Dispose() override {}
-
-    Ref<OfferWindowTask> offerWindow;
-
-private:
-    BoardEvents& _events;
-};
-
 TestBoard::TestBoard(std::string_view text, const Options& options)
     : _params(MakeGameParams(text, options.boosters)),
-      _surroundings(Make<Surroundings>(events)),
+      _surroundings(Make<BoardSurroundings>(events)),
       _container(Make<DependencyContainer>()),
       _history(Make<GameplayHistoryController>()) {
     SUpdateMetadata::SetDiagnosticController(_surroundings);

@@ -20,6 +20,7 @@
 
 namespace calverin {
 
+class BoardSurroundings;
 class IFinishGameHandler;
 
 Ref<IGameParams> MakeGameParams(std::string_view text, std::vector<BoosterType> selectedBoosters = {});
@@ -103,10 +104,8 @@ public:
     InputContext& input = contexts.input;
 
 private:
-    class Surroundings;
-
     Ref<IGameParams> _params;
-    Ref<Surroundings> _surroundings;
+    Ref<BoardSurroundings> _surroundings;
     Ref<IDependencyContrainer> _container;
     Ref<IGameplayHistoryController> _history;
     std::optional<RunningBoard> _board;

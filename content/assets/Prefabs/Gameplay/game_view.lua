@@ -38,7 +38,34 @@ sprite("Selection", {150, 150}, {d.glow(0, 0, 72, c.lamplight, 0.9), d.halo(d.ro
 
 -- Flights ----------------------------------------------------------------------------------------------------------
 
---FLIGHTS
+--- From the origin to `finish`, leaving and arriving along the two handles. A flight stretches it to its own ends.
+local function curve(name, kind, finish, leaving, arriving)
+    return node {
+        name, with.BezierCurve3D {}, with.CurveTemplate {type = kind, curve = "."},
+        node {"Start", with.BezierPoint3D {rightHandle = leaving}},
+        node {"End", position = finish, with.BezierPoint3D {leftHandle = arriving}},
+    }
+end
+
+local function easing(name, keys) return node {name, with.EasingComponent {animationCurve = keys}} end
+
+local flights = node {
+    "Flights",
+    with.GameTemplateProvider {
+        flyEasingCurve = "BonusEasing", casketEasingCurve = "CasketEasing", curveTemplates = {"High", "Low", "Swerve"},
+        casketCurveTemplates = {"Up", "Rising", "Level", "Sinking", "Down"},
+    },
+    easing("BonusEasing", {{0, 0}, {1, 1, "InSine"}}),
+    easing("CasketEasing", {{0, 0}, {1, 1, "InOutSine"}}),
+    curve("High", "Block", {8, 0}, {2, 2.2}, {-2, 2.2}),
+    curve("Low", "Block", {8, 0}, {1.5, -3}, {-2.5, -2}),
+    curve("Swerve", "Block", {8, 0}, {3, 2}, {-3, -2.5}),
+    curve("Up", "None", {1, 4}, {-0.6, 2}, {0, 1}),
+    curve("Rising", "None", {3, 3}, {0, 2.4}, {-1.2, 1}),
+    curve("Level", "None", {4, 0.8}, {0.6, 1.8}, {-1, 1.2}),
+    curve("Sinking", "None", {3, -3}, {0.8, 2.2}, {0, 2.4}),
+    curve("Down", "None", {1, -4}, {0.8, 2}, {0.3, 2.4}),
+}
 
 template("GameView", node {
     with.GameView {
@@ -62,5 +89,5 @@ template("GameView", node {
         map({"Pool", "FallStart", "Structures", "Substrates", "MainLayer", "Covers", "Animations"}, function(name) return node {name} end),
     }},
     node {"UIAnimations"},
-    node {"Flights", with.GameTemplateProvider {}},
+    flights,
 })

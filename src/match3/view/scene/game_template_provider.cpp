@@ -5,7 +5,7 @@
 #include "base/require_enum.h"
 #include "platform/scene/fields.h"
 #include "presentation/animation/tween/easing_component.h"
-#include "presentation/scene/bezier/bezier_curve.h"
+#include "presentation/scene/bezier/bezier_path.h"
 #include "support/geometry.h"
 #include "support/log/log_util.h"
 
@@ -43,7 +43,7 @@ std::vector<Ref<IBezierCurve>> GameTemplateProvider::GetCurve(CurveTemplateType 
     std::vector<Ref<IBezierCurve>> curves;
     for (const Ref<CurveTemplate>& candidate : _curveTemplates) {
         if (candidate->type() == type && candidate->index() == index) {
-            curves.push_back(candidate->curve()->CreatePath());
+            curves.push_back(Make<BezierCurve>(*candidate->curve()));
         }
     }
     return curves;
@@ -57,7 +57,7 @@ Ref<IBezierCurve> GameTemplateProvider::GetCasketCurve(float angleDegrees) const
     Ref<IBezierCurve> nearest;
     float leastDifference = 360;
     for (const Ref<CurveTemplate>& candidate : _casketCurveTemplates) {
-        const Ref<IBezierCurve> curve = candidate->curve()->CreatePath();
+        const Ref<IBezierCurve> curve = Make<BezierCurve>(*candidate->curve());
         const float angle = GetAngleDegreesXY(curve->startPosition(), curve->endPosition());
         if (const float difference = std::abs(angle - wanted); difference < leastDifference) {
             leastDifference = difference;

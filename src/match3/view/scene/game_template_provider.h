@@ -8,8 +8,8 @@
 
 namespace calverin {
 
+class BezierCurve3D;
 class IBezierCurve;
-class IBezierPathSource;
 class IEasingComponent;
 
 NAMED_ENUM(CurveTemplateType, None, Block, Radial);
@@ -20,12 +20,12 @@ public:
     static void DescribeFields(FieldList& fields);
 
     int index() const { return _index; }
-    const Ref<IBezierPathSource>& curve() const { return _curve; }
+    const Ref<BezierCurve3D>& curve() const { return _curve; }
     CurveTemplateType type() const { return _type; }
 
 private:
     int _index = 0;
-    Ref<IBezierPathSource> _curve;
+    Ref<BezierCurve3D> _curve;
     CurveTemplateType _type = CurveTemplateType::None;
 };
 

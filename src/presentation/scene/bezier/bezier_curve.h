@@ -30,12 +30,6 @@ public:
     virtual void Destroy() = 0;
 };
 
-/// A curve in a template, of which flights take copies.
-class IBezierPathSource : public virtual Object {
-public:
-    virtual Ref<IBezierCurve> CreatePath() const = 0;
-};
-
 /// A curve in a template that can serve as an ease.
 class IBezierEase : public virtual Object {
 public:

@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "game_harness/board_scene_fixture.h"
+#include "match3/view/preparation/preparation_tasks.h"
+#include "match3/view/preparation/sound_cache_tasks.h"
+#include "match3/view/scene/field_background.h"
+#include "match3/view/scene/field_view.h"
+#include "match3/view/scene/game_template_provider.h"
+#include "match3/view/scene/game_view.h"
+#include "match3/view/sound/gameplay_sound_factory.h"
+#include "platform/render/renderers/mesh_renderer.h"
+#include "presentation/scene/bezier/bezier_curve.h"
+
+namespace calverin {
+namespace {
+
+constexpr std::string_view kEveryElement = R"(
+    _    .    .    .    -    .    .    .    _
+    .    @    .h1  .h2  .h3  .    !    .    .
+    .    .    .i1  .i2  .i3  *    |    u    k
+    .    .w1  .w2  .w3  .w4  .    .<   .^   .
+    .    .    .    .    _    .    .    .    .
+    .g1  .g1  .    sR4  .    .    .    .    .
+    .g1  .g2  .    .    .    .    .    .    .
+    .g2  .g2  c1   c2   r1   r2   .    .    .
+    _    .    .    .    .    _    _    .    .
+    statuette 0,5 1x2 Top
+    portal 4,3 4,5
+    belt clockwise 6,5 to 8,5 to 8,7 to 6,7 to 6,6
+)";
+
+constexpr std::string_view kOneMove = "moves 5 / R R G R / G Y R B / B V Y G";
+
+class BoardScene : public BoardSceneFixture {
+protected:
+    void ExpectViewsOnTheirCells() {
+        // The last landing still bounces on a board that is idle.
+        StepSeconds(1);
+        for (int y = 0; y < contexts.game.field().height; ++y) {
+            for (int x = 0; x < contexts.game.field().width; ++x) {
+                if (const Ref<SceneObject> view = ViewAt({x, y})) {
+                    const Vec3 centre = fieldView().FieldPointToView(Position{x, y});
+                    EXPECT_LT(glm::distance(view->position(), centre), 0.001f) << x << "," << y;
+                }
+            }
+        }
+    }
+
+    int CountQuads() const {
+        const Ref<Mesh> mesh = fieldView().background()->gameObject()->GetComponent<MeshFilter>()->mesh();
+        return mesh ? static_cast<int>(mesh->geometry().vertices.size()) / 4 : 0;
+    }
+};
+
+TEST_F(BoardScene, EveryElementGetsAViewAndGivesItBack) {
+    Play(kEveryElement);
+    SavePicture("every-element");
+    ExpectViewsOnTheirCells();
+    EXPECT_GT(CountViewsInUse(), 76);
+
+    StopLevel();
+    EXPECT_EQ(CountViewsInUse(), 0);
+}
+
+TEST_F(BoardScene, TheFieldIsCentredBetweenThePanelsAndCellsMapBothWays) {
+    Play("R G B / G B R / B R G / R G B / R Y Y", {.play = false});
+    EXPECT_LT(glm::distance(ScreenPointOf({1, 2}), Vec2(1075, 540)), 0.01f);
+    for (const Position cell : {Position{0, 0}, Position{2, 4}, Position{-3, 11}}) {
+        EXPECT_EQ(fieldView().ViewPointToField(fieldView().FieldPointToView(cell) + Vec3(0.55f, -0.55f, 0)), cell);
+    }
+}
+
+TEST_F(BoardScene, ATapSelectsAndADragSwaps) {
+    Play(kOneMove);
+    TapCell({0, 2});
+    Step(2);
+    EXPECT_TRUE(fieldView().selectionView()->isSelfActive());
+    EXPECT_EQ(fieldView().ViewPointToField(fieldView().selectionView()->position()), (Position{0, 2}));
+
+    DragCell({2, 1}, {2, 0});
+    Settle();
+    EXPECT_EQ(contexts.game.turnCounter().turnCount, 1);
+    EXPECT_FALSE(fieldView().selectionView()->isSelfActive());
+    ExpectViewsOnTheirCells();
+}
+
+TEST_F(BoardScene, TheFrameGoesRoundTheFieldAndItsHoles) {
+    const struct {
+        Position end;
+        std::vector<Position> spaces;
+        int quads;
+    } cases[] = {
+        {{0, 0}, {}, 1 + 4 + 4},
+        {{2, 2}, {{1, 1}}, 8 + (12 + 4) + (4 + 4)},
+        {{3, 2}, {{1, 1}, {2, 1}}, 10 + (14 + 4) + (6 + 4)},
+        {{-1, 0}, {}, 0},
+    };
+    for (const auto& [end, spaces, quads] : cases) {
+        fieldView().background()->SetData({0, 0}, end, spaces);
+        EXPECT_EQ(CountQuads(), quads) << ToText(end);
+    }
+}
+
+TEST_F(BoardScene, TheSoundLimitIsForEachPassAndAPauseHoldsWhatStartsDuringIt) {
+    Play(kOneMove);
+    const ViewGroup playing =
+        contexts.view.GetGroup(AllOf(ViewMatcher::GameplaySoundEffect).NoneOf(ViewMatcher::Destroyed));
+    StepUntil([&] { return playing.empty(); });
+    IGameplaySoundFactory& sounds = Shared<IGameplaySoundFactory>();
+    contexts.state.setGameplayPause(true);
+    for (const int expected : {2, 4}) {
+        for (int request = 0; request < 3; ++request) {
+            sounds.PlaySoundEffect(SoundEffect::CrateDestroy, 2);
+        }
+        StepSeconds(3);
+        EXPECT_EQ(playing.count(), expected);
+    }
+    contexts.state.setGameplayPause(false);
+    StepUntil([&] { return playing.empty(); });
+}
+
+TEST_F(BoardScene, ACasketCurveIsChosenByTheDirectionFoldedToTheRight) {
+    for (const auto& [angle, rise] : {std::pair{135.0f, 1}, {-100.0f, -1}, {180.0f, 0}}) {
+        const Ref<IBezierCurve> curve = gameView().templateProvider()->GetCasketCurve(angle);
+        const float endY = curve->endPosition().y;
+        EXPECT_EQ(curve->startPosition(), Vec3(0));
+        EXPECT_EQ((endY > 1) - (endY < -1), rise) << angle;
+    }
+}
+
+TEST_F(BoardScene, ALevelPreparesOnlyWhatItCanUse) {
+    const Ref<IGameParams> plain = MakeGameParams("R G B");
+    const Ref<IGameParams> rich =
+        MakeGameParams("bonus Moves 10 / Ri1 Gi2 Bi1", {BoosterType::Bombs, BoosterType::Hammer});
+    EXPECT_EQ(PrepareGameplayAssetsTask::GetRequests(*plain).size(), 12U);
+    EXPECT_EQ(PrepareGameplayAssetsTask::GetRequests(*rich).size(), 16U);
+    EXPECT_EQ(GetGameplaySounds(plain.get()).size(), 32U);
+    EXPECT_EQ(GetGameplaySounds(rich.get()).size(), 32U + 2 + 5 + 1);
+    EXPECT_THAT(GetGameplaySounds(rich.get()), testing::IsSubsetOf(GetGameplaySounds(nullptr)));
+
+    const auto preload = container().Resolve<PreloadGameplaySoundsTask>();
+    preload->Setup(rich);
+    EXPECT_TRUE(Await(preload).succeeded());
+    EXPECT_TRUE(Await(container().Resolve<CleanupGameplaySoundsTask>()).succeeded());
+}
+
+}  // namespace
+}  // namespace calverin
