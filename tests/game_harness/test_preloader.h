@@ -29,7 +29,7 @@ public:
     void ShowError(std::string, bool, AlertIconType, TriggerDidExecuteCallback) override {}
     void ToggleProgressLabel(bool) override {}
     void SetDividedLoadingProgressLabel(int, int) override {}
-    void SetHints(std::vector<const ILocalizedString*>, bool) override {}
+    void SetHints(std::vector<LocalizedString>, bool) override {}
 
 private:
     bool _isShowed = false;

@@ -33,3 +33,12 @@ end
 
 detective("Calverin", busts.headHeight.calverin, {"arm", sprite = "Magnifier", x = 214, y = 30, rotation = -13}, 1.4)
 detective("Assistant", busts.headHeight.assistant, {"arm", sprite = "Lantern", x = -104, y = 70, rotation = 14}, 3.1)
+
+sprite("Cog", {360, 360}, {
+    d.brassPlate(d.polygon(d.around(0, 0, 48, {166, 166, 134, 134}), 8) .. d.circle(0, 0, 98), {line = 5, bevel = 6}),
+    d.rosette(6, d.rod("M0-30V-102", c.brass, 20)), d.ball(0, 0, 38, c.brass),
+})
+sprite("NoSignal", {128, 128}, d.shadow {
+    times(3, function(i) return d.rod(d.arc(0, 40, 8 + i * 24, 225, 315), c.teal, 10, 3) end), d.ball(0, 36, 10, c.teal, 3),
+    d.rod("M-38-40L38 42", c.red, 10, 3),
+})

@@ -5,12 +5,14 @@
 #include "presentation/audio/audio_controller.h"
 #include "ui/animation/elements/ui_skeletal_animated.h"
 #include "ui/animation/elements/ui_transform_component.h"
+#include "ui/animation/preloaders/preloader_bindings.h"
 #include "ui/animation/ui_animation_factory_impl.h"
 
 namespace calverin {
 
 void BindUIAnimations(IDependencyContrainer& container) {
     container.BindSingleton<IUIAnimationFactory, UIAnimationFactory>();
+    BindPreloaders(container);
 }
 
 void RegisterUIAnimationBehaviours(BehaviourRegistry& registry) {
@@ -19,6 +21,7 @@ void RegisterUIAnimationBehaviours(BehaviourRegistry& registry) {
     registry.Add<UISkeletalAnimatedColor>("UISkeletalAnimatedColor");
     registry.Add<UISkeletalBoneAnimated>("UISkeletalBoneAnimated");
     registry.Add<UIAnimatedEmotion>("UIAnimatedEmotion");
+    RegisterPreloaderBehaviours(registry);
 }
 
 }  // namespace calverin

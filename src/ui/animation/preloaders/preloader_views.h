@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "base/event.h"
-#include "core/localized_string.h"
+
 #include "core/trigger.h"
+#include "localization/localized_string.h"
 #include "presentation/views/view.h"
+#include "support/performance/device_types.h"
 #include "ui/animation/preloaders/preloader_types.h"
 #include "ui/framework/controls/ui_progress.h"
 #include "ui/framework/windows/alert_option.h"
@@ -49,8 +51,8 @@ public:
                            TriggerDidExecuteCallback onTrigger) = 0;
     virtual void ToggleProgressLabel(bool divided) = 0;
     virtual void SetDividedLoadingProgressLabel(int currentPart, int totalParts) = 0;
-    /// For the next start of the hints.
-    virtual void SetHints(std::vector<const ILocalizedString*> hints, bool loop) = 0;
+    /// For the next start of the hints. With `loop` they stop after one round.
+    virtual void SetHints(std::vector<LocalizedString> hints, bool loop) = 0;
 };
 
 class IBlackPreloaderView : public virtual IPreloaderView {
@@ -69,8 +71,10 @@ public:
     virtual LevelPreloaderState currentState() const = 0;
     virtual void setCurrentState(LevelPreloaderState state) = 0;
 
-    /// It takes the performance controller and the factories of its animations from `container`.
+    /// It takes the factories of its animations from `container`.
     virtual void Setup(IDependencyContrainer& container) = 0;
+    /// After the set-up, which takes the device for a fast one.
+    virtual void SetDeviceType(DeviceByPerformanceType device) = 0;
 };
 
 class IGameTitlePreloaderView : public virtual IPreloaderView {
