@@ -4,7 +4,8 @@
 #include "match3/model/queries/animation_queries.h"
 #include "match3/model/queries/board_queries.h"
 #include "match3/model/queries/entity_queries.h"
-#include "match3/rules/input/field_surface.h"
+#include "match3/view/scene/field_view.h"
+#include "match3/view/scene/game_view.h"
 
 namespace calverin {
 
@@ -14,7 +15,7 @@ ChangePositionSystem::ChangePositionSystem(const LevelScope& level)
       _game(level.game),
       _views(level.view),
       _animations(level.animation),
-      _container(level.container) {}
+      _level(level) {}
 
 void ChangePositionSystem::React(GameEntity& element) {
     const Position from = element.position().value;
@@ -31,8 +32,8 @@ void ChangePositionSystem::React(GameEntity& element) {
 
 Ref<IAnimation> ChangePositionSystem::Animate(const Ref<SceneObject>& view, Position from,
                                               ChangePositionIntentComponent move) const {
-    const auto& field = _container.Shared<IFieldSurface>();
-    auto& factory = _container.Shared<IChangePositionAnimationFactory>();
+    const auto& field = FieldViewOf(_level);
+    auto& factory = _level.Shared<IChangePositionAnimationFactory>();
     const Vec3 source = field.FieldPointToView(from);
     const Vec3 target = field.FieldPointToView(move.targetPosition);
     if (!move.throughTheEdge) {

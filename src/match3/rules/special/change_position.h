@@ -27,7 +27,7 @@ private:
     GameContext& _game;
     ViewContext& _views;
     AnimationContext& _animations;
-    IDependencyContrainer& _container;
+    const LevelScope& _level;
 };
 
 }  // namespace calverin

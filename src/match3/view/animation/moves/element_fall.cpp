@@ -184,9 +184,13 @@ void ElementFallAnimation::OnWaypoint(int index) {
 
 void ElementFallAnimation::OnRunComplete(const TaskResult& result) {
     _run = nullptr;
-    if (!result.isInterrupted()) {
-        OnStepComplete(result, "Fall animation failed");
+    if (result.isInterrupted()) {
+        return;
     }
+    if (result.error()) {
+        LogError(Concat("Fall animation failed: ", result.error()));
+    }
+    OnStepComplete(result, "Fall animation failed");
 }
 
 void ElementFallAnimation::Teleport() {

@@ -1,0 +1,144 @@
+#include "game_harness/board_bot.h"
+#include "game_harness/board_scene_fixture.h"
+#include "match3/model/queries/board_queries.h"
+#include "match3/model/queries/entity_queries.h"
+#include "match3/rules/base/booster_callbacks.h"
+#include "match3/view/animation/core/sorting_layers.h"
+#include "match3/view/animation/gameplay_animation_factory.h"
+#include "match3/view/scene/field_view.h"
+
+namespace calverin {
+namespace {
+
+constexpr std::string_view kOneMatch = "G Y B V A / Y B V A G / R R G Y B / G Y R B V";
+
+class BoardMotion : public BoardSceneFixture {
+protected:
+    void TearDown() override { EXPECT_EQ(log.errors, std::vector<std::string>()); }
+
+    void Film(std::string_view name, int pictures, int framesApart) {
+        for (int index = 0; index < pictures; ++index) {
+            Step(framesApart);
+            SavePicture(Concat(name, "-", 10 + index));
+        }
+    }
+
+    float DistanceFromCell(const SceneObject& view, Position cell) {
+        return glm::distance(Vec2(view.position()), Vec2(fieldView().FieldPointToView(cell)));
+    }
+
+    void ExpectEveryViewOnItsCell() {
+        StepSeconds(0.6);
+        StepUntil(
+            [this] { return CountRequests(AnimationId::FallingFade) == 0 && !contexts.state.isConveyorActive(); });
+        for (GameEntity& element :
+             contexts.game.GetGroup(AllOf(GameMatcher::MainLayer, GameMatcher::Position, GameMatcher::ViewElement))) {
+            const Ref<SceneObject> view = GetView(element, contexts.view);
+            EXPECT_LT(DistanceFromCell(*view, element.position().value), 0.001f) << ToText(element);
+            EXPECT_NEAR(view->localScale().x, 1, 0.001f) << ToText(element);
+        }
+    }
+
+    int CountRequests(AnimationId id) {
+        int count = 0;
+        for (const AnimationEntity& request : contexts.animation.GetGroup(AnimationMatcher::Animation)) {
+            count += request.animation().id == id;
+        }
+        return count;
+    }
+
+    BoardBot Bot() {
+        return {contexts, gameView(), {[this](Vec2 at) { Click(at); }, [this](Vec2 from, Vec2 to) { Drag(from, to); }}};
+    }
+
+    LogCapture log;
+};
+
+TEST_F(BoardMotion, ARefusedSwapGoesThereAndBackUnderLock) {
+    Play(kOneMatch);
+    const Ref<SceneObject> view = ViewAt({0, 0});
+    const SortingLayer layer = GetSortingLayer(*view);
+
+    DragCell({0, 0}, {1, 0});
+    StepUntil([&] { return DistanceFromCell(*view, {1, 0}) < 0.02f; }, 0.5);
+    EXPECT_TRUE(GetMainLayerElementAtPos(contexts.game, {0, 0})->isAnimationLocked());
+
+    Settle();
+    EXPECT_EQ(ViewAt({0, 0}), view);
+    EXPECT_EQ(GetSortingLayer(*view), layer);
+    ExpectEveryViewOnItsCell();
+}
+
+TEST_F(BoardMotion, AfterAMatchTheColumnsFallOntoTheirCells) {
+    Play(kOneMatch);
+    const Ref<SceneObject> top = ViewAt({0, 0});
+    DragCell({2, 3}, {2, 2});
+    Film("match", 12, 6);
+    Settle();
+    EXPECT_GT(DistanceFromCell(*top, {0, 0}), 1);
+    ExpectEveryViewOnItsCell();
+}
+
+TEST_F(BoardMotion, AHintNudgesItsElementAndLeavesNothingBehind) {
+    Play(kOneMatch);
+    EXPECT_EQ(CountRequests(AnimationId::MoveHint), 0);
+    ASSERT_TRUE(StepUntil([this] { return CountRequests(AnimationId::MoveHint) == 1; }));
+    const GameEntity& hinted = *contexts.game.GetEntityWithId(contexts.state.availablePlayerAction().primaryTargetId);
+    const Ref<SceneObject> view = GetView(hinted, contexts.view);
+    StepUntil([&] { return DistanceFromCell(*view, hinted.position().value) > 0.15f; }, 2);
+    Film("hint", 4, 10);
+
+    ASSERT_TRUE(running().activateBooster()->ActivateBooster(BoosterType::Hammer));
+    ExpectEveryViewOnItsCell();
+    EXPECT_EQ(CountRequests(AnimationId::MoveHint), 0);
+    EXPECT_TRUE(fieldView().animationContainer()->children().empty());
+}
+
+TEST_F(BoardMotion, AWaitEndsWithItsAnimationEvenBeforeItHasBegun) {
+    Play(kOneMatch);
+    auto& factory = Shared<IGameplayAnimationFactory>();
+    for (const bool isPlayed : {true, false}) {
+        const Ref<IEventAnimation> label = factory.CreateLabelShuffle();
+        const Ref<IAnimation> wait = factory.CreateWaitForEvent(label, "Never");
+        if (isPlayed) {
+            label->Execute();
+            Film("shuffle", 4, 12);
+            label->Interrupt();
+        } else {
+            label->Dispose();
+        }
+        wait->Execute();
+        EXPECT_FALSE(wait->isExecuting());
+    }
+}
+
+TEST_F(BoardMotion, ElementsFallThroughPortalsAndRideBelts) {
+    Play("G Y B V _ / Y B V A G / R R G Y B / G Y R B V / V A B G A / portal 0,4 4,1 / belt clockwise 0,0 to 3,0");
+    ExpectEveryViewOnItsCell();
+    for (int turn = 0; turn < 6; ++turn) {
+        ASSERT_TRUE(Bot().PlayBestMove());
+        Film(Concat("belt", turn), 4, 16);
+        ASSERT_TRUE(Settle());
+        ExpectEveryViewOnItsCell();
+    }
+    StopLevel();
+    EXPECT_EQ(CountViewsInUse(), 0);
+}
+
+TEST_F(BoardMotion, TheBotPlaysOnAndAnExitInMidMoveReturnsEveryView) {
+    for (int seed = 0; seed < 3; ++seed) {
+        Play(". . . . . . / . . . . . . / . . _ . . . / . . . . . . / . . . . . .", {.seed = seed});
+        for (int turn = 0; turn < 4; ++turn) {
+            ASSERT_TRUE(Bot().PlayBestMove());
+            ASSERT_TRUE(Settle());
+            ExpectEveryViewOnItsCell();
+        }
+        Bot().PlayBestMove();
+        Step(3 + 15 * seed);
+        StopLevel();
+        EXPECT_EQ(CountViewsInUse(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace calverin
