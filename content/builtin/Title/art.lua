@@ -6,12 +6,12 @@ local d = require "kit.draw"
 local logo = require "kit.logo"
 local m = require "kit.motion"
 
-sprite("City", city.size, city.night(), {trim = false})
+sprite("City", merge(city.size, {trim = false}), city.night())
 sprite("Logo", {1000, 400}, d.shadow(logo(), 8))
-sprite("Shade", {8, 128}, d.fill(d.box(0, 0, 8, 128), d.linear {c.alpha(c.midnight, 0), c.alpha(c.midnight, 0.8), c.alpha(c.midnight, 0.92)}), {trim = false})
+sprite("Shade", {8, 128, trim = false}, d.fill(d.box(0, 0, 8, 128), d.linear {c.alpha(c.midnight, 0), c.alpha(c.midnight, 0.8), c.alpha(c.midnight, 0.92)}))
 
 for name, title in pairs {calverin = "Calverin", assistant = "Assistant"} do
-    sprite(title .. "Body", {560, 360}, busts[name .. "Body"](), {pivot = {0.5, 0}})
+    sprite(title .. "Body", {560, 360, pivot = {0.5, 0}}, busts[name .. "Body"]())
     for _, mood in ipairs {"Default", "Blink"} do
         sprite(title .. mood, {420, 560}, d.shadow(busts[name .. "Head"] {mood = mood, look = {name == "calverin" and 0.5 or -0.5, 0}}, 6, 0.35))
     end

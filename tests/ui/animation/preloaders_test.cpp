@@ -38,7 +38,7 @@ TEST_F(Preloaders, EachAnswersItsShowAndItsHide) {
     cycle(root.gameTitlePreloader(), "title");
     cycle(root.mainPreloaderTemp(), "temporary");
     for (const auto device :
-         {DeviceByPerformanceType::LowCritical, DeviceByPerformanceType::LowEnd, DeviceByPerformanceType::HighEnd}) {
+         {DeviceByPerformanceType::HighEnd, DeviceByPerformanceType::LowEnd, DeviceByPerformanceType::LowCritical}) {
         root.levelPreloader()->SetDeviceType(device);
         for (const auto state : {LevelPreloaderState::StartLevel, LevelPreloaderState::EndLevel}) {
             root.levelPreloader()->setCurrentState(state);
