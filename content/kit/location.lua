@@ -1,0 +1,277 @@
+-- A location's scene, from the things that stand in it. Places and sizes are in tiles, as in kit.iso.
+--
+--   location.scene("0003_Cellar", {
+--       size = {8, 6},
+--       location.floor {"Flags", "CrackedFlags"},
+--       location.walls(iso.wall("Bricks", 2, 4, bricks)),
+--       location.thing {"Barrel", at = {5, 4}, size = {1, 1, 1.4}, look = "Barrel", tappable = true},
+--       location.point {"Centre", at = {3, 3}, facing = "Forward"},
+--   })
+--
+-- A look is a sprite's name, or a rig for skeleton() whose `animations` may have a looping "Idle".
+local c = require "kit.palette"
+local iso = require "kit.iso"
+local m = require "kit.motion"
+local view = require "kit.view"
+local world = require "kit.world"
+
+local location = {}
+
+local PIXELS_PER_UNIT = 100
+local CELLS_PER_TILE = 2
+local WALL_THICKNESS = 0.1
+-- In tiles: how far a walker's middle is from its point, and how far it keeps from furniture.
+local WALKER_MIDDLE, CLEARANCE = 0.25, 0.2
+local ANGLES = {Back = 0, RightBack = 45, Right = 90, RightForward = 135, Forward = 180, LeftForward = 225, Left = 270, LeftBack = 315}
+
+local function worldPoint(x, y, z)
+    local right, down = iso.point(x, y, z)
+    return {right / PIXELS_PER_UNIT, -down / PIXELS_PER_UNIT}
+end
+
+local function isoBox(at, size) return with.IsoObject {position = {at[1], at[2], at[3] or 0}, size = size} end
+
+local function mesh(sortingLayer) return {with.MeshFilter {}, with.MeshRenderer {sortingLayer = sortingLayer}} end
+
+-- A piece of a location has `build`, which makes its objects once the room's size is known, and may have a `footprint`
+-- that blocks walking or a `standingPlace` that must not be blocked.
+local function piece(object, more) return merge({build = function() return object end}, more) end
+
+-- Floor and walls --------------------------------------------------------------------------------------------------
+
+--- floor {sprites from iso.tile..., pick = function(x, y)}: `pick` gives the number of the sprite for the tile at x, y
+--- (from 0), or 0 for none. Without it they alternate.
+function location.floor(spec)
+    local sprites = {table.unpack(spec)}
+    local pick = spec.pick or function(x, y) return (x + y) % #sprites + 1 end
+    return {build = function(width, height)
+        local tiles = {}
+        for cell = 0, width * height - 1 do
+            tiles[cell + 1] = pick(cell % width, math.floor(cell / width))
+        end
+        local layer = {width = width, height = height, tiles = tiles}
+        return node {"Floor", mesh("Location - Floor"), with.TileFloor {sprites = sprites, layers = {layer}}}
+    end}
+end
+
+--- The two far walls, from what iso.wall gave.
+function location.walls(wall)
+    local function side(name, at, size, picture)
+        return node {name, isoBox(at, size), mesh("Location - Walls"), with.TileWall {sprite = picture}}
+    end
+    return {build = function(width, height)
+        return {
+            side("WallX", {0, height}, {width, WALL_THICKNESS, wall.height}, wall.x),
+            side("WallY", {width, 0}, {WALL_THICKNESS, height, wall.height}, wall.y),
+        }
+    end}
+end
+
+--- backdrop {"Name", sprite =, at =, under = true}: scenery behind everything that stands, such as house fronts; with
+--- `under`, behind the floor too. It takes all that world.sprite does.
+function location.backdrop(spec)
+    local placed = {
+        position = worldPoint(table.unpack(spec.at or {0, 0})),
+        sortingLayer = spec.under and "Background" or "Location - Walls", order = 1,
+    }
+    return piece(world.sprite(extend(placed, spec, "at under")))
+end
+
+-- Things -----------------------------------------------------------------------------------------------------------
+
+--- An animated view of the look. Its parts hang on the part "look", which the standard animations move.
+local function animatedLook(rigName, look, animations, spec)
+    local rig = type(look) == "string" and {{"picture", sprite = look}} or look
+    local data = skeleton(rigName, {
+        {"look", {table.unpack(rig)}},
+        skins = rig.skins, mix = rig.mix, animations = merge({Idle = {}}, animations, rig.animations),
+    })
+    return view.animated(extend({data = data, idle = "Idle"}, spec))
+end
+
+local function shownLook(name, rigName, look)
+    return type(look) == "string" and world.sprite {name, sprite = look} or animatedLook(rigName, look, {}, {name})
+end
+
+--- The skeleton without pictures on whose bones other objects ride.
+local function carrier(name, rig, regulators)
+    return view.animated {name, data = rig, with.SkeletalBoneAnimated {animated = ".:AnimatedView", regulators = regulators}}
+end
+
+local function rider(carrierName, boneName)
+    return view.follower {
+        skeletonRenderer = "../" .. carrierName, boneName = boneName,
+        followLocalScale = true, followZPosition = false, followSlotAlpha = false,
+    }
+end
+
+local function stateParts(name, states)
+    local names = map(states, function(state) return state[1] end)
+    local own, looks = {with.StateObject {states = names, currentState = names[1]}}, {}
+    for _, state in ipairs(states) do
+        local stateName, look = state[1], state[2]
+        if look then
+            local fields = {stateObject = ".", targetObject = "Body/" .. stateName, activeStates = {stateName}}
+            table.insert(own, repeatable(with.ActiveChangeState(fields)))
+            table.insert(looks, merge(shownLook(stateName, name .. stateName, look), {active = stateName == names[1]}))
+        end
+    end
+    return own, looks
+end
+
+local function customizableParts(name, spec)
+    assert(#spec.variants == 3, name .. " needs three variants")
+    local function variant(lookName, look, animations)
+        return animatedLook(name .. lookName, look, animations, {
+            lookName, active = lookName == "Default", rider("Switch"),
+            with.CustomizableObjectVariant {animatedView = ".", boneFollower = ".", boneRegulator = "."},
+        })
+    end
+    local switch = skeleton(name .. "Switch", {
+        {"prev"}, {"next"},
+        animations = {Switch = {prev = m.vanish {time = 0.2}, next = m.pop {at = 0.15}}},
+    })
+    local looks = {carrier("Switch", switch), variant("Default", spec.look or {}, {Clean = {look = {m.wobble {degrees = 3}, m.vanish {at = 0.4}}}})}
+    local paths = {}
+    for index, look in ipairs(spec.variants) do
+        paths[index] = "Body/Variant" .. index
+        table.insert(looks, variant("Variant" .. index, look, {Appear = {look = {m.pop {time = 0.5}, m.slideIn {y = 60}}}}))
+    end
+    local fields = {defaultView = "Body/Default", customViews = paths, switchBoneAnimation = "Body/Switch", customized = spec.customized}
+    return {with.CustomizableObject(fields)}, looks
+end
+
+local function tapParts(name)
+    local rig = skeleton(name .. "Tap", {{"body"}, animations = {Tap = {body = m.squash {amount = 0.06, time = 0.45}}}})
+    return {
+        with.LockableInteractiveComponent {},
+        with.InteractiveObjectComponent {animation = "Tap:SkeletalBoneAnimated", lockableComponent = "."},
+        carrier("Tap", rig, {"../Body"}),
+    }
+end
+
+local function outline(x, y, z)
+    local corners = {{0, 0, 0}, {x, 0, 0}, {x, 0, z}, {x, y, z}, {0, y, z}, {0, y, 0}}
+    local points = {}
+    for index, corner in ipairs(corners) do
+        points[index] = worldPoint(table.unpack(corner))
+    end
+    return with.PolygonCollider2D {points = points}
+end
+
+--- thing {"Name", at = {x, y, z}, size = {x, y, z}, look =, further behaviours and children...}, with these options:
+---   states = {{"Cold", look}, {"Lit", look}}  a state object, which starts in the first; a state may have no look
+---   variants = {look, look, look}             a customizable object; with `customized` it starts as the first of them
+---   tappable = true                           it answers a tap anywhere on its box
+---   blocks = false or true                    by default it blocks walking if it stands on the floor and is not flat
+--- A box of height 0 lies flat under everybody's feet.
+function location.thing(spec)
+    local name, at, size = spec[1], spec.at, spec.size
+    local own, looks
+    if spec.variants then
+        own, looks = customizableParts(name, spec)
+    elseif spec.states then
+        own, looks = stateParts(name, spec.states)
+    else
+        own, looks = {}, {shownLook("Look", name, spec.look)}
+    end
+    local isFlat = size[3] == 0
+    local parts = {
+        isoBox(at, size), with.IsoView {}, own,
+        (spec.tappable or spec.variants) and outline(table.unpack(size)) or false,
+        spec.tappable and tapParts(name) or false,
+        node {"Body", spec.tappable and rider("Tap", "body") or false, looks},
+        sortingLayer = isFlat and "Location - Floor" or nil, order = isFlat and 1 or nil,
+    }
+    local blocks = spec.blocks or spec.blocks == nil and not isFlat and (at[3] or 0) == 0
+    local object = world.group(extend(parts, spec, "at size look states variants customized tappable blocks"))
+    return piece(object, {footprint = blocks and {at[1], at[2], size[1], size[2]}})
+end
+
+--- blocked {at =, size =}: floor on which nobody walks.
+function location.blocked(spec) return piece(false, {footprint = {spec.at[1], spec.at[2], spec.size[1], spec.size[2]}}) end
+
+-- Points -----------------------------------------------------------------------------------------------------------
+
+--- point {"Name", at =, facing = a direction as seen on the screen, path = names of points to pass on the way}
+function location.point(spec)
+    local facing = spec.facing or "Forward"
+    local point = with.MovePoint {
+        isoDirection = facing, destAngle = assert(ANGLES[facing], "there is no direction " .. facing),
+        path = spec.path and map(spec.path, function(name) return "../" .. name end),
+    }
+    local object = node(extend({isoBox(spec.at, {0, 0, 0}), point}, spec, "at facing path"))
+    return piece(object, {name = spec[1], standingPlace = spec.at})
+end
+
+--- marker {"Name", at =}: a place that the camera can be sent to, and where a timer can be shown.
+function location.marker(spec) return piece(node(extend({isoBox(spec.at, {0, 0, 0}), with.TimeMarkerPoint {}}, spec, "at"))) end
+
+-- The scene --------------------------------------------------------------------------------------------------------
+
+local function cellOf(place) return math.floor((place + WALKER_MIDDLE) * CELLS_PER_TILE) end
+
+local function navigation(width, height, pieces)
+    local columns, grid = width * CELLS_PER_TILE, {}
+    local function covers(from, extent, cell)
+        local middle = (cell + 0.5) / CELLS_PER_TILE
+        return middle > from - CLEARANCE and middle < from + extent + CLEARANCE
+    end
+    for cell = 0, columns * height * CELLS_PER_TILE - 1 do
+        grid[cell + 1] = 1
+        for _, part in ipairs(pieces) do
+            local box = part.footprint
+            if box and covers(box[1], box[3], cell % columns) and covers(box[2], box[4], math.floor(cell / columns)) then
+                grid[cell + 1] = 0
+            end
+        end
+    end
+    for _, part in ipairs(pieces) do
+        if part.standingPlace then
+            local x, y = cellOf(part.standingPlace[1]), cellOf(part.standingPlace[2])
+            assert(x >= 0 and x < columns and grid[y * columns + x + 1] == 1, "nobody can stand at " .. part.name)
+        end
+    end
+    return with.NavigationComponent {data = {sizeX = width, sizeY = height, divider = CELLS_PER_TILE, gridArray = grid}}
+end
+
+--- The border holds the room, and the widest view on the widest screen with the band that it drifts out of.
+local function camera(width, height, spec)
+    local size = spec.size or 4.8
+    local minSize, maxSize = size / 1.6, size * 1.15
+    local x, y = table.unpack(worldPoint(width / 2, height / 2, 1.8))
+    local span = worldPoint(width + height, 0)
+    local reachX, reachY = math.max(span[1] / 2 + 3, maxSize * 16 / 9 + 3), math.max(span[2] / 2 + 3, maxSize + 1.5)
+    local border = {{x - reachX, y - reachY}, {x - reachX, y + reachY}, {x + reachX, y + reachY}, {x + reachX, y - reachY}}
+    return node {
+        "Camera", position = {x, y},
+        with.Camera {orthographicSize = size, depth = -1, layers = {"Default"}, backgroundColor = spec.color or c.midnight},
+        with.LocationCameraBehaviour {
+            camera = ".", isoWorld = "..", defaultSize = size, minSize = minSize, maxSize = maxSize, moveBorders = spec.border or border,
+        },
+    }
+end
+
+--- scene(uid, {size = {x, y}, camera = {size = half its height in units, color =, border =}, pieces and objects...})
+--- Plain objects, such as the characters, join the iso world as they are.
+function location.scene(uid, spec)
+    local width, height = table.unpack(spec.size)
+    local pieces = {}
+    local function collect(list)
+        for _, entry in items(list) do
+            if entry.build or entry.children then
+                table.insert(pieces, entry.build and entry or piece(entry))
+            else
+                collect(entry)
+            end
+        end
+    end
+    collect(spec)
+    return scene(uid, {node {
+        "SceneView", with.IsoWorld {}, with.SceneView {locationCamera = "Camera"}, navigation(width, height, pieces),
+        camera(width, height, spec.camera or {}),
+        map(pieces, function(part) return part.build(width, height) end),
+    }})
+end
+
+return strict(location, "piece of a location")
