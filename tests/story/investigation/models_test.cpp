@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "app/time/time_controller.h"
+#include "economy/products/purchase_item.h"
+#include "game_harness/managers_fixture.h"
+#include "game_harness/test_texts.h"
+#include "story/chapter/chapter.h"
+#include "story/chapter/comics_models.h"
+#include "story/chapter/location.h"
+#include "story/investigation/model/investigation_model.h"
+#include "story/investigation/model/mission_action_model.h"
+#include "story/investigation/model/mission_model.h"
+#include "story/investigation/speed_up/speed_up_product.h"
+#include "story/script/character/character.h"
+#include "story/script/dialog/speech.h"
+
+namespace calverin {
+namespace {
+
+using Nums = std::vector<int>;
+using Texts = std::vector<std::string>;
+using EntryType = InvestigationLogEntryType;
+
+class InvestigationModels : public ManagersFixture {
+protected:
+    Ref<IMissionAction> NewAction(MissionActionType type = MissionActionType::Simple, int seconds = 0) {
+        return Make<MissionAction>(Get<ITimerFactory>(), type, seconds, "", "");
+    }
+    Ref<IMissionAction> NewTimedAction() { return NewAction(MissionActionType::WithTimer, 600); }
+
+    Ref<IMission> NewMission(std::uint16_t num, std::uint16_t dependency = 0, Ref<IMissionAction> action = nullptr,
+                             std::vector<Ref<ISpeech>> speeches = {}) {
+        return Make<Mission>(num, "Title", std::vector{dependency}, std::vector{action ? action : NewAction()}, 1,
+                             std::move(speeches));
+    }
+
+    Ref<IInvestigation> NewInvestigation(Missions missions, std::uint8_t limit) {
+        const Ref<IChapter> chapter =
+            Make<Chapter>(1, 1, "Chapter", std::vector<Ref<ICharacter>>{Make<Character>("Calverin", "Calverin")},
+                          std::vector<Ref<ILocation>>{Make<Location>("Study", Texts{"Study"})},
+                          Make<Comics>(1, 1, std::vector<Ref<IComicsPage>>{}));
+        return Make<Investigation>(Get<ITimeManager>(), chapter, std::move(missions), limit);
+    }
+
+    static void Finish(const Ref<IInvestigation>& investigation, int missionNum) {
+        const Ref<IMissionAction> action = investigation->GetMissionByNum(missionNum)->currentAction();
+        action->Start();
+        action->Complete();
+    }
+
+    static Nums NumsOf(const Missions& missions) {
+        Nums nums;
+        for (const Ref<IMission>& mission : missions) {
+            nums.push_back(mission->num());
+        }
+        return nums;
+    }
+
+    DateTime SecondsAgo(int seconds) { return Get<ITimeManager>().currentTime() - TimeSpan::FromSeconds(seconds); }
+
+    TestTexts texts;
+};
+
+TEST_F(InvestigationModels, ATimedActionAnnouncesEachStepAndRefusesThoseOutOfTurn) {
+    const Ref<IMissionAction> action = NewTimedAction();
+    Texts changes;
+    action->propertyChanged().Add(
+        [&](IBindableModel&, const PropertyChangedEventArgs& change) { changes.emplace_back(change.propertyName); });
+    const auto take = [&] { return std::exchange(changes, {}); };
+
+    EXPECT_THROW(action->StartTimer(), InvalidOperationException);
+    action->Start();
+    EXPECT_THROW(action->Start(), InvalidOperationException);
+    EXPECT_THROW(action->StartTimeUpProceed(), InvalidOperationException);
+    action->StartTimer();
+    EXPECT_EQ(take(), (Texts{"isStarted", "timer"}));
+    EXPECT_THROW(action->StartTimer(), InvalidOperationException);
+    EXPECT_THROW(action->Complete(), InvalidOperationException);
+    EXPECT_TRUE(action->isProductNeeded());
+
+    action->SpeedUp();
+    EXPECT_FALSE(action->isProductNeeded());
+    action->StartTimeUpProceed();
+    action->TimerCompleted();
+    EXPECT_EQ(take(), (Texts{"isTimeUpProceed", "isTimerCompleted", "isTimeUpProceed"}));
+
+    action->Complete();
+    EXPECT_EQ(take(), (Texts{"isStarted", "isCompleted", "timer"}));
+    EXPECT_FALSE(action->timer());
+    EXPECT_FALSE(action->isSpeedUp());
+    EXPECT_THROW(action->Start(), InvalidOperationException);
+}
+
+TEST_F(InvestigationModels, TheClockDecidesWhetherARestoredTimerStillRuns) {
+    const struct {
+        MissionActionState saved;
+        int startedSecondsAgo;
+        bool isTimerCompleted;
+        int secondsLeft;
+    } cases[] = {
+        {MissionActionState::Started, 100, false, 500},
+        {MissionActionState::Started, 601, true, 0},
+        {MissionActionState::TimerCompleted, 100, true, 500},
+    };
+    for (const auto& [saved, startedSecondsAgo, isTimerCompleted, secondsLeft] : cases) {
+        const Ref<IMissionAction> action = NewTimedAction();
+        action->Update(saved, SecondsAgo(startedSecondsAgo));
+        EXPECT_EQ(action->isTimerCompleted(), isTimerCompleted);
+        EXPECT_EQ(action->timer()->isPaused(), isTimerCompleted);
+        EXPECT_EQ(action->timer()->valueSeconds(), secondsLeft);
+    }
+    EXPECT_THROW(NewTimedAction()->Update(MissionActionState::TimerStarted), ArgumentException);
+    EXPECT_THROW(NewTimedAction()->Update(MissionActionState::Completed, SecondsAgo(1)), ArgumentException);
+    EXPECT_THROW(NewAction()->Update(MissionActionState::Started, SecondsAgo(1)), ArgumentException);
+}
+
+TEST_F(InvestigationModels, MissionsBecomeAvailableByDependencyAndLimit) {
+    const auto investigation =
+        NewInvestigation({NewMission(1), NewMission(2, 1), NewMission(3, 1), NewMission(4), NewMission(5)}, 2);
+    Nums announced;
+    investigation->UpdatedAvailableMissions.Add(
+        [&](IInvestigation&, const Missions& missions) { announced = NumsOf(missions); });
+    investigation->setState(InvestigationState::InProgress);
+    EXPECT_EQ(announced, (Nums{1, 4}));
+
+    Finish(investigation, 1);
+    EXPECT_EQ(announced, (Nums{2, 3}));
+    EXPECT_EQ(NumsOf(investigation->GetAvailableMissions()), (Nums{4, 2, 3}));
+
+    // It lies beyond the limit now, and must leave all the same.
+    Finish(investigation, 4);
+    EXPECT_EQ(NumsOf(investigation->GetAvailableMissions()), (Nums{2, 3}));
+
+    EXPECT_THROW(NewInvestigation({NewMission(1, 9)}, 1)->setState(InvestigationState::InProgress), FormatException);
+}
+
+TEST_F(InvestigationModels, ProgressLeavesOutTheWayToTheNextChapter) {
+    const auto investigation = NewInvestigation({NewMission(1), NewMission(2), NewMission(3)}, 3);
+    investigation->AddMission(NewMission(4, 0, NewAction(MissionActionType::NextChapter)));
+    for (const auto& [num, percent] : {std::pair{1, 33}, {2, 66}, {3, 100}}) {
+        Finish(investigation, num);
+        EXPECT_EQ(investigation->progressPct(), percent);
+    }
+    EXPECT_EQ(investigation->lastMission()->num(), 3);
+}
+
+TEST_F(InvestigationModels, SpeechesTakeTurns) {
+    const Ref<ISpeech> first = Make<Speech>(Texts{"first"});
+    const Ref<ISpeech> second = Make<Speech>(Texts{"second"});
+    const auto investigation =
+        NewInvestigation({NewMission(1, 0, nullptr, {first}), NewMission(2, 0, nullptr, {second})}, 2);
+    EXPECT_FALSE(investigation->GetSpeech());
+    investigation->setState(InvestigationState::InProgress);
+    for (const Ref<ISpeech>& expected : {first, second, first}) {
+        EXPECT_EQ(investigation->GetSpeech(), expected);
+    }
+}
+
+TEST_F(InvestigationModels, ARestoreMakesUpTheLogEntriesThatTheSaveLacks) {
+    const auto investigation =
+        NewInvestigation({NewMission(1, 0, NewTimedAction()), NewMission(2, 0, NewTimedAction())}, 2);
+    CurrentInvestigationData data;
+    data.currentState = InvestigationState::InProgress;
+    data.completedMissions = {2};
+    data.activeMissions = {{1, 0, SecondsAgo(1000), SecondsAgo(1000), false}};
+    data.logDataList = {{1, EntryType::InvestigationStarted, 0, 0, SecondsAgo(2000)},
+                        {2, EntryType::ActionStarted, 1, 0, SecondsAgo(1000)},
+                        {3, EntryType::ActionStarted, 2, 0, SecondsAgo(900)},
+                        {4, EntryType::TimerStarted, 2, 0, SecondsAgo(900)},
+                        {5, EntryType::ActionCompleted, 2, 0, SecondsAgo(800)}};
+    investigation->Update(data);
+
+    Texts entries;
+    for (const InvestigationLogEntryData& entry : investigation->logEntries()) {
+        entries.push_back(Concat(entry.mission, " ", entry.logEntryType));
+    }
+    EXPECT_EQ(entries, (Texts{"0 InvestigationStarted", "1 ActionStarted", "1 TimerStarted", "2 ActionStarted",
+                              "2 TimerStarted", "2 ActionTimerUp", "2 ActionCompleted", "1 ActionTimerUp"}));
+    EXPECT_EQ(investigation->logEntries().back().entryDate, SecondsAgo(400));
+    EXPECT_EQ(NumsOf(investigation->GetAvailableMissions()), Nums{1});
+}
+
+TEST_F(InvestigationModels, ASpeedUpGetsCheaperDownToItsFloor) {
+    const Ref<IMissionAction> action = NewTimedAction();
+    const Ref<IMission> mission = NewMission(12, 0, action);
+    const Ref<IPurchaseItem> item = Make<PurchaseItem>(
+        PurchaseItemData{"speed_up", PurchaseItemType::SpeedUpAction, {60, 1, CurrencyData::coins(), ""}});
+    const Ref<IProduct> product = Make<SpeedUpActionTimerProduct>(item, action);
+    action->SetProduct(product);
+    EXPECT_EQ(action->targetUid(), "12_0");
+
+    action->Start();
+    action->StartTimer();
+    Skip(300'000);
+    EXPECT_EQ(item->price()->value(), 30u);
+    Skip(270'000);
+    EXPECT_EQ(item->price()->value(), 10u);
+
+    product->Dispose();
+    EXPECT_FALSE(action->speedUpProduct());
+}
+
+}  // namespace
+}  // namespace calverin
