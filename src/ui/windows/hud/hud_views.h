@@ -30,7 +30,6 @@ class IPlayerLives;
 class ITrigger;
 class IUIAnimated;
 class IUIAnimationFactory;
-class IUIGoalRenderer;
 class UIButton;
 class UIRaycastInterceptingArea;
 struct SettingsPanelParts;
@@ -102,6 +101,21 @@ public:
 };
 
 // The game screen. Positions are in the world.
+
+/// One goal on the game panel.
+class IUIGoalRenderer : public virtual Object {
+public:
+    /// Where collected elements fly to.
+    virtual Vec3 updateAnimationTarget() const = 0;
+    virtual Ref<IScaleObject> iconTransform() const = 0;
+    /// Plays "GoalAdd". May be empty.
+    virtual Ref<IUIAnimated> effectAnimation() const = 0;
+    /// Plays "GoalCollectedMark".
+    virtual Ref<IUIAnimated> checkMarkAnimation() const = 0;
+
+    /// Shows the count that remains, with a pulse.
+    virtual void PlayUpdateAnimation() = 0;
+};
 
 class IUIGamePanel : public virtual IUIComponent {
 public:
