@@ -23,8 +23,9 @@ void Info(std::string_view text, std::string_view method = __builtin_FUNCTION())
 using IsExpected = bool (*)(const std::exception&);
 
 template <class... Kinds>
-bool AnyOf([[maybe_unused]] const std::exception& exception) {
-    return (... || dynamic_cast<const Kinds*>(&exception));
+bool AnyOf(const std::exception& exception) {
+    [[maybe_unused]] const std::exception* caught = &exception;
+    return (... || dynamic_cast<const Kinds*>(caught));
 }
 
 /// Runs the operation, and logs what it throws.
