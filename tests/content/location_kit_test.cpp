@@ -1,0 +1,300 @@
+// A small room made with the kit, as the game walks, taps, changes and films it.
+// With CALVERIN_SHOTS naming a folder, the tests leave their pictures there.
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "app/composition/behaviours.h"
+#include "app/engine/engine_bindings.h"
+#include "app/input/input_controller.h"
+#include "app/time/time_manager.h"
+#include "content/pack/bundle_plan.h"
+#include "content/pack/pack_builder.h"
+#include "content/sources/source_tree.h"
+#include "game_harness/task_fixtures.h"
+#include "harness/engine_fixture.h"
+#include "harness/test_files.h"
+#include "platform/assets/asset_bundle.h"
+#include "platform/render/render_system.h"
+#include "platform/scene/behaviour_registry.h"
+#include "presentation/animation/animated.h"
+#include "presentation/animation/animation_factory.h"
+#include "presentation/animation/animation_task_factory.h"
+#include "presentation/scene/camera/location_camera.h"
+#include "presentation/scene/customizable/customizable_object.h"
+#include "presentation/scene/location/interactive_component.h"
+#include "presentation/scene/location/scene_view.h"
+#include "presentation/scene/navigation/navigation.h"
+#include "presentation/view_bindings.h"
+#include "presentation/views/iso/iso_view.h"
+#include "presentation/views/view_error_code.h"
+#include "story/camera/camera_controller.h"
+#include "story/scene/scene_view_bindings.h"
+#include "story/scene/scene_view_controller.h"
+
+namespace calverin::content {
+namespace {
+
+constexpr const char* kRoomSource = R"lua(
+local c, d, iso = require "kit.palette", require "kit.draw", require "kit.iso"
+local location, m, view = require "kit.location", require "kit.motion", require "kit.view"
+
+local function box(name, size, color) return iso.sprite(name, size, iso.block({0, 0}, size, color)) end
+local function flat(color) return d.fill(d.rect(-8, -400, 200, 500), color) end
+local BIG, SMALL = {2, 2, 1.2}, {1, 1, 1}
+
+sprite("Body", {80, 260}, d.solid(d.rect(-22, -125, 44, 115, 20), c.orange))
+sprite("Nose", {40, 120}, d.solid("M-12 0L0-55L12 0Z", c.white))
+local rigs = {}
+for index, key in ipairs {"b", "rb", "r", "rf", "f", "lf", "l", "lb"} do
+    rigs[index] = skeleton("Pawn_" .. key, {
+        {"body", sprite = "Body", {"nose", sprite = "Nose", y = 100, rotation = 45 - 45 * index}},
+        animations = {["Walk_" .. key] = {body = m.bob {time = 3}}},
+    })
+end
+
+location.scene("Room", {
+    size = {8, 8},
+    location.floor {iso.tile("Light", flat(c.tan)), iso.tile("Dark", flat(c.wood))},
+    location.walls(iso.wall("Wall", 1, 3, flat(c.dusk))),
+    location.thing {"Chest", at = {3, 3}, size = BIG, tappable = true,
+        states = {{"Shut", box("Shut", BIG, c.walnut)}, {"Open", box("Open", BIG, c.gold)}}},
+    location.thing {"Stool", at = {7, 0}, size = SMALL, look = box("Old", SMALL, c.grey),
+        variants = {box("Red", SMALL, c.red), box("Teal", SMALL, c.teal), box("Blue", SMALL, c.blue)}},
+    location.point {"Door", at = {0, 7}},
+    location.marker {"Far", at = {12, 0}},
+    view.iso {"Pawn", data = rigs, with.IsoObject {position = {1, 1, 0}, size = {0.5, 0.5, 2}}},
+})
+)lua";
+
+class TapCounter final : public IInteractiveObjectContext {
+public:
+    bool isInteractiveAvailable() const override { return true; }
+    void Action(const Ref<IInteractiveObjectComponent>&) override { ++taps; }
+
+    int taps = 0;
+};
+
+class LocationKit : public EngineFixture {
+protected:
+    void SetUp() override {
+        WriteFile(_folder / "content/locations/Room/room.lua", kRoomSource);
+        Problems problems;
+        const Catalogue catalogue = ReadSources({_folder / "content", {SourcePath("content")}}, problems);
+        BuildPack(catalogue, Products(Cache(_folder / "cache")), _folder / "pack", problems);
+        ASSERT_THAT(problems.Describe(), testing::IsEmpty());
+
+        RegisterGameBehaviours(engine().behaviours());
+        for (const auto& file : std::filesystem::directory_iterator(_folder / "pack" / kBundlesFolder)) {
+            Assets().Hold(Make<AssetBundle>(file.path()));
+        }
+        for (const auto wire : {BindEngineManagers, BindEngineControllers, BindAnimations, BindLocationScene,
+                                SetupSceneViewController, SetupCameraController}) {
+            wire(*_container);
+        }
+        scene().LoadAsync("Room");
+        Step(3);
+        views().InitScene();
+    }
+
+    template <class T>
+    T& Get() {
+        return _container->Shared<T>();
+    }
+    template <class T>
+    Ref<T> Named(std::string_view path) {
+        return views().view()->GetViewByPath<T>(path);
+    }
+    ISceneViewController& views() { return Get<ISceneViewController>(); }
+    ILocationCamera& camera() { return *views().view()->locationCamera(); }
+    bool IsShown(std::string_view name) { return scene().Find(name) != nullptr; }
+
+    int Finish(const Outcome& outcome) {
+        StepUntil([&] { return outcome.isDone(); });
+        return outcome.code();
+    }
+    int Run(const Ref<ITask>& task) { return Finish(Outcome(task)); }
+
+    void Photograph(std::string_view name) {
+        if (const char* folder = std::getenv("CALVERIN_SHOTS")) {
+            engine().Get<RenderSystem>().SavePicture(Concat(folder, "/location-", name, ".png"));
+        }
+    }
+
+    void ExpectViewInsideBorders() {
+        const Rect view = CameraExtension::GetWorldBounds(camera());
+        const std::vector<Vec2>& borders = camera().moveBorders();
+        EXPECT_TRUE(glm::all(glm::greaterThan(view.min() + 0.01f, borders[0])));
+        EXPECT_TRUE(glm::all(glm::lessThan(view.max() - 0.01f, borders[2])));
+    }
+
+    static constexpr int kSucceeded = -1;
+
+private:
+    TempFolder _folder;
+    TestContainer _container;
+};
+
+TEST_F(LocationKit, AFigureWalksRoundTheFurnitureInAllDirectionsAndIsSorted) {
+    const auto navigation = Named<IIsoNavigationComponent>(SceneViewName::SCENE_VIEW);
+    const auto pawn = Named<IIsoView>("Pawn");
+    const auto chest = Named<IIsoView>("Chest");
+    As<IAnimated>(pawn)->PlayLoop("Walk");
+
+    std::set<IsoDirection> faced;
+    for (const Vec2 goal :
+         {Vec2(6, 6), Vec2(1, 1), Vec2(1, 4), Vec2(6, 2), Vec2(2, 6), Vec2(6, 5.5f), Vec2(5.5f, 1), Vec2(0, 1)}) {
+        const auto path = navigation->GetPath(NavigationUtil::GetViewPosition(*pawn), goal);
+        ASSERT_FALSE(path.empty());
+        for (const PathNodeData& node : std::span(path).subspan(1)) {
+            const Vec3 next{NavigationUtil::GetPositionByNode(*navigation, node, *pawn), 0};
+            pawn->setIsoDirection(views().view()->world()->GetDirection(pawn->isoPosition(), next));
+            ASSERT_EQ(Run(views().CreateMoveTo("Pawn", next, 0.05f)), kSucceeded);
+            Step();
+
+            EXPECT_FALSE(NavigationUtil::GetObstacle(*pawn).Overlaps(NavigationUtil::GetObstacle(*chest)));
+            if (std::abs(next.x - next.y) < 2 && std::abs(next.x + next.y - 8) < 4) {
+                EXPECT_EQ(pawn->position().z > chest->position().z, std::max(next.x, next.y) >= 5) << ToText(next);
+                Photograph(Concat("walk-", pawn->isoDirection()));
+            }
+            faced.insert(pawn->isoDirection());
+        }
+    }
+    EXPECT_EQ(faced.size(), 8u);
+}
+
+TEST_F(LocationKit, AnObstacleBlocksItsFarEdgeForOneQuery) {
+    const auto navigation = Named<IIsoNavigationComponent>(SceneViewName::SCENE_VIEW);
+    const Rect obstacle[] = {{0, 0, 1, 1}};
+    EXPECT_TRUE(navigation->GetPath({2, 2}, {1.2f, 1.2f}, obstacle).empty());
+    EXPECT_FALSE(navigation->GetPath({2, 2}, {1.2f, 1.2f}).empty());
+    EXPECT_TRUE(navigation->GetPath({2, 2}, {-1, 2}).empty());
+    // The middle of the chest has no free cell beside it, so the ring beyond answers.
+    EXPECT_THAT(navigation->GetFreeNodesInAndNearRect({3.5f, 3.5f, 0.5f, 0.5f}), testing::SizeIs(20));
+}
+
+TEST_F(LocationKit, ViewTasksChangeWhatTheyNameAndFailForTheRest) {
+    views().InitScene();
+    EXPECT_EQ(Run(views().CreateSetState("Chest", "Open")), kSucceeded);
+    EXPECT_EQ(Run(views().CreateSetState("Chest", "Ajar")), ViewErrorCode::OPERATION_FAILED);
+    EXPECT_TRUE(IsShown("Open") && !IsShown("Shut"));
+    EXPECT_EQ(Run(views().CreateSetTo("Pawn", "Door")), kSucceeded);
+    EXPECT_EQ(Named<IIsoView>("Pawn")->isoPosition(), Vec3(0, 7, 0));
+    EXPECT_EQ(Run(views().CreateSetActive("Nobody", false)), ViewErrorCode::VIEW_NOT_FOUND);
+    EXPECT_EQ(Outcome(views().CreateMoveToPoint("A", "B", 1)).error()->description(),
+              "Target scene objects <A, B> not found.");
+
+    const auto first = Named<IView>("Door");
+    views().view()->ViewAdded(scene().Create("Door")->AddComponent<View>());
+    EXPECT_EQ(Named<IView>("Door"), first);
+}
+
+TEST_F(LocationKit, ACustomizableObjectIsClearedAppearsAndSwitches) {
+    auto& animations = Get<IAnimationFactory>();
+    const auto stool = Named<ICustomizableObject>("Stool");
+    const Vec3 place = stool->position();
+    EXPECT_EQ(Run(stool->CreateCleanAction(animations)), kSucceeded);
+
+    const Outcome appeared, overtaken, switched, unknown;
+    stool->SetState(animations, 1, true, appeared.callback());
+    EXPECT_EQ(Finish(appeared), kSucceeded);
+    stool->SwitchState(animations, 2, overtaken.callback());
+    Step(5);
+    stool->SwitchState(animations, 3, switched.callback());
+    EXPECT_TRUE(overtaken.error());
+    Step(11);
+    Photograph("switching");
+    EXPECT_EQ(Finish(switched), kSucceeded);
+    Step(2);
+    EXPECT_TRUE(IsShown("Variant3") && !IsShown("Variant2") && !IsShown("Variant1"));
+    for (const char* look : {"Stool/Variant1", "Stool/Variant2", "Stool/Variant3"}) {
+        EXPECT_EQ(Named<IView>(look)->gameObject()->localScale(), Vec3(1)) << look;
+        EXPECT_EQ(Vec2(Named<IView>(look)->position()), Vec2(place)) << look;
+    }
+    stool->SetState(animations, 4, false, unknown.callback());
+    EXPECT_EQ(unknown.code(), CustomizableErrorCode::STATE_VIEW_NOT_DEFINED);
+
+    Run(views().CreateSetState("Chest", "Open"));
+    Photograph("switched");
+}
+
+TEST_F(LocationKit, OnlyAShortTapIsReportedAndALockedObjectKeepsStill) {
+    const auto counter = Make<TapCounter>();
+    const auto chest = Named<IInteractiveObjectComponent>("Chest");
+    chest->setContext(counter.get());
+    chest->setTimeManager(&Get<ITimeManager>());
+    const Vec2 spot = camera().WorldToScreenPoint(chest->position() + Vec3(0, 0.5f, 0));
+    const auto isSquashed = [&] {
+        Step(6);
+        return chest->gameObject()->Find("Body")->localScale() != Vec3(1);
+    };
+
+    Click(spot);
+    EXPECT_TRUE(isSquashed());
+    Press(spot);
+    StepSeconds(0.6);
+    Release(spot);
+    Drag(spot, spot + Vec2(0, 41));
+    EXPECT_EQ(counter->taps, 1);
+
+    Run(views().CreateSetLockInteractive("Chest", true));
+    Click(spot);
+    EXPECT_FALSE(isSquashed());
+    EXPECT_EQ(counter->taps, 2);
+}
+
+TEST_F(LocationKit, APlayThatOutlastsItsLimitFailsAndTheAnimationGoesOn) {
+    auto& tasks = Get<IAnimationTaskFactory>();
+    EXPECT_EQ(Run(tasks.CreatePlayTask("Pawn", "Walk", 1)), AnimationErrorCode::LONGER_THAN_MAX_DURATION);
+    EXPECT_NE(Named<IAnimated>("Pawn")->currentAnimationName(), "");
+    EXPECT_EQ(Run(tasks.CreatePlayTask("Pawn", "Walk", -1)), kSucceeded);
+    EXPECT_EQ(Run(tasks.CreatePlayTask("Nobody", "Walk", -1)), AnimationErrorCode::ANIMATED_VIEW_NOT_FOUND);
+}
+
+TEST_F(LocationKit, ScriptedCameraMotionsStayInsideTheBorders) {
+    auto& cameras = Get<ICameraController>();
+    cameras.ToggleFreeMovement("script", false);
+    EXPECT_EQ(Run(cameras.CreateCameraMoveToViewBySpeed("Far", 1, 1.5f, true)), kSucceeded);
+    EXPECT_NEAR(camera().zoom(), 1.5f, 1e-4f);
+    EXPECT_GT(camera().position().x, 3);
+    ExpectViewInsideBorders();
+
+    Run(cameras.CreateCameraZoom(1, 0));
+    EXPECT_EQ(camera().targetZoom(), 1);
+    ExpectViewInsideBorders();
+    Run(cameras.CreateCameraMoveToView("Chest", 0));
+    EXPECT_TRUE(cameras.isDefaultZoom());
+
+    const Vec3 before = camera().position();
+    EXPECT_EQ(Run(cameras.CreateShakeCamera(0.3f, 1, 10, true, true)), kSucceeded);
+    EXPECT_EQ(camera().position(), before);
+}
+
+TEST_F(LocationKit, AFlingCoastsToTheBorderUnlessSomebodyHoldsTheCamera) {
+    auto& cameras = Get<ICameraController>();
+    auto& input = Get<IInputController>();
+    const auto fling = [&] {
+        input.onPointerDrag.Raise({900, 500, 0}, {700, 400, 0});
+        for (int frame = 0; frame < 120; ++frame) {
+            Step();
+            ExpectViewInsideBorders();
+        }
+    };
+    cameras.ToggleFreeMovement("scene", false);
+    cameras.ToggleFreeMovement("stranger", true);
+    fling();
+    EXPECT_EQ(camera().position().x, 0);
+    cameras.ToggleFreeMovement("scene", true);
+    fling();
+    EXPECT_GT(camera().position().x, 2);
+
+    input.onPinch.Raise(10);
+    Step();
+    EXPECT_NEAR(camera().orthographicSize(), 0.89f * camera().freeMinSize(), 1e-4f);
+    StepSeconds(1);
+    EXPECT_NEAR(camera().orthographicSize(), camera().freeMinSize(), 1e-4f);
+}
+
+}  // namespace
+}  // namespace calverin::content
