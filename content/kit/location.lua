@@ -5,7 +5,7 @@
 --       location.floor {"Flags", "CrackedFlags"},
 --       location.walls(iso.wall("Bricks", 2, 4, bricks)),
 --       location.thing {"Barrel", at = {5, 4}, size = {1, 1, 1.4}, look = "Barrel", tappable = true},
---       location.point {"Centre", at = {3, 3}, facing = "Forward"},
+--       location.point {"Centre", at = {3, 3}, facing = "S"},
 --   })
 --
 -- A look is a sprite's name, or a rig for skeleton() whose `animations` may have a looping "Idle".
@@ -22,7 +22,11 @@ local CELLS_PER_TILE = 2
 local WALL_THICKNESS = 0.1
 -- In tiles: how far a walker's middle is from its point, and how far it keeps from furniture.
 local WALKER_MIDDLE, CLEARANCE = 0.25, 0.2
-local ANGLES = {Back = 0, RightBack = 45, Right = 90, RightForward = 135, Forward = 180, LeftForward = 225, Left = 270, LeftBack = 315}
+-- The compass of the screen, with north up: the game's name for each direction, and its iso angle.
+local COMPASS = strict({
+    N = {"LeftForward", 0}, NE = {"Forward", 45}, E = {"RightForward", 90}, SE = {"Right", 135},
+    S = {"RightBack", 180}, SW = {"Back", 225}, W = {"LeftBack", 270}, NW = {"Left", 315},
+}, "compass point")
 
 local function worldPoint(x, y, z)
     local right, down = iso.point(x, y, z)
@@ -193,11 +197,11 @@ function location.blocked(spec) return piece(false, {footprint = {spec.at[1], sp
 
 -- Points -----------------------------------------------------------------------------------------------------------
 
---- point {"Name", at =, facing = a direction as seen on the screen, path = names of points to pass on the way}
+--- point {"Name", at =, facing = "N" (up the screen), "NE"... "NW", path = names of points to pass on the way}
 function location.point(spec)
-    local facing = spec.facing or "Forward"
+    local direction, angle = table.unpack(COMPASS[spec.facing or "S"])
     local point = with.MovePoint {
-        isoDirection = facing, destAngle = assert(ANGLES[facing], "there is no direction " .. facing),
+        isoDirection = direction, destAngle = angle,
         path = spec.path and map(spec.path, function(name) return "../" .. name end),
     }
     local object = node(extend({isoBox(spec.at, {0, 0, 0}), point}, spec, "at facing path"))

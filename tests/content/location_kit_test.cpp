@@ -47,9 +47,9 @@ local BIG, SMALL = {2, 2, 1.2}, {1, 1, 1}
 sprite("Body", {80, 260}, d.solid(d.rect(-22, -125, 44, 115, 20), c.orange))
 sprite("Nose", {40, 120}, d.solid("M-12 0L0-55L12 0Z", c.white))
 local rigs = {}
-for index, key in ipairs {"b", "rb", "r", "rf", "f", "lf", "l", "lb"} do
-    rigs[index] = skeleton("Pawn_" .. key, {
-        {"body", sprite = "Body", {"nose", sprite = "Nose", y = 100, rotation = 45 - 45 * index}},
+for key, angle in pairs {lf = 0, f = 45, rb = 180, b = 225, lb = 270} do
+    rigs[#rigs + 1] = skeleton("Pawn_" .. key, {
+        {"body", sprite = "Body", {"nose", sprite = "Nose", y = 100, rotation = -angle}},
         animations = {["Walk_" .. key] = {body = m.bob {time = 3}}},
     })
 end
@@ -62,7 +62,7 @@ location.scene("Room", {
         states = {{"Shut", box("Shut", BIG, c.walnut)}, {"Open", box("Open", BIG, c.gold)}}},
     location.thing {"Stool", at = {7, 0}, size = SMALL, look = box("Old", SMALL, c.grey),
         variants = {box("Red", SMALL, c.red), box("Teal", SMALL, c.teal), box("Blue", SMALL, c.blue)}},
-    location.point {"Door", at = {0, 7}},
+    location.point {"Door", at = {0, 7}, facing = "NE"},
     location.marker {"Far", at = {12, 0}},
     view.iso {"Pawn", data = rigs, with.IsoObject {position = {1, 1, 0}, size = {0.5, 0.5, 2}}},
 })
@@ -181,6 +181,7 @@ TEST_F(LocationKit, ViewTasksChangeWhatTheyNameAndFailForTheRest) {
     EXPECT_TRUE(IsShown("Open") && !IsShown("Shut"));
     EXPECT_EQ(Run(views().CreateSetTo("Pawn", "Door")), kSucceeded);
     EXPECT_EQ(Named<IIsoView>("Pawn")->isoPosition(), Vec3(0, 7, 0));
+    EXPECT_EQ(Named<IIsoView>("Door")->isoDirection(), views().view()->world()->GetDirection({0, 0, 0}, {1, 0, 0}));
     EXPECT_EQ(Run(views().CreateSetActive("Nobody", false)), ViewErrorCode::VIEW_NOT_FOUND);
     EXPECT_EQ(Outcome(views().CreateMoveToPoint("A", "B", 1)).error()->description(),
               "Target scene objects <A, B> not found.");
