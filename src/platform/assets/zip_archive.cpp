@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <zip.h>
 
+#include <mutex>
+
 #include <algorithm>
 #include <ctime>
 
@@ -105,6 +107,9 @@ void ZipArchive::Verify() const {
 }
 
 ZipArchive::Handle ZipArchive::Open(const std::filesystem::path& file, int flags) {
+    // Two threads that open their first archives at once can be told that a new one is read-only.
+    static std::mutex opening;
+    const std::lock_guard lock(opening);
     int code = 0;
     Handle archive(zip_open(file.c_str(), flags, &code));
     if (!archive) {
