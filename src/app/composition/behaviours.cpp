@@ -1,6 +1,7 @@
 #include "app/composition/behaviours.h"
 
 #include "app/engine/engine_bindings.h"
+#include "game/level/level_flow_bindings.h"
 #include "match3/view/board_view_bindings.h"
 #include "presentation/view_bindings.h"
 #include "story/scene/scene_view_bindings.h"
@@ -18,6 +19,7 @@ void RegisterGameBehaviours(platform::BehaviourRegistry& registry) {
     RegisterUIComponentBehaviours(registry);
     RegisterUIAnimationBehaviours(registry);
     RegisterUIFrameworkBehaviours(registry);
+    RegisterLevelHudBehaviours(registry);
 }
 
 }  // namespace calverin

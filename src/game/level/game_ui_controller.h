@@ -29,6 +29,8 @@ public:
 
     virtual Ref<IShowLevelCompleteWindowTask> CreateShowLevelCompletedWindow(
         Ref<IGameplayLevelCompleteDelegate> gameplayLevelCompleteDelegate, int starsMultiplier, int coins) = 0;
+    /// For a level that cannot be finished. Does nothing unless the window is open.
+    virtual void CloseLevelCompletedWindow() = 0;
     virtual Ref<ITask> CreatePurchaseBooster(Ref<IInventoryBooster> booster, Ref<IGameParams> gameParams) = 0;
     virtual void CloseAddMovesWindow() = 0;
 };

@@ -14,7 +14,7 @@ GameParams::GameParams(std::vector<Ref<IGoal>> goals, LevelData levelData, std::
                        Ref<InventoryBoosterList> activeBoosters, Ref<InventoryBoosterList> passiveBoosters,
                        Ref<IAccumulativeBonus> accumulativeBonus)
     : _levelData(std::move(levelData)),
-      _selectedBoosters(std::move(selectedBoosters)),
+      _selectedBoosters(std::make_shared<std::vector<BoosterType>>(std::move(selectedBoosters))),
       _accumulativeBonus(std::move(accumulativeBonus)),
       _activeBoosters(std::move(activeBoosters)) {
     constexpr std::size_t kMaxGoals = 2;
@@ -34,7 +34,7 @@ GameParams::GameParams(std::vector<Ref<IGoal>> goals, LevelData levelData, std::
 std::string GameParams::ToString() const {
     return Concat("GameParams{levelNum=", levelNum(), ", movesCount=", movesCount(),
                   ", skipActivateUnspentMoves=", skipActivateUnspentMoves(),
-                  ", selectedBoosters=", Join(_selectedBoosters, ", "),
+                  ", selectedBoosters=", Join(selectedBoosters(), ", "),
                   ", accumulativeBonus=", _accumulativeBonus ? ToText(_accumulativeBonus) : "", "}");
 }
 

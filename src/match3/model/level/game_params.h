@@ -52,7 +52,11 @@ public:
     const LevelData& levelData() const override { return _levelData; }
     Ref<IProbabilitySet> colorProbabilitySet() const override { return _colorProbabilitySet; }
     Ref<GoalList> goals() const override { return _goals; }
-    const std::vector<BoosterType>& selectedBoosters() const override { return _selectedBoosters; }
+    const std::vector<BoosterType>& selectedBoosters() const override { return *_selectedBoosters; }
+    /// From now on the selection is this list, which its owner may still change.
+    void ShareSelectedBoosters(std::shared_ptr<const std::vector<BoosterType>> list) {
+        _selectedBoosters = std::move(list);
+    }
     Ref<InventoryBoosterList> activeBoosters() const override { return _activeBoosters; }
     Ref<InventoryBoosterList> passiveBoosters() const override { return _passiveBoosters; }
     Ref<IAccumulativeBonus> accumulativeBonus() const override { return _accumulativeBonus; }
@@ -63,7 +67,7 @@ private:
     void DoManagedDispose() override;
 
     LevelData _levelData;
-    std::vector<BoosterType> _selectedBoosters;
+    std::shared_ptr<const std::vector<BoosterType>> _selectedBoosters;
     Ref<GoalList> _goals;
     Ref<IAccumulativeBonus> _accumulativeBonus;
     Ref<IProbabilitySet> _colorProbabilitySet;

@@ -20,7 +20,6 @@ namespace calverin {
 class IBoosterContext;
 class IChapter;
 class ICommonTaskFactory;
-class IDataRendererFactory;
 class IDialogPanelCollocutorView;
 class IGoalRendererContext;
 class ILocalSettings;
@@ -124,8 +123,6 @@ public:
     virtual int levelNum() const = 0;
     virtual void setLevelNum(int levelNum) = 0;
 
-    virtual void SetBoosterRendererFactory(Ref<IDataRendererFactory> factory) = 0;
-    virtual void SetGoalRendererFactory(Ref<IDataRendererFactory> factory) = 0;
     virtual void SetBoosterRendererContext(IBoosterContext& context) = 0;
     virtual void Setup(Ref<GoalList> goals, Ref<InventoryBoosterList> boosters,
                        IGoalRendererContext& goalRendererContext, int moves, int levelNumber) = 0;

@@ -1,0 +1,90 @@
+#include "game/level/finish/level_follow_ups.h"
+
+#include "app/options/options_controller.h"
+#include "app/settings/remote_settings_manager.h"
+#include "app/startup/application_controller.h"
+#include "app/time/time_manager.h"
+#include "core/feature/common_task_factory.h"
+#include "economy/lives/lives_controller.h"
+#include "economy/player/player.h"
+#include "economy/player/player_controller.h"
+#include "economy/prizes/prize_controller.h"
+#include "economy/products/product_storage_controller.h"
+#include "game/level/game_view_controller.h"
+#include "story/investigation/investigation.h"
+#include "story/investigation/investigation_controller.h"
+#include "story/investigation/notebook/notebook_controller.h"
+#include "story/location/enigma/enigma_controller.h"
+#include "story/location/life/location_life_simulation_controller.h"
+
+namespace calverin {
+namespace {
+
+constexpr int kDefaultRateAppLevel = 8;
+constexpr int kFirstEnigmaLevel = 9;
+
+}  // namespace
+
+Ref<IBoosterProduct> GetBoosterToUnlock(IProductStorageController& products, const IPlayer& player) {
+    const Ref<IBoosterProduct> booster = products.GetAvailableBoosterUnlockProduct();
+    return booster && !player.IsBoosterUnlocked(booster->type()) ? booster : nullptr;
+}
+
+IPlayer& LevelFollowUps::player() const {
+    return *with().players.current();
+}
+
+Ref<IPrepareApproveAnimationTask> LevelFollowUps::PrepareApproval() {
+    const Ref<IPrepareApproveAnimationTask> approval = with().locationLife.CreatePrepareApproveAnimation();
+    if (approval) {
+        approval->Execute();
+    }
+    return approval;
+}
+
+Ref<ITask> LevelFollowUps::CreateQueueAfterWin(int level, const Ref<IPrepareApproveAnimationTask>& approval) {
+    const Ref<ITask> rate = IsRatePromptDue() ? with().application.CreateShowRateApp() : nullptr;
+    const Ref<IBoosterProduct> booster = GetBoosterToUnlock(with().products, player());
+    const Ref<ITask> unlock = booster ? with().gameView.CreateShowBoosterUnlockedWindow(booster) : nullptr;
+
+    ICommonTaskFactory& tasks = with().commonTasks;
+    const Ref<ITask> windows = tasks.Sequentially(tasks.Sequentially(rate, unlock), CreateCommonQueue(level));
+    return tasks.Parallelly(windows, approval ? with().locationLife.CreateInitApproveAnimation(approval) : nullptr);
+}
+
+Ref<ITask> LevelFollowUps::CreateQueueAfterLoss(int level) {
+    const Ref<ITask> lives = with().lives.CreateShowWindow();
+    return with().commonTasks.Sequentially(lives, CreateCommonQueue(level));
+}
+
+Ref<ITask> LevelFollowUps::CreateCommonQueue(int level) {
+    const bool isBonusDue =
+        !player().dailyBonusReceived().isSet() && level >= with().options.options()->dailyBonusLevel();
+    const bool isEnigmaDue = !player().enigma()->isActivated() && level >= kFirstEnigmaLevel;
+    const Ref<ITask> bonus =
+        isBonusDue ? with().prizes.CreateTryShowDailyBonus(with().application.application()) : nullptr;
+    return with().commonTasks.Sequentially(bonus, isEnigmaDue ? with().enigma.CreateTryActivateEnigma(false) : nullptr);
+}
+
+bool LevelFollowUps::IsRatePromptDue() const {
+    const DateTime created = player().created();
+    if (player().appRateShowed().isSet() || created <= DateTime(2020, 9, 17)) {
+        return false;
+    }
+    const DateTime now = with().time.currentTime();
+    return player().level() == with().remoteSettings.GetInt(RemoteSettingKey::kRateAppLevel, kDefaultRateAppLevel) ||
+           (now - created).days() >= 1 || now.day() != created.day();
+}
+
+void LevelFollowUps::ShowNotebookIfDue(int level) {
+    const Ref<IInvestigation>& investigation = with().investigations.investigation();
+    if (!investigation || level <= 1 || !investigation->seasonChapter().isPrologue()) {
+        return;
+    }
+    const Missions& missions = investigation->GetAvailableMissions();
+    if (!missions.empty() && missions.front()->num() > 1) {
+        with().notebook.ShowWindow();
+    }
+}
+
+}  // namespace calverin

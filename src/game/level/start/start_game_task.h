@@ -1,0 +1,92 @@
+// Makes a level real, behind the level preloader: the attempt in the save, the game screen, and the running board.
+#pragma once
+
+#include "core/injection/container.h"
+#include "match3/model/level/play_level_params.h"
+#include "match3/model/level/player_game_data.h"
+#include "match3/rules/base/game_tasks.h"
+#include "ui/animation/preloaders/preloader_types.h"
+
+namespace calverin {
+
+class Asset;
+class GameTaskFactory;
+class IGame;
+class IGameController;
+class IGameFactory;
+class IGameParams;
+class IGameService;
+class IGameplay;
+class IGameplayTriggerStorage;
+class IInvestigationController;
+class ILocationController;
+class IStopGameplay;
+class IUIController;
+
+/// Its data is the running level. When it fails, the attempt that it has opened is closed as not played.
+class StartGameTask final : public GameTaskBase {
+public:
+    using Inject = Deps<IGameFactory, IGameService, IGameController, IStopGameplay, IUIController,
+                        IInvestigationController, ILocationController, GameTaskFactory>;
+    StartGameTask(IGameFactory& gameFactory, IGameService& gameService, IGameController& gameController,
+                  IStopGameplay& stopGameplay, IUIController& uiController,
+                  IInvestigationController& investigationController, ILocationController& locationController,
+                  GameTaskFactory& gameTaskFactory);
+
+    void Setup(Ref<IGameParams> gameParams, Ref<IGameplayTriggerStorage> triggerStorage,
+               PlayLevelParams playLevelParams);
+
+private:
+    using PreloaderResult = ResultOf<Ref<IPreloaderView>>;
+
+    // In the order in which they run.
+    void DoExecuteIfSetup() override;
+    void OnPreloaderShown(const PreloaderResult& result);
+    void RequestGame();
+    void OnGameRequested(const ResultOf<PlayerGameData>& result);
+    void ShowGameScreen();
+    void OnGameScreenShown(const TaskResult& result);
+    void OnAssetsPrepared(const TaskResult& result);
+    void OnPoolFilled(const TaskResult& result);
+    void OnSoundsPreloaded(const TaskResult& result);
+    void OnGameplayStarted(const TaskResult& result);
+    void OnPreloaderHidden(const PreloaderResult& result);
+    void OnComplete() override;
+
+    Asset GetBackgroundAsset() const;
+    void CloseAttempt(int gameId);
+
+    IGameFactory& _gameFactory;
+    IGameService& _gameService;
+    IGameController& _gameController;
+    IStopGameplay& _stopGameplay;
+    IUIController& _uiController;
+    IInvestigationController& _investigationController;
+    ILocationController& _locationController;
+    GameTaskFactory& _gameTaskFactory;
+
+    Ref<IGameParams> _gameParams;
+    Ref<IGameplayTriggerStorage> _triggerStorage;
+    PlayLevelParams _playLevelParams;
+    Ref<IGame> _game;
+    /// This task holds the preloader, and has not yet asked for it to go.
+    bool _hasLevelPreloader = false;
+};
+
+/// Builds the board, and waits until the level's state is `Started`.
+class StartGameplayTask final : public GameTaskBase {
+public:
+    using Inject = Deps<IGameController>;
+    explicit StartGameplayTask(IGameController& gameController) : _gameController(gameController) {}
+
+    void Setup(Ref<IGameplay> gameplay);
+
+private:
+    void DoExecuteIfSetup() override;
+    void OnStateChanged(ITrigger&);
+
+    IGameController& _gameController;
+    Ref<IGameplay> _gameplay;
+};
+
+}  // namespace calverin

@@ -1,0 +1,38 @@
+// Offers one pack of boosters for coins. Its close button answers `AlertOption::No`.
+#pragma once
+
+#include "ui/framework/controls/ui_button_with_cost.h"
+#include "ui/framework/views/ui_window.h"
+#include "ui/framework/windows/alert_option.h"
+
+namespace calverin {
+
+class BoosterCounterStateBehaviour;
+class IBoosterProduct;
+class UIImage;
+class UIWindowHeader;
+
+/// Fields: buyButton, icon, headerDisplay, about, stateBehaviour.
+class UIBoosterPurchaseWindow final : public UIStoreWindowBase {
+public:
+    static void DescribeFields(FieldList& fields);
+
+    CalverinWindow window() const override { return CalverinWindow::BoosterPurchase; }
+    std::vector<Ref<IProduct>> products() const override;
+    const Ref<UIButtonWithCost>& buyButton() const { return _buyButton; }
+
+    void Setup(Ref<IBoosterProduct> boosterProduct);
+
+private:
+    void OnCloseButtonClicked() override { Close(AlertOption::No); }
+    void DoClearOnClosed() override { _boosterProduct = nullptr; }
+
+    Ref<UIButtonWithCost> _buyButton;
+    Ref<UIImage> _icon;
+    Ref<UIWindowHeader> _headerDisplay;
+    Ref<UIRichText> _about;
+    Ref<BoosterCounterStateBehaviour> _stateBehaviour;
+    Ref<IBoosterProduct> _boosterProduct;
+};
+
+}  // namespace calverin
