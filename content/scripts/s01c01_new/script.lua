@@ -1,0 +1,211 @@
+-- Chapter 1: how the thief got in, and how he got out.
+
+function CreateChapter(f)
+    return f.Chapter(1, 1, "s01c01_title", Cast(f), {Place(f, APARTMENT), Place(f, WORKSHOP)},
+        {f.KeyPointPage(1, "s01c01_page_1", {0}), f.KeyPointPage(2, "s01c01_page_2", {4}), f.KeyPointPage(3, "s01c01_page_3", {6})},
+        f.Newspaper("EveningLantern", "s01c01_paper_title", "s01c01_paper_article", "s01c01_paper_author"),
+        {f.ReturningNotificationsKeyPoint(0, {f.ReturningNotification("s01c01_remind_title", "s01c01_remind_text")})})
+end
+
+function CreateInvestigation(f)
+    return f.Investigation(2, {
+        f.Mission(1, "s01c01_mission_1", {0}, {f.SimpleAction()}, 1, {f.Speech({"s01c01_idle_1"})}),
+        f.Mission(2, "s01c01_mission_2", {1}, {f.SimpleAction()}, 1),
+        f.Mission(3, "s01c01_mission_3", {2}, {f.SimpleAction()}, 2),
+        f.Mission(4, "s01c01_mission_4", {3}, {f.ActionWithTimer(60, "s01c01_wait_4")}, 2),
+        f.Mission(5, "s01c01_mission_5", {4}, {f.SimpleAction()}, 2, {f.Speech({"s01c01_idle_5"})}),
+        f.Mission(6, "s01c01_mission_6", {5}, {f.SimpleAction()}, 2),
+        f.Mission(7, "s01c01_mission_7", {6}, {f.ActionWithTimer(120, "s01c01_wait_7")}, 3),
+        f.Mission(8, "s01c01_mission_8", {7}, {f.SimpleAction()}, 3),
+    })
+end
+
+function CreateInteractiveEnvironment(f)
+    return f.InteractiveEnvironment({
+        StudyRemarks(f),
+        f.InteractiveLocation(WORKSHOP, {
+            Remark(f, "CuckooClock", "s01c01_tap_cuckoo"),
+            Remark(f, "DoorBell", "s01c01_tap_bell"),
+            Remark(f, "Ledger", "s01c01_tap_ledger"),
+            Remark(f, "TallClock", "s01c01_tap_clock", When(f, "<=", 5)),
+        }),
+    })
+end
+
+local function CosyStudy()
+    States({"Fireplace", "Lit"}, {"Papers", "Tidied"}, {"Slipper", "Plain"}, {"EvidenceBoard", "Empty"})
+end
+
+function PrepareLocation()
+    GoTo(APARTMENT, function()
+        Stage({CALVERIN, "Talk_1"}, {RUVORA, "Talk_3"}, {TOCK, "Entrance"})
+        CosyStudy()
+    end)
+end
+
+function StartInvestigation()
+    ShowChapterTitle()
+    Walk(TOCK, "Talk_2", 1.3)
+    Dialog(function()
+        Say(TOCK, "Worried", "s01c01_start_1")
+        Say(RUVORA, "Surprised", "s01c01_start_2")
+        Say(TOCK, "Angry", "s01c01_start_3")
+        Gesture(CALVERIN, "Nod")
+        Say(CALVERIN, "Default", "s01c01_start_4")
+    end)
+end
+
+function ApplyMission1Action0()
+    Together(function() Walk(RUVORA, "At_Cage") end, function() MoveCamera("Cage", 1) end)
+    Customize("Cage")
+    Dialog(function()
+        Say(CALVERIN, "Thinking", "s01c01_cage_1")
+        Say(TOCK, "Default", "s01c01_cage_2")
+        Say(TOCK, "Happy", "s01c01_cage_3")
+        Say(RUVORA, "Happy", "s01c01_cage_4")
+        Say(TOCK, "Default", "s01c01_cage_5")
+    end)
+    ActionCompleted()
+end
+
+function ApplyMission2Action0()
+    Together(function() Walk(CALVERIN, "At_Table") end, function() MoveCamera("Table", 1) end)
+    CleanCustomize("Table")
+    Customize("Table")
+    Dialog(function()
+        Say(CALVERIN, "Happy", "s01c01_table_1")
+        Say(RUVORA, "Happy", "s01c01_table_2")
+    end)
+    ActionCompleted()
+    OfferEnableNotifications()
+end
+
+function ApplyMission3Action0()
+    GoTo(WORKSHOP, function()
+        Stage({CALVERIN, "Talk_1"}, {RUVORA, "Entrance"}, {TOCK, "Talk_2"})
+        States({"HighWindow", "Broken"}, {"TallClock", "Shut"}, {"Clutter", "Strewn"}, {"Pedestal", "Empty"})
+    end)
+    ShowLocationCaption("s01c01_workshop", "s01c01_dusk")
+    Walk(RUVORA, "At_Clutter")
+    Dialog(function()
+        Gesture(RUVORA, "Surprise")
+        Say(RUVORA, "Surprised", "s01c01_workshop_1")
+        Say(TOCK, "Angry", "s01c01_workshop_2")
+    end)
+    SetState("Clutter", "Tidied")
+    Play("CuckooClock", "Tap")
+    Dialog(function()
+        Say(RUVORA, "Default", "s01c01_workshop_3")
+        Gesture(CALVERIN, "Think")
+        Say(CALVERIN, "Thinking", "s01c01_workshop_4")
+        Say(TOCK, "Default", "s01c01_workshop_5")
+        Say(TOCK, "Thinking", "s01c01_workshop_6")
+    end)
+    ActionCompleted()
+end
+
+function ApplyMission4Action0Start()
+    Together(function() Walk(CALVERIN, "At_HighWindow") end, function() CameraTo("HighWindow") end)
+    Dialog(function()
+        Say(CALVERIN, "Default", "s01c01_window_1")
+    end)
+    Pose(CALVERIN, "Think")
+end
+
+function ApplyMission4Action0TimeUp()
+    ResetAnim(CALVERIN)
+end
+
+function ApplyMission4Action0Completed()
+    Dialog(function()
+        Gesture(CALVERIN, "Point")
+        Say(CALVERIN, "Thinking", "s01c01_sill_1")
+        Say(RUVORA, "Thinking", "s01c01_sill_2")
+        Say(CALVERIN, "Happy", "s01c01_sill_3")
+    end)
+    SetState("HighWindow", "Mended")
+    MoveCamera("Lamp", 0.8)
+    Customize("Lamp")
+    ActionCompleted()
+end
+
+function ApplyMission5Action0()
+    MoveCamera("Workbench", 0.8)
+    Customize("Workbench")
+    Dialog(function()
+        Say(RUVORA, "Default", "s01c01_clock_1")
+        Gesture(TOCK, "Surprise")
+        Say(TOCK, "Surprised", "s01c01_clock_2")
+    end)
+    Together(function() Walk(RUVORA, "At_TallClock") end, function() MoveCamera("TallClock", 1, 1.2) end)
+    SetState("TallClock", "Open")
+    Dialog(function()
+        Say(RUVORA, "Surprised", "s01c01_clock_3")
+        Gesture(CALVERIN, "Nod")
+        Say(CALVERIN, "Happy", "s01c01_clock_4")
+    end)
+    GoTo(APARTMENT, function()
+        Stage({CALVERIN, "Talk_1"}, {RUVORA, "Talk_2"})
+        CosyStudy()
+        SetCustomizableLock("Table", false)
+    end)
+    ShowLocationCaption("s01c01_study", "s01c01_late")
+    ActionCompleted()
+end
+
+function ApplyMission6Action0()
+    Together(function() Walk(RUVORA, "At_EvidenceBoard") end, function() MoveCamera("EvidenceBoard", 1) end)
+    SetState("EvidenceBoard", "Pinned")
+    Dialog(function()
+        Say(CALVERIN, "Default", "s01c01_board_1")
+        Gesture(RUVORA, "Think")
+        Say(RUVORA, "Thinking", "s01c01_board_2")
+        Say(CALVERIN, "Happy", "s01c01_board_3")
+    end)
+    ActionCompleted()
+end
+
+function ApplyMission7Action0Start()
+    MoveCamera("Armchair", 0.8)
+    Customize("Armchair")
+    Walk(CALVERIN, "At_Armchair")
+    Dialog(function()
+        Say(CALVERIN, "Happy", "s01c01_paper_1")
+    end)
+end
+
+function ApplyMission7Action0TimeUp()
+    ShowAnimatedEmotion(CALVERIN, "Surprise", 1)
+end
+
+function ApplyMission7Action0Completed()
+    Dialog(function()
+        Say(CALVERIN, "Angry", "s01c01_news_1")
+        Say(RUVORA, "Worried", "s01c01_news_2")
+        Say(CALVERIN, "Default", "s01c01_news_3")
+    end)
+    ActionCompleted()
+end
+
+function ApplyMission8Action0()
+    Together(function() Walk(CALVERIN, "Talk_1") end, function() Walk(RUVORA, "Talk_2") end)
+    MoveCamera(CALVERIN, 0.8)
+    ZoomCamera(1.2, 0.6)
+    Dialog(function()
+        Say(RUVORA, "Thinking", "s01c01_conclusion_1")
+        Gesture(CALVERIN, "Think")
+        Say(CALVERIN, "Thinking", "s01c01_conclusion_2")
+        Say(CALVERIN, "Happy", "s01c01_conclusion_3")
+        Say(RUVORA, "Happy", "s01c01_conclusion_4")
+    end)
+    ZoomCamera(1, 0.6)
+    ActionCompleted()
+    InvestigationCompleted()
+end
+
+function ApplyMissionActionBeforeNextChapter()
+    Dialog(function()
+        Say(CALVERIN, "Default", "s01c01_next_1")
+    end)
+    Together(function() Walk(CALVERIN, "Entrance") end, function() Walk(RUVORA, "Centre") end)
+end
