@@ -5,6 +5,7 @@
 #include "match3/view/board_view_bindings.h"
 #include "presentation/view_bindings.h"
 #include "story/scene/scene_view_bindings.h"
+#include "story/script/character_view/character_view_bindings.h"
 #include "ui/animation/ui_animation_bindings.h"
 #include "ui/framework/ui_component_bindings.h"
 #include "ui/framework/ui_framework_bindings.h"
@@ -15,6 +16,7 @@ void RegisterGameBehaviours(platform::BehaviourRegistry& registry) {
     RegisterEngineBehaviours(registry);
     RegisterViewBehaviours(registry);
     RegisterLocationSceneBehaviours(registry);
+    RegisterCharacterViewBehaviours(registry);
     RegisterBoardViewBehaviours(registry);
     RegisterUIComponentBehaviours(registry);
     RegisterUIAnimationBehaviours(registry);

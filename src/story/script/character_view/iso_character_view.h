@@ -11,6 +11,7 @@
 namespace calverin {
 
 class IEntityAnimation;
+class ISceneView;
 
 /// It has three loops, for walking, talking and a script's own; each is switched on as a flag of its animator.
 class IIsoCharacterView : public virtual IIsoView, public virtual IAnimatedView {
@@ -53,5 +54,11 @@ public:
 
 /// Is driven by a state machine whose root motion moves it, and turns gradually.
 class IIsoCharacter3DView : public virtual IIsoCharacterView {};
+
+/// Empty without a scene view, too.
+Ref<IIsoCharacterView> FindCharacterView(const Ref<ISceneView>& sceneView, std::string_view characterUid);
+
+/// Whether the story holds the character in its place and pose.
+bool IsCharacterLocked(const Ref<ISceneView>& sceneView, std::string_view characterUid);
 
 }  // namespace calverin
