@@ -18,6 +18,7 @@ class Camera;
 namespace calverin {
 
 class IBoosterContext;
+class ICamera;
 class IChapter;
 class ICommonTaskFactory;
 class IDialogPanelCollocutorView;
@@ -64,6 +65,9 @@ public:
 class IUISpeechCloudPositionLimiter : public virtual Object {
 public:
     virtual void Setup(Ref<Camera> uiCamera) = 0;
+    /// The areas to keep free, and the corners of the usable screen, all in the location's world.
+    virtual const std::vector<Rect>& GetLimitingRects(const ICamera& locationCamera, Vec3& cameraMin,
+                                                      Vec3& cameraMax) = 0;
 };
 
 class IUIInfoOverLocation : public virtual IUIComponent, public virtual IAlphaObject {};
