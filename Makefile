@@ -5,7 +5,7 @@ BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find $(wildcard src apps tools tests) -name '*.h' -o -name '*.cpp')
 
-.PHONY: build run test sanitize fuzz bench format check-format packages configure clean
+.PHONY: build run test sanitize rates fuzz bench format check-format packages configure clean
 
 build: configure
 	cmake --build $(BUILD) --target programs
@@ -23,6 +23,10 @@ sanitize:
 bench: build
 	cmake --build $(BUILD) --target calverin-bench
 	$(BUILD)/bin/calverin-bench $(ARGS)
+
+rates: configure
+	cmake --build $(BUILD) --target calverin-rates
+	$(BUILD)/bin/calverin-rates $(ARGS)
 
 fuzz:
 	$(MAKE) configure PRESET=fuzz
