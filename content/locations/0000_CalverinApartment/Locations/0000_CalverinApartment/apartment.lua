@@ -1,5 +1,6 @@
 -- Calverin's study at 9 Candle Lane.
 local c = require "kit.palette"
+local cast = require "kit.cast"
 local d = require "kit.draw"
 local iso = require "kit.iso"
 local location = require "kit.location"
@@ -131,6 +132,7 @@ location.scene("0000_CalverinApartment", {
     customizable({"Table", at = {4.8, 0.8}, size = {2.2, 1.3, 1}}, tableOf, {c.wood, c.teal, c.plum}),
     customizable({"Cage", at = {0.8, 5.2}, size = {0.8, 0.8, 2.3}}, cageOf, {c.gold, c.silver, c.aqua}),
 
+    cast.everyone {at = {5, 5}},
     point {"Entrance", at = {1.5, 9}, facing = "SE"},
     point {"Centre", at = {5.5, 4.5}},
     point {"Talk_1", at = {4, 5.5}, facing = "E"},

@@ -1,0 +1,1 @@
+require "kit.cast.portraits"("Fitch", "Yawn")

@@ -1,0 +1,161 @@
+-- What every figure can do. Each entry takes the view and gives an animation of the parts that kit.cast.figure builds:
+-- "hips", "trunk", "head", "tail", and "Leg", "Arm" and "Forearm" of the sides "lead" and "off". The figure faces right,
+-- and the lead arm is the one that gestures; the off arm may hold something, so it keeps fairly still.
+local m = require "kit.motion"
+
+local gestures = {}
+
+--- Eases from rest to the value, holds it, and is back at rest after `time`.
+local function held(value, time, rest)
+    rest = rest or 0
+    return {{0, rest}, {0.28, value, "OutBack"}, {time - 0.3, value}, {time, rest, "InOutSine"}}
+end
+
+--- Passes through the values at even steps, from rest to rest.
+local function through(time, values)
+    local keys = {{0, 0}}
+    for index, value in ipairs(values) do
+        keys[index + 1] = {time * index / (#values + 1), value, "InOutSine"}
+    end
+    keys[#keys + 1] = {time, 0, "InOutSine"}
+    return keys
+end
+
+local function showing(mood, time) return {attachment = {{0, "default"}, {0.1, mood}, {time - 0.2, "default"}}} end
+
+--- The lead paw goes to the chin.
+local function pawToChin(view, time)
+    local isSide = view.sin > 0.9
+    return {leadArm = {rotation = held(isSide and 62 or view.isBack and 40 or -58, time)}, leadForearm = {rotation = held((isSide or view.isBack) and 105 or -132, time)}}
+end
+
+-- Loops
+
+function gestures.Idle()
+    local function twice(motion) return m.repeated(2, motion) end
+    return {
+        trunk = twice(m.breathe {time = 2.2, amount = 0.018}), tail = twice(m.sway {time = 2.2, degrees = 6}),
+        head = {m.sway {time = 4.4, degrees = 1.6}, {attachment = {{0, "default"}, {1.5, "Blink"}, {1.63, "default"}, {3.9, "Blink"}, {4.03, "default"}}}},
+        leadArm = twice(m.sway {time = 2.2, degrees = 2}), offArm = twice(m.sway {time = 2.2, degrees = -2}),
+    }
+end
+
+function gestures.Walk(view)
+    local time = 0.56
+    local function leg(sign)
+        local reach, lift = -7 * view.cos * sign, 11
+        local first, second = sign > 0 and lift or 0, sign > 0 and 0 or lift
+        return {
+            m.sway {time = time, degrees = 34 * view.sin * sign},
+            y = {{0, first}, {time / 4, reach, "InOutSine"}, {time / 2, second, "InOutSine"}, {time * 0.75, -reach, "InOutSine"}, {time, first, "InOutSine"}},
+        }
+    end
+    local swing = 6 + 20 * view.sin
+    return {
+        leadLeg = leg(1), offLeg = leg(-1),
+        hips = {y = {{0, 5}, {time / 4, -2, "InOutSine"}, {time / 2, 5, "InOutSine"}, {time * 0.75, -2, "InOutSine"}, {time, 5, "InOutSine"}}},
+        trunk = m.sway {time = time, degrees = 1 + 2 * math.abs(view.cos)}, head = m.sway {time = time, degrees = -2},
+        leadArm = m.sway {time = time, degrees = -swing}, offArm = m.sway {time = time, degrees = swing * 0.6},
+        leadForearm = {rotation = 20 * view.sin}, tail = m.sway {time = time, degrees = 9},
+    }
+end
+
+function gestures.Talk()
+    local syllables = map({0, 0.1, 0.24, 0.36, 0.48, 0.62, 0.82, 1.1, 1.22, 1.34, 1.5, 1.62, 1.76}, function(at, index)
+        return {at, index % 2 == 0 and "Happy" or "default"}
+    end)
+    return {
+        head = {attachment = syllables, rotation = through(2, {3, -2, 2, -3})}, trunk = m.breathe {time = 2}, tail = m.sway {time = 2, degrees = 7},
+        leadArm = {rotation = through(2, {20, 12, 24, 10})}, leadForearm = {rotation = through(2, {75, 45, 85, 40})},
+    }
+end
+
+-- One-shots for scripts
+
+function gestures.Think(view)
+    return merge(pawToChin(view, 1.9), {head = {showing("Thinking", 1.9), rotation = through(1.9, {6, 7, 4, 7})}, tail = m.sway {time = 1.9}})
+end
+
+function gestures.Point()
+    return {
+        leadArm = {rotation = held(82, 1.3)}, leadForearm = {rotation = held(14, 1.3), attachment = {{0, "default"}, {0.1, "pointing"}, {1.15, "default"}}},
+        trunk = {rotation = held(-5, 1.3)}, head = {showing("Happy", 0.8), rotation = held(4, 1.3)}, tail = {rotation = held(-14, 1.3)},
+    }
+end
+
+function gestures.Nod()
+    return {head = {showing("Blink", 0.9), y = through(0.9, {-9, 0, -9}), rotation = through(0.9, {-7, 0, -7})}, trunk = {rotation = through(0.9, {-2})}}
+end
+
+function gestures.Surprise()
+    return {
+        hips = m.hop {time = 0.36, height = 36}, trunk = {m.squash {at = 0.34, amount = 0.08}, rotation = held(5, 1.2)}, head = showing("Surprised", 1.2),
+        leadArm = {rotation = held(55, 1.2)}, leadForearm = {rotation = held(85, 1.2)}, offArm = {rotation = held(-30, 1.2)}, tail = {rotation = held(-24, 1.2)},
+    }
+end
+
+function gestures.Cheer()
+    return {
+        hips = m.repeated(2, m.hop {time = 0.45, height = 34}), head = {showing("Happy", 1.3), rotation = held(5, 1.3)},
+        leadArm = {rotation = held(118, 1.3)}, leadForearm = {rotation = through(1.3, {45, 15, 45})}, offArm = {rotation = held(-40, 1.3)},
+        tail = m.wobble {time = 1.3, degrees = 18},
+    }
+end
+
+function gestures.Yawn(view)
+    return merge(pawToChin(view, 1.9), {head = {showing("Yawn", 1.9), rotation = held(10, 1.9)}, trunk = {scaleY = held(1.04, 1.9, 1)}})
+end
+
+-- Approvals, which greet the player after a won level
+
+function gestures.ThumbsUp()
+    return {
+        leadArm = {rotation = held(62, 1.6)}, leadForearm = {rotation = held(104, 1.6), attachment = {{0, "default"}, {0.1, "thumb"}, {1.4, "default"}}},
+        head = {showing("Happy", 1.6), rotation = held(-6, 1.6)}, trunk = m.squash {amount = 0.05},
+    }
+end
+
+function gestures.Applause()
+    local function claps(sign) return {rotation = through(1.8, times(9, function(beat) return sign * (beat % 2 == 1 and 92 or 122) end))} end
+    return {
+        leadArm = {rotation = held(-26, 1.8)}, leadForearm = claps(-1), offArm = {rotation = held(26, 1.8)}, offForearm = claps(1),
+        head = {showing("Happy", 1.8), rotation = through(1.8, {4, -4, 4})},
+    }
+end
+
+-- Habits, which a character shows when left alone
+
+gestures.Ponder = gestures.Think
+
+function gestures.LookAround()
+    return {head = {showing("Thinking", 2.4), rotation = through(2.4, {8, 8, -8, -8}), x = through(2.4, {-6, -6, 7, 7})}, trunk = {rotation = through(2.4, {3, 3, -3, -3})}}
+end
+
+function gestures.PatPockets()
+    return {
+        head = {showing("Surprised", 1.8), rotation = held(-9, 1.8), y = held(-5, 1.8)}, trunk = {rotation = through(1.8, {2, -2, 2})},
+        leadArm = {rotation = held(14, 1.8)}, leadForearm = {rotation = through(1.8, {-80, -45, -80, -45, -80})},
+        offArm = {rotation = held(-12, 1.8)}, offForearm = {rotation = through(1.8, {35, 65, 35, 65, 35})},
+    }
+end
+
+function gestures.Bounce()
+    return {hips = m.repeated(3, m.hop {time = 0.36, height = 16}), head = showing("Happy", 1.3), tail = m.wobble {time = 1.3, degrees = 20}}
+end
+
+function gestures.Wave()
+    return {leadArm = {rotation = held(95, 1.6)}, leadForearm = {rotation = through(1.6, {75, 30, 75, 30, 75})}, head = {showing("Happy", 1.6), rotation = held(6, 1.6)}}
+end
+
+function gestures.Doze()
+    local sinking = {{0, 0}, {2, -13, "InOutSine"}, {2.2, 4, "OutBack"}, {2.9, 0, "InOutSine"}}
+    return {head = {rotation = sinking, y = sinking, attachment = {{0, "Blink"}, {2.05, "Surprised"}, {2.7, "default"}}}}
+end
+
+function gestures.Stretch(view) return merge(gestures.Yawn(view), {leadArm = {rotation = held(125, 1.9)}, leadForearm = {rotation = held(35, 1.9)}}) end
+
+function gestures.Hum()
+    return {head = {showing("Blink", 2.4), rotation = through(2.4, {7, -7, 7, -7})}, trunk = {rotation = through(2.4, {3, -3, 3, -3})}, tail = {rotation = through(2.4, {-14, 14, -14, 14})}}
+end
+
+return strict(gestures, "gesture")
