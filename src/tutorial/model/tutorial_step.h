@@ -1,0 +1,45 @@
+// A step as it has been measured against the live scene. Its places are in the world of the UI's camera, with y up.
+#pragma once
+
+#include "core/trigger.h"
+#include "tutorial/model/tutorial_data.h"
+#include "ui/framework/covers/fill_cover_holes.h"
+
+namespace calverin {
+
+struct TutorialHintPositionData {
+    bool operator==(const TutorialHintPositionData&) const = default;
+
+    Rect placementArea;
+    Align2D align;
+};
+
+struct TutorialArrowData {
+    Vec2 position{0};
+    /// `None` for a step without an arrow.
+    Direction2D45 direction = Direction2D45::None;
+};
+
+struct TutorialAnimationParams {
+    TutorialAnimationId animationId;
+    Vec2 arrowPosition;
+};
+
+struct TutorialStep {
+    std::string ToString() const { return "TutorialStep{localizedText=" + localizedText + "}"; }
+
+    std::string localizedText;
+    TutorialHintPositionData hintPosition;
+    TutorialArrowData arrow;
+    std::vector<FillCoverHole> holes;
+    bool isCanSkip = true;
+    /// May be empty.
+    Ref<ITrigger> completeTrigger;
+    std::optional<TutorialAnimationParams> animationParams;
+    TutorialPopupState tutorialPopupState = TutorialPopupState::Tutorial;
+    bool switchCoverState = true;
+    bool lockCameraFreeMovement = true;
+    std::optional<TutorialCameraToViewParams> cameraToViewParams;
+};
+
+}  // namespace calverin
