@@ -1,0 +1,137 @@
+-- Mistress Tock's workshop: clocks on every wall, and one that has stopped.
+local c = require "kit.palette"
+local cast = require "kit.cast"
+local d = require "kit.draw"
+local f = require "kit.furniture"
+local iso = require "kit.iso"
+local location = require "kit.location"
+
+local UID = "0001_TockWorkshop"
+local at, block, thing, point = f.at, iso.block, location.thing, location.point
+
+local BRICK = c.mix(c.dark(c.teal, 0.45), c.indigo, 0.3)
+local wall = iso.wall("Wall", 1, 4.5, {
+    d.fill(d.rect(-8, -310, 80, 330), d.linear({c.dark(BRICK, 0.3), BRICK}, 90)),
+    times(9, function(row) return d.stroke(("M-8 %dH72M%d %dv-22"):format(-66 - row * 22, row % 2 * 32 + 16, -66 - row * 22), c.dark(BRICK, 0.4), 2, 0.6) end),
+    d.fill(d.rect(-8, -84, 80, 104), c.dark(c.wood, 0.25)), d.stroke("M0-84V0M21-84V0M43-84V0M64-84V0", c.dark(c.walnut), 2),
+    d.stroke("M-8-84H72M-8-4H72M-8-284H72", c.wood, 8),
+})
+
+local function wallClock(name, side, place, color, hour)
+    return f.hung(name, side, place, {0.9, 1.5}, {
+        d.wood("M12 0V-60H46V0Q29 10 12 0Z", color), d.fill(d.rect(19, -44, 20, 40, 8), c.ink), d.rod("M29-44L31-16", c.brass, 2, 0), d.ball(31, -13, 6, c.gold, 1),
+        f.clockFace(29, -68, 26, c.brass, hour),
+    })
+end
+
+local function highWindow(pane)
+    return {d.wood(d.rect(0, -76, 116, 76, 4)), d.fill(d.rect(8, -68, 100, 60), d.linear({c.midnight, c.indigo}, 90)), d.sparkle(86, -52, 5), pane, d.wood(d.rect(-6, -6, 128, 10, 3))}
+end
+local GLASS = c.light(c.aqua, 0.4)
+
+local TALL = {0.9, 1, 3.6}
+local function tallClock(name, door)
+    return f.standing(name, TALL, {
+        block({0, 0}, {0.9, 1, 0.5}, c.walnut), block({0.08, 0.08, 0.5}, {0.8, 0.84, 2}, c.mix(c.walnut, c.red, 0.25)), block({0, 0, 2.5}, {0.9, 1, 1}, c.walnut),
+        iso.left({0, 1, 2.5}, f.clockFace(32, -32, 26, c.gold, 6)), iso.left({0.08, 0.92, 0.5}, door), at(0.45, 0.5, 3.5, d.ball(0, -8, 8, c.gold, 1.5)),
+    })
+end
+
+local function benchTop(style)
+    local cogs = times(5, function(index) return f.cog(22 + index * 24, -24 - index % 2 * 20, 7 + index % 3 * 3, ({c.brass, c.silver, c.gold})[index % 3 + 1]) end)
+    return {iso.top({0, 0, 1}, {style == 2 and d.fill(d.rect(12, -62, 144, 52, 4), c.dark(c.green, 0.4)), cogs}), at(2.2, 0.6, 1, f.clockFace(0, -20, 19, c.brass, style * 3))}
+end
+
+local function workbench(style)
+    local color = ({[0] = c.dark(c.grey, 0.3), c.wood, c.walnut, c.teal})[style]
+    local drawers = times(3, function(index) return {d.stroke(d.rect(index * 52 - 44, -48, 44, 38, 3), c.dark(color, 0.5), 2), d.rivet(index * 52 - 22, -29, 4)} end)
+    local body = style < 2 and f.table({2.6, 1.1}, color) or {block({0.05, 0.05}, {2.5, 1, 0.85}, color), iso.right({0.05, 0.05}, drawers), block({0, 0, 0.85}, {2.6, 1.1, 0.15}, c.wood)}
+    return {body, benchTop(style)}
+end
+
+local function lamp(style)
+    local shades = {
+        [0] = d.solid("M-20-128L-12-156H14L24-132Z", c.grey, {line = 2}),
+        d.solid("M-34-126L-18-168H18L34-126Q0-114-34-126Z", c.amber, {line = 2, inside = d.glow(0, -134, 34, c.white)}),
+        d.solid(d.circle(0, -146, 27), c.lamplight, {line = 2, inside = d.glow(0, -146, 26, c.white)}),
+        d.solid("M-38-128C-34-176 34-176 38-128Z", c.teal, {line = 2, inside = {d.stroke("M-14-128Q-12-156 0-164Q12-156 14-128M-34-142H34", c.gold, 2), d.glow(0, -128, 26, c.lamplight)}}),
+    }
+    local metal = style == 0 and c.iron or c.brass
+    return at(0.4, 0.4, 0, {style > 0 and d.glow(0, -136, 100, c.amber, 0.55), f.drum(22, 7, metal), d.rod("M0-8V-130", metal, 5, 2), d.rivet(0, -66, 7), shades[style]})
+end
+
+local PEDESTAL, HEAP, DESK, SHELF = {0.9, 0.9, 2.2}, {1.8, 1.6, 0.6}, {1.1, 2, 1.3}, {2, 0.6, 2.6}
+local function pedestal(name, bird)
+    return f.standing(name, PEDESTAL, at(0.45, 0.45, 0, {f.drum(30, 10, c.walnut), d.at(0, -10, f.drum(15, 56, c.cream)), d.at(0, -66, f.drum(31, 9, c.walnut, c.red)), d.at(0, -76, bird)}))
+end
+
+local shelves = times(3, function(shelf)
+    return {d.fill(d.rect(7, -shelf * 53, 114, 46), c.ink), times(3, function(index)
+        local x, y = index * 37 - 10, 28 - shelf * 53
+        return (index + shelf) % 2 == 0 and f.clockFace(x, y, 16, c.brass, index * shelf) or f.cog(x, y + 3, 12, index == 2 and c.silver or c.gold)
+    end)}
+end)
+
+location.scene(UID, {
+    size = {11, 10},
+    location.floor {f.boards("Boards", c.mix(c.tan, c.walnut, 0.6)), f.boards("DarkBoards", c.mix(c.tan, c.walnut, 0.68))},
+    location.walls(wall),
+    f.lighting({11, 10}, {{5.5, 5, 4.5}, {9.5, 7.5, 2.5}, {6, 9.5, 2}}),
+
+    f.hung("Door", "left", {1, 9.9, 0}, {1.4, 3}, {d.wood(d.rect(0, -192, 90, 192, 4), c.dark(c.red, 0.3)), d.solid(d.rect(16, -174, 58, 70, 24), c.indigo, {line = 2}), d.rivet(78, -88, 6)}),
+    f.hung("DoorBell", "left", {2.5, 9.9, 2.7}, {0.7, 0.9}, {d.rod("M2-52Q24-64 24-40", c.iron, 3, 1), d.solid("M8-8Q14-14 14-30C14-44 34-44 34-30Q34-14 40-8Z", c.gold, {line = 2}), d.rivet(24, -5, 4)}, {tappable = true}),
+    f.hung("HighWindow", "left", {5.2, 9.9, 2.9}, {1.8, 1.2}, false, {states = {
+        {"Broken", highWindow(d.fill("M8-68H70L52-52L40-60L30-38L8-28ZM108-8H44L68-22L80-14L92-40L108-46Z", GLASS, 0.6))},
+        {"Mended", highWindow({d.fill(d.rect(8, -68, 100, 60), GLASS, 0.3), d.rod("M58-68V-8", c.wood, 4, 1)})},
+    }}),
+    f.hung("CuckooClock", "right", {10.9, 5.4, 2.1}, {1.2, 1.7}, {
+        d.rod("M28-20V6M48-20V-4", c.brass, 2, 0), d.solid(d.ellipse(28, 10, 5, 11), c.walnut, {line = 1}), d.solid(d.ellipse(48, 2, 5, 11), c.walnut, {line = 1}),
+        d.wood("M10-20V-76L38-100L66-76V-20Z"), d.rod("M2-72L38-104L74-72", c.red, 7, 2), f.clockFace(38, -44, 19, c.brass, 4), d.fill(d.circle(38, -77, 9), c.ink), d.ball(38, -76, 6, c.gold, 1),
+    }, {tappable = true}),
+    f.hung("Sconce", "left", {3.9, 9.9, 2.2}, {1, 1}, f.sconce()),
+    f.hung("FarSconce", "right", {10.9, 1.9, 2.6}, {1, 1}, f.sconce()),
+    wallClock("WallClock1", "left", {7.3, 9.9, 2.7}, c.plum, 2),
+    wallClock("WallClock2", "right", {10.9, 7, 2.4}, c.teal, 10),
+    wallClock("WallClock3", "right", {10.9, 8.4, 2}, c.red, 5),
+    wallClock("WallClock4", "right", {10.9, 0.6, 1.9}, c.walnut, 7),
+    f.hung("ShopSign", "left", {8.7, 9.9, 3}, {1.4, 1.3}, {f.cog(44, -42, 38, c.brass), f.clockFace(44, -42, 29, c.gold, 3)}),
+
+    thing {"Shelves", at = {8.4, 9.3}, size = SHELF, look = f.standing("Shelves", SHELF, {block({0, 0}, SHELF, c.walnut), iso.right({0, 0}, shelves)})},
+    thing {"TallClock", at = {10, 3.6}, size = TALL, tappable = true, states = {
+        {"Shut", tallClock("TallClockShut", {d.stroke(d.rect(9, -118, 36, 108, 14), c.brass, 3), d.rivet(39, -62, 3)})},
+        {"Open", tallClock("TallClockOpen", {
+            d.fill(d.rect(9, -118, 36, 108, 14), c.ink), d.wood("M9-118L-22-96V12L9-10Z", c.walnut), d.solid("M30-58L26-76L33-70L36-82L40-69L46-74L42-56Z", c.orange, {line = 1, bevel = 1}),
+        })},
+    }},
+    thing {"Clutter", at = {5.2, 7.6}, size = HEAP, states = {
+        {"Strewn", iso.sprite("StrewnCogs", HEAP, iso.top({0, 0}, times(16, function(index)
+            return f.cog(math.random(110), -math.random(100), math.random(7, 15), ({c.brass, c.silver, c.gold})[index % 3 + 1])
+        end)))},
+        {"Tidied", iso.sprite("BoxedCogs", HEAP, {at(0.3, 0.3, 0, f.crate({1.1, 1, 0.55}, c.wood)), at(0.85, 0.8, 0.55, {f.cog(-18, -6, 14, c.brass), f.cog(16, -10, 17, c.silver), f.cog(0, 2, 11, c.gold)})})},
+    }},
+    thing {"Pedestal", at = {8, 6.6}, size = PEDESTAL, states = {{"Empty", pedestal("EmptyPedestal", false)}, {"Nightingale", pedestal("PedestalWithBird", f.nightingale())}}},
+    thing {"Ledger", at = {0.6, 5}, size = DESK, tappable = true, look = f.standing("Ledger", DESK, {
+        block({0.05, 0.05}, {1, 1.9, 1}, c.mix(c.walnut, c.red, 0.2)), block({0, 0, 1}, {1.1, 2, 0.12}, c.wood),
+        iso.top({0, 0, 1.12}, {d.solid(d.rect(12, -78, 46, 64, 3), c.parchment, {line = 1.5, bevel = 1}), d.stroke("M12-46H58", c.sepia, 2), d.stroke("M22-72V-52M32-72V-52M42-72V-56M22-40V-20M32-40V-24", c.sepia, 1.5, 0.7)}),
+        at(0.55, 1.6, 1.12, {f.drum(8, 10, c.ink), d.solid("M0-10Q2-40 20-48Q18-24 0-10Z", c.cream, {line = 1, bevel = 1})}),
+    })},
+    f.prop("Fern", {9.9, 0.3}, {0.8, 0.8, 1.7}, f.fern(c.orange)),
+    f.prop("OilDrum", {0.4, 0.5}, {0.9, 0.9, 1.1}, {f.drum(32, 58, c.dark(c.teal)), d.at(0, -58, {f.cog(-8, -10, 14, c.brass), f.cog(14, -6, 9, c.silver)})}),
+    f.customizable(UID, {"Workbench", at = {4.4, 0.6}, size = {2.6, 1.1, 1.5}}, workbench),
+    f.customizable(UID, {"Lamp", at = {7.6, 0.8}, size = {0.8, 0.8, 2.7}}, lamp),
+
+    point {"Entrance", at = {1.5, 9}, facing = "SE"},
+    point {"Centre", at = {5.5, 4.5}},
+    point {"Talk_1", at = {4, 5.5}, facing = "E"},
+    point {"Talk_2", at = {6, 3.5}, facing = "W"},
+    point {"Talk_3", at = {6.5, 5.5}, facing = "S"},
+    point {"Talk_4", at = {3.5, 3}, facing = "N"},
+    point {"At_HighWindow", at = {4.5, 9}, facing = "NE"},
+    point {"At_TallClock", at = {9, 3}, facing = "N"},
+    point {"At_Clutter", at = {5.5, 6.5}, facing = "NW"},
+    point {"At_Pedestal", at = {8.5, 5.5}, facing = "NW"},
+    point {"At_Workbench", at = {5.5, 2.5}, facing = "SE"},
+    point {"At_Lamp", at = {8, 2.5}, facing = "SE"},
+    location.marker {"mission_action_4_1", at = {6, 8.5, 2.5}},
+    cast.everyone {at = {3, 7}},
+})
