@@ -38,7 +38,7 @@ local function standing(uid, x, y)
         with.IsoObject {position = {x, y, 0}, size = {cast.footing, cast.footing, stature}},
         with.IsoCharacter2DView {container = ".", skeletalAnimator = ".", centerPoint = "Middle", speedMove = WALKING_SPEED},
         node {"Middle", position = {0, height / 2}},
-        node {"DialogPoint", position = {0, height + 0.2}, with.IsoViewDialogPoint {}},
+        node {"DialogPoint", position = {0, height + 0.35}, with.IsoViewDialogPoint {}},
     }}
 end
 

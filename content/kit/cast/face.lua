@@ -12,7 +12,7 @@ local MOODS = strict({
     Happy = {lid = 0, brow = {8, -4}, mouth = "laugh"},
     Surprised = {lid = 0, brow = {16, -8}, mouth = "round", pupil = 0.75},
     Worried = {lid = 0.1, brow = {4, -20}, mouth = "frown"},
-    Thinking = {lid = 0.35, brow = {2, 8}, mouth = "wry", look = {0.8, -0.8}},
+    Thinking = {lid = 0.12, brow = {6, 8}, mouth = "wry", look = {0.9, -1.2}},
     Angry = {lid = 0.35, brow = {-6, 22}, mouth = "frown"},
     Blink = {lid = 1, brow = {0, 0}, mouth = "smile"},
     Yawn = {lid = 1, brow = {10, -14}, mouth = "gape"},

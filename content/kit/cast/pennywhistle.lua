@@ -37,7 +37,7 @@ local function head(view, mood)
     local crown = view.at(0, -84, 0.9, view.solid(d.circle(0, -34, 90), STRAW, {inside = d.stroke(d.circle(0, -34, 84), RIBBON, 26)}))
     local daisy = view.at(-96, 0, 0.9, d.at(-96, -124, {d.rosette(7, d.solid(d.ellipse(0, -19, 10, 16), RIBBON, {line = 2.5, bevel = 2})), d.ball(0, 0, 11, c.gold, 2.5)}))
     local bow = {d.mirrored {d.solid("M2 108L30 164L44 146Z", RIBBON, {line = 3}), d.solid("M4 108L52 88Q66 110 52 132Z", RIBBON, {line = 3})}, d.ball(0, 108, 12, RIBBON, 3)}
-    local neck = view.solid("M-46 40C-40 110-52 150-66 196Q0 226 66 196C52 150 40 110 46 40Z", DOWN, {outline = c.ink})
+    local neck = view.solid("M-46 40C-40 110-50 150-70 190Q-58 204-44 196Q-34 222-16 206Q0 234 16 206Q34 222 44 196Q58 204 70 190C50 150 40 110 46 40Z", DOWN, {outline = c.ink})
     if view.isBack then
         return {neck, view.turn < 170 and bill(view, mood), brim, crown, daisy}
     end

@@ -53,7 +53,7 @@ for name, symbol in pairs(SYMBOLS) do
 end
 
 skeleton("CommonEmotions", {
-    {"puff", sprite = "Puff", x = -26, y = -14},
-    {"cloud", sprite = "Cloud", y = 96, {"symbol", attachments = attachments}},
+    {"puff", sprite = "Puff", x = -26, y = 20},
+    {"cloud", sprite = "Cloud", y = 130, {"symbol", attachments = attachments}},
     animations = animations,
 })
