@@ -180,11 +180,15 @@ GameEntity* TestBoard::At(Position cell) const {
 }
 
 std::string TestBoard::Text() const {
+    return MainLayerText(game);
+}
+
+std::string MainLayerText(const GameContext& game) {
     std::vector<std::string> rows;
     for (int y = 0; y < game.field().height; ++y) {
         std::vector<std::string> marks;
         for (int x = 0; x < game.field().width; ++x) {
-            const GameEntity* element = At({x, y});
+            const GameEntity* element = GetMainLayerElementAtPos(game, {x, y});
             marks.push_back(element ? MarkOf(*element) : IsSpaceInPosition(game, {x, y}) ? "_" : "o");
         }
         rows.push_back(Join(marks, " "));

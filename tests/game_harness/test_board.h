@@ -23,6 +23,9 @@ namespace calverin {
 class BoardSurroundings;
 class IFinishGameHandler;
 
+/// In the marks of the level text, rows parted by " / ".
+std::string MainLayerText(const GameContext& game);
+
 Ref<IGameParams> MakeGameParams(std::string_view text, std::vector<BoosterType> selectedBoosters = {});
 
 /// What the board has told the world outside.
@@ -90,7 +93,6 @@ public:
     /// The active main-layer element, or null.
     GameEntity* At(Position cell) const;
     int Count(const ecs::Matcher<GameEntity>& matcher) { return game.GetGroup(matcher).count(); }
-    /// The main layer in the marks of the level text, rows parted by " / ".
     std::string Text() const;
 
     RunningBoard& running() { return *_board; }

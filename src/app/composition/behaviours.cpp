@@ -1,8 +1,10 @@
 #include "app/composition/behaviours.h"
 
+#include "app/composition/app_init_component.h"
 #include "app/engine/engine_bindings.h"
 #include "game/level/level_flow_bindings.h"
 #include "match3/view/board_view_bindings.h"
+#include "platform/scene/behaviour_registry.h"
 #include "presentation/view_bindings.h"
 #include "story/scene/scene_view_bindings.h"
 #include "story/script/character_view/character_view_bindings.h"
@@ -13,6 +15,7 @@
 namespace calverin {
 
 void RegisterGameBehaviours(platform::BehaviourRegistry& registry) {
+    registry.Add<AppInitComponent>("AppInitComponent");
     RegisterEngineBehaviours(registry);
     RegisterViewBehaviours(registry);
     RegisterLocationSceneBehaviours(registry);

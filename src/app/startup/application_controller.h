@@ -1,4 +1,4 @@
-// The owner of the application's model, its start-up sequence and its main queue.
+// The root of the running game: it sets up the controllers, runs start-up and leads on to the first playable screen.
 #pragma once
 
 #include "base/enum.h"
@@ -9,17 +9,32 @@ namespace calverin {
 
 class IApplication;
 
-NAMED_ENUM(ApplicationState, Uninitialized, Initialized, Starting, Ready, Working, ShuttingDown);
+/// `Ready` follows start-up, whether that succeeded or not; `Working` begins when the player is in the story.
+NAMED_ENUM(ApplicationControllerState, Uninitialized, Initialized, Starting, Ready, Working, ShuttingDown);
+
+struct ApplicationSettings {
+    /// A longer stay in the background starts a new session.
+    static constexpr int MAX_IN_BACKGROUND_TIME_SECONDS = 1800;
+    static constexpr int MAX_RATE = 5;
+    static constexpr int RATE_APP_DEFAULT_LEVEL = 8;
+    static constexpr int TOP_CHAPTER_WITH_LOCATION_BACKGROUNDS = 2;
+};
+
+/// Keeps the window that asks for a rating, which it makes on first use.
+class IRateAppWindowOwner : public virtual Object {
+public:
+    virtual Ref<ITask> CreateShowRateApp() = 0;
+};
 
 class IApplicationController : public virtual IController {
 public:
-    Event<ApplicationState> StateChanged;
+    Event<> StateChanged;
 
-    virtual ApplicationState state() const = 0;
-    /// Empty before the set-up.
+    virtual ApplicationControllerState state() const = 0;
+    /// There before any other controller is set up.
     virtual const Ref<IApplication>& application() const = 0;
 
-    /// From `Initialized` only.
+    /// Begins start-up. Throws in any state but `Initialized`.
     virtual void Run() = 0;
     virtual Ref<ITask> CreateShowRateApp() = 0;
 };

@@ -1,5 +1,6 @@
 #include "game/level/level_flow_bindings.h"
 
+#include "game/level/field_outside_area.h"
 #include "game/level/finish/level_follow_ups.h"
 #include "game/level/game_controller_impl.h"
 #include "game/level/game_factory_impl.h"
@@ -27,6 +28,7 @@ void BindLevelFlow(IDependencyContrainer& container) {
         .BindSingleton<IAddMovesOffer, GameUIController>()
         .BindSingleton<IGameStatController, GameStatController>()
         .BindSingleton<IGameFactory, GameFactory>()
+        .BindSingleton<IFieldOutsideArea, FieldOutsideArea>()
         .BindSingleton<GameTaskFactory>()
         .BindSingleton<LevelFollowUps>();
 }

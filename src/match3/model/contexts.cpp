@@ -87,9 +87,21 @@ AnimationEntity* AnimationContext::GetEntityWithRadialExplosionAnimationParam(in
 
 InputContext::InputContext() : Context("Input", kInputComponents) {}
 
+namespace {
+
+std::unique_ptr<Contexts> sharedContexts;
+
+}  // namespace
+
 Contexts& Contexts::sharedInstance() {
-    static Contexts instance;
-    return instance;
+    if (!sharedContexts) {
+        sharedContexts = std::make_unique<Contexts>();
+    }
+    return *sharedContexts;
+}
+
+void DropSharedContexts() {
+    sharedContexts.reset();
 }
 
 void Contexts::Reset() {

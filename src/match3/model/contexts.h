@@ -98,4 +98,7 @@ public:
     ViewContext view;
 };
 
+/// For a game that was cut off in a level: the next `sharedInstance` is a new one.
+void DropSharedContexts();
+
 }  // namespace calverin

@@ -326,8 +326,26 @@ private:
             PushObject(*object);
         } else if (object || value.isNil()) {
             lua_pushnil(_lua);
+        } else if (std::holds_alternative<std::shared_ptr<const ScriptTable>>(held)) {
+            PushTable(value.AsTable());
         } else {
-            throw NotImplementedException("Tables and functions do not go back into a script");
+            throw NotImplementedException("Functions do not go back into a script");
+        }
+    }
+
+    void PushTable(const ScriptTable& table) {
+        if (!lua_checkstack(_lua, 2)) {
+            throw ScriptRuntimeException("a value is too large to pass");
+        }
+        lua_createtable(_lua, static_cast<int>(table.items.size()), static_cast<int>(table.fields.size()));
+        int position = 0;
+        for (const ScriptValue& item : table.items) {
+            Push(item);
+            lua_rawseti(_lua, -2, ++position);
+        }
+        for (const auto& [key, field] : table.fields) {
+            Push(field);
+            lua_setfield(_lua, -2, key.c_str());
         }
     }
 

@@ -1,9 +1,15 @@
 #include "presentation/audio/audio_bindings.h"
 
+#include "app/engine/manager_object.h"
 #include "presentation/audio/audio_controller_impl.h"
+#include "presentation/audio/audio_manager.h"
 #include "presentation/audio/audio_tasks.h"
 
 namespace calverin {
+
+void BindAudioManager(IDependencyContrainer& container) {
+    container.BindTo<IAudioManager>(CreateManagerObject<EngineAudioManager>("AudioManager"));
+}
 
 void BindAudio(IDependencyContrainer& container) {
     container.BindSingleton<IAudioController, AudioController>()

@@ -13,6 +13,7 @@ namespace calverin {
 void BindLocationScene(IDependencyContrainer& container) {
     container.BindSingleton<ISceneViewController, SceneViewController>()
         .BindSingleton<IViewController, SceneViewController>()
+        .BindSingleton<ILocationScreenHost, SceneViewController>()
         .BindSingleton<IAnimationTaskFactory, AnimationTaskFactory>()
         .BindSingleton<IAnimationController, AnimationController>()
         .BindSingleton<ICameraController, CameraController>();

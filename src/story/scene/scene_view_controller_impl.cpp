@@ -96,4 +96,8 @@ void SceneViewController::DoManagedDispose() {
     _sceneDidChange.Clear();
 }
 
+ScreenStage SceneViewController::locationStage() const {
+    return view() ? ScreenStage{view(), view()->locationCamera()} : ScreenStage{};
+}
+
 }  // namespace calverin

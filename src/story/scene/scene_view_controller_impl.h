@@ -4,13 +4,16 @@
 #include "core/callback_list.h"
 #include "core/injection/container.h"
 #include "story/scene/scene_view_controller.h"
+#include "ui/framework/screens/screen_hosts.h"
 
 namespace calverin {
 
 class IAutoPoolablePool;
 
-class SceneViewController final : public Controller, public ISceneViewController {
+class SceneViewController final : public Controller, public ISceneViewController, public ILocationScreenHost {
 public:
+    ScreenStage locationStage() const override;
+
     using Inject = Deps<IDependencyInjection, IAutoPoolablePool>;
     SceneViewController(IDependencyInjection& dependencyInjection, IAutoPoolablePool& autoPoolablePool)
         : _dependencyInjection(dependencyInjection), _autoPoolablePool(autoPoolablePool) {}

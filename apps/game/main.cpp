@@ -1,0 +1,56 @@
+// The game.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/composition/game_host.h"
+#include "platform/assets/bundle_format.h"
+#include "platform/device/device.h"
+
+namespace {
+
+using namespace calverin;
+
+void AddOptions(CLI::App& app, EngineOptions& engine, LaunchOptions& launch) {
+    const auto setSize = [&engine](const std::pair<int, int>& size) { std::tie(engine.width, engine.height) = size; };
+    const auto checkUrl = [](const std::string& url) {
+        const bool isKnown = url.starts_with("http://") || url.starts_with("https://") || url.starts_with("file://");
+        return std::string(isKnown ? "" : "must begin with http://, https:// or file://");
+    };
+    app.add_option("--data-dir", engine.dataFolder, "Where the save and the settings are kept")->type_name("DIR");
+    app.add_option_function<std::pair<int, int>>("--size", setSize, "The window's size in pixels")
+        ->type_name("WxH")
+        ->delimiter('x')
+        ->check(CLI::Range(320, 8192));
+    app.add_flag("--fullscreen", engine.fullscreen, "Fill the screen");
+    app.add_option("--lang", engine.language, "The language, if not the system's")->check(CLI::IsMember({"en", "ru"}));
+    app.add_option("--assets-url", launch.assetsUrl, "Where to load content from, if not the local pack")
+        ->type_name("URL")
+        ->check(checkUrl);
+    app.add_flag("--console", launch.console, "Enable the developer console");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    EngineOptions engine{.headless = false, .title = "Calverin", .width = 1280, .height = 720};
+    LaunchOptions launch;
+    CLI::App app("Calverin: a detective story, told between boards of crystals.", "calverin");
+    AddOptions(app, engine, launch);
+    try {
+        app.parse(argc, argv);
+        engine.contentFolder = DefaultPackFolder();
+        if (engine.dataFolder.empty()) {
+            engine.dataFolder = UserDataFolder("calverin");
+        }
+        GameHost(engine, launch).engine().Run();
+        return 0;
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "calverin: " << error.what() << '\n';
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "calverin: " << error.what() << '\n';
+        return 1;
+    }
+}

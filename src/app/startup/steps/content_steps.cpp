@@ -1,0 +1,183 @@
+#include "app/startup/steps/content_steps.h"
+
+#include "app/engine/file_managers.h"
+#include "app/engine/video_player.h"
+#include "core/error_handler.h"
+#include "economy/player/player.h"
+#include "economy/player/player_controller.h"
+#include "localization/lang.h"
+#include "localization/localization_manager.h"
+#include "presentation/video/video_controller.h"
+#include "resources/path_resolver.h"
+#include "resources/resource_controller.h"
+#include "service/info_service.h"
+#include "story/chapter/chapter_controller.h"
+#include "story/script/runner/embedded_script_controller.h"
+
+namespace calverin {
+
+namespace {
+
+bool IsNetworkFailure(const Result& result) {
+    return result.error() && ErrorExtension::IsWebRequestError(result.error(), false);
+}
+
+}  // namespace
+
+void StartupLoadCommonEmbeddedScriptsTask::DoExecute() {
+    ExecuteChildTask(_resourceController.CreateLoadResource<std::string>(Asset::CommonScript()),
+                     Bind<&StartupLoadCommonEmbeddedScriptsTask::OnLoaded>(this));
+}
+
+void StartupLoadCommonEmbeddedScriptsTask::OnLoaded(const TaskResult& result) {
+    if (CheckResultOrFail(result, ApplicationErrorCode::STARTUP_LOAD_COMMON_ES_FAILED, "Can't load common ES.",
+                          Lang::applicationErrorStartupLoadCommonEsFailedMsg)) {
+        _embeddedScriptController.SetCommonScript(result.data().As<Ref<IResource<std::string>>>());
+        Succeed();
+    }
+}
+
+StartupPrepareIntroTask::StartupPrepareIntroTask(IVideoController& videoController, IPlayerController& playerController,
+                                                 IResourceController& resourceController,
+                                                 ILocalizationManager& localizationManager, IFileManager& fileManager,
+                                                 IPathResolver& pathResolver,
+                                                 IConnectionErrorHandler& connectionErrorHandler)
+    : _videoController(videoController),
+      _playerController(playerController),
+      _resourceController(resourceController),
+      _localizationManager(localizationManager),
+      _fileManager(fileManager),
+      _pathResolver(pathResolver),
+      _connectionErrorHandler(connectionErrorHandler) {}
+
+void StartupPrepareIntroTask::DoExecute() {
+    if (_playerController.current()->introShowed()) {
+        Succeed();
+    } else {
+        Fetch();
+    }
+}
+
+void StartupPrepareIntroTask::Fetch() {
+    const std::optional<Locale>& locale = _localizationManager.currentLocale();
+    if (!locale) {
+        FailWith(ApplicationErrorCode::CURRENT_LOCALE_REQUIRED, "Current localization is not set",
+                 Lang::applicationErrorStartupPrepareIntroFailedMsg);
+        return;
+    }
+    const VideoResolution resolution = _videoController.GetResolution();
+    _localCopy = Asset::IntroVideo(locale->language(), resolution, true);
+    const std::string target = _pathResolver.GetPath(*_localCopy);
+    if (_fileManager.Exists(target)) {
+        Prepare();
+        return;
+    }
+    const std::string source = _pathResolver.GetPath(Asset::IntroVideo(locale->language(), resolution, false));
+    ExecuteChildTask(_resourceController.CreateDownloadFile(source, target),
+                     Bind<&StartupPrepareIntroTask::OnDownloaded>(this));
+}
+
+void StartupPrepareIntroTask::OnDownloaded(const TaskResult& result) {
+    if (isWorkingPhase() && IsNetworkFailure(result)) {
+        _connectionErrorHandler.HandleError(result.error(),
+                                            Bind<&StartupPrepareIntroTask::OnConnectionErrorHandled>(this),
+                                            Lang::videoErrorLoadIntroRequestFailedMsg.ToString(), true);
+    } else if (CheckOrFail(result, "Download video failed")) {
+        Prepare();
+    }
+}
+
+void StartupPrepareIntroTask::OnConnectionErrorHandled(const Result& result) {
+    if (CheckOrFail(result, "Can't prepare intro to playing")) {
+        Fetch();
+    }
+}
+
+void StartupPrepareIntroTask::Prepare() {
+    ExecuteChildTask(_videoController.CreatePrepareVideo(*_localCopy),
+                     Bind<&StartupPrepareIntroTask::OnPrepared>(this));
+}
+
+void StartupPrepareIntroTask::OnPrepared(const TaskResult& result) {
+    if (!isWorkingPhase()) {
+        return;
+    }
+    if (!result.error() && result.data().As<Ref<IVideoPlayer>>()->isPrepared()) {
+        Succeed();
+        return;
+    }
+    // A copy that does not play would fail every later start too.
+    _fileManager.Delete(_pathResolver.GetPath(*_localCopy));
+    if (CheckOrFail(result, "Prepare intro video failed")) {
+        FailWith(ApplicationErrorCode::INTRO_VIDEO_PLAYER_NOT_PREPARED,
+                 "Prepare intro video completed, but video player not prepared",
+                 Lang::applicationErrorStartupPrepareIntroFailedMsg);
+    }
+}
+
+bool StartupPrepareIntroTask::CheckOrFail(const Result& result, std::string description) {
+    return CheckResultOrFail(result, ApplicationErrorCode::PREPARE_INTRO_FAILED, std::move(description),
+                             Lang::applicationErrorStartupPrepareIntroFailedMsg);
+}
+
+StartupPreloadInvestigationTask::StartupPreloadInvestigationTask(IChapterController& chapterController,
+                                                                 IInfoService& infoService,
+                                                                 IConnectionErrorHandler& connectionErrorHandler)
+    : _chapterController(chapterController),
+      _infoService(infoService),
+      _connectionErrorHandler(connectionErrorHandler) {}
+
+void StartupPreloadInvestigationTask::DoExecute() {
+    _infoService.LoadSavedGame(Bind<&StartupPreloadInvestigationTask::OnLoadSaveGame>(this));
+}
+
+void StartupPreloadInvestigationTask::OnLoadSaveGame(const ResultOf<LoadSavedGameResponseData>& result) {
+    if (!CheckResultOrFail(result, ApplicationErrorCode::STARTUP_LOAD_SAVED_GAME_FAILED, "Can't load game save data.",
+                           Lang::applicationErrorStartupLoadSavedGameFailedMsg)) {
+        return;
+    }
+    if (!result.data()) {
+        FailWith(ApplicationErrorCode::STARTUP_INVALID_SAVED_GAME_DATA, "Game save data is null.",
+                 Lang::applicationErrorStartupInvalidSavedGameDataMsg);
+        return;
+    }
+    _investigation = result.value().investigation;
+    Trace("OnLoadSaveGame: ", _investigation);
+    LoadChapter();
+}
+
+void StartupPreloadInvestigationTask::LoadChapter() {
+    const ProgressOptions options = ProgressOptions::IncreaseOnly | ProgressOptions::IgnoreFailed;
+    const SeasonChapter chapter{static_cast<std::uint16_t>(_investigation.season),
+                                static_cast<std::uint16_t>(_investigation.chapter)};
+    const bool isStarted = _investigation.currentState != InvestigationState::NotStarted;
+    const Ref<ITask> load = _chapterController.CreateLoadChapter(
+        chapter, isStarted ? std::optional(_investigation) : std::nullopt, options);
+    ProgressByTask(load, options);
+    ExecuteChildTask(load, Bind<&StartupPreloadInvestigationTask::OnChapterLoaded>(this));
+}
+
+void StartupPreloadInvestigationTask::OnChapterLoaded(const TaskResult& result) {
+    if (isWorkingPhase() && IsNetworkFailure(result)) {
+        _connectionErrorHandler.HandleError(
+            result.error(), Bind<&StartupPreloadInvestigationTask::OnConnectionErrorHandled>(this),
+            Lang::applicationErrorStartupLoadResourcesRequestFailedMsg.ToString(), true);
+    } else if (CheckOrFail(result)) {
+        Succeed();
+    }
+}
+
+void StartupPreloadInvestigationTask::OnConnectionErrorHandled(const Result& result) {
+    if (CheckOrFail(result)) {
+        LoadChapter();
+    }
+}
+
+bool StartupPreloadInvestigationTask::CheckOrFail(const Result& result) {
+    return CheckResultOrFail(
+        result, ApplicationErrorCode::STARTUP_LOAD_CHAPTER_FAILED,
+        fmt::format("Load chapter s{:02}c{:02} at startup failed", _investigation.season, _investigation.chapter),
+        Lang::applicationErrorStartupLoadChapterFailedMsg);
+}
+
+}  // namespace calverin

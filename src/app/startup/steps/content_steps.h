@@ -1,0 +1,88 @@
+// The steps of start-up that fetch the story: the common script, the intro and the saved chapter.
+#pragma once
+
+#include <optional>
+
+#include "app/model/application_error_code.h"
+#include "core/injection/container.h"
+#include "resources/asset.h"
+#include "service/responses.h"
+
+namespace calverin {
+
+class IChapterController;
+class IConnectionErrorHandler;
+class IEmbeddedScriptController;
+class IFileManager;
+class IInfoService;
+class ILocalizationManager;
+class IPathResolver;
+class IPlayerController;
+class IResourceController;
+class IVideoController;
+
+class StartupLoadCommonEmbeddedScriptsTask final : public ApplicationTask {
+public:
+    using Inject = Deps<IEmbeddedScriptController, IResourceController>;
+    StartupLoadCommonEmbeddedScriptsTask(IEmbeddedScriptController& embeddedScriptController,
+                                         IResourceController& resourceController)
+        : _embeddedScriptController(embeddedScriptController), _resourceController(resourceController) {}
+
+private:
+    void DoExecute() override;
+    void OnLoaded(const TaskResult& result);
+
+    IEmbeddedScriptController& _embeddedScriptController;
+    IResourceController& _resourceController;
+};
+
+/// For a player who has not seen the intro: downloads it, unless an earlier run has, and makes it ready to play.
+class StartupPrepareIntroTask final : public ApplicationTask {
+public:
+    using Inject = Deps<IVideoController, IPlayerController, IResourceController, ILocalizationManager, IFileManager,
+                        IPathResolver, IConnectionErrorHandler>;
+    StartupPrepareIntroTask(IVideoController& videoController, IPlayerController& playerController,
+                            IResourceController& resourceController, ILocalizationManager& localizationManager,
+                            IFileManager& fileManager, IPathResolver& pathResolver,
+                            IConnectionErrorHandler& connectionErrorHandler);
+
+private:
+    void DoExecute() override;
+    void Fetch();
+    void OnDownloaded(const TaskResult& result);
+    void OnConnectionErrorHandled(const Result& result);
+    void Prepare();
+    void OnPrepared(const TaskResult& result);
+    bool CheckOrFail(const Result& result, std::string description);
+
+    IVideoController& _videoController;
+    IPlayerController& _playerController;
+    IResourceController& _resourceController;
+    ILocalizationManager& _localizationManager;
+    IFileManager& _fileManager;
+    IPathResolver& _pathResolver;
+    IConnectionErrorHandler& _connectionErrorHandler;
+    std::optional<Asset> _localCopy;
+};
+
+class StartupPreloadInvestigationTask final : public ApplicationProgressTask {
+public:
+    using Inject = Deps<IChapterController, IInfoService, IConnectionErrorHandler>;
+    StartupPreloadInvestigationTask(IChapterController& chapterController, IInfoService& infoService,
+                                    IConnectionErrorHandler& connectionErrorHandler);
+
+private:
+    void DoExecute() override;
+    void OnLoadSaveGame(const ResultOf<LoadSavedGameResponseData>& result);
+    void LoadChapter();
+    void OnChapterLoaded(const TaskResult& result);
+    void OnConnectionErrorHandled(const Result& result);
+    bool CheckOrFail(const Result& result);
+
+    IChapterController& _chapterController;
+    IInfoService& _infoService;
+    IConnectionErrorHandler& _connectionErrorHandler;
+    CurrentInvestigationData _investigation;
+};
+
+}  // namespace calverin

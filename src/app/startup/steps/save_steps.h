@@ -1,0 +1,58 @@
+// The steps of start-up that open the save and fill the player from it.
+#pragma once
+
+#include "app/model/application_error_code.h"
+#include "core/injection/container.h"
+
+namespace calverin {
+
+class IAnalyticsController;
+class IAuthService;
+class ICustomizableObjectController;
+class IGameStatController;
+class IPlayer;
+class IPushNotificationController;
+class ISQLiteController;
+class ISettingsController;
+struct AuthResponseData;
+
+class StartupSQLiteConnectTask final : public DomainTask<ApplicationErrorCode, LogSection::SQLite> {
+public:
+    using Inject = Deps<ISQLiteController>;
+    explicit StartupSQLiteConnectTask(ISQLiteController& sqLiteController) : _sqLiteController(sqLiteController) {}
+
+private:
+    void DoExecute() override;
+    void OnConnected(const Result& result);
+
+    ISQLiteController& _sqLiteController;
+};
+
+class StartupAuthTask final : public ApplicationTask {
+public:
+    using Inject = Deps<IAuthService, IPushNotificationController, ISettingsController, IAnalyticsController,
+                        IGameStatController, ICustomizableObjectController>;
+    StartupAuthTask(IAuthService& authService, IPushNotificationController& notificationController,
+                    ISettingsController& settingsController, IAnalyticsController& analyticsController,
+                    IGameStatController& gameStatController,
+                    ICustomizableObjectController& customizableObjectController);
+
+    /// The player is filled in place.
+    void Setup(Ref<IPlayer> player);
+
+private:
+    void DoExecuteIfSetup() override;
+    void OnAuth(const ResultOf<AuthResponseData>& result);
+    /// For a level that the last run left open, and the service has now settled as lost.
+    void ReportAutoFinishedLevel(const AuthResponseData& response);
+
+    IAuthService& _authService;
+    IPushNotificationController& _notificationController;
+    ISettingsController& _settingsController;
+    IAnalyticsController& _analyticsController;
+    IGameStatController& _gameStatController;
+    ICustomizableObjectController& _customizableObjectController;
+    Ref<IPlayer> _player;
+};
+
+}  // namespace calverin

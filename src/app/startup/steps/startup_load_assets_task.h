@@ -1,0 +1,47 @@
+// The longest step of start-up: the manifest, and the bundles that every part of the game needs.
+#pragma once
+
+#include <deque>
+
+#include "app/model/application_error_code.h"
+#include "core/injection/container.h"
+
+namespace platform {
+class AssetBundle;
+class AssetBundleManifest;
+}  // namespace platform
+
+namespace calverin {
+
+class IConnectionErrorHandler;
+class IResourceController;
+
+/// A bundle that the network fails to bring is asked for again once the player has confirmed the alert.
+class StartupLoadAssetsTask final : public ApplicationProgressTask {
+public:
+    using Inject = Deps<IResourceController, IConnectionErrorHandler>;
+    StartupLoadAssetsTask(IResourceController& resourceController, IConnectionErrorHandler& connectionErrorHandler);
+    ~StartupLoadAssetsTask() override;
+
+private:
+    void DoExecute() override;
+    void LoadNextBundle();
+    void OnBundleProgress(IProgressTask& load, float progress);
+    void OnBundleLoaded(const TaskResult& result);
+    void OnConnectionErrorHandled(const Result& result);
+    /// These two fail the task where they return false.
+    bool TakeManifest(const AssetBundle& mainBundle);
+    bool HoldBundle(Ref<AssetBundle> bundle);
+
+    IResourceController& _resourceController;
+    IConnectionErrorHandler& _connectionErrorHandler;
+
+    /// The first is the one being loaded: the main bundle, until there is a manifest.
+    std::deque<std::string> _bundleNames;
+    std::size_t _bundlesCount = 0;
+    Ref<AssetBundleManifest> _manifest;
+    Ref<AssetBundle> _assets;
+    Ref<AssetBundle> _assetsVariant;
+};
+
+}  // namespace calverin

@@ -1,0 +1,76 @@
+#include "app/startup/user_sessions.h"
+
+#include "app/engine/device_managers.h"
+#include "app/model/application.h"
+#include "app/settings/player_prefs.h"
+#include "app/startup/application_controller.h"
+#include "app/time/time_manager.h"
+#include "outward/analytics/analytics.h"
+#include "support/performance/performance_controller.h"
+#include "support/text/parsing.h"
+
+namespace calverin {
+
+namespace {
+
+constexpr std::string_view kSessionNumKey = "session_num";
+/// In minutes of Unix time, and kept only until the second session.
+constexpr std::string_view kFirstSessionTimeKey = "first_session_time_m";
+
+}  // namespace
+
+UserSessions::UserSessions(IApplicationController& applicationController, IPlayerPrefs& playerPrefs,
+                           ITimeManager& timeManager, ISystemInfoManager& systemInfoManager,
+                           IPerformanceController& performanceController)
+    : _applicationController(applicationController),
+      _playerPrefs(playerPrefs),
+      _timeManager(timeManager),
+      _systemInfoManager(systemInfoManager),
+      _performanceController(performanceController) {}
+
+void UserSessions::StartNewSession() {
+    const int session = _playerPrefs.GetInt(kSessionNumKey) + 1;
+    _applicationController.application()->setSessionNum(session);
+
+    const auto minutes = static_cast<int>(_timeManager.currentTimeMilliseconds() / 60'000);
+    if (session == 1) {
+        FirstSession();
+        _playerPrefs.SetInt(kFirstSessionTimeKey, minutes);
+    } else if (session == 2 && _playerPrefs.HasKey(kFirstSessionTimeKey)) {
+        const int firstSessionMinutes = _playerPrefs.GetInt(kFirstSessionTimeKey);
+        _playerPrefs.DeleteKey(kFirstSessionTimeKey);
+        SAnalytics::app().SecondSession(minutes - firstSessionMinutes);
+    }
+    _playerPrefs.SetInt(kSessionNumKey, session);
+    _playerPrefs.Save();
+    SAnalytics::app().Session(session);
+}
+
+void UserSessions::FirstSession() {
+    const DeviceProfile& device = _systemInfoManager.profile();
+    const Performance& performance = _performanceController.currentPerformance();
+    IAnalyticsApplicationEventDispatcher& analytics = SAnalytics::app();
+    analytics.SystemInfo(device.operatingSystem, device.deviceModel, device.processorFrequencyMHz,
+                         device.processorCount, device.processorType, device.systemMemorySizeMB);
+    analytics.GraphicsInfo(ToText(device.graphicsDeviceType), device.graphicsDeviceName, device.graphicsDeviceVersion,
+                           device.graphicsMemorySizeMB, device.isGraphicsMultiThreaded, device.graphicsShaderLevel,
+                           device.maxTextureSize);
+    analytics.AndroidDevice(device.operatingSystem, GetAndroidVersion(device.operatingSystem),
+                            _performanceController.GetHandheldType(), _performanceController.GetDiagonalInches());
+    analytics.Performance(performance.reducedValue, performance.deviceType);
+}
+
+void UserSessions::OnApplicationBackground() {
+    _timeMoveInBackground = _timeManager.currentTimeMilliseconds();
+}
+
+void UserSessions::OnApplicationForeground() {
+    const std::int64_t left = std::exchange(_timeMoveInBackground, 0);
+    const std::int64_t away = _timeManager.currentTimeMilliseconds() - left;
+    if (left > 0 && away > ApplicationSettings::MAX_IN_BACKGROUND_TIME_SECONDS * 1000) {
+        _applicationController.application()->setRunType(ApplicationRunType::Return);
+        StartNewSession();
+    }
+}
+
+}  // namespace calverin

@@ -1,0 +1,112 @@
+#include <iostream>
+
+#include "base/files.h"
+#include "game_harness/save_file.h"
+#include "match3/level/file/level_file.h"
+#include "match3/level/file/level_text.h"
+#include "platform/net/web_client.h"
+#include "platform/services/local/local_services.h"
+#include "playtest/driver/commands.h"
+
+namespace calverin::playtest {
+
+namespace {
+
+template <class Enum>
+Enum ReadEnum(const ScriptValue& name) {
+    if (const std::optional<Enum> value = ParseEnum<Enum>(name.AsText())) {
+        return *value;
+    }
+    throw ArgumentException(Concat("There is no ", ShortName<Enum>(), " named \"", name.AsText(), "\"."));
+}
+
+/// As the save stores it.
+std::string ReadSaveText(const ScriptValue& value) {
+    return std::holds_alternative<bool>(value.variant()) ? SaveRecordUtil::GetValueForSave(value.AsBool())
+                                                         : value.AsText();
+}
+
+DateTime TimeAfter(const Session& session, int seconds) {
+    return DateTime::FromUnixMilliseconds(session.now() + std::int64_t{1000} * seconds);
+}
+
+void AddSaveCommands(Commands& commands, Session& session) {
+    const SaveFile save = SaveFile::In(session.options().dataFolder);
+    commands.AddAction("CreateProfile",
+                       [&, save](Arguments a) { save.CreateProfile(TimeAfter(session, a.IntOr(0, 0))); });
+    commands.AddAction("SetPlayer", [save](Arguments a) { save.SetPlayer(a[0].AsText(), ReadSaveText(a[1])); });
+    commands.AddAction("SetInvestigation",
+                       [save](Arguments a) { save.SetInvestigation(a[0].AsText(), ReadSaveText(a[1])); });
+    commands.AddAction("SetBoosters",
+                       [save](Arguments a) { save.SetBoosters(ReadEnum<BoosterType>(a[0]), a[1].AsInt()); });
+    commands.AddQuery("SavedBoosters", [save](Arguments a) { return save.boosters(ReadEnum<BoosterType>(a[0])); });
+    commands.AddQuery("Sql", [save](Arguments a) { return save.Rows(a[0].AsText()); });
+    commands.AddQuery("SaveTime",
+                      [&](Arguments a) { return SaveRecordUtil::GetValueForSave(TimeAfter(session, a.IntOr(0, 0))); });
+}
+
+void AddFileCommands(Commands& commands, Session& session) {
+    commands.AddAction("Substitute", [&](Arguments a) {
+        session.Substitute(a[0].AsText(), a[1].isNil() ? std::nullopt : std::optional(a[1].AsText()));
+    });
+    commands.AddAction("SetLevel", [&](Arguments a) {
+        session.Substitute(Concat("Streaming/LevelData/Level_0_", a[0].AsInt(), ".data"),
+                           SimpleBinaryFormatter::Serialize(ParseLevelText(a[1].AsText())));
+    });
+    commands.AddAction("WriteData",
+                       [&](Arguments a) { WriteFile(session.options().dataFolder / a[0].AsText(), a[1].AsText()); });
+    commands.AddQuery("DataFiles", [&](Arguments) { return ListToJson(FilesBelow(session.options().dataFolder)); });
+}
+
+void AddNetworkCommands(Commands& commands, Session& session) {
+    commands.AddAction("ServePack", [&](Arguments) { session.ServePack(); });
+    commands.AddAction("SetServerFault", [&](Arguments a) {
+        using enum HttpServer::Fault;
+        const std::map<std::string, HttpServer::Fault> faults = {
+            {"None", None}, {"ServerError", ServerError}, {"Cut", Cut}, {"Stall", Stall}};
+        session.ServePack().SetFault(a[0].AsText(), faults.at(a[1].AsText()));
+    });
+    commands.AddQuery("ServerRequests", [&](Arguments) { return ListToJson(session.ServePack().requests()); });
+    commands.AddAction("SetWaitsForAnswers",
+                       [&](Arguments a) { session.engine().Get<WebClient>().setWaitsForAnswers(a[0].AsBool()); });
+
+    commands.AddAction("SetServiceMode",
+                       [&](Arguments a) { session.SetServiceMode(a[0].AsText(), ReadEnum<ServiceMode>(a[1])); });
+    commands.AddQuery("Journal", [&](Arguments a) {
+        return Json::Array(session.engine().Get<LocalServices>().ByName(a[0].AsText()).journal().Read());
+    });
+}
+
+EngineOptions ReadStartOptions(const SessionOptions& defaults, const ScriptTable& given) {
+    const auto numberOr = [&](std::string_view key, int fallback) {
+        return given[key].isNil() ? fallback : given[key].AsInt();
+    };
+    return {.width = numberOr("width", defaults.width),
+            .height = numberOr("height", defaults.height),
+            .language = given["lang"].isNil() ? defaults.language : given["lang"].AsText()};
+}
+
+}  // namespace
+
+void AddDeviceCommands(Commands& commands, Session& session) {
+    AddSaveCommands(commands, session);
+    AddFileCommands(commands, session);
+    AddNetworkCommands(commands, session);
+
+    commands.AddAction("Start",
+                       [&](Arguments a) { session.Start(ReadStartOptions(session.options(), a[0].AsTable())); });
+    commands.AddAction("Quit", [&](Arguments) { session.Quit(); });
+    commands.AddAction("Kill", [&](Arguments) { session.Kill(); });
+    commands.AddAction("SetBackground", [&](Arguments a) { session.engine().SetPaused(a[0].AsBool()); });
+    commands.AddAction("Step", [&](Arguments a) { session.Step(a.IntOr(0, 1)); });
+    commands.AddQuery("Frame", [&](Arguments) { return session.engine().time().frameCount(); });
+    commands.AddAction("MoveClock",
+                       [&](Arguments a) { session.setNow(session.now() + std::int64_t{1000} * a[0].AsInt()); });
+
+    commands.AddAction("ExpectError", [&](Arguments a) { session.AllowError(a[0].AsText(), true); });
+    commands.AddAction("AllowError", [&](Arguments a) { session.AllowError(a[0].AsText(), false); });
+    commands.AddQuery("LogLines", [&](Arguments) { return ListToJson(session.log()); });
+    commands.AddAction("Print", [](Arguments a) { std::cout << a[0].AsText() << std::endl; });
+}
+
+}  // namespace calverin::playtest

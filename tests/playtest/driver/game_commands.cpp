@@ -1,0 +1,126 @@
+#include "app/activity/user_activity_controller.h"
+#include "app/model/application.h"
+#include "app/startup/application_controller.h"
+#include "economy/lives/player_lives.h"
+#include "economy/player/player.h"
+#include "economy/player/player_controller.h"
+#include "game/level/game_controller.h"
+#include "game/level/game_view_controller.h"
+#include "game_harness/board_bot.h"
+#include "game_harness/test_board.h"
+#include "match3/level/gameplay.h"
+#include "match3/model/level/game_params.h"
+#include "match3/model/level/goal.h"
+#include "match3/model/queries/state_queries.h"
+#include "match3/view/scene/game_view.h"
+#include "playtest/driver/commands.h"
+#include "story/chapter/location.h"
+#include "story/investigation/investigation.h"
+#include "story/investigation/investigation_controller.h"
+#include "story/investigation/mission.h"
+#include "ui/framework/controller/ui_controller.h"
+#include "ui/framework/views/ui_window.h"
+#include "ui/framework/windows/window_controller.h"
+
+namespace calverin::playtest {
+
+namespace {
+
+Json DescribeState(const Session& session) {
+    const auto& application = session.Shared<IApplicationController>();
+    const auto& ui = session.Shared<IUIController>();
+    Json windows = Json::Array();
+    Json top;
+    for (const Ref<UIWindow>& window : session.Shared<IWindowController>().openedWindows()) {
+        windows.Append(ToText(window->window()));
+        top = window->state() == PopupState::Opened ? ToText(window->window()) : Json();
+    }
+    return Json::Record({
+        {"application", ToText(application.state())},
+        {"session", application.application()->sessionNum()},
+        {"runType", ToText(application.application()->runType())},
+        {"screen", ToText(ui.currentScreen())},
+        {"preloader", ui.isPreloaderActive()},
+        {"windows", windows},
+        {"window", top},
+        {"cutScene", session.Shared<IInvestigationController>().cutSceneState() == CutSceneState::Started},
+        {"idle", session.Shared<IUserActivityController>().currentState() == UserActivityState::Idle},
+    });
+}
+
+Json DescribePlayer(const IPlayer& player) {
+    return Json::Record({
+        {"level", player.level()},
+        {"coins", player.cash()},
+        {"stars", player.stars()},
+        {"lives", player.lives()->count()},
+        {"mouseName", player.mouseName()},
+        {"introShowed", player.introShowed()},
+    });
+}
+
+Json DescribeStory(const IInvestigation& investigation) {
+    Json missions = Json::Array();
+    for (const Ref<IMission>& mission : investigation.GetAvailableMissions()) {
+        missions.Append(mission->num());
+    }
+    return Json::Record({
+        {"season", investigation.seasonChapter().season},
+        {"chapter", investigation.seasonChapter().chapter},
+        {"state", ToText(investigation.state())},
+        {"progress", investigation.progressPct()},
+        {"missions", missions},
+        {"location", investigation.currentLocation() ? investigation.currentLocation()->uid() : Json()},
+    });
+}
+
+Json DescribeBoard(const IGameplay& gameplay) {
+    const Contexts& contexts = Contexts::sharedInstance();
+    Json goals = Json::Array();
+    for (const Ref<IGoal>& goal : *gameplay.gameParams()->goals()) {
+        goals.Append(goal->countRemaining());
+    }
+    return Json::Record({
+        {"state", ToText(gameplay.state())},
+        {"paused", gameplay.isPaused()},
+        {"waiting", !gameplay.isPaused() && IsBoardWaitingForMove(contexts)},
+        {"turns", gameplay.turnCount()},
+        {"moves", contexts.state.hasMovesState() ? GetAvailableMovesCount(contexts.state, contexts.game) : Json()},
+        {"goals", goals},
+    });
+}
+
+Json CellToJson(Position cell) {
+    return Json::Record({{"x", cell.x}, {"y", cell.y}});
+}
+
+}  // namespace
+
+void AddGameCommands(Commands& commands, Session& session) {
+    commands.AddQuery("State", [&](Arguments) { return DescribeState(session); });
+    commands.AddQuery("Player",
+                      [&](Arguments) { return DescribePlayer(*session.Shared<IPlayerController>().current()); });
+    commands.AddQuery("Story", [&](Arguments) {
+        const Ref<IInvestigation>& investigation = session.Shared<IInvestigationController>().investigation();
+        return investigation ? DescribeStory(*investigation) : Json();
+    });
+
+    commands.AddQuery("Board", [&](Arguments) {
+        const Ref<IGameplay> gameplay = session.Shared<IGameController>().gameplay();
+        return gameplay && gameplay->state() != GameState::None ? DescribeBoard(*gameplay) : Json();
+    });
+    commands.AddQuery("BoardText", [](Arguments) { return MainLayerText(Contexts::sharedInstance().game); });
+    commands.AddQuery("Cell", [&](Arguments a) {
+        const BoardBot bot(Contexts::sharedInstance(), *session.Shared<IGameViewController>().view(), {});
+        return PointToJson(bot.ScreenPointOf({a[0].AsInt(), a[1].AsInt()}));
+    });
+    commands.AddQuery("RankMoves", [](Arguments) {
+        Json moves = Json::Array();
+        for (const BotMove& move : RankMoves(Contexts::sharedInstance())) {
+            moves.Append(Json::Record({{"from", CellToJson(move.source)}, {"to", CellToJson(move.target)}}));
+        }
+        return moves;
+    });
+}
+
+}  // namespace calverin::playtest

@@ -1,0 +1,60 @@
+#include "localization/localized_string.h"
+#include "platform/scene/scene_object.h"
+#include "playtest/driver/commands.h"
+#include "playtest/driver/screen.h"
+
+namespace calverin::playtest {
+
+namespace {
+
+Json DescribeShown(const Session& session, const SceneObject& object) {
+    const std::optional<Vec2> tapPoint = FindTapPoint(session, object);
+    return PointToJson(tapPoint.value_or(ScreenPointOf(session, object)))
+        .Set("path", object.path())
+        .Set("tappable", tapPoint.has_value())
+        .Set("text", fmt::format("{}", fmt::join(ShownTexts(session, &object), "\n")));
+}
+
+Key ReadKey(const ScriptValue& name) {
+    using enum Key;
+    const std::map<std::string, Key> keys = {
+        {"Backspace", Backspace}, {"Enter", Enter},        {"Escape", Escape}, {"Tab", Tab}, {"Up", Up},
+        {"Down", Down},           {"Backquote", Backquote}};
+    return keys.at(name.AsText());
+}
+
+}  // namespace
+
+void AddPlayerCommands(Commands& commands, Session& session) {
+    // Each takes a frame.
+    const auto addInput = [&](const std::string& name, void (*send)(Input&, const ScriptValue&)) {
+        commands.AddAction(name, [&session, send](Arguments a) {
+            send(session.engine().input(), a[0]);
+            session.Step();
+        });
+    };
+    addInput("Press", [](Input& input, const ScriptValue& point) { input.SendMouseDown(ReadPoint(point)); });
+    addInput("MoveTo", [](Input& input, const ScriptValue& point) { input.SendMouseMove(ReadPoint(point)); });
+    addInput("Release", [](Input& input, const ScriptValue& point) { input.SendMouseUp(ReadPoint(point)); });
+    addInput("Wheel", [](Input& input, const ScriptValue& notches) { input.SendWheel(notches.AsFloat()); });
+    addInput("Type", [](Input& input, const ScriptValue& text) { input.SendText(text.AsText()); });
+    addInput("PressKey", [](Input& input, const ScriptValue& key) { input.SendKey(ReadKey(key)); });
+
+    commands.AddQuery("FindAll", [&](Arguments a) {
+        Json found = Json::Array();
+        for (const Ref<SceneObject>& object : FindShown(session, a[0].AsText())) {
+            found.Append(DescribeShown(session, *object));
+        }
+        return found;
+    });
+    commands.AddQuery("Texts", [&](Arguments) { return ListToJson(ShownTexts(session)); });
+    commands.AddQuery("Controls", [&](Arguments) { return ListToJson(TappableControls(session)); });
+    commands.AddQuery("Localize", [](Arguments a) { return LocalizedString(a[0].AsText()).ToString(); });
+    commands.AddQuery("ScreenSize", [&](Arguments) {
+        return PointToJson(Vec2(session.engine().screen().width, session.engine().screen().height));
+    });
+    commands.AddQuery("Describe", [&](Arguments) { return DescribeGame(session); });
+    commands.AddAction("Shot", [&](Arguments a) { session.SavePicture(a[0].AsText()); });
+}
+
+}  // namespace calverin::playtest

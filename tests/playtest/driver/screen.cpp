@@ -1,0 +1,169 @@
+#include "playtest/driver/screen.h"
+
+#include "app/input/input_controller.h"
+#include "app/startup/application_controller.h"
+#include "platform/render/camera.h"
+#include "platform/scene/collider.h"
+#include "platform/scene/event_system.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/canvas/canvas.h"
+#include "platform/ui/canvas/canvas_group.h"
+#include "platform/ui/canvas/rect_transform.h"
+#include "platform/ui/controls/selectable.h"
+#include "platform/ui/graphics/label.h"
+#include "ui/framework/components/highlight_target.h"
+#include "ui/framework/controller/ui_controller.h"
+#include "ui/framework/views/ui_window.h"
+#include "ui/framework/windows/window_controller.h"
+
+namespace calverin::playtest {
+
+namespace {
+
+bool IsShown(const SceneObject& object) {
+    constexpr float kInvisibleAlpha = 0.01f;
+    const auto groups = object.GetComponentsInParent<CanvasGroup>();
+    const auto canvases = object.GetComponentsInParent<Canvas>();
+    return object.isActiveInHierarchy() &&
+           std::all_of(groups.begin(), groups.end(), [&](auto& group) { return group->alpha() > kInvisibleAlpha; }) &&
+           std::all_of(canvases.begin(), canvases.end(), [](auto& canvas) { return canvas->enabled(); });
+}
+
+bool IsNamed(const SceneObject& object, std::string_view node) {
+    if (!node.starts_with('=')) {
+        return object.name() == node;
+    }
+    const Ref<Label> label = object.GetComponent<Label>();
+    return label && label->text().find(node.substr(1)) != std::string::npos;
+}
+
+void CollectAtPath(const std::vector<Ref<SceneObject>>& subtrees, std::string_view path,
+                   std::vector<Ref<SceneObject>>& found) {
+    const std::size_t slash = path.starts_with('=') ? path.npos : path.find('/');
+    for (const Ref<SceneObject>& object : subtrees) {
+        if (!object->isActiveSelf()) {
+            continue;
+        }
+        const bool isNamed = IsNamed(*object, path.substr(0, slash));
+        if (isNamed && slash == path.npos && IsShown(*object)) {
+            found.push_back(object);
+        }
+        CollectAtPath(object->children(), isNamed && slash != path.npos ? path.substr(slash + 1) : path, found);
+    }
+}
+
+Ref<Camera> CameraThatSees(const Session& session, const SceneObject& object) {
+    Ref<Camera> topmost;
+    for (const Ref<Camera>& camera : session.engine().scene().FindComponents<Camera>()) {
+        if (camera->enabled() && camera->SeesLayer(object.layer()) &&
+            (!topmost || camera->depth() > topmost->depth())) {
+            topmost = camera;
+        }
+    }
+    return topmost;
+}
+
+/// In the world: a UI rectangle, a collider on or below the object, or else its position.
+Rect ExtentOf(const SceneObject& object) {
+    if (RectTransform::Find(object)) {
+        return GetWorldBounds(object);
+    }
+    const Ref<Collider2D> collider = object.GetComponentInChildren<Collider2D>();
+    return collider ? collider->bounds() : Rect{object.position().x, object.position().y, 0, 0};
+}
+
+bool WouldReach(const Session& session, const SceneObject& object, Vec2 point) {
+    const Engine& engine = session.engine();
+    if (point.x < 0 || point.y < 0 || point.x >= engine.screen().width || point.y >= engine.screen().height) {
+        return false;
+    }
+    const Ref<SceneObject> hit = engine.events().Raycast(point).object;
+    if (!hit) {
+        return false;
+    }
+    if (!RectTransform::Find(object)) {
+        return hit->IsChildOf(object) && session.Shared<IInputController>().enabled();
+    }
+    // A caption stands for the control that it is on.
+    const Ref<Selectable> control = object.GetComponentInParent<Selectable>();
+    return engine.events().enabled() && hit->IsChildOf(control ? control->object() : object) &&
+           (!control || control->IsInteractable());
+}
+
+void AppendSection(std::string& text, std::string_view title, const std::vector<std::string>& lines) {
+    constexpr std::size_t kLongestLine = 220;
+    text += Concat(title, ":\n");
+    for (const std::string& line : lines) {
+        text += Concat("  ", line.substr(0, kLongestLine), "\n");
+    }
+}
+
+}  // namespace
+
+std::vector<Ref<SceneObject>> FindShown(const Session& session, std::string_view path) {
+    std::vector<Ref<SceneObject>> found;
+    CollectAtPath(session.engine().scene().roots(), path, found);
+    return found;
+}
+
+Vec2 ScreenPointOf(const Session& session, const SceneObject& object) {
+    return WorldToScreen(CameraThatSees(session, object).get(), Vec3(ExtentOf(object).center(), 0));
+}
+
+std::optional<Vec2> FindTapPoint(const Session& session, const SceneObject& object) {
+    constexpr float kOffsets[] = {0, -0.3f, 0.3f};
+    const Ref<Camera> camera = CameraThatSees(session, object);
+    const Rect extent = ExtentOf(object);
+    for (const float y : kOffsets) {
+        for (const float x : kOffsets) {
+            const Vec2 point = WorldToScreen(camera.get(), Vec3(extent.center() + extent.size() * Vec2(x, y), 0));
+            if (WouldReach(session, object, point)) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> ShownTexts(const Session& session, const SceneObject* object) {
+    std::vector<std::string> texts;
+    const Scene& scene = session.engine().scene();
+    for (const Ref<Label>& label : object ? object->GetComponentsInChildren<Label>() : scene.FindComponents<Label>()) {
+        if (label->enabled() && !label->text().empty() && IsShown(label->object())) {
+            texts.push_back(label->text());
+        }
+    }
+    return texts;
+}
+
+std::vector<std::string> TappableControls(const Session& session) {
+    std::vector<std::string> paths;
+    for (const Ref<Behaviour>& behaviour : session.engine().scene().FindComponents<Behaviour>()) {
+        const SceneObject& object = behaviour->object();
+        if (TryAs<IPointerClickHandler>(behaviour) && IsShown(object) && FindTapPoint(session, object)) {
+            paths.push_back(object.path());
+        }
+    }
+    return paths;
+}
+
+std::string DescribeGame(const Session& session) {
+    std::vector<std::string> windows;
+    for (const Ref<UIWindow>& window : session.Shared<IWindowController>().openedWindows()) {
+        windows.push_back(Concat(window->window(), " (", window->state(), ")"));
+    }
+    std::vector<std::string> tasks;
+    for (const Ref<ITask>& task : Task::Running()) {
+        tasks.push_back(task->typeName());
+    }
+    std::string text = Concat("Frame ", session.engine().time().frameCount(), "; application ",
+                              session.Shared<IApplicationController>().state(), "; screen ",
+                              session.Shared<IUIController>().currentScreen(), "; input ",
+                              session.engine().events().enabled() ? "on" : "off", "\n");
+    AppendSection(text, "Windows", windows);
+    AppendSection(text, "Texts", ShownTexts(session));
+    AppendSection(text, "Controls within reach", TappableControls(session));
+    return text + fmt::format("Running tasks, oldest first:\n  {}\n", fmt::join(tasks, ", "));
+}
+
+}  // namespace calverin::playtest

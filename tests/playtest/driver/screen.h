@@ -1,0 +1,28 @@
+// What a player sees of the running game, and where a finger would have to go.
+#pragma once
+
+#include <optional>
+
+#include "base/math.h"
+#include "playtest/driver/session.h"
+
+namespace calverin::playtest {
+
+/// The shown objects at a path such as "StartLevelWindow/Play", each name lying at any depth below the one before.
+/// A node is an object's name, or "=text" for a label that contains the text.
+std::vector<Ref<SceneObject>> FindShown(const Session& session, std::string_view path);
+
+/// The middle of the object, in screen pixels.
+Vec2 ScreenPointOf(const Session& session, const SceneObject& object);
+/// A point at which a tap would reach the object now; none while it is covered, switched off or out of view.
+std::optional<Vec2> FindTapPoint(const Session& session, const SceneObject& object);
+
+/// Of the shown labels on and below the object or, without one, of all.
+std::vector<std::string> ShownTexts(const Session& session, const SceneObject* object = nullptr);
+/// The paths of the controls that a tap would reach now.
+std::vector<std::string> TappableControls(const Session& session);
+
+/// For a failed run: the windows, texts and controls on the screen, and the tasks that are still running.
+std::string DescribeGame(const Session& session);
+
+}  // namespace calverin::playtest

@@ -1,0 +1,151 @@
+#include "playtest/driver/session.h"
+
+#include "base/files.h"
+#include "platform/assets/bundle_format.h"
+#include "platform/render/render_system.h"
+#include "platform/services/local/local_services.h"
+#include "support/random/random_generator.h"
+
+namespace calverin::playtest {
+
+namespace fs = std::filesystem;
+
+Session::Session(SessionOptions options)
+    : _options(std::move(options)),
+      _pack(DefaultPackFolder()),
+      _listener([this](LogLevel level, std::string_view line) { OnLine(level, line); }) {
+    if (_options.dataFolder.empty()) {
+        _options.dataFolder = _temporary / "data";
+    }
+    _options.dataFolder = fs::absolute(_options.dataFolder);
+    fs::create_directories(_options.dataFolder);
+    RandomGenerator::ReplaceClockSeeds(_options.seed);
+    Console::SetEcho(_options.verbose);
+    Console::lineWritten().Add(_listener);
+}
+
+Session::~Session() {
+    Console::lineWritten().Remove(_listener);
+}
+
+void Session::Start(EngineOptions engineOptions) {
+    if (_game) {
+        throw InvalidOperationException("The game is running already.");
+    }
+    engineOptions.dataFolder = _options.dataFolder;
+    engineOptions.contentFolder = _pack;
+    _game = std::make_unique<GameHost>(std::move(engineOptions), LaunchOptions{_server ? _server->url() : ""},
+                                       [this](Engine& engine) { Prepare(engine); });
+    CheckErrors();
+}
+
+void Session::Prepare(Engine& engine) const {
+    engine.time().setUnixMilliseconds(_now);
+    for (const auto& [service, mode] : _serviceModes) {
+        engine.Get<LocalServices>().ByName(service).setMode(mode);
+    }
+}
+
+void Session::SetServiceMode(const std::string& service, ServiceMode mode) {
+    _serviceModes[service] = mode;
+    if (_game) {
+        engine().Get<LocalServices>().ByName(service).setMode(mode);
+    }
+}
+
+void Session::Quit() {
+    engine().Shutdown();
+    Kill();
+    CheckErrors();
+}
+
+void Session::Kill() {
+    _now = now();
+    _game.reset();
+}
+
+GameHost& Session::game() const {
+    if (!_game) {
+        throw InvalidOperationException("The game is not running.");
+    }
+    return *_game;
+}
+
+void Session::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        engine().Step();
+        CheckErrors();
+    }
+}
+
+void Session::SavePicture(std::string_view name) const {
+    if (!_options.shotsFolder.empty()) {
+        fs::create_directories(_options.shotsFolder);
+        engine().Get<RenderSystem>().SavePicture(_options.shotsFolder / Concat(name, ".png"));
+    }
+}
+
+std::int64_t Session::now() const {
+    return _game ? engine().time().unixMilliseconds() : _now;
+}
+
+void Session::setNow(std::int64_t now) {
+    _now = now;
+    if (_game) {
+        engine().time().setUnixMilliseconds(now);
+    }
+}
+
+void Session::Substitute(const Path& pathInPack, const std::optional<std::string>& bytes) {
+    if (const Path copy = _temporary / "pack"; _pack != copy) {
+        fs::copy(fs::absolute(_pack), copy, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        _pack = copy;
+    }
+    const Path file = _pack / pathInPack;
+    fs::remove(file);
+    if (bytes) {
+        WriteFile(file, *bytes);
+    }
+}
+
+HttpServer& Session::ServePack() {
+    if (!_server) {
+        _server = std::make_unique<HttpServer>(_pack);
+    }
+    return *_server;
+}
+
+void Session::AllowError(std::string text, bool isRequired) {
+    _allowedErrors.push_back({std::move(text), isRequired});
+}
+
+void Session::OnLine(LogLevel level, std::string_view line) {
+    _log.emplace_back(line);
+    if (level != LogLevel::Error) {
+        return;
+    }
+    bool isAllowed = false;
+    for (AllowedError& allowed : _allowedErrors) {
+        if (line.find(allowed.text) != line.npos) {
+            isAllowed = true;
+            allowed.isAwaited = false;
+        }
+    }
+    if (!isAllowed) {
+        _unexpectedErrors.emplace_back(line);
+    }
+}
+
+void Session::CheckErrors(bool isEnd) {
+    if (!_unexpectedErrors.empty()) {
+        throw InvalidOperationException(
+            fmt::format("The game logged an error:\n  {}", fmt::join(std::exchange(_unexpectedErrors, {}), "\n  ")));
+    }
+    for (const AllowedError& allowed : _allowedErrors) {
+        if (isEnd && allowed.isAwaited) {
+            throw InvalidOperationException(Concat("No error line contained: ", allowed.text));
+        }
+    }
+}
+
+}  // namespace calverin::playtest

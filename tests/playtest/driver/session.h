@@ -1,0 +1,93 @@
+// One run of a play-test: a device with its data folder and its content, and the game that is started on it, perhaps
+// several times.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/composition/game_host.h"
+#include "base/console.h"
+#include "core/injection/container.h"
+#include "harness/http_server.h"
+#include "harness/test_files.h"
+#include "platform/services/local/local_service.h"
+
+namespace calverin::playtest {
+
+struct SessionOptions {
+    /// A temporary one if empty.
+    Path dataFolder;
+    /// No pictures are taken if empty.
+    Path shotsFolder;
+    int seed = 1;
+    /// For the starts that name none.
+    std::string language = "en";
+    int width = 1920;
+    int height = 1080;
+    bool verbose = false;
+};
+
+class Session {
+public:
+    explicit Session(SessionOptions options);
+    ~Session();
+
+    const SessionOptions& options() const { return _options; }
+
+    void Start(EngineOptions engineOptions);
+    /// `Quit` is the orderly end; a kill tells the game nothing.
+    void Quit();
+    void Kill();
+    bool isRunning() const { return _game != nullptr; }
+
+    // These throw while the game is not running.
+    Engine& engine() const { return game().engine(); }
+    template <class T>
+    T& Shared() const {
+        return game().container().Shared<T>();
+    }
+    /// Also throws at an error line that was not announced.
+    void Step(int frames = 1);
+    void SavePicture(std::string_view name) const;
+
+    /// The device's wall clock, in Unix milliseconds. It stands still between starts.
+    std::int64_t now() const;
+    void setNow(std::int64_t now);
+
+    /// Replaces or, without `bytes`, removes a file of the pack for this run. Before `ServePack` and the first start.
+    void Substitute(const Path& pathInPack, const std::optional<std::string>& bytes);
+    /// From the next start on, the game loads its bundles and remote files from this server.
+    HttpServer& ServePack();
+    /// It lasts across starts.
+    void SetServiceMode(const std::string& service, ServiceMode mode);
+
+    /// Error lines that contain the text are let through from now on; at least one must come if `isRequired`.
+    void AllowError(std::string text, bool isRequired);
+    /// Throws for an error line that was not announced and, at the end, for one that never came.
+    void CheckErrors(bool isEnd = false);
+    const std::vector<std::string>& log() const { return _log; }
+
+private:
+    struct AllowedError {
+        std::string text;
+        bool isAwaited;
+    };
+
+    GameHost& game() const;
+    void Prepare(Engine& engine) const;
+    void OnLine(LogLevel level, std::string_view line);
+
+    SessionOptions _options;
+    TempFolder _temporary;
+    Path _pack;
+    std::int64_t _now = Clock::kSimulatedEpoch;
+    std::map<std::string, ServiceMode> _serviceModes;
+    std::vector<std::string> _log;
+    std::vector<std::string> _unexpectedErrors;
+    std::vector<AllowedError> _allowedErrors;
+    Event<LogLevel, std::string_view>::Handler _listener;
+    std::unique_ptr<HttpServer> _server;
+    std::unique_ptr<GameHost> _game;
+};
+
+}  // namespace calverin::playtest

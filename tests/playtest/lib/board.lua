@@ -1,0 +1,33 @@
+-- Playing a level. Cells count from 0, from the top left.
+
+function WaitForBoard(timeout) WaitUntil(function() return Board() and Board().waiting end, "the board to wait for a move", timeout) end
+
+function Swap(x1, y1, x2, y2) Drag(Cell(x1, y1), Cell(x2, y2)) end
+
+--- Plays one of `RankMoves()`. One with both cells the same is the double tap on a combo.
+function PlayMove(move)
+    local from, to = move.from, move.to
+    if from.x == to.x and from.y == to.y then
+        Tap(Cell(from.x, from.y))
+        Tap(Cell(from.x, from.y))
+    else
+        Swap(from.x, from.y, to.x, to.y)
+    end
+    Step(2)
+end
+
+function PlayBestMove()
+    WaitForBoard()
+    PlayMove(RankMoves()[1])
+end
+
+--- The bot plays until the goals are met or the moves have run out. Tells whether it has won.
+function PlayBoard()
+    WaitForBoard()
+    local function isWon() return #Filter(Board().goals, function(left) return left > 0 end) == 0 end
+    WaitUntil(function()
+        if Board().waiting and not isWon() then PlayMove(RankMoves()[1]) end
+        return isWon() or Board().state == "OutOfMoves"
+    end, "the end of the level", 900)
+    return isWon()
+end

@@ -1,0 +1,7 @@
+Start()
+Step(5)
+Shot("preloader")
+WaitForStartup()
+Wait(4)
+Shot("launch")
+Print(Describe())
