@@ -11,6 +11,7 @@
 #include "ui/animation/ui_animation_bindings.h"
 #include "ui/framework/ui_component_bindings.h"
 #include "ui/framework/ui_framework_bindings.h"
+#include "ui/windows/story_window_bindings.h"
 
 namespace calverin {
 
@@ -24,6 +25,7 @@ void RegisterGameBehaviours(platform::BehaviourRegistry& registry) {
     RegisterUIComponentBehaviours(registry);
     RegisterUIAnimationBehaviours(registry);
     RegisterUIFrameworkBehaviours(registry);
+    RegisterStoryWindowBehaviours(registry);
     RegisterLevelHudBehaviours(registry);
 }
 

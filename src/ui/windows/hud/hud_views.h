@@ -30,6 +30,7 @@ class IPlayerLives;
 class ITrigger;
 class IUIAnimated;
 class IUIAnimationFactory;
+class PropertyIconPanel;
 class UIButton;
 class UIRaycastInterceptingArea;
 struct SettingsPanelParts;
@@ -39,7 +40,8 @@ struct SettingsPanelParts;
 /// One of the player's stocks, with a button to add to it.
 class IUIProfilePanel : public virtual IUIComponent {
 public:
-    /// Empty for a panel without a value display.
+    /// Both are empty for a panel without a value display.
+    virtual Ref<PropertyIconPanel> valueDisplay() const = 0;
     virtual Ref<ITrigger> addTrigger() const = 0;
     virtual void setInteractable(bool value) = 0;
 };

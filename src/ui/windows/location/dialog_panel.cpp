@@ -1,0 +1,167 @@
+#include "ui/windows/location/dialog_panel.h"
+
+#include "app/engine/reference_fields.h"
+#include "core/log.h"
+#include "platform/scene/fields.h"
+#include "ui/animation/elements/ui_animated.h"
+#include "ui/animation/elements/ui_transform_component.h"
+#include "ui/animation/ui_animation_factory.h"
+#include "ui/framework/controls/ui_button.h"
+#include "ui/windows/hud/dialog_panel_collocutor_view.h"
+
+namespace calverin {
+namespace {
+
+constexpr const char* kNextButtonIdle = "NextButtonIdle";
+/// Lets the portraits leave before the balloon does.
+constexpr float kDialogHidePauseSeconds = 0.2f;
+
+}  // namespace
+
+void DialogPanelView::DescribeFields(FieldList& fields) {
+    fields.Add("dialogLineTextDisplay", &DialogPanelView::_dialogLineTextDisplay).Required();
+    fields.Add("skipLineIconDisplay", &DialogPanelView::_skipLineIconDisplay).Required();
+    fields.Add("skipLineClickableArea", &DialogPanelView::_skipLineClickableArea).Required();
+    fields.Add("topLine", &DialogPanelView::_topLine, &LetterboxLine::view).Required();
+    fields.Add("bottomLine", &DialogPanelView::_bottomLine, &LetterboxLine::view).Required();
+    fields.Add("leftCollocutorView", &DialogPanelView::_leftCollocutorView).Required();
+    fields.Add("rightCollocutorView", &DialogPanelView::_rightCollocutorView).Required();
+    fields.Add("dialogBalloonAnimation", &DialogPanelView::_dialogBalloonAnimation).Required();
+    fields.Add("skipDialogButton", &DialogPanelView::_skipDialogButton).Required();
+}
+
+void DialogPanelView::LetterboxLine::Measure(float direction) {
+    rest = view->position();
+    slide = {0, direction * 2 * view->size().y, 0};
+}
+
+Ref<IDisplayBehaviour> DialogPanelView::skipLineIconDisplay() const {
+    return _skipLineIconDisplay;
+}
+
+IUIAnimationFactory& DialogPanelView::animations() const {
+    if (!_uiAnimationFactory) {
+        throw InvalidOperationException(typeName() + " hasn't been setup yet!");
+    }
+    return *_uiAnimationFactory;
+}
+
+void DialogPanelView::Setup(ICommonTaskFactory& commonTaskFactory, IUIAnimationFactory& uiAnimationFactory) {
+    _uiAnimationFactory = &uiAnimationFactory;
+    _topLine.Measure(-1);
+    _bottomLine.Measure(1);
+    _leftCollocutorView->Setup(commonTaskFactory, uiAnimationFactory);
+    _rightCollocutorView->Setup(commonTaskFactory, uiAnimationFactory);
+}
+
+void DialogPanelView::SetDialogLine(std::string text) {
+    _dialogLineTextDisplay->setText(std::move(text));
+    if (_state == PopupState::Opened) {
+        RestartSkipIcon();
+    }
+}
+
+void DialogPanelView::Show(DidComplete onComplete) {
+    _transition.Interrupt();
+    _state = PopupState::Opening;
+    _onShowCompleteCallback = onComplete.Pinned();
+    SetActive(true);
+    for (const LetterboxLine* line : {&_topLine, &_bottomLine}) {
+        line->view->setPosition(line->rest - line->slide);
+    }
+
+    const Ref<ITask> appearance = CreateTransition("DialogAppear", 1);
+    _transition = appearance;
+    appearance->Execute(Bind<&DialogPanelView::OnShowComplete>(this));
+}
+
+void DialogPanelView::OnShowComplete(const TaskResult& result) {
+    _state = PopupState::Opened;
+    if (result.error() && !result.isInterrupted()) {
+        ULog::Error(Concat("Show animation failed: ", result.error()));
+    }
+    // Before the callback, which may hide the panel again.
+    RestartSkipIcon();
+    std::exchange(_onShowCompleteCallback, nullptr)(result);
+}
+
+void DialogPanelView::Hide(DidComplete onComplete) {
+    _transition.Interrupt();
+    _state = PopupState::Closing;
+    if (onComplete) {
+        AddHideCompleteCallback(std::move(onComplete));
+    }
+    _skipAnimationDelay.Interrupt();
+    _skipLineIconDisplay->SetActive(false);
+    _leftCollocutorView->ClearCharacterEmotion();
+    _rightCollocutorView->ClearCharacterEmotion();
+
+    const Ref<ICompositeAnimation> exit = animations().CreateSequenceAnimation();
+    exit->Add(animations().CreateDelay(kDialogHidePauseSeconds));
+    exit->Add(CreateTransition("DialogDisappear", -1));
+    _transition = exit;
+    exit->Execute(Bind<&DialogPanelView::OnHideComplete>(this));
+}
+
+void DialogPanelView::OnHideComplete(const TaskResult& result) {
+    SetActive(false);
+    _state = PopupState::Closed;
+    // Or the next dialog would open on the last one's words.
+    _dialogLineTextDisplay->setText({});
+    if (result.error() && !result.isInterrupted()) {
+        ULog::Error(Concat("Hide animation failed: ", result.error()));
+    }
+    for (const DidComplete& callback : std::exchange(_onHideCompleteCallbacks, {})) {
+        callback(Result::Success());
+    }
+}
+
+Ref<ITask> DialogPanelView::CreateTransition(const char* balloonAnimation, float slides) {
+    const float seconds = _dialogBalloonAnimation->GetAnimationDurationSeconds(balloonAnimation);
+    return animations().CreateParallelAnimation({
+        animations().CreatePlayAnimatedView(_dialogBalloonAnimation, balloonAnimation, {}, kNoPosition,
+                                            /*skipIfNotActive=*/true),
+        animations().MoveBy(_topLine.view, slides * _topLine.slide, seconds),
+        animations().MoveBy(_bottomLine.view, slides * _bottomLine.slide, seconds),
+    });
+}
+
+void DialogPanelView::AddHideCompleteCallback(DidComplete callback) {
+    RemoveHideCompleteCallback(callback);
+    _onHideCompleteCallbacks.push_back(callback.Pinned());
+}
+
+void DialogPanelView::RemoveHideCompleteCallback(const DidComplete& callback) {
+    std::erase(_onHideCompleteCallbacks, Require(callback, "hideDidComplete"));
+}
+
+void DialogPanelView::RestartSkipIcon() {
+    _skipAnimationDelay.Interrupt();
+    _skipLineIconDisplay->SetActive(true);
+    _skipLineIconDisplay->SetAnimationPosition(kNextButtonIdle, 0);
+
+    const Ref<ITask> delay = animations().CreateDelay(kSkipAnimationDelaySeconds);
+    _skipAnimationDelay = delay;
+    delay->Execute(Bind<&DialogPanelView::OnSkipIconDelayComplete>(this));
+}
+
+void DialogPanelView::OnSkipIconDelayComplete(const TaskResult& result) {
+    if (!result.error()) {
+        _skipLineIconDisplay->PlayLoop(kNextButtonIdle);
+    } else if (!result.isInterrupted()) {
+        ULog::Error(ToText(result.error()));
+    }
+}
+
+void DialogPanelView::DoManagedDispose() {
+    _onShowCompleteCallback = nullptr;
+    _onHideCompleteCallbacks.clear();
+    _transition.Interrupt();
+    _skipAnimationDelay.Interrupt();
+    DisposeFields(_dialogLineTextDisplay, _skipLineIconDisplay, _skipLineClickableArea, _topLine.view, _bottomLine.view,
+                  _leftCollocutorView, _rightCollocutorView, _dialogBalloonAnimation, _skipDialogButton);
+    _state = PopupState::None;
+    UIComponentView::DoManagedDispose();
+}
+
+}  // namespace calverin

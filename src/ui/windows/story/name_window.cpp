@@ -1,0 +1,44 @@
+#include "ui/windows/story/name_window.h"
+
+#include "app/engine/reference_fields.h"
+#include "base/text.h"
+#include "economy/player/player.h"
+#include "localization/lang.h"
+#include "ui/framework/controls/ui_button.h"
+#include "ui/framework/controls/ui_text_input.h"
+
+namespace calverin {
+
+void UIInputNameWindow::DescribeFields(FieldList& fields) {
+    UIWindow::DescribeFields(fields);
+    fields.Add("nameInput", &UIInputNameWindow::_nameInput).Required();
+    fields.Add("okButton", &UIInputNameWindow::_okButton).Required();
+    fields.Add("stateSwitcher", &UIInputNameWindow::_stateSwitcher).Required();
+}
+
+bool UIInputNameWindow::IsAcceptable(std::string_view name) {
+    const std::size_t length = CodePointCount(Trim(name));
+    return length >= kMinNameLength && length <= kMaxNameLength;
+}
+
+void UIInputNameWindow::OnInitialize() {
+    _nameInput->AddChangeTextCallback(Bind<&UIInputNameWindow::UpdateOkButton>(this));
+}
+
+void UIInputNameWindow::Setup(const IPlayer& player, bool isCancellable) {
+    const bool keepsName = isCancellable && IsAcceptable(player.mouseName());
+    _nameInput->setText(keepsName ? player.mouseName() : Lang::mouseDefaultName.ToString());
+    UpdateOkButton();
+    _stateSwitcher->SetState(isCancellable ? InputNameWindowState::Cancellable : InputNameWindowState::Normal);
+}
+
+void UIInputNameWindow::UpdateOkButton() {
+    _okButton->setInteractable(IsAcceptable(_nameInput->text()));
+}
+
+void UIInputNameWindow::DoManagedDispose() {
+    DisposeFields(_nameInput, _okButton, _stateSwitcher);
+    UIWindow::DoManagedDispose();
+}
+
+}  // namespace calverin

@@ -1,0 +1,41 @@
+// The window in which the player names the assistant.
+#pragma once
+
+#include "ui/framework/states/state_behaviour.h"
+#include "ui/framework/views/ui_window.h"
+#include "ui/windows/story/ui_input_name_window.h"
+
+namespace calverin {
+
+NAMED_ENUM(InputNameWindowState, None, Normal, Cancellable);
+
+class InputNameWindowStateBehaviour final : public StateBehaviour<InputNameWindowState> {};
+
+/// Fields: nameInput, okButton, stateSwitcher.
+class UIInputNameWindow final : public UIWindow, public IUIInputNameWindow {
+public:
+    /// In characters, without the white space at both ends.
+    static constexpr std::size_t kMinNameLength = 3;
+    static constexpr std::size_t kMaxNameLength = 24;
+
+    static void DescribeFields(FieldList& fields);
+
+    CalverinWindow window() const override { return CalverinWindow::InputMouseName; }
+    const Ref<UITextInput>& nameInput() const override { return _nameInput; }
+    const Ref<UIButton>& okButton() const override { return _okButton; }
+
+    void Setup(const IPlayer& player, bool isCancellable) override;
+
+private:
+    static bool IsAcceptable(std::string_view name);
+
+    void OnInitialize() override;
+    void DoManagedDispose() override;
+    void UpdateOkButton();
+
+    Ref<UITextInput> _nameInput;
+    Ref<UIButton> _okButton;
+    Ref<InputNameWindowStateBehaviour> _stateSwitcher;
+};
+
+}  // namespace calverin
