@@ -3,6 +3,7 @@
 #include "app/composition/app_init_component.h"
 #include "app/engine/engine_bindings.h"
 #include "game/level/level_flow_bindings.h"
+#include "game/level/windows/level_window_bindings.h"
 #include "match3/view/board_view_bindings.h"
 #include "platform/scene/behaviour_registry.h"
 #include "presentation/view_bindings.h"
@@ -26,6 +27,7 @@ void RegisterGameBehaviours(platform::BehaviourRegistry& registry) {
     RegisterUIAnimationBehaviours(registry);
     RegisterUIFrameworkBehaviours(registry);
     RegisterStoryWindowBehaviours(registry);
+    RegisterLevelWindowBehaviours(registry);
     RegisterLevelHudBehaviours(registry);
 }
 

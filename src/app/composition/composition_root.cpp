@@ -8,6 +8,7 @@
 #include "core/feature/core_bindings.h"
 #include "economy/economy_bindings.h"
 #include "game/level/level_flow_bindings.h"
+#include "game/level/windows/level_window_bindings.h"
 #include "match3/level/running_level_bindings.h"
 #include "match3/view/board_view_bindings.h"
 #include "outward/outward_bindings.h"
@@ -58,6 +59,7 @@ void BindGame(IDependencyContrainer& container) {
 
     BindRunningLevel(container);
     BindBoardViews(container);
+    BindLevelWindows(container);
     BindLevelFlow(container);
 
     BindPending(container);

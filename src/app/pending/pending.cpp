@@ -7,7 +7,6 @@
 #include "core/feature/controller.h"
 #include "core/injection/container.h"
 #include "economy/economy_windows.h"
-#include "game/level/level_windows.h"
 #include "story/investigation/notebook/notebook_task_factory.h"
 #include "story/investigation/tutorial_status.h"
 #include "story/location/customizable/customizable_object_controller.h"
@@ -137,22 +136,6 @@ class PendingRateAppWindow final : public PendingController, public IRateAppWind
     Ref<ITask> CreateShowRateApp() override { return Make<PendingTask>(); }
 };
 
-class PendingLevelWindows final : public PendingController, public ILevelWindows {
-    Ref<IShowWindowTask> CreateShowStartLevelWindow(Ref<IGameParams>, StartLevelWindowState) override { return {}; }
-    Ref<IShowLevelGoalsWindowTask> CreateShowLevelGoalsWindow(Ref<GoalList>) override { return {}; }
-    Ref<ITask> CreateShowExitLevelWindow(Ref<GoalList>, Ref<IGameplay>, bool, bool) override {
-        return Make<PendingTask>();
-    }
-    Ref<ITask> CreateShowBoosterUnlockedWindow(Ref<IBoosterProduct>) override { return Make<PendingTask>(); }
-    Ref<ITask> CreateShowAddMovesWindow(Ref<GoalList>, int) override { return Make<PendingTask>(); }
-    void CloseAddMovesWindow() override {}
-    Ref<IShowLevelCompleteWindowTask> CreateShowLevelCompletedWindow(Ref<IGameplayLevelCompleteDelegate>, int,
-                                                                     int) override {
-        return {};
-    }
-    void PreparePopups(bool) override {}
-};
-
 class PendingInputBlocker final : public PendingController, public IInputBlocker {
     bool CheckBlockPosition(const Vec3&) const override { return {}; }
 };
@@ -184,7 +167,6 @@ void BindPending(IDependencyContrainer& container) {
     BindIfMissing<IEconomyWindows, PendingEconomyWindows>(container);
     BindIfMissing<ISettingsTaskFactory, PendingSettingsWindows>(container);
     BindIfMissing<IRateAppWindowOwner, PendingRateAppWindow>(container);
-    BindIfMissing<ILevelWindows, PendingLevelWindows>(container);
     BindIfMissing<IInputBlocker, PendingInputBlocker>(container);
     BindIfMissing<ITutorialStatus, PendingTutorialStatus>(container);
     BindTaskIfMissing<IShowChapterTitleTask, PendingChapterTitle>(container);

@@ -40,6 +40,9 @@ public:
         });
     }
 
+    /// `Purchase`, for a caller that must know when it has ended, in whichever way.
+    virtual void PurchaseThen(Ref<IProduct> product, Action didEnd) = 0;
+
     /// Starts the delivery and does not wait for it. Throws `InvalidOperationException` for a type without a checkout.
     virtual void Checkout(const Ref<IProduct>& product, const std::string& transactionUid) = 0;
     /// The same for a store purchase, whose product is loaded first.

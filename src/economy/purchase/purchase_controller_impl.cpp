@@ -40,10 +40,13 @@ void PurchaseController::AddCheckout(PurchaseItemType itemType, CheckoutFactory 
     }
 }
 
-void PurchaseController::Purchase(Ref<IProduct> product) {
+void PurchaseController::PurchaseThen(Ref<IProduct> product, Action didEnd) {
     CheckIsSetupCompleted();
     ExecuteTask(Make<PurchaseItemTask>(*this, _with->players, _with->store, _with->shop, std::move(product)),
-                Bind<&PurchaseController::OnPurchaseComplete>(this));
+                Bind(this, [this, didEnd](const TaskResult& result) {
+                    OnPurchaseComplete(result);
+                    didEnd();
+                }));
 }
 
 void PurchaseController::OnPurchaseComplete(const TaskResult& result) {

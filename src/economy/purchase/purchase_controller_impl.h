@@ -29,7 +29,8 @@ public:
     };
     void Setup(const Collaborators& collaborators);
 
-    void Purchase(Ref<IProduct> product) override;
+    void Purchase(Ref<IProduct> product) override { PurchaseThen(std::move(product), nullptr); }
+    void PurchaseThen(Ref<IProduct> product, Action didEnd) override;
     void Checkout(const Ref<IProduct>& product, const std::string& transactionUid) override;
     void CheckoutByUid(const std::string& productUid, const std::string& transactionUid) override;
 
