@@ -44,8 +44,10 @@ GlibObject<RsvgHandle> ParseSvg(std::string_view svg) {
         throw ContentError("feDropShadow draws nothing here; use blur, offset and merge");
     }
     GlibFailure failure;
+    // A contact sheet embeds its pictures, and can pass the parser's usual limit of 10 MB.
+    const GlibObject<GInputStream> input(g_memory_input_stream_new_from_data(svg.data(), std::ssize(svg), nullptr));
     GlibObject<RsvgHandle> document(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), failure.slot()));
+        rsvg_handle_new_from_stream_sync(input.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, failure.slot()));
     failure.Check();
     return document;
 }
