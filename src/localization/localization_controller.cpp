@@ -56,6 +56,12 @@ bool LocalizationController::HasChapterLocalization(SeasonChapter chapter) const
                                             locale);
 }
 
+bool LocalizationController::HasOriginChapterLocalization(SeasonChapter chapter) const {
+    const Locale locale = currentLocale();
+    return _localizationManager->HasStrings(
+        GetLocalizationGroupName(Asset::ChapterOriginComicsLocalization(chapter, locale)), locale);
+}
+
 void LocalizationController::DoManagedDispose() {
     if (const Ref<ILocalizationManager> manager = std::exchange(_localizationManager, nullptr)) {
         manager->Dispose();

@@ -25,6 +25,7 @@ public:
     virtual Ref<ITask> CreateChapterLocalizationLoader(SeasonChapter chapter) = 0;
     virtual Ref<ITask> CreateOriginChapterLocalizationLoad(SeasonChapter chapter) = 0;
     virtual bool HasChapterLocalization(SeasonChapter chapter) const = 0;
+    virtual bool HasOriginChapterLocalization(SeasonChapter chapter) const = 0;
 };
 
 class LocalizationController final : public Controller, public ILocalizationController {
@@ -37,6 +38,7 @@ public:
     Ref<ITask> CreateChapterLocalizationLoader(SeasonChapter chapter) override;
     Ref<ITask> CreateOriginChapterLocalizationLoad(SeasonChapter chapter) override;
     bool HasChapterLocalization(SeasonChapter chapter) const override;
+    bool HasOriginChapterLocalization(SeasonChapter chapter) const override;
 
 private:
     LogSection defaultLogSection() const override { return LogSection::Localization; }

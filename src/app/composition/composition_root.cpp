@@ -26,6 +26,7 @@
 #include "ui/animation/ui_animation_bindings.h"
 #include "ui/framework/ui_component_bindings.h"
 #include "ui/framework/ui_framework_bindings.h"
+#include "ui/windows/story_window_bindings.h"
 
 namespace calverin {
 
@@ -56,6 +57,7 @@ void BindGame(IDependencyContrainer& container) {
     BindInvestigation(container);
     BindScripts(container);
     BindCharacterViews(container);
+    BindStoryWindows(container);
 
     BindRunningLevel(container);
     BindBoardViews(container);

@@ -36,13 +36,6 @@ void BindIfMissing(IDependencyContrainer& container) {
     }
 }
 
-template <class Interface, class Class>
-void BindTaskIfMissing(IDependencyContrainer& container) {
-    if (!container.ContainsBindingFor<Interface>()) {
-        container.BindTo<Interface, Class>();
-    }
-}
-
 class PendingCustomizableObjects final : public PendingController, public ICustomizableObjectController {
     Ref<ITrigger> startUserCustomizationTrigger() override { return {}; }
     void SetRestoreData(std::vector<CustomizableItemData>) override {}
@@ -144,18 +137,6 @@ class PendingTutorialStatus final : public PendingController, public ITutorialSt
     bool IsTutorialShowing() const override { return {}; }
 };
 
-class PendingChapterTitle final : public PendingTask, public IShowChapterTitleTask {
-    void Setup(Ref<IChapter>) override {}
-};
-
-class PendingLocationTime final : public PendingTask, public IShowLocationTimeTask {
-    void Setup(Ref<ILocationInfo>) override {}
-};
-
-class PendingNotebook final : public PendingTask, public IShowNotebookWindowTask {
-    void Setup(Ref<UIWindow>, Ref<IChapter>, Ref<IInvestigation>) override {}
-};
-
 }  // namespace
 
 void BindPending(IDependencyContrainer& container) {
@@ -169,9 +150,6 @@ void BindPending(IDependencyContrainer& container) {
     BindIfMissing<IRateAppWindowOwner, PendingRateAppWindow>(container);
     BindIfMissing<IInputBlocker, PendingInputBlocker>(container);
     BindIfMissing<ITutorialStatus, PendingTutorialStatus>(container);
-    BindTaskIfMissing<IShowChapterTitleTask, PendingChapterTitle>(container);
-    BindTaskIfMissing<IShowLocationTimeTask, PendingLocationTime>(container);
-    BindTaskIfMissing<IShowNotebookWindowTask, PendingNotebook>(container);
 }
 
 Ref<ITask> CreatePendingStartTutorial(IDependencyContrainer& /*container*/) {

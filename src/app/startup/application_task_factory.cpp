@@ -167,8 +167,8 @@ Ref<ITask> ApplicationTaskFactory::CreateStartupAuth(TaskDidExecuteCallback onCo
 }
 
 Ref<ITask> ApplicationTaskFactory::CreatePrepareWindows() {
-    return Shared<IWindowController>().CreatePrepareWindows({Resolve<IGameScreenHost>(), Resolve<IUIController>()},
-                                                            true);
+    return Shared<IWindowController>().CreatePrepareWindows(
+        {Resolve<INotebookController>(), Resolve<IGameScreenHost>(), Resolve<IUIController>()}, true);
 }
 
 }  // namespace calverin

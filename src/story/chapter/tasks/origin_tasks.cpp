@@ -55,7 +55,7 @@ void LoadChapterOriginTask::OnDataLoaded(const TaskResult& result) {
                           Lang::chapterErrorOriginDataParseFailedMsg);
         return;
     }
-    if (_data.pages.empty()) {
+    if (_data.pages.empty() || _localizationController.HasOriginChapterLocalization(_seasonChapter)) {
         BuildComics();
     } else {
         ExecuteChildTask(_localizationController.CreateOriginChapterLocalizationLoad(_seasonChapter),

@@ -2,6 +2,7 @@
 
 #include "app/engine/coroutine_runner.h"
 #include "core/feature/progress_task_base.h"
+#include "localization/lang.h"
 #include "ui/framework/alerts/alert_window.h"
 #include "ui/framework/controller/ui_types.h"
 #include "ui/framework/windows/popup_owner.h"
@@ -44,7 +45,13 @@ private:
     Routine Prepare() {
         const Ref<Object> self = Self(this);
         for (const Ref<IPopupOwner>& owner : _popupOwners) {
-            owner->PreparePopups(_isSoft);
+            try {
+                owner->PreparePopups(_isSoft);
+            } catch (...) {
+                FailWithException(UIErrorCode::REQUIRED_VIEW_NOT_DEFINED, "Prepare popups failed",
+                                  Lang::unknownErrorMsg);
+                co_return;
+            }
             co_await WaitForEndOfFrame();
         }
         Succeed();
