@@ -2,59 +2,61 @@
 local c = require "kit.palette"
 local cast = require "kit.cast"
 local d = require "kit.draw"
+local f = require "kit.furniture"
 local iso = require "kit.iso"
 local location = require "kit.location"
 local m = require "kit.motion"
 
-local block, thing, point = iso.block, location.thing, location.point
-
-local function standing(name, size, drawing) return iso.sprite(name, size, {iso.shadow(size), drawing}) end
-
-local function at(x, y, z, drawing)
-    local right, down = iso.point(x, y, z)
-    return d.at(right, down, drawing)
-end
-
-local function boards(name, color)
-    return iso.tile(name, {
-        d.fill(d.rect(-8, -8, 80, 80), color),
-        d.stroke("M-8 0H72M-8 21H72M-8 43H72M-8 64H72M20 0V21M46 21V43M8 43V64", c.dark(color, 0.4), 1.5, 0.7),
-    })
-end
+local UID = "0000_CalverinApartment"
+local block, thing, point, standing, at = iso.block, location.thing, location.point, f.standing, f.at
 
 local wallpaper = iso.wall("Wall", 1, 4, {
     d.fill(d.rect(-8, -280, 80, 300), c.mix(c.plum, c.indigo, 0.45)),
     d.stroke("M16-260V0M48-260V0", c.dusk, 9, 0.4),
+    times(4, function(index) return d.fill(d.star(32, -60 - index * 42, 4, 7, 3), c.brass, 0.35) end),
     d.fill(d.rect(-8, -78, 80, 100), c.walnut),
     d.stroke(d.rect(10, -62, 44, 44, 3), c.dark(c.walnut), 3),
     d.stroke("M-8-78H72M-8-4H72M-8-252H72", c.wood, 8),
 })
 
-local function tableOf(size, color)
-    local legs = map({{1, 1}, {0, 1}, {1, 0}, {0, 0}}, function(corner)
-        return block({0.05 + corner[1] * (size[1] - 0.25), 0.05 + corner[2] * (size[2] - 0.25)}, {0.15, 0.15, 0.85}, c.dark(color, 0.2))
-    end)
-    return {legs, block({0, 0, 0.85}, {size[1], size[2], 0.15}, color)}
-end
+local function shade(style, colors) return colors[style] or c.dark(c.grey, 0.2) end
 
-local function armchairOf(_, color)
+local function armchair(style)
+    local color = shade(style, {c.plum, c.teal, c.orange})
+    local back = style == 2 and "M0 0V-92Q42-128 83-92V0Z" or d.rect(0, -112, 83, 112, style == 3 and 34 or 14)
+    local buttons = style > 0 and times(3, function(index) return d.rivet(index * 18 + 6, index == 2 and -90 or -76, 3) end)
+    local patch = style == 0 and d.solid(d.box(48, -80, 22, 18), c.tan, {line = 1, bevel = 0})
     return {
-        block({1, 0}, {0.3, 1.3, 1.7}, color), block({0, 1.05}, {1, 0.25, 1}, color),
-        block({0, 0.25}, {1, 0.8, 0.65}, c.light(color, 0.2)), block({0, 0}, {1, 0.25, 1}, color),
+        iso.left({1.3, 1.3}, d.solid(back, c.dark(color), {line = 2})), block({1, 0}, {0.3, 1.3, 1.3}, color), iso.left({1, 1.3}, {d.solid(back, color, {line = 2}), buttons, patch}),
+        block({0, 1.05}, {1, 0.25, 0.95}, color), block({0, 0.25}, {1, 0.8, 0.45}, c.dark(color, 0.15)), block({0, 0.25, 0.45}, {1, 0.8, 0.2}, c.light(color, 0.3)),
+        block({0, 0}, {1, 0.25, 0.95}, color),
     }
 end
 
-local function cageOf(size, color)
-    local bars = "M-30 0V-40C-30-84 30-84 30-40V0M-15 4V-40Q-15-70 0-73Q15-70 15-40V4M0 6V-84M-30-36Q0-24 30-36"
-    return {tableOf(size, c.walnut), at(0.4, 0.4, 1.05, {d.solid(d.ellipse(0, 0, 33, 13), color, {line = 2}), d.rod(bars, color, 3, 1.5)})}
+local TABLE, STAND = {2.2, 1.3, 1}, {0.8, 0.8, 1}
+local function evidenceTable(style)
+    local top = d.rect(12, -71, 117, 59, 6)
+    local covering = ({d.fill(top, c.dark(c.green, 0.4)), d.parchment(top), d.fill(top, c.dark(c.red, 0.35))})[style]
+    local route = style == 2 and d.stroke("M24-30Q50-70 70-40T118-52M50-16V-66M96-16V-66", c.sepia, 2)
+    return {
+        f.table(TABLE, shade(style, {c.wood, c.teal, c.walnut})),
+        style > 0 and {at(0, 0, 1, iso.top({0, 0}, {covering, route, d.stroke(top, c.brass, 2)})), at(1.6, 0.7, 1, {d.rod("M8 3L26 12", c.walnut, 4, 1), d.rod(d.ellipse(-4, -3, 13, 7), c.brass, 3, 1)})},
+    }
 end
 
---- A shabby default look, and a variant in each of three colours.
-local function customizable(spec, draw, colors)
-    local name, size = spec[1], spec.size
-    local variants = times(3, function(index) return standing(name .. index, size, draw(size, colors[index])) end)
-    return thing(merge(spec, {look = standing(name, size, draw(size, c.dark(c.grey, 0.2))), variants = variants}))
+local CAGES = {
+    "M-30 0V-40C-30-84 30-84 30-40V0M-15 4V-40Q-15-70 0-73Q15-70 15-40V4M0 6V-84M-30-36Q0-24 30-36",
+    "M-30 0V-48L0-82L30-48V0M-15 4V-46L0-82L15-46V4M0 6V-82M-36-46Q0-34 36-46",
+    "M-24 0C-56-40-10-62 0-84C10-62 56-40 24 0M-12 4C-28-40-4-60 0-84C4-60 28-40 12 4M0 6V-84M-35-28Q0-16 35-28",
+}
+local function cage(style)
+    local color = shade(style, {c.gold, c.silver, c.aqua})
+    local bars = style > 0 and {d.solid(d.ellipse(0, 0, 33, 13), color, {line = 2}), d.rod(CAGES[style], color, 3, 1.5), d.ball(0, -86, 5, color, 1.5)}
+    return {f.table(STAND, style > 0 and c.walnut or color), at(0.4, 0.4, 1.05, bars)}
 end
+
+local seascape = {d.fill(d.rect(0, -80, 100, 80), d.linear({c.amber, c.pink}, 90)), d.fill("M0-24Q24-34 48-24T96-24V0H0Z", c.teal), d.fill("M40-30V-60L60-30ZM30-27H66L60-20H36Z", c.cream)}
+local ancestor = {d.fill(d.rect(0, -80, 60, 80), c.dark(c.teal)), d.fill(d.ellipse(29, -4, 20, 22), c.ink), d.ball(29, -40, 14, c.cream, 1), d.stroke("M23-51V-34M35-51V-34", c.ink, 5)}
 
 local HEARTH, SHELVES, HUNG, SMALL = {0.7, 2.4, 2}, {2.2, 0.6, 3}, {2, 0.1, 1.8}, {0.8, 0.8, 1.6}
 local BOARD, HEAP, SLIPPER = {0.1, 2, 1.4}, {1.2, 1.2, 0.4}, {0.6, 0.4, 0.3}
@@ -88,10 +90,18 @@ local function slipper(name, inside)
     return standing(name, SLIPPER, at(0.3, 0.2, 0.1, {inside, d.solid("M-24 8C-30-10-4-20 2-8L24-12C32-2-14 22-24 8Z", c.red, {line = 2, bevel = 2})}))
 end
 
-location.scene("0000_CalverinApartment", {
+location.scene(UID, {
     size = {11, 10},
-    location.floor {boards("Boards", c.mix(c.wood, c.walnut, 0.4)), boards("DarkBoards", c.mix(c.wood, c.walnut, 0.5))},
+    location.floor {f.boards("Boards", c.mix(c.wood, c.walnut, 0.4)), f.boards("DarkBoards", c.mix(c.wood, c.walnut, 0.5))},
     location.walls(wallpaper),
+    f.lighting({11, 10}, {{5.5, 5, 4.5}, {9.5, 5, 2.5}, {4, 9.5, 2}}),
+    f.hung("Sconce", "left", {3, 9.9, 2.4}, {1, 1}, f.sconce()),
+    f.hung("FarSconce", "right", {10.9, 6.6, 2.4}, {1, 1}, f.sconce()),
+    f.hung("Seascape", "right", {10.9, 4.25, 2.5}, {1.5, 1.2}, f.picture(96, 74, seascape)),
+    f.hung("Ancestor", "right", {10.9, 8.2, 2}, {0.9, 1.2}, f.picture(58, 76, ancestor)),
+    f.hung("Clock", "left", {6.8, 9.9, 2.6}, {0.9, 0.9}, f.clockFace(29, -29, 27, c.brass, 7)),
+    f.prop("Fern", {10, 0.1}, {0.7, 0.7, 1.6}, f.fern(c.orange)),
+    f.prop("CornerFern", {0.2, 0.2}, {0.7, 0.7, 1.6}, f.fern(c.teal)),
 
     thing {"Rug", at = {3, 2.5}, size = {5, 4.5, 0}, look = iso.sprite("Rug", {5, 4.5, 0}, iso.top({0, 0}, {
         d.solid(d.rect(0, -288, 320, 288, 14), c.dark(c.teal, 0.35), {line = 2}), d.stroke(d.rect(20, -268, 280, 248, 8), c.brass, 5),
@@ -125,12 +135,12 @@ location.scene("0000_CalverinApartment", {
         d.wood(d.ellipse(0, 0, 24, 11), c.walnut), d.rod("M0 0V-44" .. d.arc(0, -78, 35, -70, 110), c.brass, 5, 2),
         d.solid(d.circle(0, -78, 28), c.teal, {line = 2, inside = d.fill("M-24-96Q0-104-4-84T-12-60Q-30-76-24-96M10-86Q30-90 22-66T10-86", c.tan)}),
     }))},
-    thing {"TeaTray", at = {9.6, 7.6}, size = SMALL, tappable = true, look = standing("TeaTray", SMALL, {tableOf(SMALL, c.wood), at(0.4, 0.4, 1, {
+    thing {"TeaTray", at = {0.8, 2.6}, size = SMALL, tappable = true, look = standing("TeaTray", SMALL, {f.table(SMALL, c.wood), at(0.4, 0.4, 1, {
         d.solid(d.ellipse(0, 0, 30, 13), c.silver, {line = 1.5}), d.rod("M12-12L26-24M-12-22C-30-24-26-6-12-8", c.cream, 4, 1.5), d.ball(0, -15, 15, c.cream, 2),
     })})},
-    customizable({"Armchair", at = {8.2, 6.2}, size = {1.3, 1.3, 1.7}}, armchairOf, {c.plum, c.teal, c.orange}),
-    customizable({"Table", at = {4.8, 0.8}, size = {2.2, 1.3, 1}}, tableOf, {c.wood, c.teal, c.plum}),
-    customizable({"Cage", at = {0.8, 5.2}, size = {0.8, 0.8, 2.3}}, cageOf, {c.gold, c.silver, c.aqua}),
+    f.customizable(UID, {"Armchair", at = {8.2, 6.2}, size = {1.3, 1.3, 1.7}}, armchair),
+    f.customizable(UID, {"Table", at = {4.8, 0.8}, size = TABLE}, evidenceTable),
+    f.customizable(UID, {"Cage", at = {0.8, 5.2}, size = {0.8, 0.8, 2.3}}, cage),
 
     cast.everyone {at = {5, 5}},
     point {"Entrance", at = {1.5, 9}, facing = "SE"},
@@ -146,7 +156,7 @@ location.scene("0000_CalverinApartment", {
     point {"At_Papers", at = {6.5, 7.5}, facing = "NW"},
     point {"At_Slipper", at = {8, 2.5}, facing = "NE"},
     point {"At_Globe", at = {3.5, 8}, facing = "NW"},
-    point {"At_TeaTray", at = {10, 6.5}, facing = "NW"},
+    point {"At_TeaTray", at = {2, 3}, facing = "SW"},
     point {"At_Armchair", at = {7.5, 6.5}, facing = "NE"},
     point {"At_Table", at = {5.5, 2.5}, facing = "SE"},
     point {"At_Cage", at = {2, 5.5}, facing = "SW"},
