@@ -22,6 +22,11 @@ void UserActivityController::RemoveActivityStateChangeHandler(const ActivityStat
     _stateChanged.Remove(Require(handler, "handler"));
 }
 
+void UserActivityController::AfterNextEvaluation(Action action) {
+    _afterEvaluation.push_back(Require(std::move(action), "action"));
+    _needsEvaluation = true;
+}
+
 void UserActivityController::Update() {
     if (!std::exchange(_needsEvaluation, false)) {
         return;
@@ -33,6 +38,9 @@ void UserActivityController::Update() {
         Trace("State changed: ", state);
         _stateChanged.Invoke(state);
     }
+    for (const Action& action : std::exchange(_afterEvaluation, {})) {
+        action();
+    }
 }
 
 void UserActivityController::DoManagedDispose() {
@@ -40,6 +48,7 @@ void UserActivityController::DoManagedDispose() {
         updateManager->CancelUpdate(Self(this));
     }
     _sources.clear();
+    _afterEvaluation.clear();
     _currentState = UserActivityState::None;
     _stateChanged.Clear();
 }

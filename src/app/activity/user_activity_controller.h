@@ -30,6 +30,8 @@ public:
 
     virtual void AddActivityStateChangeHandler(ActivityStateChangeHandler handler) = 0;
     virtual void RemoveActivityStateChangeHandler(const ActivityStateChangeHandler& handler) = 0;
+    /// Calls the action once, when the state has next caught up with the sources and the handlers have heard of it.
+    virtual void AfterNextEvaluation(Action action) = 0;
 };
 
 class UserActivityController final : public Controller, public IUserActivityController, public IUpdatable {
@@ -39,6 +41,7 @@ public:
     void Setup(std::vector<ActivitySource> sources, IUpdateManager& updateManager) override;
     void AddActivityStateChangeHandler(ActivityStateChangeHandler handler) override;
     void RemoveActivityStateChangeHandler(const ActivityStateChangeHandler& handler) override;
+    void AfterNextEvaluation(Action action) override;
 
     void Update() override;
 
@@ -51,6 +54,7 @@ private:
     std::vector<ActivitySource> _sources;
     IUpdateManager* _updateManager = nullptr;
     CallbackList<UserActivityState> _stateChanged;
+    std::vector<Action> _afterEvaluation;
     UserActivityState _currentState = UserActivityState::Active;
     bool _needsEvaluation = false;
 };

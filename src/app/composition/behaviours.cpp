@@ -7,6 +7,7 @@
 #include "match3/view/board_view_bindings.h"
 #include "platform/scene/behaviour_registry.h"
 #include "presentation/view_bindings.h"
+#include "story/location/location_life_bindings.h"
 #include "story/scene/scene_view_bindings.h"
 #include "story/script/character_view/character_view_bindings.h"
 #include "ui/animation/ui_animation_bindings.h"
@@ -22,6 +23,7 @@ void RegisterGameBehaviours(platform::BehaviourRegistry& registry) {
     RegisterViewBehaviours(registry);
     RegisterLocationSceneBehaviours(registry);
     RegisterCharacterViewBehaviours(registry);
+    RegisterLocationLifeBehaviours(registry);
     RegisterBoardViewBehaviours(registry);
     RegisterUIComponentBehaviours(registry);
     RegisterUIAnimationBehaviours(registry);

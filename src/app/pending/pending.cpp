@@ -51,7 +51,7 @@ class PendingCustomizableObjects final : public PendingController, public ICusto
 };
 
 class PendingInteractiveObjects final : public PendingController, public IInteractiveObjectController {
-    void SetEnvironment(Ref<IEmbeddedScriptRunner>, std::vector<Ref<IInteractiveLocation>>) override {}
+    void SetEnvironment(Ref<IEmbeddedScriptRunner>, std::vector<Ref<InteractiveLocation>>) override {}
     void OnInteractiveObjectClick(std::string_view) override {}
     void UpdateInteractiveObjects() override {}
     void SetInteractive(bool) override {}
@@ -60,7 +60,7 @@ class PendingInteractiveObjects final : public PendingController, public IIntera
 };
 
 class PendingInteractiveObjectModels final : public PendingController, public IInteractiveObjectFactory {
-    Ref<IInteractiveLocation> CreateLocation(const InteractiveLocationData&) override { return {}; }
+    Ref<InteractiveLocation> CreateLocation(const InteractiveLocationData&) override { return {}; }
     Ref<IInteractiveObject> CreateObject(const InteractiveObjectData&) override { return {}; }
     Ref<IInteractiveAction> CreateAction(const InteractiveActionData&, std::string) override { return {}; }
     Ref<IInteractiveActionRestrictionUnion> CreateRestrictionUnion(

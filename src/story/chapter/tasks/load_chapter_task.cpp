@@ -92,7 +92,7 @@ void LoadChapterTask::SetInteractiveEnvironment(const Ref<IEmbeddedScriptRunner>
     } catch (const std::exception& exception) {
         LogError(Concat("Interactive environment data parse error: ", exception));
     }
-    std::vector<Ref<IInteractiveLocation>> locations;
+    std::vector<Ref<InteractiveLocation>> locations;
     for (std::size_t i = 0; environment.locations && i < environment.locations->size(); ++i) {
         try {
             locations.push_back(

@@ -9,13 +9,12 @@
 namespace calverin {
 
 class IEmbeddedScriptRunner;
-class IInteractiveLocation;
+class InteractiveLocation;
 
 class IInteractiveObjectController : public virtual IController, public IInteractiveObjectContext {
 public:
     /// What answers the taps of this chapter.
-    virtual void SetEnvironment(Ref<IEmbeddedScriptRunner> runner,
-                                std::vector<Ref<IInteractiveLocation>> locations) = 0;
+    virtual void SetEnvironment(Ref<IEmbeddedScriptRunner> runner, std::vector<Ref<InteractiveLocation>> locations) = 0;
     virtual void OnInteractiveObjectClick(std::string_view name) = 0;
     /// Takes up the objects of the current scene, and forgets the actions performed. Throws without a scene.
     virtual void UpdateInteractiveObjects() = 0;

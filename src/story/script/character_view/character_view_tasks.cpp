@@ -161,7 +161,7 @@ void CharacterRotateTask::Setup(Ref<IIsoCharacterView> view, const Quat& toRotat
 
 void CharacterRotateTask::DoExecuteIfSetup() {
     if (IsA<IIsoCharacter2DView>(_view)) {
-        _view->setIsoDirection(IsoDirectionUtil::ByAngle(TransformUtil::IsoAngleByRotation(_toRotation)));
+        _view->setRotation(_toRotation);
         Succeed();
     } else if (IsA<IIsoCharacter3DView>(_view)) {
         _routine = StartCoroutine(Turn());

@@ -255,6 +255,15 @@ void IsoCharacter2DView::setIsoDirection(IsoDirection direction) {
     }
 }
 
+Quat IsoCharacter2DView::rotation() const {
+    const int angle = isoDirection() == IsoDirection::None ? 0 : IsoDirectionUtil::GetAngle(isoDirection());
+    return TransformUtil::RotationByIsoAngle(static_cast<float>(angle));
+}
+
+void IsoCharacter2DView::setRotation(const Quat& rotation) {
+    setIsoDirection(DirectionOfRotation(rotation));
+}
+
 Ref<IAnimator> IsoCharacter2DView::GetAnimator() {
     return skeletalAnimator();
 }

@@ -96,6 +96,9 @@ public:
     const std::string& variantName() const override { return _variantName; }
     void setVariantName(std::string name) override;
     void setIsoDirection(IsoDirection direction) override;
+    /// Its object is flat and never turns: these two stand for the direction.
+    Quat rotation() const override;
+    void setRotation(const Quat& rotation) override;
 
 private:
     Ref<IAnimator> GetAnimator() override;

@@ -239,10 +239,7 @@ void CharacterWalkToObjectTask::ReportSearch(int candidatesTried) const {
 
 void CharacterWalkToObjectTask::TurnToObject() {
     const float angle = TransformUtil::IsoPointsTo3DRotation(_view->isoPosition(), _objectView->isoPosition());
-    // The rotation of a 2D view says nothing of the way it faces.
-    const float facing = IsA<IIsoCharacter2DView>(_view) && _view->isoDirection() != IsoDirection::None
-                             ? static_cast<float>(IsoDirectionUtil::GetAngle(_view->isoDirection()))
-                             : TransformUtil::IsoAngleByRotation(_view->rotation());
+    const float facing = TransformUtil::IsoAngleByRotation(_view->rotation());
     if (std::abs(angle - facing) > MIN_ANGLE_FOR_ROTATION) {
         ExecuteChildTaskAndComplete(
             _characterViewTaskFactory.CreateRotation(_view, TransformUtil::RotationByIsoAngle(angle)));

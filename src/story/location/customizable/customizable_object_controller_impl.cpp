@@ -1,0 +1,153 @@
+#include "story/location/customizable/customizable_object_controller_impl.h"
+
+#include "app/engine/reference_fields.h"
+#include "app/input/input_controller.h"
+#include "presentation/animation/animation_factory.h"
+#include "presentation/scene/customizable/customizable_object_impl.h"
+#include "presentation/scene/location/scene_view.h"
+#include "service/game_service.h"
+#include "story/chapter/location_controller.h"
+#include "story/location/customizable/customizable_task_factory.h"
+#include "story/location/customizable/long_tap_tasks.h"
+#include "story/scene/scene_view_controller.h"
+#include "ui/windows/story/location_views.h"
+
+namespace calverin {
+
+void CustomizableObjectController::Setup(Collaborators collaborators) {
+    SetupComplete();
+    _with.emplace(std::move(collaborators));
+    _with->inputController.onMouseDown.Add(Bind<&CustomizableObjectController::OnPointerDown>(this));
+    _with->inputController.onMouseUp.Add(Bind<&CustomizableObjectController::OnPointerUp>(this));
+}
+
+void CustomizableObjectController::RestoreCustomizableObjects(const std::string& locationUid) {
+    RequireNotEmpty(locationUid, "locationUid");
+    const Ref<ISceneView> sceneView = with().sceneViewController.view();
+    if (!sceneView) {
+        LogError("Scene view not found");
+        return;
+    }
+    for (const Ref<ICustomizableObject>& object : sceneView->GetViews<ICustomizableObject>()) {
+        object->SetState(with().animationFactory, GetStartingState(*object, locationUid), false);
+    }
+}
+
+void CustomizableObjectController::SaveCustomizableObjectState(const Ref<ICustomizableObject>& customizableObject,
+                                                               const std::string& locationUid) {
+    Require(customizableObject, "customizableObject");
+    const Ref<ILocation>& current = with().locationController.currentLocation();
+    FlushCustomizableObjectState({locationUid.empty() && current ? current->uid() : locationUid,
+                                  customizableObject->name(), customizableObject->state()});
+}
+
+Ref<ITask> CustomizableObjectController::CreateShowCustomizationWindow(Ref<ICustomizableObject> customizableObject,
+                                                                       bool storyMode) {
+    Require(customizableObject, "customizableObject");
+    WindowOnce(_customizationWindow, with().windowController, "Prefabs/UI/Windows/Customizable/CustomizationWindow");
+    return with().taskFactory.CreateShowCustomizationWindow(_customizationWindow, std::move(customizableObject),
+                                                            storyMode);
+}
+
+Ref<ITask> CustomizableObjectController::CreateRestoreCustomizableObjectsStatesByStoryTask(
+    std::vector<std::string> customizedObjects, std::string locationUid) {
+    return with().taskFactory.CreateRestoreCustomizableObjectsStatesByStoryTask(std::move(customizedObjects),
+                                                                                std::move(locationUid));
+}
+
+Ref<ITask> CustomizableObjectController::CreateCleanCustomizableObject(Ref<ICustomizableObject> customizableObject) {
+    return with().taskFactory.CreateCleanCustomizableObject(std::move(customizableObject));
+}
+
+Ref<ITask> CustomizableObjectController::CreateCustomizableStatePlayTask(std::string objectUid,
+                                                                         std::string animationUid) {
+    return with().taskFactory.CreateCustomizableStatePlay(std::move(objectUid), std::move(animationUid));
+}
+
+Ref<ICustomizableObject> CustomizableObjectController::GetCustomizableObject(std::span<const Ref<IView>> views) const {
+    if (const auto object = std::find_if(views.begin(), views.end(), IsA<ICustomizableObject, IView>);
+        object != views.end()) {
+        return As<ICustomizableObject>(*object);
+    }
+    const auto variant = std::find_if(views.begin(), views.end(), IsA<CustomizableObjectVariant, IView>);
+    return variant != views.end() ? (*variant)->gameObject()->GetComponentInParent<ICustomizableObject>() : nullptr;
+}
+
+void CustomizableObjectController::DoManagedDispose() {
+    if (_with) {
+        _with->inputController.onMouseDown.Remove(Bind<&CustomizableObjectController::OnPointerDown>(this));
+        _with->inputController.onMouseUp.Remove(Bind<&CustomizableObjectController::OnPointerUp>(this));
+    }
+    DisposeField(_customizationWindow);
+    _startUserCustomizationTrigger->Dispose();
+    _restoreList.clear();
+}
+
+const CustomizableObjectController::Collaborators& CustomizableObjectController::with() const {
+    CheckIsSetupCompleted();
+    return *_with;
+}
+
+int CustomizableObjectController::GetStartingState(const ICustomizableObject& object,
+                                                   std::string_view locationUid) const {
+    for (const CustomizableItemData& row : _restoreList) {
+        if (row.locationUid == locationUid && row.objectUid == object.name() && row.state != 0) {
+            return row.state;
+        }
+    }
+    return object.customized() ? 1 : 0;
+}
+
+void CustomizableObjectController::FlushCustomizableObjectState(const CustomizableItemData& item) {
+    if (item.locationUid.empty()) {
+        LogError("Save customizable object failed! Location not defined!");
+        return;
+    }
+    with().gameService.SetCustomizableObjectState(
+        item.locationUid, item.objectUid, item.state,
+        Bind<&CustomizableObjectController::OnSaveCustomizableObjectStateComplete>(this));
+    const auto row = std::find_if(_restoreList.begin(), _restoreList.end(), [&item](const CustomizableItemData& each) {
+        return each.locationUid == item.locationUid && each.objectUid == item.objectUid;
+    });
+    if (row == _restoreList.end()) {
+        _restoreList.push_back(item);
+    } else {
+        *row = item;
+    }
+}
+
+void CustomizableObjectController::OnSaveCustomizableObjectStateComplete(const Result& result) {
+    if (result.error()) {
+        LogError(ToText(result.error()));
+    }
+}
+
+void CustomizableObjectController::OnPointerDown(const MouseButtonAction& press) {
+    const Ref<ICustomizableObject> object = GetCustomizableObject(press.viewsUnderMouse);
+    if (_delayTask || !CanBeRestyled(object)) {
+        return;
+    }
+    _delayTask = with().taskFactory.CreateDelayBeforeShowCustomizationWindow(object, with().arrows, press.position);
+    ExecuteTask(_delayTask, Bind<&CustomizableObjectController::OnDelayBeforeShowWindowComplete>(this));
+}
+
+void CustomizableObjectController::OnPointerUp(const MouseButtonAction& release) {
+    if (_delayTask && _delayTask->isExecuting() &&
+        _delayTask->customizableObject() == GetCustomizableObject(release.viewsUnderMouse)) {
+        _delayTask->Interrupt();
+    }
+}
+
+void CustomizableObjectController::OnDelayBeforeShowWindowComplete(const TaskResult& result) {
+    const Ref<ICustomizableObject> object = std::exchange(_delayTask, nullptr)->customizableObject();
+    if (result.error()) {
+        if (!result.isInterrupted()) {
+            LogError(ToText(result.error()));
+        }
+    } else if (result.data().As<bool>()) {
+        ExecuteTask(CreateShowCustomizationWindow(object, false));
+        _startUserCustomizationTrigger->Invoke();
+    }
+}
+
+}  // namespace calverin

@@ -1,0 +1,90 @@
+#include "story/location/customizable/story_customization_tasks.h"
+
+#include "localization/lang.h"
+#include "presentation/animation/animation_factory.h"
+#include "presentation/scene/location/scene_view.h"
+#include "story/location/customizable/customizable_object_controller.h"
+#include "story/scene/scene_view_controller.h"
+
+namespace calverin {
+
+void CustomizableStatePlayTask::Setup(std::string objectUid, std::string animationUid) {
+    _objectUid = RequireNotEmpty(std::move(objectUid), "objectUid");
+    _animationUid = RequireNotEmpty(std::move(animationUid), "animationUid");
+    SetupComplete();
+}
+
+void CustomizableStatePlayTask::DoExecuteIfSetup() {
+    const Ref<ISceneView> sceneView = _sceneViewController.view();
+    if (!sceneView) {
+        FailWith(CustomizableErrorCode::SCENE_VIEW_NOT_FOUND, "Scene view not defined!",
+                 Lang::animationErrorPlayFailedMsg);
+    } else if (const Ref<ICustomizableObject> object = sceneView->GetView<ICustomizableObject>(_objectUid)) {
+        ExecuteChildTaskAndComplete(object->CreatePlayCurrentStateAnimation(_animationFactory, _animationUid));
+    } else {
+        FailWith(CustomizableErrorCode::OBJECT_VIEW_NOT_FOUND, "Customizable object not found!",
+                 Lang::animationErrorPlayFailedMsg);
+    }
+}
+
+void CleanCustomizableObjectTask::Setup(Ref<ICustomizableObject> customizableObject) {
+    _customizableObject = Require(std::move(customizableObject), "customizableObject");
+    SetupComplete();
+}
+
+void CleanCustomizableObjectTask::DoExecuteIfSetup() {
+    ExecuteChildTask(_customizableObject->CreateCleanAction(_animationFactory),
+                     Bind<&CleanCustomizableObjectTask::OnCleaned>(this));
+}
+
+void CleanCustomizableObjectTask::OnCleaned(const TaskResult& result) {
+    if (!isWorkingPhase()) {
+        return;
+    }
+    if (result.error()) {
+        CompleteByChild(result);
+    } else {
+        _customizableObject->SetState(_animationFactory, 1, false,
+                                      Bind<&CleanCustomizableObjectTask::OnSetStateComplete>(this));
+    }
+}
+
+void CleanCustomizableObjectTask::OnSetStateComplete(const Result& result) {
+    if (result.error()) {
+        LogError(Concat("Set customizable object state failed: ", result.error()));
+    }
+    _customizableObjectController.SaveCustomizableObjectState(_customizableObject, {});
+    Succeed();
+}
+
+void RestoreCustomizableObjectsStatesByStoryTask::Setup(std::vector<std::string> customizedObjects,
+                                                        std::string locationUid) {
+    _customizedObjects = std::move(customizedObjects);
+    _locationUid = RequireNotEmpty(std::move(locationUid), "locationUid");
+    SetupComplete();
+}
+
+void RestoreCustomizableObjectsStatesByStoryTask::DoExecuteIfSetup() {
+    const Ref<ISceneView> sceneView = _sceneViewController.view();
+    if (!sceneView) {
+        FailWith(CustomizableErrorCode::SCENE_VIEW_NOT_FOUND, "Scene view not found!",
+                 Lang::customizableErrorRestoreFailed);
+        return;
+    }
+    for (const Ref<ICustomizableObject>& object : sceneView->GetViews<ICustomizableObject>()) {
+        if (const int state = GetStateByStory(*object); state != object->state()) {
+            object->SetState(_animationFactory, state, false);
+            _customizableObjectController.SaveCustomizableObjectState(object, _locationUid);
+        }
+    }
+    Succeed();
+}
+
+int RestoreCustomizableObjectsStatesByStoryTask::GetStateByStory(const ICustomizableObject& object) const {
+    if (std::find(_customizedObjects.begin(), _customizedObjects.end(), object.name()) != _customizedObjects.end()) {
+        return object.isDefaultState() && object.countStates() > 0 ? 1 : object.state();
+    }
+    return object.customized() ? object.state() : 0;
+}
+
+}  // namespace calverin

@@ -1,0 +1,73 @@
+// What a chapter script does to customizable objects, besides asking the player to choose.
+#pragma once
+
+#include "core/feature/task_base.h"
+#include "core/injection/container.h"
+#include "presentation/scene/customizable/customizable_object.h"
+
+namespace calverin {
+
+class IAnimationFactory;
+class ICustomizableObjectController;
+class ISceneViewController;
+
+class StoryCustomizationTask : public DomainTask<CustomizableErrorCode, LogSection::CustomizableObject> {
+public:
+    using Inject = Deps<ICustomizableObjectController, ISceneViewController, IAnimationFactory>;
+    StoryCustomizationTask(ICustomizableObjectController& customizableObjectController,
+                           ISceneViewController& sceneViewController, IAnimationFactory& animationFactory)
+        : _customizableObjectController(customizableObjectController),
+          _sceneViewController(sceneViewController),
+          _animationFactory(animationFactory) {}
+
+protected:
+    ICustomizableObjectController& _customizableObjectController;
+    ISceneViewController& _sceneViewController;
+    IAnimationFactory& _animationFactory;
+};
+
+/// Plays an animation on the look that the object has.
+class CustomizableStatePlayTask final : public StoryCustomizationTask {
+public:
+    using StoryCustomizationTask::StoryCustomizationTask;
+
+    void Setup(std::string objectUid, std::string animationUid);
+
+private:
+    void DoExecuteIfSetup() override;
+
+    std::string _objectUid;
+    std::string _animationUid;
+};
+
+/// Cleans the default look away, and stores the first variant.
+class CleanCustomizableObjectTask final : public StoryCustomizationTask {
+public:
+    using StoryCustomizationTask::StoryCustomizationTask;
+
+    void Setup(Ref<ICustomizableObject> customizableObject);
+
+private:
+    void DoExecuteIfSetup() override;
+    void OnCleaned(const TaskResult& result);
+    void OnSetStateComplete(const Result& result);
+
+    Ref<ICustomizableObject> _customizableObject;
+};
+
+/// Gives a variant to the objects that the story has brought into play, and takes it from those that it has not.
+class RestoreCustomizableObjectsStatesByStoryTask final : public StoryCustomizationTask {
+public:
+    using StoryCustomizationTask::StoryCustomizationTask;
+
+    void Setup(std::vector<std::string> customizedObjects, std::string locationUid);
+
+private:
+    void DoExecuteIfSetup() override;
+    int GetStateByStory(const ICustomizableObject& object) const;
+
+    std::vector<std::string> _customizedObjects;
+    std::string _locationUid;
+};
+
+}  // namespace calverin
