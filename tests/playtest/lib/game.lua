@@ -9,3 +9,23 @@ function PreparePlayer(values)
 end
 
 function WaitForStartup() WaitUntil(function() return State().application ~= "Starting" end, "the end of start-up") end
+
+--- Does one thing that the story waits for: launches the game, turns a page, ends a line, names the assistant.
+function TapThroughStory()
+    return TryTap("MainLaunchScreen/Play") or TryTap("Preloaders/Launch") or TryTap("Preloaders/Next")
+        or TryTap("DialogPanel/SkipLine") or (State().window == "InputName" and TryTap("Windows/Ok"))
+end
+
+--- Reads on until the condition holds.
+function FollowStoryUntil(condition, what, timeout)
+    WaitUntil(function()
+        if condition() then return true end
+        TapThroughStory()
+    end, what, timeout or 180)
+end
+
+--- From the start of the game to the moment when the player is in the story.
+function Launch(options)
+    Start(options)
+    FollowStoryUntil(function() return State().application == "Working" or State().window end, "the launch")
+end

@@ -66,6 +66,7 @@ void StartupInitializeGameViewTask::DoExecuteIfSetup() {
                                                                _commonContainer);
     _gameViewController.SetupGameView(view);
     _gameObjectPool.Setup(view->fieldView()->elementPool());
+    view->SetActive(false);
     Succeed();
 }
 
