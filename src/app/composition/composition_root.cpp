@@ -19,6 +19,7 @@
 #include "service/service_bindings.h"
 #include "story/chapter/chapter_bindings.h"
 #include "story/investigation/investigation_bindings.h"
+#include "story/location/location_life_bindings.h"
 #include "story/scene/scene_view_bindings.h"
 #include "story/script/character_view/character_view_bindings.h"
 #include "story/script/script_bindings.h"
@@ -57,6 +58,7 @@ void BindGame(IDependencyContrainer& container) {
     BindInvestigation(container);
     BindScripts(container);
     BindCharacterViews(container);
+    BindLocationLife(container);
     BindStoryWindows(container);
 
     BindRunningLevel(container);
@@ -112,6 +114,9 @@ void SetupControllers(IDependencyContrainer& container, const InitReferenceProvi
     SetupHintController(container);
     SetupPerformanceController(container);
     ConnectUserActivity(container);
+    SetupLocationLifeSimulationController(container);
+    SetupInteractiveObjectController(container);
+    SetupCustomizableObjectController(container);
     SetupCleanupController(container);
     SetupGameStatController(container);
     ConnectLocationHud(container);
