@@ -7,7 +7,6 @@
 #include "core/feature/controller.h"
 #include "core/injection/container.h"
 #include "economy/economy_windows.h"
-#include "story/investigation/notebook/notebook_task_factory.h"
 #include "story/investigation/tutorial_status.h"
 #include "story/location/enigma/enigma_controller.h"
 #include "ui/framework/controller/feature_tasks.h"
