@@ -6,7 +6,7 @@ local ui = require "kit.ui"
 local view = require "kit.view"
 local world = require "kit.world"
 
-local LAYER, HEAD, BAR_WIDTH, SHOWN = "UI - Elements", 112, 1.24, 2 + 4 + 8
+local LAYER, HEAD, BAR_WIDTH, SHOWN = "Location - Overlay", 112, 1.24, 2 + 4 + 8
 
 sprite("Pin", {180, 400}, d.shadow {
     d.brassPlate(d.polygon({-36, -66, 36, -66, 0, 0}, 5)),

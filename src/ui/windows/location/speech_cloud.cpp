@@ -1,0 +1,150 @@
+#include "ui/windows/location/speech_cloud.h"
+
+#include "app/engine/reference_fields.h"
+#include "platform/scene/fields.h"
+#include "platform/ui/layout/layout.h"
+#include "presentation/scene/camera/location_camera.h"
+#include "presentation/scene/location/scene_view.h"
+#include "story/script/character_view/iso_character_view.h"
+#include "ui/animation/elements/ui_transform_component.h"
+#include "ui/framework/labels/ui_text.h"
+#include "ui/windows/hud/hud_views.h"
+
+namespace calverin {
+namespace {
+
+constexpr float kCloudScreenHeight = 1080;
+constexpr float kCloudDepthFromCamera = 0.15f;
+
+/// The lower bound wins when the two cross.
+float ClampFromBelow(float value, float low, float high) {
+    return std::max(low, std::min(value, high));
+}
+
+/// `blocked` holds the corners with which the cloud would overlap an obstacle.
+Vec2 LeaveObstacle(Vec2 corner, const Rect& blocked, const Rect& bounds) {
+    const float x = corner.x;
+    const float y = corner.y;
+    const bool isBeside = blocked.y < y && y < blocked.yMax();
+    const bool isInLine = blocked.x < x && x < blocked.xMax();
+    bool left = isBeside && x > blocked.x && bounds.Contains({blocked.x, y});
+    bool below = isInLine && y > blocked.y && bounds.Contains({x, blocked.y});
+    bool right = isBeside && x < blocked.xMax() && bounds.Contains({blocked.xMax(), y});
+    bool above = isInLine && y < blocked.yMax() && bounds.Contains({x, blocked.yMax()});
+
+    // Of a sideways and a vertical move the shorter is kept, and on a tie the vertical one.
+    const auto settle = [&](bool& sideways, float toX, bool& vertical, float toY) {
+        if (sideways && vertical) {
+            (std::abs(x - toX) < std::abs(y - toY) ? vertical : sideways) = false;
+        }
+    };
+    settle(left, blocked.x, below, blocked.y);
+    settle(right, blocked.xMax(), above, blocked.yMax());
+    settle(right, blocked.xMax(), below, blocked.y);
+    settle(left, blocked.x, above, blocked.yMax());
+    return {right ? blocked.xMax() : left ? blocked.x : x, above ? blocked.yMax() : below ? blocked.y : y};
+}
+
+}  // namespace
+
+Vec2 FitSpeechCloud(const Rect& wanted, const Rect& bounds, std::span<const Rect> obstacles) {
+    Vec2 corner(ClampFromBelow(wanted.x, bounds.x, bounds.xMax() - wanted.width),
+                ClampFromBelow(wanted.y, bounds.y, bounds.yMax() - wanted.height));
+    for (const Rect& obstacle : obstacles) {
+        corner = LeaveObstacle(corner, Rect::FromMinMax(obstacle.min() - wanted.size(), obstacle.max()), bounds);
+    }
+    return corner;
+}
+
+void UILocationSpeechCloud::DescribeFields(FieldList& fields) {
+    fields.Add("tailOffset", &UILocationSpeechCloud::_tailOffset);
+    fields.Add("label", &UILocationSpeechCloud::_label).Required();
+    fields.Add("transform", &UILocationSpeechCloud::_transform).Required();
+    fields.Add("tailTransform", &UILocationSpeechCloud::_tailTransform).Required();
+    fields.Add("cloudTransform", &UILocationSpeechCloud::_cloudTransform).Required();
+    fields.Add("cloudBgTransform", &UILocationSpeechCloud::_cloudBgTransform).Required();
+}
+
+void UILocationSpeechCloud::Setup(Ref<ISceneView> sceneView, Ref<ILocationCamera> locationCamera,
+                                  Ref<IIsoCharacterView> characterView,
+                                  Ref<IUISpeechCloudPositionLimiter> speechCloudPositionLimiter,
+                                  const std::string& phrase) {
+    _speechCloudPositionLimiter = Require(speechCloudPositionLimiter, "speechCloudPositionLimiter");
+    _sceneView = Require(sceneView, "sceneView");
+    _locationCamera = locationCamera;
+    _characterView = characterView;
+    _label->setText(phrase);
+    // The body's new size is needed before this frame's layout would find it.
+    ForceRebuildLayoutImmediate(*_cloudTransform);
+}
+
+void UILocationSpeechCloud::Clear() {
+    _label->setText({});
+    _label->setScaleX(1);
+}
+
+void UILocationSpeechCloud::OnLateUpdate() {
+    if (!_sceneView || !_locationCamera || !_speechCloudPositionLimiter || !_characterView ||
+        _characterView->gameObject()->isDestroyed() || !_sceneView->world()) {
+        return;
+    }
+    const Ref<ILocationCamera> camera = _locationCamera.Lock();
+    const float scale = 2 * camera->orthographicSize() / kCloudScreenHeight;
+    object().setLocalScale({scale, scale, 1});
+
+    const Speaker speaker = LocateSpeaker(*_sceneView->world());
+    const Vec2 size =
+        scale * (_cloudBgTransform->rect().size() + Vec2(0, _tailTransform->rect().height - _tailOffset.y));
+    // The cloud grows away from the speaker.
+    const bool isAnchorLeft = speaker.anchor.x < speaker.center.x;
+    const Vec2 wanted = speaker.anchor - Vec2(isAnchorLeft ? size.x : 0, 0);
+
+    Vec3 min;
+    Vec3 max;
+    const std::vector<Rect>& obstacles = _speechCloudPositionLimiter->GetLimitingRects(*camera, min, max);
+    const Vec2 corner = FitSpeechCloud(Rect::FromMinMax(wanted, wanted + size), Rect::FromMinMax(min, max), obstacles);
+    setPosition({corner, camera->position().z + kCloudDepthFromCamera});
+
+    const bool isLeft = corner.x + size.x / 2 < speaker.center.x;
+    const float referenceHeight = speaker.hasDialogPoint ? speaker.anchor.y - size.y / 2 : speaker.center.y;
+    PlaceTail(isLeft == isAnchorLeft ? speaker.anchor.x : 2 * speaker.center.x - speaker.anchor.x, isLeft,
+              referenceHeight > corner.y || speaker.top >= max.y);
+}
+
+UILocationSpeechCloud::Speaker UILocationSpeechCloud::LocateSpeaker(const IIsoWorld& world) const {
+    const Ref<IIsoCharacterView> character = _characterView.Lock();
+    const Vec3 foot = character->isoPosition();
+    const Vec3 size = character->isoSize();
+    const bool isTurned = character->isoDirection() >= IsoDirection::Back;
+    const std::optional<Vec3> dialogPoint = character->dialogPosition();
+    const std::optional<Vec3> centerPoint = character->centerPosition();
+
+    const Vec2 center = centerPoint ? Vec2(*centerPoint) : world.IsoToScreen(foot + size / 2.0f);
+    const float top = world.IsoToScreen(foot + size * Vec3(0.5f, 0.5f, 1)).y;
+    if (dialogPoint) {
+        return {center, {isTurned ? 2 * center.x - dialogPoint->x : dialogPoint->x, dialogPoint->y}, top, true};
+    }
+    const Vec3 shares = isTurned ? Vec3(0, kSideOffset, 1) : Vec3(kSideOffset, 0, 1);
+    return {center, world.IsoToScreen(foot + size * shares + Vec3(0, 0, kUpOffset)), top, false};
+}
+
+void UILocationSpeechCloud::PlaceTail(float worldX, bool isLeft, bool isUp) {
+    const Vec2 body = _cloudBgTransform->rect().size();
+    const Vec2 tail = _tailTransform->rect().size();
+    const float x = object().InverseTransformPoint({worldX, 0, 0}).x;
+    const float inset = _tailOffset.x;
+    const float overhang = tail.y - _tailOffset.y;
+
+    _tailTransform->setAnchoredPosition(
+        {isLeft ? ClampFromBelow(x, 2 * inset + tail.x, body.x) : ClampFromBelow(x, inset, body.x - inset - tail.x),
+         isUp ? body.y + overhang : 0});
+    _tailTransform->object().setLocalScale({isLeft ? -1 : 1, isUp ? -1 : 1, 1});
+    _cloudTransform->setAnchoredPosition({0, isUp ? 0 : overhang});
+}
+
+void UILocationSpeechCloud::DoManagedDispose() {
+    _characterView = nullptr;
+    DisposeFields(_label, _transform);
+}
+
+}  // namespace calverin

@@ -1,0 +1,63 @@
+// The cloud in which a character speaks on the location. It follows the speaker, keeps its size on the screen and stays
+// clear of the HUD.
+#pragma once
+
+#include <span>
+
+#include "ui/windows/story/location_views.h"
+
+namespace calverin {
+
+class IIsoWorld;
+class UIRichText;
+
+/// Where the lower left corner of a cloud that would like to lie at `wanted` goes: into the bounds, and from there out
+/// of each obstacle in turn by the shortest way.
+Vec2 FitSpeechCloud(const Rect& wanted, const Rect& bounds, std::span<const Rect> obstacles);
+
+/// Its pivot, and those of its tail and body, are their lower left corners, and the tail's tip is in its own.
+/// Fields: label, transform, tailTransform, cloudTransform, cloudBgTransform, tailOffset (the tail's inset from the
+/// side, and its overlap with the body).
+class UILocationSpeechCloud final : public UIComponent, public IUILocationSpeechCloud {
+public:
+    static constexpr float kUpOffset = 0.15f;
+    static constexpr float kSideOffset = 0.375f;
+
+    static void DescribeFields(FieldList& fields);
+
+    Ref<UITransformComponent> transformComponent() const override { return _transform; }
+    void Setup(Ref<ISceneView> sceneView, Ref<ILocationCamera> locationCamera, Ref<IIsoCharacterView> characterView,
+               Ref<IUISpeechCloudPositionLimiter> speechCloudPositionLimiter, const std::string& phrase) override;
+    void Clear() override;
+
+private:
+    /// In the world.
+    struct Speaker {
+        Vec2 center;
+        /// What the tail points at.
+        Vec2 anchor;
+        float top;
+        bool hasDialogPoint;
+    };
+
+    void OnLateUpdate() override;
+    void DoManagedDispose() override;
+
+    Speaker LocateSpeaker(const IIsoWorld& world) const;
+    void PlaceTail(float worldX, bool isLeft, bool isUp);
+
+    Vec2 _tailOffset{4.5f, 2.16f};
+    Ref<UIRichText> _label;
+    Ref<UITransformComponent> _transform;
+    Ref<RectTransform> _tailTransform;
+    Ref<RectTransform> _cloudTransform;
+    Ref<RectTransform> _cloudBgTransform;
+
+    // A pooled cloud outlives the locations that it has been on.
+    Weak<ISceneView> _sceneView;
+    Weak<ILocationCamera> _locationCamera;
+    Weak<IIsoCharacterView> _characterView;
+    Weak<IUISpeechCloudPositionLimiter> _speechCloudPositionLimiter;
+};
+
+}  // namespace calverin
