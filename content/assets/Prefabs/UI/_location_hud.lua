@@ -54,6 +54,16 @@ local play = element("Bottom", {
     },
 })
 
+--- Speech clouds keep below the top row, and away from the two buttons.
+local cloudLimiter = ui.box {
+    "CloudLimiter", fill = 0,
+    with.UISpeechCloudPositionLimiter {
+        rects = {"NotebookCorner", "PlayCorner"}, cameraOffset = {left = 16, right = 16, top = 130, bottom = 16},
+    },
+    ui.box {"NotebookCorner", anchor = "BottomLeft", pivot = "BottomLeft", size = {300, 300}},
+    ui.box {"PlayCorner", anchor = "BottomRight", pivot = "BottomRight", size = {460, 220}},
+}
+
 local function shade(spec)
     local across = with.RectTransform {anchorMin = {0, spec.edge}, anchorMax = {1, spec.edge}}
     return ui.image(extend({sprite = parts.art "Shade", sliced = true, size = {0, 256}, across}, spec, "edge"))
@@ -64,7 +74,7 @@ return {
         livesPanel = "#LivesPanel", cashPanel = "#CashPanel", starsPanel = "#StarsPanel",
         settingsButton = "#LocationSettingsButton", playButton = "#PlayButton", notebookButton = "#NotebookButton",
         stateBehaviour = "#NotebookButton", playButtonHintAnimation = "#PlayHint", notebookButtonHintAnimation = "#NotebookHint",
-        shadows = "../Shadows",
+        shadows = "../Shadows", speechCloudPositionLimiter = "CloudLimiter",
     },
     shadows = ui.box {
         "Shadows", fill = 0, with.UIComponentView {},
@@ -72,5 +82,5 @@ return {
         shade {"Bottom", edge = 0, at = {0, 128}, scale = {1, -1}},
     },
     top = {lives, coins, stars, settings},
-    bottom = {notebook, play},
+    bottom = {cloudLimiter, notebook, play},
 }
