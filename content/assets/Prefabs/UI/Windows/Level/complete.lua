@@ -46,13 +46,14 @@ local plate = ui.box {
     "Opening", fill = 0, ui.shownIn(OPENING),
     skeletal("PlateEffect", {at = {0, 60}}),
     ui.nightPanel {
-        "Plate", size = {1140, 340}, at = {0, 60}, animated = true,
-        ui.box {
-            "Words", fill = 0, animated = true,
-            ui.label {style = "banner", fontSize = 92, key = "end_level_popup_title", align = "Midline", fill = {190, 70, 190, 60}},
+        "Plate", size = {1140, 400}, at = {0, 60}, animated = true,
+        ui.label {style = "banner", fontSize = 92, key = "end_level_popup_title", align = "Midline", at = {0, 46}, size = {780, 130}},
+        ui.row {
+            "Takings", at = {0, -68}, size = {500, 90}, spacing = -14, animated = true,
+            times(5, function() return ui.icon {sprite = "Kit/Coin", size = {90, 90}} end),
         },
-        ui.icon {"Left", sprite = "Kit/Star", anchor = "Left", at = {126, 4}, rotation = 12},
-        ui.icon {"Right", sprite = "Kit/Star", anchor = "Right", at = {-126, 4}, rotation = -12},
+        ui.icon {"Left", sprite = "Kit/Star", anchor = "Left", at = {126, 46}, rotation = 12},
+        ui.icon {"Right", sprite = "Kit/Star", anchor = "Right", at = {-126, 46}, rotation = -12},
     },
 }
 
@@ -98,7 +99,7 @@ template("EndLevelPopupWindow", ui.states("EndLevelPopupStateBehavior", ui.box {
         sound = "ShowLevelComplete", stateSwitcher = ".", skipButton = "#Skip",
         purseLabelDisplay = "#PurseCoins", coinsLabelDisplay = "#EarnedCoins", starsLabelDisplay = "#Multiplier",
         animationComponents = {
-            plateTransform = "#Plate", labelTransform = "#Words", coverTransform = "Shade",
+            plateTransform = "#Plate", labelTransform = "#Takings", coverTransform = "Shade",
             characterTransform = "Detective", characterAnimation = "Detective/Figure",
             startCoinsAnimation = "#StartCoins", effectAnimation = "#PlateEffect", coinAnimation = "#FlyingCoin",
             walletFrontAnimation = "#PurseFront", walletBackAnimation = "#PurseBack", walletLabelTransform = "#PurseCoins",

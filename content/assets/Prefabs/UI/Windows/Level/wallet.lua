@@ -91,7 +91,7 @@ local function stream(name, animation, spec)
     skeleton(name, rig)
 end
 
-stream("StartCoins", "StartCoinsIn", {x = 540, y = 440, spread = 200, lift = 110, seconds = 0.7, events = {{0.55, "CoinsFlown"}}})
+stream("StartCoins", "StartCoinsIn", {x = 540, y = 400, spread = 160, lift = 50, seconds = 0.7, events = {{0.55, "CoinsFlown"}}})
 
 local layout = require "_result_layout"
 stream("PrizeCoins", "CoinsInPanel", {
