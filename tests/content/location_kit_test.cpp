@@ -21,17 +21,26 @@
 #include "presentation/animation/animated.h"
 #include "presentation/animation/animation_factory.h"
 #include "presentation/animation/animation_task_factory.h"
+#include "presentation/animation/animator.h"
+#include "presentation/animation/entity_animation.h"
 #include "presentation/scene/camera/location_camera.h"
 #include "presentation/scene/customizable/customizable_object.h"
 #include "presentation/scene/location/interactive_component.h"
+#include "presentation/scene/location/scene_points.h"
 #include "presentation/scene/location/scene_view.h"
 #include "presentation/scene/navigation/navigation.h"
 #include "presentation/view_bindings.h"
 #include "presentation/views/iso/iso_view.h"
+#include "presentation/views/iso/transform_util.h"
 #include "presentation/views/view_error_code.h"
 #include "story/camera/camera_controller.h"
 #include "story/scene/scene_view_bindings.h"
 #include "story/scene/scene_view_controller.h"
+#include "story/script/character/character.h"
+#include "story/script/character/character_error_code.h"
+#include "story/script/character_view/character_view_bindings.h"
+#include "story/script/character_view/character_view_task_factory.h"
+#include "story/script/character_view/iso_character_view.h"
 
 namespace calverin::content {
 namespace {
@@ -50,7 +59,7 @@ local rigs = {}
 for key, angle in pairs {lf = 0, f = 45, rb = 180, b = 225, lb = 270} do
     rigs[#rigs + 1] = skeleton("Pawn_" .. key, {
         {"body", sprite = "Body", {"nose", sprite = "Nose", y = 100, rotation = -angle}},
-        animations = {["Walk_" .. key] = {body = m.bob {time = 3}}},
+        animations = {["Idle_" .. key] = {body = m.bob {time = 5}}, ["Walk_" .. key] = {body = m.bob {time = 3}}},
     })
 end
 
@@ -65,6 +74,8 @@ location.scene("Room", {
     location.point {"Door", at = {0, 7}, facing = "NE"},
     location.marker {"Far", at = {12, 0}},
     view.iso {"Pawn", data = rigs, with.IsoObject {position = {1, 1, 0}, size = {0.5, 0.5, 2}}},
+    view.figure {"Clerk", data = rigs, with.IsoObject {position = {7, 2, 0}, size = {0.5, 0.5, 2}}, with.IsoCharacter2DView {}},
+    node {"Porter", with.IsoObject {position = {7, 7, 0}, size = {0.5, 0.5, 2}}, with.IsoCharacter3DView {}},
 })
 )lua";
 
@@ -90,7 +101,7 @@ protected:
             Assets().Hold(Make<AssetBundle>(file.path()));
         }
         for (const auto wire : {BindEngineManagers, BindEngineControllers, BindAnimations, BindLocationScene,
-                                SetupSceneViewController, SetupCameraController}) {
+                                BindCharacterViews, SetupSceneViewController, SetupCameraController}) {
             wire(*_container);
         }
         scene().LoadAsync("Room");
@@ -162,6 +173,58 @@ TEST_F(LocationKit, AFigureWalksRoundTheFurnitureInAllDirectionsAndIsSorted) {
         }
     }
     EXPECT_EQ(faced.size(), 8u);
+}
+
+TEST_F(LocationKit, ACharacterWalksRoundTheFurnitureToAPointAndFacesAsThatSays) {
+    const auto door = Named<IMovePoint>("Door");
+    const Rect chest = NavigationUtil::GetObstacle(*Named<IIsoView>("Chest"));
+    for (const char* uid : {"Clerk", "Porter"}) {
+        SCOPED_TRACE(uid);
+        const auto view = Named<IIsoCharacterView>(uid);
+        const Outcome walk(
+            Get<ICharacterViewTaskFactory>().CreateWalkToPoint(Make<Character>(uid, ""), "Door", nullptr, 1, true));
+        EXPECT_TRUE(view->isMoving());
+        StepUntil([&] {
+            EXPECT_FALSE(chest.Contains(NavigationUtil::GetViewPosition(*view)));
+            return walk.isDone();
+        });
+
+        EXPECT_EQ(walk.code(), kSucceeded);
+        EXPECT_FALSE(view->isMoving());
+        EXPECT_EQ(view->isoPosition(), door->isoPosition());
+        EXPECT_EQ(TransformUtil::IsoAngleByRotation(view->rotation()),
+                  TransformUtil::IsoAngleByRotation(door->destRotation()));
+    }
+}
+
+TEST_F(LocationKit, AWalkThatCannotStartFailsWithItsReason) {
+    const struct {
+        const char* uid;
+        const char* point;
+        float speed;
+        int code;
+    } cases[] = {
+        {"Ghost", "Door", 1, CharacterErrorCode::CHARACTER_VIEW_NOT_FOUND},
+        {"Clerk", "Attic", 1, CharacterErrorCode::POINT_NOT_FOUND},
+        {"Ghost", "Attic", 1, CharacterErrorCode::CHARACTER_VIEW_AND_POINT_NOT_FOUND},
+        {"Clerk", "Door", 0, CharacterErrorCode::INVALID_SPEED_MULTIPLY},
+    };
+    for (const auto& [uid, point, speed, code] : cases) {
+        auto& tasks = Get<ICharacterViewTaskFactory>();
+        EXPECT_EQ(Run(tasks.CreateWalkToPoint(Make<Character>(uid, ""), point, nullptr, speed, true)), code);
+    }
+}
+
+TEST_F(LocationKit, ALoopThatTheScriptHoldsOutlastsAWalkOfTheSameName) {
+    const auto clerk = Named<IIsoCharacterView>("Clerk");
+    const auto animator = clerk->gameObject()->GetComponent<IAnimator>();
+    clerk->AnimationStart(Make<EntityAnimation>("Walk", false, false));
+    clerk->MoveStart(nullptr, 1);
+    clerk->MoveEnd();
+    EXPECT_TRUE(animator->GetBool("Walk"));
+
+    clerk->AnimationReset();
+    EXPECT_FALSE(animator->GetBool("Walk"));
 }
 
 TEST_F(LocationKit, AnObstacleBlocksItsFarEdgeForOneQuery) {
