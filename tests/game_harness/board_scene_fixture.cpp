@@ -7,6 +7,7 @@
 #include "app/input/input_view.h"
 #include "app/settings/local_settings.h"
 #include "game/level/game_view_controller.h"
+#include "game_harness/board_panels.h"
 #include "game_harness/board_surroundings.h"
 #include "match3/level/gameplay_error_handler.h"
 #include "match3/level/gameplay_history.h"
@@ -70,6 +71,8 @@ BoardSceneFixture::BoardSceneFixture(EngineOptions engineOptions)
       _surroundings(Make<BoardSurroundings>(events)),
       _host(Make<Host>(*this)) {
     BindApplication();
+    panels = Make<BoardPanels>(*scene().Create("Panels"));
+    container().BindTo<IBoardHost>(panels);
     BindBoardViews(container());
     SetupGameplayViewFactory(container());
 
@@ -131,6 +134,8 @@ void BoardSceneFixture::StopLevel() {
     if (_board) {
         _board->Stop();
         events = {};
+        panels->record = {};
+        panels->window = nullptr;
         contexts.Reset();
         _board.reset();
     }

@@ -14,6 +14,7 @@
 
 namespace calverin {
 
+class BoardPanels;
 class IFieldView;
 class IGameView;
 
@@ -46,6 +47,8 @@ protected:
     RunningBoard& running() { return *_board; }
     GameState gameState() const { return contexts.state.gameState().current; }
 
+    /// What stands in for the panels and the level-complete window.
+    Ref<BoardPanels> panels;
     BoardEvents events;
     Contexts contexts;
 

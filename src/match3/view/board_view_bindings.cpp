@@ -4,6 +4,8 @@
 #include "match3/view/animation/factory/animation_factory_impl.h"
 #include "match3/view/animation/gameplay_animation_manager.h"
 #include "match3/view/animation/moves/conveyor_animated_view.h"
+#include "match3/view/board_host.h"
+#include "match3/view/effects/animations/effect_views.h"
 #include "match3/view/elements/follower_views.h"
 #include "match3/view/factories/gameplay_view_factory.h"
 #include "match3/view/scene/field_background.h"
@@ -18,6 +20,10 @@
 namespace calverin {
 
 void BindBoardViews(IDependencyContrainer& container) {
+    // A board that runs without the game's UI brings a host of its own.
+    if (!container.ContainsBindingFor<IBoardHost>()) {
+        container.BindSingleton<IBoardHost, BoardHost>();
+    }
     container.BindSingleton<IGameplayAnimationManager, GameplayAnimationManager>()
         .BindSingleton<IGameplayViewFactory, GameplayViewFactory>()
         .BindSingleton<IGameplaySoundFactory, GameplaySoundFactory>()
@@ -45,6 +51,8 @@ void RegisterBoardViewBehaviours(platform::BehaviourRegistry& registry) {
     registry.Add<CurveTemplate>("CurveTemplate");
     registry.Add<GameTemplateProvider>("GameTemplateProvider");
     registry.Add<ConveyorAnimatedView>("ConveyorAnimatedView");
+    registry.Add<AccumulativeBonusLightning>("AccumulativeBonusLightning");
+    registry.Add<BonusMoveComet>("BonusMoveComet");
     registry.Add<ElementFollow>("ElementFollow");
 }
 

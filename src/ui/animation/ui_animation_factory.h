@@ -11,6 +11,8 @@ namespace calverin {
 
 class IRandomGenerator;
 class ISkeletalBoneFollowerRegulator;
+class IUIAnimated;
+class IUIGoalRenderer;
 class SolidFill;
 class UICover;
 class UIImage;
@@ -66,6 +68,10 @@ public:
     /// The hint is an `IAlphaObject` whose position is its anchored one.
     virtual Ref<IAnimation> CreateShowNewMissionHintAnimation(const Ref<IPositionObject>& hint) = 0;
     virtual Ref<IAnimation> CreateHideNewMissionHintAnimation(const Ref<IPositionObject>& hint) = 0;
+    virtual Ref<IAnimation> CreateGoalCollectAnimation(Ref<IUIGoalRenderer> goalView, bool playSetCompleteState) = 0;
+    /// `pull` is the panel's list of idle lightnings, and `skeletalAnimated` what new ones are copied from.
+    virtual Ref<IAnimation> CreateAccumulativeBonusLightningAnimation(std::vector<Ref<IUIAnimated>>& pull,
+                                                                      Ref<IUIAnimated> skeletalAnimated) = 0;
     /// Brings the meter to the bonus's level.
     virtual Ref<IAnimation> CreateAccumulativeBonusAnimation(const AccumulativeBonusParts& panel, bool withDelay) = 0;
     /// Empties the meter first, calling `playSound` on the way.

@@ -6,6 +6,7 @@
 #include "presentation/audio/audio_controller.h"
 #include "presentation/skeletal/followers/follower_regulator.h"
 #include "support/random/random_generator.h"
+#include "ui/animation/effects/game_panel_animations.h"
 #include "ui/animation/effects/prize_window_animations.h"
 #include "ui/animation/effects/settings_panel_animations.h"
 #include "ui/animation/effects/ui_tweens.h"
@@ -253,6 +254,16 @@ Ref<IAnimation> UIAnimationFactory::CreateAccumulativeBonusProgressAnimation(con
         CreateTweenAnimation(filling, nullptr, kInterruptible),
         vanishes ? CreateSetActive(panel.progressAnimation, false) : nullptr,
     });
+}
+
+Ref<IAnimation> UIAnimationFactory::CreateGoalCollectAnimation(Ref<IUIGoalRenderer> goalView,
+                                                               bool playSetCompleteState) {
+    return Create<GoalCollectAnimation>(std::move(goalView), playSetCompleteState);
+}
+
+Ref<IAnimation> UIAnimationFactory::CreateAccumulativeBonusLightningAnimation(std::vector<Ref<IUIAnimated>>& pull,
+                                                                              Ref<IUIAnimated> skeletalAnimated) {
+    return Create<AccumulativeBonusLightningAnimation>(pull, std::move(skeletalAnimated));
 }
 
 Ref<IAnimation> UIAnimationFactory::CreateAccumulativeBonusHideAnimation(const Ref<IUIComponent>& panel) {

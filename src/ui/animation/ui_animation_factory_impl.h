@@ -45,6 +45,9 @@ public:
     Ref<IAnimation> CreateAccumulativeBonusAnimation(const AccumulativeBonusParts& panel, bool withDelay) override;
     Ref<IAnimation> CreateAccumulativeBonusActivateAnimation(const AccumulativeBonusParts& panel,
                                                              const Action& playSound) override;
+    Ref<IAnimation> CreateGoalCollectAnimation(Ref<IUIGoalRenderer> goalView, bool playSetCompleteState) override;
+    Ref<IAnimation> CreateAccumulativeBonusLightningAnimation(std::vector<Ref<IUIAnimated>>& pull,
+                                                              Ref<IUIAnimated> skeletalAnimated) override;
     Ref<IAnimation> CreateAccumulativeBonusHideAnimation(const Ref<IUIComponent>& panel) override;
     Ref<IAnimation> CreateAnimateCollocutorPortrait(const Ref<UIImage>& display,
                                                     const Ref<ISkeletalBoneFollowerRegulator>& follower, bool isInstant,

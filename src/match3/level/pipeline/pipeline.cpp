@@ -4,7 +4,6 @@
 
 #include "match3/level/board_builder.h"
 #include "match3/level/pipeline/system_list.h"
-#include "match3/level/pipeline/system_names.h"
 #include "match3/model/bonus_coins_event.h"
 
 // The rules of the board.
@@ -52,6 +51,7 @@
 #include "match3/view/elements/placement_systems.h"
 #include "match3/view/field/field_layout_systems.h"
 #include "match3/view/field/show_field_systems.h"
+#include "match3/view/preparation/game_object_pool_prepare_system.h"
 #include "match3/view/sound/sound_systems.h"
 
 // Animations.
@@ -62,7 +62,11 @@
 #include "match3/view/animation/systems/playback.h"
 #include "match3/view/animation/systems/replacements.h"
 
-// Effects and sounds.
+// Effects.
+#include "match3/view/effects/systems/bonus_animations.h"
+#include "match3/view/effects/systems/collect_animations.h"
+#include "match3/view/effects/systems/explosions.h"
+#include "match3/view/effects/systems/level_end.h"
 
 namespace calverin {
 namespace {

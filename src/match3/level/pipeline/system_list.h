@@ -16,14 +16,12 @@ public:
 
     /// A system that every board has.
     template <class T, class... Args>
-    void Rule([[maybe_unused]] Args... args) {
-        if constexpr (requires { sizeof(T); }) {
-            const auto replacement = _variant.replacements.find(typeid(T));
-            if (replacement != _variant.replacements.end()) {
-                Add(replacement->second(_level));
-            } else {
-                Add(Make<T>(_level, args...));
-            }
+    void Rule(Args... args) {
+        const auto replacement = _variant.replacements.find(typeid(T));
+        if (replacement != _variant.replacements.end()) {
+            Add(replacement->second(_level));
+        } else {
+            Add(Make<T>(_level, args...));
         }
     }
 

@@ -87,6 +87,21 @@ struct CasketCrystalFlight {
     int total = 1;
 };
 
+/// The two rockets of a line combo.
+struct LineComboFlight {
+    Position position;
+    Axis2D effectAxis = Axis2D::None;
+    /// The cells that stop them; without one a rocket flies off the screen.
+    std::optional<Position> minBlockPosition{};
+    std::optional<Position> maxBlockPosition{};
+    /// They start after this, if there is one...
+    Ref<IAnimation> delayAnimation{};
+    /// ...and at the event "Destroyed" of this. Without it they start with a flash and a sound of their own.
+    Ref<IEventAnimation> comboDestroy{};
+    int sortingOrder = 1;
+    SoundEffect soundEffect = SoundEffect::None;
+};
+
 using PlacedViews = std::vector<std::pair<Ref<SceneObject>, Position>>;
 
 /// Its `CreateWaitForEvent` and `CreateWaitForAnimation` listen from the moment that they are made, and also end once
@@ -152,15 +167,8 @@ public:
     virtual Ref<IEventAnimation> CreateSuperComboSwap(View sourceElement, View targetElement, Position sourcePosition,
                                                       Position targetPosition, bool isTargetRainbow,
                                                       bool isSourceRainbow) = 0;
-    virtual AnimationWithLock CreateLineComboDestroyEffect(Ref<IAnimation> delayAnimation,
-                                                           Ref<IGameplayAnimatedView> animatedView, Position position,
-                                                           std::optional<Position> minBlockPosition,
-                                                           std::optional<Position> maxBlockPosition, Axis2D effectAxis,
-                                                           bool wait4DestroyEvent, std::string_view sortingLayer,
-                                                           std::optional<int> sortingOrder,
-                                                           SoundEffect soundEffect) = 0;
-    virtual Ref<IAnimation> CreateComboDestroy(View elementView, Ref<IGameplayAnimatedView> animatedView,
-                                               ComboType comboType) = 0;
+    virtual AnimationWithLock CreateLineComboDestroyEffect(const LineComboFlight& line) = 0;
+    virtual Ref<IEventAnimation> CreateComboDestroy(View elementView, ComboType comboType) = 0;
     /// Empty when the kind of element has none.
     virtual Ref<IAnimation> CreateLoseHealth(View view, ElementType type, int healthLeft) = 0;
     virtual Ref<IAnimation> CreateCrystalMatchedEffect(View view) = 0;
@@ -191,13 +199,12 @@ public:
     virtual Ref<IEventAnimation> CreateApplyBoosterHammer(Position position) = 0;
     virtual Ref<IEventAnimation> CreateApplyBoosterHammerEffect(Position position) = 0;
     virtual Ref<IEventAnimation> CreateApplyBoosterExplosive(Position position) = 0;
-    virtual Ref<IAnimation> CreateBoosterExplosive(GameContext& gameContext, Position position) = 0;
     virtual AnimationWithLock CreateBoosterRainbowReplaceElement(View newView, View oldView) = 0;
     virtual Ref<IAnimation> CreateBoosterBombsReplaceElement(View newView, View oldView, Position position) = 0;
+    /// The time is by how much the flight is shorter than usual.
     virtual AnimationWithTime CreateBonusMoveFly(Ref<IBezierCurve> path, Ref<IEasingComponent> easingCurve,
-                                                 View container, Ref<IUIGamePanel> gamePanel, float delaySeconds,
-                                                 int moveNum) = 0;
-    virtual Ref<IAnimation> CreateBonusMoveAppear(View entityView, GameEntity& entity) = 0;
+                                                 float delaySeconds) = 0;
+    virtual Ref<IAnimation> CreateBonusMoveAppear(View entityView, Position position) = 0;
     virtual Ref<IAnimation> CreateChangeMoveCounter(Ref<IUIGamePanel> gamePanel, int movesCount,
                                                     float delaySeconds) = 0;
     virtual Ref<IAnimation> CreateAddMovesAnimation(Ref<IUIGamePanel> gamePanel, int movesFrom, int movesTo) = 0;

@@ -3,6 +3,9 @@
 #include "match3/view/animation/core/destroy_animation.h"
 #include "match3/view/animation/moves/element_fall.h"
 #include "match3/view/animation/systems/playback.h"
+#include "match3/view/effects/animations/accumulative_bonus_animations.h"
+#include "match3/view/effects/animations/combo_animations.h"
+#include "match3/view/effects/animations/goal_flights.h"
 #include "match3/view/factories/set_sorting_layer_task.h"
 #include "match3/view/preparation/preparation_tasks.h"
 #include "match3/view/sound/sound_tasks.h"
@@ -19,6 +22,10 @@ std::vector<Action> GameplayFillAutoPoolablePoolTask::GetExecutor() {
     return {
         Filling<TweenAnimation>(400),
         Filling<GameplayCustomizableAnimation>(400),
+        Filling<LightningFadeAnimation>(10),
+        Filling<LightningFlyAnimation>(10),
+        Filling<GoalElementCollectAnimation>(30),
+        Filling<RainbowActivationChargeAnimation>(10),
         Filling<DestroyAnimation>(50),
         Filling<SetSortingLayerTask>(10),
         Filling<SetViewActiveAnimation>(40),

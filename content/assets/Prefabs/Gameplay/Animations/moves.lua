@@ -2,29 +2,12 @@
 -- Parts without a sprite are bones that the views of elements ride on.
 local c = require "kit.palette"
 local d = require "kit.draw"
+local fx = require "_effects"
 local m = require "kit.motion"
-local view = require "kit.view"
 local world = require "kit.world"
 
-local CELL = 112
-local LAYER = "Gameplay - Animations"
-
-local function pooled(fields)
-    return {
-        with.PrefabComponent {},
-        with.SortingGroup {sortingLayer = LAYER},
-        with.PoolableBehaviour(merge({hasSortingLayer = true, sortingLayer = LAYER}, fields)),
-    }
-end
-
-local function effect(name, rig, ...)
-    template(name, view.gameplay {data = skeleton(name, rig), pooled {alphaSkeletonRenderer = "."}, ...})
-end
-
---- A light that is out until an animation lights it.
-local function light(name, picture, options)
-    return merge({name, sprite = picture, color = c.lamplight, additive = true, alpha = 0}, options)
-end
+local CELL, LAYER = fx.CELL, fx.LAYER
+local effect, light, pooled = fx.effect, fx.light, fx.pooled
 
 sprite("MoveRing", {160, 160}, d.halo(d.stroke(d.circle(0, 0, 56), c.white, 5), c.white, 7))
 sprite("MoveSwoosh", {200, 100}, d.blur(1.5, d.fill("M-80 14Q0-58 80 14Q0-36-80 14Z", d.linear({"#ffffff00", "#ffffffff"}, 0))))
@@ -135,18 +118,4 @@ template("CasketTail", node {
     with.StateObject {states = {"White", "Green", "Blue"}, currentState = "White"},
     with.CasketTail {stateObject = "."},
     trail("White", c.cream), trail("Green", c.green), trail("Blue", c.aqua),
-})
-
--- The end of a crystal, whose sprite cannot animate itself.
-local function shatter(swell)
-    return {
-        Element = {scale = {{0, 1}, {0.07, swell, "OutQuad"}, {0.22, 0, "InQuad"}}},
-        glow = m.burst {from = 0.25, to = 0.7, time = 0.25},
-    }
-end
-
-effect("Crystal", {
-    {"Element"},
-    light("glow", "Kit/Glow"),
-    animations = {Destroy = shatter(1.25), MatchDestroy = shatter(1.15)},
 })

@@ -4,6 +4,7 @@ local d = require "kit.draw"
 local element = require "_element"
 local m = require "kit.motion"
 local pieces = require "kit.pieces"
+local view = require "kit.view"
 
 sprite("Aura", {160, 160}, d.glow(0, 0, 78, c.white))
 sprite("Rays", {160, 160}, d.blur(1.5, d.fill(d.star(0, 0, 12, 72, 30), d.radial {c.white, c.alpha(c.white, 0)})))
@@ -41,11 +42,17 @@ for kind, combo in pairs(COMBOS) do
         animations = {
             Idle = {aura = m.glimmer {time = 2.4, low = 0.55}, rays = m.spin {time = 2.4, degrees = 60}, body = combo.idle, spark = flicker},
             Appear = {aura = m.fadeIn {time = 0.28}, rays = m.pop {time = 0.28}, body = m.pop {time = 0.28, from = 0.3}, flash = m.burst {time = 0.28, to = 1.8}},
+            BoosterRainbowApply = combo.rays and {
+                body = {scale = {{0, 0}, {0.3, 2.2, "OutBack"}, {0.45, 2.2}, {0.62, 1, "InCubic"}}, rotation = {{0, 200}, {0.45, 0, "OutCubic"}}},
+                rays = {m.spin {time = 0.9, degrees = 120}, scale = {{0, 0}, {0.3, 3.4, "OutCubic"}, {0.9, 1, "InOutSine"}}},
+                aura = m.fadeIn(), flash = m.burst {at = 0.6, time = 0.3, from = 0.8, to = 2.2},
+                events = {{0.6, "Ready"}},
+            } or nil,
             Destroy = {
                 body = combo.destroy, aura = {unlit(), scale = {{0, 1}, {combo.time, 1.7}}}, rays = {unlit(), scale = {{0, 1}, {combo.time, 2.4, "OutQuad"}}},
                 flash = m.burst {at = combo.time * 0.4, time = combo.time * 0.6, from = 0.7},
                 events = {{combo.time * 0.6, "Destroyed"}},
             },
         },
-    })
+    }, {combo.rays and view.sound("BoosterRainbowApply", "BoosterRainbowApply") or false})
 end

@@ -2,6 +2,7 @@
 local c = require "kit.palette"
 local d = require "kit.draw"
 local element = require "_element"
+local fx = require "_effects"
 local m = require "kit.motion"
 local pieces = require "kit.pieces"
 local view = require "kit.view"
@@ -64,4 +65,15 @@ for name, obstacle in pairs(OBSTACLES) do
         obstacle.hit and view.sound("LoseHealth", obstacle.hit, SOUND_LIMIT) or false,
         obstacle.destroy and view.sound("Destroy", obstacle.destroy, SOUND_LIMIT) or false,
     })
+end
+
+-- The dust that a hit raises from three of them, drawn over their neighbours.
+for name, color in pairs {Crate = "#e8c08a", Glass = "#dff0ff", Ice = "#b9ecff"} do
+    local dust = fx.swarm("dust", 5, {sprite = "../Animations/Smoke", color = c.alpha(color, 0.7)})
+    local glints = fx.swarm("glint", 5, {sprite = "Kit/Sparkle", color = color, additive = true})
+    local animations = {}
+    for health = 1, OBSTACLES[name].health - 1 do
+        animations["LoseHealthEffect_" .. health] = merge(dust.fly {reach = 52, time = HIT_TIME, size = 0.4, grow = 1.6}, glints.fly {reach = 74, time = HIT_TIME, size = 0.4})
+    end
+    fx.effect(name .. "Effect", fx.rig {dust.parts, glints.parts, animations = animations})
 end

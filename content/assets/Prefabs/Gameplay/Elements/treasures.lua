@@ -19,7 +19,7 @@ for width = 1, 3 do
     poses["Idle_" .. size] = {figure = {attachment = size}}
     for side, turn in pairs(TURN_UPRIGHT) do
         poses[("Destroy%s_%s"):format(side, size)] = {
-            figure = {attachment = size, rotation = {{0, 0}, {0.45, turn, "OutBack"}}, m.pulse {time = 0.55, to = 1.2}},
+            figure = {attachment = size, rotation = {{0, -turn}, {0.45, 0, "OutBack"}}, m.pulse {time = 0.55, to = 1.2}},
             rays = {m.burst {time = 0.55, from = width, to = 2.6 * width}, m.spin {time = 0.55, degrees = 50}},
         }
     end

@@ -8,6 +8,8 @@
 
 namespace calverin {
 
+class BonusMoveComet;
+class IBoardHost;
 class ICommonTaskFactory;
 
 class GameplayAnimationFactory final : public BaseAnimationFactory, public IGameplayAnimationFactory {
@@ -68,14 +70,8 @@ public:
     Ref<IEventAnimation> CreateSuperComboSwap(View sourceElement, View targetElement, Position sourcePosition,
                                               Position targetPosition, bool isTargetRainbow,
                                               bool isSourceRainbow) override;
-    AnimationWithLock CreateLineComboDestroyEffect(Ref<IAnimation> delayAnimation,
-                                                   Ref<IGameplayAnimatedView> animatedView, Position position,
-                                                   std::optional<Position> minBlockPosition,
-                                                   std::optional<Position> maxBlockPosition, Axis2D effectAxis,
-                                                   bool wait4DestroyEvent, std::string_view sortingLayer,
-                                                   std::optional<int> sortingOrder, SoundEffect soundEffect) override;
-    Ref<IAnimation> CreateComboDestroy(View elementView, Ref<IGameplayAnimatedView> animatedView,
-                                       ComboType comboType) override;
+    AnimationWithLock CreateLineComboDestroyEffect(const LineComboFlight& line) override;
+    Ref<IEventAnimation> CreateComboDestroy(View elementView, ComboType comboType) override;
     Ref<IAnimation> CreateLoseHealth(View view, ElementType type, int healthLeft) override;
     Ref<IAnimation> CreateCrystalMatchedEffect(View view) override;
     Ref<IEventAnimation> CreateRainbowActivationCharge(Position sourcePos, Position targetPos, float delay) override;
@@ -102,12 +98,11 @@ public:
     Ref<IEventAnimation> CreateApplyBoosterHammer(Position position) override;
     Ref<IEventAnimation> CreateApplyBoosterHammerEffect(Position position) override;
     Ref<IEventAnimation> CreateApplyBoosterExplosive(Position position) override;
-    Ref<IAnimation> CreateBoosterExplosive(GameContext& gameContext, Position position) override;
     AnimationWithLock CreateBoosterRainbowReplaceElement(View newView, View oldView) override;
     Ref<IAnimation> CreateBoosterBombsReplaceElement(View newView, View oldView, Position position) override;
-    AnimationWithTime CreateBonusMoveFly(Ref<IBezierCurve> path, Ref<IEasingComponent> easingCurve, View container,
-                                         Ref<IUIGamePanel> gamePanel, float delaySeconds, int moveNum) override;
-    Ref<IAnimation> CreateBonusMoveAppear(View entityView, GameEntity& entity) override;
+    AnimationWithTime CreateBonusMoveFly(Ref<IBezierCurve> path, Ref<IEasingComponent> easingCurve,
+                                         float delaySeconds) override;
+    Ref<IAnimation> CreateBonusMoveAppear(View entityView, Position position) override;
     Ref<IAnimation> CreateChangeMoveCounter(Ref<IUIGamePanel> gamePanel, int movesCount, float delaySeconds) override;
     Ref<IAnimation> CreateAddMovesAnimation(Ref<IUIGamePanel> gamePanel, int movesFrom, int movesTo) override;
     AnimationWithLock CreateAccumulativeBonusMovesActivation() override;
@@ -155,6 +150,15 @@ private:
     Ref<IAnimation> CreateReplaceElementAnimation(const View& oldElement, const View& newElement, float endDelay);
     Effect CreatePortalEffect(AnimationId animationId, const Vec3& point);
     View TakeCasketTail(SceneObject& crystal);
+
+    IBoardHost& host() const;
+    Ref<IEventAnimation> CreateLineComboRocketFlyAnimation(const LineComboFlight& line, Direction2D direction,
+                                                           std::optional<Position> blockPosition);
+    /// Empty when the kind of element has none.
+    Ref<IAnimation> CreateLoseHealthEffect(const SceneObject& view, ElementType type, int healthLeft);
+    AnimationWithLock CreateMovesFlight(AnimationId effectId, const Vec3& start, float seconds, bool playAppear);
+    /// The request destroys the comet when it ends.
+    void RequestCometFadeOut(BonusMoveComet& comet, float atSeconds);
 
     IObjectManager& _objectManager;
     ICommonTaskFactory& _commonTaskFactory;

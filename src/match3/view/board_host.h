@@ -1,0 +1,49 @@
+// What the board's effects need of the application around it: the panels that they fly to, and the window of a win.
+#pragma once
+
+#include "core/injection/container.h"
+
+namespace calverin {
+
+class IGameplayLevelCompleteDelegate;
+class IShowLevelCompleteWindowTask;
+class IUIAccumulativeBonus;
+class IUIGamePanel;
+class IUIGoalRenderer;
+
+class IBoardHost : public virtual Object {
+public:
+    /// Both are empty when the user interface has no such panel.
+    virtual Ref<IUIGamePanel> FindGamePanel() const = 0;
+    virtual Ref<IUIAccumulativeBonus> FindAccumulativeBonusPanel() const = 0;
+
+    virtual void HideAccumulativeBonusPanel() = 0;
+    virtual Ref<IShowLevelCompleteWindowTask> CreateShowLevelCompletedWindow(
+        Ref<IGameplayLevelCompleteDelegate> delegate, int starsMultiplier, int coins) = 0;
+
+    virtual bool IsLowEndDevice() const = 0;
+
+    /// These three throw `InvalidOperationException` for what is missing.
+    Ref<IUIGamePanel> gamePanel() const;
+    Ref<IUIAccumulativeBonus> accumulativeBonusPanel() const;
+    Ref<IUIGoalRenderer> GetGoalView(int goalIndex) const;
+};
+
+/// Looks the controllers up when asked, as some of them are made after the board's factories.
+class BoardHost final : public IBoardHost {
+public:
+    using Inject = Deps<IDependencyInjection>;
+    explicit BoardHost(IDependencyInjection& dependencyInjection) : _dependencyInjection(dependencyInjection) {}
+
+    Ref<IUIGamePanel> FindGamePanel() const override;
+    Ref<IUIAccumulativeBonus> FindAccumulativeBonusPanel() const override;
+    void HideAccumulativeBonusPanel() override;
+    Ref<IShowLevelCompleteWindowTask> CreateShowLevelCompletedWindow(Ref<IGameplayLevelCompleteDelegate> delegate,
+                                                                     int starsMultiplier, int coins) override;
+    bool IsLowEndDevice() const override;
+
+private:
+    IDependencyInjection& _dependencyInjection;
+};
+
+}  // namespace calverin

@@ -1,0 +1,223 @@
+#include "game_harness/board_bot.h"
+#include "game_harness/board_panels.h"
+#include "game_harness/board_scene_fixture.h"
+#include "match3/model/queries/board_queries.h"
+#include "match3/model/queries/entity_queries.h"
+#include "match3/model/queries/state_queries.h"
+#include "match3/rules/base/booster_callbacks.h"
+#include "match3/rules/base/finish_callbacks.h"
+#include "match3/view/effects/systems/explosions.h"
+#include "match3/view/scene/field_view.h"
+#include "match3/view/scene/game_view.h"
+#include "platform/render/camera.h"
+#include "presentation/animation/animation_util.h"
+#include "presentation/scene/camera/camera_behaviour.h"
+
+namespace calverin {
+namespace {
+
+/// Nine by seven, with the two cells 4,3 and 5,3 given.
+std::string BoardAround(std::string_view pair, std::string_view settings = "moves 20") {
+    return Concat(settings, " / G Y B V A G Y B V / B V A G Y B V A G / Y B V A G Y B V A / A G Y c2 ", pair,
+                  " G Y B / V A G Y B V A G Y / G Y B V A G Y B V / B V A G Y B V A G");
+}
+
+constexpr std::string_view kCrowdedLevel =
+    "moves 14 / colors 25 25 25 25 0 0 / bonus Dynamite 4 / collect 25 Red Crystal / collect 1 Statuette / "
+    ". . k . . u . . . / . . . . . . . .w2 . / . .h2 . - @ . . . . / . . .i2 . . . . sR4 . / . . . ! * . . . . / "
+    "c2 . . . . . . . r2 / . . .g1 .g1 . . | . . / statuette 2,6 2x1 Left";
+
+class LeaveCounter final : public ILeaveGameDelegate {
+public:
+    void LeaveGame() override { ++count; }
+    int count = 0;
+};
+
+class BoardEffects : public BoardSceneFixture {
+protected:
+    BoardEffects() { gameView().gameCamera()->GetCamera()->setCullingMask(~0u); }
+
+    void TearDown() override { EXPECT_EQ(log.errors, std::vector<std::string>()); }
+
+    void Film(std::string_view name, int pictures, int framesApart) {
+        for (int index = 0; index < pictures; ++index) {
+            Step(framesApart);
+            SavePicture(Concat(name, "-", 10 + index));
+        }
+    }
+
+    void ExpectACleanBoard() {
+        ASSERT_TRUE(Settle());
+        StepSeconds(1.5);
+        EXPECT_TRUE(fieldView().animationContainer()->children().empty());
+        EXPECT_TRUE(gameView().uiAnimationContainer()->children().empty());
+        for (GameEntity& element : contexts.game.GetGroup(AllOf(GameMatcher::MainLayer, GameMatcher::Position))) {
+            const Ref<SceneObject> view = GetView(element, contexts.view);
+            const Vec2 cell(fieldView().FieldPointToView(element.position().value));
+            EXPECT_LT(glm::distance(Vec2(view->position()), cell), 0.01f) << ToText(element);
+            EXPECT_NEAR(view->localScale().x, 1, 0.01f) << ToText(element);
+            EXPECT_NEAR(AnimationUtil::GetAlpha(*view), 1, 0.01f) << ToText(element);
+            EXPECT_TRUE(view->isActiveInHierarchy() && view->layer() == layers::kDefault) << ToText(element);
+        }
+    }
+
+    void ExpectEveryViewBackAfterStop() {
+        StopLevel();
+        Step();
+        EXPECT_EQ(CountViewsInUse(), 0);
+    }
+
+    void UseBooster(BoosterType type, Position cell) {
+        if (running().activateBooster()->ActivateBooster(type)) {
+            Step(3);
+            TapCell(cell);
+        }
+    }
+
+    BoardBot Bot() {
+        return {contexts, gameView(), {[this](Vec2 at) { Click(at); }, [this](Vec2 from, Vec2 to) { Drag(from, to); }}};
+    }
+
+    LogCapture log;
+};
+
+TEST(LineComboBlocks, OnlyTheBlocksOnTheLineStopItsRockets) {
+    LineComboFlight line{.position = {4, 3}, .effectAxis = Axis2D::Horizontal};
+    SetMinMaxBlockPosition(line, {{2, 3}, {6, 2}, {4, 5}});
+    EXPECT_EQ(line.minBlockPosition, (Position{2, 3}));
+    EXPECT_FALSE(line.maxBlockPosition);
+
+    line.effectAxis = Axis2D::Vertical;
+    SetMinMaxBlockPosition(line, {{2, 3}, {6, 2}, {4, 5}});
+    EXPECT_FALSE(line.minBlockPosition);
+    EXPECT_EQ(line.maxBlockPosition, (Position{4, 5}));
+}
+
+TEST_F(BoardEffects, EveryComboAndSuperComboPlaysOutAndLeavesACleanBoard) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"line", "- R"},      {"bomb", "@ R"},       {"dynamite", "! R"},   {"prism", "* Y"},
+        {"line-line", "- |"}, {"line-bomb", "- @"},  {"line-stick", "| !"}, {"bomb-bomb", "@ @"},
+        {"big", "! !"},       {"bomb-stick", "@ !"}, {"prism-line", "* -"}, {"prisms", "* *"},
+    };
+    for (const auto& [name, pair] : cases) {
+        SCOPED_TRACE(name);
+        Play(BoardAround(pair));
+        DragCell({4, 3}, {5, 3});
+        Film(name, 12, 6);
+        ExpectACleanBoard();
+        EXPECT_EQ(panels->record.moveCounts.back(), 19);
+    }
+}
+
+TEST_F(BoardEffects, ARocketHoldsEachElementUntilItGetsThere) {
+    Play(BoardAround("- R"));
+    const GameEntity& near = *GetMainLayerElementAtPos(contexts.game, {6, 3});
+    const GameEntity& far = *GetMainLayerElementAtPos(contexts.game, {8, 3});
+    DragCell({4, 3}, {5, 3});
+    ASSERT_TRUE(StepUntil([&] { return near.isCollected(); }));
+    EXPECT_TRUE(far.isAnimationLocked() && !far.isCollected());
+    EXPECT_TRUE(StepUntil([&] { return far.isCollected(); }, 0.2));
+}
+
+TEST_F(BoardEffects, ANewComboShowsOnlyOnceItsMatchHasGathered) {
+    Play("G Y B V A / Y B V A G / R R G R B / G Y R B V");
+    DragCell({2, 3}, {2, 2});
+    const GameGroup combos = contexts.game.GetGroup(AllOf(GameMatcher::LineCombo, GameMatcher::ViewElement));
+    ASSERT_TRUE(StepUntil([&] { return !combos.empty(); }));
+    const GameEntity& combo = *combos.GetSingleEntity();
+    Film("gather", 4, 4);
+    EXPECT_FALSE(combo.viewElement().isCreated);
+    Film("gathered", 8, 4);
+    EXPECT_TRUE(combo.viewElement().isCreated);
+    ExpectACleanBoard();
+}
+
+TEST_F(BoardEffects, BoostersArriveAndStrike) {
+    Play(BoardAround("R R"),
+         {.boosters = {BoosterType::Rainbow, BoosterType::Bombs, BoosterType::Moves}, .play = false});
+    Step(2);
+    contexts.state.setReadyGameStateIntent(true);
+    Film("passive", 12, 14);
+    ASSERT_TRUE(StepUntil([this] { return gameState() == GameState::Playing; }));
+    ExpectACleanBoard();
+    EXPECT_EQ(panels->record.moveCounts.back(), 20 + TestBoard::kBoosterMoves);
+
+    for (const BoosterType type : {BoosterType::Hammer, BoosterType::Explosive}) {
+        UseBooster(type, {3, 3});
+        Film(EnumName(type), 12, 6);
+        ExpectACleanBoard();
+    }
+    EXPECT_EQ(events.boostersSpent, 2);
+}
+
+TEST_F(BoardEffects, LightningsFillTheBonusWhichFliesBack) {
+    for (const char* bonus : {"Rainbow", "Moves"}) {
+        Play(BoardAround("@ @", Concat("moves 20 / bonus ", bonus, " 4")));
+        DragCell({4, 3}, {5, 3});
+        Film(Concat("charge", bonus), 12, 20);
+        ASSERT_TRUE(StepUntil([this] { return panels->record.bonusActivations > 0; }));
+        ExpectACleanBoard();
+        EXPECT_GE(panels->record.lightnings, 4);
+    }
+}
+
+TEST_F(BoardEffects, AWonLevelCountsItsMovesDownAndIsLeftWhenItsWindowCloses) {
+    Play(
+        "moves 4 / collect 3 Red Crystal / colors 25 0 25 25 25 0 / G Y B V A G Y / Y B V A G Y B / R R G Y B V A / "
+        "G Y R B V A G / B V A G Y B V");
+    DragCell({2, 3}, {2, 2});
+    Film("goal", 12, 5);
+    ASSERT_TRUE(StepUntil([this] { return panels->window && panels->window->canSkip; }));
+    EXPECT_EQ(panels->record.goalUpdates, 3);
+    const Ref<LevelCompleteWindowStandIn> window = panels->window;
+    Film("finale", 12, 9);
+    ASSERT_TRUE(StepUntil([&] { return window->isBonusPhaseOver && events.finish; }, 60));
+    EXPECT_EQ(panels->record.moveCounts, (std::vector{4, 3, 2, 1, 0}));
+    EXPECT_GE(window->coins, TestBoard::kLevelCoins + 3 * TestBoard::kComboCoins);
+
+    const auto leave = Make<LeaveCounter>();
+    events.finish->handler->Finished({}, leave, [] {});
+    window->level->ReadyToFinishGame();
+    Step(2);
+    EXPECT_TRUE(window->showsFinishScreen);
+    window->Succeed();
+    EXPECT_EQ(leave->count, 1);
+    ExpectEveryViewBackAfterStop();
+}
+
+TEST_F(BoardEffects, TheBotPlaysToTheEndWithBoostersSkipsAndExits) {
+    const int firstSeed = 100 * ::testing::UnitTest::GetInstance()->random_seed() * GTEST_FLAG_GET(shuffle);
+    for (int seed = firstSeed; seed < firstSeed + 9; ++seed) {
+        SCOPED_TRACE(seed);
+        Play(kCrowdedLevel, {.seed = seed});
+        const auto isOver = [this] { return panels->window || !events.offers.empty(); };
+        const bool exitsEarly = seed % 3 == 0;
+        for (int turn = 0; !isOver(); ++turn) {
+            if (turn % 4 == 3) {
+                UseBooster(turn % 8 == 3 ? BoosterType::Explosive : BoosterType::Hammer, {(seed + turn) % 9, 5});
+                Step(3);
+                running().activateBooster()->CancelBooster();
+            } else {
+                Bot().PlayBestMove();
+            }
+            Step(10 + seed * 7 % 60);
+            if (exitsEarly && turn == seed % 4) {
+                break;
+            }
+            ASSERT_TRUE(StepUntil([&] { return isOver() || IsBoardWaitingForMove(contexts); }, 60));
+        }
+        if (const Ref<LevelCompleteWindowStandIn> window = panels->window) {
+            if (seed % 3 == 1) {
+                Step(seed * 13 % 120);
+                window->level->SkipBonusActivation();
+            }
+            ASSERT_TRUE(StepUntil([&] { return window->isBonusPhaseOver && events.finish; }, 120));
+            StopLevel();
+            window->Succeed();
+        }
+        ExpectEveryViewBackAfterStop();
+    }
+}
+
+}  // namespace
+}  // namespace calverin
