@@ -53,10 +53,12 @@ void CollectAtPath(const std::vector<Ref<SceneObject>>& subtrees, std::string_vi
 }
 
 Ref<Camera> CameraThatSees(const Session& session, const SceneObject& object) {
+    // What lies on a canvas is drawn on the canvas's layer.
+    const Ref<Canvas> canvas = object.GetComponentInParent<Canvas>();
+    const auto layer = (canvas ? canvas->object() : object).layer();
     Ref<Camera> topmost;
     for (const Ref<Camera>& camera : session.engine().scene().FindComponents<Camera>()) {
-        if (camera->enabled() && camera->SeesLayer(object.layer()) &&
-            (!topmost || camera->depth() > topmost->depth())) {
+        if (camera->enabled() && camera->SeesLayer(layer) && (!topmost || camera->depth() > topmost->depth())) {
             topmost = camera;
         }
     }
