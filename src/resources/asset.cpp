@@ -193,8 +193,9 @@ Asset Asset::KeyPointComicsPageImage(SeasonChapter chapter, int page) {
 }
 
 Asset Asset::GetCustomizableIcon(std::string locationUid, std::string_view baseName, int itemIndex) {
-    return Asset(AssetType::CustomizeIcon, Concat(baseName, "_", itemIndex), AssetExtension::kImage)
-        .With(CustomizeIconAsset{RequireNotEmpty(std::move(locationUid), "locationUid")});
+    Asset asset(AssetType::CustomizeIcon, Concat(baseName, "_", itemIndex), AssetExtension::kImage);
+    asset._bundleName = ToLower(RequireNotEmpty(locationUid, "locationUid"));
+    return std::move(asset).With(CustomizeIconAsset{std::move(locationUid)});
 }
 
 Asset Asset::GameBackground(std::string_view locationUid) {
