@@ -18,7 +18,7 @@ template("InputNameWindow", ui.states("InputNameWindowStateBehaviour", ui.window
     with.UIInputNameWindow {closeButton = "Close", nameInput = "Input", okButton = "Ok", stateSwitcher = "."},
     ui.closeButton {ui.shownIn(CANCELLABLE)},
     ui.image {"Assistant", sprite = "Assistant", at = {-340, -30}},
-    ui.label {key = "input_name_window_hint", style = "caption", at = {190, 116}, size = {620, 90}},
+    ui.label {key = "input_name_window_hint", style = "caption", at = {190, 100}, size = {620, 60}},
     ui.input {limit = 40, at = {190, 10}, size = {620, 104}},
     ui.button {"Ok", key = "input_name_window_ok_button", color = "Green", at = {190, -160}, size = {440, 132}},
 }, "Normal"))

@@ -12,7 +12,7 @@ template("ActionTimerCompleteWindow", ui.window {
         ui.box {
             "Opening", fill = 24, with.RectMask {},
             ui.image {"Glow", sprite = "Kit/Glow", color = "#ffb84d90", size = {640, 640}},
-            ui.image {"Character", sprite = "Kit/Magnifier", anchor = "Bottom", pivot = "Bottom"},
+            ui.image {"Character", sprite = "Kit/Magnifier", anchor = "Bottom", pivot = "Bottom", scale = 0.84},
         },
     },
     ui.label {"Motivation", text = "This will take a little while.", fontSize = 42, at = {260, 126}, size = {620, 220}},
