@@ -39,7 +39,7 @@ local function errorPanel()
         },
         title.layer {
             "Retry", ui.shownIn(ERROR),
-            ui.button {key = "main_preloader_error_button", color = "Green", anchor = "Bottom", at = {0, 120}}, ui.area {"RetryArea"},
+            ui.button {key = "main_preloader_error_button", color = "Green", anchor = "Bottom", at = {0, 120}}, ui.area {"RetryArea", sound = "None"},
         },
     }
 end

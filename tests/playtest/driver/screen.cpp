@@ -162,6 +162,9 @@ std::string DescribeGame(const Session& session) {
                               session.Shared<IApplicationController>().state(), "; screen ",
                               session.Shared<IUIController>().currentScreen(), "; input ",
                               session.engine().events().enabled() ? "on" : "off", "\n");
+    if (const RaycastHit hit = session.engine().events().Raycast(session.engine().screen().size() / 2.0f)) {
+        text += Concat("A tap in the middle hits ", hit.object->path(), "\n");
+    }
     AppendSection(text, "Windows", windows);
     AppendSection(text, "Texts", ShownTexts(session));
     AppendSection(text, "Controls within reach", TappableControls(session));

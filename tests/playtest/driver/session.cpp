@@ -98,7 +98,10 @@ void Session::setNow(std::int64_t now) {
 
 void Session::Substitute(const Path& pathInPack, const std::optional<std::string>& bytes) {
     if (const Path copy = _temporary / "pack"; _pack != copy) {
-        fs::copy(fs::absolute(_pack), copy, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        for (const std::string& file : FilesBelow(_pack)) {
+            fs::create_directories((copy / file).parent_path());
+            fs::create_symlink(fs::absolute(_pack / file), copy / file);
+        }
         _pack = copy;
     }
     const Path file = _pack / pathInPack;

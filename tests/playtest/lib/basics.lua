@@ -36,6 +36,12 @@ function Filter(list, predicate)
     return kept
 end
 
+function Map(list, transform)
+    local results = {}
+    for i, item in ipairs(list) do results[i] = transform(item) end
+    return results
+end
+
 --- The texts of the list that contain `part`.
 function Containing(texts, part) return Filter(texts, function(text) return text:find(part, 1, true) end) end
 

@@ -13,7 +13,7 @@ function WaitForStartup() WaitUntil(function() return State().application ~= "St
 --- Does one thing that the story waits for: launches the game, turns a page, ends a line, names the assistant.
 function TapThroughStory()
     return TryTap("MainLaunchScreen/Play") or TryTap("Preloaders/Launch") or TryTap("Preloaders/Next")
-        or TryTap("DialogPanel/SkipLine") or (State().window == "InputName" and TryTap("Windows/Ok"))
+        or TryTap("DialogPanel/SkipLine") or (State().window == "InputMouseName" and TryTap("Windows/Ok"))
 end
 
 --- Reads on until the condition holds.

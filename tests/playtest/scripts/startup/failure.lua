@@ -1,0 +1,11 @@
+-- A start that cannot succeed says so, and does not leave the preloader waiting.
+Substitute("Streaming/Scripts/common.txt")
+AllowError("common.txt")
+ExpectError("#OnStartupCompleted failed")
+Start()
+WaitUntil(function() return FindTappable("RetryArea") or State().application == "Ready" end, "the failure")
+WaitFor("=" .. Localize("startup_failed_error_message"))
+Wait(5)
+Shot("failed_start")
+ExpectEqual(State().application, "Ready", "the state")
+ExpectEqual(Controls(), {}, "the controls")

@@ -1,0 +1,27 @@
+-- Neither a download that a kill has cut short nor a copy that does not play spoils the next start.
+local function intros() return Filter(DataFiles(), function(file) return file:find("^Temp/.*%.mp4$") end) end
+
+SetServerFault("Remote/Video/", "Stall")
+Start()
+while #Containing(DataFiles(), "calverin.sqlite") == 0 do Step() end
+SetWaitsForAnswers(false)
+WaitUntil(function() return #Containing(ServerRequests(), "Remote/Video/") > 0 end, "the download", 3600)
+Wait(1)
+Kill()
+ExpectEqual(intros(), {}, "intros after the kill")
+
+SetServerFault("Remote/Video/", "None")
+Start()
+WaitFor("MainLaunchScreen/Play")
+local intro = Expect(intros()[1], "a downloaded intro")
+Quit()
+
+WriteData(intro, "<html>Not a video</html>")
+Start()
+ExpectError("Prepare intro video failed")
+AllowError("Video")
+WaitForStartup()
+Kill()
+
+Start()
+WaitFor("MainLaunchScreen/Play")
