@@ -22,7 +22,7 @@ local function cloud(radius, colors)
 end
 
 sprite("Smoke", {140, 140}, d.blur(2, cloud(58, {"#ffffff", "#e4dcf0", "#a99cc4"})))
-sprite("Fireball", {220, 220}, {d.blur(2, cloud(98, {"#ffd34d", FIRE, "#d8362a"})), d.blur(5, cloud(62, {"#ffffff", "#fff0a8", "#ffc93d"}))})
+sprite("Fireball", {220, 220}, {d.blur(6, cloud(92, {"#ffd34d", FIRE, "#f0552a"})), d.blur(9, cloud(62, {"#ffffff", "#fff0a8", "#ffc93d"}))})
 sprite("Flash", {240, 240}, {d.glow(0, 0, 110, c.white), d.blur(2, d.fill(d.star(0, 0, 8, 112, 30), d.radial {c.white, c.white, c.alpha(c.white, 0)}))})
 sprite("Shockwave", {320, 320}, d.fill(d.circle(0, 0, 156), d.radial({{0.6, "#ffffff00"}, {0.88, "#ffffff70"}, {0.95, "#ffffffff"}, {1, "#ffffff00"}}, 0.5, 0.5, 0.5)))
 sprite("Streak", {120, 32}, d.blur(1.2, d.fill("M-56 0L40-7Q56 0 40 7Z", d.linear({"#ffffff00", "#ffffffff"}, 0))))
@@ -81,7 +81,7 @@ effect("ComboGrid", rig {
 
 -- Bombs and dynamite -----------------------------------------------------------------------------------------------
 
-local smoke, flames, embers = fx.swarm("smoke", 8, {sprite = "Smoke", color = SMOKE}), fx.swarm("flame", 7, {sprite = "Fireball"}), sparks("ember", 14)
+local smoke, flames, embers = fx.swarm("smoke", 8, {sprite = "Smoke", color = c.alpha(SMOKE, 0.6)}), fx.swarm("flame", 7, {sprite = "Fireball"}), sparks("ember", 14)
 
 local function fireworks(animations)
     return rig {
@@ -115,10 +115,10 @@ effect("SuperComboExplosion", fireworks {BombBomb = blast(3, 0.7), BombDynamite 
 
 local cinders = sparks("cinder", 4)
 effect("RadialExplosionEffect", rig {
-    {"smoke", sprite = "Smoke", color = c.alpha(SMOKE, 0.6), alpha = 0}, {"fire", sprite = "Fireball", alpha = 0}, cinders.parts,
+    {"smoke", sprite = "Smoke", color = c.alpha(SMOKE, 0.6), alpha = 0}, light("fire", "Fireball", {color = "#c8642a"}), cinders.parts,
     animations = {
         RadialExplosionEffect = together {
-            fire = m.burst {time = 0.26, from = 0.2, to = 0.5},
+            fire = m.burst {time = 0.26, from = 0.35, to = 0.75},
             smoke = {m.burst {at = 0.06, time = 0.34, from = 0.4, to = 0.85}, y = {{0, 0}, {0.4, 22}}},
             cinders.fly {time = 0.3, reach = 80, size = 0.4, aim = true},
         },
@@ -144,15 +144,14 @@ end
 local trail = sparks("spark", 7)
 effect("LineComboAnimation", rig {
     {"puff", sprite = "Smoke", color = c.alpha(c.cream, 0.65), alpha = 0},
-    {"rocket", alpha = 0,
-        light("wake", "Streak", {x = 230, rotation = 180, scaleX = 4.5, scaleY = 4, color = c.amber, alpha = 0.7}),
-        {"flame", sprite = "RocketFlame", x = 50}, {"body", sprite = "RocketBody"}},
+    light("wake", "Streak", {x = 230, rotation = 180, scaleX = 4.5, scaleY = 4, color = c.amber}),
+    {"flame", sprite = "RocketFlame", x = 50, alpha = 0}, {"body", sprite = "RocketBody", alpha = 0},
     light("beam", "Streak"), light("counterBeam", "Streak", {rotation = 180}),
     light("flash", "Flash", {color = c.cream}), light("ring", "Shockwave"), trail.parts,
     animations = {
         Rocket = {
-            rocket = {alpha = 1}, wake = {scaleX = {{0, 0}, {0.25, 1}}, x = {{0, -200}, {0.25, 0}}},
-            flame = m.repeated(12, {scaleX = {{0, 0.7}, {0.05, 1.1}, {0.1, 0.7}}}),
+            body = {alpha = 1}, wake = {alpha = 0.7, scaleX = {{0, 0}, {0.25, 1}}, x = {{0, -200}, {0.25, 0}}},
+            flame = {alpha = 1, m.repeated(12, {scaleX = {{0, 0.7}, {0.05, 1.1}, {0.1, 0.7}}})},
         },
         Smoke1 = puff(16, 0.8),
         Smoke2 = puff(-10, 0.62),
@@ -176,8 +175,8 @@ template("RainbowActivationCharge", node {
     world.sprite {"Head", sprite = "Kit/Sparkle", scale = 0.8, order = 2},
 })
 
-local turning = {light("glow", "Kit/Glow", {color = "#e3d0ff"}), light("ring", "Shockwave", {color = c.cream}), light("flash", "Flash", {color = c.white})}
-local flare = {glow = m.burst {time = 0.35, from = 0.4, to = 0.9}, ring = m.burst {time = 0.35, from = 0.1, to = 0.55}, flash = m.burst {time = 0.22, from = 0.2, to = 0.7}}
+local turning = {light("glow", "Kit/Glow", {color = "#7a45c0"}), light("ring", "Shockwave", {color = "#c9a0ff"}), light("flash", "Flash", {color = c.white})}
+local flare = {glow = m.burst {time = 0.35, from = 0.4, to = 0.9}, ring = m.burst {time = 0.35, from = 0.1, to = 0.55}, flash = m.burst {time = 0.18, from = 0.15, to = 0.5}}
 for i, color in ipairs(spectrum) do
     local swarm = stars("colour" .. i .. "_", 2, c.light(color, 0.4))
     turning[#turning + 1] = swarm.parts
