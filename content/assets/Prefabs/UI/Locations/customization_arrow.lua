@@ -16,7 +16,7 @@ local rig = skeleton("CustomizationArrow", {
 })
 
 template("CustomizationArrow", world.group {
-    sortingLayer = "UI - Elements",
+    sortingLayer = "Location - Overlay",
     with.CustomizableArrow {animatedView = "Arrow"},
     view.animated {"Arrow", data = rig},
 })

@@ -19,7 +19,7 @@ local rig = skeleton("NotAllowedLabel", {
 })
 
 template("CustomizationNotAllowedLabel", world.group {
-    sortingLayer = "UI - Elements",
+    sortingLayer = "Location - Overlay",
     with.NotAllowedLabel {animatedView = "Label"},
     view.animated {"Label", data = rig},
 })
