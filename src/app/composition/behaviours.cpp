@@ -13,6 +13,7 @@
 #include "ui/animation/ui_animation_bindings.h"
 #include "ui/framework/ui_component_bindings.h"
 #include "ui/framework/ui_framework_bindings.h"
+#include "ui/windows/meta_window_bindings.h"
 #include "ui/windows/story_window_bindings.h"
 
 namespace calverin {
@@ -29,6 +30,7 @@ void RegisterGameBehaviours(platform::BehaviourRegistry& registry) {
     RegisterUIAnimationBehaviours(registry);
     RegisterUIFrameworkBehaviours(registry);
     RegisterStoryWindowBehaviours(registry);
+    RegisterMetaWindowBehaviours(registry);
     RegisterLevelWindowBehaviours(registry);
     RegisterLevelHudBehaviours(registry);
 }

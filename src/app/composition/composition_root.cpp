@@ -19,6 +19,7 @@
 #include "service/service_bindings.h"
 #include "story/chapter/chapter_bindings.h"
 #include "story/investigation/investigation_bindings.h"
+#include "story/location/enigma/enigma_bindings.h"
 #include "story/location/location_life_bindings.h"
 #include "story/scene/scene_view_bindings.h"
 #include "story/script/character_view/character_view_bindings.h"
@@ -27,6 +28,7 @@
 #include "ui/animation/ui_animation_bindings.h"
 #include "ui/framework/ui_component_bindings.h"
 #include "ui/framework/ui_framework_bindings.h"
+#include "ui/windows/meta_window_bindings.h"
 #include "ui/windows/story_window_bindings.h"
 
 namespace calverin {
@@ -59,7 +61,9 @@ void BindGame(IDependencyContrainer& container) {
     BindScripts(container);
     BindCharacterViews(container);
     BindLocationLife(container);
+    BindEnigma(container);
     BindStoryWindows(container);
+    BindMetaWindows(container);
 
     BindRunningLevel(container);
     BindBoardViews(container);
@@ -117,6 +121,7 @@ void SetupControllers(IDependencyContrainer& container, const InitReferenceProvi
     SetupLocationLifeSimulationController(container);
     SetupInteractiveObjectController(container);
     SetupCustomizableObjectController(container);
+    SetupEnigmaController(container);
     SetupCleanupController(container);
     SetupGameStatController(container);
     ConnectLocationHud(container);

@@ -36,6 +36,8 @@ local settings = element("Top", {
     ui.roundButton {"LocationSettingsButton", icon = "Kit/Gear", size = {132, 132}},
 })
 
+local riddle = element("Top", {"EnigmaElement", anchor = "TopLeft", at = {130, -270}, size = {190, 230}, (require "_enigma_panel")})
+
 local notebook = element("Bottom", {
     "NotebookElement", anchor = "BottomLeft", at = {160, 160}, size = {260, 280},
     hint "NotebookHint",
@@ -71,7 +73,7 @@ end
 
 return {
     fields = {
-        livesPanel = "#LivesPanel", cashPanel = "#CashPanel", starsPanel = "#StarsPanel",
+        livesPanel = "#LivesPanel", cashPanel = "#CashPanel", starsPanel = "#StarsPanel", enigmaPanel = "#EnigmaPanel",
         settingsButton = "#LocationSettingsButton", playButton = "#PlayButton", notebookButton = "#NotebookButton",
         stateBehaviour = "#NotebookButton", playButtonHintAnimation = "#PlayHint", notebookButtonHintAnimation = "#NotebookHint",
         shadows = "../Shadows", speechCloudPositionLimiter = "CloudLimiter",
@@ -81,6 +83,6 @@ return {
         shade {"Top", edge = 1, at = {0, -128}},
         shade {"Bottom", edge = 0, at = {0, 128}, scale = {1, -1}},
     },
-    top = {lives, coins, stars, settings},
+    top = {lives, coins, stars, settings, riddle},
     bottom = {cloudLimiter, notebook, play},
 }

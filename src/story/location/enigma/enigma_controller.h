@@ -10,12 +10,12 @@
 
 namespace calverin {
 
-class IEnigma;
+class Enigma;
 struct EnigmaData;
 
 class IEnigmaController : public virtual IController {
 public:
-    virtual const Ref<IEnigma>& enigma() const = 0;
+    virtual const Ref<Enigma>& enigma() const = 0;
 
     /// These two mirror an answer of the game service into the models.
     virtual void ActivateEnigma(const EnigmaData* currentEnigma) = 0;

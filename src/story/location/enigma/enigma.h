@@ -1,0 +1,61 @@
+// The riddle that is to be answered next, and the wait until it may be.
+#pragma once
+
+#include <vector>
+
+#include "app/time/timer.h"
+#include "base/date_time.h"
+#include "core/models/model.h"
+#include "economy/prizes/prize_data.h"
+
+namespace calverin {
+
+class IEnigmaOptions;
+class ITimerFactory;
+struct EnigmaData;
+
+/// What came of an answer.
+struct AnswerEnigma {
+    bool isRight = false;
+    std::vector<PrizeData> prizes;
+};
+
+/// Announces everything with a new riddle, and "availabilityTimer" when the wait is over.
+class Enigma final : public Model {
+public:
+    /// Answers are numbered from 1, in the order of the riddle's own list.
+    static constexpr int kRightAnswer = 1;
+    static constexpr int kAnswerCount = 4;
+
+    Enigma(const IEnigmaOptions& options, ITimerFactory& timerFactory)
+        : _options(options), _timerFactory(timerFactory) {}
+
+    /// False before the activation and after the last riddle, when `data` throws.
+    bool hasData() const { return _data != nullptr; }
+    const EnigmaData& data() const { return *Require(_data, "data"); }
+    void SetData(const EnigmaData* data, DateTime lastTry);
+
+    /// From the activation to the first answer. It changes silently.
+    bool isActivating() const { return _isActivating; }
+    void setIsActivating(bool value) { _isActivating = value; }
+
+    /// Empty unless it runs.
+    const Ref<ITimer>& availabilityTimer() const { return _availabilityTimer; }
+    bool IsCooldown() const { return _availabilityTimer && _availabilityTimer->valueSeconds() > 0; }
+
+    std::string ToString() const override { return "Enigma{}"; }
+
+private:
+    void OnAvailable(ITimer& timer);
+    void DisposeTimer();
+    void DoManagedDispose() override { DisposeTimer(); }
+
+    const IEnigmaOptions& _options;
+    ITimerFactory& _timerFactory;
+    const EnigmaData* _data = nullptr;
+    DateTime _lastTry;
+    Ref<ITimer> _availabilityTimer;
+    bool _isActivating = false;
+};
+
+}  // namespace calverin

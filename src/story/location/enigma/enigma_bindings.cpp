@@ -1,0 +1,17 @@
+#include "story/location/enigma/enigma_bindings.h"
+
+#include "story/location/enigma/enigma_controller_impl.h"
+
+namespace calverin {
+
+void BindEnigma(IDependencyContrainer& container) {
+    container.BindSingleton<IEnigmaController, EnigmaController>();
+}
+
+void SetupEnigmaController(IDependencyContrainer& container) {
+    container.Shared<EnigmaController>().Setup(container.Shared<IPlayerController>(),
+                                               container.Shared<IOptionsController>(),
+                                               container.Shared<IUIController>(), container.Shared<ITimerFactory>());
+}
+
+}  // namespace calverin

@@ -1,0 +1,156 @@
+#include "story/location/enigma/enigma_controller_impl.h"
+
+#include "app/engine/reference_fields.h"
+#include "app/options/options_controller.h"
+#include "economy/player/player_controller.h"
+#include "story/location/enigma/enigma_window_tasks.h"
+#include "ui/framework/controller/ui_controller.h"
+#include "ui/framework/views/screen_views.h"
+#include "ui/framework/views/user_interface_view.h"
+
+namespace calverin {
+
+void EnigmaController::Setup(IPlayerController& playerController, IOptionsController& optionsController,
+                             IUIController& uiController, ITimerFactory& timerFactory) {
+    SetupComplete();
+    _enigma = Make<Enigma>(*optionsController.options(), timerFactory);
+    _player = playerController.current();
+    AddPropertyChangedHandler(_player, Bind<&EnigmaController::OnPlayerChanged>(this));
+    if (const Ref<UserInterfaceView> uiView = uiController.uiView()) {
+        OnUIReady(*uiView);
+    } else {
+        uiController.Ready.Add(Bind<&EnigmaController::OnUIReady>(this));
+    }
+}
+
+void EnigmaController::ActivateEnigma(const EnigmaData* currentEnigma) {
+    _player->enigma()->setCurrent(currentEnigma);
+    _player->enigma()->setIsActivated(true);
+    _enigma->setIsActivating(true);
+    UpdateEnigma();
+}
+
+void EnigmaController::UpdateEnigma(const EnigmaData* current, DateTime lastTry) {
+    _player->enigma()->setLastTry(lastTry);
+    _player->enigma()->setCurrent(current);
+    _enigma->setIsActivating(false);
+    UpdateEnigma();
+}
+
+Ref<ITask> EnigmaController::CreateActivateEnigma() {
+    return container().Resolve<EnigmaActivationTask>();
+}
+
+Ref<ITask> EnigmaController::CreateEnigmaAnswer(int answer) {
+    return Create<EnigmaAnswerTask>(answer);
+}
+
+Ref<ITask> EnigmaController::CreateShowIntroWindow() {
+    return container().Resolve<ShowEnigmaIntroWindow>();
+}
+
+Ref<ITask> EnigmaController::CreateShowPrizeWindow(std::vector<PrizeData> prizeList, bool isWinning,
+                                                   std::string message) {
+    return CreateShow<ShowEnigmaPrizeWindowTask>(_prizeWindow, "Prefabs/UI/Windows/Enigma/EnigmaPrizeWindow",
+                                                 CreatePrizeList(prizeList), std::move(message), isWinning);
+}
+
+Ref<ITask> EnigmaController::CreateShowUnavailableEnigmaWindow() {
+    return CreateShow<ShowUnavailableEnigmaWindowTask>(_unavailableWindow,
+                                                       "Prefabs/UI/Windows/EnigmaUnavailable/EnigmaUnavailableWindow",
+                                                       _enigma->availabilityTimer());
+}
+
+Ref<ITask> EnigmaController::CreateTryActivateEnigma(bool startUpMode) {
+    return Create<TryActivateEnigmaTask>(startUpMode);
+}
+
+Ref<ITask> EnigmaController::CreateTryShowEnigmaTask() {
+    return container().Resolve<TryShowEnigmaTask>();
+}
+
+Ref<ITask> EnigmaController::CreateShowEnigmaQuestionWindow() {
+    CheckCanBeAsked();
+    return CreateShow<ShowEnigmaQuestionWindowTask>(_questionWindow, "Prefabs/UI/Windows/Enigma/EnigmaQuestionWindow");
+}
+
+Ref<ITask> EnigmaController::CreateShowEnigma() {
+    CheckCanBeAsked();
+    return Create<ShowEnigmaTask>(_enigma->data());
+}
+
+Ref<ITask> EnigmaController::CreateTryShowAndActivateEnigma(bool startupMode) {
+    return Create<TryShowAndActivateEnigmaTask>(startupMode);
+}
+
+void EnigmaController::DoManagedDispose() {
+    if (const Ref<UIEnigmaPanelComponent> panel = std::exchange(_panel, nullptr)) {
+        panel->openTrigger()->RemoveTriggerCallback(Bind<&EnigmaController::ShowEnigmaWindow>(this));
+    }
+    DisposeField(_enigma);
+}
+
+void EnigmaController::UpdateEnigma() {
+    _enigma->SetData(_player->enigma()->current(), _player->enigma()->lastTry());
+}
+
+void EnigmaController::CheckCanBeAsked() const {
+    CheckIsSetupCompleted();
+    if (!_enigma->hasData()) {
+        throw InvalidOperationException("Show enigma question failed: enigma not found!");
+    }
+    if (_enigma->IsCooldown()) {
+        throw InvalidOperationException("Show enigma question failed: cooldown is active!");
+    }
+}
+
+void EnigmaController::OnPlayerChanged(IBindableModel&, const PropertyChangedEventArgs& change) {
+    if (change.Has("enigma")) {
+        UpdateEnigma();
+    }
+}
+
+void EnigmaController::OnUIReady(UserInterfaceView& uiView) {
+    _panel = TryAs<UIEnigmaPanelComponent>(uiView.locationScreen()->uiView()->enigmaPanel());
+    if (_panel) {
+        _panel->openTrigger()->AddTriggerCallback(Bind<&EnigmaController::ShowEnigmaWindow>(this));
+        _panel->setEnigma(_enigma);
+    }
+}
+
+void EnigmaController::ShowEnigmaWindow() {
+    if (HasExecuting<ShowEnigmaTask>() || HasExecuting<ShowUnavailableEnigmaWindowTask>()) {
+        return;
+    }
+    if (!_enigma->hasData()) {
+        LogError("Current enigma not found!");
+    } else if (_enigma->IsCooldown()) {
+        ExecuteTask(CreateShowUnavailableEnigmaWindow(), Bind<&EnigmaController::OnUnavailableWindowClosed>(this));
+    } else {
+        ExecuteTask(CreateShowEnigma(), Bind<&EnigmaController::OnEnigmaShowCompleted>(this));
+    }
+}
+
+void EnigmaController::OnUnavailableWindowClosed(const TaskResult& result) {
+    if (result.isInterrupted()) {
+        return;
+    }
+    if (result.error()) {
+        LogError(ToText(result.error()));
+    }
+    if (!_enigma->IsCooldown()) {
+        ShowEnigmaWindow();
+    }
+}
+
+void EnigmaController::OnEnigmaShowCompleted(const TaskResult& result) {
+    if (result.isInterrupted()) {
+        return;
+    }
+    if (result.error()) {
+        LogError(ToText(result.error()));
+    }
+    UpdateEnigma();
+}
+
+}  // namespace calverin

@@ -1,0 +1,82 @@
+// The tasks of the riddle's three windows.
+#pragma once
+
+#include "story/location/enigma/enigma.h"
+#include "story/location/enigma/enigma_tasks.h"
+#include "ui/windows/enigma/enigma_prize_window.h"
+#include "ui/windows/enigma/enigma_question_window.h"
+#include "ui/windows/enigma/enigma_waiting_views.h"
+#include "ui/windows/prizes/show_prizes_task.h"
+
+namespace calverin {
+
+class IOptionsController;
+
+/// Its data is an `AnswerEnigma`, or none when the window was closed without an answer.
+class ShowEnigmaQuestionWindowTask final
+    : public ShowWindowTask<UIEnigmaQuestionWindow, EnigmaErrorCode, LogSection::Enigma> {
+public:
+    using Inject = Deps<WindowServices, IEnigmaController, ICommonTaskFactory>;
+    ShowEnigmaQuestionWindowTask(WindowServices& services, IEnigmaController& enigmas, ICommonTaskFactory& tasks)
+        : ShowWindowTask(services), _enigmas(enigmas), _tasks(tasks) {}
+
+private:
+    void DoSetupWindow() override;
+    void OnAnswerSelected(int answer);
+    void OnSuspenseOver(const TaskResult& result);
+
+    IEnigmaController& _enigmas;
+    ICommonTaskFactory& _tasks;
+    AnswerEnigma _response;
+};
+
+class ShowEnigmaPrizeWindowTask final : public ShowPrizesTask<UIEnigmaPrizeWindow, EnigmaErrorCode, LogSection::Enigma>,
+                                        public IWindowWithCharacterAnimationComponent {
+public:
+    using Inject = Deps<WindowServices, IPrizeController, IPrizeTaskFactory, IOptionsController>;
+    ShowEnigmaPrizeWindowTask(WindowServices& services, IPrizeController& prizeController,
+                              IPrizeTaskFactory& prizeTaskFactory, IOptionsController& optionsController)
+        : ShowPrizesTask(services, prizeController, prizeTaskFactory), _optionsController(optionsController) {}
+
+    void Setup(Ref<UIEnigmaPrizeWindow> window, std::vector<Ref<IPrize>> prizeList, std::string message,
+               bool isWinningAnimation);
+
+    float characterHorizontalOffset() const override { return CHARACTER_OUTSCREEN_OFFSET; }
+    bool isAnimateCharacter() const override { return true; }
+    void PrepareRender() override {}
+    void BeforeWindowRender() override { window().ShowParts(true, false); }
+    void BeforeCharacterRender() override { window().ShowParts(false, true); }
+    void AfterCharacterRender() override { window().ShowParts(true, true); }
+
+private:
+    static constexpr float CHARACTER_OUTSCREEN_OFFSET = 650;
+
+    void DoSetupWindow() override;
+    Ref<ITask> CreateOpenAnimation() override;
+    void OnWindowShown() override;
+    void WindowWillClose() override { prizeController().ConsumePrizes(prizeList(), ItemAcquireContext::Enigma); }
+    Ref<ITask> CreateCloseAnimation() override;
+
+    IOptionsController& _optionsController;
+    std::string _message;
+    bool _isWinningAnimation = false;
+};
+
+/// Closes by itself when the wait is over.
+class ShowUnavailableEnigmaWindowTask final
+    : public ShowWindowTask<UIEnigmaUnavailableWindow, EnigmaErrorCode, LogSection::Enigma> {
+public:
+    using ShowWindowTask::ShowWindowTask;
+
+    void Setup(Ref<UIEnigmaUnavailableWindow> window, Ref<ITimer> availabilityTimer);
+
+private:
+    void DoSetupWindow() override { window().Setup(_availabilityTimer); }
+    void OnWindowShown() override;
+    void OnAvailable(ITimer&) { Close(); }
+    void OnShowCompleted() override;
+
+    Ref<ITimer> _availabilityTimer;
+};
+
+}  // namespace calverin

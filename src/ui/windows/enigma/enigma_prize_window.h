@@ -1,0 +1,53 @@
+// What an answer has earned, with Calverin's comment on it and the time until the next riddle.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/animation/animated_views.h"
+#include "ui/framework/states/state_behaviour.h"
+#include "ui/framework/views/ui_window.h"
+
+namespace calverin {
+
+class DataGroup;
+class IPrize;
+class UIRichText;
+
+/// Of the bracketed fragments in the texts of the riddle's windows.
+inline constexpr std::string_view kEnigmaHighlightColor = "#148add";
+
+NAMED_ENUM(EnigmaPrizeState, None, Win, Lose);
+
+class UIEnigmaPrizeStateBehavior final : public StateBehaviour<EnigmaPrizeState> {};
+
+/// Fields: dataGroup, messageDisplay, nextEnigmaDisplay, stateBehavior, glowAnimation, winAnimation, loseAnimation,
+/// characterTransform, contentTransform, prizeLayoutGroup, prizeTransform.
+class UIEnigmaPrizeWindow final : public UIWindow {
+public:
+    static void DescribeFields(FieldList& fields);
+
+    CalverinWindow window() const override { return CalverinWindow::EnigmaPrize; }
+    EnigmaPrizeWindowParts animatedParts() const;
+
+    void Setup(const std::vector<Ref<IPrize>>& prizeList, std::string_view message, int hours, bool isWinning);
+    /// The two are pictured apart when the window opens and closes.
+    void ShowParts(bool content, bool character);
+
+private:
+    void DoClearOnClosed() override;
+
+    Ref<DataGroup> _dataGroup;
+    Ref<UIRichText> _messageDisplay;
+    Ref<UIRichText> _nextEnigmaDisplay;
+    Ref<UIEnigmaPrizeStateBehavior> _stateBehavior;
+    Ref<IUIAnimated> _glowAnimation;
+    Ref<IUIAnimated> _winAnimation;
+    Ref<IUIAnimated> _loseAnimation;
+    Ref<UITransformComponent> _characterTransform;
+    Ref<UITransformComponent> _contentTransform;
+    Ref<IUILayoutGroup> _prizeLayoutGroup;
+    Ref<UITransformComponent> _prizeTransform;
+};
+
+}  // namespace calverin
