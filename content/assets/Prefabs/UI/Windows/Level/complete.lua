@@ -47,7 +47,7 @@ local plate = ui.box {
     skeletal("PlateEffect", {at = {0, 60}}),
     ui.nightPanel {
         "Plate", size = {1140, 400}, at = {0, 60}, animated = true,
-        ui.label {style = "banner", fontSize = 92, key = "end_level_popup_title", align = "Midline", at = {0, 46}, size = {780, 130}},
+        ui.label {style = "banner", fontSize = 92, key = "end_level_popup_title", align = "Midline", at = {0, 46}, size = {720, 110}},
         ui.row {
             "Takings", at = {0, -68}, size = {500, 90}, spacing = -14, animated = true,
             times(5, function() return ui.icon {sprite = "Kit/Coin", size = {90, 90}} end),
@@ -116,7 +116,7 @@ template("EndLevelPopupWindow", ui.states("EndLevelPopupStateBehavior", ui.box {
     purse,
     result,
     ui.box {
-        "Onward", anchor = "BottomRight", at = {-230, 104}, size = {400, 140}, animated = true,
-        ui.button {"Skip", color = "Green", text = "Continue", size = {400, 140}},
+        "Onward", anchor = "BottomRight", at = {-180, 96}, size = {340, 132}, animated = true,
+        ui.button {"Skip", color = "Green", text = "Continue", size = {340, 132}},
     },
 }, "Stage3"))
