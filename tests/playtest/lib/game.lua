@@ -29,3 +29,24 @@ function Launch(options)
     Start(options)
     FollowStoryUntil(function() return State().application == "Working" or State().window end, "the launch")
 end
+
+function FollowStoryUntilIdle() FollowStoryUntil(function() return State().idle and FindTappable("PlayButton") end, "the story to pause") end
+
+--- The bot wins the level that is starting, and the player goes back to the location.
+function WinLevel()
+    FollowStoryUntil(function() return Board() and Board().waiting end, "the board")
+    Expect(PlayBoard(), "the bot to win")
+    WaitUntil(function() return not TryTap("EndLevelPopupWindow/Skip") and State().screen == "Location" end, "the location", 120)
+end
+
+--- From the location.
+function StartNextLevel()
+    FollowStoryUntil(function() return not TryTap("NotebookWindow/Close") and TryTap("PlayButton") end, "the play button")
+    Tap("StartLevelWindow/Play")
+end
+
+--- Does the first task in the casebook, which after a win may open by itself.
+function DoMission()
+    FollowStoryUntil(function() return not TryTap("NotebookButton") and TryTap("NotebookWindow/ActionButton") end, "a task to do")
+    WaitUntilGone("NotebookWindow")
+end
