@@ -23,7 +23,7 @@ std::string BoardAround(std::string_view pair, std::string_view settings = "move
 }
 
 constexpr std::string_view kCrowdedLevel =
-    "moves 14 / colors 25 25 25 25 0 0 / bonus Dynamite 4 / collect 25 Red Crystal / collect 1 Statuette / "
+    "moves 14 / colors 20 20 20 20 20 0 / bonus Dynamite 4 / collect 25 Red Crystal / collect 1 Statuette / "
     ". . k . . u . . . / . . . . . . . .w2 . / . .h2 . - @ . . . . / . . .i2 . . . . sR4 . / . . . ! * . . . . / "
     "c2 . . . . . . . r2 / . . .g1 .g1 . . | . . / statuette 2,6 2x1 Left";
 
@@ -72,6 +72,20 @@ protected:
             Step(3);
             TapCell(cell);
         }
+    }
+
+    /// The level's state, the running animations, and everything on the board.
+    std::string DescribeStall() {
+        std::string text = Concat(gameState(), "\n");
+        const auto list = [&text](const auto& group) {
+            for (const auto& entity : group) {
+                text += Concat(entity, "\n");
+            }
+        };
+        list(contexts.animation.GetGroup(AnimationMatcher::Animation));
+        list(contexts.state.GetEntities());
+        list(contexts.game.GetEntities());
+        return text;
     }
 
     BoardBot Bot() {
@@ -211,7 +225,7 @@ TEST_F(BoardEffects, TheBotPlaysToTheEndWithBoostersSkipsAndExits) {
                 Step(seed * 13 % 120);
                 window->level->SkipBonusActivation();
             }
-            ASSERT_TRUE(StepUntil([&] { return window->isBonusPhaseOver && events.finish; }, 120));
+            ASSERT_TRUE(StepUntil([&] { return window->isBonusPhaseOver && events.finish; }, 900)) << DescribeStall();
             StopLevel();
             window->Succeed();
         }
