@@ -6,6 +6,7 @@
 #include "app/startup/application_controller.h"
 #include "app/startup/startup_bindings.h"
 #include "core/injection/dependency_container.h"
+#include "debug/debug_bindings.h"
 #include "platform/host/engine.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/scene.h"
@@ -35,6 +36,9 @@ void AppInitComponent::OnStart() {
     BuildContainer();
     SetupApplicationController(container(), _referenceProvider,
                                Bind(this, [this] { SetupControllers(container(), *_referenceProvider); }));
+    if (engine().Get<LaunchOptions>().console) {
+        _console = InstallConsole(container());
+    }
     container().Shared<IApplicationController>().Run();
     _isRunning = true;
 }
@@ -72,6 +76,9 @@ void AppInitComponent::OnDestroy() {
 }
 
 void AppInitComponent::DoManagedDispose() {
+    if (const auto console = std::exchange(_console, nullptr)) {
+        console->Dispose();
+    }
     if (std::exchange(_isRunning, false)) {
         container().Shared<IApplicationController>().Dispose();
     }

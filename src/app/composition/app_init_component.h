@@ -42,6 +42,8 @@ private:
 
     Ref<InitReferenceProvider> _referenceProvider;
     Ref<DependencyContainer> _container;
+    /// Empty unless the launch options ask for it.
+    Ref<IDisposable> _console;
     bool _isRunning = false;
 };
 

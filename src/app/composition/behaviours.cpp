@@ -2,6 +2,7 @@
 
 #include "app/composition/app_init_component.h"
 #include "app/engine/engine_bindings.h"
+#include "debug/debug_bindings.h"
 #include "game/level/level_flow_bindings.h"
 #include "game/level/windows/level_window_bindings.h"
 #include "match3/view/board_view_bindings.h"
@@ -33,6 +34,7 @@ void RegisterGameBehaviours(platform::BehaviourRegistry& registry) {
     RegisterMetaWindowBehaviours(registry);
     RegisterLevelWindowBehaviours(registry);
     RegisterLevelHudBehaviours(registry);
+    RegisterDebugBehaviours(registry);
 }
 
 }  // namespace calverin

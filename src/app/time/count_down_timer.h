@@ -20,6 +20,8 @@ public:
     void Resume() override;
     void Complete() override;
     void Cancel() override;
+    /// For the console: a later start leaves more time, from the next tick on.
+    void MoveStart(std::int64_t milliseconds) { _added += milliseconds; }
 
     void AddOnCompleteCallback(TimerCallback callback) override { _onComplete.Add(std::move(callback)); }
     void RemoveOnCompleteCallback(const TimerCallback& callback) override { _onComplete.Remove(callback); }

@@ -40,6 +40,9 @@ public:
     void SetupActionTimerNotifications() override;
     void InitNotifications() override;
 
+    /// Those that are scheduled, by id, for the console to list and move.
+    std::map<int, PushNotification>& notifications() { return _notifications; }
+
 private:
     PushNotification CreateNotification(int id, std::string_view title, std::string_view text, int seconds) const;
     bool IsInLastChapter() const;

@@ -6,6 +6,7 @@
 #include "platform/device/device.h"
 #include "platform/host/engine.h"
 #include "platform/host/frame_steps.h"
+#include "platform/host/held_keys.h"
 #include "platform/iso/iso_world.h"
 #include "platform/net/web_client.h"
 #include "platform/render/render_system.h"
@@ -20,6 +21,7 @@ namespace platform {
 
 // A runtime may use those above it.
 void InstallRuntimes(Engine& engine) {
+    engine.Install<HeldKeys>();
     InstallDevice(engine);
     InstallNet(engine);
     InstallAssets(engine);

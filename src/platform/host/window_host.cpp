@@ -6,6 +6,7 @@
 
 #include "platform/host/engine.h"
 #include "platform/host/gl_window.h"
+#include "platform/host/held_keys.h"
 #include "platform/host/host.h"
 
 namespace platform {
@@ -18,6 +19,11 @@ constexpr std::pair<SDL_Keycode, Key> kKeyByCode[] = {
     {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},       {SDLK_RETURN, Key::Enter},
     {SDLK_KP_ENTER, Key::Enter},      {SDLK_TAB, Key::Tab},       {SDLK_ESCAPE, Key::Escape},
     {SDLK_BACKQUOTE, Key::Backquote},
+};
+
+constexpr std::pair<SDL_Scancode, bool HeldKeys::*> kHeldKeyByCode[] = {
+    {SDL_SCANCODE_LEFT, &HeldKeys::left}, {SDL_SCANCODE_RIGHT, &HeldKeys::right},      {SDL_SCANCODE_UP, &HeldKeys::up},
+    {SDL_SCANCODE_DOWN, &HeldKeys::down}, {SDL_SCANCODE_LSHIFT, &HeldKeys::leftShift},
 };
 
 class WindowHost final : public Host {
@@ -93,7 +99,10 @@ private:
             case SDL_TEXTINPUT:
                 return input.SendText(event.text.text);
             case SDL_KEYDOWN:
+                NoteHeldKey(event.key, engine.Get<HeldKeys>());
                 return DispatchKey(event.key.keysym, input);
+            case SDL_KEYUP:
+                return NoteHeldKey(event.key, engine.Get<HeldKeys>());
             default:
                 return;
         }
@@ -129,6 +138,14 @@ private:
         // The fingers on a touchpad are not on the screen.
         if (SDL_GetTouchDeviceType(event.touchId) == SDL_TOUCH_DEVICE_DIRECT) {
             input.SendTouch(static_cast<int>(event.fingerId), phase, Vec2(event.x, 1 - event.y) * screen().size());
+        }
+    }
+
+    static void NoteHeldKey(const SDL_KeyboardEvent& event, HeldKeys& keys) {
+        for (const auto& [code, key] : kHeldKeyByCode) {
+            if (code == event.keysym.scancode) {
+                keys.*key = event.state == SDL_PRESSED;
+            }
         }
     }
 

@@ -11,11 +11,6 @@
 #include "service/save/sqlite_controller.h"
 
 namespace calverin {
-namespace {
-
-constexpr std::string_view kUseInternalKey = "use_internal";
-
-}  // namespace
 
 void SQLiteConnectTask::DoExecute() {
     ULog::Info("DB path: " + _dbFilePath.string());
@@ -41,7 +36,7 @@ void SQLiteConnectTask::FailToCreateTables(const std::exception_ptr& failure) {
 }
 
 void SQLiteDefinePathAndConnectDbTask::DoExecute() {
-    _isPathUndefined = !_playerPrefs.HasKey(kUseInternalKey);
+    _isPathUndefined = !_playerPrefs.HasKey(SaveDatabase::kUseInternalKey);
     if (_isPathUndefined) {
         DefinePathAndConnect();
     } else {
@@ -50,7 +45,7 @@ void SQLiteDefinePathAndConnectDbTask::DoExecute() {
 }
 
 void SQLiteDefinePathAndConnectDbTask::ConnectWithDefinedPath() {
-    if (_playerPrefs.GetInt(kUseInternalKey) != 1) {
+    if (_playerPrefs.GetInt(SaveDatabase::kUseInternalKey) != 1) {
         Trace("Db path defined - use persistent data storage");
         ConnectTo(PersistentFile());
         return;
@@ -106,7 +101,7 @@ void SQLiteDefinePathAndConnectDbTask::OnConnectComplete(const TaskResult& resul
     Trace("Data base connection is established");
     if (_isPathUndefined) {
         Trace("Save in Player prefs - use internal storage: ", _useInternal);
-        _playerPrefs.SetInt(kUseInternalKey, _useInternal ? 1 : 0);
+        _playerPrefs.SetInt(SaveDatabase::kUseInternalKey, _useInternal ? 1 : 0);
     }
     Succeed(result.data());
 }

@@ -25,6 +25,8 @@ public:
     using Keys = std::initializer_list<std::string_view>;
 
     static constexpr std::string_view kFileName = "calverin.sqlite";
+    /// The preference that is 1 when the file lies in the internal folder, and 0 when in the data folder.
+    static constexpr std::string_view kUseInternalKey = "use_internal";
 
     /// Opens or creates the file, and adds the tables and columns that it lacks. Throws `DatabaseException`.
     explicit SaveDatabase(const Path& file);

@@ -93,8 +93,11 @@ void AddDeviceCommands(Commands& commands, Session& session) {
     AddFileCommands(commands, session);
     AddNetworkCommands(commands, session);
 
-    commands.AddAction("Start",
-                       [&](Arguments a) { session.Start(ReadStartOptions(session.options(), a[0].AsTable())); });
+    commands.AddAction("Start", [&](Arguments a) {
+        const ScriptTable& given = a[0].AsTable();
+        session.Start(ReadStartOptions(session.options(), given),
+                      !given["console"].isNil() && given["console"].AsBool());
+    });
     commands.AddAction("Quit", [&](Arguments) { session.Quit(); });
     commands.AddAction("Kill", [&](Arguments) { session.Kill(); });
     commands.AddAction("SetBackground", [&](Arguments a) { session.engine().SetPaused(a[0].AsBool()); });

@@ -1,3 +1,4 @@
+#include "debug/console/console.h"
 #include "localization/localized_string.h"
 #include "platform/scene/scene_object.h"
 #include "playtest/driver/commands.h"
@@ -39,6 +40,14 @@ void AddPlayerCommands(Commands& commands, Session& session) {
     addInput("Wheel", [](Input& input, const ScriptValue& notches) { input.SendWheel(notches.AsFloat()); });
     addInput("Type", [](Input& input, const ScriptValue& text) { input.SendText(text.AsText()); });
     addInput("PressKey", [](Input& input, const ScriptValue& key) { input.SendKey(ReadKey(key)); });
+
+    commands.AddAction("SubmitToConsole", [](Arguments a) {
+        const Ref<debug::Console> console = debug::Console::instance();
+        if (!console) {
+            throw InvalidOperationException("There is no console: use Start {console = true}.");
+        }
+        console->Submit(a[0].AsText());
+    });
 
     commands.AddQuery("FindAll", [&](Arguments a) {
         Json found = Json::Array();

@@ -28,14 +28,15 @@ Session::~Session() {
     Console::lineWritten().Remove(_listener);
 }
 
-void Session::Start(EngineOptions engineOptions) {
+void Session::Start(EngineOptions engineOptions, bool withConsole) {
     if (_game) {
         throw InvalidOperationException("The game is running already.");
     }
     engineOptions.dataFolder = _options.dataFolder;
     engineOptions.contentFolder = _pack;
-    _game = std::make_unique<GameHost>(std::move(engineOptions), LaunchOptions{_server ? _server->url() : ""},
-                                       [this](Engine& engine) { Prepare(engine); });
+    _game =
+        std::make_unique<GameHost>(std::move(engineOptions), LaunchOptions{_server ? _server->url() : "", withConsole},
+                                   [this](Engine& engine) { Prepare(engine); });
     CheckErrors();
 }
 

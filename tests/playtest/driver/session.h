@@ -34,7 +34,7 @@ public:
 
     const SessionOptions& options() const { return _options; }
 
-    void Start(EngineOptions engineOptions);
+    void Start(EngineOptions engineOptions, bool withConsole = false);
     /// `Quit` is the orderly end; a kill tells the game nothing.
     void Quit();
     void Kill();

@@ -120,32 +120,39 @@ bool InputField::WasPressedElsewhere() const {
     return engine().input().wasPointerPressed() && !(hit && hit.object->IsChildOf(object()));
 }
 
-void InputField::Handle(const KeyStroke& stroke) {
+void ApplyEditingKey(TextEditor& editor, const KeyStroke& stroke) {
     switch (stroke.key) {
         case Key::Text:
-            return _editor.Insert(stroke.text);
+            return editor.Insert(stroke.text);
         case Key::Backspace:
-            return _editor.EraseBackward();
+            return editor.EraseBackward();
         case Key::Delete:
-            return _editor.EraseForward();
+            return editor.EraseForward();
         case Key::Left:
-            return _editor.MoveLeft(false);
+            return editor.MoveLeft(false);
         case Key::Right:
-            return _editor.MoveRight(false);
+            return editor.MoveRight(false);
+        case Key::Home:
+            return editor.MoveTo(0, false);
+        case Key::End:
+            return editor.MoveTo(editor.length(), false);
+        default:
+            return;
+    }
+}
+
+void InputField::Handle(const KeyStroke& stroke) {
+    switch (stroke.key) {
         case Key::Up:
             return MoveCaretByLines(-1);
         case Key::Down:
             return MoveCaretByLines(1);
-        case Key::Home:
-            return _editor.MoveTo(0, false);
-        case Key::End:
-            return _editor.MoveTo(_editor.length(), false);
         case Key::Enter:
             return _rules.multiline ? _editor.Insert("\n") : Unfocus();
         case Key::Escape:
             return Unfocus();
         default:
-            return;
+            return ApplyEditingKey(_editor, stroke);
     }
 }
 

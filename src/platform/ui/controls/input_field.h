@@ -15,6 +15,9 @@ namespace platform {
 class Label;
 struct KeyStroke;
 
+/// Types, erases or moves along the line; any other key does nothing.
+void ApplyEditingKey(TextEditor& editor, const KeyStroke& stroke);
+
 class InputField : public Selectable, public IDragHandler {
 public:
     static void DescribeFields(FieldList& fields);

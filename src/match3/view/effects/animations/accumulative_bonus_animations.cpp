@@ -22,7 +22,6 @@ namespace {
 
 constexpr float FADE_HEAD_SECONDS = 0.15f;
 constexpr float FLY_SOUND_DURATION = 0.3f;
-constexpr float kLightningFlyTime = 1;
 
 constexpr float ASCENT_TIME_SECONDS = 0.65f;
 constexpr float DESCENT_TIME_PER_CELL_SECONDS = 0.065f;
@@ -121,7 +120,7 @@ void LightningFlyAnimation::DoExecuteIfSetup() {
     _fadeAnimation->Setup(lightning, particles, behaviour);
 
     const Ref<Sequence> flight = Make<Sequence>();
-    flight->Insert(0, DoPath(*lightning, CreateLightningPath(_from, _to), kLightningFlyTime, true)
+    flight->Insert(0, DoPath(*lightning, CreateLightningPath(_from, _to), flyTimeSeconds, true)
                           ->SetEase(Tween::CustomEase(&EaseLightning)));
     flight->InsertCallback(FLY_SOUND_DURATION, Bind(this, [this] {
                                _soundFactory.PlaySoundEffect(SoundEffect::AccumulativeBonusAddLightnings);

@@ -45,6 +45,9 @@ class LightningFlyAnimation final : public BoardEffect {
 public:
     using BoardEffect::BoardEffect;
 
+    /// Of every flight; the console changes it.
+    static inline float flyTimeSeconds = 1;
+
     void Setup(View uiAnimationContainer, Ref<ILightningFadeAnimation> fadeAnimation, const Vec3& from, const Vec3& to);
 
 private:
