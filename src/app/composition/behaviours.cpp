@@ -11,6 +11,7 @@
 #include "story/location/location_life_bindings.h"
 #include "story/scene/scene_view_bindings.h"
 #include "story/script/character_view/character_view_bindings.h"
+#include "tutorial/tutorial_bindings.h"
 #include "ui/animation/ui_animation_bindings.h"
 #include "ui/framework/ui_component_bindings.h"
 #include "ui/framework/ui_framework_bindings.h"
@@ -35,6 +36,7 @@ void RegisterGameBehaviours(platform::BehaviourRegistry& registry) {
     RegisterLevelWindowBehaviours(registry);
     RegisterLevelHudBehaviours(registry);
     RegisterDebugBehaviours(registry);
+    RegisterTutorialBehaviours(registry);
 }
 
 }  // namespace calverin

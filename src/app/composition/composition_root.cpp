@@ -3,7 +3,6 @@
 #include "app/composition/connections.h"
 #include "app/engine/engine_bindings.h"
 #include "app/engine/init_reference_provider.h"
-#include "app/pending/pending.h"
 #include "app/startup/startup_bindings.h"
 #include "core/feature/core_bindings.h"
 #include "economy/economy_bindings.h"
@@ -25,6 +24,7 @@
 #include "story/script/character_view/character_view_bindings.h"
 #include "story/script/script_bindings.h"
 #include "support/diagnostics/diagnostic_bindings.h"
+#include "tutorial/tutorial_bindings.h"
 #include "ui/animation/ui_animation_bindings.h"
 #include "ui/framework/ui_component_bindings.h"
 #include "ui/framework/ui_framework_bindings.h"
@@ -69,8 +69,8 @@ void BindGame(IDependencyContrainer& container) {
     BindBoardViews(container);
     BindLevelWindows(container);
     BindLevelFlow(container);
+    BindTutorial(container);
 
-    BindPending(container);
 }
 
 // A set-up may rely on those before it. Of later controllers it only keeps references.
@@ -114,6 +114,8 @@ void SetupControllers(IDependencyContrainer& container, const InitReferenceProvi
     SetupGameUIController(container);
     ConnectNotifications(container);
     SetupVideoController(container);
+    SetupTutorialController(container);
+    SetupTutorialPopupController(container);
     SetupGameplayHistoryController(container);
     SetupHintController(container);
     SetupPerformanceController(container);

@@ -20,6 +20,8 @@
 #include "story/investigation/notebook/notebook_controller.h"
 #include "story/scene/scene_view_controller.h"
 #include "support/diagnostics/diagnostic_bindings.h"
+#include "tutorial/tutorial_controller.h"
+#include "tutorial/tutorial_popup_controller.h"
 #include "ui/animation/preloaders/preloader_views.h"
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/screens/location_hud.h"
@@ -92,6 +94,8 @@ void ConnectUserActivity(IDependencyContrainer& container) {
     auto& ui = container.Shared<IUIController>();
     auto& story = container.Shared<IInvestigationController>();
     auto& windows = container.Shared<IWindowController>();
+    auto& tutorials = container.Shared<ITutorialController>();
+    auto& tutorialPopup = container.Shared<ITutorialPopupController>();
     container.Shared<IUserActivityController>().Setup(
         {
             {[&] { return application.state() != ApplicationControllerState::Working; },
@@ -100,6 +104,8 @@ void ConnectUserActivity(IDependencyContrainer& container) {
             {[&] { return story.cutSceneState() == CutSceneState::Started; },
              SubscriptionTo(story.CutSceneStateChanged)},
             {[&] { return windows.HasOpenedWindows(); }, SubscriptionTo(windows.OpenedWindowsChanged)},
+            {[&] { return tutorials.isTutorialInProgress(); }, SubscriptionTo(tutorials.TutorialStateChanged)},
+            {[&] { return tutorialPopup.IsTutorialShowing(); }, SubscriptionTo(tutorialPopup.OpenedPopupsChanged)},
             {[&] { return ui.isPreloaderActive(); }, SubscriptionTo(ui.PreloaderStateChanged)},
         },
         container.Shared<IUpdateManager>());

@@ -3,7 +3,6 @@
 #include "app/engine/init_reference_provider.h"
 #include "app/model/preparation_tasks.h"
 #include "app/options/options_object.h"
-#include "app/pending/pending.h"
 #include "app/startup/steps/content_steps.h"
 #include "app/startup/steps/notification_steps.h"
 #include "app/startup/steps/save_steps.h"
@@ -27,6 +26,7 @@
 #include "story/location/enigma/enigma_controller.h"
 #include "support/diagnostics/diagnostic_controller.h"
 #include "support/performance/performance_controller.h"
+#include "tutorial/tutorial_task_factory.h"
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/screens/screen_hosts.h"
 #include "ui/framework/windows/window_controller.h"
@@ -119,7 +119,7 @@ Ref<TaskQueue> ApplicationTaskFactory::CreateMainQueue(const Ref<IApplication>& 
     queue->Add(Shared<IAudioController>().CreateStartSoundtrack(SoundTrackType::LaunchScreen, true));
     queue->Add(CreateApplicationStartStagePassed(ApplicationStartStage::ShowMainLaunchScreen));
     queue->Add(common.Parallels({
-        CreatePendingStartTutorial(_container),
+        _container.Shared<ITutorialTaskFactory>().CreateStartTutorial(),
         Shared<IUIController>().CreateShowMainLaunchScreen(),
         CreateEnterChapter(application),
     }));

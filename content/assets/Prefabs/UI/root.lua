@@ -61,7 +61,7 @@ template("UI", layer {
     layer {"Windows"},
     layer {"Hints"},
     layer {
-        "Tutorial",
+        "Tutorial", active = false,
         with.Canvas {overrideSorting = true, sortingLayer = "UI - Overlay"},
         with.UITutorialPopupLayer(tutorial.fields),
         tutorial.objects,

@@ -90,6 +90,8 @@ local function slipper(name, inside)
     return standing(name, SLIPPER, at(0.3, 0.2, 0.1, {inside, d.solid("M-24 8C-30-10-4-20 2-8L24-12C32-2-14 22-24 8Z", c.red, {line = 2, bevel = 2})}))
 end
 
+local tutorialTarget = with.TutorialTargetMeshRenderer {meshRenderer = "Body/Variant1", boundsPadding = 24, cornerRadius = 32}
+
 location.scene(UID, {
     size = {11, 10},
     location.floor {f.boards("Boards", c.mix(c.wood, c.walnut, 0.4)), f.boards("DarkBoards", c.mix(c.wood, c.walnut, 0.5))},
@@ -139,8 +141,8 @@ location.scene(UID, {
         d.solid(d.ellipse(0, 0, 30, 13), c.silver, {line = 1.5}), d.rod("M12-12L26-24M-12-22C-30-24-26-6-12-8", c.cream, 4, 1.5), d.ball(0, -15, 15, c.cream, 2),
     })})},
     f.customizable(UID, {"Armchair", at = {8.2, 6.2}, size = {1.3, 1.3, 1.7}}, armchair),
-    f.customizable(UID, {"Table", at = {4.8, 0.8}, size = TABLE}, evidenceTable),
-    f.customizable(UID, {"Cage", at = {0.8, 5.2}, size = {0.8, 0.8, 2.3}}, cage),
+    f.customizable(UID, {"Table", at = {4.8, 0.8}, size = TABLE, tutorialTarget}, evidenceTable),
+    f.customizable(UID, {"Cage", at = {0.8, 5.2}, size = {0.8, 0.8, 2.3}, tutorialTarget}, cage),
 
     cast.everyone {at = {5, 5}},
     point {"Entrance", at = {1.5, 9}, facing = "SE"},

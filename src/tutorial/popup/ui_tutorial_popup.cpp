@@ -1,0 +1,177 @@
+#include "tutorial/popup/ui_tutorial_popup.h"
+
+#include "platform/render/camera.h"
+#include "platform/scene/fields.h"
+#include "support/text/phrases.h"
+#include "tutorial/steps/step_layout.h"
+#include "ui/animation/elements/ui_animated.h"
+#include "ui/animation/elements/ui_transform_component.h"
+#include "ui/animation/ui_animation_factory.h"
+#include "ui/framework/covers/covers.h"
+#include "ui/framework/covers/fill_cover.h"
+#include "ui/framework/labels/ui_text.h"
+
+namespace calverin {
+namespace {
+
+/// Whether the animation ran to its end. Any failure but an interruption is logged.
+bool EndedNormally(const TaskResult& result, std::string_view what, std::string_view caller = __builtin_FUNCTION()) {
+    if (result.error() && !result.isInterrupted()) {
+        LogUtil::Error("UITutorialPopup", caller, Concat(what, " failed due to: ", result.error()));
+    }
+    return !result.error();
+}
+
+void Restart(TaskHandle& handle, const Ref<ITask>& task, TaskDidExecuteCallback onComplete) {
+    handle.Interrupt();
+    handle = task;
+    task->MarkAsCanInterrupted();
+    task->Execute(std::move(onComplete));
+}
+
+}  // namespace
+
+void UIPopupTutorialAnimationComponents::DescribeFields(FieldList& fields) {
+    using Parts = UIPopupTutorialAnimationComponents;
+    fields.Add("windowAnimation", &Parts::windowAnimation).Required();
+    fields.Add("skipButtonAnimation", &Parts::skipButtonAnimation).Required();
+    fields.Add("tutorialArrowAnimation", &Parts::tutorialArrowAnimation).Required();
+    fields.Add("characterAnimation", &Parts::characterAnimation).Required();
+}
+
+void UITutorialPopup::DescribeFields(FieldList& fields) {
+    fields.Add("coverDisplay", &UITutorialPopup::_coverDisplay).Required();
+    fields.Add("arrowDisplay", &UITutorialPopup::_arrowDisplay).Required();
+    fields.Add("textDisplay", &UITutorialPopup::_textDisplay).Required();
+    fields.Add("hintDisplay", &UITutorialPopup::_hintDisplay).Required();
+    fields.Add("clickableArea", &UITutorialPopup::_clickableArea).Required();
+    fields.Add("skipStateBehaviour", &UITutorialPopup::_skipStateBehaviour).Required();
+    fields.Add("stateBehaviour", &UITutorialPopup::_stateBehaviour).Required();
+    fields.Add("skipIcon", &UITutorialPopup::_skipIcon).Required();
+    fields.Add("animationComponents", &UITutorialPopup::_animationComponents).Required();
+}
+
+Ref<UITutorialPopup> UITutorialPopup::Of(const UITutorialPopupLayer& layer) {
+    return As<UITutorialPopup>(layer.tutorialPopup());
+}
+
+void UITutorialPopup::OnAwake() {
+    _originalCoverAlpha = _coverDisplay->alpha();
+    _clickableArea->AddTriggerCallback(Bind<&UITutorialPopup::OnSkipAreaClick>(this));
+}
+
+void UITutorialPopup::DoManagedDispose() {
+    _arrowAnimation.Interrupt();
+    _talkDelay.Interrupt();
+    _clickableArea->RemoveTriggerCallback(Bind<&UITutorialPopup::OnSkipAreaClick>(this));
+    _coverDisplay->Clear();
+    ClearTriggerCallbacks();
+    UIPopup::DoManagedDispose();
+}
+
+// The step
+
+void UITutorialPopup::SetData(const TutorialStep& step, const Ref<Camera>& uiCamera) {
+    PlaceArrow(step.arrow);
+
+    _hintDisplay->SetActive(!step.localizedText.empty());
+    LayoutHint(step.hintPosition);
+    _textDisplay->setText(step.localizedText.empty() ? "" : Highlight(step.localizedText, HIGHLIGHT_COLOR));
+
+    _coverDisplay->Setup(uiCamera);
+    _coverDisplay->Clear();
+    for (const FillCoverHole& hole : step.holes) {
+        _coverDisplay->AddHole(hole.rect, hole.isBlockRaycasts, hole.cornerRadius);
+    }
+
+    _skipStateBehaviour->SetState(step.isCanSkip ? TutorialPopupSkipState::CanSkip
+                                                 : TutorialPopupSkipState::CanNotSkip);
+    _stateBehaviour->SetState(step.tutorialPopupState);
+}
+
+void UITutorialPopup::PlaceArrow(const TutorialArrowData& arrow) {
+    _arrowAnimation.Interrupt();
+    _arrowDisplay->SetActive(false);
+    _isUseArrow = arrow.direction != Direction2D45::None;
+    if (_isUseArrow) {
+        const int angle = GetAngleDegrees(arrow.direction);
+        _arrowDisplay->setRotationAngle(static_cast<float>(angle - 180));
+        _arrowDisplay->setWorldPosition(Vec3(arrow.position, 0));
+        // Turned past the vertical, it is mirrored so that its light still comes from above.
+        _arrowDisplay->setScaleY(angle > 90 && angle < 270 ? 1 : -1);
+    }
+}
+
+void UITutorialPopup::LayoutHint(const TutorialHintPositionData& position) {
+    const Vec2 size = _hintDisplay->PointToWorldSpace(_hintDisplay->size()) - _hintDisplay->PointToWorldSpace(Vec3(0));
+    _hintDisplay->setWorldPosition(Vec3(GetHintOrigin(position, size), 0));
+}
+
+void UITutorialPopup::OnPointerClick(PointerEvent& event) {
+    if (_skipStateBehaviour->currentState() == TutorialPopupSkipState::CanSkip &&
+        _coverDisplay->IsPointerOnHole(event.pressPosition)) {
+        FireTrigger();
+    }
+}
+
+// Animations
+
+TutorialPopupParts UITutorialPopup::animatedParts() const {
+    return {
+        .windowAnimation = _animationComponents.windowAnimation,
+        .characterAnimation = _animationComponents.characterAnimation,
+        .skipButtonAnimation = _animationComponents.skipButtonAnimation,
+        .skipIcon = _skipIcon,
+        .hintDisplay = _hintDisplay,
+        .coverDisplay = _coverDisplay,
+        .originalCoverAlpha = _originalCoverAlpha,
+    };
+}
+
+void UITutorialPopup::StartTalk() {
+    _animationComponents.characterAnimation->PlayLoop("Talk");
+    Restart(_talkDelay, _uiAnimationFactory->CreateDelay(EstimateReadTime(_textDisplay->text())),
+            Bind<&UITutorialPopup::OnDelayEnd>(this));
+}
+
+void UITutorialPopup::OnDelayEnd(const TaskResult& result) {
+    if (EndedNormally(result, "Calverin talk delay")) {
+        _talkDelay = nullptr;
+        StopTalk();
+    }
+}
+
+void UITutorialPopup::StopTalk() {
+    _talkDelay.Interrupt();
+    _animationComponents.characterAnimation->PlayLoop("Idle");
+}
+
+void UITutorialPopup::ShowArrow() {
+    if (_isUseArrow) {
+        _arrowDisplay->SetActive(true);
+        Restart(
+            _arrowAnimation,
+            _uiAnimationFactory->CreatePlayAnimatedView(_animationComponents.tutorialArrowAnimation, "Appear", "Idle"),
+            Bind<&UITutorialPopup::OnShowArrowComplete>(this));
+    }
+}
+
+void UITutorialPopup::OnShowArrowComplete(const TaskResult& result) {
+    EndedNormally(result, "Show arrow animation");
+}
+
+void UITutorialPopup::HideArrow() {
+    if (_isUseArrow && _arrowDisplay->isActiveInHierarchy()) {
+        Restart(_arrowAnimation,
+                _uiAnimationFactory->CreatePlayAnimatedView(_animationComponents.tutorialArrowAnimation, "Disappear"),
+                Bind<&UITutorialPopup::OnHideArrowComplete>(this));
+    }
+}
+
+void UITutorialPopup::OnHideArrowComplete(const TaskResult& result) {
+    if (EndedNormally(result, "Hide arrow animation")) {
+        _arrowDisplay->SetActive(false);
+    }
+}
+
+}  // namespace calverin

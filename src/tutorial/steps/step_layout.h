@@ -1,0 +1,17 @@
+// Where a step's arrow and hint stand.
+#pragma once
+
+#include "tutorial/model/tutorial_step.h"
+
+namespace calverin {
+
+/// The point on the highlight's edge from which an arrow points at it in that direction.
+Vec2 GetArrowPosition(const Rect& highlight, Direction2D45 direction);
+
+/// The part of the screen on that side of the highlight, in which the hint stands against it.
+TutorialHintPositionData PlaceHintBeside(const Rect& highlight, Direction2D45 side, const Rect& screen);
+
+/// The middle of the left edge of a panel of that size.
+Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size);
+
+}  // namespace calverin

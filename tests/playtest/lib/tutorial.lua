@@ -1,0 +1,76 @@
+-- Following the tutorials, and doing without them.
+
+local TUTORIALS = {
+    "Investigation", "Match3", "Glass", "Statuette", "Chain", "Crate", "Key", "Button", "Conveyor", "Ice", "Rock", "Casket", "Barrier",
+    "AccumulativeBonus", "Rainbow", "Hammer", "Explosive", "Moves", "Bombs", "ComboLine", "ComboBomb", "ComboRainbow",
+    "Customization", "UserCustomization", "Portal", "SpiderWeb",
+}
+
+--- Before the start: the player has seen every tutorial but those named.
+function CompleteTutorialsExcept(...)
+    Sql("DELETE FROM tutorial_complete")
+    Sql("INSERT INTO tutorial_complete (tutorialId, finished) VALUES ('" .. table.concat(TUTORIALS, "', 0), ('") .. "', 0)")
+    for _, id in ipairs {...} do Sql("DELETE FROM tutorial_complete WHERE tutorialId = '" .. id .. "'") end
+end
+
+--- Waits until the hint reads the text "tutorial_text_<key>" and stands still. Meanwhile it reads the story on.
+function ReadHint(key)
+    FollowStoryUntil(function()
+        local hint = Find("TutorialPopup/Hint/Text")
+        return hint and hint.text:gsub("<.->", "") == Localize("tutorial_text_" .. key):gsub("[%[%]]", "")
+    end, "the hint " .. key, 90)
+    Wait(0.9)
+    Shot(key)
+end
+
+function SkipHint(key)
+    ReadHint(key)
+    WaitFor("TutorialPopup/Next")
+    Wait(0.6)
+    Tap {x = ScreenSize().x - 4, y = ScreenSize().y / 2}
+end
+
+function SwapAsHinted(key, ...)
+    ReadHint(key)
+    Swap(...)
+end
+
+function TapAsHinted(key, path)
+    ReadHint(key)
+    Tap(path)
+end
+
+function WaitForTutorialEnd(id)
+    WaitUntil(function() return #Sql("SELECT 1 FROM tutorial_complete WHERE tutorialId = '" .. id .. "'") > 0 end, "the record of " .. id)
+end
+
+function FollowFirstLevelTutorial()
+    SkipHint("match3_0")
+    SkipHint("match3_1")
+    SwapAsHinted("match3_2", 4, 4, 4, 3)
+    SkipHint("match3_3")
+    SkipHint("match3_4")
+    WaitForTutorialEnd("Match3")
+end
+
+--- Starts the game anew, in the study of the first chapter, for a player who has yet to see the tutorials named.
+function LaunchBeforeTutorials(player, completedMissions, ...)
+    for key, value in pairs(player) do SetPlayer(key, value) end
+    SetInvestigation("chapter", 1)
+    SetInvestigation("currentState", "InProgress")
+    SetInvestigation("completedMissions", completedMissions)
+    CompleteTutorialsExcept(...)
+    Launch()
+end
+
+--- Taps the first of the paths that is within reach, and closes any other window, until the condition holds.
+function TapOnUntil(condition, what, ...)
+    local paths = {...}
+    FollowStoryUntil(function()
+        if condition() then return true end
+        for _, path in ipairs(paths) do
+            if TryTap(path) then return Wait(0.5) end
+        end
+        if State().window then TryTap("Windows/Close") end
+    end, what, 60)
+end
