@@ -70,7 +70,6 @@ void BindGame(IDependencyContrainer& container) {
     BindLevelWindows(container);
     BindLevelFlow(container);
     BindTutorial(container);
-
 }
 
 // A set-up may rely on those before it. Of later controllers it only keeps references.

@@ -171,9 +171,9 @@ std::vector<TutorialData> CreateTutorialTable() {
         }),
         OnLevel(4, Id::AccumulativeBonus, {
             Tell({kFieldIdle},
-                 {Shown(Element("AccumulativeBonusBar", Left)), Text(Lang::tutorialTextAccumulativebonus0, Left)}),
+                 {Shown(Element("AccumulativeBonusBar", Right)), Text(Lang::tutorialTextAccumulativebonus0, Left)}),
             Tell({kFieldIdle},
-                 {Shown(Element("AccumulativeBonusBar", Left)), Text(Lang::tutorialTextAccumulativebonus1, Left)}),
+                 {Shown(Element("AccumulativeBonusBar", Right)), Text(Lang::tutorialTextAccumulativebonus1, Left)}),
         }),
         OnLevel(4, Id::ComboRainbow, {
             Ask({kPlaying}, {Text(Lang::tutorialTextComborainbow0, LeftBottom), Pair({6, 3}, {7, 3}),
