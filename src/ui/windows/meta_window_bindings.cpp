@@ -27,6 +27,8 @@ namespace {
 class FeedbackWindows final : public WindowOwner, public IBugReportingWindowHost, public IRateAppWindowOwner {
 public:
     using WindowOwner::WindowOwner;
+    // Needs nothing but the container, so it is set up as soon as it is made.
+    void OnCreated() override { SetupComplete(); }
 
     Ref<ITask> CreateShowBugReporting(std::string message, bool sendScreenshot, DiagnosticSendSpace space) override {
         return CreateShow<ShowBugReportingWindowTask>(_bugReporting, "Prefabs/UI/Windows/Settings/BugReportingWindow",

@@ -12,6 +12,8 @@ class UISettingsWindow;
 class SettingsTaskFactory final : public WindowOwner, public ISettingsTaskFactory {
 public:
     using WindowOwner::WindowOwner;
+    // Needs nothing but the container, so it is set up as soon as it is made.
+    void OnCreated() override { SetupComplete(); }
 
     Ref<ITask> CreateShowSettingsPanel(Ref<IUISettingsPanel> panel) override;
     Ref<ITask> CreateHideSettingsPanel(Ref<IUISettingsPanel> panel) override;

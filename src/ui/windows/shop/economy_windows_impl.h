@@ -15,6 +15,8 @@ class UIPurchaseCompleteWindow;
 class EconomyWindows final : public WindowOwner, public IEconomyWindows {
 public:
     using WindowOwner::WindowOwner;
+    // Needs nothing but the container, so it is set up as soon as it is made.
+    void OnCreated() override { SetupComplete(); }
 
     Ref<ITask> CreateShowBankWindow() override;
     Ref<ITask> CreateShowLivesWindow(Ref<IPlayerLives> lives) override;
