@@ -11,10 +11,23 @@ end
 
 function WaitForStartup() WaitUntil(function() return State().application ~= "Starting" end, "the end of start-up") end
 
---- Does one thing that the story waits for: launches the game, turns a page, ends a line, names the assistant.
+--- Whether the popup shows the riddle's introduction, and may be tapped away.
+local function riddleIntroShown()
+    local hint = Find("TutorialPopup/Hint/Text")
+    return hint and hint.text == Localize("enigma_intro_window_text") and Find("TutorialPopup/Next")
+end
+
+--- Does one thing that the story waits for: launches the game, turns a page, ends a line, names the assistant, collects the
+--- day's parcel or the reward of a case, answers the riddle.
 function TapThroughStory()
+    local window = State().window
     return TryTap("MainLaunchScreen/Play") or TryTap("Preloaders/Launch") or TryTap("Preloaders/Next")
-        or TryTap("DialogPanel/SkipLine") or (State().window == "InputMouseName" and TryTap("Windows/Ok"))
+        or TryTap("DialogPanel/SkipLine") or (window == "InputMouseName" and TryTap("Windows/Ok"))
+        or (window == "DailyBonus" and TryTap("DailyBonusWindow/Collect"))
+        or (window == "InvestigationReward" and TryTap("InvestigationRewardWindow/Collect"))
+        or (riddleIntroShown() and TryTap("TutorialPopup/Shade/SkipArea"))
+        or (window == "EnigmaQuestion" and TryTap("EnigmaQuestionWindow/Answer1"))
+        or (window == "EnigmaPrize" and TryTap("EnigmaPrizeWindow/Collect"))
 end
 
 --- Reads on until the condition holds.
@@ -46,8 +59,13 @@ function StartNextLevel()
     Tap("StartLevelWindow/Play")
 end
 
---- Does the first task in the casebook, which after a win may open by itself.
+--- Does the first task in the casebook, which after a win may open by itself. A window that opens after the level may cover
+--- the casebook before the tap has reached the task, so this goes on until the task is done.
 function DoMission()
-    FollowStoryUntil(function() return not TryTap("NotebookButton") and TryTap("NotebookWindow/ActionButton") end, "a task to do")
+    local mission = WaitUntil(function() return Story().missions[1] end, "a task to do")
+    FollowStoryUntil(function()
+        if #Filter(Story().missions, function(other) return other == mission end) == 0 then return true end
+        if not TryTap("NotebookButton") then TryTap("NotebookWindow/ActionButton") end
+    end, "task " .. mission)
     WaitUntilGone("NotebookWindow")
 end

@@ -10,9 +10,10 @@ Launch()
 FollowStoryUntil(function() return State().screen == "Game" end, "the prologue's level")
 playUntilOffer()
 Shot("add_moves")
+local coins = Player().coins
 Tap("AddMovesWindow/Buy")
 WaitForBoard()
-ExpectEqual({Board().moves, Player().coins}, {5, 100}, "the moves and coins after the purchase")
+ExpectEqual({Board().moves, Player().coins}, {5, coins - 900}, "the moves and coins after the purchase")
 
 playUntilOffer()
 Tap("AddMovesWindow/Close")
