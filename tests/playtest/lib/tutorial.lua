@@ -44,6 +44,41 @@ function WaitForTutorialEnd(id)
     WaitUntil(function() return #Sql("SELECT 1 FROM tutorial_complete WHERE tutorialId = '" .. id .. "'") > 0 end, "the record of " .. id)
 end
 
+--- The tutorials that a level starts with, and their steps. A step is the key of its text and, unless it is tapped away, the
+--- swap that it asks for.
+LEVEL_TUTORIALS = {
+    [2] = {{"ComboLine"}, {"comboLine_0", 6, 3, 7, 3}, {"comboLine_1", 7, 5, 6, 5}, {"comboLine_2"}},
+    [3] = {{"ComboBomb"}, {"comboBomb_0", 3, 4, 3, 3}, {"comboBomb_1", 3, 3, 3, 4}, {"comboBomb_2"}},
+    [4] = {{"AccumulativeBonus", "ComboRainbow"}, {"accumulativeBonus_0"}, {"accumulativeBonus_1"},
+        {"comboRainbow_0", 7, 3, 6, 3}, {"comboRainbow_1", 6, 5, 7, 5}, {"comboRainbow_2"}},
+    [5] = {{"Glass"}, {"glass_0"}, {"glass_1", 0, 3, 0, 2}},
+    [7] = {{"Statuette"}, {"statuette_0", 3, 7, 2, 7}, {"statuette_1"}},
+    [8] = {{"Hammer"}, {"hammer_0"}},
+    [11] = {{"Chain"}, {"chain_0", 8, 4, 8, 5}},
+    [16] = {{"Crate"}, {"crate_0"}},
+    [21] = {{"Key"}, {"key_0"}},
+    [25] = {{"Explosive"}, {"explosive_0"}},
+    [26] = {{"Button"}, {"button_0"}},
+    [32] = {{"Conveyor"}, {"conveyor_0"}},
+    [41] = {{"Barrier"}, {"barrier_0"}},
+    [52] = {{"Ice"}, {"ice_0"}},
+    [65] = {{"Casket"}, {"casket_0"}},
+    [80] = {{"Rock"}, {"rock_0"}},
+    [94] = {{"Portal"}, {"portal_0"}, {"portal_1", 9, 3, 8, 3}},
+    [120] = {{"SpiderWeb"}, {"web_0"}, {"web_1", 5, 0, 4, 0}},
+}
+
+--- Does what the tutorials of the level that is starting ask, until they are over and the board is the player's.
+function FollowLevelTutorials(number)
+    local tutorials = LEVEL_TUTORIALS[number][1]
+    for _, step in ipairs {table.unpack(LEVEL_TUTORIALS[number], 2)} do
+        (step[2] and SwapAsHinted or SkipHint)(table.unpack(step))
+    end
+    WaitForTutorialEnd(tutorials[#tutorials])
+    WaitUntilGone("TutorialPopup")
+    WaitForBoard()
+end
+
 function FollowFirstLevelTutorial()
     SkipHint("match3_0")
     SkipHint("match3_1")
