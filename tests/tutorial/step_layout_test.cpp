@@ -1,0 +1,63 @@
+#include "tutorial/steps/step_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace calverin {
+namespace {
+
+using enum Direction2D45;
+using H = HorizontalAlign;
+using V = VerticalAlign;
+
+// A highlight from (40, 20) to (50, 25) on a screen from (0, 0) to (100, 50), y growing upwards.
+constexpr Rect kHighlight{40, 20, 10, 5};
+constexpr Rect kScreen{0, 0, 100, 50};
+
+TEST(StepLayout, TheArrowStandsOnTheEdgeOppositeToWhereItPoints) {
+    const struct {
+        Direction2D45 direction;
+        Vec2 expected;
+    } cases[] = {
+        {Top, {45, 20}},      {Bottom, {45, 25}},     {Left, {50, 22.5f}}, {Right, {40, 22.5f}},
+        {RightTop, {40, 20}}, {LeftBottom, {50, 25}}, {LeftTop, {50, 20}}, {RightBottom, {40, 25}},
+    };
+    for (const auto& [direction, expected] : cases) {
+        EXPECT_EQ(GetArrowPosition(kHighlight, direction), expected) << EnumName(direction);
+    }
+}
+
+TEST(StepLayout, AHintBesideAHighlightFillsThatSideOfTheScreenAndLeansOnTheHighlight) {
+    const struct {
+        Direction2D45 side;
+        Rect area;
+        Align2D align;
+    } cases[] = {
+        {Top, {40, 25, 10, 25}, {H::Center, V::Bottom}},    {Bottom, {40, 0, 10, 20}, {H::Center, V::Top}},
+        {Left, {0, 20, 40, 5}, {H::Right, V::Middle}},      {Right, {50, 20, 50, 5}, {H::Left, V::Middle}},
+        {RightTop, {50, 25, 50, 25}, {H::Left, V::Bottom}}, {LeftBottom, {0, 0, 40, 20}, {H::Right, V::Top}},
+        {None, kHighlight, {H::Center, V::Middle}},
+    };
+    for (const auto& [side, area, align] : cases) {
+        const TutorialHintPositionData position = PlaceHintBeside(kHighlight, side, kScreen);
+        EXPECT_EQ(position.placementArea, area) << EnumName(side);
+        EXPECT_EQ(position.align, align) << EnumName(side);
+    }
+}
+
+// The panel's origin is the middle of its left edge.
+TEST(StepLayout, AHintPanelIsAlignedInsideItsArea) {
+    const struct {
+        Align2D align;
+        Vec2 expected;
+    } cases[] = {
+        {{H::Left, V::Top}, {0, 45}},
+        {{H::Right, V::Bottom}, {80, 5}},
+        {{H::Center, V::Middle}, {40, 25}},
+    };
+    for (const auto& [align, expected] : cases) {
+        EXPECT_EQ(GetHintOrigin({kScreen, align}, {20, 10}), expected);
+    }
+}
+
+}  // namespace
+}  // namespace calverin
