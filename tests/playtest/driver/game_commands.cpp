@@ -1,4 +1,5 @@
 #include "app/activity/user_activity_controller.h"
+#include "app/input/input_controller.h"
 #include "app/model/application.h"
 #include "app/startup/application_controller.h"
 #include "economy/lives/player_lives.h"
@@ -45,6 +46,8 @@ Json DescribeState(const Session& session) {
         {"window", top},
         {"cutScene", session.Shared<IInvestigationController>().cutSceneState() == CutSceneState::Started},
         {"idle", session.Shared<IUserActivityController>().currentState() == UserActivityState::Idle},
+        {"locationInput", session.Shared<IInputController>().enabled()},
+        {"eventInput", session.Shared<IInputController>().isEventInputEnabled()},
     });
 }
 
