@@ -98,6 +98,10 @@ void AddDeviceCommands(Commands& commands, Session& session) {
         session.Start(ReadStartOptions(session.options(), given),
                       !given["console"].isNil() && given["console"].AsBool());
     });
+    commands.AddAction("StartTestScene", [&](Arguments a) {
+        session.StartTestScene(ReadStartOptions(session.options(), a[1].AsTable()), a[0].AsText());
+    });
+    commands.AddQuery("Triggered", [&](Arguments) { return ListToJson(session.triggered()); });
     commands.AddAction("Quit", [&](Arguments) { session.Quit(); });
     commands.AddAction("Kill", [&](Arguments) { session.Kill(); });
     commands.AddAction("SetBackground", [&](Arguments a) { session.engine().SetPaused(a[0].AsBool()); });

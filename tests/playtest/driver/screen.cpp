@@ -84,7 +84,7 @@ bool WouldReach(const Session& session, const SceneObject& object, Vec2 point) {
         return false;
     }
     if (!RectTransform::Find(object)) {
-        return hit->IsChildOf(object) && session.Shared<IInputController>().enabled();
+        return hit->IsChildOf(object) && (!session.isGameRunning() || session.Shared<IInputController>().enabled());
     }
     // A caption stands for the control that it is on.
     const Ref<Selectable> control = object.GetComponentInParent<Selectable>();
@@ -150,6 +150,12 @@ std::vector<std::string> TappableControls(const Session& session) {
 }
 
 std::string DescribeGame(const Session& session) {
+    if (!session.isGameRunning()) {
+        std::string text = Concat("Frame ", session.engine().time().frameCount(), " of a test scene\n");
+        AppendSection(text, "Texts", ShownTexts(session));
+        AppendSection(text, "Controls within reach", TappableControls(session));
+        return text;
+    }
     std::vector<std::string> windows;
     for (const Ref<UIWindow>& window : session.Shared<IWindowController>().openedWindows()) {
         windows.push_back(Concat(window->window(), " (", window->state(), ")"));

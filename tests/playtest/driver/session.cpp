@@ -4,6 +4,7 @@
 #include "platform/assets/bundle_format.h"
 #include "platform/render/render_system.h"
 #include "platform/services/local/local_services.h"
+#include "playtest/driver/test_scene.h"
 #include "support/random/random_generator.h"
 
 namespace calverin::playtest {
@@ -29,7 +30,7 @@ Session::~Session() {
 }
 
 void Session::Start(EngineOptions engineOptions, bool withConsole) {
-    if (_game) {
+    if (isRunning()) {
         throw InvalidOperationException("The game is running already.");
     }
     engineOptions.dataFolder = _options.dataFolder;
@@ -38,6 +39,28 @@ void Session::Start(EngineOptions engineOptions, bool withConsole) {
         std::make_unique<GameHost>(std::move(engineOptions), LaunchOptions{_server ? _server->url() : "", withConsole},
                                    [this](Engine& engine) { Prepare(engine); });
     CheckErrors();
+}
+
+void Session::StartTestScene(EngineOptions engineOptions, const std::string& name) {
+    if (isRunning()) {
+        throw InvalidOperationException("The game is running already.");
+    }
+    engineOptions.dataFolder = _options.dataFolder;
+    engineOptions.contentFolder = _pack;
+    _scene = std::make_unique<TestScene>(std::move(engineOptions), name);
+    Prepare(_scene->engine());
+    CheckErrors();
+}
+
+const std::vector<std::string>& Session::triggered() const {
+    if (!_scene) {
+        throw InvalidOperationException("There is no test scene.");
+    }
+    return _scene->triggered();
+}
+
+Engine& Session::engine() const {
+    return _scene ? _scene->engine() : game().engine();
 }
 
 void Session::Prepare(Engine& engine) const {
@@ -49,7 +72,7 @@ void Session::Prepare(Engine& engine) const {
 
 void Session::SetServiceMode(const std::string& service, ServiceMode mode) {
     _serviceModes[service] = mode;
-    if (_game) {
+    if (isRunning()) {
         engine().Get<LocalServices>().ByName(service).setMode(mode);
     }
 }
@@ -63,6 +86,7 @@ void Session::Quit() {
 void Session::Kill() {
     _now = now();
     _game.reset();
+    _scene.reset();
 }
 
 GameHost& Session::game() const {
@@ -87,12 +111,12 @@ void Session::SavePicture(std::string_view name) const {
 }
 
 std::int64_t Session::now() const {
-    return _game ? engine().time().unixMilliseconds() : _now;
+    return isRunning() ? engine().time().unixMilliseconds() : _now;
 }
 
 void Session::setNow(std::int64_t now) {
     _now = now;
-    if (_game) {
+    if (isRunning()) {
         engine().time().setUnixMilliseconds(now);
     }
 }

@@ -27,6 +27,8 @@ struct SessionOptions {
     bool verbose = false;
 };
 
+class TestScene;
+
 class Session {
 public:
     explicit Session(SessionOptions options);
@@ -35,17 +37,23 @@ public:
     const SessionOptions& options() const { return _options; }
 
     void Start(EngineOptions engineOptions, bool withConsole = false);
-    /// `Quit` is the orderly end; a kill tells the game nothing.
+    /// Shows a template of the pack in place of the game; see test_scene.h.
+    void StartTestScene(EngineOptions engineOptions, const std::string& name);
+    /// `Quit` is the orderly end; a kill tells the game nothing. Either ends a test scene too.
     void Quit();
     void Kill();
-    bool isRunning() const { return _game != nullptr; }
+    bool isRunning() const { return _game || _scene; }
+    bool isGameRunning() const { return _game != nullptr; }
 
-    // These throw while the game is not running.
-    Engine& engine() const { return game().engine(); }
+    /// The game's, or the test scene's. Throws while neither runs.
+    Engine& engine() const;
+    /// These throw while the game is not running.
     template <class T>
     T& Shared() const {
         return game().container().Shared<T>();
     }
+    /// Of the test scene; see `TestScene::triggered`.
+    const std::vector<std::string>& triggered() const;
     /// Also throws at an error line that was not announced.
     void Step(int frames = 1);
     void SavePicture(std::string_view name) const;
@@ -88,6 +96,7 @@ private:
     Event<LogLevel, std::string_view>::Handler _listener;
     std::unique_ptr<HttpServer> _server;
     std::unique_ptr<GameHost> _game;
+    std::unique_ptr<TestScene> _scene;
 };
 
 }  // namespace calverin::playtest
