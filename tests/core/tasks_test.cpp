@@ -2,6 +2,7 @@
 
 #include "core/tasks/task_holder.h"
 #include "core/tasks/task_queue.h"
+#include "game_harness/log_capture.h"
 #include "game_harness/task_fixtures.h"
 
 namespace calverin {
@@ -168,6 +169,54 @@ TEST_F(Tasks, WhatWasBoundToAPooledTaskDoesNotReachItsNextLife) {
     staleCallback();
     staleHandle.Interrupt();
     EXPECT_FALSE(outcome.isDone());
+}
+
+TEST_F(Tasks, ATaskThatOnlyItsCallbackKnowsIsRunAgainAndThenLetGo) {
+    for (const bool endsAtOnce : {false, true}) {
+        auto task = Make<ScriptedTask>();
+        const Weak<ScriptedTask> weak = task;
+        if (endsAtOnce) {
+            task->onExecute = [weak] { weak.get()->Succeed(); };
+        }
+        int ends = 0;
+        TaskDidExecuteCallback again = [&] {
+            if (++ends < 3) {
+                weak.get()->Execute(again);
+            }
+        };
+        std::exchange(task, nullptr)->Execute(again);
+        while (weak && weak.get()->isExecuting()) {
+            weak.get()->Succeed();
+        }
+        EXPECT_EQ(ends, 3);
+        EXPECT_FALSE(weak);
+    }
+}
+
+TEST_F(Tasks, ACompositeThatEndsInItsLastChildsCallbackLetsBothGo) {
+    auto& pool = dynamic_cast<AutoPoolablePool&>((*container)->Shared<IAutoPoolablePool>());
+    const LogCapture log;
+    for (const bool reuse : {true, false}) {
+        pool.setReuse(reuse);
+        auto last = pool.Get<ManualCompleteTask>();
+        const Weak<ManualCompleteTask> weakLast = last;
+        const Action staleComplete = Bind<&ManualCompleteTask::Complete>(last);
+        const Outcome outcome(tasks().Sequence({tasks().CreateCall([] {}), std::exchange(last, nullptr)}));
+
+        weakLast.get()->Complete();
+        EXPECT_TRUE(outcome.succeeded());
+        EXPECT_EQ(static_cast<bool>(weakLast), reuse);
+        if (reuse) {
+            const auto next = pool.Get<ManualCompleteTask>();
+            EXPECT_EQ(next, weakLast.Lock());
+            const Outcome nextOutcome(next);
+            staleComplete();
+            EXPECT_FALSE(nextOutcome.isDone());
+            next->Complete();
+            EXPECT_TRUE(nextOutcome.succeeded());
+        }
+    }
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST_F(Tasks, AWaitEndsWhetherItIsReleasedBeforeOrAfterItsStart) {
