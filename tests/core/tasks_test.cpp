@@ -247,6 +247,25 @@ TEST_F(Tasks, AQueueRunsOneAtATimeWhateverTheResults) {
     EXPECT_FALSE(queue->isBusy());
 }
 
+TEST_F(Tasks, ATaskAddedWhileTheQueueAbortsRunsAloneAfterTheAbortedOne) {
+    const auto queue = tasks().CreateQueue();
+    queue->Add(a);
+    queue->Add(b);
+    a->AddOnCompleteCallback([&] { queue->Add(c); });
+    queue->Abort();
+    EXPECT_EQ(b->executions, 0);
+    EXPECT_EQ(queue->current(), c);
+    EXPECT_TRUE(queue->isBusy());
+
+    const auto d = Make<ScriptedTask>();
+    queue->Add(d);
+    EXPECT_EQ(d->executions, 0);
+    c->Succeed();
+    EXPECT_EQ(queue->current(), d);
+    queue->Abort();
+    EXPECT_FALSE(queue->isBusy());
+}
+
 TEST_F(Tasks, AHolderInterruptsWhatStillRunsAndItsDisposalOnlyDetaches) {
     const auto holder = Make<TaskDataHolder<int>>();
     holder->Execute(a, 1, [&] { b->Succeed(); });

@@ -32,9 +32,13 @@ void TaskQueue::Resume() {
 
 void TaskQueue::Abort() {
     _waiting.clear();
-    TaskHandle(_current).Interrupt();
-    _isBusy = false;
-    _current = nullptr;
+    const Ref<ITask> aborted = _current;
+    TaskHandle(aborted).Interrupt();
+    // Whoever heard the interruption may have added a task, which has started by now and runs on.
+    if (_current == aborted) {
+        _current = nullptr;
+    }
+    _isBusy = _current != nullptr;
 }
 
 void TaskQueue::TryRun() {

@@ -23,7 +23,8 @@ public:
     void Pause() { _isPaused = true; }
     void Resume();
 
-    /// Interrupts the running task and drops the waiting ones, which are never answered.
+    /// Interrupts the running task and drops the waiting ones, which are never answered. A task added by one who hears
+    /// the interruption is not dropped.
     void Abort();
 
 private:
