@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "base/console.h"
 #include "core/feature/controller.h"
 #include "core/feature/progress_task_base.h"
 #include "core/holder.h"
+#include "game_harness/log_capture.h"
 #include "game_harness/task_fixtures.h"
 #include "localization/lang.h"
 
@@ -77,6 +79,50 @@ TEST(TaskBase, ObservesAControlOnlyWhileItWorks) {
     button->callbacks.Invoke(*button);
     EXPECT_TRUE(ErrorExtension::IsUserCancelled(outcome.error()));
     EXPECT_TRUE(button->callbacks.empty());
+}
+
+class RiskyTask final : public DomainTask<SupportErrorCode, LogSection::Support> {
+public:
+    bool throws = false;
+
+private:
+    void DoExecute() override {
+        if (!throws) {
+            FailWithException(3, "Risky", Lang::unknownErrorMsg);
+            return;
+        }
+        try {
+            throw InvalidOperationException("The vault is shut");
+        } catch (const InvalidOperationException&) {
+            FailWithException(3, "Risky", Lang::unknownErrorMsg);
+        }
+    }
+};
+
+TEST(TaskBase, FailsWithTheExceptionBeingHandledAndLogsIt) {
+    const TestTexts texts;
+    const LogCapture log;
+    std::vector<std::string> lines;
+    const Delegate<void(LogLevel, std::string_view)> listener = [&](LogLevel, std::string_view line) {
+        lines.emplace_back(line);
+    };
+    Console::lineWritten().Add(listener);
+    const bool echo = Console::SetEcho(false);
+    for (const bool throws : {false, true}) {
+        const auto task = Make<RiskyTask>();
+        task->throws = throws;
+        const Outcome outcome(task);
+        EXPECT_TRUE(ErrorExtension::Is(outcome.error(), SupportErrorCode::kDomain, 3));
+        EXPECT_EQ(static_cast<bool>(outcome.error()->exception()), throws);
+    }
+    Console::SetEcho(echo);
+    Console::lineWritten().Remove(listener);
+
+    using testing::HasSubstr;
+    EXPECT_THAT(log.warnings, testing::ElementsAre("RiskyTask#FailWithException null",
+                                                   AllOf(testing::StartsWith("RiskyTask#FailWithException "),
+                                                         HasSubstr("The vault is shut"))));
+    EXPECT_THAT(lines, testing::ElementsAre("FailWithException: null", HasSubstr("The vault is shut")));
 }
 
 class ErrandController final : public Controller {

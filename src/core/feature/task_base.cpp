@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/console.h"
 #include "core/log.h"
 #include "localization/lang.h"
 
@@ -44,7 +45,9 @@ void TaskBase::FailWithException(int code, std::string description, const ILocal
 void TaskBase::FailWithException(std::string_view domain, int code, std::string description,
                                  const ILocalizedString& message, ResultData data) {
     const std::exception_ptr exception = std::current_exception();
-    ULog::Warn(GetReason(Describe(exception)));
+    const std::string text = Describe(exception);
+    ULog::Warn(GetReason(text));
+    Console::Info("FailWithException: " + text);
     Fail(Make<Error>(domain, code, std::move(description), message.ToString(), nullptr, exception), std::move(data));
 }
 
