@@ -89,6 +89,10 @@ TEST_F(Tasks, AParentInterruptsItsChildrenAndReportsAnInterruptedChildAsCodeThre
     b->Interrupt();
     EXPECT_EQ(parent.code(), TaskErrorCode::CHILD_INTERRUPTED);
     EXPECT_TRUE(ErrorExtension::IsTaskInterrupted(parent.error()->parentError()));
+    EXPECT_EQ(parent.error()->ToString(),
+              "Error{domain=Tolvo.EngineCoreLib.Tasks, code=3, description=Child task execution has been interrupted "
+              "some how., parentError=Error{domain=Tolvo.EngineCoreLib.Tasks, code=1, description=Interrupt, "
+              "parentError=null, exception=null}, exception=null}");
     EXPECT_THAT(heard, ElementsAre("sibling stopped first"));
 }
 
