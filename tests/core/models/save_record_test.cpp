@@ -1,7 +1,10 @@
 #include "core/models/save_record.h"
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 
+#include "core/models/rect_data.h"
 #include "game_harness/log_capture.h"
 
 namespace calverin {
@@ -97,6 +100,16 @@ TEST(SaveRecords, AMalformedValueThrowsExceptInAnIntegerList) {
     LogCapture log;
     EXPECT_TRUE(SaveRecordUtil::ParseValue<std::vector<int>>("1,,2").empty());
     EXPECT_THAT(log.errors, testing::ElementsAre(testing::StartsWith("StringToIntArray parse error. Value: 1,,2, ")));
+}
+
+TEST(RectData, EqualRectanglesHashAlike) {
+    const RectData frame{1.5f, -2, 0, NAN};
+    const RectData same{1.5f, -2, -0.0f, -NAN};
+    EXPECT_EQ(frame, same);
+    EXPECT_EQ(frame.HashCode(), same.HashCode());
+    EXPECT_NE(frame.HashCode(), (RectData{1.5f, -2, 0, 0}).HashCode());
+    EXPECT_EQ((RectData{1, 0, 0, 0}).HashCode(), static_cast<std::int32_t>(0x3F800000u * 397 * 397 * 397));
+    EXPECT_EQ((RectData{1.5f, -2, 0, 4}).ToString(), "RectData{x=1.5,y=-2,width=0,height=4}");
 }
 
 }  // namespace
