@@ -173,6 +173,22 @@ TEST(CallbackLists, DifferInWhatAChangeDuringAPassDoes) {
     EXPECT_EQ(TwoPassesInWhichTheFirstReplacesTheSecond<InvocationList<>>(), "AB AC");
 }
 
+TEST(CallbackLists, ASubscriberThatLeavesDuringAPassSkipsNobody) {
+    std::string calls;
+    CallbackList<> list;
+    Action first;
+    first = [&] {
+        calls += 'A';
+        list.Remove(first);
+    };
+    list.Add(first);
+    list.Add([&] { calls += 'B'; });
+    list.Add([&] { calls += 'C'; });
+    list.Invoke();
+    list.Invoke();
+    EXPECT_EQ(calls, "ABCBC");
+}
+
 TEST(HolderByOwner, CountsForEachOwnerApart) {
     HolderByOwner holder;
     const auto first = Make<Ledger>();
