@@ -125,6 +125,67 @@ TEST(TaskBase, FailsWithTheExceptionBeingHandledAndLogsIt) {
     EXPECT_THAT(lines, testing::ElementsAre("FailWithException: null", HasSubstr("The vault is shut")));
 }
 
+class CheckingTask final : public DomainTask<SupportErrorCode, LogSection::Support> {
+public:
+    using TaskBase::OnInterrupt;
+
+    bool Check(const Result& result, OnInterrupt onInterrupt) {
+        return CheckResultOrFail(result, 9, "Check failed", Lang::unknownErrorMsg, onInterrupt);
+    }
+    void FailIn(std::string_view domain, int code) { FailWith(domain, code, "", Lang::unknownErrorMsg); }
+
+private:
+    void DoExecute() override {}
+};
+
+TEST(TaskBase, ChecksAResultOnlyWhileItWorks) {
+    using enum CheckingTask::OnInterrupt;
+    const TestTexts texts;
+    const auto task = Make<CheckingTask>();
+    task->setManualDispose(true);
+    const Result interrupted(Make<Error>(TaskErrorCode::kDomain, TaskErrorCode::INTERRUPTED));
+    EXPECT_FALSE(task->Check(Result(), Fail));
+
+    const Outcome outcome(task);
+    EXPECT_TRUE(task->Check(Result(), Fail));
+    EXPECT_FALSE(task->Check(interrupted, Ignore));
+    EXPECT_TRUE(task->isExecuting());
+    EXPECT_FALSE(task->Check(interrupted, Fail));
+    EXPECT_TRUE(ErrorExtension::Is(outcome.error(), SupportErrorCode::kDomain, 9));
+    EXPECT_EQ(outcome.error()->parentError(), interrupted.error());
+    EXPECT_FALSE(task->Check(Result(), Fail));
+    task->Dispose();
+}
+
+TEST(TaskBase, TracesItsFailureUnlessItsInterruptionIsExpected) {
+    const TestTexts texts;
+    const LogCapture log;
+    LogUtil::SetEnabledSections(LogSection::Support);
+    const struct {
+        bool canInterrupted;
+        std::string_view domain;
+        int code;
+        bool traced;
+    } cases[] = {
+        {false, TaskErrorCode::kDomain, 1, true},
+        {true, TaskErrorCode::kDomain, 1, false},
+        {true, "Tolvo.Calverin.Other", 1, false},
+        {true, TaskErrorCode::kDomain, 2, true},
+    };
+    for (const auto& [canInterrupted, domain, code, traced] : cases) {
+        const auto task = Make<CheckingTask>();
+        task->setCanInterrupted(canInterrupted);
+        const Outcome outcome(task);
+        const std::size_t before = log.traces.size();
+        task->FailIn(domain, code);
+        EXPECT_EQ(outcome.code(), code);
+        const bool hasTrace =
+            log.traces.size() > before &&
+            log.traces.back().find("Failed with error: Error{domain=" + std::string(domain)) != std::string::npos;
+        EXPECT_EQ(hasTrace, traced) << domain << " " << code;
+    }
+}
+
 class ErrandController final : public Controller {
 public:
     using Controller::AddPropertyChangedHandler;
