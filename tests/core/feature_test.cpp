@@ -13,9 +13,11 @@ namespace {
 
 class ErrandTask final : public DomainTask<SupportErrorCode, LogSection::Support, ProgressTaskBase> {
 public:
-    void Setup(Ref<ITask> step, Ref<ITrigger> cancel = nullptr) {
+    void Setup(Ref<ITask> step, Ref<ITrigger> cancel = nullptr,
+               ProgressOptions options = ProgressOptions::IncreaseOnly) {
         _step = std::move(step);
         _cancel = std::move(cancel);
+        _options = options;
         SetupComplete();
     }
 
@@ -24,12 +26,13 @@ private:
         if (_cancel) {
             AddTrigger(_cancel, Bind(this, [this] { FailByUserCancel(); }));
         }
-        ProgressByTask(_step, ProgressOptions::IncreaseOnly);
+        ProgressByTask(_step, _options);
         ExecuteChildTaskAndComplete(_step, 5, "Step failed", Lang::unknownErrorMsg, "done");
     }
 
     Ref<ITask> _step;
     Ref<ITrigger> _cancel;
+    ProgressOptions _options = ProgressOptions::None;
 };
 
 class CancelButton final : public ITrigger {
@@ -67,6 +70,24 @@ TEST(TaskBase, CompletesByItsChildInItsOwnDomain) {
     EXPECT_TRUE(ErrorExtension::Is(bad.error(), SupportErrorCode::kDomain, 5));
     EXPECT_FALSE(ErrorExtension::IsWebRequestError(bad.error(), false));
     EXPECT_TRUE(ErrorExtension::IsWebRequestError(bad.error(), true));
+}
+
+TEST(TaskBase, CanIgnoreTheProgressThatAFailingChildReports) {
+    const TestTexts texts;
+    for (const ProgressOptions options : {ProgressOptions::None, ProgressOptions::IgnoreFailed}) {
+        const auto errand = Make<ErrandTask>();
+        const auto step = Make<ScriptedTask>();
+        errand->Setup(step, nullptr, options);
+        std::vector<float> heard;
+        errand->AddOnProgressChangedCallback([&](IProgressTask&, float progress) { heard.push_back(progress); });
+        const Outcome outcome(errand);
+        step->SetProgress(0.25f);
+        step->Fail(Make<Error>("Test", 1));
+        // The step's own 1 at its end, then the errand's.
+        const std::vector<float> expected =
+            options == ProgressOptions::None ? std::vector<float>{0, 0.25f, 1, 1} : std::vector<float>{0, 0.25f, 1};
+        EXPECT_EQ(heard, expected);
+    }
 }
 
 TEST(TaskBase, ObservesAControlOnlyWhileItWorks) {
