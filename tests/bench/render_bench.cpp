@@ -66,7 +66,9 @@ void ComposeMovingSprites(benchmark::State& state) {
         swarm.Move();
         benchmark::DoNotOptimize(swarm.rendering().Compose());
     }
-    state.counters["draw_calls"] = static_cast<double>(swarm.rendering().Compose().batches().size());
+    // Counted by the device, on one picture of the last frame, so that the figure is GL's own.
+    swarm.rendering().TakePicture();
+    state.counters["draw_calls"] = static_cast<double>(swarm.rendering().device().drawCallCount());
 }
 BENCHMARK(ComposeMovingSprites)->Unit(benchmark::kMillisecond);
 
