@@ -87,6 +87,22 @@ TEST_F(ChapterBundles, SpritesComeFromTheBundleThatTheirDescriptorNames) {
     EXPECT_FALSE(resources().iconLoaderFactory().CreateGoalIconsLoader({goal}));
 }
 
+TEST_F(ChapterBundles, ABundleThatHoldsScenesIsNeverSearchedForAssets) {
+    const Asset cover = Asset::ChapterCover({1, 2});
+    const auto add = [&](const BundleIndex& index) {
+        WriteBundle(served / index.name, index, {{"Assets/Scenes/Study.scene", "{}"}});
+        const auto bundle = Make<AssetBundle>(served / index.name);
+        Assets().Hold(bundle);
+        resources().AddBundle(bundle);
+    };
+    add({"s01c02@x1", {"Assets/Scenes/Study.scene"}, {}});
+    add({"s01c02", {}, {{Shared<IPathResolver>().GetPath(cover), "Kit/Coin.png"}}});
+
+    EXPECT_TRUE(Await(resources().CreateLoadResource<Sprite>(cover)).succeeded());
+    resources().UnloadBundles();
+    EXPECT_FALSE(Assets().FindHeld("s01c02@x1"));
+}
+
 TEST_F(ChapterBundles, AFailedRequestIsANetworkErrorEvenInAPreload) {
     server.SetFault("Bundles/", HttpServer::Fault::ServerError);
     for (const bool inMemory : {false, true}) {

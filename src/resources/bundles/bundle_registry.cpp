@@ -37,14 +37,17 @@ void BundleRegistry::SetBundles(Ref<AssetBundleManifest> manifest, Ref<AssetBund
 }
 
 void BundleRegistry::AddBundle(Ref<AssetBundle> bundle) {
-    if (std::count(_added.begin(), _added.end(), Require(bundle, "bundle")) == 0) {
-        _added.push_back(std::move(bundle));
+    std::vector<Ref<AssetBundle>>& list = Require(bundle, "bundle")->holdsScenes() ? _scenes : _resources;
+    if (std::count(list.begin(), list.end(), bundle) == 0) {
+        list.push_back(std::move(bundle));
     }
 }
 
 void BundleRegistry::UnloadAddedBundles() {
-    for (const Ref<AssetBundle>& bundle : std::exchange(_added, {})) {
-        bundle->Unload();
+    for (std::vector<Ref<AssetBundle>>* list : {&_scenes, &_resources}) {
+        for (const Ref<AssetBundle>& bundle : std::exchange(*list, {})) {
+            bundle->Unload();
+        }
     }
 }
 
@@ -54,7 +57,7 @@ Ref<AssetBundle> BundleRegistry::GetCommonBundle(ResourceVariant variant) const 
 
 Ref<AssetBundle> BundleRegistry::GetBundleByName(std::string_view name, ResourceVariant variant) const {
     const std::string fullName = Concat(name, ResourceVariantHelper::GetSuffixByVariant(variant));
-    return FirstBundle(_added, [&](std::string_view candidate) { return candidate == fullName; });
+    return FirstBundle(_resources, [&](std::string_view candidate) { return candidate == fullName; });
 }
 
 Ref<AssetBundle> BundleRegistry::GetBundleByParam(SeasonChapter chapter, ResourceVariant variant,
@@ -65,7 +68,7 @@ Ref<AssetBundle> BundleRegistry::GetBundleByParam(SeasonChapter chapter, Resourc
     if (chapter.season == 0) {
         return GetCommonBundle(variant);
     }
-    return FirstBundle(_added, [&](std::string_view name) {
+    return FirstBundle(_resources, [&](std::string_view name) {
         const auto params = SeasonChapterNameUtil::GetSeasonChapterStringParams(name);
         return params && params->chapter == chapter && ResourceVariantHelper::IsNameWithVariant(name, variant);
     });

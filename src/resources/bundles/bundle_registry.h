@@ -35,8 +35,9 @@ private:
     Ref<AssetBundleManifest> _manifest;
     Ref<AssetBundle> _assets;
     Ref<AssetBundle> _assetsVariant;
-    /// In the order of adding.
-    std::vector<Ref<AssetBundle>> _added;
+    /// In the order of adding. A bundle that holds scenes is never searched for assets.
+    std::vector<Ref<AssetBundle>> _scenes;
+    std::vector<Ref<AssetBundle>> _resources;
 };
 
 }  // namespace calverin
