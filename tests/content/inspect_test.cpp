@@ -34,10 +34,16 @@ TEST_F(Inspect, CheckFindsWhatTheGameWouldRefuse) {
         clips = {{name = "Slide", tracks = {{path = "Lid", property = "rotation", keys = {{0, 1}}}}}}})
     template("Chest", {with.Animator {stateMachine = slide}})
     sprite("Titles_en.png#Win", {4, 4}, ""))");
+    Write("assets/dots.lua", kDotSource);
+    Write("assets/lamp.lua", R"(local rig = document("Lamp.asset", {
+        slots = {{name = "dot", sprite = "Dot"}}, animations = {{name = "Glow", bones = {}}}})
+    template("Lamp", {with.SkeletonAnimation {skeletonData = rig, animation = "Shine"}}))");
     Write("texts/shop.en.txt", "buy=Buy\nsell=Sell");
     Write("texts/shop.ru.txt", "buy=Купить");
 
     EXPECT_THAT(Check({}), testing::ElementsAre(
+                               Says("assets/lamp.lua:3: ", "Animation not found: Shine"),
+                               Says("assets/lamp.lua:3: ", "there is no animation \"Shine\""),
                                Says("assets/things.lua:1: ", "Lanturn"), Says("assets/things.lua:4: ", "colour"),
                                Says("assets/things.lua:6: ", "body"), Says("assets/things.lua:10: ", "Lid"),
                                Says("assets/things.lua:11: ", "Titles_ru.png#Win is missing"),

@@ -46,15 +46,15 @@ protected:
     /// `Owner` is the behaviour that derives from this; `Fields` is `FieldList`, which this header does not need.
     template <class Owner, class Fields>
     static void DescribeSkeletonFields(Fields& fields) {
-        const auto add = [&]<class T>(std::string_view name, T SkeletonComponent::*member) {
-            fields.Add(name, static_cast<T Owner::*>(member));
+        const auto add = [&]<class T>(std::string_view name, T SkeletonComponent::*member) -> auto& {
+            return fields.Add(name, static_cast<T Owner::*>(member));
         };
         add("skeletonData", &SkeletonComponent::_data);
         add("skin", &SkeletonComponent::_initialSkin);
         add("flipX", &SkeletonComponent::_initialFlipX);
         add("flipY", &SkeletonComponent::_initialFlipY);
         add("timeScale", &SkeletonComponent::_timeScale);
-        add("animation", &SkeletonComponent::_initialAnimation);
+        add("animation", &SkeletonComponent::_initialAnimation).Names("animation");
         add("loop", &SkeletonComponent::_loopsInitialAnimation);
     }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/console.h"
 #include "platform/animator/animator.h"
 #include "platform/scene/template.h"
 #include "platform/skeleton/skeleton_component.h"
@@ -66,6 +67,30 @@ private:
     std::map<std::string, Location> _origins;
 };
 
+/// The error lines of the behaviours while a template is made, which the game would log too. They are not printed.
+class ErrorLines final : public virtual Object {
+public:
+    void Listen() {
+        _echo = Console::SetEcho(false);
+        Console::lineWritten().Add(Bind<&ErrorLines::OnLine>(this));
+    }
+    std::vector<std::string> Stop() {
+        Console::lineWritten().Remove(Bind<&ErrorLines::OnLine>(this));
+        Console::SetEcho(_echo);
+        return std::exchange(_lines, {});
+    }
+
+private:
+    void OnLine(LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) {
+            _lines.emplace_back(line);
+        }
+    }
+
+    bool _echo = true;
+    std::vector<std::string> _lines;
+};
+
 /// Throws when a clip keys what its animator's objects lack.
 void BindClips(const Animator& animator) {
     if (!animator.stateMachine()) {
@@ -93,7 +118,18 @@ void CheckTemplate(Inspection& inspection, const SourceAsset& asset) {
             inspector.onProblem(place, fmt::format("there is no {} \"{}\"", kind, name));
         }
     };
-    const Ref<Template> objects = Template::FromJson(WithoutOrigins(asset.data), inspector);
+    const Ref<ErrorLines> errors = Make<ErrorLines>();
+    errors->Listen();
+    Ref<Template> objects;
+    try {
+        objects = Template::FromJson(WithoutOrigins(asset.data), inspector);
+    } catch (...) {
+        errors->Stop();
+        throw;
+    }
+    for (const std::string& line : errors->Stop()) {
+        inspection.Report(asset.origin, line);
+    }
     for (const Ref<Animator>& animator : objects->root().GetComponentsInChildren<Animator>(Inactive::Include)) {
         BindClips(*animator);
     }
