@@ -276,7 +276,7 @@ constexpr std::string_view kScene = R"({"name": "Gallery", "children": [
        "text": "Кириллица и Latin: «Сыщик осмотрел комнату» — best fit"}]},
     {"name": "Right Aligned", "rect": [380, -420, 760, 70], "behaviours": [
       {"behaviour": "Label", "fontSize": 28, "alignment": "Right", "color": "#c0c8ff",
-       "text": "Right-aligned text, kerned: AVATAR, Toyota, WAVE."}]},
+       "text": "Right-aligned text, kerned: AVA, Ty, Yo, WAVE, LT."}]},
     {"name": "Status", "rect": [0, -505, 1800, 50], "behaviours": [
       {"behaviour": "Image", "color": "#00000080", "raycastTarget": false}], "children": [
       {"name": "Text", "rect": [0, 0, 1760, 50], "behaviours": [

@@ -1,5 +1,5 @@
-// The GL driver keeps its allocations to the end of the process. To tell them from ours, the leak checker needs the
-// driver still loaded by then.
+// The GL driver, and the message bus that a window talks to, keep their allocations to the end of the process. To tell
+// them from ours, the leak checker needs the driver still loaded by then.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 
@@ -8,7 +8,7 @@ extern "C" int dlclose(void*) {
 }
 
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libLLVM\n";
+    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libLLVM\nleak:libdbus-1.so\n";
 }
 
 #endif
