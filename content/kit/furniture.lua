@@ -80,6 +80,9 @@ end
 
 --- A customizable object. `draw(style)` gives its shabby default look for 0 and its variants for 1 to 3, which also
 --- become the icons of the window in which the player chooses.
+---
+--- Its "Extent" is an undrawn, unmoving rig of the first variant, which measures the object while a variant pops in
+--- or out.
 function furniture.customizable(locationUid, spec, draw)
     local name, size = spec[1], spec.size
     local right, down = iso.point(size[1] / 2, size[2] / 2, size[3] / 2)
@@ -89,7 +92,10 @@ function furniture.customizable(locationUid, spec, draw)
             d.shadow(d.group {scale = scale, d.at(-right, -down, draw(style))}))
         return furniture.standing(name .. style, size, draw(style))
     end)
-    return location.thing(merge(spec, {look = furniture.standing(name, size, draw(0)), variants = variants}))
+    local thing = merge(spec, {look = furniture.standing(name, size, draw(0)), variants = variants})
+    local extent = skeleton(name .. "Extent", {{"look", {{"picture", sprite = variants[1]}}}})
+    table.insert(thing, node {"Extent", with.SkeletonAnimation {skeletonData = extent, enabled = false}})
+    return location.thing(thing)
 end
 
 function furniture.clockFace(x, y, radius, rim, hour)

@@ -90,7 +90,7 @@ local function slipper(name, inside)
     return standing(name, SLIPPER, at(0.3, 0.2, 0.1, {inside, d.solid("M-24 8C-30-10-4-20 2-8L24-12C32-2-14 22-24 8Z", c.red, {line = 2, bevel = 2})}))
 end
 
-local tutorialTarget = with.TutorialTargetMeshRenderer {meshRenderer = "Body/Variant1", boundsPadding = 24, cornerRadius = 32}
+local tutorialTarget = with.TutorialTargetMeshRenderer {meshRenderer = "Extent", boundsPadding = 24, cornerRadius = 32}
 
 location.scene(UID, {
     size = {11, 10},
