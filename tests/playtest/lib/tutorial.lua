@@ -23,11 +23,12 @@ function ReadHint(key)
     Shot(key)
 end
 
+--- Taps the step away where the popup lets it be tapped away, never on what it shows.
 function SkipHint(key)
     ReadHint(key)
     WaitFor("TutorialPopup/Next")
     Wait(0.6)
-    Tap {x = ScreenSize().x - 4, y = ScreenSize().y / 2}
+    Tap("TutorialPopup/Shade/SkipArea")
 end
 
 function SwapAsHinted(key, ...)
@@ -47,6 +48,7 @@ end
 --- The tutorials that a level starts with, and their steps. A step is the key of its text and, unless it is tapped away, the
 --- swap that it asks for.
 LEVEL_TUTORIALS = {
+    [1] = {{"Match3"}, {"match3_0"}, {"match3_1"}, {"match3_2", 4, 4, 4, 3}, {"match3_3"}, {"match3_4"}},
     [2] = {{"ComboLine"}, {"comboLine_0", 6, 3, 7, 3}, {"comboLine_1", 7, 5, 6, 5}, {"comboLine_2"}},
     [3] = {{"ComboBomb"}, {"comboBomb_0", 3, 4, 3, 3}, {"comboBomb_1", 3, 3, 3, 4}, {"comboBomb_2"}},
     [4] = {{"AccumulativeBonus", "ComboRainbow"}, {"accumulativeBonus_0"}, {"accumulativeBonus_1"},
@@ -79,13 +81,14 @@ function FollowLevelTutorials(number)
     WaitForBoard()
 end
 
-function FollowFirstLevelTutorial()
-    SkipHint("match3_0")
-    SkipHint("match3_1")
-    SwapAsHinted("match3_2", 4, 4, 4, 3)
-    SkipHint("match3_3")
-    SkipHint("match3_4")
-    WaitForTutorialEnd("Match3")
+function FollowFirstLevelTutorial() FollowLevelTutorials(1) end
+
+--- Whether a step of the level's tutorials asks for a swap, which nothing else can end.
+function AsksForASwap(number)
+    for _, step in ipairs {table.unpack(LEVEL_TUTORIALS[number], 2)} do
+        if step[2] then return true end
+    end
+    return false
 end
 
 --- Starts the game anew, in the study of the first chapter, for a player who has yet to see the tutorials named.
