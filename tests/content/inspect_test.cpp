@@ -51,6 +51,15 @@ TEST_F(Inspect, CheckFindsWhatTheGameWouldRefuse) {
     EXPECT_THAT(Check({"texts/shop.ru.txt"}), testing::IsEmpty());
 }
 
+TEST_F(Inspect, ATranslationFillsThePlaceholdersOfTheFirstLanguage) {
+    Write("texts/shop.en.txt", "price={0} coins\nsale={0:D2}% off\nlot={0} of {1}");
+    Write("texts/shop.ru.txt", "price={1} монет\nsale=скидка {0:X}%\nlot={1} из {0}");
+    EXPECT_THAT(Check({}), testing::ElementsAre(
+                               Says("texts: ", "week_1"),
+                               Says("texts/shop.ru.txt:1: ", "price fills {1} in \"ru\" but {0} in \"en\""),
+                               Says("texts/shop.ru.txt:2: ", "sale has a placeholder that the game cannot fill")));
+}
+
 TEST_F(Inspect, TheKitPassesTheCheck) {
     std::filesystem::create_directories(sources() / "builtin");
     for (const char* folder : {"builtin/Kit", "builtin/Fonts"}) {

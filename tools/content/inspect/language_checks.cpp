@@ -1,19 +1,71 @@
 #include "content/inspect/language_checks.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <optional>
+#include <set>
+
+#include "base/format.h"
 #include "base/text.h"
 #include "localization/lang.h"
 
 namespace calverin::content {
 namespace {
 
-void CheckTranslationsOf(Inspection& inspection, const std::string& file, const TextTable& texts) {
+/// The numbers of the placeholders that the game fills in the text, or nothing when it would refuse the text.
+std::optional<std::set<std::size_t>> PlaceholdersOf(std::string_view text) {
+    std::set<std::size_t> numbers;
+    for (std::size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+        if (text.substr(open).starts_with("{{")) {
+            ++open;
+            continue;
+        }
+        const std::size_t close = text.find('}', open);
+        const std::string_view inside = text.substr(open + 1, close == text.npos ? 0 : close - open - 1);
+        const auto number = ParseNumber<std::size_t>(inside.substr(0, inside.find(':')));
+        if (!number || *number > 99) {
+            return std::nullopt;
+        }
+        numbers.insert(*number);
+    }
+    try {
+        FormatList(text, std::vector<std::string>(numbers.empty() ? 0 : *numbers.rbegin() + 1));
+    } catch (const FormatException&) {
+        return std::nullopt;
+    }
+    return numbers;
+}
+
+std::string PlaceholderList(const std::set<std::size_t>& numbers) {
+    return numbers.empty() ? "none" : fmt::format("{{{}}}", fmt::join(numbers, "} {"));
+}
+
+/// A translation fills the same placeholders as the first language does, so that one call serves all.
+void CheckTranslationsOf(Inspection& inspection, const std::string& file, std::string_view language,
+                         const TextTable& texts) {
+    const TextTable& originals = inspection.catalogue().TextsOf(file, kLanguageCodes[0]);
     for (const auto& [key, text] : texts) {
-        for (const std::string_view language : kLanguageCodes) {
-            if (inspection.Covers(text.origin) && !inspection.catalogue().TextsOf(file, language).contains(key)) {
-                inspection.Report(text.origin, fmt::format("{} has no text in \"{}\"", key, language));
+        if (!inspection.Covers(text.origin)) {
+            continue;
+        }
+        for (const std::string_view other : kLanguageCodes) {
+            if (!inspection.catalogue().TextsOf(file, other).contains(key)) {
+                inspection.Report(text.origin, fmt::format("{} has no text in \"{}\"", key, other));
             }
+        }
+        const auto placeholders = PlaceholdersOf(text.value);
+        if (!placeholders) {
+            inspection.Report(text.origin, fmt::format("{} has a placeholder that the game cannot fill", key));
+            continue;
+        }
+        const auto original = originals.find(key);
+        const auto originalPlaceholders =
+            original == originals.end() ? std::nullopt : PlaceholdersOf(original->second.value);
+        if (originalPlaceholders && *originalPlaceholders != *placeholders) {
+            inspection.Report(text.origin,
+                              fmt::format("{} fills {} in \"{}\" but {} in \"{}\"", key, PlaceholderList(*placeholders),
+                                          language, PlaceholderList(*originalPlaceholders), kLanguageCodes[0]));
         }
     }
 }
@@ -23,7 +75,7 @@ void CheckTranslationsOf(Inspection& inspection, const std::string& file, const 
 void CheckTranslations(Inspection& inspection) {
     for (const auto& [file, languages] : inspection.catalogue().texts) {
         for (const auto& [language, texts] : languages) {
-            CheckTranslationsOf(inspection, file, texts);
+            CheckTranslationsOf(inspection, file, language, texts);
         }
     }
 }
