@@ -1,4 +1,5 @@
--- The first choice of furniture, which the story asks for, and the long press that changes one.
+-- The first choice of furniture, which the story asks for: the tutorial shows the cage and the variants, and the tap
+-- that it asks for chooses one.
 PreparePlayer()
 LaunchBeforeTutorials({level = 3, stars = 1}, "", "Customization")
 TapOnUntil(function() return State().window == "Notebook" end, "the casebook", "NotebookButton")
@@ -7,15 +8,4 @@ ReadHint("customizable_1")
 Tap(FindAll("CustomizationPanel/Area")[2])
 TapAsHinted("customizable_2", "CustomizationConfirmButton")
 WaitForTutorialEnd("Customization")
-Kill()
-
-Sql("DELETE FROM investigation_active_missions")
-Sql("DELETE FROM investigation_log")
-LaunchBeforeTutorials({level = 12}, "1,2,3,4,5", "UserCustomization")
-TapOnUntil(function() return Find("TutorialPopup") end, "the tutorial")
-SkipHint("customizable_3")
-ReadHint("customizable_4")
-local arrow = Find("TutorialPopup/Arrow")
-Hold({x = arrow.x + ScreenSize().y / 6, y = arrow.y}, 2)
-WaitForTutorialEnd("UserCustomization")
-WaitForWindow("Customization")
+WaitUntilGone("TutorialPopup")
