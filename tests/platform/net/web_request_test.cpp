@@ -1,6 +1,11 @@
 #include "platform/net/web_request.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -17,6 +22,73 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+/// An https server on the loopback interface whose certificate nobody trusts: the `openssl` program, with a key and a
+/// certificate that it makes for the purpose.
+class UntrustedHttpsServer {
+public:
+    UntrustedHttpsServer() {
+        const std::string key = (_folder / "key.pem").string();
+        const std::string certificate = (_folder / "certificate.pem").string();
+        Run({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-days", "1",
+             "-keyout", key, "-out", certificate},
+            -1);
+        int output[2];
+        EXPECT_EQ(pipe(output), 0);
+        _pid = Run({"openssl", "s_server", "-www", "-accept", "127.0.0.1:0", "-key", key, "-cert", certificate},
+                   output[1]);
+        close(output[1]);
+        // It names its port once it listens.
+        std::string said;
+        char byte = 0;
+        while (said.find("ACCEPT 127.0.0.1:") == said.npos || !said.ends_with('\n')) {
+            if (read(output[0], &byte, 1) != 1) {
+                break;
+            }
+            said += byte;
+        }
+        close(output[0]);
+        const std::string port = said.substr(said.rfind(':') + 1);
+        _url = "https://127.0.0.1:" + port.substr(0, port.find('\n')) + "/";
+    }
+    UntrustedHttpsServer(const UntrustedHttpsServer&) = delete;
+    UntrustedHttpsServer& operator=(const UntrustedHttpsServer&) = delete;
+    ~UntrustedHttpsServer() {
+        if (_pid > 0) {
+            kill(_pid, SIGTERM);
+            waitpid(_pid, nullptr, 0);
+        }
+    }
+
+    const std::string& url() const { return _url; }
+
+private:
+    /// Waits for it to end unless its output goes to `output`.
+    static pid_t Run(std::vector<std::string> arguments, int output) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, output < 0 ? STDERR_FILENO : output, STDOUT_FILENO);
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        EXPECT_EQ(posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        if (output < 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            EXPECT_EQ(status, 0);
+        }
+        return pid;
+    }
+
+    TempFolder _folder;
+    pid_t _pid = 0;
+    std::string _url;
+};
 
 class WebRequestTest : public EngineFixture {
 protected:
@@ -118,6 +190,13 @@ TEST_F(WebRequestTest, AStalledRequestTimesOut) {
     _server.SetFault("", HttpServer::Fault::Stall);
     engine().Get<WebClient>().setStallTimeout(50ms);
     EXPECT_THAT(Finish(WebRequest::Get(httpUrl()))->error(), HasSubstr("stalled"));
+}
+
+TEST_F(WebRequestTest, AnHttpsServerMustProveWhoItIs) {
+    const UntrustedHttpsServer server;
+    const auto request = Finish(WebRequest::Get(server.url()));
+    EXPECT_TRUE(request->isNetworkError());
+    EXPECT_THAT(request->error(), HasSubstr("certificate"));
 }
 
 TEST(Url, PathsAndAddressesBecomeAbsoluteAddresses) {
