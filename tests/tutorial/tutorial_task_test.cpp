@@ -1,0 +1,241 @@
+// One tutorial from its first step to its record, on the real game service and input, with stand-ins for the popup,
+// the camera and the running level.
+#include "tutorial/tasks/tutorial_task.h"
+
+#include <gtest/gtest.h>
+
+#include "app/input/input_controller.h"
+#include "game/level/game_controller.h"
+#include "game_harness/service_fixture.h"
+#include "story/camera/camera_controller.h"
+#include "tutorial/tutorial_controller.h"
+#include "tutorial/tutorial_model_factory.h"
+#include "tutorial/tutorial_popup_controller.h"
+
+namespace calverin {
+namespace {
+
+class StandInController : public Controller {
+    LogSection defaultLogSection() const override { return LogSection::Tutorial; }
+};
+
+class StandInTutorials final : public StandInController, public ITutorialController {
+public:
+    bool isTutorialInProgress() const override { return false; }
+    void RunTutorial() override {}
+    void ShowTutorial(const TutorialData&) override {}
+    bool CheckRequirements(const std::vector<TutorialStepRequirement>& requirements) const override {
+        return requirements.empty() || requirementsHold;
+    }
+    void TutorialDidComplete(const TutorialCompleteData& record) override { completed.push_back(record.tutorialId); }
+
+    bool requirementsHold = false;
+    std::vector<std::string> completed;
+};
+
+/// Shows a step until the test or the step's trigger ends it.
+class StandInPopup final : public Task, public IShowTutorialPopupTask {
+public:
+    using Task::Fail;
+    void Skip() override {
+        if (isWorkingPhase()) {
+            Succeed();
+        }
+    }
+
+private:
+    void DoExecute() override {}
+};
+
+class StandInPopups final : public StandInController, public ITutorialPopupController {
+public:
+    const Ref<UITutorialPopupLayer>& RequireTutorialPopupLayer() const override {
+        throw InvalidOperationException("UI is not ready!");
+    }
+    Ref<IShowTutorialPopupTask> CreateShowTutorialWindowTask(const TutorialStep&) override {
+        shown = Make<StandInPopup>();
+        return shown;
+    }
+    bool IsTutorialShowing() const override { return shown && shown->isExecuting(); }
+    void ShowPopup(const HoldKey&, const TutorialStep&, Action, TaskDidExecuteCallback) override {}
+    void HidePopup(const HoldKey&, DidComplete) override {}
+    bool CheckBlockPosition(const Vec3&) const override { return false; }
+
+    Ref<StandInPopup> shown;
+};
+
+class StandInLevel final : public StandInController, public IGameController {
+public:
+    Ref<ITrigger> swapTrigger() override { return nullptr; }
+    Ref<ITrigger> stateTrigger() override { return nullptr; }
+    Ref<ITrigger> fieldIdleTrigger() override { return nullptr; }
+    Ref<ITrigger> comboActivateTrigger() override { return nullptr; }
+    Ref<IGameplay> gameplay() const override { return nullptr; }
+    void setGameplay(Ref<IGameplay>) override {}
+    bool isPlaying() const override { return false; }
+    bool isFieldIdle() const override { return false; }
+    GameState gameState() const override { return GameState::None; }
+    void ClaimPlay() override {}
+    void Play(PlayLevelParams, TaskDidExecuteCallback) override {}
+    Ref<ITask> CreatePlayLevel(bool) override { throw NotImplementedException(); }
+    void ExitLevel() override {}
+    void OnTutorialStarted() override { isMarked = true; }
+    // As the running level does, it drops the step with the mark.
+    void OnTutorialCompleted() override { isMarked = isStepInProgress = false; }
+    void OnTutorialStepStarted() override { isStepInProgress = true; }
+    void OnTutorialStepCompleted() override { isStepInProgress = false; }
+    bool CheckIfAnimationRunning(int) const override { return false; }
+    bool CheckPlayingLevel(int) const override { return false; }
+    Ref<ITask> CreateCleanupGameplayOnLeaveScreen() override { throw NotImplementedException(); }
+    void CleanupOnLeave() override {}
+    void CaptureLevelDataIfRequired(const Ref<IResource<LevelData>>&, LevelDataLayer) override {}
+
+    bool isMarked = false;
+    bool isStepInProgress = false;
+};
+
+class StandInCamera final : public StandInController, public ICameraController {
+public:
+    bool isDefaultZoom() const override { return true; }
+    Vec2 GetMoveCoords(Vec2 coords, float) const override { return coords; }
+    bool IsViewInScreenRect(const IIsoView&, float, float) const override { return true; }
+    void ToggleFreeMovement(const HoldKey&, bool enable) override { locks += enable ? -1 : 1; }
+    Ref<ITask> CreateCameraMoveToView(std::string, float, float, float, bool) override {
+        move = Make<ScriptedTask>();
+        move->onExecute = [] {};
+        return move;
+    }
+    Ref<ITask> CreateCameraMoveToViewBySpeed(std::string, float, float, bool) override {
+        throw NotImplementedException();
+    }
+    Ref<ITask> CreateCameraMove(const Vec3&, float) override { throw NotImplementedException(); }
+    Ref<ITask> CreateCameraZoom(float, float, bool, std::optional<Vec3>) override { throw NotImplementedException(); }
+    Ref<ITask> CreateShakeCamera(float, float, int, bool, bool, std::string) override {
+        throw NotImplementedException();
+    }
+
+    /// Held now: locks less releases.
+    int locks = 0;
+    Ref<ScriptedTask> move;
+};
+
+/// Builds a step as its data says, or throws as a missing target would make the real builder do.
+class StandInSteps final : public Disposable, public ITutorialModelFactory {
+public:
+    TutorialStep CreateStep(const TutorialStepData& data) override {
+        if (isTargetMissing) {
+            throw ArgumentException("Component Cage not found!");
+        }
+        TutorialStep step;
+        step.isCanSkip = data.isCanSkip;
+        step.lockCameraFreeMovement = data.lockCameraFreeMovement;
+        for (const TutorialPiece& piece : data.pieces) {
+            if (const auto* move = std::get_if<TutorialCameraToViewParams>(&piece)) {
+                step.cameraToViewParams = *move;
+            }
+        }
+        return step;
+    }
+
+    bool isTargetMissing = false;
+};
+
+TutorialStepData Say(std::vector<TutorialStepRequirement> requirements = {}) {
+    return {.requirements = std::move(requirements), .pieces = {TutorialText{"Look here."}}};
+}
+
+TutorialStepData LookAtThePoint() {
+    return {.pieces = {TutorialText{"Look there."}, TutorialCameraToViewParams{"tutorial_customization_point", 0.5f}}};
+}
+
+class TutorialTaskTest : public ServiceFixture {
+protected:
+    TutorialTaskTest() { EXPECT_FALSE(Start().error()); }
+
+    Outcome Run(std::vector<TutorialStepData> steps) {
+        task = Make<TutorialTask>(*tutorials, *popups, *level, input(), *camera, container().Shared<IUpdateManager>(),
+                                  *steps_, game());
+        task->Setup(TutorialData(TutorialId::UserCustomization, {}, std::move(steps)));
+        const Outcome outcome(task);
+        Step();
+        return outcome;
+    }
+
+    IInputController& input() { return container().Shared<IInputController>(); }
+
+    /// Everything that the tutorial held has been given back.
+    void ExpectAllReleased() {
+        EXPECT_TRUE(input().enabled());
+        EXPECT_EQ(camera->locks, 0);
+        EXPECT_FALSE(level->isMarked);
+    }
+
+    Ref<StandInTutorials> tutorials = Make<StandInTutorials>();
+    Ref<StandInPopups> popups = Make<StandInPopups>();
+    Ref<StandInLevel> level = Make<StandInLevel>();
+    Ref<StandInCamera> camera = Make<StandInCamera>();
+    Ref<StandInSteps> steps_ = Make<StandInSteps>();
+    Ref<TutorialTask> task;
+};
+
+TEST_F(TutorialTaskTest, RunsItsStepsInTurnAndEndsWithTheSavedRecord) {
+    const Outcome outcome = Run({Say(), LookAtThePoint()});
+    ASSERT_TRUE(popups->shown);
+    EXPECT_TRUE(level->isStepInProgress);
+    EXPECT_EQ(camera->locks, 1);
+    popups->shown->Skip();
+
+    ASSERT_TRUE(camera->move && camera->move->isExecuting());
+    EXPECT_FALSE(input().enabled()) << "no touch while the camera moves";
+    camera->move->Succeed();
+    EXPECT_TRUE(input().enabled()) << "the popup takes the touches";
+    popups->shown->Skip();
+
+    StepUntil([&] { return outcome.isDone(); });
+    EXPECT_TRUE(outcome.succeeded());
+    EXPECT_EQ(tutorials->completed, std::vector<std::string>{"UserCustomization"});
+    EXPECT_EQ(save().Rows("SELECT tutorialId FROM tutorial_complete"), "UserCustomization");
+    ExpectAllReleased();
+}
+
+TEST_F(TutorialTaskTest, AStepWaitsForItsRequirementsWithInputLocked) {
+    const Outcome outcome = Run({Say({TutorialRequiredFieldIdle{}})});
+    EXPECT_FALSE(popups->shown);
+    EXPECT_FALSE(input().enabled());
+
+    tutorials->requirementsHold = true;
+    Step();
+    ASSERT_TRUE(popups->shown);
+    EXPECT_TRUE(input().enabled());
+    popups->shown->Skip();
+    StepUntil([&] { return outcome.isDone(); });
+    EXPECT_TRUE(outcome.succeeded());
+}
+
+// However a tutorial ends, the camera is free again: a lock left behind would keep the player from panning for the
+// rest of the run.
+TEST_F(TutorialTaskTest, AFailureOrAnInterruptionGivesEverythingBack) {
+    {
+        const Outcome outcome = Run({LookAtThePoint()});
+        camera->move->Fail(Make<Error>(CameraErrorCode::kDomain, CameraErrorCode::POINT_NOT_FOUND));
+        EXPECT_EQ(outcome.code(), TutorialErrorCode::MOVE_CAMERA_FAILED);
+        ExpectAllReleased();
+    }
+    {
+        const Outcome outcome = Run({Say(), LookAtThePoint()});
+        popups->shown->Skip();
+        task->Interrupt();
+        EXPECT_TRUE(outcome.isDone());
+        ExpectAllReleased();
+    }
+    {
+        steps_->isTargetMissing = true;
+        const Outcome outcome = Run({Say()});
+        EXPECT_EQ(outcome.code(), TutorialErrorCode::CANT_SETUP_TUTORIAL);
+        ExpectAllReleased();
+        EXPECT_EQ(save().Rows("SELECT tutorialId FROM tutorial_complete"), "");
+    }
+}
+
+}  // namespace
+}  // namespace calverin
