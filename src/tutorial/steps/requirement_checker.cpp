@@ -45,6 +45,25 @@ bool IsMissionAt(const IInvestigation& investigation, const TutorialRequiredInve
 
 }  // namespace
 
+bool IsStoryAt(const IInvestigation* investigation, const TutorialRequiredInvestigationProgress& required) {
+    if (!investigation || !investigation->chapter()) {
+        return false;
+    }
+    const auto [season, chapter] = investigation->seasonChapter();
+    const auto order = std::tie(season, chapter) <=> std::tie(required.season, required.chapter);
+    if (required.missionNum == 0 && required.relation == MathRelation::Less) {
+        return order < 0;
+    }
+    if (order != 0) {
+        return false;
+    }
+    if (required.missionNum == 0) {
+        const bool isPast = required.relation == MathRelation::Greater;
+        return investigation->state() == (isPast ? InvestigationState::InProgress : InvestigationState::Starting);
+    }
+    return IsMissionAt(*investigation, required);
+}
+
 TutorialRequirementChecker::TutorialRequirementChecker(IPlayerController& players,
                                                        IInvestigationController& investigations,
                                                        IWindowController& windows, IDialogController& dialogs,
@@ -101,23 +120,7 @@ bool TutorialRequirementChecker::Holds(const TutorialRequiredPreloaderState& req
 }
 
 bool TutorialRequirementChecker::Holds(const TutorialRequiredInvestigationProgress& required) const {
-    const Ref<IInvestigation>& investigation = _investigations.investigation();
-    if (!investigation || !investigation->chapter()) {
-        return false;
-    }
-    const auto [season, chapter] = investigation->seasonChapter();
-    const auto order = std::tie(season, chapter) <=> std::tie(required.season, required.chapter);
-    if (required.missionNum == 0 && required.relation == MathRelation::Less) {
-        return order < 0;
-    }
-    if (order != 0) {
-        return false;
-    }
-    if (required.missionNum == 0) {
-        const bool isPast = required.relation == MathRelation::Greater;
-        return investigation->state() == (isPast ? InvestigationState::InProgress : InvestigationState::Starting);
-    }
-    return IsMissionAt(*investigation, required);
+    return IsStoryAt(_investigations.investigation().get(), required);
 }
 
 bool TutorialRequirementChecker::Holds(const TutorialRequiredPlayerHasBooster& required) const {

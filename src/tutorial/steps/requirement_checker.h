@@ -8,10 +8,15 @@ namespace calverin {
 
 class IDialogController;
 class IGameController;
+class IInvestigation;
 class IInvestigationController;
 class IPlayerController;
 class IUIController;
 class IWindowController;
+
+/// Whether the story stands where the requirement says; without an investigation it stands nowhere. One that names a
+/// mission or an action that the chapter lacks, or more than one relation, is logged, and does not hold.
+bool IsStoryAt(const IInvestigation* investigation, const TutorialRequiredInvestigationProgress& required);
 
 /// A requirement that makes no sense is logged, and does not hold.
 class TutorialRequirementChecker final : public virtual Object {
