@@ -211,7 +211,7 @@ void GameController::FinishGame(Ref<IGame> game, Ref<IGameParams> gameParams, Re
         ThrowInvalidEnum("reason", reason);
     }
     const FinishedGame finished{std::move(game), std::move(gameParams), std::move(handler), moves, bonusCoins, reason};
-    GameTaskFactory& tasks = with().tasks;
+    IGameTaskFactory& tasks = with().tasks;
     ExecuteTask(reason == FinishGameReason::Complete ? tasks.CreateCompleteLevel(finished)
                                                      : tasks.CreateFailLevelTask(finished),
                 Bind<&GameController::OnFinishComplete>(this));

@@ -10,7 +10,7 @@
 
 namespace calverin {
 
-class GameTaskFactory;
+class IGameTaskFactory;
 class ICommonTaskFactory;
 class IErrorHandler;
 class ILevelWindows;
@@ -38,7 +38,7 @@ public:
         IOptionsController& options;
         IProductStorageController& products;
         IResourceController& resources;
-        GameTaskFactory& tasks;
+        IGameTaskFactory& tasks;
         ICommonTaskFactory& commonTasks;
         IErrorHandler& errorHandler;
     };

@@ -31,39 +31,59 @@ struct FinishedGame {
     FinishGameReason reason = FinishGameReason::None;
 };
 
-class GameTaskFactory final : public FactoryByDependencyInjection {
+/// Every task of the road of a level. The level editor binds a factory of its own, over the game's.
+class IGameTaskFactory : public virtual Object {
+public:
+    virtual Ref<ITask> CreatePlayLevel(PlayLevelParams playLevelParams) = 0;
+    /// The task's data is the running level, or none when the player has thought better of it.
+    virtual Ref<ITask> CreateStartLevel(Ref<IPlayer> player, Ref<IGameplayTriggerStorage> triggerStorage,
+                                        PlayLevelParams playLevelParams) = 0;
+    /// The task's data is the `IGameParams`, whose selected boosters follow those of the inventory.
+    virtual Ref<ITask> CreatePreGame(Ref<IPlayerInventory> inventory, int level, LevelDataLayer levelDataLayer) = 0;
+    virtual Ref<ITask> CreateStartGame(Ref<IGameParams> gameParams, Ref<IGameplayTriggerStorage> triggerStorage,
+                                       PlayLevelParams playLevelParams) = 0;
+    virtual Ref<ITask> CreateStartGameplay(Ref<IGameplay> gameplay) = 0;
+    virtual Ref<ITask> CreatePrepareLevelData() = 0;
+    virtual Ref<ITask> CreatePrepareGameplayAssets(Ref<IGameParams> gameParams) = 0;
+    virtual Ref<ITask> CreateGameplayFillAutoPoolablePool() = 0;
+    virtual Ref<ITask> CreatePreloadGameplaySounds(Ref<IGameParams> gameParams) = 0;
+    virtual Ref<ITask> CreateCleanupGameplaySounds() = 0;
+    virtual Ref<ITask> CreateCompleteLevel(FinishedGame finished) = 0;
+    virtual Ref<ITask> CreateFailLevelTask(FinishedGame finished) = 0;
+    virtual Ref<ITask> CreateAbandonLevel(Ref<Error> error) = 0;
+    virtual Ref<ITask> CreateApplyBooster(Ref<IInventoryBooster> booster) = 0;
+    virtual Ref<ITask> CreatePurchaseBooster(const Ref<IInventoryBooster>& booster, Ref<IGameParams> gameParams) = 0;
+    virtual Ref<ITask> CreateShowBoosterPurchase(Ref<UIBoosterPurchaseWindow> window,
+                                                 Ref<IBoosterProduct> boosterProduct, Ref<IGameParams> gameParams) = 0;
+    virtual Ref<ITask> CreateKitOfMovesExtendedCheckout(Ref<IGameplay> gameplay,
+                                                        Ref<IKitOfMovesExtendedProduct> product) = 0;
+};
+
+class GameTaskFactory final : public FactoryByDependencyInjection, public IGameTaskFactory {
 public:
     using FactoryByDependencyInjection::FactoryByDependencyInjection;
 
-    // The start.
-    Ref<ITask> CreatePlayLevel(PlayLevelParams playLevelParams);
-    /// The task's data is the running level, or none when the player has thought better of it.
+    Ref<ITask> CreatePlayLevel(PlayLevelParams playLevelParams) override;
     Ref<ITask> CreateStartLevel(Ref<IPlayer> player, Ref<IGameplayTriggerStorage> triggerStorage,
-                                PlayLevelParams playLevelParams);
-    /// The task's data is the `IGameParams`, whose selected boosters follow those of the inventory.
-    Ref<ITask> CreatePreGame(Ref<IPlayerInventory> inventory, int level, LevelDataLayer levelDataLayer);
+                                PlayLevelParams playLevelParams) override;
+    Ref<ITask> CreatePreGame(Ref<IPlayerInventory> inventory, int level, LevelDataLayer levelDataLayer) override;
     Ref<ITask> CreateStartGame(Ref<IGameParams> gameParams, Ref<IGameplayTriggerStorage> triggerStorage,
-                               PlayLevelParams playLevelParams);
-    Ref<ITask> CreateStartGameplay(Ref<IGameplay> gameplay);
-
-    // What is made ready for a level, and cleared after it.
-    Ref<ITask> CreatePrepareLevelData();
-    Ref<ITask> CreatePrepareGameplayAssets(Ref<IGameParams> gameParams);
-    Ref<ITask> CreateGameplayFillAutoPoolablePool();
-    Ref<ITask> CreatePreloadGameplaySounds(Ref<IGameParams> gameParams);
-    Ref<ITask> CreateCleanupGameplaySounds();
-
-    // The finish.
-    Ref<ITask> CreateCompleteLevel(FinishedGame finished);
-    Ref<ITask> CreateFailLevelTask(FinishedGame finished);
-    Ref<ITask> CreateAbandonLevel(Ref<Error> error);
-
-    // Boosters and moves.
-    Ref<ITask> CreateApplyBooster(Ref<IInventoryBooster> booster);
-    Ref<ITask> CreatePurchaseBooster(const Ref<IInventoryBooster>& booster, Ref<IGameParams> gameParams);
+                               PlayLevelParams playLevelParams) override;
+    Ref<ITask> CreateStartGameplay(Ref<IGameplay> gameplay) override;
+    Ref<ITask> CreatePrepareLevelData() override;
+    Ref<ITask> CreatePrepareGameplayAssets(Ref<IGameParams> gameParams) override;
+    Ref<ITask> CreateGameplayFillAutoPoolablePool() override;
+    Ref<ITask> CreatePreloadGameplaySounds(Ref<IGameParams> gameParams) override;
+    Ref<ITask> CreateCleanupGameplaySounds() override;
+    Ref<ITask> CreateCompleteLevel(FinishedGame finished) override;
+    Ref<ITask> CreateFailLevelTask(FinishedGame finished) override;
+    Ref<ITask> CreateAbandonLevel(Ref<Error> error) override;
+    Ref<ITask> CreateApplyBooster(Ref<IInventoryBooster> booster) override;
+    Ref<ITask> CreatePurchaseBooster(const Ref<IInventoryBooster>& booster, Ref<IGameParams> gameParams) override;
     Ref<ITask> CreateShowBoosterPurchase(Ref<UIBoosterPurchaseWindow> window, Ref<IBoosterProduct> boosterProduct,
-                                         Ref<IGameParams> gameParams);
-    Ref<ITask> CreateKitOfMovesExtendedCheckout(Ref<IGameplay> gameplay, Ref<IKitOfMovesExtendedProduct> product);
+                                         Ref<IGameParams> gameParams) override;
+    Ref<ITask> CreateKitOfMovesExtendedCheckout(Ref<IGameplay> gameplay,
+                                                Ref<IKitOfMovesExtendedProduct> product) override;
 };
 
 }  // namespace calverin

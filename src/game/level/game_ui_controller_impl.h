@@ -9,7 +9,7 @@
 namespace calverin {
 
 class GameScreenUIView;
-class GameTaskFactory;
+class IGameTaskFactory;
 class IDiagnosticController;
 class IGameController;
 class IGameViewController;
@@ -32,7 +32,7 @@ public:
         ILevelWindows& levelWindows;
         IDiagnosticController& diagnostics;
         IGameplayHistoryController& history;
-        GameTaskFactory& tasks;
+        IGameTaskFactory& tasks;
     };
 
     void Setup(const Collaborators& collaborators);

@@ -29,7 +29,7 @@ void BindLevelFlow(IDependencyContrainer& container) {
         .BindSingleton<IGameStatController, GameStatController>()
         .BindSingleton<IGameFactory, GameFactory>()
         .BindSingleton<IFieldOutsideArea, FieldOutsideArea>()
-        .BindSingleton<GameTaskFactory>()
+        .BindSingleton<IGameTaskFactory, GameTaskFactory>()
         .BindSingleton<LevelFollowUps>();
 }
 
@@ -42,7 +42,7 @@ void SetupGameController(IDependencyContrainer& container) {
         .options = container.Shared<IOptionsController>(),
         .products = container.Shared<IProductStorageController>(),
         .resources = container.Shared<IResourceController>(),
-        .tasks = container.Shared<GameTaskFactory>(),
+        .tasks = container.Shared<IGameTaskFactory>(),
         .commonTasks = container.Shared<ICommonTaskFactory>(),
         .errorHandler = container.Shared<IErrorHandler>(),
     });
@@ -75,7 +75,7 @@ void SetupGameUIController(IDependencyContrainer& container) {
         .levelWindows = container.Shared<ILevelWindows>(),
         .diagnostics = container.Shared<IDiagnosticController>(),
         .history = container.Shared<IGameplayHistoryController>(),
-        .tasks = container.Shared<GameTaskFactory>(),
+        .tasks = container.Shared<IGameTaskFactory>(),
     });
 }
 

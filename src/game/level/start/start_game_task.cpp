@@ -27,7 +27,7 @@ bool HasLocationBackgrounds(SeasonChapter chapter) {
 StartGameTask::StartGameTask(IGameFactory& gameFactory, IGameService& gameService, IGameController& gameController,
                              IStopGameplay& stopGameplay, IUIController& uiController,
                              IInvestigationController& investigationController, ILocationController& locationController,
-                             GameTaskFactory& gameTaskFactory)
+                             IGameTaskFactory& gameTaskFactory)
     : _gameFactory(gameFactory),
       _gameService(gameService),
       _gameController(gameController),

@@ -10,7 +10,7 @@
 namespace calverin {
 
 class Asset;
-class GameTaskFactory;
+class IGameTaskFactory;
 class IGame;
 class IGameController;
 class IGameFactory;
@@ -27,11 +27,11 @@ class IUIController;
 class StartGameTask final : public GameTaskBase {
 public:
     using Inject = Deps<IGameFactory, IGameService, IGameController, IStopGameplay, IUIController,
-                        IInvestigationController, ILocationController, GameTaskFactory>;
+                        IInvestigationController, ILocationController, IGameTaskFactory>;
     StartGameTask(IGameFactory& gameFactory, IGameService& gameService, IGameController& gameController,
                   IStopGameplay& stopGameplay, IUIController& uiController,
                   IInvestigationController& investigationController, ILocationController& locationController,
-                  GameTaskFactory& gameTaskFactory);
+                  IGameTaskFactory& gameTaskFactory);
 
     void Setup(Ref<IGameParams> gameParams, Ref<IGameplayTriggerStorage> triggerStorage,
                PlayLevelParams playLevelParams);
@@ -63,7 +63,7 @@ private:
     IUIController& _uiController;
     IInvestigationController& _investigationController;
     ILocationController& _locationController;
-    GameTaskFactory& _gameTaskFactory;
+    IGameTaskFactory& _gameTaskFactory;
 
     Ref<IGameParams> _gameParams;
     Ref<IGameplayTriggerStorage> _triggerStorage;

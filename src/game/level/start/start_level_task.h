@@ -8,7 +8,7 @@
 
 namespace calverin {
 
-class GameTaskFactory;
+class IGameTaskFactory;
 class IGameParams;
 class IGameViewController;
 class IGameplayTriggerStorage;
@@ -20,9 +20,10 @@ class IUIController;
 /// Its data is the running level, or none when the start was cancelled.
 class StartLevelTask final : public GameTaskBase {
 public:
-    using Inject = Deps<IGameViewController, ILivesController, IOptionsController, IUIController, GameTaskFactory>;
+    using Inject = Deps<IGameViewController, ILivesController, IOptionsController, IUIController, IGameTaskFactory>;
     StartLevelTask(IGameViewController& gameViewController, ILivesController& livesController,
-                   IOptionsController& optionsController, IUIController& uiController, GameTaskFactory& gameTaskFactory)
+                   IOptionsController& optionsController, IUIController& uiController,
+                   IGameTaskFactory& gameTaskFactory)
         : _gameViewController(gameViewController),
           _livesController(livesController),
           _optionsController(optionsController),
@@ -48,7 +49,7 @@ private:
     ILivesController& _livesController;
     IOptionsController& _optionsController;
     IUIController& _uiController;
-    GameTaskFactory& _gameTaskFactory;
+    IGameTaskFactory& _gameTaskFactory;
 
     Ref<IPlayer> _player;
     Ref<IGameplayTriggerStorage> _triggerStorage;

@@ -1,0 +1,49 @@
+// The level editor's player: one level file, on the game's board, without story or save.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "editor/host/editor_host.h"
+#include "platform/assets/bundle_format.h"
+
+namespace {
+
+using namespace calverin;
+
+/// The window stays after the end, so that the last board can be looked at.
+void RunUntilClosed(editor::EditorHost& host) {
+    Engine& engine = host.engine();
+    bool isReported = false;
+    while (!engine.isQuitRequested()) {
+        engine.Step();
+        if (host.outcome() != editor::EditorOutcome::Playing && !std::exchange(isReported, true)) {
+            std::cout << host.report() << std::endl;
+        }
+    }
+    engine.Shutdown();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    EngineOptions engine{.headless = false, .title = "Calverin level editor", .width = 1280, .height = 720};
+    editor::EditorSettings settings;
+    CLI::App app("Plays one level file on the game's board, without story or save.", "calverin-editor");
+    app.add_option("FILE", settings.levelFile, "A level file")->required();
+    app.add_option("--seed", settings.seed, "The seed of the level's chance, the same for the same board");
+    try {
+        app.parse(argc, argv);
+        engine.contentFolder = DefaultPackFolder();
+        const Ref<editor::EditorHost> host = Make<editor::EditorHost>(engine);
+        host->Setup(settings);
+        RunUntilClosed(*host);
+        return 0;
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "calverin-editor: " << error.what() << '\n';
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "calverin-editor: " << error.what() << '\n';
+        return 1;
+    }
+}

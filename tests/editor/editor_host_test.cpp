@@ -1,0 +1,162 @@
+#include "editor/host/editor_host.h"
+
+#include <gtest/gtest.h>
+
+#include "game/level/game_controller.h"
+#include "game/level/game_view_controller.h"
+#include "game_harness/board_bot.h"
+#include "game_harness/test_board.h"
+#include "harness/test_files.h"
+#include "match3/level/file/level_file.h"
+#include "match3/level/file/level_text.h"
+#include "match3/model/contexts.h"
+#include "platform/assets/bundle_format.h"
+#include "platform/device/device.h"
+
+namespace calverin::editor {
+namespace {
+
+/// Thirty moves for three red crystals, for a hundred, or one move for nine hundred.
+const std::string kEasyLevel = "level 1\nmoves 30\ncolors 25 25 25 25 0 0\ncollect 3 Red Crystal\n";
+const std::string kLongLevel = "level 1\nmoves 30\ncolors 25 25 25 25 0 0\ncollect 100 Red Crystal\n";
+const std::string kHopelessLevel = "level 1\nmoves 1\ncolors 25 25 25 25 0 0\ncollect 900 Red Crystal\n";
+
+std::string WithBoard(const std::string& head) {
+    std::string text = head;
+    for (int row = 0; row < 7; ++row) {
+        text += "\n. . . . . . .";
+    }
+    return text + "\n";
+}
+
+class EditorHostTest : public testing::Test {
+protected:
+    Path WriteLevel(const std::string& text) {
+        const Path file = _folder / Concat("level_", _files++, ".data");
+        WriteFile(file, SimpleBinaryFormatter::Serialize(ParseLevelText(WithBoard(text))));
+        return file;
+    }
+
+    Ref<EditorHost> Play(const Path& file, std::optional<int> seed) {
+        EditorSettings settings;
+        settings.levelFile = file;
+        settings.seed = seed;
+        EngineOptions options{.headless = true, .width = 1280, .height = 720};
+        options.contentFolder = DefaultPackFolder();
+        const Ref<EditorHost> host = Make<EditorHost>(options);
+        host->Setup(settings);
+        return host;
+    }
+
+    /// Steps until the board waits for a move, or the level is over.
+    static bool WaitForBoard(EditorHost& host) {
+        for (int frame = 0; frame < 60 * 60 && host.outcome() == EditorOutcome::Playing; ++frame) {
+            if (IsBoardWaitingForMove(Contexts::sharedInstance())) {
+                return true;
+            }
+            host.engine().Step();
+        }
+        return false;
+    }
+
+    /// Plays the bot's best move once the board waits for one.
+    static void PlayBestMove(EditorHost& host) {
+        ASSERT_TRUE(WaitForBoard(host)) << "the board waits for no move";
+        Input& input = host.engine().input();
+        const auto step = [&host](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                host.engine().Step();
+            }
+        };
+        BoardBot bot(Contexts::sharedInstance(), *host.container().Shared<IGameViewController>().view(),
+                     {.click =
+                          [&](Vec2 position) {
+                              input.SendMouseDown(position);
+                              step(1);
+                              input.SendMouseUp(position);
+                              step(1);
+                          },
+                      .drag =
+                          [&](Vec2 from, Vec2 to) {
+                              input.SendMouseDown(from);
+                              step(1);
+                              for (int i = 1; i <= 5; ++i) {
+                                  input.SendMouseMove(from + (to - from) * (static_cast<float>(i) / 5));
+                                  step(1);
+                              }
+                              input.SendMouseUp(to);
+                              step(1);
+                          }});
+        ASSERT_TRUE(bot.PlayBestMove()) << "the board waits for no move";
+    }
+
+    static EditorOutcome PlayToTheEnd(EditorHost& host) {
+        while (WaitForBoard(host)) {
+            PlayBestMove(host);
+        }
+        return host.PlayFor(60 * 60);
+    }
+
+    TempFolder _folder;
+    int _files = 0;
+};
+
+TEST_F(EditorHostTest, PlaysALevelToAWinAndToALoss) {
+    const Ref<EditorHost> win = Play(WriteLevel(kEasyLevel), 5);
+    EXPECT_EQ(PlayToTheEnd(*win), EditorOutcome::Won) << win->report();
+    win->Dispose();
+
+    const Ref<EditorHost> loss = Play(WriteLevel(kHopelessLevel), 5);
+    EXPECT_EQ(PlayToTheEnd(*loss), EditorOutcome::Lost) << loss->report();
+    EXPECT_EQ(loss->report(), "Lost after 1 move");
+    loss->Dispose();
+}
+
+TEST_F(EditorHostTest, TheSameSeedAndMovesGiveTheSameBoard) {
+    const Path file = WriteLevel(kLongLevel);
+    const auto boardAfterTwoMoves = [&](std::optional<int> seed) {
+        const Ref<EditorHost> host = Play(file, seed);
+        std::vector<std::string> boards{MainLayerText(Contexts::sharedInstance().game)};
+        for (int move = 0; move < 2; ++move) {
+            PlayBestMove(*host);
+            host->PlayFor(60 * 3);
+            boards.push_back(MainLayerText(Contexts::sharedInstance().game));
+        }
+        host->Dispose();
+        return boards;
+    };
+    const std::vector<std::string> first = boardAfterTwoMoves(42);
+    EXPECT_EQ(boardAfterTwoMoves(42), first);
+    EXPECT_NE(boardAfterTwoMoves(43).front(), first.front());
+}
+
+TEST_F(EditorHostTest, WritesNoSave) {
+    const Ref<EditorHost> host = Play(WriteLevel(kHopelessLevel), 1);
+    PlayToTheEnd(*host);
+    const Path data = host->engine().Get<Device>().persistentDataPath();
+    for (const std::string& file : FilesBelow(data)) {
+        EXPECT_EQ(file.find("calverin.sqlite"), std::string::npos) << file;
+    }
+    host->Dispose();
+}
+
+TEST_F(EditorHostTest, ABadFileIsOneClearLine) {
+    const Path garbage = _folder / "garbage.data";
+    WriteFile(garbage, "not a level at all");
+    const struct {
+        Path file;
+        std::string line;
+    } cases[] = {
+        {garbage, garbage.string() + " is not a level file"},
+        {_folder / "missing.data", "cannot read " + (_folder / "missing.data").string()},
+    };
+    for (const auto& [file, line] : cases) {
+        const std::string fault = CheckLevelFile(file);
+        EXPECT_TRUE(fault.starts_with(line)) << fault;
+        EXPECT_EQ(fault.find('\n'), std::string::npos) << fault;
+        EXPECT_THROW(Play(file, std::nullopt), HostError);
+    }
+}
+
+}  // namespace
+}  // namespace calverin::editor
