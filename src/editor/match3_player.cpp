@@ -30,6 +30,10 @@ void Match3PlayerLives::WillDispose() {
 Match3InventoryItem::Match3InventoryItem(Ref<IInventoryBooster> model) : _model(Require(std::move(model), "model")) {}
 
 Match3Player::Match3Player() : _lives(Make<Match3PlayerLives>()), _inventory(Make<PlayerInventory>()) {
+    StockBoosters();
+}
+
+void Match3Player::StockBoosters() {
     std::vector<Ref<IInventoryBooster>> boosters;
     for (const BoosterType type : EnumValues<BoosterType>()) {
         if (type != BoosterType::None) {
@@ -62,8 +66,10 @@ void Match3Player::Update(const PlayerData& /*data*/, std::vector<TutorialComple
 
 void Match3PlayerController::Setup(ILivesController& lives, IInventoryController& inventory) {
     _player = Make<Match3Player>();
+    _current = _player;
     lives.setLives(_player->lives());
     inventory.setInventory(_player->inventory());
+    _player->StockBoosters();
 }
 
 void Match3PlayerController::WillDispose() {

@@ -64,6 +64,9 @@ public:
 
     Match3Player();
 
+    /// Gives the inventory its boosters again, after a controller has set it up with its own.
+    void StockBoosters();
+
     const Ref<IPlayerLives>& lives() const override { return _lives; }
     const Ref<IPlayerSettings>& settings() const override { return _settings; }
     const Ref<IPlayerInventory>& inventory() const override { return _inventory; }
@@ -127,10 +130,11 @@ private:
 /// Makes a new `Match3Player` at each set-up, and changes nothing of it afterwards.
 class Match3PlayerController final : public Disposable, public IPlayerController {
 public:
-    /// Hands the player's lives and inventory to their controllers, which the rest of the game asks for them.
+    /// Hands the player's lives and inventory to their controllers, which the rest of the game asks for them, and
+    /// then stocks the inventory, which its controller has filled with boosters of its own.
     void Setup(ILivesController& lives, IInventoryController& inventory);
 
-    const Ref<IPlayer>& current() const override { return _player; }
+    const Ref<IPlayer>& current() const override { return _current; }
     bool isSetupCompleted() const override { return true; }
 
     void SpendStars(int /*count*/, ItemSpendContext /*context*/) override {}
@@ -143,7 +147,8 @@ public:
 private:
     void WillDispose() override;
 
-    Ref<IPlayer> _player;
+    Ref<Match3Player> _player;
+    Ref<IPlayer> _current;
 };
 
 }  // namespace calverin::editor

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/inventory/player_inventory.h"
 #include "game/level/game_controller.h"
 #include "game/level/game_view_controller.h"
 #include "game_harness/board_bot.h"
@@ -9,7 +10,9 @@
 #include "harness/test_files.h"
 #include "match3/level/file/level_file.h"
 #include "match3/level/file/level_text.h"
+#include "match3/level/gameplay.h"
 #include "match3/model/contexts.h"
+#include "match3/model/level/game_params.h"
 #include "platform/assets/bundle_format.h"
 #include "platform/device/device.h"
 
@@ -128,6 +131,17 @@ TEST_F(EditorHostTest, TheSameSeedAndMovesGiveTheSameBoard) {
     const std::vector<std::string> first = boardAfterTwoMoves(42);
     EXPECT_EQ(boardAfterTwoMoves(42), first);
     EXPECT_NE(boardAfterTwoMoves(43).front(), first.front());
+}
+
+TEST_F(EditorHostTest, TheLevelHasEveryBoosterInStock) {
+    const Ref<EditorHost> host = Play(WriteLevel(kLongLevel), 1);
+    const auto params = host->container().Shared<IGameController>().gameplay()->gameParams();
+    ASSERT_FALSE(params->activeBoosters()->items().empty());
+    for (const auto& booster : params->activeBoosters()->items()) {
+        EXPECT_EQ(booster->count(), 99) << ToText(booster->item());
+        EXPECT_TRUE(booster->product()) << ToText(booster->item());
+    }
+    host->Dispose();
 }
 
 TEST_F(EditorHostTest, WritesNoSave) {

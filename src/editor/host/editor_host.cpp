@@ -40,6 +40,8 @@
 #include "resources/resource_bindings.h"
 #include "resources/startup/startup_resource_tasks.h"
 #include "story/chapter/chapter_bindings.h"
+#include "story/chapter/location.h"
+#include "story/chapter/location_controller.h"
 #include "story/scene/scene_view_bindings.h"
 #include "support/diagnostics/diagnostic_bindings.h"
 #include "support/diagnostics/diagnostic_controller.h"
@@ -185,6 +187,16 @@ void EditorHost::Setup(const EditorSettings& settings) {
     if (const std::string fault = CheckLevelFile(settings.levelFile); !fault.empty()) {
         throw HostError(fault);
     }
+    try {
+        Start(settings);
+    } catch (...) {
+        // The engine is one a process, and the container holds this host: neither may outlive the failure.
+        DoManagedDispose();
+        throw;
+    }
+}
+
+void EditorHost::Start(const EditorSettings& settings) {
     _engine = std::make_unique<Engine>(_engineOptions);
     RegisterGameBehaviours(_engine->behaviours());
     const Ref<SceneLoad> load = _engine->scene().LoadAsync("Start");
@@ -294,6 +306,9 @@ void EditorHost::StartUp() {
         throw HostError(Concat("The editor could not start: ", outcome->error()));
     }
     c.Shared<IUIController>().OnApplicationStarted();
+    // The board's background is the default one, which a place without a scene of its own asks for.
+    c.Shared<ILocationController>().setCurrentLocation(
+        Make<Location>("EditorLocation", std::vector<std::string>{"EditorLocation"}));
 }
 
 void EditorHost::StartLevel() {
@@ -331,7 +346,9 @@ void EditorHost::StepUntil(const std::function<bool()>& isDone, int frames, std:
 }
 
 void EditorHost::DoManagedDispose() {
-    _container = nullptr;
+    if (const Ref<Match3DependencyContainer> container = std::exchange(_container, nullptr)) {
+        container->Dispose();
+    }
     _injection = nullptr;
     _references = nullptr;
     if (_engine) {

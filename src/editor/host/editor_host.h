@@ -49,6 +49,7 @@ public:
     void OnLevelFinished(bool isWon, int moves);
 
 private:
+    void Start(const EditorSettings& settings);
     void BuildContainer(const EditorSettings& settings);
     void SetupControllers();
     void StartUp();

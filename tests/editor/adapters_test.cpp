@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "economy/inventory/player_inventory.h"
+#include "editor/match3_dependency_container.h"
+#include "editor/match3_gameplay_factory.h"
+#include "editor/match3_player.h"
+#include "editor/match3_services.h"
+#include "editor/match3_tasks.h"
+#include "game_harness/log_capture.h"
+#include "game_harness/test_board.h"
+
+namespace calverin::editor {
+namespace {
+
+class IGreeter : public virtual Object {
+public:
+    virtual std::string Greet() const = 0;
+};
+class Plain final : public IGreeter {
+public:
+    std::string Greet() const override { return "plain"; }
+};
+class Replaced final : public IGreeter {
+public:
+    std::string Greet() const override { return "replaced"; }
+};
+
+TEST(Match3DependencyContainer, TheFirstBindingWinsAndOnlySingletonsAreReplaced) {
+    const auto container = Make<Match3DependencyContainer>();
+    container->ReplaceSingleton<IGreeter, Replaced>();
+    container->BindSingleton<IGreeter, Plain>().BindSingleton<IGreeter, Plain>();
+    EXPECT_EQ(container->Shared<IGreeter>().Greet(), "replaced");
+    EXPECT_EQ(container->Resolve<IGreeter>(), container->Resolve<IGreeter>());
+    EXPECT_EQ(container->boundTypes().size(), 1u);
+
+    const auto perResolve = Make<Match3DependencyContainer>();
+    perResolve->ReplaceSingleton<IGreeter, Replaced>();
+    perResolve->BindTo<IGreeter, Plain>();
+    EXPECT_EQ(perResolve->Resolve<IGreeter>()->Greet(), "plain");
+
+    const auto late = Make<Match3DependencyContainer>();
+    late->BindSingleton<IGreeter, Plain>();
+    late->ReplaceSingleton<IGreeter, Replaced>();
+    EXPECT_EQ(late->Shared<IGreeter>().Greet(), "plain");
+}
+
+TEST(Match3DependencyContainer, AFailedResolveNamesWhatIsBound) {
+    const LogCapture log;
+    const auto empty = Make<Match3DependencyContainer>();
+    EXPECT_THROW(empty->Resolve<IGreeter>(), InvalidOperationException);
+    const auto bound = Make<Match3DependencyContainer>();
+    bound->BindTo<IGreeter, Plain>();
+    EXPECT_THROW(bound->Shared<IGreeter>(), InvalidOperationException);
+    EXPECT_EQ(log.infos,
+              (std::vector<std::string>{"Bindings: ", "Bindings: calverin::editor::(anonymous namespace)::IGreeter"}));
+}
+
+TEST(Match3AutoSucceedTask, SucceedsAtOnceAndIsReadyForWhoeverListens) {
+    const auto task = Make<Match3AutoSucceedTask>();
+    std::vector<std::string> events;
+    task->AddEventListener(nullptr);
+    task->AddEventListener([&events](const std::string& name) { events.push_back(name); });
+    EXPECT_EQ(events, std::vector<std::string>{"Ready"});
+    std::optional<TaskResult> result;
+    task->Execute([&result](const TaskResult& done) { result = done; });
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->error());
+    EXPECT_FALSE(result->data());
+}
+
+TEST(Match3GameService, NumbersGamesAndAnswersWithinTheCall) {
+    const auto service = Make<Match3GameService>();
+    std::vector<int> ids;
+    const DidCompleteWith<PlayerGameData> collect = [&ids](const ResultOf<PlayerGameData>& game) {
+        ids.push_back(game.value().id);
+    };
+    const Ref<IGameParams> params = MakeGameParams("G R");
+    service->StartGame(*params, collect);
+    service->StartGame(*params, nullptr);
+    service->StartGame(*params, collect);
+    EXPECT_EQ(ids, (std::vector<int>{1, 2}));
+
+    bool isUsed = false;
+    service->UseBooster(BoosterType::Hammer, [&isUsed](const Result& result) { isUsed = !result.error(); });
+    EXPECT_TRUE(isUsed);
+
+    try {
+        service->FinishGame(1, 0, 0, FinishGameReason::Complete, 0, nullptr);
+        ADD_FAILURE() << "FinishGame was not refused";
+    } catch (const NotImplementedException& refusal) {
+        EXPECT_STREQ(refusal.what(), "Level editor doesn't need this functionality");
+    }
+    EXPECT_THROW(service->TakeDailyBonus(nullptr), NotImplementedException);
+}
+
+/// Answers every request for products with the one result it was given.
+class AnswerProducts final : public IInfoServiceTaskFactory, public Disposable {
+public:
+    explicit AnswerProducts(Result answer) : _answer(std::move(answer)) {}
+
+    Ref<ITask> CreateLoadProducts(PurchaseItemType /*type*/) override { return Make<Answer>(_answer); }
+    Ref<ITask> CreateLoadSavedGameData() override { return Make<Answer>(_answer); }
+
+private:
+    class Answer final : public Task {
+    public:
+        explicit Answer(Result answer) : _answer(std::move(answer)) {}
+
+    private:
+        void DoExecute() override { _answer.error() ? Fail(_answer.error()) : Succeed(_answer.data()); }
+        Result _answer;
+    };
+
+    Result _answer;
+};
+
+TEST(Match3InfoService, MakesEveryBoosterAvailableAndPassesFailuresOn) {
+    ListResponseData<ProductData> products;
+    products.list.push_back({.data = BoosterData{BoosterType::Hammer, 8}});
+    products.list.push_back({.data = CoinPackData{}});
+    const auto queue = Make<SaveRequestQueue>();
+    const auto catalogue = Make<AnswerProducts>(Result::Success(products));
+    const auto service = Make<Match3InfoService>(*queue, *catalogue);
+
+    std::optional<ResultOf<ListResponseData<ProductData>>> boosters;
+    service->LoadProducts(PurchaseItemType::Booster, [&boosters](const auto& answer) { boosters = answer; });
+    ASSERT_TRUE(boosters && !boosters->error());
+    EXPECT_EQ(std::get<BoosterData>(boosters->value().list.at(0).data).availabilityLevel, 0);
+    std::optional<ResultOf<ListResponseData<ProductData>>> coins;
+    service->LoadProducts(PurchaseItemType::CoinPack, [&coins](const auto& answer) { coins = answer; });
+    EXPECT_EQ(std::get<BoosterData>(coins->value().list.at(0).data).availabilityLevel, 8);
+
+    const auto failure = Make<Error>("Tolvo.Calverin.Service", 5, "No catalogue");
+    const auto broken = Make<AnswerProducts>(Result(failure));
+    std::optional<Result> failed;
+    Make<Match3InfoService>(*queue, *broken)->LoadProducts(PurchaseItemType::Booster, [&failed](const auto& answer) {
+        failed = answer;
+    });
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->error(), failure);
+}
+
+TEST(Match3Player, NeverRunsOutOfLivesOrBoosters) {
+    const auto player = Make<Match3Player>();
+    player->lives()->setCount(0);
+    EXPECT_EQ(player->lives()->count(), 999);
+    const Ref<IInventoryBooster> hammer = player->inventory()->GetBooster(BoosterType::Hammer);
+    hammer->SetCount(hammer->count() - 1);
+    EXPECT_EQ(hammer->count(), 99);
+    EXPECT_TRUE(player->isFirstEnter());
+    EXPECT_THROW(player->UnlockBooster(BoosterType::Hammer), NotImplementedException);
+}
+
+TEST(Match3GameplayFactory, AFixedSeedRepeatsTheLevelsChance) {
+    const auto container = Make<Match3DependencyContainer>();
+    const auto injection = Make<DependencyInjectionComponent>();
+    injection->SetupContainers(*container);
+    const auto factory = Make<Match3GameplayFactory>(*injection);
+    const auto settings = Make<Match3Settings>();
+    container->BindTo<Match3Settings, Match3Settings>(settings);
+
+    settings->seed = 0;
+    const Ref<IRandomGenerator> first = factory->CreateGenerator();
+    EXPECT_EQ(first->seed(), 0);
+    const Ref<IRandomGenerator> second = factory->CreateGenerator();
+    for (int draw = 0; draw < 5; ++draw) {
+        EXPECT_EQ(first->Next(0, 1000), second->Next(0, 1000));
+    }
+}
+
+}  // namespace
+}  // namespace calverin::editor
