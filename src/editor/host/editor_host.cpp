@@ -155,22 +155,35 @@ Ref<ITask> CreateStep(IDependencyContrainer& container, Args&&... args) {
 
 }  // namespace
 
-std::string CheckLevelFile(const Path& file) {
+LevelData ReadLevelFile(const Path& file) {
     std::string bytes;
     try {
         bytes = ReadFile(file);
     } catch (const std::exception&) {
-        return Concat("cannot read ", file.string());
+        throw HostError(Concat("cannot read ", file.string()));
     }
+    LevelData level;
     try {
-        const LevelData level = SimpleBinaryFormatter::Deserialize(bytes);
-        if (level.fieldWidth <= 0 || level.fieldHeight <= 0) {
-            return Concat(file.string(), " has no board");
-        }
+        level = SimpleBinaryFormatter::Deserialize(bytes);
     } catch (const FormatException& error) {
-        return Concat(file.string(), " is not a level file: ", error.message());
+        throw HostError(Concat(file.string(), " is not a level file: ", error.message()));
     }
-    return {};
+    if (level.fieldWidth <= 0 || level.fieldHeight <= 0) {
+        throw HostError(Concat(file.string(), " has no board"));
+    }
+    if (level.level < 1) {
+        throw HostError(Concat(file.string(), " has no level number"));
+    }
+    return level;
+}
+
+std::string CheckLevelFile(const Path& file) {
+    try {
+        ReadLevelFile(file);
+        return {};
+    } catch (const HostError& fault) {
+        return fault.message();
+    }
 }
 
 EditorHost::EditorHost(EngineOptions engineOptions) : _engineOptions(std::move(engineOptions)) {}
@@ -184,11 +197,9 @@ IDependencyContrainer& EditorHost::container() const {
 }
 
 void EditorHost::Setup(const EditorSettings& settings) {
-    if (const std::string fault = CheckLevelFile(settings.levelFile); !fault.empty()) {
-        throw HostError(fault);
-    }
+    const LevelData level = ReadLevelFile(settings.levelFile);
     try {
-        Start(settings);
+        Start(settings, level.level);
     } catch (...) {
         // The engine is one a process, and the container holds this host: neither may outlive the failure.
         DoManagedDispose();
@@ -196,7 +207,7 @@ void EditorHost::Setup(const EditorSettings& settings) {
     }
 }
 
-void EditorHost::Start(const EditorSettings& settings) {
+void EditorHost::Start(const EditorSettings& settings, int levelNumber) {
     _engine = std::make_unique<Engine>(_engineOptions);
     RegisterGameBehaviours(_engine->behaviours());
     const Ref<SceneLoad> load = _engine->scene().LoadAsync("Start");
@@ -210,6 +221,8 @@ void EditorHost::Start(const EditorSettings& settings) {
     }
     BuildContainer(settings);
     SetupControllers();
+    // The level played is the one after the player's.
+    _container->Shared<IPlayerController>().current()->setLevel(levelNumber - 1);
     StartUp();
     StartLevel();
 }
@@ -248,6 +261,7 @@ void EditorHost::SetupControllers() {
     IDependencyContrainer& c = *_container;
     if (!ULog::GetLogger()) {
         ULog::SetLogger(Make<MainLogger>(c.Resolve<IDiagnosticController>()));
+        _ownsLogger = true;
     }
     SAnalytics::SetEventDispatcher(c.Resolve<IAnalyticsEventDispatcher>());
     CreateApplication(c);
@@ -320,7 +334,6 @@ void EditorHost::StartLevel() {
     if (started->error()) {
         throw HostError(Concat("The level could not start: ", started->error()->description()));
     }
-    _isStarted = true;
 }
 
 EditorOutcome EditorHost::PlayFor(int frames) {
@@ -353,7 +366,9 @@ void EditorHost::DoManagedDispose() {
     _references = nullptr;
     if (_engine) {
         Task::AbandonRunning();
-        ULog::SetLogger(nullptr);
+        if (std::exchange(_ownsLogger, false)) {
+            ULog::SetLogger(nullptr);
+        }
         SAnalytics::ResetEventDispatcher();
         LocalizationManager::SetLocalizationManager(nullptr);
         _engine.reset();

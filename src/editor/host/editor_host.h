@@ -6,6 +6,7 @@
 
 #include "base/files.h"
 #include "editor/match3_settings.h"
+#include "match3/level/level_data.h"
 #include "platform/host/engine.h"
 
 namespace calverin {
@@ -49,7 +50,7 @@ public:
     void OnLevelFinished(bool isWon, int moves);
 
 private:
-    void Start(const EditorSettings& settings);
+    void Start(const EditorSettings& settings, int levelNumber);
     void BuildContainer(const EditorSettings& settings);
     void SetupControllers();
     void StartUp();
@@ -65,10 +66,12 @@ private:
     Ref<Object> _injection;
     EditorOutcome _outcome = EditorOutcome::Playing;
     std::string _report;
-    bool _isStarted = false;
+    bool _ownsLogger = false;
 };
 
-/// The level of the file, read and judged: one sentence when it is unfit to play.
+/// The level of the file. Throws `HostError`, in one sentence, for a file that is unfit to play.
+LevelData ReadLevelFile(const Path& file);
+/// The same sentence, or nothing for a file that can be played.
 std::string CheckLevelFile(const Path& file);
 
 }  // namespace calverin::editor
