@@ -8,19 +8,22 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 fail() {
     echo "$1" >&2
-    cat "$work/log" >&2
+    [ -n "${2:-}" ] && cat "$2" >&2
     exit 1
 }
 
-"$game" --size huge 2>"$work/log" && fail "A bad argument was accepted."
+"$game" --size huge 2>"$work/bad.log" && fail "A bad argument was accepted."
 
 for language in en ru; do
-    "$game" --data-dir "$work/$language" --size 640x360 --lang $language 2>"$work/log" &
+    log="$work/$language.log"
+    "$game" --data-dir "$work/$language" --size 640x360 --lang $language 2>"$log" &
     pid=$!
-    timeout 300 grep -q -m1 "#OnStartupCompleted" <(tail -n +1 -F --pid=$pid "$work/log")
+    timeout 300 grep -q -m1 "#OnStartupCompleted" <(tail -n +1 -F --pid=$pid "$log" 2>/dev/null)
     kill $pid
-    wait $pid || fail "The game did not end in order ($language)."
-    grep -q "#OnStartupCompleted completed" "$work/log" || fail "Start-up did not succeed ($language)."
-    grep -q "^error" "$work/log" && fail "Start-up logged an error ($language)."
+    wait $pid
+    status=$?
+    [ $status = 0 ] || fail "The game did not end in order ($language): exit status $status." "$log"
+    grep -q "#OnStartupCompleted completed" "$log" || fail "Start-up did not succeed ($language)." "$log"
+    grep -q "^error" "$log" && fail "Start-up logged an error ($language)." "$log"
 done
 exit 0
