@@ -30,6 +30,25 @@ DateTime TimeAfter(const Session& session, int seconds) {
     return DateTime::FromUnixMilliseconds(session.now() + std::int64_t{1000} * seconds);
 }
 
+/// In the form of the query `Player`, for what the two share.
+Json DescribeSavedPlayer(const SaveFile& save, DateTime now) {
+    const PlayerData player = save.player();
+    Json boosters = Json::Record({});
+    for (const BoosterType type : EnumValues<BoosterType>()) {
+        if (type != BoosterType::None) {
+            boosters.Set(ToText(type), save.boosters(type));
+        }
+    }
+    return Json::Record({
+        {"level", player.level},
+        {"coins", player.cash},
+        {"stars", player.stars},
+        {"lives", player.lives},
+        {"unlimitedLives", player.infLives.isSet() && player.infLives > now},
+        {"boosters", boosters},
+    });
+}
+
 void AddSaveCommands(Commands& commands, Session& session) {
     const SaveFile save = SaveFile::In(session.options().dataFolder);
     commands.AddAction("CreateProfile",
@@ -41,6 +60,7 @@ void AddSaveCommands(Commands& commands, Session& session) {
                        [save](Arguments a) { save.SetBoosters(ReadEnum<BoosterType>(a[0]), a[1].AsInt()); });
     commands.AddQuery("SavedBoosters", [save](Arguments a) { return save.boosters(ReadEnum<BoosterType>(a[0])); });
     commands.AddQuery("Sql", [save](Arguments a) { return save.Rows(a[0].AsText()); });
+    commands.AddQuery("SavedPlayer", [&, save](Arguments) { return DescribeSavedPlayer(save, TimeAfter(session, 0)); });
     commands.AddQuery("SaveTime",
                       [&](Arguments a) { return SaveRecordUtil::GetValueForSave(TimeAfter(session, a.IntOr(0, 0))); });
 }

@@ -2,6 +2,7 @@
 #include "app/input/input_controller.h"
 #include "app/model/application.h"
 #include "app/startup/application_controller.h"
+#include "economy/inventory/player_inventory.h"
 #include "economy/lives/player_lives.h"
 #include "economy/player/player.h"
 #include "economy/player/player_controller.h"
@@ -52,11 +53,20 @@ Json DescribeState(const Session& session) {
 }
 
 Json DescribePlayer(const IPlayer& player) {
+    Json boosters = Json::Record({});
+    for (const BoosterType type : EnumValues<BoosterType>()) {
+        if (const Ref<IInventoryBooster> booster =
+                type != BoosterType::None ? player.inventory()->GetBooster(type) : nullptr) {
+            boosters.Set(ToText(type), booster->count());
+        }
+    }
     return Json::Record({
         {"level", player.level()},
         {"coins", player.cash()},
         {"stars", player.stars()},
         {"lives", player.lives()->count()},
+        {"unlimitedLives", player.lives()->isUnlimited()},
+        {"boosters", boosters},
         {"mouseName", player.mouseName()},
         {"introShowed", player.introShowed()},
     });

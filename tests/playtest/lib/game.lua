@@ -69,3 +69,22 @@ function DoMission()
     end, "task " .. mission)
     WaitUntilGone("NotebookWindow")
 end
+
+--- The player model and the save agree on all that both hold. The save may be a few frames behind. While lives are
+--- unlimited the model counts them full, and the save keeps the count that they will go back to.
+function ExpectSaveAgrees(what)
+    local fields = {"level", "coins", "stars", "lives", "unlimitedLives", "boosters"}
+    local function pick(player)
+        local picked = {}
+        for _, field in ipairs(fields) do picked[field] = player[field] end
+        if player.unlimitedLives then picked.lives = nil end
+        return picked
+    end
+    local agrees = function() return Show(pick(Player())) == Show(pick(SavedPlayer())) end
+    for _ = 1, 60 do
+        if agrees() then return end
+        Step()
+    end
+    error("the save disagrees with the player " .. (what or "") .. ": " .. Show(pick(SavedPlayer())) .. ", not "
+        .. Show(pick(Player())), 2)
+end

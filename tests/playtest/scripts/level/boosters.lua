@@ -1,0 +1,32 @@
+-- Each booster: those taken along are spent when the level ends, those on the board when they strike.
+local all = {"Bombs", "Explosive", "Hammer", "Moves", "Rainbow"}
+PreparePlayer {level = 30}
+for _, booster in ipairs(all) do SetBoosters(booster, 2) end
+SetLevel(31, "level 31\nmoves 30\ncolors 25 25 25 25 0 0\ncollect 30 Red Crystal\n" .. string.rep("\n. . . . . .", 6) .. "\n")
+Launch()
+FollowStoryUntil(function() return State().screen == "Game" end, "the prologue's level")
+WaitForBoard()
+Tap("GameSettingsButton")
+Tap("GameSettingsPanel/Strip/Exit")
+FollowStoryUntilIdle()
+WaitUntilGone("NewMissionHint")
+Tap("PlayButton")
+WaitForWindow("StartLevel")
+for _, button in ipairs(FindAll("StartLevelWindow/Boosters/Button")) do Tap(button) end
+Shot("chosen")
+Tap("StartLevelWindow/Play")
+WaitForBoard()
+Shot("taken_along")
+for place, booster in ipairs {"Hammer", "Explosive"} do
+    Tap(FindAll("GamePanelBooster/Button")[place])
+    Wait(1)
+    Shot("aiming_" .. booster)
+    Tap(Cell(2, 3))
+    WaitForBoard()
+    ExpectEqual(Player().boosters[booster], 1, "the " .. booster .. " after it struck")
+end
+ExpectSaveAgrees("the boosters on the board")
+Expect(PlayBoard(), "the bot to win")
+WaitUntil(function() return not TryTap("EndLevelPopupWindow/Skip") and State().screen == "Location" end, "the location", 120)
+ExpectEqual(Player().boosters, {Bombs = 1, Explosive = 1, Hammer = 1, Moves = 1, Rainbow = 1}, "the boosters")
+ExpectSaveAgrees("the win")
