@@ -1,0 +1,26 @@
+-- When the save cannot take the end of a level, the player is told and led back to the location, and the level is not
+-- counted; once the save works again, the level can be played and won.
+PreparePlayer {level = 15}
+SetLevel(16, "level 16\nmoves 20\ncolors 25 25 25 25 0 0\ncollect 3 Red Crystal\n" .. string.rep("\n. . . . . .", 6) .. "\n")
+Launch()
+FollowStoryUntil(function() return State().screen == "Game" end, "the prologue's level")
+WaitForBoard()
+Sql("CREATE TRIGGER refuse BEFORE INSERT ON player_game BEGIN SELECT RAISE(ABORT, 'the disk is full'); END")
+AllowError("FinishGame request failed")
+AllowError("the disk is full")
+Expect(PlayBoard(), "the bot to win")
+WaitUntil(function() return State().window == "Alert" or TryTap("EndLevelPopupWindow/Skip") and false end, "the alert", 120)
+ExpectEqual(Text("UIAlertWindow"), Localize("error_title") .. "\n" .. Localize("game_error_finish_game_request_failed_msg") .. "\nOK", "the alert")
+Shot("refused")
+Tap("UIAlertWindow/Ok")
+FollowStoryUntilIdle()
+ExpectEqual({State().screen, Player().level}, {"Location", 15}, "the screen and level")
+ExpectSaveAgrees("the refused finish")
+
+Sql("DROP TRIGGER refuse")
+WaitUntilGone("NewMissionHint")
+Tap("PlayButton")
+Tap("StartLevelWindow/Play")
+WinLevel()
+ExpectEqual(Player().level, 16, "the level after the win")
+ExpectSaveAgrees("the win")
