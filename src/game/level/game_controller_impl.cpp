@@ -148,6 +148,14 @@ void GameController::StopGameplay() {
 // Into a level and out of it.
 
 void GameController::ClaimPlay() {
+    if (!with().players.current()) {
+        LogError("Failed attempt start play level: player is not set");
+        return;
+    }
+    if (!with().options.options()) {
+        LogError("Failed attempt start play level: options is not set");
+        return;
+    }
     if (nextLevel()) {
         Play({}, nullptr);
     } else {
@@ -184,7 +192,8 @@ void GameController::ExitLevel() {
         return;
     }
     const IGameParams& gameParams = *gameplay.gameParams();
-    const bool isUnlimited = player().lives()->isUnlimited();
+    const Ref<IPlayerLives>& lives = player().lives();
+    const bool isUnlimited = lives && lives->isUnlimited();
     const bool isBoosterSelected = !gameParams.selectedBoosters().empty();
     if (isUnlimited && !isActiveBoosterUsed && !isBoosterSelected && !HasGoalProgress(gameParams)) {
         gameplay.RequestFinishGame(FinishGameReason::Interrupt);

@@ -72,7 +72,7 @@ void FinishGameTask::OnFinishRequested(const ResultOf<FinishGameResponseData>& r
 void FinishGameTask::RecordStat() {
     const IGameParams& params = *_finished.gameParams;
     GameStat stat{.level = _level, .reason = _finished.reason, .difficulty = params.difficulty()};
-    if (_finished.reason == FinishGameReason::Complete) {
+    if (_finished.reason == FinishGameReason::Complete && params.movesCount() > 0) {
         stat.movesRemainPercent =
             static_cast<float>(params.movesCount() - _finished.moves) * 100 / static_cast<float>(params.movesCount());
     }

@@ -203,12 +203,21 @@ void StartGameplayTask::Setup(Ref<IGameplay> gameplay) {
 }
 
 void StartGameplayTask::DoExecuteIfSetup() {
-    AddTrigger(_gameController.stateTrigger(), Bind<&StartGameplayTask::OnStateChanged>(this));
+    const Ref<ITrigger> stateTrigger = _gameController.stateTrigger();
+    if (stateTrigger) {
+        AddTrigger(stateTrigger, Bind<&StartGameplayTask::OnStateChanged>(this));
+    } else {
+        LogWarn("Required stateTrigger not found");
+    }
     try {
         _gameplay->Start();
     } catch (const std::exception&) {
         SafeFailWithException(GameErrorCode::START_GAMEPLAY_FAILED, "Failed to build the board",
                               Lang::gameErrorStartLevelFailedMsg);
+        return;
+    }
+    if (!stateTrigger && isWorkingPhase()) {
+        Succeed();
     }
 }
 

@@ -42,8 +42,10 @@ StartGameState StartLevelTask::GetStartState() const {
     return _player->lives()->isUnlimited() ? StartGameState::ReplayWithUnlimLives : StartGameState::Replay;
 }
 
+// A player without a lives model has none.
 bool StartLevelTask::hasEnoughLives() const {
-    return _player->lives()->count() > 0 || _player->lives()->isUnlimited();
+    const Ref<IPlayerLives>& lives = _player->lives();
+    return lives && (lives->count() > 0 || lives->isUnlimited());
 }
 
 void StartLevelTask::OnLivesWindowClosed(const TaskResult& result) {

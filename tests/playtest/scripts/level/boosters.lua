@@ -17,13 +17,17 @@ Shot("chosen")
 Tap("StartLevelWindow/Play")
 WaitForBoard()
 Shot("taken_along")
+-- A tap on the other booster while one strikes changes nothing.
 for place, booster in ipairs {"Hammer", "Explosive"} do
-    Tap(FindAll("GamePanelBooster/Button")[place])
+    local buttons = FindAll("GamePanelBooster/Button")
+    Tap(buttons[place])
     Wait(1)
     Shot("aiming_" .. booster)
     Tap(Cell(2, 3))
+    Tap(buttons[3 - place])
     WaitForBoard()
-    ExpectEqual(Player().boosters[booster], 1, "the " .. booster .. " after it struck")
+    ExpectEqual({Player().boosters.Hammer, Player().boosters.Explosive}, place == 1 and {1, 2} or {1, 1},
+        "the boosters after the " .. booster .. " struck")
 end
 ExpectSaveAgrees("the boosters on the board")
 Expect(PlayBoard(), "the bot to win")
