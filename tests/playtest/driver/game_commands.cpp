@@ -49,6 +49,7 @@ Json DescribeState(const Session& session) {
         {"idle", session.Shared<IUserActivityController>().currentState() == UserActivityState::Idle},
         {"locationInput", session.Shared<IInputController>().enabled()},
         {"eventInput", session.Shared<IInputController>().isEventInputEnabled()},
+        {"timeScale", session.engine().time().timeScale()},
     });
 }
 

@@ -20,7 +20,9 @@ ExpectEqual(Player().coins, 500, "the coins after bad lines")
 
 -- The application.
 Console("SetTimeScale 2")
-ExpectConsole("SetTimeScale 1", "SetTimeScale 1")
+ExpectEqual(State().timeScale, 2, "the time scale")
+Console("SetTimeScale 1")
+ExpectEqual(State().timeScale, 1, "the time scale set back")
 ExpectConsole("AutoPoolableStats", "Current build configuration does not support auto poolable pool stats")
 local fetches = #Events("remote_settings", "fetched")
 Console("ReloadRemoteSettings")
