@@ -7,6 +7,7 @@
 #include "app/engine/init_reference_provider.h"
 #include "app/model/application.h"
 #include "app/options/options_object.h"
+#include "app/startup/application_controller.h"
 #include "app/startup/startup_bindings.h"
 #include "app/startup/steps/scene_steps.h"
 #include "app/startup/steps/startup_load_assets_task.h"
@@ -360,10 +361,13 @@ void EditorHost::StepUntil(const std::function<bool()>& isDone, int frames, std:
 
 void EditorHost::DoManagedDispose() {
     if (const Ref<Match3DependencyContainer> container = std::exchange(_container, nullptr)) {
+        container->Shared<IApplicationController>().Dispose();
         container->Dispose();
     }
     _injection = nullptr;
-    _references = nullptr;
+    if (const Ref<InitReferenceProvider> references = std::exchange(_references, nullptr)) {
+        references->Dispose();
+    }
     if (_engine) {
         Task::AbandonRunning();
         if (std::exchange(_ownsLogger, false)) {
