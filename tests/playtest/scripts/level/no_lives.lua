@@ -1,0 +1,20 @@
+-- Without lives the story's level asks for them; closing the lives window lets the story go on, with the HUD in place.
+PreparePlayer {level = 15, lives = 0, livesRestore = SaveTime(1200)}
+SetLevel(16, "level 16\nmoves 20\ncolors 25 25 25 25 0 0\ncollect 3 Red Crystal\n" .. string.rep("\n. . . . . .", 6) .. "\n")
+Launch()
+FollowStoryUntil(function() return State().window == "Lives" end, "the lives window")
+Tap("LivesWindow/Close")
+FollowStoryUntilIdle()
+ExpectEqual({State().screen, State().cutScene, Player().lives, Sql("SELECT count(*) FROM player_game")},
+    {"Location", false, 0, "0"}, "the screen, story, lives and attempts")
+ExpectEqual(Story().missions, {1}, "the tasks")
+for _, panel in ipairs {"LivesPanel", "CashPanel", "StarsPanel", "PlayButton"} do WaitFor(panel) end
+
+-- The life that comes back pays for the level.
+MoveClock(1200)
+WaitUntil(function() return Player().lives == 1 end, "a life")
+Tap("PlayButton")
+Tap("StartLevelWindow/Play")
+WinLevel()
+ExpectEqual({Player().level, Player().lives}, {16, 1}, "the level and lives after the win")
+ExpectSaveAgrees("the win")
