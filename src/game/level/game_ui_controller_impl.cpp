@@ -32,11 +32,13 @@ const GameUIController::Collaborators& GameUIController::with() const {
     return *_with;
 }
 
+// The HUD is bound once, for the whole run.
 void GameUIController::OnUIReady(UserInterfaceView& uiView) {
     _gameScreenUIView = uiView.locationScreen()->gameUiView();
     if (!_gameScreenUIView) {
         throw InvalidOperationException("GameScreenUIView not found!");
     }
+    with().ui.Ready.Remove(Bind<&GameUIController::OnUIReady>(this));
     _gameScreenUIView->gamePanelView()->SetBoosterRendererContext(*this);
     _gameScreenUIView->settingsButton()->AddTriggerCallback(Bind<&GameUIController::OnSettingsButton>(this));
     IUISettingsPanel& panel = settingsPanel();
@@ -133,6 +135,16 @@ void GameUIController::CancelBooster() {
     with().ui.HideFillCover();
 }
 
+void GameUIController::UnbindHud() {
+    _gameScreenUIView->settingsButton()->RemoveTriggerCallback(Bind<&GameUIController::OnSettingsButton>(this));
+    IUISettingsPanel& panel = settingsPanel();
+    panel.exitButton()->RemoveTriggerCallback(Bind<&GameUIController::OnExitButton>(this));
+    panel.musicButton()->RemoveTriggerCallback(Bind<&GameUIController::OnMusicButton>(this));
+    panel.soundButton()->RemoveTriggerCallback(Bind<&GameUIController::OnSoundButton>(this));
+    panel.sendReportButton()->RemoveTriggerCallback(Bind<&GameUIController::OnSendReportButton>(this));
+    panel.raycastInterceptingArea()->RemoveTriggerCallback(Bind<&GameUIController::OnOutsideSettingsPanel>(this));
+}
+
 // The settings panel.
 
 IUISettingsPanel& GameUIController::settingsPanel() const {
@@ -188,6 +200,12 @@ void GameUIController::OnExitButton(ITrigger&) {
 }
 
 void GameUIController::DoManagedDispose() {
+    if (_with) {
+        _with->ui.Ready.Remove(Bind<&GameUIController::OnUIReady>(this));
+    }
+    if (_gameScreenUIView) {
+        UnbindHud();
+    }
     _gameScreenUIView = nullptr;
     _activeBooster = nullptr;
     _settingsPanelTask = nullptr;

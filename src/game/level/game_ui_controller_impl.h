@@ -61,6 +61,7 @@ private:
 
     const Collaborators& with() const;
     void OnUIReady(UserInterfaceView& uiView);
+    void UnbindHud();
     void HighlightBoardAnd(const Ref<IInventoryBooster>& booster);
 
     IUISettingsPanel& settingsPanel() const;
