@@ -18,7 +18,6 @@ public:
 /// The editor's own failures, for the host's level tasks: no adapter fails with them.
 struct Match3ErrorCode {
     static constexpr std::string_view domain = "Tolvo.Calverin.LevelEditor";
-    static constexpr std::string_view kDomain = domain;
     static constexpr int UNKNOWN = 0;
     static constexpr int LOAD_LEVEL_FAILED = 1;
     static constexpr int SAVE_LEVEL_FAILED = 2;
