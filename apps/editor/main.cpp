@@ -11,15 +11,13 @@ using namespace calverin;
 
 /// The window stays after the end, so that the last board can be looked at.
 void RunUntilClosed(editor::EditorHost& host) {
-    Engine& engine = host.engine();
-    bool isReported = false;
-    while (!engine.isQuitRequested()) {
-        engine.Step();
-        if (host.outcome() != editor::EditorOutcome::Playing && !std::exchange(isReported, true)) {
+    auto isReported = std::make_shared<bool>(false);
+    host.engine().AddHook(FramePhase::EndOfFrame, [&host, isReported] {
+        if (host.outcome() != editor::EditorOutcome::Playing && !std::exchange(*isReported, true)) {
             std::cout << host.report() << std::endl;
         }
-    }
-    engine.Shutdown();
+    });
+    host.engine().Run();
 }
 
 }  // namespace
