@@ -21,7 +21,21 @@ struct BoardStep {
     enum Kind { Swap, ActivateCombo } kind;
     Position from;
     Position to;
+    /// The combo that stands in the pair of an `ActivateCombo`.
+    ComboType combo = ComboType::None;
 };
+
+/// The combo that a tutorial shows the player how to make.
+ComboType ComboOf(std::string_view tutorialId) {
+    const std::pair<std::string_view, ComboType> combos[] = {
+        {"ComboLine", ComboType::Line}, {"ComboBomb", ComboType::Bomb}, {"ComboRainbow", ComboType::Rainbow}};
+    for (const auto& [id, combo] : combos) {
+        if (id == tutorialId) {
+            return combo;
+        }
+    }
+    return ComboType::None;
+}
 
 struct LevelTutorials {
     int level = 0;
@@ -74,7 +88,8 @@ std::vector<LevelTutorials> TutorialsOnTheBoard() {
         }
         found->ids.push_back(tutorial.tutorialId);
         for (const TutorialStepData& step : tutorial.steps) {
-            if (const std::optional<BoardStep> boardStep = BoardStepOf(step)) {
+            if (std::optional<BoardStep> boardStep = BoardStepOf(step)) {
+                boardStep->combo = ComboOf(tutorial.tutorialId);
                 found->steps.push_back(*boardStep);
             }
         }
@@ -86,8 +101,9 @@ std::string LevelText(int level) {
     return ReadFile(SourcePath(fmt::format("content/levels/{:03}.level", level)));
 }
 
-bool IsCombo(const GameEntity* element) {
-    return element && GetComboType(*element) != ComboType::None;
+ComboType ComboAt(const TestBoard& board, Position cell) {
+    const GameEntity* element = board.At(cell);
+    return element ? GetComboType(*element) : ComboType::None;
 }
 
 /// Plays the steps as the tutorial runs them: no shuffle, and the fall held while a step waits for the swap.
@@ -100,7 +116,12 @@ void PlayTutorialSteps(const LevelTutorials& tutorials, int seed, std::vector<Bo
         const std::string where = Concat("level ", tutorials.level, ", seed ", seed, ", swap ", step.from, "-", step.to,
                                          ", board ", board.Text());
         if (step.kind == BoardStep::ActivateCombo) {
-            ASSERT_NE(IsCombo(board.At(step.from)), IsCombo(board.At(step.to))) << "one combo in the pair: " << where;
+            // Whatever joined the match would have made another combo, and a second one in the pair would merge with
+            // it into a super-combo, which ends no step.
+            const std::pair pair{ComboAt(board, step.from), ComboAt(board, step.to)};
+            ASSERT_TRUE(pair == std::pair(step.combo, ComboType::None) ||
+                        pair == std::pair(ComboType::None, step.combo))
+                << "only a " << EnumName(step.combo) << " combo in the pair: " << where;
         }
         const int moves = board.movesLeft();
         const int activations = board.events.comboActivations;
