@@ -163,6 +163,6 @@ location.scene(UID, {
     point {"At_Table", at = {5.5, 2.5}, facing = "SE"},
     point {"At_Cage", at = {2, 5.5}, facing = "SW"},
     point {"tutorial_customization_point", at = {4, 2.5}, facing = "SE"},
-    location.marker {"mission_action_4_1", at = {6, 1.5, 2}},
-    location.marker {"mission_action_7_1", at = {9, 5, 2}},
+    location.marker {"mission_action_4_0", at = {6, 1.5, 2}},
+    location.marker {"mission_action_7_0", at = {9, 5, 2}},
 })

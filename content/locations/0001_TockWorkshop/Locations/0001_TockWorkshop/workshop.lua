@@ -132,6 +132,6 @@ location.scene(UID, {
     point {"At_Pedestal", at = {8.5, 5.5}, facing = "NW"},
     point {"At_Workbench", at = {5.5, 2.5}, facing = "SE"},
     point {"At_Lamp", at = {8, 2.5}, facing = "SE"},
-    location.marker {"mission_action_4_1", at = {6, 8.5, 2.5}},
+    location.marker {"mission_action_4_0", at = {6, 8.5, 2.5}},
     cast.everyone {at = {3, 7}},
 })

@@ -154,7 +154,7 @@ location.scene(UID, {
     point {"At_Fountain", at = {4.5, 2}, facing = "NE"},
     point {"At_TeaStall", at = {3.5, 5.5}, facing = "SE"},
     point {"At_Bandstand", at = {10.5, 7.5}, facing = "NW"},
-    location.marker {"mission_action_4_1", at = {6.7, 1.8, 2.6}},
-    location.marker {"mission_action_7_1", at = {10.8, 9.8, 2.4}},
+    location.marker {"mission_action_4_0", at = {6.7, 1.8, 2.6}},
+    location.marker {"mission_action_7_0", at = {10.8, 9.8, 2.4}},
     cast.everyone {at = {8.5, 5.5}},
 })
