@@ -84,19 +84,30 @@ void ApplicationCommand::HandheldDeviceType() {
 }
 
 void ApplicationCommand::InvokeException() {
-    Require<ICoroutineRunner>().InvokeCoroutine(ThrowOnNextFrame());
+    ICoroutineRunner* const routines = Find<ICoroutineRunner>();
+    if (!routines) {
+        return ULog::Error("Не удалось получить исполнитель сопроцедур.");
+    }
+    routines->InvokeCoroutine(ThrowOnNextFrame());
 }
 
 void ApplicationCommand::SaveDb() {
-    const auto& prefs = Require<IPlayerPrefs>();
-    if (!prefs.HasKey(SaveDatabase::kUseInternalKey)) {
+    const IPlayerPrefs* const prefs = Find<IPlayerPrefs>();
+    if (!prefs) {
+        return ULog::Error("playerPrefs is not exists");
+    }
+    if (!prefs->HasKey(SaveDatabase::kUseInternalKey)) {
         return ULog::Error("Data base storage path is not defined");
     }
-    const auto& folders = Require<IApplicationManager>();
+    const IApplicationManager* const applicationManager = Find<IApplicationManager>();
+    if (!applicationManager) {
+        return ULog::Error("applicationManager is not exists");
+    }
+    const IApplicationManager& folders = *applicationManager;
     Path folder;
     try {
-        folder =
-            prefs.GetInt(SaveDatabase::kUseInternalKey) == 1 ? folders.GetInternalPath() : folders.persistentDataPath();
+        folder = prefs->GetInt(SaveDatabase::kUseInternalKey) == 1 ? folders.GetInternalPath()
+                                                                   : folders.persistentDataPath();
     } catch (const std::exception& error) {
         return ULog::Error(Concat("Get android internal storage path failed with exception <", error, ">"));
     }

@@ -11,8 +11,10 @@
 
 namespace calverin {
 class ICanBeReadyTask;
+class IInputController;
 class IGameplay;
 class IPlayer;
+class IPlayerController;
 class IUIController;
 struct PlayerData;
 }  // namespace calverin
@@ -53,6 +55,8 @@ struct PlayerCommand : ConsoleCommand {
     static void SetEnigmaTimer(int seconds);
 
 private:
+    /// Says so when there is none.
+    static IPlayerController* players();
     static IPlayer& player();
     static DateTime InSeconds(int seconds);
     static void UpdateRecord(std::vector<std::string> keys, Delegate<void(PlayerData&)> change);
@@ -83,6 +87,10 @@ struct InputCommand : ConsoleCommand {
     static void EnableEventSystemInput();
     static void DisableLocationInput();
     static void EnableLocationInput();
+
+private:
+    /// Says so when there is none.
+    static IInputController* input();
 };
 
 struct VideoCommand : ConsoleCommand {

@@ -21,6 +21,12 @@ protected:
         return ic().Shared<T>();
     }
 
+    /// Null when nothing is bound to it.
+    template <class T>
+    static T* Find() {
+        return ic().ContainsBindingFor<T>() ? &ic().Shared<T>() : nullptr;
+    }
+
     static Ref<IApplication> app();
     /// Of every hold that a command places, so that only the matching command releases it.
     static const Object* owner();

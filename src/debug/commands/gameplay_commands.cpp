@@ -112,20 +112,36 @@ void GameplayCommand::LightningFlyTime(int timeSeconds) {
     LightningFlyAnimation::flyTimeSeconds = static_cast<float>(timeSeconds);
 }
 
+IInputController* InputCommand::input() {
+    IInputController* const controller = Find<IInputController>();
+    if (!controller) {
+        ULog::Info("Input controller not found");
+    }
+    return controller;
+}
+
 void InputCommand::DisableEventSystemInput() {
-    Require<IInputController>().DisableEventInputInteraction(owner(), "Console");
+    if (IInputController* const controller = input()) {
+        controller->DisableEventInputInteraction(owner(), "Console");
+    }
 }
 
 void InputCommand::EnableEventSystemInput() {
-    Require<IInputController>().EnableEventInputInteraction(owner(), "Console");
+    if (IInputController* const controller = input()) {
+        controller->EnableEventInputInteraction(owner(), "Console");
+    }
 }
 
 void InputCommand::DisableLocationInput() {
-    Require<IInputController>().DisableInteraction(owner(), kGameplayReason);
+    if (IInputController* const controller = input()) {
+        controller->DisableInteraction(owner(), kGameplayReason);
+    }
 }
 
 void InputCommand::EnableLocationInput() {
-    Require<IInputController>().EnableInteraction(owner(), kGameplayReason);
+    if (IInputController* const controller = input()) {
+        controller->EnableInteraction(owner(), kGameplayReason);
+    }
 }
 
 void VideoCommand::PlayIntro(Language language) {

@@ -56,14 +56,26 @@ void PlayerCommand::UpdateBoosterRow(BoosterType booster, int change) {
     ULog::Info(Concat("Player has ", player().inventory()->GetBooster(booster)->count(), " boosters <", booster, ">"));
 }
 
+IPlayerController* PlayerCommand::players() {
+    IPlayerController* const controller = Find<IPlayerController>();
+    if (!controller) {
+        ULog::Error("Player Controllers is null");
+    }
+    return controller;
+}
+
 void PlayerCommand::AddStars(int value) {
-    Require<IPlayerController>().AddStars(value, ItemAcquireContext::ConsoleCommand);
-    UpdateStock("stars", &PlayerData::stars, value);
+    if (IPlayerController* const controller = players()) {
+        controller->AddStars(value, ItemAcquireContext::ConsoleCommand);
+        UpdateStock("stars", &PlayerData::stars, value);
+    }
 }
 
 void PlayerCommand::SpendStars(int value) {
-    Require<IPlayerController>().SpendStars(value, ItemSpendContext::ConsoleCommand);
-    UpdateStock("stars", &PlayerData::stars, -value);
+    if (IPlayerController* const controller = players()) {
+        controller->SpendStars(value, ItemSpendContext::ConsoleCommand);
+        UpdateStock("stars", &PlayerData::stars, -value);
+    }
 }
 
 void PlayerCommand::SetNextLevel(int level) {
@@ -133,6 +145,9 @@ void PlayerCommand::SpendBooster(BoosterType booster, int value) {
 }
 
 void PlayerCommand::SetEnigmaTimer(int seconds) {
+    if (!players()) {
+        return;
+    }
     UpdateRecord({"enigmaLastTry"}, [seconds](PlayerData& record) {
         const int periodHours = Require<IOptionsController>().options()->enigmaPlayPeriodHours();
         record.enigmaLastTry = InSeconds(seconds) - TimeSpan::FromHours(periodHours);
