@@ -9,6 +9,12 @@ SetLevel(16, "level 16\nmoves 20\ncolors 25 25 25 25 0 0\ncollect 60 Red Crystal
 Launch()
 FollowStoryUntil(function() return State().screen == "Game" end, "the prologue's level")
 WaitForBoard()
+-- A booster that the player lacks is offered, not aimed; a look at the offer is no move.
+Tap(FindAll("GamePanelBooster/Button")[1])
+WaitForWindow("BoosterPurchase")
+Tap("BoosterPurchaseWindow/Close")
+WaitForBoard()
+ExpectEqual({Board().state, Board().turns}, {"Playing", 0}, "the board after the offer")
 leave()
 WaitUntil(function() return State().screen == "Location" end, "the location")
 ExpectEqual({Player().lives, Sql("SELECT level, reason FROM player_game")}, {5, "16|4"}, "the lives and the attempt")
