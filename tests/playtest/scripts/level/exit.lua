@@ -44,18 +44,31 @@ FollowStoryUntilIdle()
 ExpectEqual(Sql("SELECT count(*) FROM player_game"), "2", "the attempts")
 ExpectSaveAgrees("declining the replay")
 
--- With unlimited lives a booster taken along still makes the window ask, and leaving costs the booster but no life.
+-- Before a move, a booster taken along is kept. With unlimited lives it still makes the window ask after a move, and
+-- leaving then costs the booster but no life.
+local function playWithBombs()
+    Tap("PlayButton")
+    WaitForWindow("StartLevel")
+    Tap(FindAll("StartLevelWindow/Boosters/Button")[3])
+    Tap("StartLevelWindow/Play")
+    WaitForBoard()
+end
+
 Kill()
 SetPlayer("infLives", SaveTime(3600))
-SetBoosters("Bombs", 1)
+SetBoosters("Bombs", 2)
 Launch()
 FollowStoryUntilIdle()
 WaitUntilGone("NewMissionHint")
-Tap("PlayButton")
-WaitForWindow("StartLevel")
-Tap(FindAll("StartLevelWindow/Boosters/Button")[3])
-Tap("StartLevelWindow/Play")
-WaitForBoard()
+playWithBombs()
+leave()
+WaitUntil(function() return State().screen == "Location" end, "the location")
+ExpectEqual({Player().boosters.Bombs, Sql("SELECT reason, boosters FROM player_game WHERE id = 3")}, {2, "4|Bombs"},
+    "the bombs and the attempt")
+ExpectSaveAgrees("leaving with bombs before a move")
+
+FollowStoryUntilIdle()
+playWithBombs()
 PlayBestMove()
 WaitForBoard()
 local lives = Player().lives
@@ -64,5 +77,5 @@ WaitForWindow("ExitLevel")
 Shot("exit_unlimited")
 Tap("ExitLevelWindow/Exit")
 WaitForWindow("StartLevel")
-ExpectEqual({Player().lives, Player().unlimitedLives, Player().boosters.Bombs}, {lives, true, 0}, "the lives and bombs")
+ExpectEqual({Player().lives, Player().unlimitedLives, Player().boosters.Bombs}, {lives, true, 1}, "the lives and bombs")
 ExpectSaveAgrees("leaving with unlimited lives")
