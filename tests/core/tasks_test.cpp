@@ -158,6 +158,20 @@ TEST_F(Tasks, AStepMayInterruptTheSequenceThatRunsIt) {
     EXPECT_EQ(a->executions, 0);
 }
 
+// A call that waits in a queue which its target owns would otherwise keep both alive for good.
+TEST_F(Tasks, AWaitingCallDoesNotOwnItsTarget) {
+    auto target = Make<ScriptedTask>();
+    const Weak<ScriptedTask> weak = target;
+    const auto queue = tasks().CreateQueue();
+    queue->Pause();
+    queue->Add(tasks().CreateCall(Bind(target.get(), [this] { heard.push_back("called"); })));
+    target = nullptr;
+    EXPECT_FALSE(weak);
+    queue->Resume();
+    EXPECT_FALSE(queue->isBusy());
+    EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(Tasks, WhatWasBoundToAPooledTaskDoesNotReachItsNextLife) {
     auto& pool = (*container)->Shared<IAutoPoolablePool>();
     const auto first = pool.Get<ManualCompleteTask>();

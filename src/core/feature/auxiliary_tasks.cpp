@@ -3,7 +3,7 @@
 namespace calverin {
 
 void CallActionTask::Setup(Action action) {
-    _action = Require(std::move(action), "action").Pinned();
+    _action = Require(std::move(action), "action");
     SetupComplete();
 }
 

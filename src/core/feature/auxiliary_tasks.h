@@ -13,7 +13,8 @@ using PoolableTask = Poolable<TaskBase>;
 class PoolableTaskSequence final : public Poolable<TaskSequence> {};
 class PoolableTaskParallels final : public Poolable<TaskParallels> {};
 
-/// Runs an action and succeeds.
+/// Runs an action and succeeds. It does not hold the action's target while it waits: a queue that the target owns would
+/// otherwise keep both alive for good. A target that is gone by then is not called.
 class CallActionTask final : public DomainTask<SupportErrorCode, LogSection::Support, PoolableTask> {
 public:
     void Setup(Action action);
