@@ -6,7 +6,11 @@ namespace calverin {
 namespace {
 
 bool IsGoneFromScene(const Ref<IEntityBehaviour>& entity) {
-    return entity->gameObject()->isDestroyed();
+    return !entity || entity->gameObject()->isDestroyed();
+}
+
+bool IsGone(const Weak<IEntityBehaviour>& entity) {
+    return IsGoneFromScene(entity.Lock());
 }
 
 }  // namespace
@@ -15,14 +19,18 @@ void CachedEntityFinder::InitializeCache(const SceneObject& parent) {
     if (std::exchange(_isInitialized, true)) {
         throw InvalidOperationException("Cache has been initialized already!");
     }
-    _entityList = EntityBehaviourUtil::GetEntityBehaviours<IEntityBehaviour>(parent, Inactive::Include);
+    for (const Ref<IEntityBehaviour>& entity :
+         EntityBehaviourUtil::GetEntityBehaviours<IEntityBehaviour>(parent, Inactive::Include)) {
+        _entityList.emplace_back(entity);
+    }
 }
 
 void CachedEntityFinder::AddToCache(Ref<IEntityBehaviour> entity) {
     Require(entity, "entity");
     CheckIsInitialized("Setup");
-    if (std::find(_entityList.begin(), _entityList.end(), entity) == _entityList.end()) {
-        _entityList.push_back(std::move(entity));
+    const auto same = [&](const Weak<IEntityBehaviour>& cached) { return cached.get() == entity.get(); };
+    if (std::none_of(_entityList.begin(), _entityList.end(), same)) {
+        _entityList.emplace_back(entity);
     }
 }
 
@@ -35,22 +43,30 @@ void CachedEntityFinder::Dispose() {
 Ref<IEntityBehaviour> CachedEntityFinder::GetEntity(BehaviourKind kind, std::string_view behaviourName) {
     RequireNotEmpty(behaviourName, "behaviourName");
     CheckIsInitialized("Setup");
-    Ref<IEntityBehaviour>& cached = _cachedEntities[{*kind.type, std::string(behaviourName)}];
-    if (!cached || IsGoneFromScene(cached)) {
-        RemoveDestroyed();
-        const auto found = std::find_if(
-            _entityList.begin(), _entityList.end(),
-            [&](const Ref<IEntityBehaviour>& entity) { return entity->name() == behaviourName && kind.fits(entity); });
-        cached = found == _entityList.end() ? nullptr : *found;
+    Weak<IEntityBehaviour>& cached = _cachedEntities[{*kind.type, std::string(behaviourName)}];
+    if (Ref<IEntityBehaviour> entity = cached.Lock(); entity && !IsGoneFromScene(entity)) {
+        return entity;
     }
-    return cached;
+    RemoveDestroyed();
+    for (const Weak<IEntityBehaviour>& candidate : _entityList) {
+        if (Ref<IEntityBehaviour> entity = candidate.Lock();
+            entity && entity->name() == behaviourName && kind.fits(entity)) {
+            cached = entity;
+            return entity;
+        }
+    }
+    cached = nullptr;
+    return nullptr;
 }
 
 std::vector<Ref<IEntityBehaviour>> CachedEntityFinder::GetEntities(BehaviourKind kind) const {
     CheckIsInitialized("InitializeCache");
     std::vector<Ref<IEntityBehaviour>> result;
-    std::copy_if(_entityList.begin(), _entityList.end(), std::back_inserter(result),
-                 [kind](const Ref<IEntityBehaviour>& entity) { return kind.fits(entity) && !IsGoneFromScene(entity); });
+    for (const Weak<IEntityBehaviour>& candidate : _entityList) {
+        if (Ref<IEntityBehaviour> entity = candidate.Lock(); !IsGoneFromScene(entity) && kind.fits(entity)) {
+            result.push_back(std::move(entity));
+        }
+    }
     return result;
 }
 
@@ -62,7 +78,7 @@ void CachedEntityFinder::CheckIsInitialized(std::string_view operation) const {
 
 // An unloaded location is still asked until the next is set up, so what it has lost is no error.
 void CachedEntityFinder::RemoveDestroyed() {
-    if (std::erase_if(_entityList, IsGoneFromScene) > 0) {
+    if (std::erase_if(_entityList, IsGone) > 0) {
         LogUtil::Trace(LogSection::Scene, "Null or destroyed object in finder cache!");
     }
 }

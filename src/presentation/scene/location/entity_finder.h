@@ -8,7 +8,8 @@
 
 namespace calverin {
 
-/// Everything but `InitializeCache` throws until that has been called.
+/// Everything but `InitializeCache` throws until that has been called. The behaviours belong to their objects, and the
+/// location's root is among them, so the lists hold them weakly.
 class CachedEntityFinder {
 public:
     /// Takes the behaviours on and below the parent, inactive ones included.
@@ -25,8 +26,8 @@ private:
     void RemoveDestroyed();
 
     bool _isInitialized = false;
-    std::vector<Ref<IEntityBehaviour>> _entityList;
-    std::map<std::pair<std::type_index, std::string>, Ref<IEntityBehaviour>> _cachedEntities;
+    std::vector<Weak<IEntityBehaviour>> _entityList;
+    std::map<std::pair<std::type_index, std::string>, Weak<IEntityBehaviour>> _cachedEntities;
 };
 
 }  // namespace calverin

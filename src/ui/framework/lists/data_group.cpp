@@ -20,9 +20,9 @@ void DataGroup::SetDataRendererFactory(Ref<IDataRendererFactory> factory) {
 }
 
 void DataGroup::SetContext(Ref<Object> context) {
-    _context = std::move(context);
+    _context = context;
     for (const Ref<DataRendererBase>& renderer : GetRenderers()) {
-        renderer->SetContext(_context);
+        renderer->SetContext(context);
     }
 }
 
@@ -140,7 +140,7 @@ Ref<DataRendererBase> DataGroup::MakeRenderer() {
     }
     const Ref<DataRendererBase> renderer = _dataRendererFactory->CreateRenderer(_dataRenderer, object());
     SetupRenderer(*renderer);
-    renderer->SetContext(_context);
+    renderer->SetContext(_context.Lock());
     return renderer;
 }
 

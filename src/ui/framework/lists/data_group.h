@@ -99,7 +99,8 @@ private:
     Ref<IDataRendererFactory> _dataRendererFactory;
     Ref<Template> _dataRenderer;
     int _countPreRenderers = 0;
-    Ref<Object> _context;
+    // What the renderers call back to lives above the list: a window, its task or a controller.
+    Weak<Object> _context;
     Ref<IBindableModel> _observedList;
     Delegate<Models()> _readModels;
     std::vector<Row> _shown;

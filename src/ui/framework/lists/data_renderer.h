@@ -14,8 +14,8 @@ class DataRendererBase : public UIComponent {
 public:
     /// A model of another kind than the renderer's counts as none.
     void SetData(const Ref<Object>& model);
-    /// What all renderers of a list share. Nothing is redrawn.
-    void SetContext(Ref<Object> context) { _context = std::move(context); }
+    /// What all renderers of a list share, held weakly since it lives above the list. Nothing is redrawn.
+    void SetContext(const Ref<Object>& context) { _context = context; }
 
 protected:
     /// A change without a name stands for a new model, which may be none.
@@ -23,7 +23,7 @@ protected:
     virtual bool Accepts(const Ref<Object>& model) const = 0;
 
     const Ref<Object>& untypedData() const { return _data; }
-    const Ref<Object>& untypedContext() const { return _context; }
+    Ref<Object> untypedContext() const { return _context.Lock(); }
 
     void DoDispose() override;
 
@@ -32,7 +32,7 @@ private:
     void StopObserving();
 
     Ref<Object> _data;
-    Ref<Object> _context;
+    Weak<Object> _context;
 };
 
 template <class TModel, class TContext = Object>
