@@ -1,12 +1,74 @@
 #include "base/delegate.h"
 
-namespace platform {
+#include <mutex>
+#include <unordered_set>
+#include <vector>
 
-DelegateCore::DelegateCore(const DelegateCore&) = default;
-DelegateCore::~DelegateCore() = default;
+namespace platform {
+namespace {
+
+struct PinnedDelegates {
+    std::mutex mutex;
+    std::unordered_set<const DelegateCore*> listed;
+};
+
+PinnedDelegates& PinnedDelegateList() {
+    static PinnedDelegates pinned;
+    return pinned;
+}
+
+}  // namespace
+
+DelegateCore::DelegateCore(const DelegateCore& other)
+    : _thunk(other._thunk),
+      _callee(other._callee),
+      _closure(other._closure),
+      _target(other._target),
+      _pin(other._pin),
+      _targetId(other._targetId),
+      _generation(other._generation) {
+    UpdatePinListing();
+}
+
+DelegateCore::~DelegateCore() {
+    if (_pin) {
+        PinnedDelegates& pinned = PinnedDelegateList();
+        const std::lock_guard lock(pinned.mutex);
+        pinned.listed.erase(this);
+    }
+}
 
 DelegateCore::DelegateCore(DelegateCore&& other) noexcept {
     Swap(other);
+}
+
+void DelegateCore::PinTarget() {
+    _pin = _target.lock();
+    UpdatePinListing();
+}
+
+void DelegateCore::UpdatePinListing() const {
+    PinnedDelegates& pinned = PinnedDelegateList();
+    const std::lock_guard lock(pinned.mutex);
+    if (_pin) {
+        pinned.listed.insert(this);
+    } else {
+        pinned.listed.erase(this);
+    }
+}
+
+void DelegateCore::AbandonPins() {
+    std::vector<std::shared_ptr<Object>> released;
+    {
+        PinnedDelegates& pinned = PinnedDelegateList();
+        const std::lock_guard lock(pinned.mutex);
+        for (const DelegateCore* delegate : pinned.listed) {
+            released.push_back(std::move(const_cast<DelegateCore*>(delegate)->_pin));
+        }
+        pinned.listed.clear();
+    }
+    // The targets go only now, since their destruction may end other delegates.
+    released.clear();
 }
 
 DelegateCore& DelegateCore::operator=(DelegateCore other) noexcept {
@@ -22,6 +84,10 @@ void DelegateCore::Swap(DelegateCore& other) noexcept {
     _pin.swap(other._pin);
     std::swap(_targetId, other._targetId);
     std::swap(_generation, other._generation);
+    if (_pin || other._pin) {
+        UpdatePinListing();
+        other.UpdatePinListing();
+    }
 }
 
 bool DelegateCore::operator==(const DelegateCore& other) const {

@@ -31,6 +31,11 @@ public:
     /// The delegate had a target, and will never call it again.
     bool isStale() const;
 
+    /// Lets go of every target that a pinned delegate still owns, calling none. A game that is torn down, as a killed
+    /// process is, never answers the one-shot completions that it was waiting on, and those pins would otherwise keep
+    /// the objects that wait in a cycle with what they wait for.
+    static void AbandonPins();
+
 protected:
     using Thunk = void (*)();
 
@@ -42,7 +47,7 @@ protected:
 
     void SetTarget(const Object& target);
     void CopyTarget(const DelegateCore& other);
-    void PinTarget() { _pin = _target.lock(); }
+    void PinTarget();
     bool Enter(CallGuard& guard) const;
 
     template <class>
@@ -58,6 +63,8 @@ protected:
 
 private:
     void Swap(DelegateCore& other) noexcept;
+    /// A delegate is listed exactly while it holds a pin.
+    void UpdatePinListing() const;
 };
 
 namespace detail {

@@ -78,6 +78,28 @@ TEST(Delegate, HoldsItsTargetOnlyWhenPinned) {
     subscription(1);
 }
 
+TEST(Delegate, AbandonedPinsLetTheirTargetsGoUncalled) {
+    auto bell = Make<Bell>();
+    const Weak<Bell> weak = bell;
+    const RingDelegate completion = RingDelegate(Bind<&Bell::Ring>(bell)).Pinned();
+    RingDelegate copy = completion;
+    RingDelegate moved = std::move(copy);
+    bell = nullptr;
+
+    DelegateCore::AbandonPins();
+    EXPECT_FALSE(weak);
+    completion(1);
+    moved(1);
+
+    // What is pinned afterwards is held again.
+    bell = Make<Bell>();
+    const Weak<Bell> next = bell;
+    const RingDelegate later = RingDelegate(Bind<&Bell::Ring>(bell)).Pinned();
+    bell = nullptr;
+    later(2);
+    EXPECT_EQ(next->rings, 2);
+}
+
 TEST(Delegate, OfAnOlderGenerationDoesNothing) {
     const auto bell = Make<Bell>();
     const RingDelegate method = Bind<&Bell::Ring>(bell);

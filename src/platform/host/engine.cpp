@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "base/delegate.h"
 #include "base/exceptions.h"
 #include "base/type_name.h"
 #include "platform/host/completion_queue.h"
@@ -73,6 +74,8 @@ Engine::~Engine() {
 }
 
 void Engine::TearDown() {
+    // Like a killed process, the engine answers nobody: what waits is let go of, not called.
+    DelegateCore::AbandonPins();
     _completions->Abandon();
     _scene->Dismantle();
     _events->Forget();
