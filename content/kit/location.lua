@@ -145,12 +145,13 @@ local function customizableParts(name, spec)
     return {with.CustomizableObject(fields)}, looks
 end
 
+-- The carrier bears the thing's name, under which the story plays "Tap" on it.
 local function tapParts(name)
     local rig = skeleton(name .. "Tap", {{"body"}, animations = {Tap = {body = m.squash {amount = 0.06, time = 0.45}}}})
     return {
         with.LockableInteractiveComponent {},
-        with.InteractiveObjectComponent {animation = "Tap:SkeletalBoneAnimated", lockableComponent = "."},
-        carrier("Tap", rig, {"../Body"}),
+        with.InteractiveObjectComponent {animation = name .. ":SkeletalBoneAnimated", lockableComponent = "."},
+        carrier(name, rig, {"../Body"}),
     }
 end
 
@@ -184,7 +185,7 @@ function location.thing(spec)
         isoBox(at, size), with.IsoView {}, own,
         (spec.tappable or spec.variants) and outline(table.unpack(size)) or false,
         spec.tappable and tapParts(name) or false,
-        node {"Body", spec.tappable and rider("Tap", "body") or false, looks},
+        node {"Body", spec.tappable and rider(name, "body") or false, looks},
         sortingLayer = isFlat and "Location - Floor" or nil, order = isFlat and 1 or nil,
     }
     local blocks = spec.blocks or spec.blocks == nil and not isFlat and (at[3] or 0) == 0
