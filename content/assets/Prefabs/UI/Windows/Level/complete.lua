@@ -116,7 +116,7 @@ template("EndLevelPopupWindow", ui.states("EndLevelPopupStateBehavior", ui.box {
     purse,
     result,
     ui.box {
-        "Onward", anchor = "BottomRight", at = {-180, 96}, size = {340, 132}, animated = true,
-        ui.button {"Skip", color = "Green", text = "Continue", size = {340, 132}},
+        "Onward", anchor = "BottomRight", at = {-210, 96}, size = {400, 132}, animated = true,
+        ui.button {"Skip", color = "Green", text = "Continue", size = {400, 132}},
     },
 }, "Stage3"))
