@@ -89,11 +89,12 @@ TutorialData Introduce(int level, Id id, Pieces pieces) {
     return OnLevel(level, id, {Tell({kPlaying}, std::move(pieces))});
 }
 
-/// `index` picks the booster's button, as the end of a path's node.
+/// `index` picks the booster's button, as the end of a path's node; without one, the first button and counter are
+/// found by their names.
 TutorialData InGameBooster(int level, Id id, const std::string& index, const ILocalizedString& text) {
     const std::string button = "BoosterView" + index;
-    return Introduce(level, id,
-                     {Text(text, Right), Shown(Element(button, Left)), Shown(Element(button + "/BoosterViewCounter"))});
+    const std::string counter = index.empty() ? "BoosterViewCounter" : button + "/BoosterViewCounter";
+    return Introduce(level, id, {Text(text, Right), Shown(Element(button, Left)), Shown(Element(counter))});
 }
 
 /// In the start window of the level after `finishedLevel`.
