@@ -79,3 +79,11 @@ Tap("ExitLevelWindow/Exit")
 WaitForWindow("StartLevel")
 ExpectEqual({Player().lives, Player().unlimitedLives, Player().boosters.Bombs}, {lives, true, 1}, "the lives and bombs")
 ExpectSaveAgrees("leaving with unlimited lives")
+
+-- A life is reported spent only where one was taken.
+ExpectEqual(Map(Events("analytics", "item_spent"), function(record) return record.params.item_id end), {"Life", "Bombs"},
+    "what was reported spent")
+ExpectEqual(Map(Filter(Journal("analytics"), function(record) return record.event:find("^level_") end),
+    function(record) return record.event end),
+    {"level_start", "level_fail", "level_start", "level_quit", "level_start", "level_fail", "level_start", "level_quit"},
+    "the events of the levels")
