@@ -11,6 +11,10 @@ end
 function CreateInteractiveEnvironment(f) return f.InteractiveEnvironment({StudyRemarks(f)}) end
 function PrepareLocation() GoTo(APARTMENT, function() Stage({CALVERIN, "Talk_1"}, {RUVORA, "Entrance"}) end) end
 function StartInvestigation() end
+function ApplyMission1Action0() ActionCompleted() end
+function ApplyMission1Action0Start() end
+function ApplyMission1Action0TimeUp() end
+function ApplyMission1Action0Completed() ActionCompleted() end
 ]])
     PreparePlayer(player)
 end
