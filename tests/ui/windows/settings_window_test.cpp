@@ -1,0 +1,148 @@
+// The settings window when the notification service fails to switch: the window says so and stays usable.
+#include "app/options/options.h"
+#include "app/settings/settings_controller.h"
+#include "economy/player/player_controller.h"
+#include "game_harness/log_capture.h"
+#include "game_harness/player_fixture.h"
+#include "game_harness/task_fixtures.h"
+#include "game_harness/window_fixture.h"
+#include "outward/notifications/push_notification_controller.h"
+#include "outward/social/facebook_controller.h"
+#include "service/save/sqlite_controller.h"
+#include "service/service_bindings.h"
+#include "ui/framework/controls/ui_toggle.h"
+#include "ui/windows/settings/show_settings_window_task.h"
+
+namespace calverin {
+namespace {
+
+class SettingsStandIn final : public Controller, public ISettingsController, public ICommunityOptions {
+public:
+    void OnCreated() override { SetupComplete(); }
+
+    const Ref<ILocalSettings>& localSettings() const override { return _localSettings; }
+    Ref<ITask> CreateShowSettingsPanelTask(Ref<IUISettingsPanel>) override { return nullptr; }
+    Ref<ITask> CreateHideSettingsPanelTask(Ref<IUISettingsPanel>) override { return nullptr; }
+    Ref<ITask> CreateShowSettingsWindowTask() override { return nullptr; }
+    Ref<ITask> CreateShowEnableNotifyWindowTask() override { return nullptr; }
+    Ref<ITask> CreateLoadCommunityIcons() override { return nullptr; }
+    bool IsEnableNotifyWindowOpened() const override { return false; }
+    void SetSoundEnabled(bool value) override { _localSettings->setSoundEnabled(value); }
+    void SetMusicEnabled(bool value) override { _localSettings->setMusicEnabled(value); }
+    void SetShowedKeyPoints(const KeyPointNumbers&) override {}
+    void AddShowedKeyPoints(const KeyPointNumbers&) override {}
+    void SetNotifyEnabled(bool value) override { stored.push_back(value); }
+    void OpenSupport() override {}
+    void OpenMark() override {}
+    void RequestStoreReview() override {}
+    void OpenCommunity(const ICommunity&) override {}
+
+    const std::string& supportUrl() const override { return _url; }
+    const std::string& applicationUrl() const override { return _url; }
+    const std::vector<Ref<ICommunity>>& communities() const override { return _communities; }
+
+    std::vector<bool> stored;
+
+private:
+    LogSection defaultLogSection() const override { return LogSection::Settings; }
+
+    Ref<ILocalSettings> _localSettings = Make<LocalSettings>();
+    std::string _url = "https://example.org/calverin/support";
+    std::vector<Ref<ICommunity>> _communities;
+};
+
+/// The service is off and the system allows it; each switch is a task that the test ends.
+class NotificationsStandIn final : public Controller, public IPushNotificationController {
+public:
+    void OnCreated() override { SetupComplete(); }
+
+    bool IsNotificationsOn() const override { return false; }
+    bool IsNotificationsAllowed() const override { return true; }
+    void ScheduleNotificationIfEnabled(const PushNotification&) override {}
+    void CancelScheduledNotification(int) override {}
+    void CancelAllScheduledNotifications() override {}
+    Ref<ITask> CreatePushNotificationInitialize() override { return nullptr; }
+    Ref<ITask> CreatePushNotificationSetup(Ref<IPlayerSettings>, bool) override { return nullptr; }
+    Ref<ITask> CreatePushNotificationOfferEnable(Ref<IPlayerSettings>) override { return nullptr; }
+    Ref<ITask> CreatePushNotificationSetEnabled(bool) override { return switches.emplace_back(Make<ScriptedTask>()); }
+    Ref<ITask> CreatePushNotificationSystemSettings() override { return nullptr; }
+    Ref<ITask> CreatePushNotificationSchedule(PushNotification, int) override { return nullptr; }
+    Ref<ITask> CreatePushNotificationCancelOne(int) override { return nullptr; }
+    Ref<ITask> CreatePushNotificationHideOne(int) override { return nullptr; }
+    Ref<ITask> CreatePushNotificationCancelAll() override { return nullptr; }
+    Ref<ITask> CreatePushNotificationHideAll() override { return nullptr; }
+
+    std::vector<Ref<ScriptedTask>> switches;
+
+private:
+    LogSection defaultLogSection() const override { return LogSection::Push; }
+};
+
+class SettingsWindowTest : public WindowFixture {
+protected:
+    SettingsWindowTest() {
+        BindService(container());
+        SetupSQLiteController(container());
+        AssembleEconomy(container(), calls);
+        facebook->Setup();
+        container()
+            .BindTo<ISettingsController>(settings)
+            .BindTo<IPushNotificationController>(notifications)
+            .BindTo<IFacebookController>(facebook);
+        const Outcome connected;
+        const Outcome authenticated;
+        Shared<ISQLiteController>().Connect(connected.callback());
+        StepUntil([&] { return connected.isDone(); });
+        Shared<IAuthService>().Auth(authenticated.callback());
+        StepUntil([&] { return authenticated.isDone(); });
+        ApplyAuthentication(container(), authenticated.data().As<AuthResponseData>());
+        window = MakeWindow<UISettingsWindow>("Prefabs/UI/Windows/Settings/SettingsWindow");
+    }
+
+    Outcome OpenSettings() {
+        const Ref<IPlayerSettings> playerSettings = Shared<IPlayerController>().current()->settings();
+        return Open(NewTask<ShowSettingsWindowTask>(window, settings, playerSettings));
+    }
+    bool isRemindersSwitchOn() const { return window->settingsTabDisplay().notifyButtonDisplay()->isOn(); }
+
+    LogCapture log;
+    EconomyCalls calls;
+    Ref<SettingsStandIn> settings = Make<SettingsStandIn>();
+    Ref<NotificationsStandIn> notifications = Make<NotificationsStandIn>();
+    Ref<FacebookController> facebook = Make<FacebookController>();
+    Ref<UISettingsWindow> window;
+};
+
+TEST_F(SettingsWindowTest, AFailedSwitchOfTheServiceIsShownAndTheWindowStaysUsable) {
+    Shared<IPlayerController>().current()->settings()->setNotifyEnabled(false);
+    const Outcome shown = OpenSettings();
+    Tap("Reminders");
+    Step();
+    ASSERT_EQ(notifications->switches.size(), 1u);
+    notifications->switches[0]->Fail(Make<Error>("Tolvo.Calverin.PushNotification", 5, "Change failed", "Try again"));
+    StepSeconds(1);
+    SavePicture("settings-switch-failed");
+    EXPECT_FALSE(shown.isDone());
+    EXPECT_FALSE(isRemindersSwitchOn());
+    ASSERT_EQ(windows().openedWindows().size(), 2u);
+    EXPECT_EQ(windows().openedWindows().back()->window(), CalverinWindow::Alert);
+    EXPECT_EQ(settings->stored, std::vector<bool>{});
+    Tap("Ok");
+    Settle();
+    ASSERT_EQ(windows().openedWindows().size(), 1u);
+
+    Tap("Reminders");
+    Step();
+    ASSERT_EQ(notifications->switches.size(), 2u);
+    notifications->switches[1]->Succeed(true);
+    Step();
+    EXPECT_EQ(settings->stored, std::vector<bool>{false});
+
+    Tap("Close");
+    Settle();
+    EXPECT_TRUE(shown.succeeded());
+    EXPECT_FALSE(windows().HasOpenedWindows());
+}
+
+}  // namespace
+}  // namespace calverin
