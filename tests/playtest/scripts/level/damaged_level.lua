@@ -22,7 +22,7 @@ for _, case in ipairs(cases) do
     damage()
     Launch()
     FollowStoryUntil(function() return State().window == "Alert" end, "the alert for " .. what, 60)
-    ExpectEqual(Text("UIAlertWindow"), Localize("error_title") .. "\n" .. Localize(message) .. "\nOK", "the alert for " .. what)
+    ExpectEqual(Text("UIAlertWindow"), Localize("error_title") .. "\n" .. Localize(message) .. "\n" .. Localize("alert_button_ok"), "the alert for " .. what)
     Tap("UIAlertWindow/Ok")
     FollowStoryUntilIdle()
     ExpectEqual({Player().lives, Sql("SELECT level, reason FROM player_game")}, {5, attempt}, "the lives and attempt for " .. what)
