@@ -165,3 +165,15 @@ Shot("input_name_typed")
 Tap("Windows/Ok")
 WaitUntilGone("InputNameWindow")
 ExpectEqual({Player().mouseName, saved("mouseName")}, {"Josephine", "Josephine"}, "the new name")
+
+-- What the windows told the analytics.
+local function reported(event) return Map(Events("analytics", event), function(record) return record.params end) end
+ExpectEqual(reported("EnigmaAnswerSend"), {{answer = 2, uid = "capital"}, {answer = 1, uid = "english_drink"}}, "the answers")
+ExpectEqual(reported("EnigmaAnswerResult"), {{isRight = false, uid = "capital"}, {isRight = true, uid = "english_drink"}},
+    "the verdicts")
+ExpectEqual(#reported("store_opened"), 2, "the openings of the timer window")
+ExpectEqual(reported("ProductPurchase"),
+    {{count = 1, currencyType = "Coins", currencyUid = "", price = 1000, type = "SpeedUpAction", uid = "calverin.actions.speed_up"}},
+    "the speed-up bought")
+ExpectEqual(reported("MissionComplete"), {{chapter = 2, missionNum = 4, season = 1}}, "the task done")
+ExpectEqual(reported("SetMouseName"), {{custom = true, first = true}}, "the naming")
