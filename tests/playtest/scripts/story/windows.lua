@@ -166,12 +166,23 @@ Tap("Windows/Ok")
 WaitUntilGone("InputNameWindow")
 ExpectEqual({Player().mouseName, saved("mouseName")}, {"Josephine", "Josephine"}, "the new name")
 
+-- The counters at the top open the windows of what they count.
+local counters = {{"LivesPanel", "Lives", "Close"}, {"CashPanel", "Bank", "Close"}, {"StarsPanel", "StarsPopup", "Continue"}}
+for _, counter in ipairs(counters) do
+    Tap(counter[1] .. "/Counter/Area")
+    WaitForWindow(counter[2])
+    Wait(0.5)
+    Tap("Windows/" .. counter[3])
+    WaitUntil(function() return not State().window end, "the window " .. counter[2] .. " to close")
+end
+
 -- What the windows told the analytics.
 local function reported(event) return Map(Events("analytics", event), function(record) return record.params end) end
 ExpectEqual(reported("EnigmaAnswerSend"), {{answer = 2, uid = "capital"}, {answer = 1, uid = "english_drink"}}, "the answers")
 ExpectEqual(reported("EnigmaAnswerResult"), {{isRight = false, uid = "capital"}, {isRight = true, uid = "english_drink"}},
     "the verdicts")
-ExpectEqual(#reported("store_opened"), 2, "the openings of the timer window")
+ExpectEqual(#Filter(reported("store_opened"), function(params) return params.itemType == "SpeedUpAction" end), 2,
+    "the openings of the timer window")
 ExpectEqual(reported("ProductPurchase"),
     {{count = 1, currencyType = "Coins", currencyUid = "", price = 1000, type = "SpeedUpAction", uid = "calverin.actions.speed_up"}},
     "the speed-up bought")
