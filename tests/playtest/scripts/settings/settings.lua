@@ -50,6 +50,16 @@ ExpectEqual({#Events("social_login", "loggedIn"), #Events("analytics", "user_sig
 Tap("SettingsWindow/SettingsPage/Club/Connect")
 WaitFor("SettingsWindow/SettingsPage/Club/Connect/SignIn")
 ExpectEqual({#Events("social_login", "loggedOut"), Text("SettingsWindow/SettingsPage/Club/Motivation")}, {1, motivation}, "the log-out")
+-- A network that refuses: an alert, and the button may be tapped again.
+SetServiceMode("social_login", "Refuse")
+ExpectError("Can't login to Facebook")
+Tap("SettingsWindow/SettingsPage/Club/Connect")
+WaitForWindow("Alert")
+Shot("sign_in_refused")
+Tap("UIAlertWindow/Ok")
+WaitForWindow("Settings")
+Expect(FindTappable("SettingsWindow/SettingsPage/Club/Connect/SignIn"), "the sign-in to be offered again")
+SetServiceMode("social_login", "Answer")
 
 Tap("SettingsWindow/SettingsPage/Support")
 Tap("SettingsWindow/SettingsPage/Rate")
