@@ -164,7 +164,8 @@ local function outline(x, y, z)
     return with.PolygonCollider2D {points = points}
 end
 
---- thing {"Name", at = {x, y, z}, size = {x, y, z}, look =, further behaviours and children...}, with these options:
+--- thing {"Name", at = {x, y, z}, size = {x, y, z}, look =, further behaviours and children...}: a rig for a look is
+--- played by the thing's name. The options:
 ---   states = {{"Cold", look}, {"Lit", look}}  a state object, which starts in the first; a state may have no look
 ---   variants = {look, look, look}             a customizable object; with `customized` it starts as the first of them
 ---   tappable = true                           it answers a tap anywhere on its box
@@ -178,7 +179,9 @@ function location.thing(spec)
     elseif spec.states then
         own, looks = stateParts(name, spec.states)
     else
-        own, looks = {}, {shownLook("Look", name, spec.look)}
+        -- A rig answers Play and SetEnd by the thing's name.
+        own = type(spec.look) == "table" and {with.AnimatedView {skeletonProvider = "Body/Look"}} or {}
+        looks = {shownLook("Look", name, spec.look)}
     end
     local isFlat = size[3] == 0
     local parts = {

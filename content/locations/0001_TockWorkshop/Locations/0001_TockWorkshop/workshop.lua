@@ -5,6 +5,7 @@ local d = require "kit.draw"
 local f = require "kit.furniture"
 local iso = require "kit.iso"
 local location = require "kit.location"
+local m = require "kit.motion"
 
 local UID = "0001_TockWorkshop"
 local at, block, thing, point = f.at, iso.block, location.thing, location.point
@@ -23,6 +24,28 @@ local function wallClock(name, side, place, color, hour)
         f.clockFace(29, -68, 26, c.brass, hour),
     })
 end
+
+-- The cuckoo lives behind the little door under the roof, and comes out when the story asks.
+local CUCKOO = {0.1, 1.2, 1.7}
+local function onTheWall(name, picture) return iso.sprite(name, CUCKOO, iso.left({0, 1.2}, d.shadow(picture, 4))) end
+local cuckooClock = {
+    {"clock", sprite = onTheWall("CuckooClock", {
+        d.rod("M28-20V6M48-20V-4", c.brass, 2, 0), d.solid(d.ellipse(28, 10, 5, 11), c.walnut, {line = 1}), d.solid(d.ellipse(48, 2, 5, 11), c.walnut, {line = 1}),
+        d.wood("M10-20V-76L38-100L66-76V-20Z"), d.rod("M2-72L38-104L74-72", c.red, 7, 2), f.clockFace(38, -44, 19, c.brass, 4), d.fill(d.circle(38, -77, 9), c.ink),
+    })},
+    {"door", sprite = onTheWall("CuckooDoor", d.ball(38, -76, 6, c.gold, 1))},
+    {"bird", sprite = onTheWall("Cuckoo", {
+        d.solid("M26-74C26-88 40-92 46-84L56-86L48-80C50-70 40-64 30-68Z", c.tan, {line = 1.5}),
+        d.solid("M30-76Q36-84 44-78Q38-72 30-76Z", c.light(c.tan, 0.3), {line = 1, bevel = 1}), d.fill(d.circle(42, -84, 1.8), c.ink),
+    }), alpha = 0},
+    animations = {
+        Cuckoo = {
+            bird = {m.fadeIn {time = 0.15}, m.slideIn {time = 0.3, x = -14}, m.hop {at = 0.4, height = 6, time = 0.25}, m.hop {at = 0.7, height = 6, time = 0.25}, m.fadeOut {at = 1.1, time = 0.2}},
+            door = {m.fadeOut {time = 0.1}, m.fadeIn {at = 1.2, time = 0.15}},
+            duration = 1.4,
+        },
+    },
+}
 
 local function highWindow(pane)
     return {d.wood(d.rect(0, -76, 116, 76, 4)), d.fill(d.rect(8, -68, 100, 60), d.linear({c.midnight, c.indigo}, 90)), d.sparkle(86, -52, 5), pane, d.wood(d.rect(-6, -6, 128, 10, 3))}
@@ -84,10 +107,7 @@ location.scene(UID, {
         {"Broken", highWindow(d.fill("M8-68H70L52-52L40-60L30-38L8-28ZM108-8H44L68-22L80-14L92-40L108-46Z", GLASS, 0.6))},
         {"Mended", highWindow({d.fill(d.rect(8, -68, 100, 60), GLASS, 0.3), d.rod("M58-68V-8", c.wood, 4, 1)})},
     }}),
-    f.hung("CuckooClock", "right", {10.9, 5.4, 2.1}, {1.2, 1.7}, {
-        d.rod("M28-20V6M48-20V-4", c.brass, 2, 0), d.solid(d.ellipse(28, 10, 5, 11), c.walnut, {line = 1}), d.solid(d.ellipse(48, 2, 5, 11), c.walnut, {line = 1}),
-        d.wood("M10-20V-76L38-100L66-76V-20Z"), d.rod("M2-72L38-104L74-72", c.red, 7, 2), f.clockFace(38, -44, 19, c.brass, 4), d.fill(d.circle(38, -77, 9), c.ink), d.ball(38, -76, 6, c.gold, 1),
-    }, {tappable = true}),
+    thing {"CuckooClock", at = {10.9, 5.4, 2.1}, size = CUCKOO, blocks = false, tappable = true, look = cuckooClock},
     f.hung("Sconce", "left", {3.9, 9.9, 2.2}, {1, 1}, f.sconce()),
     f.hung("FarSconce", "right", {10.9, 1.9, 2.6}, {1, 1}, f.sconce()),
     wallClock("WallClock1", "left", {7.3, 9.9, 2.7}, c.plum, 2),

@@ -5,6 +5,7 @@ local d = require "kit.draw"
 local f = require "kit.furniture"
 local iso = require "kit.iso"
 local location = require "kit.location"
+local m = require "kit.motion"
 
 local UID = "0002_LanternSquare"
 local at, block, thing, point = f.at, iso.block, location.thing, location.point
@@ -43,6 +44,18 @@ local function shopWindow(x, width, goods)
 end
 local function signboard(x, width, color, emblem) return {d.brassFrame(x + width / 2, -165, width, 42, 8, 4, function(opening) return d.fill(opening, color) end), d.at(x + width / 2, -165, emblem)} end
 local function gavel() return d.group {rotate = -25, d.rod("M-24 0H12", c.wood, 5, 1), d.solid(d.box(16, 0, 14, 26, 3), c.gold, {line = 1, bevel = 1})} end
+
+-- The auction's bill, over which the Festival's strip is pasted when the square is dressed.
+local POSTER = {0.1, 0.9, 1.2}
+local function onTheWall(name, picture) return iso.sprite(name, POSTER, iso.left({0, 0.9}, d.shadow(picture, 4))) end
+local poster = {
+    {"bill", sprite = onTheWall("Poster", {d.parchment(d.rect(0, -76, 58, 76, 2)), d.at(30, -52, gavel()), d.stroke("M10-28H48M10-18H48M10-9H36", c.sepia, 3)})},
+    {"strip", sprite = onTheWall("FestivalStrip", d.group {rotate = -14, x = 29, y = -30,
+        d.solid(d.rect(-36, -11, 72, 22, 3), c.plum, {line = 1.5, bevel = 1}), d.stroke("M-30-6H30M-30 6H30", c.gold, 1.5, 0.8),
+        d.glow(0, 0, 16, c.amber, 0.6), d.solid("M-5 5V-4Q0-10 5-4V5Z", c.lamplight, {line = 1, bevel = 1}),
+    }), alpha = 0},
+    animations = {Paste = {strip = {m.fadeIn {time = 0.2}, m.slideIn {time = 0.35, y = 24}}}},
+}
 
 local function stripes(width, depth, color)
     return {d.fill(d.rect(0, -depth, width, depth), c.cream), times(math.floor(width / 32 + 0.5), function(index) return d.fill(d.rect(index * 32 - 32, -depth, 16, depth), color) end)}
@@ -122,7 +135,7 @@ location.scene(UID, {
         return {d.solid(d.rect(index * 27 + 22, -84, 11, 46, 2), c.cream, {line = 1, bevel = 1}), d.ball(index * 27 + 27, -93, 5, c.orange, 0)}
     end))),
     thing {"Bunting", at = {1, 11.5, 3}, size = FLAGS, blocks = false, states = {{"None"}, {"Hung", iso.sprite("Flags", FLAGS, iso.right({0, 0}, bunting))}}},
-    f.hung("Poster", "right", {12.7, 7.5, 0.9}, {0.9, 1.2}, {d.parchment(d.rect(0, -76, 58, 76, 2)), d.at(30, -52, gavel()), d.stroke("M10-28H48M10-18H48M10-9H36", c.sepia, 3)}, {tappable = true}),
+    thing {"Poster", at = {12.7, 7.5, 0.9}, size = POSTER, blocks = false, tappable = true, look = poster},
     f.hung("Ladder", "left", {4.6, 11.6, 0}, {0.7, 2.4}, d.rod("M6 0V-150M38 0V-150M6-22H38M6-50H38M6-78H38M6-106H38M6-134H38", c.wood, 5, 2), {tappable = true}),
 
     thing {"Glass", at = {2.4, 10.2}, size = SHARDS, states = {{"Shards", iso.sprite("Shards", SHARDS, iso.top({0, 0}, times(11, function()
