@@ -5,13 +5,15 @@
 #include "content/inspect/language_checks.h"
 #include "content/inspect/level_checks.h"
 #include "content/inspect/pack_engine.h"
+#include "content/inspect/story_checks.h"
 #include "content/inspect/template_checks.h"
 
 namespace calverin::content {
 namespace {
 
 constexpr void (*kChecks[])(Inspection&) = {
-    CheckTranslations, CheckTextsOfCode, CheckLocalizedAssets, CheckAnimations, CheckTemplates, CheckLevels,
+    CheckTranslations, CheckTextsOfCode, CheckLocalizedAssets, CheckAnimations,
+    CheckTemplates,    CheckLevels,      CheckStories,
 };
 
 }  // namespace

@@ -26,6 +26,8 @@ public:
     /// Visits the assets in scope whose path ends so. What `visit` throws is reported at the asset's source.
     void ForEach(std::string_view pathEnd, const std::function<void(const SourceAsset&)>& visit);
     bool Covers(const Location& where) const;
+    /// Runs `work`; what it throws is reported at `where`.
+    void Guard(const Location& where, const std::function<void()>& work) { _problems.Guard(where, work); }
     void Report(const Location& where, std::string message);
 
 private:

@@ -1,0 +1,103 @@
+// The check of the chapter scripts, on a room of the kit and a chapter that gets much wrong.
+#include "content/content_fixture.h"
+#include "content/inspect/check.h"
+
+namespace calverin::content {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kRoom = R"(
+    local location = require "kit.location"
+    location.scene("0009_Room", {
+        size = {4, 4},
+        location.thing {"Lamp", at = {1, 1}, size = {1, 1, 1}, tappable = true, states = {{"Off"}, {"On"}}},
+        location.point {"Door", at = {3, 3}},
+        location.marker {"mission_action_2_0", at = {2, 2}},
+        node {"Calverin"},
+    }))";
+
+/// A story with what the game needs of it; each case spoils one function.
+constexpr const char* kStory = R"(
+function CreateChapter(f)
+    return f.Chapter(1, 5, "t", {f.Character("Calverin", "n")}, {f.Location("0009_Room", {"0009_Room"})},
+        {f.KeyPointPage(1, "p", {0})})
+end
+function CreateInvestigation(f)
+    return f.Investigation(1, {f.Mission(1, "m", {0}, {f.SimpleAction()}, 1), f.Mission(2, "m", {1}, {f.ActionWithTimer(60, "w")}, 1)})
+end
+function CreateInteractiveEnvironment(f)
+    local tap = f.InteractiveAction(function() WalkToObject("Calverin", "Lamp") end)
+    return f.InteractiveEnvironment({f.InteractiveLocation("0009_Room", {f.InteractiveObject("Lamp", {{tap}})})})
+end
+function PrepareLocation() SetupLocation(function() SetState("Lamp", "Off") SetTo("Calverin", "Door") end) ChangeLocation("0009_Room") end
+function StartInvestigation() StartDialog() EndDialog() end
+function ApplyMission1Action0() Walk("Calverin", "Door") SetState("Lamp", "On") ActionCompleted() end
+function ApplyMission2Action0Start() MoveCamera("Lamp", 1) end
+function ApplyMission2Action0TimeUp() end
+function ApplyMission2Action0Completed() ActionCompleted() InvestigationCompleted() end
+function ApplyMissionActionBeforeNextChapter() end
+)";
+
+class StoryCheck : public ContentFixture {
+protected:
+    /// The problems once the first `replaced` of the story, or of the room, has become `by`.
+    std::vector<std::string> Check(const std::string& replaced = "", const std::string& by = "", bool inRoom = false) {
+        std::string story = kStory;
+        std::string room = kRoom;
+        if (!replaced.empty()) {
+            std::string& text = inRoom ? room : story;
+            const std::size_t at = text.find(replaced);
+            EXPECT_NE(at, std::string::npos) << replaced;
+            text.replace(at, replaced.size(), by);
+        }
+        Write("locations/0009_Room/Locations/0009_Room/room.lua", room);
+        Write("scripts/common.lua", "");
+        Write("scripts/s01c05/script.lua", story);
+        Build();
+        Problems problems;
+        CheckContent(catalogue, pack(), {"scripts", "locations"}, problems);
+        return problems.Describe();
+    }
+};
+
+TEST_F(StoryCheck, AStoryThatTheGameCanPlayAndReplayPasses) {
+    EXPECT_THAT(Check(), testing::IsEmpty());
+}
+
+TEST_F(StoryCheck, ItFindsWhatWouldStallPlayOrLoseTheSceneOnReplay) {
+    const struct {
+        const char* replaced;
+        const char* by;
+        const char* problem;
+        bool inRoom = false;
+    } cases[] = {
+        {R"(f.Character("Calverin", "n"))", R"(f.Character("Tock", "n"))", "does not cast \"Calverin\""},
+        {R"({f.KeyPointPage(1, "p", {0})})", R"({f.KeyPointPage(1, "p", {2})})",
+         "a key-point page with the dependencies {0}"},
+        {R"(f.Mission(2, "m", {1})", R"(f.Mission(2, "m", {})", "mission 2 has no dependencies"},
+        {R"(f.Mission(2, "m", {1})", R"(f.Mission(3, "m", {1})", "mission 3 stands where mission 2 belongs"},
+        {"ApplyMission2Action0Completed", "ApplyMission2Action0Done", "no function ApplyMission2Action0Completed"},
+        {R"(SetState("Lamp", "Off"))", R"(Customize("Lamp"))", "Customize cannot stand in SetupLocation"},
+        {R"(SetState("Lamp", "On"))", R"(SetState("Lamp", "Blue"))", "SetState names in the state \"Blue\""},
+        {R"(Walk("Calverin", "Door"))", R"(Walk("Calverin", "Window"))", "the point \"Window\", which 0009_Room lacks"},
+        {R"(Walk("Calverin", "Door"))", R"(WalkToObject("Calverin", "Lamp"))", "WalkToObject is for taps"},
+        {R"(WalkToObject("Calverin", "Lamp"))", "Delay(1)", "the tap on Lamp: Delay cannot stand in a tap"},
+        {"StartDialog() EndDialog()", "StartDialog()", "StartInvestigation: leaves a dialog open"},
+        {"ApplyMission2Action0TimeUp() end", "ApplyMission2Action0TimeUp() StartDialog() EndDialog() end",
+         "ApplyMission2Action0TimeUp: shows a dialog"},
+        {"ActionCompleted() InvestigationCompleted()", "ActionCompleted()", "InvestigationCompleted; 0 do"},
+        {R"(ActionCompleted() end)", R"(ActionCompleted() InvestigationCompleted() end)", "closes the case before"},
+        {R"(MoveCamera("Lamp", 1))", R"(ChangeLocation("0009_Room") Customize("Lamp"))",
+         "Customize must come before the ChangeLocation"},
+        {R"(MoveCamera("Lamp", 1))", "count = (count or 0) + 1", "changes the global count"},
+        {R"(MoveCamera("Lamp", 1))", "Delay(math.random(3))", "calls math.random"},
+        {"\"mission_action_2_0\"", "\"mission_action_2_1\"", "has no marker \"mission_action_2_0\"", true},
+    };
+    for (const auto& [replaced, by, problem, inRoom] : cases) {
+        EXPECT_THAT(Check(replaced, by, inRoom), testing::Contains(HasSubstr(problem))) << by;
+    }
+}
+
+}  // namespace
+}  // namespace calverin::content

@@ -1,0 +1,683 @@
+#include "content/inspect/story_checks.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "base/text.h"
+#include "platform/script/script_interpreter.h"
+#include "story/chapter/chapter_data.h"
+#include "story/investigation/investigation_data.h"
+#include "story/location/interactive/interactive_data.h"
+#include "story/script/runner/data_factory.h"
+#include "story/script/runner/script_conversions.h"
+
+namespace calverin::content {
+namespace {
+
+constexpr std::string_view kScriptsFolder = "Streaming/Scripts/";
+constexpr std::string_view kCommonScript = "Streaming/Scripts/common.txt";
+constexpr std::string_view kChapterScript = "/script.txt";
+constexpr std::string_view kPlayer = "Calverin";
+constexpr std::string_view kAssistant = "Ruvora";
+/// Behind the levels of every location that has no picture of its own; the first chapters have one for each.
+constexpr std::string_view kCommonBackdrop = "0000_CalverinApartment";
+
+// What a scene holds, as the game looks it up: by name, the first in hierarchy order -------------------------------
+
+struct SceneObject {
+    std::set<std::string, std::less<>> behaviours;
+    std::vector<std::string> states;
+
+    bool Has(std::string_view behaviour) const { return behaviours.contains(behaviour); }
+};
+
+using Scene = std::map<std::string, SceneObject, std::less<>>;
+
+void IndexObjects(const Json& object, Scene& scene) {
+    SceneObject entry;
+    for (const Json& behaviour : object["behaviours"].items()) {
+        const std::string kind = behaviour["behaviour"].StringOr("");
+        if (kind == "StateObject") {
+            for (const Json& state : behaviour["states"].items()) {
+                entry.states.push_back(state.StringOr(""));
+            }
+        }
+        entry.behaviours.insert(kind);
+    }
+    scene.emplace(object["name"].StringOr(""), std::move(entry));
+    for (const Json& child : object["children"].items()) {
+        IndexObjects(child, scene);
+    }
+}
+
+bool IsAnimated(const SceneObject& object) {
+    return object.Has("AnimatedView") || object.Has("EngineAnimatedView") || object.Has("GhostAnimatedView") ||
+           object.Has("IsoCharacter2DView") || object.Has("IsoCharacter3DView");
+}
+
+bool IsTutorialTarget(const SceneObject& object) {
+    return std::any_of(object.behaviours.begin(), object.behaviours.end(),
+                       [](const std::string& kind) { return kind.starts_with("TutorialTarget"); });
+}
+
+// A run of the script in which every call of the game is written down ------------------------------------------------
+
+struct Call {
+    std::string operation;
+    std::vector<std::string> texts;
+    /// Made inside the function of a `SetupLocation`.
+    bool isSetup = false;
+
+    const std::string& operator[](std::size_t index) const {
+        static const std::string none;
+        return index < texts.size() ? texts[index] : none;
+    }
+};
+
+/// The globals that run the function they are given at once, and those that do nothing else.
+constexpr std::string_view kComposing[] = {"Parallel", "Sequence", "SetupLocation"};
+constexpr std::string_view kOperations[] = {
+    "Walk",
+    "SetTo",
+    "StartDialog",
+    "EndDialog",
+    "SetupAnim",
+    "Say",
+    "SetActive",
+    "Delay",
+    "Play",
+    "SetEnd",
+    "ChangeLocation",
+    "MoveCamera",
+    "CameraTo",
+    "InvestigationCompleted",
+    "ShowChapterTitle",
+    "ShowInputNameWindow",
+    "ActionCompleted",
+    "PlayLevel",
+    "ShowLocationCaption",
+    "ZoomCamera",
+    "MoveTo",
+    "ApplyAnim",
+    "ResetAnim",
+    "SetPlayerCharacter",
+    "OfferEnableNotifications",
+    "FadeIn",
+    "FadeOut",
+    "Speech",
+    "SetInteractive",
+    "SetAllInteractive",
+    "SetLock",
+    "SetState",
+    "ShowAnimatedEmotion",
+    "WalkToObject",
+    "ShakeCamera",
+    "Customize",
+    "CleanCustomize",
+    "SetCustomizableLock",
+    "CustomizableStatePlay",
+    "TmpAction",
+};
+
+std::string TextOf(const ScriptValue& value) {
+    return std::visit(
+        [](const auto& item) -> std::string {
+            using T = std::decay_t<decltype(item)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                return item;
+            } else if constexpr (std::is_same_v<T, double>) {
+                return fmt::format("{}", item);
+            } else if constexpr (std::is_same_v<T, bool>) {
+                return item ? "true" : "false";
+            } else {
+                return "";
+            }
+        },
+        value.variant());
+}
+
+class StoryRun {
+public:
+    StoryRun(const std::string& common, const std::string& chapter) : _script(ScriptInterpreter::Create()) {
+        for (const std::string_view name : kOperations) {
+            _script->SetGlobal(std::string(name), Record(name));
+        }
+        for (const std::string_view name : kComposing) {
+            _script->SetGlobal(std::string(name), Compose(name));
+        }
+        _script->SetGlobal("__Misused", [this](const ScriptArguments& arguments) {
+            _misused.insert(arguments[0].AsText());
+            return ScriptValue();
+        });
+        _script->Run(
+            "math.random = function() __Misused('math.random') return 1 end\n"
+            "math.randomseed = function() __Misused('math.randomseed') end",
+            "checks");
+        _script->Run(common, "common.lua");
+        _script->Run(chapter, "script.lua");
+        _script->Run("__known = {}\nfor name, value in pairs(_G) do __known[name] = value end", "checks");
+    }
+
+    template <class Data>
+    Data Describe(const std::string& function) {
+        const Ref<ScriptFunction> found = _script->FindFunction(function);
+        if (!found) {
+            throw ContentError(fmt::format("the script has no function {}", function));
+        }
+        return FromScript<Data>(found->Call({ScriptValue(Make<DataFactory>())}));
+    }
+
+    bool Defines(const std::string& function) { return _script->FindFunction(function) != nullptr; }
+
+    /// The calls that the function makes, and the globals that it changes or the chances that it takes.
+    std::vector<Call> Calls(const std::function<void()>& function) {
+        _calls.clear();
+        _misused.clear();
+        function();
+        _script->Run("for name, value in pairs(_G) do if __known[name] ~= value then __Misused(name) end end",
+                     "checks");
+        return std::exchange(_calls, {});
+    }
+
+    std::vector<Call> Calls(const std::string& function) {
+        return Calls([&] { _script->FindFunction(function)->Call(); });
+    }
+
+    const std::set<std::string>& misused() const { return _misused; }
+
+private:
+    HostFunction Record(std::string_view name) {
+        return [this, name](const ScriptArguments& arguments) {
+            Call call{std::string(name), {}, _setupDepth > 0};
+            for (std::size_t index = 0; index < arguments.size(); ++index) {
+                call.texts.push_back(TextOf(arguments[index]));
+            }
+            _calls.push_back(std::move(call));
+            return ScriptValue();
+        };
+    }
+
+    HostFunction Compose(std::string_view name) {
+        return [this, name](const ScriptArguments& arguments) {
+            _calls.push_back({std::string(name), {}, _setupDepth > 0});
+            const bool isSetup = name == "SetupLocation";
+            _setupDepth += isSetup;
+            if (const Ref<ScriptFunction> function = arguments[0].AsFunction()) {
+                function->Call();
+            }
+            _setupDepth -= isSetup;
+            return ScriptValue();
+        };
+    }
+
+    Ref<ScriptInterpreter> _script;
+    std::vector<Call> _calls;
+    std::set<std::string> _misused;
+    int _setupDepth = 0;
+};
+
+// The rules ------------------------------------------------------------------------------------------------------
+
+/// Follows a chapter from its start to its end, as the game plays it and as a replay rebuilds it.
+class ChapterCheck {
+public:
+    ChapterCheck(Inspection& inspection, const SourceAsset& script, StoryRun& run)
+        : _inspection(inspection), _script(script), _run(run) {}
+
+    void Check() {
+        _chapter = _run.Describe<ChapterData>("CreateChapter");
+        _investigation = _run.Describe<InvestigationData>("CreateInvestigation");
+        const auto environment = _run.Describe<InteractiveEnvironmentData>("CreateInteractiveEnvironment");
+        LoadPlaces();
+        CheckChapter();
+        CheckMissions();
+        FollowStory();
+        CheckTaps(environment);
+    }
+
+private:
+    void Report(const std::string& message) { _inspection.Report(_script.origin, message); }
+    void Report(const std::string& function, const std::string& message) { Report(function + ": " + message); }
+
+    bool IsChapter(int season, int chapter) const { return _chapter.season == season && _chapter.num == chapter; }
+
+    void LoadPlaces() {
+        for (const auto& location : _chapter.locations.value_or(std::vector<std::optional<LocationData>>{})) {
+            if (!location || location->scenes.empty()) {
+                Report("a location of the chapter has no scene");
+                continue;
+            }
+            const std::string path =
+                fmt::format("Assets/BundlesContent/Locations/{}/{}.scene", location->uid, location->scenes.front());
+            const SourceAsset* scene = _inspection.catalogue().Find(path);
+            if (!scene) {
+                Report(fmt::format("the location {} has no scene {}", location->uid, location->scenes.front()));
+                continue;
+            }
+            IndexObjects(scene->data, _scenes[location->uid]);
+            CheckScene(location->uid, _scenes[location->uid]);
+            CheckBackdrop(location->uid);
+        }
+        for (const auto& character : _chapter.characters.value_or(std::vector<std::optional<CharacterData>>{})) {
+            if (character) {
+                _cast.insert(character->uid);
+            }
+        }
+    }
+
+    void CheckScene(const std::string& uid, const Scene& scene) {
+        const auto view = scene.find("SceneView");
+        if (view == scene.end() || !view->second.Has("SceneView") || !view->second.Has("IsoWorld") ||
+            !view->second.Has("NavigationComponent")) {
+            Report(fmt::format("{} needs a \"SceneView\" with an iso world and navigation", uid));
+        }
+        const auto camera = scene.find("Camera");
+        if (camera == scene.end() || !camera->second.Has("LocationCameraBehaviour")) {
+            Report(fmt::format("{} needs a \"Camera\" with a location camera", uid));
+        }
+        for (const auto& [name, object] : scene) {
+            if (object.Has("InteractiveObjectComponent") && !object.Has("PolygonCollider2D")) {
+                Report(fmt::format("{}: the interactive object {} has no collider", uid, name));
+            }
+        }
+    }
+
+    void CheckBackdrop(const std::string& uid) {
+        if (_chapter.season >= 2 || _chapter.num >= 3 || uid == kCommonBackdrop) {
+            return;
+        }
+        const SourceAsset* backdrop =
+            _inspection.catalogue().Find(fmt::format("Assets/BundlesContent/Gameplay/Backgrounds/{}.png", uid));
+        if (!backdrop || backdrop->bundle != ToLower(uid)) {
+            Report(
+                fmt::format("the levels played on {} need the background Gameplay/Backgrounds/{} in the location's "
+                            "folder",
+                            uid, uid));
+        }
+    }
+
+    void CheckChapter() {
+        if (!_cast.contains(kPlayer)) {
+            Report(fmt::format("the chapter does not cast \"{}\"", kPlayer));
+        }
+        const auto& pages = _chapter.keyPointsComics ? _chapter.keyPointsComics->pages : std::nullopt;
+        bool opens = false;
+        for (const auto& page : pages.value_or(std::vector<std::optional<KeyPointComicsPageData>>{})) {
+            if (!page || page->dependencies.empty()) {
+                Report("a key-point page needs the missions that unlock it, {0} for none");
+            } else if (page->dependencies == std::vector<std::uint16_t>{0}) {
+                opens = true;
+            }
+        }
+        if (!opens) {
+            Report("the chapter needs a key-point page with the dependencies {0}");
+        }
+    }
+
+    void CheckMissions() {
+        std::set<std::uint16_t> numbers{0};
+        for (std::size_t index = 0; index < _investigation.missions.size(); ++index) {
+            const MissionData& mission = _investigation.missions[index];
+            if (mission.num != index + 1) {
+                Report(fmt::format("mission {} stands where mission {} belongs", mission.num, index + 1));
+            }
+            if (mission.dependencies.empty()) {
+                Report(fmt::format("mission {} has no dependencies; {{0}} stands for none", mission.num));
+            }
+            for (const std::uint16_t dependency : mission.dependencies) {
+                if (!numbers.contains(dependency)) {
+                    Report(fmt::format("mission {} depends on {}, which does not come before it", mission.num,
+                                       dependency));
+                }
+            }
+            if (mission.actions.empty()) {
+                Report(fmt::format("mission {} has no action", mission.num));
+            }
+            numbers.insert(mission.num);
+        }
+        if (IsChapter(1, 0)) {
+            const MissionData* first = _investigation.missions.empty() ? nullptr : &_investigation.missions[0];
+            if (!first || first->actionCost != 1 || first->actions.size() != 1 ||
+                first->actions[0].type != MissionActionType::Simple) {
+                Report("the prologue's first mission must be one simple action for one star");
+            }
+        }
+        if (IsChapter(1, 1) && (!DependsOn(2, 1) || !DependsOn(7, 6))) {
+            Report("the customization tutorials need mission 2 to follow mission 1, and mission 7 mission 6");
+        }
+    }
+
+    const MissionData* FindMission(std::uint16_t number) const {
+        const auto found = std::find_if(_investigation.missions.begin(), _investigation.missions.end(),
+                                        [&](const MissionData& mission) { return mission.num == number; });
+        return found == _investigation.missions.end() ? nullptr : &*found;
+    }
+
+    bool DependsOn(std::uint16_t later, std::uint16_t earlier) const {
+        const MissionData* mission = FindMission(later);
+        return mission && std::any_of(mission->dependencies.begin(), mission->dependencies.end(), [&](auto number) {
+                   return number == earlier || (number != 0 && number < later && DependsOn(number, earlier));
+               });
+    }
+
+    /// PrepareLocation, StartInvestigation and every mission's functions in the order of their numbers.
+    void FollowStory() {
+        Follow("PrepareLocation");
+        if (!_calls.empty() && _calls.front().operation != "SetupLocation") {
+            Report("PrepareLocation", "must begin with SetupLocation, which describes the whole location");
+        }
+        Follow("StartInvestigation");
+        CheckOpening();
+        int closings = 0;
+        for (const MissionData& mission : _investigation.missions) {
+            if (IsChapter(1, 1) && mission.num == 6) {
+                CheckFurnitureTutorialPlace();
+            }
+            for (std::size_t index = 0; index < mission.actions.size(); ++index) {
+                const std::string name = fmt::format("ApplyMission{}Action{}", mission.num, index);
+                bool closes = false;
+                if (mission.actions[index].type == MissionActionType::WithTimer) {
+                    closes |= Follow(name + "Start");
+                    CheckTimerPoint(mission.num, index);
+                    closes |= Follow(name + "TimeUp");
+                    if (Calls("StartDialog")) {
+                        Report(name + "TimeUp", "shows a dialog, which a timer that runs out cannot wait for");
+                    }
+                    closes |= Follow(name + "Completed");
+                } else {
+                    closes |= Follow(name);
+                }
+                if (IsChapter(1, 1) && mission.num == 1 && index == 0) {
+                    CheckCage();
+                }
+                if (closes && (&mission != &_investigation.missions.back() || index + 1 != mission.actions.size())) {
+                    Report(name, "closes the case before its last mission");
+                }
+                closings += closes;
+            }
+        }
+        if (closings != 1) {
+            Report(fmt::format("one mission's script must call InvestigationCompleted; {} do", closings));
+        }
+        Follow("ApplyMissionActionBeforeNextChapter");
+    }
+
+    /// Runs a story function and checks its calls. Tells whether it closes the case.
+    bool Follow(const std::string& function) {
+        _calls.clear();
+        if (!_run.Defines(function)) {
+            Report(fmt::format("the script has no function {}, which the game calls", function));
+            return false;
+        }
+        _calls = _run.Calls(function);
+        CheckMisuse(function);
+        CheckCalls(function, false);
+        return Calls("InvestigationCompleted") > 0;
+    }
+
+    int Calls(std::string_view operation) const {
+        return static_cast<int>(
+            std::count_if(_calls.begin(), _calls.end(), [&](const Call& call) { return call.operation == operation; }));
+    }
+
+    void CheckMisuse(const std::string& function) {
+        for (const std::string& name : _run.misused()) {
+            Report(function,
+                   name.starts_with("math.")
+                       ? fmt::format("calls {}, but a replay must make the same scene", name)
+                       : fmt::format("changes the global {}, which a replay at the next start forgets", name));
+        }
+    }
+
+    void CheckCalls(const std::string& function, bool isTap) {
+        bool inDialog = false;
+        bool changed = false;
+        std::vector<const Call*> setup;
+        for (const Call& call : _calls) {
+            const std::string& op = call.operation;
+            if (call.isSetup) {
+                if (op == "Customize" || op == "CleanCustomize" || op == "SetPlayerCharacter") {
+                    Report(function, op + " cannot stand in SetupLocation");
+                }
+                setup.push_back(&call);
+                continue;
+            }
+            if (op == "StartDialog") {
+                if (inDialog) {
+                    Report(function, "starts a dialog inside a dialog");
+                }
+                inDialog = true;
+            } else if (op == "EndDialog") {
+                if (!inDialog) {
+                    Report(function, "ends a dialog that it has not started");
+                }
+                inDialog = false;
+            } else if (op == "Say" && !inDialog) {
+                Report(function, fmt::format("has {} say \"{}\" outside a dialog", call[0], call[2]));
+            } else if (op == "PlayLevel" && inDialog) {
+                Report(function, "plays a level inside a dialog");
+            } else if (op == "ChangeLocation") {
+                for (const Call* made : std::exchange(setup, {})) {
+                    CheckNames(function, *made, call[0]);
+                }
+                if (!_scenes.contains(call[0])) {
+                    Report(function, fmt::format("changes to {}, which is not a location of the chapter", call[0]));
+                }
+                _location = call[0];
+                changed = true;
+            } else if ((op == "Customize" || op == "CleanCustomize") && changed) {
+                Report(function, op + " must come before the ChangeLocation of its function");
+            } else if (op == "WalkToObject" && !isTap) {
+                Report(function, "WalkToObject is for taps; the story walks to a point");
+            } else if (isTap && (op == "Delay" || op == "FadeIn" || op == "FadeOut" || op == "StartDialog")) {
+                Report(function, op + " cannot stand in a tap, which a later tap may interrupt");
+            }
+            if (op == "Customize" && call[0] == "Table") {
+                _isTableCustomized = true;
+            } else if (op == "SetCustomizableLock" && call[0] == "Table") {
+                _isTableLocked = call[1] == "true";
+            }
+            CheckNames(function, call, _location);
+        }
+        if (inDialog) {
+            Report(function, "leaves a dialog open; a dialog stays in one function");
+        }
+    }
+
+    void CheckNames(const std::string& function, const Call& call, const std::string& location) {
+        const std::string& op = call.operation;
+        static const std::set<std::string, std::less<>> kCharacterOps = {
+            "Walk",      "WalkToObject",       "Say",    "ApplyAnim",
+            "ResetAnim", "SetPlayerCharacter", "Speech", "ShowAnimatedEmotion"};
+        if (kCharacterOps.contains(op)) {
+            CheckCharacter(function, call[0]);
+        }
+        if (op == "Say") {
+            CheckPortrait(function, call[0], call[1]);
+            if (!call[3].empty()) {
+                CheckCharacter(function, call[3]);
+                CheckPortrait(function, call[3], call[5].empty() ? "Default" : call[5]);
+            }
+        }
+        const auto scene = _scenes.find(location);
+        if (scene == _scenes.end()) {
+            return;
+        }
+        const auto need = [&](const std::string& name, std::string_view what, auto fits) {
+            const auto found = scene->second.find(name);
+            if (!name.empty() && (found == scene->second.end() || !fits(found->second))) {
+                Report(function, fmt::format("{} names {} \"{}\", which {} lacks", op, what, name, location));
+            }
+        };
+        const auto any = [](const SceneObject&) { return true; };
+        if (op == "Walk") {
+            need(call[1], "the point", [](const SceneObject& object) { return object.Has("MovePoint"); });
+        } else if (op == "SetTo" || op == "MoveTo") {
+            need(call[0], "the view", any);
+            need(call[1], "the point", any);
+        } else if (op == "SetActive" || op == "SetInteractive" || op == "SetLock" || op == "WalkToObject" ||
+                   op == "MoveCamera" || op == "CameraTo") {
+            need(call[op == "WalkToObject" ? 1 : 0], "the view", any);
+        } else if (op == "ShakeCamera") {
+            need(call[5], "the view", any);
+        } else if (op == "SetState") {
+            need(call[0], fmt::format("in the state \"{}\" the object", call[1]), [&](const SceneObject& object) {
+                return std::find(object.states.begin(), object.states.end(), call[1]) != object.states.end();
+            });
+        } else if (op == "Play" || op == "SetEnd") {
+            need(call[0], "the animated view", IsAnimated);
+        } else if (op == "Customize" || op == "CleanCustomize" || op == "CustomizableStatePlay" ||
+                   op == "SetCustomizableLock") {
+            need(call[0], "the customizable object",
+                 [](const SceneObject& object) { return object.Has("CustomizableObject"); });
+        }
+    }
+
+    void CheckCharacter(const std::string& function, const std::string& uid) {
+        if (!_cast.contains(uid)) {
+            Report(function, fmt::format("\"{}\" is not in the chapter's cast", uid));
+        }
+    }
+
+    void CheckPortrait(const std::string& function, const std::string& uid, const std::string& emotion) {
+        for (const std::string& name : {std::string("Default"), emotion}) {
+            if (!name.starts_with("spec:") &&
+                !_inspection.catalogue().Find(fmt::format("Assets/BundlesContent/Emotions/{}/{}.png", uid, name))) {
+                Report(function, fmt::format("{} has no portrait \"{}\"", uid, name));
+            }
+        }
+    }
+
+    void CheckTimerPoint(std::uint16_t mission, std::size_t action) {
+        const std::string name = fmt::format("mission_action_{}_{}", mission, action);
+        const auto scene = _scenes.find(_location);
+        const auto point = scene == _scenes.end() ? Scene::const_iterator() : scene->second.find(name);
+        if (scene != _scenes.end() && (point == scene->second.end() || !point->second.Has("TimeMarkerPoint"))) {
+            Report(fmt::format("the timer of mission {} runs on {}, which has no marker \"{}\"", mission, _location,
+                               name));
+        }
+    }
+
+    /// The prologue gives the first star by a level, and names the assistant before she speaks.
+    void CheckOpening() {
+        const auto playsLevel = Calls("PlayLevel") > 0;
+        if (IsChapter(1, 0) && !playsLevel) {
+            Report("StartInvestigation", "must call PlayLevel: a new player has no star for the first mission");
+        }
+        if (IsChapter(1, 1) && playsLevel) {
+            Report("StartInvestigation", "must not call PlayLevel: the game offers a level after the opening");
+        }
+        if (IsChapter(1, 0)) {
+            const auto naming = std::find_if(_calls.begin(), _calls.end(),
+                                             [](const Call& call) { return call.operation == "ShowInputNameWindow"; });
+            const auto speaks = std::find_if(_calls.begin(), _calls.end(), [](const Call& call) {
+                return call.operation == "Say" && call[0] == kAssistant;
+            });
+            if (naming == _calls.end() || speaks < naming) {
+                Report("StartInvestigation", "must show the naming window before the assistant speaks");
+            }
+        }
+    }
+
+    /// The first customization tutorial waits for the window that mission 1 opens on the cage.
+    void CheckCage() {
+        const auto first = std::find_if(_calls.begin(), _calls.end(), [](const Call& call) {
+            return call.operation == "Customize" || call.operation == "CleanCustomize" ||
+                   call.operation == "ActionCompleted";
+        });
+        if (first == _calls.end() || first->operation != "Customize" || (*first)[0] != "Cage") {
+            Report("ApplyMission1Action0", "must call Customize(\"Cage\") before any other object and action");
+        }
+        NeedTutorialTarget("Cage");
+    }
+
+    /// The second one points at the table from its camera point, as mission 6 opens.
+    void CheckFurnitureTutorialPlace() {
+        const auto scene = _scenes.find(_location);
+        if (scene == _scenes.end() || !scene->second.contains("tutorial_customization_point")) {
+            Report(fmt::format("mission 6 opens on {}, which has no \"tutorial_customization_point\"", _location));
+        }
+        if (!_isTableCustomized || _isTableLocked) {
+            Report("the \"Table\" must be customized and unlocked by the time mission 6 opens");
+        }
+        NeedTutorialTarget("Table");
+    }
+
+    void NeedTutorialTarget(const std::string& name) {
+        const auto scene = _scenes.find(_location);
+        const auto object = scene == _scenes.end() ? Scene::const_iterator() : scene->second.find(name);
+        if (scene == _scenes.end() || object == scene->second.end() || !IsTutorialTarget(object->second)) {
+            Report(fmt::format("\"{}\" on {} needs a tutorial target", name, _location));
+        }
+    }
+
+    void CheckTaps(const InteractiveEnvironmentData& environment) {
+        for (const auto& location :
+             environment.locations.value_or(std::vector<std::optional<InteractiveLocationData>>{})) {
+            if (!location) {
+                continue;
+            }
+            const auto scene = _scenes.find(location->uid);
+            if (scene == _scenes.end()) {
+                Report(fmt::format("the taps on {} are on no location of the chapter", location->uid));
+                continue;
+            }
+            for (const auto& object :
+                 location->interactiveObjects.value_or(std::vector<std::optional<InteractiveObjectData>>{})) {
+                if (!object) {
+                    continue;
+                }
+                const auto found = scene->second.find(object->name);
+                if (found == scene->second.end() || !found->second.Has("InteractiveObjectComponent")) {
+                    Report(fmt::format("{} has no interactive object \"{}\"", location->uid, object->name));
+                }
+                for (const auto& action :
+                     object->actions.value_or(std::vector<std::optional<InteractiveActionData>>{})) {
+                    if (action && action->value) {
+                        _location = location->uid;
+                        _calls = _run.Calls(action->value);
+                        const std::string function = fmt::format("the tap on {}", object->name);
+                        CheckMisuse(function);
+                        CheckCalls(function, true);
+                    }
+                }
+            }
+        }
+    }
+
+    Inspection& _inspection;
+    const SourceAsset& _script;
+    StoryRun& _run;
+    ChapterData _chapter;
+    InvestigationData _investigation;
+    std::map<std::string, Scene, std::less<>> _scenes;
+    std::set<std::string, std::less<>> _cast;
+    std::vector<Call> _calls;
+    std::string _location;
+    bool _isTableCustomized = false;
+    bool _isTableLocked = false;
+};
+
+}  // namespace
+
+void CheckStories(Inspection& inspection) {
+    const SourceAsset* common = inspection.catalogue().Find(kCommonScript);
+    if (!common) {
+        return;
+    }
+    for (const auto& [path, script] : inspection.catalogue().assets) {
+        if (!path.starts_with(kScriptsFolder) || !path.ends_with(kChapterScript) ||
+            !(inspection.Covers(script.origin) || inspection.Covers(common->origin))) {
+            continue;
+        }
+        inspection.Guard(script.origin, [&] {
+            StoryRun run(common->bytes, script.bytes);
+            ChapterCheck(inspection, script, run).Check();
+        });
+    }
+}
+
+}  // namespace calverin::content
