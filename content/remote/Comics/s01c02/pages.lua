@@ -3,7 +3,7 @@ local props = require "kit.props"
 local s = require "kit.storybook"
 
 s.pages("Origin", {
-    {s.street(0.55)},
+    {s.street(0.55), s.prop(props.bandstand(), 960, 700, 3.4), s.prop(props.bunting(), 430, 860, 2.2), s.prop(props.fountain(), 1480, 860, 2.2)},
     {s.street(0.6), s.prop(props.ladder(), 760, 780, 2.8), s.actor("orwen", 1300, {mood = "Worried", turn = -15, look = {0, 1}, scale = 1.3})},
     {s.street(0.35), s.prop(props.clockTower(), 1400, 620, 4), s.actor("calverin", 680, {mood = "Thinking", turn = 25, scale = 1})},
 })
