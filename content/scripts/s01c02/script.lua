@@ -194,6 +194,8 @@ function ApplyMission8Action0()
         Say(FITCH, "Yawn", "s01c02_hour_8")
     end)
     ZoomCamera(1, 0.6)
+    -- Wider, the view would cross the square's edge: the camera steps back in, as a restart would place it.
+    MoveCamera("Crate", 0.4)
     Walk(FITCH, "Entrance", 0.7)
     Hide(FITCH)
     ActionCompleted()
