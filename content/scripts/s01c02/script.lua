@@ -193,9 +193,8 @@ function ApplyMission8Action0()
         Say(PENNYWHISTLE, "Surprised", "s01c02_hour_7")
         Say(FITCH, "Yawn", "s01c02_hour_8")
     end)
-    ZoomCamera(1, 0.6)
-    -- Wider, the view would cross the square's edge: the camera steps back in, as a restart would place it.
-    MoveCamera("Crate", 0.4)
+    -- By the crate the wider view would cross the square's edge, so the camera widens on the way back.
+    MoveCamera("Talk_3", 0.8, 1)
     Walk(FITCH, "Entrance", 0.7)
     Hide(FITCH)
     ActionCompleted()
