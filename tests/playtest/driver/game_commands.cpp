@@ -16,6 +16,7 @@
 #include "match3/model/queries/state_queries.h"
 #include "match3/view/scene/game_view.h"
 #include "playtest/driver/commands.h"
+#include "playtest/driver/screen.h"
 #include "story/chapter/location.h"
 #include "story/investigation/investigation.h"
 #include "story/investigation/investigation_controller.h"
@@ -104,6 +105,18 @@ Json DescribeBoard(const IGameplay& gameplay) {
     });
 }
 
+/// Every active object below the location's "SceneView", by its path there, with its place in the world.
+void DescribeSceneObjects(const SceneObject& object, const std::string& path, Json& found) {
+    for (const Ref<SceneObject>& child : object.children()) {
+        if (child->isActiveSelf()) {
+            const std::string childPath = path.empty() ? child->name() : path + "/" + child->name();
+            const Vec3 place = child->position();
+            found.Append(Json::Record({{"path", childPath}, {"x", place.x}, {"y", place.y}}));
+            DescribeSceneObjects(*child, childPath, found);
+        }
+    }
+}
+
 Json CellToJson(Position cell) {
     return Json::Record({{"x", cell.x}, {"y", cell.y}});
 }
@@ -112,6 +125,13 @@ Json CellToJson(Position cell) {
 
 void AddGameCommands(Commands& commands, Session& session) {
     commands.AddQuery("State", [&](Arguments) { return DescribeState(session); });
+    commands.AddQuery("SceneObjects", [&](Arguments) {
+        Json found = Json::Array();
+        for (const Ref<SceneObject>& view : FindShown(session, "SceneView")) {
+            DescribeSceneObjects(*view, "", found);
+        }
+        return found;
+    });
     commands.AddQuery("Player",
                       [&](Arguments) { return DescribePlayer(*session.Shared<IPlayerController>().current()); });
     commands.AddQuery("Story", [&](Arguments) {

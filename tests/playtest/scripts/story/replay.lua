@@ -1,0 +1,103 @@
+-- After every step of every task of the three chapters the game is killed and started again, and the scene that it
+-- rebuilds from the save is the one that the story had left.
+-- long
+
+--- Objects that come and go by themselves: remarks, emotions, the timers' markers, and the side that a character shows,
+--- which follows whom it last spoke to.
+local function isPassing(path)
+    return path:find("Cloud") or path:find("Emotion") or path:find("^mission_action_%d+_%d+/") or path:match("/%a+_%a%a?$")
+end
+
+--- Where everything stands, to a hundredth of a unit.
+local function scene()
+    local places = {}
+    for _, object in ipairs(SceneObjects()) do
+        if not isPassing(object.path) then
+            places[object.path] = string.format("%.2f %.2f", object.x, object.y)
+        end
+    end
+    return places
+end
+
+local function differences(before, after)
+    local found = {}
+    for path, place in pairs(before) do
+        if after[path] ~= place then table.insert(found, path .. ": " .. place .. " became " .. tostring(after[path])) end
+    end
+    for path, place in pairs(after) do
+        if not before[path] then table.insert(found, path .. ": new at " .. place) end
+    end
+    table.sort(found)
+    return found
+end
+
+--- Besides the story's own steps, answers the windows that the story and the riddle open on the way.
+local readStory = TapThroughStory
+function TapThroughStory()
+    local window, hint = State().window, Find("TutorialPopup/Hint/Text")
+    if readStory() then return true end
+    if hint and hint.text == Localize("enigma_intro_window_text") then return TryTap("TutorialPopup/Shade/SkipArea") end
+    if window == "Customization" then return TryTap("CustomizationConfirmButton") end
+    if window == "EnigmaQuestion" then return TryTap("EnigmaQuestionWindow/Answer1") end
+    if window and window ~= "Notebook" then
+        return TryTap("PopupCanvasView/Continue") or TryTap("PopupCanvasView/Collect") or TryTap("PopupCanvasView/Close")
+    end
+end
+
+local function settle()
+    FollowStoryUntilIdle()
+    Wait(1)
+end
+
+local restarts = 0
+--- Kills the game, starts it again, and compares what the location shows.
+local function restartAndCompare(what)
+    settle()
+    local before, location = scene(), Story().location
+    Kill()
+    MoveClock(5)
+    Launch()
+    settle()
+    restarts = restarts + 1
+    ExpectEqual(Story().location, location, "the location after " .. what)
+    local changed = differences(before, scene())
+    if #changed > 0 then
+        Shot("changed")
+        error(what .. " is not rebuilt: " .. table.concat(changed, "; ", 1, math.min(#changed, 6)))
+    end
+end
+
+local function hasTimer()
+    for _, object in ipairs(SceneObjects()) do
+        if object.path:find("^mission_action_%d+_%d+/") then return true end
+    end
+end
+
+--- Starts the first task in the notebook, and waits until its step has played.
+local function startTask()
+    FollowStoryUntil(function() return not TryTap("NotebookButton") and TryTap("NotebookWindow/ActionButton") end, "a task")
+    WaitUntil(function() return State().window ~= "Notebook" end, "the task to begin")
+    if State().window == "ActionTimerComplete" then TryTap("PopupCanvasView/Close") end
+end
+
+PreparePlayer {stars = 60}
+Launch()
+WinLevel()
+while Story().chapter < 2 or Story().progress < 100 do
+    local chapter, missions = Story().chapter, Story().missions
+    startTask()
+    settle()
+    if Story().chapter ~= chapter then
+        restartAndCompare("the start of chapter " .. Story().chapter)
+    elseif hasTimer() then
+        restartAndCompare("the start of a timer in chapter " .. chapter)
+        MoveClock(600)
+        Wait(2)
+        restartAndCompare("a timer that ran out in chapter " .. chapter)
+        startTask()
+        restartAndCompare("a finished timer in chapter " .. chapter)
+    else
+        restartAndCompare("a task of chapter " .. chapter .. " from " .. Show(missions))
+    end
+end
+Expect(restarts > 20, "a restart after every task")
