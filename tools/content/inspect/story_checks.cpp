@@ -25,7 +25,7 @@ constexpr std::string_view kAssistant = "Ruvora";
 /// Behind the levels of every location that has no picture of its own; the first chapters have one for each.
 constexpr std::string_view kCommonBackdrop = "0000_CalverinApartment";
 
-// What a scene holds, as the game looks it up: by name, the first in hierarchy order -------------------------------
+// What a scene holds, as the game looks it up: by kind and name, so that objects of one name pool their kinds ---------
 
 struct SceneObject {
     std::set<std::string, std::less<>> behaviours;
@@ -37,7 +37,7 @@ struct SceneObject {
 using Scene = std::map<std::string, SceneObject, std::less<>>;
 
 void IndexObjects(const Json& object, Scene& scene) {
-    SceneObject entry;
+    SceneObject& entry = scene[object["name"].StringOr("")];
     for (const Json& behaviour : object["behaviours"].items()) {
         const std::string kind = behaviour["behaviour"].StringOr("");
         if (kind == "StateObject") {
@@ -47,7 +47,6 @@ void IndexObjects(const Json& object, Scene& scene) {
         }
         entry.behaviours.insert(kind);
     }
-    scene.emplace(object["name"].StringOr(""), std::move(entry));
     for (const Json& child : object["children"].items()) {
         IndexObjects(child, scene);
     }
