@@ -109,9 +109,16 @@ local function rider(carrierName, boneName)
     }
 end
 
-local function stateParts(name, states)
+local function stateParts(name, states, size)
     local names = map(states, function(state) return state[1] end)
     local own, looks = {with.StateObject {states = names, currentState = names[1]}}, {}
+    local sizes = map(states, function(state) return state.size or size end)
+    for _, state in ipairs(states) do
+        if state.size then
+            table.insert(own, with.IsoViewSizeState {stateObject = ".", isoView = ".", isoSizes = sizes})
+            break
+        end
+    end
     for _, state in ipairs(states) do
         local stateName, look = state[1], state[2]
         if look then
@@ -166,7 +173,8 @@ end
 
 --- thing {"Name", at = {x, y, z}, size = {x, y, z}, look =, further behaviours and children...}: a rig for a look is
 --- played by the thing's name. The options:
----   states = {{"Cold", look}, {"Lit", look}}  a state object, which starts in the first; a state may have no look
+---   states = {{"Cold", look}, {"Lit", look}}  a state object, which starts in the first; a state may have no look, and
+---                                             may have a `size` of its own, by which it is sorted among the others
 ---   variants = {look, look, look}             a customizable object; with `customized` it starts as the first of them
 ---   tappable = true                           it answers a tap anywhere on its box
 ---   blocks = false or true                    by default it blocks walking if it stands on the floor and is not flat
@@ -177,7 +185,7 @@ function location.thing(spec)
     if spec.variants then
         own, looks = customizableParts(name, spec)
     elseif spec.states then
-        own, looks = stateParts(name, spec.states)
+        own, looks = stateParts(name, spec.states, size)
     else
         -- A rig answers Play and SetEnd by the thing's name.
         own = type(spec.look) == "table" and {with.AnimatedView {skeletonProvider = "Body/Look"}} or {}

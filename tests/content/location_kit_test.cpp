@@ -68,7 +68,7 @@ location.scene("Room", {
     location.floor {iso.tile("Light", flat(c.tan)), iso.tile("Dark", flat(c.wood))},
     location.walls(iso.wall("Wall", 1, 3, flat(c.dusk))),
     location.thing {"Chest", at = {3, 3}, size = BIG, tappable = true,
-        states = {{"Shut", box("Shut", BIG, c.walnut)}, {"Open", box("Open", BIG, c.gold)}}},
+        states = {{"Shut", box("Shut", BIG, c.walnut)}, {"Open", box("Open", BIG, c.gold), size = {2, 2, 1.8}}}},
     location.thing {"Stool", at = {7, 0}, size = SMALL, look = box("Old", SMALL, c.grey),
         variants = {box("Red", SMALL, c.red), box("Teal", SMALL, c.teal), box("Blue", SMALL, c.blue)}},
     location.point {"Door", at = {0, 7}, facing = "NE"},
@@ -242,6 +242,9 @@ TEST_F(LocationKit, ViewTasksChangeWhatTheyNameAndFailForTheRest) {
     EXPECT_EQ(Run(views().CreateSetState("Chest", "Open")), kSucceeded);
     EXPECT_EQ(Run(views().CreateSetState("Chest", "Ajar")), ViewErrorCode::OPERATION_FAILED);
     EXPECT_TRUE(IsShown("Open") && !IsShown("Shut"));
+    EXPECT_EQ(Named<IIsoView>("Chest")->isoSize(), Vec3(2, 2, 1.8f));
+    EXPECT_EQ(Run(views().CreateSetState("Chest", "Shut")), kSucceeded);
+    EXPECT_EQ(Named<IIsoView>("Chest")->isoSize(), Vec3(2, 2, 1.2f));
     EXPECT_EQ(Run(views().CreateSetTo("Pawn", "Door")), kSucceeded);
     EXPECT_EQ(Named<IIsoView>("Pawn")->isoPosition(), Vec3(0, 7, 0));
     EXPECT_EQ(Named<IIsoView>("Door")->isoDirection(), views().view()->world()->GetDirection({0, 0, 0}, {1, 0, 0}));

@@ -60,6 +60,8 @@ local ancestor = {d.fill(d.rect(0, -80, 60, 80), c.dark(c.teal)), d.fill(d.ellip
 
 local HEARTH, SHELVES, HUNG, SMALL = {0.7, 2.4, 2}, {2.2, 0.6, 3}, {2, 0.1, 1.8}, {0.8, 0.8, 1.6}
 local BOARD, HEAP, SLIPPER = {0.1, 2, 1.4}, {1.2, 1.2, 0.4}, {0.6, 0.4, 0.3}
+-- The tidied papers stand in a corner of the heap's box.
+local STACK = {0.9, 1.05, 0.4}
 
 local hearth = standing("Hearth", HEARTH, {
     block({0.1, 0.1}, {0.6, 2.2, 1.8}, c.mix(c.red, c.sepia, 0.7)), block({0, 0, 1.8}, {0.7, 2.4, 0.2}, c.walnut),
@@ -125,7 +127,7 @@ location.scene(UID, {
     }},
     thing {"Papers", at = {6.3, 8.3}, size = HEAP, states = {
         {"Mess", iso.sprite("StrewnPapers", HEAP, iso.top({0, 0}, times(9, function() return sheet(math.random(70), -math.random(70), math.random(180)) end)))},
-        {"Tidied", iso.sprite("StackedPapers", HEAP, times(4, function(index) return block({0.4, 0.4, index * 0.1 - 0.1}, {0.5, 0.65, 0.1}, c.parchment) end))},
+        {"Tidied", iso.sprite("StackedPapers", HEAP, times(4, function(index) return block({0.4, 0.4, index * 0.1 - 0.1}, {0.5, 0.65, 0.1}, c.parchment) end)), size = STACK},
     }},
     thing {"Slipper", at = {9.2, 2.6}, size = SLIPPER, states = {
         {"Plain", slipper("Slipper", false)},
