@@ -1,5 +1,10 @@
 #include "ui/windows/story/ui_newspaper_window.h"
 
+#include "game_harness/window_fixture.h"
+#include "platform/scene/scene_object.h"
+#include "story/chapter/newspaper.h"
+#include "ui/framework/labels/ui_text.h"
+
 namespace calverin {
 namespace {
 
@@ -24,6 +29,39 @@ TEST(Newspaper, TheIndentedBlockEndsAfterTheLastWholeWordThatFits) {
     for (const auto& [article, expected] : cases) {
         EXPECT_EQ(GetIndentedLength(article, 3, Bind<&TenColumns::CountLines>(layout.get())), expected) << article;
     }
+}
+
+class NewspaperPage : public WindowFixture {
+protected:
+    std::string ArticleShown(const std::string& article) {
+        const auto window = MakeWindow<UINewspaperWindow>("Prefabs/UI/Windows/Newspaper/NewspaperWindow");
+        window->Setup(Make<Newspaper>("EveningLantern", "Fog Over the River", article, "A. Magpie"));
+        return window->object().FindDescendant("Article", Inactive::Include)->GetComponent<UIRichText>()->text();
+    }
+};
+
+TEST_F(NewspaperPage, ALongArticleRunsOnAtFullWidthAfterTheIndentedLines) {
+    std::string article;
+    for (int i = 0; i < 24; ++i) {
+        article += "The lamps went out along the river at nine. ";
+    }
+    article.pop_back();
+    const std::string shown = ArticleShown(article);
+
+    const std::size_t open = shown.find('>') + 1;
+    const std::size_t close = shown.find("</indent>");
+    ASSERT_TRUE(shown.starts_with("<indent=")) << shown;
+    ASSERT_NE(close, std::string::npos) << shown;
+    EXPECT_GT(close, open) << "some words fit beside the picture";
+    EXPECT_LT(close - open, article.size()) << "and not all of them";
+    EXPECT_EQ(shown[close - 1], '.') << "the block ends after a whole word";
+    EXPECT_EQ(shown.substr(open, close - open) + shown.substr(close + 9), article);
+}
+
+TEST_F(NewspaperPage, AFirstWordTooLongForTheIndentedLinesLeavesTheBlockEmpty) {
+    const std::string word(400, 'M');
+    const std::string shown = ArticleShown(word + " was all that the typesetter had left.");
+    EXPECT_NE(shown.find("></indent>" + word + " was all"), std::string::npos) << shown;
 }
 
 }  // namespace
