@@ -5,6 +5,7 @@
 #include "platform/device/device.h"
 #include "service/end_points/end_points.h"
 #include "service/end_points/f2p_factories.h"
+#include "service/local/table_task_factory.h"
 #include "service/requests_fixture.h"
 
 namespace calverin {
@@ -26,6 +27,9 @@ protected:
         const Path file = save().path();
         const std::string rowsBefore = save().Dump();
         const std::string bytesBefore = ReadFile(file);
+        // With a cache of one page a transaction reaches the file before its commit, so that what a kill leaves has a
+        // journal to roll back.
+        connection().database().Query("PRAGMA cache_size = 1");
         for (int failing = 1;; ++failing) {
             SCOPED_TRACE(Concat(name, ", write ", failing));
             const TempFolder remains;
@@ -49,11 +53,21 @@ protected:
         }
     }
 
+    /// A request that writes nothing that it keeps, a refusal above all, leaves the file as it was, byte for byte.
+    Result ExpectUntouched(std::string_view name, const std::function<Result()>& request) {
+        SCOPED_TRACE(name);
+        const std::string bytesBefore = ReadFile(save().path());
+        const Result result = request();
+        EXPECT_TRUE(ReadFile(save().path()) == bytesBefore);
+        return result;
+    }
+
     Path persistentFile() { return CurrentDevice().persistentDataPath() / SaveDatabase::kFileName; }
     IPlayerPrefs& prefs() { return container().Shared<IPlayerPrefs>(); }
 };
 
 #define ALL_OR_NOTHING(request) ExpectAllOrNothing(#request, [&] { return request; })
+#define UNTOUCHED(request) ExpectUntouched(#request, [&] { return request; })
 
 TEST_F(Saving, EveryRequestIsStoredWholeOrNotAtAll) {
     options.startCash = 5000;
@@ -83,6 +97,10 @@ TEST_F(Saving, EveryRequestIsStoredWholeOrNotAtAll) {
     ALL_OR_NOTHING(Game(&IGameService::ActivateEnigma));
     ALL_OR_NOTHING(Game(&IGameService::AnswerEnigma, 2));
     ALL_OR_NOTHING(Game(&IGameService::SetMouseName, "Pip"));
+    ALL_OR_NOTHING(Game(&IGameService::SetNotifyEnabled, true));
+    ALL_OR_NOTHING(Game(&IGameService::SetIntroShowed));
+    ALL_OR_NOTHING(Game(&IGameService::AppRate, 4));
+    ALL_OR_NOTHING(Game(&IGameService::AppRateShowed));
     ALL_OR_NOTHING(Game(&IGameService::CompleteTutorial, "swap"));
     ALL_OR_NOTHING(Game(&IGameService::SetCustomizableObjectState, "office", "lamp", 1));
 
@@ -90,6 +108,62 @@ TEST_F(Saving, EveryRequestIsStoredWholeOrNotAtAll) {
     const PlayerData player = save().player();
     EXPECT_EQ(player.cash, 5000 - 900 + 1000 + 50 + 1000 + 500 + 100);
     EXPECT_EQ(Concat(player.level, " ", player.stars, " ", player.lives), "1 0 3");
+}
+
+TEST_F(Saving, EveryOtherWayThroughARequestIsStoredWholeOrNotAtAll) {
+    Connect();
+    IAuthService& auth = container().Shared<IAuthService>();
+    ALL_OR_NOTHING(Ask(auth, &IAuthService::Auth));
+    JumpClock(TimeSpan::FromMinutes(1));
+    ALL_OR_NOTHING(Ask(auth, &IAuthService::Auth));
+
+    // Two attempts left open, the newer with a booster; then one left open without lives.
+    save().SetBoosters(BoosterType::Hammer, 9);
+    StartLevel(1);
+    StartLevel(2, {BoosterType::Hammer});
+    ALL_OR_NOTHING(Ask(auth, &IAuthService::Auth));
+    StartLevel(3, {BoosterType::Hammer});
+    EditPlayer([&](PlayerData& player) {
+        player.lives = 0;
+        player.livesRestore = now() + TimeSpan::FromHours(1);
+    });
+    ALL_OR_NOTHING(Ask(auth, &IAuthService::Auth));
+
+    // Lives that have come due are stored by the request that finds them, here together with a refusal.
+    EditPlayer([&](PlayerData& player) {
+        player.lives = 1;
+        player.livesRestore = now() - TimeSpan::FromMinutes(10);
+    });
+    EXPECT_REFUSED(UNTOUCHED(Buy("calverin.booster.explosive")), NOT_ENOUGH_MONEY);
+    EditPlayer([](PlayerData& player) { player.cash = 10000; });
+    ALL_OR_NOTHING(Buy("calverin.lives.restore"));
+    ALL_OR_NOTHING(Buy("calverin.add_moves.pack_3"));
+    ALL_OR_NOTHING(Buy("calverin.actions.speed_up", 250));
+    ALL_OR_NOTHING(Checkout("calverin.lives.unlimited", "u"));
+    EXPECT_TRUE(UNTOUCHED(Checkout("calverin.lives.unlimited", "u"))
+                    .data()
+                    .As<CheckoutPurchasedProductResponseData>()
+                    .isRepeat);
+
+    for (const FinishGameReason reason :
+         {FinishGameReason::Interrupt, FinishGameReason::NotPlayed, FinishGameReason::OutOfMoves}) {
+        const Result started = StartLevel(4, {BoosterType::Hammer});
+        ALL_OR_NOTHING(Finish(started, reason));
+    }
+    for (int day = 1; day <= 5; ++day) {
+        ALL_OR_NOTHING(Game(&IGameService::TakeDailyBonus));
+        JumpClock(TimeSpan::FromDays(1));
+    }
+    ALL_OR_NOTHING(Game(&IGameService::ActivateEnigma));
+    ALL_OR_NOTHING(Game(&IGameService::AnswerEnigma, 1));
+    UNTOUCHED(Ask(info(), &IInfoService::LoadSavedGame));
+
+    // The console's own writes.
+    ISQLiteTableTaskFactory& tables = container().Shared<ISQLiteTableTaskFactory>();
+    const std::vector<KeyValueData> params = {{"stars", "9"}, {"level", "4"}};
+    ALL_OR_NOTHING(Await(Outcome(tables.CreateSavePlayerParams(params))));
+    const InventoryItemData explosive = {InventoryItemType::Booster, ToNumber(BoosterType::Explosive), 7};
+    ALL_OR_NOTHING(Await(Outcome(tables.CreateSaveInventoryItemData(explosive))));
 }
 
 TEST_F(Saving, RequestsOfAllEndPointsRunInTheOrderOfTheCallsWhateverTheirCallbacksDo) {
@@ -141,8 +215,24 @@ TEST_F(Saving, TheTablesHaveTheirStoredForm) {
         "investigation_log|id:integer! logEntryType:integer mission:integer actionIndex:integer entryDate:bigint\n"
         "tutorial_complete|tutorialId:varchar finished:bigint\n"
         "customizable_item|locationUid:varchar objectUid:varchar state:integer");
-    EXPECT_EQ(save().Rows("SELECT name FROM sqlite_master WHERE sql LIKE 'CREATE UNIQUE INDEX%'"),
-              "type_itemId\ninvestigation_active_missions_num\ntutorial_complete_tutorialId\nlocationUid_objectUid");
+    EXPECT_EQ(
+        save().Rows("SELECT m.name, group_concat(i.name) FROM sqlite_master m, pragma_index_info(m.name) i "
+                    "WHERE m.sql LIKE 'CREATE UNIQUE INDEX%' GROUP BY m.rowid"),
+        "type_itemId|type,itemId\ninvestigation_active_missions_num|num\ntutorial_complete_tutorialId|tutorialId\n"
+        "locationUid_objectUid|locationUid,objectUid");
+    EXPECT_EQ(save().Rows("SELECT m.name, c.name, m.sql LIKE '%autoincrement%' "
+                          "FROM sqlite_master m, pragma_table_info(m.name) c WHERE c.\"notnull\""),
+              "settings|key|0\nplayer_param|key|0\nplayer_game|id|1\ninvestigation|key|0\ninvestigation_log|id|1");
+
+    // Enumerations by number and boosters by name; a date as its ticks, to the tick.
+    Ask(container().Shared<IAuthService>(), &IAuthService::Auth);
+    const Result started = StartLevel(7, {BoosterType::Rainbow, BoosterType::Hammer}, LevelDifficulty::Hard);
+    Finish(started, FinishGameReason::OutOfMoves);
+    const DateTime levelStarted = started.data().As<PlayerGameData>().levelStarted;
+    EXPECT_NE(levelStarted.ticks() % TimeSpan::FromSeconds(1).ticks(), 0);
+    EXPECT_EQ(save().Rows(Concat("SELECT levelStarted = ", levelStarted.ticks(),
+                                 ", levelDifficulty, boosters, moves, goals, reason FROM player_game")),
+              "1|2|Rainbow,Hammer|7|3|6");
 }
 
 TEST_F(Saving, AnOldSaveMovesToInternalStorageWithTheProgressInItsLog) {
