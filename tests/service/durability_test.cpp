@@ -276,7 +276,24 @@ TEST_F(Saving, WithoutABackEndARequestSaysThatItIsNotImplemented) {
     const auto factory = Make<F2PGameServiceTaskFactory>();
     const Ref<IGameService> service = Make<GameService>(*queue, *factory);
     EXPECT_GRANTED(Ask(*service, &IGameService::SetMouseName, "Pip"));
+    LevelData level;
+    level.level = 1;
+    level.movesCount = 20;
+    const auto params =
+        Make<GameParams>(std::vector<Ref<IGoal>>{Make<Goal>(GoalType::Collect, 1)}, level, std::vector<BoosterType>{},
+                         nullptr, Make<ModelList<Ref<IInventoryBooster>>>(), nullptr);
+    const Ref<Error> refusal = Ask(*service, &IGameService::StartGame, *params).error();
+    EXPECT_EQ(
+        Concat(refusal->domain(), " ", refusal->code(), " ", refusal->description(), " ", refusal->localizedMessage()),
+        "Tolvo.Calverin.Service 0 StartGame is not implemented Not implemented");
     EXPECT_EQ(Ask(*service, &IGameService::NextChapter).error()->description(), "CreateNextChapter is not implemented");
+    EXPECT_THROW(factory->CreateUseBooster(BoosterType::Bombs), ArgumentOutOfRangeException);
+    EXPECT_EQ(Codes(Ask(*service, &IGameService::UseBooster, BoosterType::Hammer)), std::vector{0});
+
+    const auto authFactory = Make<F2PAuthServiceTaskFactory>();
+    const Ref<IAuthService> auth = Make<AuthService>(*queue, *authFactory);
+    const ResultOf<AuthResponseData> answer(Ask(*auth, &IAuthService::Auth));
+    EXPECT_FALSE(answer.value().player.created.isSet());
 }
 
 }  // namespace

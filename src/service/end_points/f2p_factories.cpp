@@ -1,6 +1,5 @@
 #include "service/end_points/f2p_factories.h"
 
-#include "core/log.h"
 #include "service/end_points/answered_task.h"
 #include "service/responses.h"
 #include "service/service_error_code.h"
@@ -13,19 +12,25 @@ Ref<ITask> F2PServiceFactory::NotImplemented(std::string_view methodName) {
 }
 
 Ref<ITask> F2PAuthServiceTaskFactory::CreateAuth() {
-    ULog::Info("Auth");
-    return Make<AnsweredTask>(Result::Success(AuthResponseData()));
+    return Make<AnsweredTask>(Result::Success(AuthResponseData()), "Auth");
 }
 
 Ref<ITask> F2PGameServiceTaskFactory::CreateSetMouseName(const std::string& mouseName) {
-    ULog::Info("SetMouseName: " + mouseName);
-    return Make<AnsweredTask>(Result::Success());
+    return Make<AnsweredTask>(Result::Success(), "SetMouseName: " + mouseName);
+}
+
+Ref<ITask> F2PGameServiceTaskFactory::CreateUseBooster(BoosterType boosterType) {
+    if (!IsActive(boosterType)) {
+        throw ArgumentOutOfRangeException("boosterType", Concat("Got not active booster <", boosterType, ">"));
+    }
+    return NotImplemented();
 }
 
 Ref<ITask> F2PShopServiceTaskFactory::CreatePurchaseProductTask(const std::string& productUid, std::uint32_t price,
                                                                 const std::string& targetUid) {
-    ULog::Info(Concat("PurchaseProduct #", productUid, ", price=", price, ", targetUid=", targetUid));
-    return Make<AnsweredTask>(Result::Success(PurchaseProductResponseData()));
+    RequireNotEmpty(productUid, "productUid");
+    return Make<AnsweredTask>(Result::Success(PurchaseProductResponseData()),
+                              Concat("PurchaseProduct #", productUid, ", price=", price, ", targetUid=", targetUid));
 }
 
 }  // namespace calverin

@@ -38,7 +38,7 @@ public:
     Ref<ITask> CreateActionCompleted(int, int, bool) override { return NotImplemented(); }
     Ref<ITask> CreateInvestigationCompleted() override { return NotImplemented(); }
     Ref<ITask> CreateNextChapter() override { return NotImplemented(); }
-    Ref<ITask> CreateUseBooster(BoosterType) override { return NotImplemented(); }
+    Ref<ITask> CreateUseBooster(BoosterType boosterType) override;
     Ref<ITask> CreateSetUnlockedBooster(BoosterType) override { return NotImplemented(); }
     Ref<ITask> CreateTakeDailyBonus() override { return NotImplemented(); }
     Ref<ITask> CreateActivateEnigma() override { return NotImplemented(); }
