@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <thread>
 
 #include "app/settings/player_prefs.h"
 #include "harness/test_files.h"
@@ -168,6 +169,8 @@ TEST_F(Saving, EveryOtherWayThroughARequestIsStoredWholeOrNotAtAll) {
 
 TEST_F(Saving, RequestsOfAllEndPointsRunInTheOrderOfTheCallsWhateverTheirCallbacksDo) {
     Start();
+    std::vector<std::thread::id> writers;
+    connection().database().setWriteHook([&] { writers.push_back(std::this_thread::get_id()); });
     std::string order;
     ExpectError("a broken callback");
     game().TakeDailyBonus([&] {
@@ -178,8 +181,12 @@ TEST_F(Saving, RequestsOfAllEndPointsRunInTheOrderOfTheCallsWhateverTheirCallbac
     game().TakeDailyBonus([&] { order += "b"; });
     shop().CheckoutPurchasedProduct("calverin.coins.pack_1", "t", [&] { order += "c"; });
     info().LoadProducts(PurchaseItemType::Booster, [&] { order += "p"; });
+    EXPECT_EQ(order, "p") << "the save answers on a later frame";
     StepUntil([&] { return order.size() == 5; });
     EXPECT_EQ(order, "pabcd");
+    connection().database().setWriteHook(nullptr);
+    EXPECT_THAT(writers, testing::Not(testing::Contains(std::this_thread::get_id())));
+    EXPECT_FALSE(writers.empty());
     EXPECT_EQ(Stored("cash"), "2500");
 
     const Outcome running, waiting;
