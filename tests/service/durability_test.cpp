@@ -89,7 +89,8 @@ TEST_F(Saving, EveryRequestIsStoredWholeOrNotAtAll) {
     ALL_OR_NOTHING(Game(&IGameService::DoAction, 1, 0, 1));
     ALL_OR_NOTHING(Game(&IGameService::StartTimer, 1, 0));
     ALL_OR_NOTHING(Game(&IGameService::SpeedUpTimer, 1, 0, "t"));
-    ALL_OR_NOTHING(Game(&IGameService::ActionCompleted, 1, 0, true));
+    ALL_OR_NOTHING(Game(&IGameService::ActionCompleted, 1, 0, false));
+    ALL_OR_NOTHING(Game(&IGameService::ActionCompleted, 1, 1, true));
     ALL_OR_NOTHING(Game(&IGameService::InvestigationCompleted));
     ALL_OR_NOTHING(Game(&IGameService::NextChapter));
     ALL_OR_NOTHING(Game(&IGameService::SetPlayerUnlockedBooster, BoosterType::Hammer));

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/date_time.h"
@@ -50,6 +51,14 @@ struct Column {
     Column Unique(std::string_view index = {}) const { return {name, type, get, set, key, true, index}; }
 
 private:
+    /// A number that its field cannot hold would be read as another.
+    template <class Number>
+    static void CheckFits(std::int64_t value) {
+        if (!std::in_range<Number>(value)) {
+            throw DatabaseException("A stored number does not fit the field of its column");
+        }
+    }
+
     template <auto Field, class T, class Record>
     static Column OfField(std::string_view name, T Record::*) {
         using Stored = std::conditional_t<std::is_same_v<T, std::string>, std::string, std::int64_t>;
@@ -61,6 +70,11 @@ private:
                 [](void* record, const SqlValue& value) {
                     if (!std::holds_alternative<Stored>(value)) {
                         throw DatabaseException("A stored value does not have the type of its column");
+                    }
+                    if constexpr (std::is_enum_v<T>) {
+                        CheckFits<std::underlying_type_t<T>>(std::get<Stored>(value));
+                    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+                        CheckFits<T>(std::get<Stored>(value));
                     }
                     static_cast<Record*>(record)->*Field = static_cast<T>(std::get<Stored>(value));
                 },

@@ -54,8 +54,10 @@ TEST_F(Storage, AnOlderTableGainsItsMissingColumnsAndKeepsItsRows) {
     old.CreateOrExtend(database);
     EXPECT_EQ(old.Select(database), (std::vector{Note{1, "kept", {}, 7}}));
 
-    database.Write("UPDATE old SET rank = 'first'");
-    EXPECT_THROW(old.Select(database), DatabaseException);
+    for (const char* wrong : {"'first'", "1099511627776"}) {
+        database.Write(std::string("UPDATE old SET rank = ") + wrong);
+        EXPECT_THROW(old.Select(database), DatabaseException) << wrong;
+    }
 }
 
 TEST_F(Storage, AKillInsideATransactionThatHasReachedTheFileLosesAllOfIt) {
