@@ -152,10 +152,12 @@ location.scene(UID, {
     f.prop("Shrub", {11.6, 0.4}, {0.8, 0.8, 1.7}, f.fern(c.tan)),
     f.prop("FarShrub", {0.4, 0.4}, {0.8, 0.8, 1.7}, f.fern(c.teal)),
     f.customizable(UID, {"Fountain", at = {5.6, 0.7}, size = {2.2, 2.2, 2}}, fountain),
-    f.customizable(UID, {"TeaStall", at = {0.6, 4.4}, size = {2, 1.1, 2.5}}, teaStall),
+    -- Mrs Pennywhistle's stall is in business before anybody restyles it.
+    f.customizable(UID, {"TeaStall", at = {0.6, 4.4}, size = {2, 1.1, 2.5}, customized = true}, teaStall),
     f.customizable(UID, {"Bandstand", at = {9.6, 8.6}, size = {2.4, 2.4, 3.2}}, bandstand),
 
-    point {"Entrance", at = {1, 10.5}, facing = "SE"},
+    -- Whoever leaves the square goes by the middle, clear of the stall and the lamp.
+    point {"Entrance", at = {1, 10.5}, facing = "SE", path = {"Centre"}},
     point {"Centre", at = {6.5, 6}},
     point {"Talk_1", at = {5, 7}, facing = "E"},
     point {"Talk_2", at = {7, 4.5}, facing = "W"},
