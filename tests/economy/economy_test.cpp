@@ -1,5 +1,7 @@
 #include "game_harness/player_fixture.h"
 
+#include <numeric>
+
 #include "app/model/application.h"
 #include "economy/lives/lives_controller.h"
 #include "economy/prizes/prize_controller.h"
@@ -69,6 +71,62 @@ TEST_F(Economy, LivesFollowTheClock) {
     EXPECT_TRUE(lives().isRestoring());
 }
 
+TEST_F(Economy, LivesAgreeWithTheSaveWhicheverWayTheClockJumps) {
+    constexpr int kNone = -1;
+    // Lives come back every 300 s up to 5. Each case starts from the save, jumps the clock in the running game, then
+    // restarts, which must find in the save what the model showed. While the clock is behind where it was, a running
+    // timer shows the whole count-down that it started with.
+    const struct {
+        int lives, dueInSeconds, unlimitedForSeconds;
+        std::vector<int> jumps;
+        int expectedLives, nextLifeInSeconds;
+        bool isUnlimited;
+    } cases[] = {
+        {2, 100, kNone, {1000}, 5, kNone, false},
+        {1, 100, kNone, {500}, 3, 200, false},
+        {0, 100, kNone, {98}, 0, 2, false},
+        {1, 100, kNone, {-3600}, 1, 3700, false},
+        {1, 100, kNone, {-3600, 3600 + 98}, 1, 2, false},
+        {1, 100, kNone, {-3600, 3600 + 102}, 2, 298, false},
+        {5, 0, 600, {598}, 5, kNone, true},
+        {5, 0, 600, {602}, 5, kNone, false},
+        {5, 0, 600, {-86400}, 5, kNone, true},
+        {5, 0, 600, {-86400, 86400 + 602}, 5, kNone, false},
+    };
+    const auto seen = [&] {
+        const Ref<ITimer>& restore = lives().restoreTimer();
+        return std::tuple(lives().count(), restore ? restore->valueSeconds() : kNone, lives().isUnlimited());
+    };
+    for (const auto& given : cases) {
+        const DateTime start = *DateTime::Parse(now().ToString());
+        EditPlayer([&](PlayerData& player) {
+            player.lives = given.lives;
+            player.livesRestore = start + TimeSpan::FromSeconds(given.dueInSeconds);
+            player.infLives = given.unlimitedForSeconds == kNone
+                                  ? DateTime()
+                                  : start + TimeSpan::FromSeconds(given.unlimitedForSeconds);
+        });
+        RestartAfter();
+        for (const int jump : given.jumps) {
+            Pass(jump);
+        }
+        const auto [count, nextLife, isUnlimited] = seen();
+        const std::string name = Concat(given.lives, " lives, jumps ", Join(given.jumps, ", "));
+        EXPECT_EQ(count, given.expectedLives) << name;
+        EXPECT_EQ(isUnlimited, given.isUnlimited) << name;
+        if (std::accumulate(given.jumps.begin(), given.jumps.end(), 0) >= 0) {
+            EXPECT_NEAR(nextLife, given.nextLifeInSeconds, 1) << name;
+        }
+
+        RestartAfter();
+        const auto [countAfter, nextLifeAfter, isUnlimitedAfter] = seen();
+        EXPECT_EQ(countAfter, count) << name << ", restarted";
+        EXPECT_NEAR(nextLifeAfter, given.nextLifeInSeconds, 1) << name << ", restarted";
+        EXPECT_EQ(isUnlimitedAfter, isUnlimited) << name << ", restarted";
+        EXPECT_EQ(save().player().lives, count) << name << ", saved";
+    }
+}
+
 TEST_F(Economy, UnlimitedLivesAddUpAndSurviveARestart) {
     Buy("calverin.lives.unlimited");
     Buy("calverin.lives.unlimited");
@@ -116,31 +174,57 @@ TEST_F(Economy, ARefusedCheckoutIsShownFailsThoseWaitingAndIsGrantedAtTheNextSta
     ExpectCoins(2000);
 }
 
-class ReturningApplication final : public Model, public IApplication {
+class RunningApplication final : public Model, public IApplication {
+public:
+    explicit RunningApplication(ApplicationRunType runType) : _runType(runType) {}
+
     const Managers& managers() const override { throw NotImplementedException(); }
     const ServiceEndPoints& services() const override { throw NotImplementedException(); }
-    ApplicationRunType runType() const override { return ApplicationRunType::Return; }
+    ApplicationRunType runType() const override { return _runType; }
     void setRunType(ApplicationRunType) override {}
     int sessionNum() const override { return 2; }
     void setSessionNum(int) override {}
+
+private:
+    ApplicationRunType _runType;
 };
 
 TEST_F(Economy, TheDailyBonusKeepsInStepWithTheSave) {
+    using enum ApplicationRunType;
+    constexpr int kHour = 60;
+    constexpr int kDay = 24 * kHour;
+    // The profile was made at 12:00 UTC; each visit restarts that many minutes after the one before. The fourth day
+    // gives an hour of unlimited lives.
     const struct {
-        int daysLater, day;
+        int minutesLater;
+        ApplicationRunType run;
+        int day;
         bool isShown;
-    } visits[] = {{0, 1, true}, {0, 1, false}, {1, 2, true}, {-5, 2, false}, {6, 3, true},
-                  {1, 4, true}, {1, 5, true},  {1, 1, true}, {1, 2, true},   {3, 1, true}};
-    for (const auto& [daysLater, day, isShown] : visits) {
-        RestartAfter(TimeSpan::FromDays(daysLater));
+    } visits[] = {{0, First, 0, false},
+                  {0, Return, 1, true},
+                  {0, Return, 1, false},
+                  {kDay, Return, 2, true},
+                  {-5 * kDay, Return, 2, false},
+                  {6 * kDay, Return, 3, true},
+                  {11 * kHour + 59, Return, 3, false},
+                  {2, Return, 4, true},
+                  {59, Return, 4, false},
+                  {kDay, Return, 5, true},
+                  {kDay, Return, 1, true},
+                  {kDay, Return, 2, true},
+                  {3 * kDay, Return, 1, true}};
+    for (const auto& [minutesLater, run, day, isShown] : visits) {
+        RestartAfter(TimeSpan::FromMinutes(minutesLater));
         container().BindSingleton<IUIController, UIController>();
         calls.windows.clear();
         EXPECT_FALSE(
-            Await(Outcome(Shared<IPrizeController>().CreateTryShowDailyBonus(Make<ReturningApplication>()))).error());
-        EXPECT_EQ(calls.windows.size(), isShown ? 1U : 0U);
-        EXPECT_EQ(player().dailyBonusReceivedDay(), day);
-        EXPECT_EQ(save().player().dailyBonusReceivedDay, day);
-        EXPECT_EQ(player().cash(), save().player().cash);
+            Await(Outcome(Shared<IPrizeController>().CreateTryShowDailyBonus(Make<RunningApplication>(run)))).error());
+        const std::string visit = Concat("day ", day, " at ", now());
+        EXPECT_EQ(calls.windows.size(), isShown ? 1U : 0U) << visit;
+        EXPECT_EQ(player().dailyBonusReceivedDay(), day) << visit;
+        EXPECT_EQ(save().player().dailyBonusReceivedDay, day) << visit;
+        EXPECT_EQ(player().cash(), save().player().cash) << visit;
+        EXPECT_EQ(lives().isUnlimited(), save().player().infLives > now()) << visit;
     }
 }
 
