@@ -1,0 +1,49 @@
+-- The daily bonus comes once a calendar day in UTC, at the first start of the day, moves along its series with each day
+-- in a row, and starts it again after a missed day or its last prize; a clock set back gives nothing until the day after
+-- the last bonus. What it grants stays granted across restarts.
+local function saved(key) return Sql("SELECT value FROM player_param WHERE key = '" .. key .. "'") end
+local function savedDay() return tonumber(saved("dailyBonusReceivedDay")) end
+local function secondsToMidnight()
+    local h, m, s = SaveTime(0):match("(%d+):(%d+):(%d+)$")
+    return 86400 - (tonumber(h) * 3600 + tonumber(m) * 60 + tonumber(s))
+end
+local started = false
+--- Starts the game that much later and follows it into the study; tells whether the daily bonus was shown.
+local function launch(secondsAway)
+    if started then Kill() end
+    started = true
+    MoveClock(secondsAway or 0)
+    Start()
+    local shown = false
+    FollowStoryUntil(function()
+        shown = shown or State().window == "DailyBonus"
+        return State().idle and FindTappable("LivesPanel/Counter/Area")
+    end, "the study")
+    return shown
+end
+
+PrepareQuietStudy {level = 5, dailyBonusReceivedDay = 3, dailyBonusReceived = SaveTime(-86400)}
+Expect(launch(), "the fourth day's bonus")
+ExpectEqual({savedDay(), Player().unlimitedLives}, {4, true}, "the day and its unlimited lives")
+ExpectSaveAgrees("the fourth day")
+local taken = saved("dailyBonusReceived")
+
+Expect(not launch(-3 * 86400), "no bonus with the clock three days back")
+ExpectEqual({savedDay(), saved("dailyBonusReceived"), Player().unlimitedLives}, {4, taken, true},
+    "the day, the time it was taken and the unlimited lives")
+Expect(not launch(3 * 86400 + secondsToMidnight() - 30), "no bonus until midnight")
+Expect(not Player().unlimitedLives, "unlimited lives run out by the evening")
+
+local explosives = Player().boosters.Explosive
+Expect(launch(60), "the fifth day's bonus just after midnight")
+ExpectEqual({savedDay(), Player().boosters.Explosive}, {5, explosives + 1}, "the day and its booster")
+Expect(not launch(12 * 3600), "no second bonus on the same day")
+
+local coins = Player().coins
+Expect(launch(secondsToMidnight() + 3600), "the bonus of the next day")
+ExpectEqual({savedDay(), Player().coins}, {1, coins + 500}, "the series again from its first day")
+Expect(launch(86400), "the bonus of the day after")
+ExpectEqual(savedDay(), 2, "the second day")
+Expect(launch(2 * 86400), "the bonus after a missed day")
+ExpectEqual(savedDay(), 1, "the series again after a missed day")
+ExpectSaveAgrees("the last bonus")
