@@ -5,6 +5,7 @@
 #include "game/level/game_controller.h"
 #include "game/level/game_task_factory.h"
 #include "game/level/level_windows.h"
+#include "game/level/purchase/booster_tasks.h"
 #include "match3/level/gameplay.h"
 #include "match3/level/gameplay_history.h"
 #include "match3/view/scene/field_background.h"
@@ -97,7 +98,10 @@ void GameUIController::ApplyTrigger(const Ref<IInventoryBooster>& booster) {
         return;
     }
     if (booster->count() < 1) {
-        ExecuteTask(CreatePurchaseBooster(booster, with().game.gameplay()->gameParams()));
+        // Its offer may still be closing; a second one would find the window open.
+        if (!HasExecuting<PurchaseBoosterTask>()) {
+            ExecuteTask(CreatePurchaseBooster(booster, with().game.gameplay()->gameParams()));
+        }
     } else if (with().boosters.ActivateBooster(product->type())) {
         _activeBooster = booster;
         HighlightBoardAnd(booster);
