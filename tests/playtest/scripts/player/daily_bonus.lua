@@ -47,3 +47,14 @@ ExpectEqual(savedDay(), 2, "the second day")
 Expect(launch(2 * 86400), "the bonus after a missed day")
 ExpectEqual(savedDay(), 1, "the series again after a missed day")
 ExpectSaveAgrees("the last bonus")
+
+-- The bonus is in the save before its window opens, so a kill there neither loses it nor gives it twice.
+Kill()
+MoveClock(86400)
+Start()
+WaitUntil(function() return State().window == "DailyBonus" or (TryTap("MainLaunchScreen/Play") and false) end,
+    "the daily bonus", 120)
+local savedCoins = SavedPlayer().coins
+ExpectEqual({savedDay(), savedCoins}, {2, Player().coins + 2000}, "the day and the coins in the save")
+Expect(not launch(60), "no second bonus after a kill")
+ExpectEqual(Player().coins, savedCoins, "the coins after the kill")
