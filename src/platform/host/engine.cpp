@@ -74,11 +74,12 @@ Engine::~Engine() {
 }
 
 void Engine::TearDown() {
-    // Like a killed process, the engine answers nobody: what waits is let go of, not called.
-    DelegateCore::AbandonPins();
     _completions->Abandon();
     _scene->Dismantle();
     _events->Forget();
+    // Like a killed process, the engine answers nobody: what still waits is let go of, not called. This comes after the
+    // scene, whose stopping routines may start to wait on something once more.
+    DelegateCore::AbandonPins();
     _hooks = {};
     _pauseHooks.clear();
     _shutdownHooks.clear();
