@@ -14,15 +14,19 @@ Vec3 OnCanvasOf(const UIComponent& part, Vec2 offset) {
 }
 
 void PlayThenIdle(const Ref<IUIAnimated>& part, std::string_view animationName, std::string failurePrefix) {
-    part->Play(animationName, [part, prefix = std::move(failurePrefix)](const Result& result) {
-        if (ErrorExtension::IsAnimationInterrupted(result.error())) {
-            return;
-        }
-        if (result.error()) {
-            ULog::Error(Concat(prefix, result.error()));
-        }
-        part->PlayLoop("Idle");
-    });
+    // The part keeps the completion until its animation ends, so the completion must not keep the part.
+    part->Play(animationName,
+               [weak = Weak<IUIAnimated>(part), prefix = std::move(failurePrefix)](const Result& result) {
+                   if (ErrorExtension::IsAnimationInterrupted(result.error())) {
+                       return;
+                   }
+                   if (result.error()) {
+                       ULog::Error(Concat(prefix, result.error()));
+                   }
+                   if (const Ref<IUIAnimated> part = weak.Lock()) {
+                       part->PlayLoop("Idle");
+                   }
+               });
 }
 
 void Reveal(IUIAnimated& part, std::string_view animationName) {

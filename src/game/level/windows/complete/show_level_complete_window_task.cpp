@@ -22,7 +22,7 @@ ShowLevelCompleteWindowTask::ShowLevelCompleteWindowTask(WindowServices& service
 void ShowLevelCompleteWindowTask::Setup(Ref<UIEndLevelPopupWindow> window,
                                         Ref<IGameplayLevelCompleteDelegate> gameplayLevelCompleteDelegate,
                                         int starsMultiplier, int coins) {
-    _level = Require(std::move(gameplayLevelCompleteDelegate), "gameplayLevelCompleteDelegate");
+    _level = Require(gameplayLevelCompleteDelegate, "gameplayLevelCompleteDelegate");
     _starsMultiplier = starsMultiplier;
     _coins = coins;
     SetupComplete(std::move(window));
@@ -51,7 +51,9 @@ void ShowLevelCompleteWindowTask::DoSetupWindow() {
 void ShowLevelCompleteWindowTask::OnOpened() {
     if (isWorkingPhase()) {
         SetState(EndLevelPopupState::Stage2);
-        _level->ActivateBonuses();
+        if (const Ref<IGameplayLevelCompleteDelegate> level = _level.Lock()) {
+            level->ActivateBonuses();
+        }
     }
 }
 
@@ -81,7 +83,9 @@ void ShowLevelCompleteWindowTask::OnSkipTrigger() {
     switch (_currentState) {
         case EndLevelPopupState::Stage2:
             _isActivationSkipped = true;
-            _level->SkipBonusActivation();
+            if (const Ref<IGameplayLevelCompleteDelegate> level = _level.Lock()) {
+                level->SkipBonusActivation();
+            }
             HideLevel();
             break;
         case EndLevelPopupState::Stage3:
@@ -96,7 +100,9 @@ void ShowLevelCompleteWindowTask::HideLevel() {
     _gameUIController.SetGamePanelVisibility(false);
     _gameUIController.SetSettingsPanelVisibility(false);
     _gameUIController.HideAccumulativeBonusPanel();
-    _level->HideFieldView();
+    if (const Ref<IGameplayLevelCompleteDelegate> level = _level.Lock()) {
+        level->HideFieldView();
+    }
     window().SetVisibilitySkipButton(false);
 }
 
@@ -150,7 +156,9 @@ void ShowLevelCompleteWindowTask::SetPrizes(const std::vector<Ref<IPrize>>& priz
 
 void ShowLevelCompleteWindowTask::ReportIfReady() {
     if (isWorkingPhase() && _prizeList && _isActivationCompleted) {
-        _level->ReadyToFinishGame();
+        if (const Ref<IGameplayLevelCompleteDelegate> level = _level.Lock()) {
+            level->ReadyToFinishGame();
+        }
     }
 }
 

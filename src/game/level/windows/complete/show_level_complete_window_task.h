@@ -58,7 +58,8 @@ private:
     IUIController& _uiController;
     IGameUIController& _gameUIController;
     LevelAnimationFactory& _levelAnimations;
-    Ref<IGameplayLevelCompleteDelegate> _level;
+    // The level's system that opened the window; the window may outlive the level, and then tells it nothing.
+    Weak<IGameplayLevelCompleteDelegate> _level;
     int _starsMultiplier = 0;
     int _coins = 0;
     int _coinsInFlight = 0;
