@@ -52,4 +52,8 @@ struct SQLiteErrorCode {
     enum { UNKNOWN, CANT_CREATE_TABLES, CANT_GET_INTERNAL_STORAGE_PATH, CONNECT_DB_FAILED };
 };
 
+// Callers and logs know the codes by their numbers.
+static_assert(ServiceErrorCode::FINISH_GAME_FAILED == 25 && ServiceErrorCode::DAILY_BONUS_COOLDOWN == 35);
+static_assert(SQLiteErrorCode::CONNECT_DB_FAILED == 3);
+
 }  // namespace calverin

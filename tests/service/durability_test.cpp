@@ -1,13 +1,17 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/engine/application_manager.h"
+#include "app/engine/file_managers.h"
 #include "app/settings/player_prefs.h"
+#include "game_harness/log_capture.h"
 #include "harness/test_files.h"
 #include "platform/device/device.h"
 #include "service/end_points/end_points.h"
 #include "service/end_points/f2p_factories.h"
 #include "service/local/table_task_factory.h"
 #include "service/requests_fixture.h"
+#include "service/save/sqlite_controller.h"
 
 namespace calverin {
 namespace {
@@ -262,6 +266,47 @@ TEST_F(Saving, TheChoiceOfFolderIsNeverRevised) {
     prefs().SetInt("use_internal", 0);
     EXPECT_FALSE(Start().value().isNewUser);
     EXPECT_FALSE(std::filesystem::exists(save().path()));
+}
+
+/// A phone whose internal storage cannot be had.
+class WithoutInternalStorage final : public IApplicationManager {
+public:
+    std::string streamingAssetsPath() const override { return _real.streamingAssetsPath(); }
+    std::string persistentDataPath() const override { return _real.persistentDataPath(); }
+    std::string temporaryDataPath() const override { return _real.temporaryDataPath(); }
+    std::string GetInternalPath() const override { throw IoException("no internal storage"); }
+    std::string version() const override { return _real.version(); }
+    RuntimePlatform platform() const override { return _real.platform(); }
+    SystemLanguage systemLanguage() const override { return _real.systemLanguage(); }
+    int targetFrameRate() const override { return _real.targetFrameRate(); }
+    void setTargetFrameRate(int rate) override { _real.setTargetFrameRate(rate); }
+    void OpenUrl(std::string_view url) override { _real.OpenUrl(url); }
+    bool RequestStoreReview() override { return false; }
+
+private:
+    EngineApplicationManager _real;
+};
+
+TEST_F(Saving, WithoutInternalStorageTheFirstStartSettlesOnTheDataFolder) {
+    const auto connect = [&] {
+        const auto application = Make<WithoutInternalStorage>();
+        const auto controller = Make<SQLiteController>();
+        controller->Setup(*application, prefs(), container().Shared<IFileManager>());
+        return Ask(*controller, &ISQLiteController::Connect);
+    };
+    const LogCapture log;
+    EXPECT_GRANTED(connect());
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr(
+                                "[IApplicationManager#DefinePathAndConnect] Get Android internal path failed with "
+                                "exception: <IoException: no internal storage>")));
+    EXPECT_EQ(prefs().GetInt("use_internal"), 0);
+    EXPECT_TRUE(std::filesystem::exists(persistentFile()));
+    EXPECT_GRANTED(connect());
+
+    prefs().SetInt("use_internal", 1);
+    const Ref<Error> refused = connect().error();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(Concat(refused->domain(), " ", refused->code()), "Tolvo.Calverin.SQLite 2");
 }
 
 TEST_F(Saving, ASaveThatCannotBeReadFailsTheStartAndIsLeftAlone) {
