@@ -132,6 +132,7 @@ end
 function ApplyMission5Action0()
     MoveCamera("Workbench", 0.8)
     Customize("Workbench")
+    Play("Pendulum", "Roll")
     Dialog(function()
         Say(RUVORA, "Default", "s01c01_clock_1")
         Gesture(TOCK, "Surprise")

@@ -47,6 +47,10 @@ local cuckooClock = {
     },
 }
 
+-- The tall clock's pendulum, which the thief left behind the workbench. A nudge sets it rolling.
+local PENDULUM = {1, 0.4, 0}
+local rolling = machine("Pendulum", {triggers = {Roll = {["Body/Look"] = m.shake {amount = 7, swings = 4, time = 0.9}}}})
+
 local function highWindow(pane)
     return {d.wood(d.rect(0, -76, 116, 76, 4)), d.fill(d.rect(8, -68, 100, 60), d.linear({c.midnight, c.indigo}, 90)), d.sparkle(86, -52, 5), pane, d.wood(d.rect(-6, -6, 128, 10, 3))}
 end
@@ -138,6 +142,9 @@ location.scene(UID, {
     f.prop("Fern", {9.9, 0.3}, {0.8, 0.8, 1.7}, f.fern(c.orange)),
     f.prop("OilDrum", {0.4, 0.5}, {0.9, 0.9, 1.1}, {f.drum(32, 58, c.dark(c.teal)), d.at(0, -58, {f.cog(-8, -10, 14, c.brass), f.cog(14, -6, 9, c.silver)})}),
     f.customizable(UID, {"Workbench", at = {4.4, 0.6}, size = {2.6, 1.1, 1.5}}, workbench),
+    thing {"Pendulum", at = {7.2, 0.3}, size = PENDULUM,
+        look = iso.sprite("Pendulum", PENDULUM, iso.top({0, 0}, d.shadow({d.rod("M14-22H70", c.brass, 5, 1.5), d.ball(78, -22, 11, c.gold, 1.5)}, 3))),
+        with.Animator {stateMachine = rolling}, with.EngineAnimator {}, with.EngineAnimatedView {animator = "."}},
     f.customizable(UID, {"Lamp", at = {7.6, 0.8}, size = {0.8, 0.8, 2.7}}, lamp),
 
     point {"Entrance", at = {1.5, 9}, facing = "SE"},
