@@ -9,11 +9,15 @@ using testing::HasSubstr;
 
 constexpr const char* kRoom = R"(
     local location = require "kit.location"
+    local m = require "kit.motion"
     location.scene("0009_Room", {
         size = {4, 4},
         location.thing {"Lamp", at = {1, 1}, size = {1, 1, 1}, tappable = true, states = {{"Off"}, {"On"}}},
         location.point {"Door", at = {3, 3}},
         location.marker {"mission_action_2_0", at = {2, 2}},
+        location.thing {"Fan", at = {3, 0}, size = {1, 1, 1}, look = "Dot",
+            with.Animator {stateMachine = machine("Fan", {triggers = {Spin = {["Body/Look"] = m.spin()}}})},
+            with.EngineAnimator {}, with.EngineAnimatedView {animator = "."}},
         node {"Calverin"},
     }))";
 
@@ -33,7 +37,7 @@ end
 function PrepareLocation() SetupLocation(function() SetState("Lamp", "Off") SetTo("Calverin", "Door") end) ChangeLocation("0009_Room") end
 function StartInvestigation() StartDialog() EndDialog() end
 function ApplyMission1Action0() Walk("Calverin", "Door") SetState("Lamp", "On") ActionCompleted() end
-function ApplyMission2Action0Start() MoveCamera("Lamp", 1) end
+function ApplyMission2Action0Start() MoveCamera("Lamp", 1) Play("Fan", "Spin") end
 function ApplyMission2Action0TimeUp() end
 function ApplyMission2Action0Completed() ActionCompleted() InvestigationCompleted() end
 function ApplyMissionActionBeforeNextChapter() end
@@ -52,6 +56,7 @@ protected:
             text.replace(at, replaced.size(), by);
         }
         Write("locations/0009_Room/Locations/0009_Room/room.lua", room);
+        Write("locations/0009_Room/Locations/0009_Room/dots.lua", kDotSource);
         Write("scripts/common.lua", "");
         Write("scripts/s01c05/script.lua", story);
         Build();
@@ -92,6 +97,7 @@ TEST_F(StoryCheck, ItFindsWhatWouldStallPlayOrLoseTheSceneOnReplay) {
          "Customize must come before the ChangeLocation"},
         {R"(MoveCamera("Lamp", 1))", "count = (count or 0) + 1", "changes the global count"},
         {R"(MoveCamera("Lamp", 1))", "Delay(math.random(3))", "calls math.random"},
+        {R"(Play("Fan", "Spin"))", R"(Play("Fan", "Spin_Fast"))", "for the one-shot \"Spin_Fast\" the state machine"},
         {"\"mission_action_2_0\"", "\"mission_action_2_1\"", "has no marker \"mission_action_2_0\"", true},
     };
     for (const auto& [replaced, by, problem, inRoom] : cases) {

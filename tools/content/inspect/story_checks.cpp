@@ -528,6 +528,11 @@ private:
             });
         } else if (op == "Play" || op == "SetEnd") {
             need(call[0], "the animated view", IsAnimated);
+            // A state machine plays a one-shot by the trigger of its name, which "_" would split.
+            need(call[0], fmt::format("for the one-shot \"{}\" the state machine", call[1]),
+                 [&](const SceneObject& object) {
+                     return !object.Has("EngineAnimatedView") || call[1].find('_') == std::string::npos;
+                 });
         } else if (op == "Customize" || op == "CleanCustomize" || op == "CustomizableStatePlay" ||
                    op == "SetCustomizableLock") {
             need(call[0], "the customizable object",
