@@ -83,6 +83,19 @@ std::vector<PrizeData> ChapterPrizes(int season, int chapter) {
     return chapters[chapter];
 }
 
+/// A chapter grants goods, never a period of unlimited lives.
+bool IsChapterPrize(const PrizeData& prize) {
+    switch (prize.type) {
+        case PrizeType::Coins:
+        case PrizeType::Lives:
+        case PrizeType::Booster:
+        case PrizeType::Stars:
+            return true;
+        default:
+            return false;
+    }
+}
+
 NextChapterResponseData ChapterAfter(const ServiceOptions& options, int season, int chapter) {
     if (season < 1 || season > std::ssize(options.lastSeasonChapterNum)) {
         throw Refusal(ServiceErrorCode::CHAPTERS_COUNT_IS_UNKNOWN,
@@ -222,6 +235,11 @@ InvestigationCompletedResponseData InvestigationCompleted(Request& request) {
     }
     investigation.isGotPrize = true;
     const std::vector<PrizeData> prizes = ChapterPrizes(investigation.season, investigation.chapter);
+    if (!std::all_of(prizes.begin(), prizes.end(), IsChapterPrize)) {
+        throw Refusal(ServiceErrorCode::CANT_CONSUME_PRODUCT,
+                      "Consume task failedbecause consume not implemented or prize data has invalid type.",
+                      Lang::serviceErrorCantConsumeProductMsg);
+    }
     return AttemptSave("Save investigation isGotPrize failed.", [&]() -> InvestigationCompletedResponseData {
         ConsumePrizes(request, player, prizes);
         request.save.SaveInvestigationEntries(investigation, {"isGotPrize"});

@@ -99,6 +99,10 @@ void WithdrawLife(Request& request, const PlayerGameData& attempt, PlayerData& p
 PlayerGameData StartGame(Request& request, int levelNum, LevelDifficulty difficulty,
                          const std::vector<BoosterType>& selectedBoosters) {
     const PlayerData player = GetPlayer(request);
+    if (!player.created.isSet()) {
+        throw Refusal(ServiceErrorCode::LOAD_DATA_FAILED, "Player data has not been uploaded.",
+                      Lang::serviceErrorLoadDataFailedMsg);
+    }
     if (levelNum > request.options.maxLevel) {
         throw Refusal(ServiceErrorCode::LEVEL_UNAVAILABLE, "Attempted to launch unavailable level.",
                       Lang::gameErrorLevelUnavailableMsg);

@@ -35,6 +35,12 @@ const Data& KindDataOf(const ProductData& product) {
     return std::get<Data>(product.data);
 }
 
+Refusal NotSupported(PurchaseItemType type) {
+    return {ServiceErrorCode::NOT_SUPPORTED_PURCHASE_ITEM_TYPE,
+            Concat("Consume task fot purchase item type '", type, "' is not defined"),
+            Lang::serviceErrorNotSupportedPurchaseItemTypeMsg};
+}
+
 /// What puts the product into the save. Extra moves and a speed-up take effect elsewhere.
 std::function<void()> ChooseGrant(Request& request, PlayerData& player, const ProductData& product) {
     switch (product.purchaseItem.type) {
@@ -59,10 +65,7 @@ std::function<void()> ChooseGrant(Request& request, PlayerData& player, const Pr
         case PurchaseItemType::SpeedUpAction:
             return [] {};
         default:
-            throw Refusal(
-                ServiceErrorCode::NOT_SUPPORTED_PURCHASE_ITEM_TYPE,
-                Concat("Consume task fot purchase item type '", product.purchaseItem.type, "' is not defined"),
-                Lang::serviceErrorNotSupportedPurchaseItemTypeMsg);
+            throw NotSupported(product.purchaseItem.type);
     }
 }
 
@@ -109,6 +112,11 @@ PurchaseProductResponseData PurchaseProduct(Request& request, const std::string&
     if (player.cash < price) {
         throw Refusal(ServiceErrorCode::NOT_ENOUGH_MONEY, Concat("Not enough money: ", player.cash, ", price: ", price),
                       Lang::serviceErrorNotEnoughMoneyMsg);
+    }
+
+    // Coins and unlimited lives are sold for real money only.
+    if (item.type == PurchaseItemType::CoinPack || item.type == PurchaseItemType::UnlimitedLives) {
+        throw NotSupported(item.type);
     }
 
     const int withdraw = static_cast<int>(price);
