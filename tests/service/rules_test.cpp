@@ -49,6 +49,52 @@ TEST_F(Rules, TheFirstStartStoresAProfileAndLaterOnesHandItBack) {
     EXPECT_EQ(auth.customizableItems, (std::vector{CustomizableItemData{"office", "lamp", 2}}));
 }
 
+TEST_F(Rules, AProfileRequestStoresOneRowThatTheNextOneReplaces) {
+    const auto param = [](std::string_view key) {
+        return Concat("SELECT value FROM player_param WHERE key = '", key, "'");
+    };
+    const struct {
+        const char* name;
+        std::function<Result(int)> request;
+        std::string query;
+        std::function<std::string(const Result&)> rowsAfterTheSecond;
+    } cases[] = {
+        {"mouse name", [&](int i) { return Game(&IGameService::SetMouseName, i == 0 ? "Pip" : "Мышь"); },
+         param("mouseName"), [](const Result&) { return "Мышь"; }},
+        {"notifications",
+         [&](int i) {
+             const Result result = Game(&IGameService::SetNotifyEnabled, i == 0);
+             EXPECT_EQ(result.data().As<BoolResponseData>().value, i == 0);
+             return result;
+         },
+         param("notifyEnabled"), [](const Result&) { return "False"; }},
+        {"intro", [&](int) { return Game(&IGameService::SetIntroShowed); }, param("introShowed"),
+         [](const Result&) { return "True"; }},
+        {"rating", [&](int i) { return Game(&IGameService::AppRate, i == 0 ? 4 : 0); }, param("appRate"),
+         [](const Result&) { return "0"; }},
+        {"rating offered", [&](int) { return Game(&IGameService::AppRateShowed); }, param("appRateShowed"),
+         [&](const Result&) { return now().ToString(); }},
+        {"tutorial", [&](int) { return Game(&IGameService::CompleteTutorial, "swap"); },
+         "SELECT tutorialId, finished FROM tutorial_complete",
+         [](const Result& second) {
+             return Concat("swap|", second.data().As<TutorialCompleteData>().finished.ticks());
+         }},
+        {"customizable object",
+         [&](int i) { return Game(&IGameService::SetCustomizableObjectState, "office", "lamp", i + 1); },
+         "SELECT * FROM customizable_item", [](const Result&) { return "office|lamp|2"; }},
+    };
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.name);
+        EXPECT_GRANTED(given.request(0));
+        JumpClock(TimeSpan::FromHours(1));
+        const Result second = given.request(1);
+        EXPECT_GRANTED(second);
+        EXPECT_EQ(save().Rows(given.query), given.rowsAfterTheSecond(second));
+    }
+    EXPECT_THROW(game().SetMouseName("", nullptr), ArgumentException);
+    EXPECT_THROW(game().SetCustomizableObjectState("office", "", 1, nullptr), ArgumentException);
+}
+
 TEST_F(Rules, LivesComeDueByTheClock) {
     const struct {
         int lives, dueInSeconds, unlimitedSeconds, expectedLives, expectedDueInSeconds;
@@ -88,6 +134,40 @@ TEST_F(Rules, AWinPaysOnceAndSpendsTheBoostersThatThePlayerHas) {
     EXPECT_REFUSED(Game(&IGameService::FinishGame, 9, 0, 0, FinishGameReason::Fail, 0), GAME_NOT_FOUND);
 }
 
+TEST_F(Rules, AStartOpensAnAttemptAndTakesNoLife) {
+    const Result started = StartLevel(100, {BoosterType::Moves, BoosterType::Rainbow}, LevelDifficulty::Hard);
+    const PlayerGameData& attempt = started.data().As<PlayerGameData>();
+    EXPECT_LT(now() - attempt.levelStarted, TimeSpan::FromSeconds(1));
+    EXPECT_EQ(save().Rows("SELECT * FROM player_game"),
+              Concat(attempt.id, "|100|", attempt.levelStarted.ticks(), "|2|Moves,Rainbow|0|0|0"));
+    EXPECT_GRANTED(StartLevel());
+    EXPECT_EQ(save().Rows("SELECT boosters, levelDifficulty FROM player_game WHERE id = 2"), "|1");
+    EXPECT_EQ(Stored("lives"), "5");
+
+    // Without a profile there is nothing to play with.
+    save().Rows("DELETE FROM player_param");
+    Kill();
+    Connect();
+    EXPECT_REFUSED(StartLevel(), LOAD_DATA_FAILED);
+    EXPECT_EQ(save().Rows("SELECT count(*) FROM player_game"), "2");
+}
+
+TEST_F(Rules, ALevelThatWasNotPlayedOnlyClosesItsRow) {
+    save().SetBoosters(BoosterType::Rainbow, 1);
+    EditPlayer([&](PlayerData& player) {
+        player.lives = 3;
+        player.livesRestore = now() + kRestorePeriod;
+    });
+    const std::string player = save().Rows("SELECT * FROM player_param ORDER BY key");
+    const Result started = StartLevel(1, {BoosterType::Rainbow});
+    const auto response = Finish(started, FinishGameReason::NotPlayed).data().As<FinishGameResponseData>();
+    EXPECT_TRUE(response.prizes.empty());
+    EXPECT_EQ(response.lives.lives, 3);
+    EXPECT_EQ(save().Rows("SELECT boosters, moves, goals, reason FROM player_game"), "Rainbow|7|3|4");
+    EXPECT_EQ(save().Rows("SELECT * FROM inventory_item"), "1|1|1");
+    EXPECT_EQ(save().Rows("SELECT * FROM player_param ORDER BY key"), player);
+}
+
 TEST_F(Rules, AWinWithoutCoinsStillCounts) {
     options.coinsPerLevel = 0;
     Restart();
@@ -102,9 +182,12 @@ TEST_F(Rules, OnlyALossCostsALife) {
     EXPECT_EQ(livesAfter(StartLevel(), FinishGameReason::NotPlayed).lives, 5);
 
     EditPlayer([&](PlayerData& player) { player.livesRestore = now() - kOneDay; });
-    const Result slow = StartLevel();
+    save().SetBoosters(BoosterType::Moves, 1);
+    const Result slow = StartLevel(1, {BoosterType::Moves});
     JumpClock(kRestorePeriod);
     EXPECT_EQ(livesAfter(slow, FinishGameReason::Fail).lives, 5);
+    EXPECT_EQ(save().Rows("SELECT reason FROM player_game ORDER BY id DESC LIMIT 1"), "2");
+    EXPECT_EQ(save().boosters(BoosterType::Moves), 0);
 
     const Result quick = StartLevel();
     const DateTime due = quick.data().As<PlayerGameData>().levelStarted + kRestorePeriod;
@@ -115,6 +198,8 @@ TEST_F(Rules, OnlyALossCostsALife) {
     const Result last = StartLevel();
     EditPlayer([](PlayerData& player) { player.lives = 0; });
     EXPECT_REFUSED(Finish(last, FinishGameReason::Fail), FINISH_GAME_FAILED, NOT_ENOUGH_LIVES);
+    EXPECT_EQ(save().Rows(Concat("SELECT reason FROM player_game WHERE id = ", last.data().As<PlayerGameData>().id)),
+              "0");
     EXPECT_REFUSED(StartLevel(), NOT_ENOUGH_LIVES);
     EditPlayer([&](PlayerData& player) { player.infLives = now() + kOneDay; });
     EXPECT_EQ(livesAfter(StartLevel(), FinishGameReason::Fail).lives, 0);
@@ -187,6 +272,40 @@ TEST_F(Rules, AnInvestigationGoesThroughItsStepsInOrder) {
     EXPECT_TRUE(next.logDataList.empty());
 }
 
+TEST_F(Rules, TheFirstActionPaidForMakesItsMissionActive) {
+    EditPlayer([](PlayerData& player) { player.stars = 3; });
+    const std::string before = save().Dump();
+    EXPECT_REFUSED(Game(&IGameService::DoAction, 1, 1, 4), NOT_ENOUGH_STARS);
+    EXPECT_EQ(save().Dump(), before);
+
+    EXPECT_GRANTED(Game(&IGameService::DoAction, 1, 1, 1));
+    EXPECT_GRANTED(Game(&IGameService::DoAction, 2, 0, 1));
+    EXPECT_REFUSED(Game(&IGameService::DoAction, 3, 1, 1), CURRENT_MISSION_NOT_FOUND_IN_ACTIVE);
+    EXPECT_EQ(missions(), "1|1|1|0|0\n2|0|1|0|0");
+    EXPECT_EQ(Stored("stars"), "1");
+    EXPECT_EQ(save().Rows("SELECT logEntryType, mission, actionIndex FROM investigation_log ORDER BY id"),
+              "3|1|1\n3|2|0");
+}
+
+TEST_F(Rules, AChapterGrantsItsPrizeOnceAndAChapterWithoutOneGrantsNothing) {
+    save().SetInvestigation("chapter", 1);
+    const auto granted = Game(&IGameService::InvestigationCompleted).data().As<InvestigationCompletedResponseData>();
+    EXPECT_EQ(granted.prizes, (std::vector{PrizeData::Coins(1000), PrizeData::Booster(BoosterType::Rainbow, 3),
+                                           PrizeData::Booster(BoosterType::Bombs, 3)}));
+    EXPECT_EQ(granted.logEntry.logEntryType, InvestigationLogEntryType::InvestigationCompleted);
+    EXPECT_EQ(Stored("cash"), "2000");
+    EXPECT_EQ(save().Rows("SELECT itemId, count FROM inventory_item"), "1|3\n3|3");
+
+    LogCapture log;
+    save().SetInvestigation("chapter", 7);
+    save().SetInvestigation("isGotPrize", false);
+    EXPECT_TRUE(
+        Game(&IGameService::InvestigationCompleted).data().As<InvestigationCompletedResponseData>().prizes.empty());
+    EXPECT_EQ(save().Rows("SELECT value FROM investigation WHERE key = 'isGotPrize'"), "True");
+    EXPECT_THAT(log.errors, testing::ElementsAre("Prizes for chapter <7> in season <1> is not defined."));
+    EXPECT_EQ(Stored("cash"), "2000");
+}
+
 TEST_F(Rules, TheNextChapterCostsStarsAndMustExist) {
     options.seasonsCount = 2;
     options.lastSeasonChapterNum = {4, 3};
@@ -239,9 +358,13 @@ TEST_F(Rules, BoostersAreUnlockedOnceAndUsedWhileTheyLast) {
     EXPECT_GRANTED(Game(&IGameService::SetPlayerUnlockedBooster, BoosterType::Bombs));
     EXPECT_REFUSED(Game(&IGameService::SetPlayerUnlockedBooster, BoosterType::Hammer), BOOSTER_ALREADY_UNLOCKED);
     EXPECT_EQ(Stored("unlockedBoosters"), "4,3");
+    EXPECT_EQ(save().Rows("SELECT itemId, count FROM inventory_item ORDER BY itemId"), "3|2\n4|2");
     EXPECT_GRANTED(Game(&IGameService::UseBooster, BoosterType::Hammer));
     EXPECT_GRANTED(Game(&IGameService::UseBooster, BoosterType::Hammer));
-    EXPECT_REFUSED(Game(&IGameService::UseBooster, BoosterType::Hammer), INVENTORY_ITEM_NOT_AVAILABLE);
+    const Result used = Game(&IGameService::UseBooster, BoosterType::Hammer);
+    EXPECT_REFUSED(used, INVENTORY_ITEM_NOT_AVAILABLE);
+    EXPECT_THAT(used.error()->description(), testing::StartsWith("Hammer "));
+    EXPECT_EQ(save().Rows("SELECT itemId, count FROM inventory_item ORDER BY itemId"), "3|2\n4|0");
     EXPECT_THROW(game().UseBooster(BoosterType::Bombs, nullptr), ArgumentOutOfRangeException);
 }
 
@@ -249,12 +372,15 @@ TEST_F(Rules, EachRiddleIsAnsweredOnceAPeriod) {
     EXPECT_REFUSED(Game(&IGameService::AnswerEnigma, 1), ENIGMA_IS_NOT_ACTIVATED);
     EXPECT_EQ(Game(&IGameService::ActivateEnigma).data().As<ActivateEnigmaResponseData>().currentEnigma->id, "capital");
     EXPECT_REFUSED(Game(&IGameService::ActivateEnigma), ENIGMA_ACTIVATED_ALREADY);
+    EXPECT_EQ(Concat(Stored("isEnigmaActivated"), " ", Stored("enigmaCurrentId")), "True capital");
 
     const auto wrong = Game(&IGameService::AnswerEnigma, 3).data().As<AnswerEnigmaResponseData>();
     EXPECT_FALSE(wrong.isRight);
     EXPECT_EQ(wrong.current->id, "english_drink");
     EXPECT_EQ(Stored("cash"), "1100");
     EXPECT_EQ(Stored("enigmaCompleted"), R"({"data":["capital"]})");
+    EXPECT_EQ(Concat(Stored("enigmaCurrentId"), " ", Stored("enigmaLastTry")),
+              Concat("english_drink ", wrong.lastTry.ToString()));
     EXPECT_REFUSED(Game(&IGameService::AnswerEnigma, 1), ENIGMA_COOLDOWN);
 
     for (const EnigmaData& riddle : EnigmaDataProvider::data().subspan(1)) {
@@ -290,20 +416,64 @@ TEST_F(Rules, CoinsBuyAtTheCataloguesPriceAndASpeedUpAtThePriceSent) {
     EXPECT_EQ(all.list.at(16).purchaseItem.price.value, 1000u);
 }
 
+TEST_F(Rules, ARefusedPurchaseChangesNothing) {
+    EditPlayer([](PlayerData& player) { player.cash = 899; });
+    const std::string before = save().Dump();
+    const Result refused = Buy("calverin.booster.bombs");
+    EXPECT_REFUSED(refused, NOT_ENOUGH_MONEY);
+    EXPECT_EQ(refused.error()->description(), "Not enough money: 899, price: 900");
+    EXPECT_REFUSED(Buy("calverin.actions.speed_up", 900), NOT_ENOUGH_MONEY);
+    EXPECT_REFUSED(Buy("calverin.lives.unlimited"), ONLY_PURCHASE_BY_COINS_SUPPORTED);
+    EXPECT_EQ(save().Dump(), before);
+
+    EditPlayer([](PlayerData& player) { player.cash = 900; });
+    EXPECT_EQ(Buy("calverin.add_moves.pack_1").data().As<PurchaseProductResponseData>().withdraw, 900);
+    EXPECT_EQ(Stored("cash"), "0");
+    EXPECT_EQ(save().Rows("SELECT count(*) FROM inventory_item"), "0");
+}
+
+TEST_F(Rules, TheProductsOfAKindComeInCatalogueOrder) {
+    const auto uids = [&](PurchaseItemType type) {
+        std::vector<std::string> uids;
+        for (const ProductData& product :
+             Ask(info(), &IInfoService::LoadProducts, type).data().As<ListResponseData<ProductData>>().list) {
+            uids.push_back(product.purchaseItem.uid);
+        }
+        return uids;
+    };
+    EXPECT_THAT(uids(PurchaseItemType::Booster),
+                testing::ElementsAre("calverin.booster.rainbow", "calverin.booster.bombs", "calverin.booster.explosive",
+                                     "calverin.booster.hammer", "calverin.booster.moves"));
+    EXPECT_EQ(uids(PurchaseItemType::None).size(), 17u);
+    EXPECT_EQ(uids(PurchaseItemType::CoinPack).size(), 6u);
+
+    save().Rows("DELETE FROM investigation");
+    const auto saved = Ask(info(), &IInfoService::LoadSavedGame).data().As<LoadSavedGameResponseData>().investigation;
+    EXPECT_EQ(saved.ToString(), CurrentInvestigationData().ToString());
+    EXPECT_TRUE(saved.activeMissions.empty() && saved.logDataList.empty());
+}
+
 TEST_F(Rules, AStoreTransactionIsGrantedOnce) {
     LocalAttribution& attribution = engine().Get<LocalServices>().attribution();
     attribution.Start({.appToken = "test"});
     EXPECT_REFUSED(Checkout("calverin.booster.bombs", "a"), ONLY_PURCHASE_BY_REAL_SUPPORTED);
+    EXPECT_REFUSED(Checkout("calverin.nothing", "a"), LOAD_DATA_FAILED, PRODUCT_NOT_FOUND);
     EXPECT_FALSE(Checkout("calverin.coins.pack_2", "a").data().As<CheckoutPurchasedProductResponseData>().isRepeat);
     const DateTime until = wholeNow() + TimeSpan::FromHours(2);
-    EditPlayer([&](PlayerData& player) { player.infLives = until; });
+    EditPlayer([&](PlayerData& player) {
+        player.infLives = until;
+        player.lives = 2;
+    });
     EXPECT_GRANTED(Checkout("calverin.lives.unlimited", "b"));
+    EXPECT_EQ(Concat(Stored("lives"), " ", Stored("livesRestore")), Concat("5 ", now().ToString()));
     EXPECT_EQ(attribution.journal().Read().size(), 2u) << "the start, and one first purchase";
 
     Restart();
     EXPECT_TRUE(Checkout("calverin.coins.pack_2", "a").data().As<CheckoutPurchasedProductResponseData>().isRepeat);
     EXPECT_EQ(Concat(Stored("cash"), " ", Stored("hasRealTransaction")), "6500 True");
     EXPECT_EQ(save().player().infLives, until + kOneDay);
+    EXPECT_EQ(save().Rows("SELECT * FROM settings"),
+              "transaction:a|calverin.coins.pack_2\ntransaction:b|calverin.lives.unlimited");
 }
 
 }  // namespace
