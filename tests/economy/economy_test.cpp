@@ -3,8 +3,11 @@
 #include <numeric>
 
 #include "app/model/application.h"
+#include "core/feature/common_task_factory.h"
 #include "economy/lives/lives_controller.h"
+#include "economy/player/player_controller.h"
 #include "economy/prizes/prize_controller.h"
+#include "economy/products/product_base.h"
 #include "economy/products/product_storage_controller.h"
 #include "economy/products/purchase_item.h"
 #include "economy/purchase/purchase_controller.h"
@@ -172,6 +175,102 @@ TEST_F(Economy, ARefusedCheckoutIsShownFailsThoseWaitingAndIsGrantedAtTheNextSta
     RestartAfter();
     Step(20);
     ExpectCoins(2000);
+}
+
+/// A mission action whose timer the test ends.
+class TimedAction final : public virtual Object, public IProductTarget {
+public:
+    std::string targetUid() const override { return "1:0"; }
+    void SetProduct(const Ref<IProduct>&) override {}
+    bool isProductNeeded() const override { return !hasEnded; }
+
+    bool hasEnded = false;
+};
+
+class SpeedUpProduct final : public Product, public IProductWithTarget {
+public:
+    SpeedUpProduct(Ref<IPurchaseItem> item, const Ref<IProductTarget>& action)
+        : Product(std::move(item)), _action(action) {}
+
+    Ref<IProductTarget> GetTarget() const override { return _action.Lock(); }
+
+private:
+    Weak<IProductTarget> _action;
+};
+
+/// What the investigation adds to the economy: the speed-up products, and their checkout, which counts them.
+class SpeedUps final : public virtual Object,
+                       public ISpeedUpProductFactory,
+                       public IPurchaseCheckout<IProductWithTarget> {
+public:
+    explicit SpeedUps(ICommonTaskFactory& tasks) : _tasks(tasks) {}
+
+    Ref<IProductWithTarget> CreateSpeedUpActionTimerProduct(Ref<IPurchaseItem> item,
+                                                            const Ref<IProductTarget>& action) override {
+        return Make<SpeedUpProduct>(std::move(item), action);
+    }
+    Ref<ITask> CreatePurchaseCheckout(Ref<IProductWithTarget>, const std::string&) override {
+        return _tasks.CreateCall([this] { ++delivered; });
+    }
+
+    int delivered = 0;
+
+private:
+    ICommonTaskFactory& _tasks;
+};
+
+class SpeedUpPurchases : public Economy {
+protected:
+    void SetUp() override {
+        Economy::SetUp();
+        EditPlayer([](PlayerData& stored) { stored.cash = 500; });
+        Kill();
+        StartPlayer();
+        speedUps = Make<SpeedUps>(Shared<ICommonTaskFactory>());
+        container().BindTo<ISpeedUpProductFactory>(speedUps);
+        Shared<IPurchaseController>().RegisterCheckout<IProductWithTarget>(PurchaseItemType::SpeedUpAction, *speedUps);
+    }
+
+    Ref<IProductWithTarget> SpeedUpOf(const Ref<IProductTarget>& action) {
+        const Result loaded = Await(Outcome(Shared<IProductStorageController>().CreateLoadProductsWithTargets(
+            PurchaseItemType::SpeedUpAction, {action})));
+        return loaded.data().As<std::vector<Ref<IProductWithTarget>>>().at(0);
+    }
+
+    Ref<SpeedUps> speedUps;
+};
+
+TEST_F(SpeedUpPurchases, ATimerThatEndsWhileThePlayerBuysCoinsCostsNothing) {
+    const auto action = Make<TimedAction>();
+    const Ref<IProductWithTarget> speedUp = SpeedUpOf(action);
+    calls.whileOpen = [&](const std::string&) {
+        action->hasEnded = true;
+        Shared<IPlayerController>().AddCoins(1000, ItemAcquireContext::Purchased);
+    };
+    Shared<IPurchaseController>().Purchase(speedUp);
+    Step(20);
+    EXPECT_THAT(calls.windows, ElementsAre("Bank"));
+    EXPECT_EQ(player().cash(), 1500);
+    EXPECT_EQ(save().player().cash, 500) << "nothing paid";
+
+    Shared<IPurchaseController>().Purchase(speedUp);
+    Step(20);
+    EXPECT_EQ(calls.windows.size(), 1U) << "an ended timer is not offered";
+    EXPECT_EQ(player().cash(), 1500);
+    EXPECT_EQ(speedUps->delivered, 0);
+    EXPECT_TRUE(calls.errors.empty());
+}
+
+TEST_F(SpeedUpPurchases, TheDiscountSentIsChargedAndTheCatalogueKeepsItsPrice) {
+    const Ref<IProductWithTarget> speedUp = SpeedUpOf(Make<TimedAction>());
+    speedUp->purchaseItem()->price()->setMultiplier(0.4);
+    Shared<IPurchaseController>().Purchase(speedUp);
+    // The timer moves on while the shop answers.
+    speedUp->purchaseItem()->price()->setMultiplier(0.3);
+    Step(20);
+    ExpectCoins(100);
+    EXPECT_EQ(speedUps->delivered, 1);
+    EXPECT_EQ(SpeedUpOf(Make<TimedAction>())->purchaseItem()->price()->value(), 1000U) << "a later timer's price";
 }
 
 class RunningApplication final : public Model, public IApplication {

@@ -86,6 +86,9 @@ private:
     Ref<ITask> Window(std::string name, std::vector<Ref<IPrize>> won = {}) {
         return _container.Shared<ICommonTaskFactory>().CreateCall(Bind(this, [this, name, won] {
             _calls.windows.push_back(name);
+            if (_calls.whileOpen) {
+                _calls.whileOpen(name);
+            }
             _container.Shared<IPrizeController>().ConsumePrizes(won, ItemAcquireContext::Prize);
         }));
     }

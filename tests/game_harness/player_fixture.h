@@ -1,6 +1,7 @@
 // An authenticated player on a real save, with the real economy and the local store.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace calverin {
 struct EconomyCalls {
     /// "Bank", "Lives", "PurchaseComplete", "InvestigationPrize" or "DailyBonus <day>". Each closes at once.
     std::vector<std::string> windows;
+    /// What the player does while a window is open, such as buying coins in the bank.
+    std::function<void(const std::string& window)> whileOpen;
     /// Those that the player would have seen.
     std::vector<Ref<Error>> errors;
 };
