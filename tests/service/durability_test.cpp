@@ -261,6 +261,18 @@ TEST_F(Saving, AnOldSaveMovesToInternalStorageWithTheProgressInItsLog) {
                 testing::Not(testing::Contains(testing::StartsWith("calverin.sqlite"))));
 }
 
+TEST_F(Saving, AFirstStartWithASaveInEachFolderUsesTheInternalOneAndLeavesTheOther) {
+    SaveFile(persistentFile()).CreateProfile(now());
+    SaveFile(persistentFile()).SetPlayer("level", 3);
+    save().CreateProfile(now());
+    save().SetPlayer("level", 7);
+    const std::string old = ReadFile(persistentFile());
+
+    EXPECT_EQ(Start().value().player.level, 7);
+    EXPECT_EQ(prefs().GetInt("use_internal"), 1);
+    EXPECT_TRUE(ReadFile(persistentFile()) == old);
+}
+
 TEST_F(Saving, TheChoiceOfFolderIsNeverRevised) {
     SaveFile(persistentFile()).CreateProfile(now());
     prefs().SetInt("use_internal", 0);
