@@ -22,12 +22,18 @@ local function transactions()
     return Map(ids, function(id) return byId[id] end)
 end
 
---- Into the study, with a purchase-complete window that a delivery at the start may open tapped away.
+--- Into the study. Tells whether a delivery at the start opened the purchase-complete window, which it taps away.
 local function launch()
+    local granted = false
     Launch()
     FollowStoryUntil(function()
-        return not TryTap("PurchaseCompleteWindow/Accept") and State().idle and FindTappable("CashPanel/Counter/Area")
+        if TryTap("PurchaseCompleteWindow/Accept") then
+            granted = true
+            return false
+        end
+        return State().idle and FindTappable("CashPanel/Counter/Area")
     end, "the study")
+    return granted
 end
 
 local function buyFirstPack()
@@ -68,7 +74,7 @@ Wait(1)
 ExpectEqual({delivered(), Player().coins}, {0, coins}, "the deliveries and coins while the store is silent")
 Kill()
 SetServiceMode("store", "Answer")
-launch()
+Expect(not launch(), "no purchase-complete window at the start")
 expectGranted(coins, 0, "after a kill before the store answered")
 ExpectEqual(#Journal("store") - #Events("store", "initialized"), 0, "the store's records but its starts")
 
@@ -79,7 +85,7 @@ ExpectEqual({Player().coins, savedCoins(), savedTransactions(), #Events("store",
             "the coins and confirmations when the store has answered")
 Kill()
 ExpectEqual({savedCoins(), savedTransactions()}, {coins, 0}, "the save after the kill")
-launch()
+Expect(launch(), "the purchase-complete window of the delivery at the start")
 ExpectEqual(#Events("store", "redelivered"), 1, "the deliveries at the start")
 expectGranted(coins, 1, "after a kill before the grant was saved")
 
@@ -90,12 +96,12 @@ stepUntil(function() return delivered() == 3 end, "the store to sell the pack")
 -- The purchase is handed over a frame after the store's answer, and the save's work that then starts is finished by
 -- the kill; its answer never arrives.
 Step(1)
-ExpectEqual({Player().coins, #Events("store", "confirmed")}, {coins + 1000, 1}, "the coins and confirmations before the save has answered")
+ExpectEqual({Player().coins, #Events("store", "confirmed")}, {coins + 1000, 1},
+            "the coins and confirmations before the save has answered")
 Kill()
 ExpectEqual({savedCoins(), savedTransactions()}, {coins + 2000, 2}, "the save after the kill")
-launch()
+Expect(not launch(), "no purchase-complete window for a repeated delivery")
 ExpectEqual(#Events("store", "redelivered"), 2, "the deliveries at the start")
-Expect(not Find("PurchaseCompleteWindow"), "no purchase-complete window for a repeated delivery")
 expectGranted(coins, 2, "after a kill before the store was told")
 
 -- After the store has been told, with the purchase-complete window still open: nothing is delivered again.
@@ -104,6 +110,6 @@ WaitForWindow("PurchaseComplete")
 ExpectEqual({Player().coins, savedCoins(), #Events("store", "confirmed")}, {coins + 3000, coins + 3000, 3},
             "the coins and confirmations of the last purchase")
 Kill()
-launch()
+Expect(not launch(), "no purchase-complete window at the start")
 ExpectEqual(delivered(), 5, "the deliveries after a kill once the store was told")
 expectGranted(coins, 3, "after a kill once the store was told")
