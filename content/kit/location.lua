@@ -113,9 +113,20 @@ local function stateParts(name, states, size)
     local names = map(states, function(state) return state[1] end)
     local own, looks = {with.StateObject {states = names, currentState = names[1]}}, {}
     local sizes = map(states, function(state) return state.size or size end)
+    local places = map(states, function(state)
+        local place = worldPoint(table.unpack(state.shift or {0, 0, 0}))
+        return {place[1], place[2], 0}
+    end)
+    local body = {}
     for _, state in ipairs(states) do
         if state.size then
             table.insert(own, with.IsoViewSizeState {stateObject = ".", isoView = ".", isoSizes = sizes})
+            break
+        end
+    end
+    for _, state in ipairs(states) do
+        if state.shift then
+            table.insert(body, with.LocalPositionState {stateObject = "..", positions = places})
             break
         end
     end
@@ -127,7 +138,7 @@ local function stateParts(name, states, size)
             table.insert(looks, merge(shownLook(stateName, name .. stateName, look), {active = stateName == names[1]}))
         end
     end
-    return own, looks
+    return own, looks, body
 end
 
 local function customizableParts(name, spec)
@@ -174,18 +185,19 @@ end
 --- thing {"Name", at = {x, y, z}, size = {x, y, z}, look =, further behaviours and children...}: a rig for a look is
 --- played by the thing's name. The options:
 ---   states = {{"Cold", look}, {"Lit", look}}  a state object, which starts in the first; a state may have no look, and
----                                             may have a `size` of its own, by which it is sorted among the others
+---                                             may have a `size` of its own, by which it is sorted among the others,
+---                                             and a `shift` = {x, y, z} in tiles, by which its look is moved
 ---   variants = {look, look, look}             a customizable object; with `customized` it starts as the first of them
 ---   tappable = true                           it answers a tap anywhere on its box
 ---   blocks = false or true                    by default it blocks walking if it stands on the floor and is not flat
 --- A box of height 0 lies flat under everybody's feet.
 function location.thing(spec)
     local name, at, size = spec[1], spec.at, spec.size
-    local own, looks
+    local own, looks, body
     if spec.variants then
         own, looks = customizableParts(name, spec)
     elseif spec.states then
-        own, looks = stateParts(name, spec.states, size)
+        own, looks, body = stateParts(name, spec.states, size)
     else
         -- A rig answers Play and SetEnd by the thing's name.
         own = type(spec.look) == "table" and {with.AnimatedView {skeletonProvider = "Body/Look"}} or {}
@@ -196,7 +208,7 @@ function location.thing(spec)
         isoBox(at, size), with.IsoView {}, own,
         (spec.tappable or spec.variants) and outline(table.unpack(size)) or false,
         spec.tappable and tapParts(name) or false,
-        node {"Body", spec.tappable and rider(name, "body") or false, looks},
+        node {"Body", spec.tappable and rider(name, "body") or false, body or false, looks},
         sortingLayer = isFlat and "Location - Floor" or nil, order = isFlat and 1 or nil,
     }
     local blocks = spec.blocks or spec.blocks == nil and not isFlat and (at[3] or 0) == 0

@@ -69,6 +69,7 @@ location.scene("Room", {
     location.walls(iso.wall("Wall", 1, 3, flat(c.dusk))),
     location.thing {"Chest", at = {3, 3}, size = BIG, tappable = true,
         states = {{"Shut", box("Shut", BIG, c.walnut)}, {"Open", box("Open", BIG, c.gold), size = {2, 2, 1.8}}}},
+    location.thing {"Rug", at = {5, 6}, size = {1, 1, 0}, states = {{"Flat"}, {"Rolled", shift = {0.5, 0, 0}}}},
     location.thing {"Stool", at = {7, 0}, size = SMALL, look = box("Old", SMALL, c.grey),
         variants = {box("Red", SMALL, c.red), box("Teal", SMALL, c.teal), box("Blue", SMALL, c.blue)}},
     location.point {"Door", at = {0, 7}, facing = "NE"},
@@ -245,6 +246,9 @@ TEST_F(LocationKit, ViewTasksChangeWhatTheyNameAndFailForTheRest) {
     EXPECT_EQ(Named<IIsoView>("Chest")->isoSize(), Vec3(2, 2, 1.8f));
     EXPECT_EQ(Run(views().CreateSetState("Chest", "Shut")), kSucceeded);
     EXPECT_EQ(Named<IIsoView>("Chest")->isoSize(), Vec3(2, 2, 1.2f));
+    // Half a tile along x is 32 pixels right and 16 up, at 100 pixels a unit.
+    EXPECT_EQ(Run(views().CreateSetState("Rug", "Rolled")), kSucceeded);
+    EXPECT_EQ(Named<IIsoView>("Rug")->gameObject()->Find("Body")->localPosition(), Vec3(0.32f, 0.16f, 0));
     EXPECT_EQ(Run(views().CreateSetTo("Pawn", "Door")), kSucceeded);
     EXPECT_EQ(Named<IIsoView>("Pawn")->isoPosition(), Vec3(0, 7, 0));
     EXPECT_EQ(Named<IIsoView>("Door")->isoDirection(), views().view()->world()->GetDirection({0, 0, 0}, {1, 0, 0}));

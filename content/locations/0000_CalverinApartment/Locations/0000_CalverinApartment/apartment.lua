@@ -133,7 +133,7 @@ location.scene(UID, {
         {"Plain", slipper("Slipper", false)},
         {"Spoons", slipper("SlipperWithSpoons", times(3, function(index)
             return d.group {x = 8, rotate = index * 24 - 40, d.rod("M0 0V-24", c.silver, 2, 1), d.solid(d.ellipse(0, -28, 4, 6), c.silver, {line = 1, bevel = 1})}
-        end))},
+        end)), shift = {-0.25, 0, 0}},
     }},
     thing {"Globe", at = {3.2, 8.9}, size = SMALL, tappable = true, look = standing("Globe", SMALL, at(0.4, 0.4, 0, {
         d.wood(d.ellipse(0, 0, 24, 11), c.walnut), d.rod("M0 0V-44" .. d.arc(0, -78, 35, -70, 110), c.brass, 5, 2),
