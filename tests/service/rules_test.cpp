@@ -132,6 +132,13 @@ TEST_F(Rules, AWinPaysOnceAndSpendsTheBoostersThatThePlayerHas) {
 
     EXPECT_REFUSED(StartLevel(101), LEVEL_UNAVAILABLE);
     EXPECT_REFUSED(Game(&IGameService::FinishGame, 9, 0, 0, FinishGameReason::Fail, 0), GAME_NOT_FOUND);
+
+    const Result damaged = StartLevel();
+    const int id = damaged.data().As<PlayerGameData>().id;
+    save().Rows(Concat("UPDATE player_game SET boosters = 'Rainbow,Nonsense' WHERE id = ", id));
+    const std::string before = save().Dump();
+    EXPECT_REFUSED(Finish(damaged, FinishGameReason::Complete), FINISH_GAME_FAILED, SAVE_DATA_FAILED);
+    EXPECT_EQ(save().Dump(), before);
 }
 
 TEST_F(Rules, AStartOpensAnAttemptAndTakesNoLife) {
@@ -238,6 +245,9 @@ TEST_F(Rules, AnInvestigationGoesThroughItsStepsInOrder) {
     EXPECT_REFUSED(Game(&IGameService::DoAction, 1, 1, 0), ACTION_DOES_NOT_MATCH);
     EXPECT_REFUSED(Game(&IGameService::DoAction, 2, 1, 0), CURRENT_MISSION_NOT_FOUND_IN_ACTIVE);
 
+    EXPECT_REFUSED(Game(&IGameService::StartTimer, 2, 0), CURRENT_MISSION_NOT_FOUND_IN_ACTIVE);
+    EXPECT_REFUSED(Game(&IGameService::StartTimer, 1, 1), ACTION_DOES_NOT_MATCH);
+    EXPECT_REFUSED(Game(&IGameService::SpeedUpTimer, 2, 0, "t"), ACTIVE_MISSION_NOT_FOUND);
     EXPECT_REFUSED(Game(&IGameService::SpeedUpTimer, 1, 0, "t"), MISSION_TIMER_NOT_STARTED);
     EXPECT_GRANTED(Game(&IGameService::StartTimer, 1, 0));
     EXPECT_REFUSED(Game(&IGameService::StartTimer, 1, 0), ACTIVE_MISSION_TIMER_ALREADY_STARTED);
@@ -366,10 +376,14 @@ TEST_F(Rules, BoostersAreUnlockedOnceAndUsedWhileTheyLast) {
     EXPECT_THAT(used.error()->description(), testing::StartsWith("Hammer "));
     EXPECT_EQ(save().Rows("SELECT itemId, count FROM inventory_item ORDER BY itemId"), "3|2\n4|0");
     EXPECT_THROW(game().UseBooster(BoosterType::Bombs, nullptr), ArgumentOutOfRangeException);
+    EXPECT_THROW(game().SetPlayerUnlockedBooster(BoosterType::None, nullptr), ArgumentException);
 }
 
 TEST_F(Rules, EachRiddleIsAnsweredOnceAPeriod) {
     EXPECT_REFUSED(Game(&IGameService::AnswerEnigma, 1), ENIGMA_IS_NOT_ACTIVATED);
+    for (const int answer : {0, 5}) {
+        EXPECT_THROW(game().AnswerEnigma(answer, nullptr), ArgumentOutOfRangeException) << answer;
+    }
     EXPECT_EQ(Game(&IGameService::ActivateEnigma).data().As<ActivateEnigmaResponseData>().currentEnigma->id, "capital");
     EXPECT_REFUSED(Game(&IGameService::ActivateEnigma), ENIGMA_ACTIVATED_ALREADY);
     EXPECT_EQ(Concat(Stored("isEnigmaActivated"), " ", Stored("enigmaCurrentId")), "True capital");
