@@ -1,6 +1,7 @@
 #include "game_harness/player_fixture.h"
 
 #include <numeric>
+#include <set>
 
 #include "app/model/application.h"
 #include "core/feature/common_task_factory.h"
@@ -12,6 +13,7 @@
 #include "economy/products/purchase_item.h"
 #include "economy/purchase/purchase_controller.h"
 #include "economy/store/purchase_service.h"
+#include "platform/services/local/local_services.h"
 #include "ui/framework/controller/ui_controller_impl.h"
 
 namespace calverin {
@@ -175,6 +177,29 @@ TEST_F(Economy, ARefusedCheckoutIsShownFailsThoseWaitingAndIsGrantedAtTheNextSta
     RestartAfter();
     Step(20);
     ExpectCoins(2000);
+}
+
+TEST_F(Economy, RequestsForOneProductGoToTheStoreOneAfterAnother) {
+    LocalService& store = engine().Get<LocalServices>().ByName("store");
+    store.setMode(ServiceMode::Refuse);
+    Outcome requests[3];
+    for (const Outcome& request : requests) {
+        Shared<IPurchaseService>().PurchaseProduct("calverin.coins.pack_1", request.callback());
+    }
+    Step();
+    EXPECT_EQ(requests[0].code(), TaskErrorCode::USER_CANCELLED);
+    store.setMode(ServiceMode::Answer);
+    Step(20);
+    EXPECT_TRUE(requests[1].succeeded() && requests[2].succeeded());
+    ExpectCoins(3000);
+
+    std::set<std::string> confirmed;
+    for (const Json& record : store.journal().Read()) {
+        if (record["event"].StringOr("") == "confirmed") {
+            confirmed.insert(record["transaction"].AsString());
+        }
+    }
+    EXPECT_EQ(confirmed.size(), 2U) << "each purchase confirmed, after the one before it";
 }
 
 /// A mission action whose timer the test ends.
