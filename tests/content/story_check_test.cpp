@@ -11,7 +11,7 @@ constexpr const char* kRoom = R"(
     local location = require "kit.location"
     local m = require "kit.motion"
     location.scene("0009_Room", {
-        size = {4, 4},
+        size = {4, 4}, camera = {border = {{-9, -5}, {-9, 9}, {9, 9}, {9, -5}}},
         location.thing {"Lamp", at = {1, 1}, size = {1, 1, 1}, tappable = true, states = {{"Off"}, {"On"}}},
         location.point {"Door", at = {3, 3}},
         location.marker {"mission_action_2_0", at = {2, 2}},
@@ -99,6 +99,8 @@ TEST_F(StoryCheck, ItFindsWhatWouldStallPlayOrLoseTheSceneOnReplay) {
         {R"(MoveCamera("Lamp", 1))", "Delay(math.random(3))", "calls math.random"},
         {R"(Play("Fan", "Spin"))", R"(Play("Fan", "Spin_Fast"))", "for the one-shot \"Spin_Fast\" the state machine"},
         {"\"mission_action_2_0\"", "\"mission_action_2_1\"", "has no marker \"mission_action_2_0\"", true},
+        {"{9, 9}, {9, -5}", "{2, 9}, {2, -5}", "the camera's border must be convex and wider", true},
+        {"{9, 9}, {9, -5}", "{0, 0}, {9, -5}", "the camera's border must be convex", true},
     };
     for (const auto& [replaced, by, problem, inRoom] : cases) {
         EXPECT_THAT(Check(replaced, by, inRoom), testing::Contains(HasSubstr(problem))) << by;

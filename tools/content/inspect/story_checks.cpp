@@ -30,6 +30,9 @@ constexpr std::string_view kCommonBackdrop = "0000_CalverinApartment";
 struct SceneObject {
     std::set<std::string, std::less<>> behaviours;
     std::vector<std::string> states;
+    /// Of a location camera: the corners of the border that it moves within, and half the height of its view.
+    std::vector<std::pair<double, double>> border;
+    double viewSize = 0;
 
     bool Has(std::string_view behaviour) const { return behaviours.contains(behaviour); }
 };
@@ -45,11 +48,41 @@ void IndexObjects(const Json& object, Scene& scene) {
                 entry.states.push_back(state.StringOr(""));
             }
         }
+        if (kind == "LocationCameraBehaviour") {
+            for (const Json& corner : behaviour["moveBorders"].items()) {
+                entry.border.emplace_back(corner[0].FloatOr(0), corner[1].FloatOr(0));
+            }
+            entry.viewSize = behaviour["defaultSize"].FloatOr(0);
+        }
         entry.behaviours.insert(kind);
     }
     for (const Json& child : object["children"].items()) {
         IndexObjects(child, scene);
     }
+}
+
+/// The border turns one way at every corner, and leaves room for the view at its usual size on the widest usual screen.
+bool HoldsTheView(const SceneObject& camera) {
+    constexpr double kWidestScreen = 16.0 / 9.0;
+    const auto& corners = camera.border;
+    if (corners.size() < 3) {
+        return false;
+    }
+    int turns = 0;
+    double left = corners[0].first, right = left, bottom = corners[0].second, top = bottom;
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        const auto& [ax, ay] = corners[index];
+        const auto& [bx, by] = corners[(index + 1) % corners.size()];
+        const auto& [cx, cy] = corners[(index + 2) % corners.size()];
+        const double turn = (bx - ax) * (cy - by) - (by - ay) * (cx - bx);
+        turns += turn > 0 ? 1 : turn < 0 ? -1 : 0;
+        left = std::min(left, ax);
+        right = std::max(right, ax);
+        bottom = std::min(bottom, ay);
+        top = std::max(top, ay);
+    }
+    const bool isConvex = std::abs(turns) == static_cast<int>(corners.size());
+    return isConvex && right - left > 2 * camera.viewSize * kWidestScreen && top - bottom > 2 * camera.viewSize;
 }
 
 bool IsAnimated(const SceneObject& object) {
@@ -276,6 +309,8 @@ private:
         const auto camera = scene.find("Camera");
         if (camera == scene.end() || !camera->second.Has("LocationCameraBehaviour")) {
             Report(fmt::format("{} needs a \"Camera\" with a location camera", uid));
+        } else if (!HoldsTheView(camera->second)) {
+            Report(fmt::format("{}: the camera's border must be convex and wider and taller than its view", uid));
         }
         for (const auto& [name, object] : scene) {
             if (object.Has("InteractiveObjectComponent") && !object.Has("PolygonCollider2D")) {
