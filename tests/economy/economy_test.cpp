@@ -268,6 +268,7 @@ protected:
 TEST_F(SpeedUpPurchases, ATimerThatEndsWhileThePlayerBuysCoinsCostsNothing) {
     const auto action = Make<TimedAction>();
     const Ref<IProductWithTarget> speedUp = SpeedUpOf(action);
+    EXPECT_EQ(SpeedUpOf(action), speedUp) << "one product a target";
     calls.whileOpen = [&](const std::string&) {
         action->hasEnded = true;
         Shared<IPlayerController>().AddCoins(1000, ItemAcquireContext::Purchased);
