@@ -1,5 +1,6 @@
 // The settings window when the notification service fails to switch: the window says so and stays usable.
 #include "app/options/options.h"
+#include "app/options/options_controller.h"
 #include "app/settings/settings_controller.h"
 #include "economy/player/player_controller.h"
 #include "game_harness/log_capture.h"
@@ -11,6 +12,7 @@
 #include "service/save/sqlite_controller.h"
 #include "service/service_bindings.h"
 #include "ui/framework/controls/ui_toggle.h"
+#include "ui/windows/settings/settings_task_factory.h"
 #include "ui/windows/settings/show_settings_window_task.h"
 
 namespace calverin {
@@ -142,6 +144,22 @@ TEST_F(SettingsWindowTest, AFailedSwitchOfTheServiceIsShownAndTheWindowStaysUsab
     Settle();
     EXPECT_TRUE(shown.succeeded());
     EXPECT_FALSE(windows().HasOpenedWindows());
+}
+
+using CommunityIcons = WindowFixture;
+
+TEST_F(CommunityIcons, AreLoadedForEachCommunityAndForNoneAtOnce) {
+    container().BindSingleton<ISettingsTaskFactory, SettingsTaskFactory>();
+    auto& factory = Shared<ISettingsTaskFactory>();
+    ASSERT_TRUE(options.communities && options.communities->empty());
+    EXPECT_TRUE(Outcome(factory.CreateLoadCommunityIcons()).succeeded());
+
+    options.communities = {{1, "community_facebook_title", "community_facebook", "https://example.org/club"}};
+    ApplyOptions();
+    EXPECT_TRUE(Await(factory.CreateLoadCommunityIcons()).succeeded());
+    const Ref<ICommunity> community = Shared<IOptionsController>().options()->communities().at(0);
+    ASSERT_TRUE(community->iconRes());
+    EXPECT_TRUE(community->iconRes()->IsLoaded());
 }
 
 }  // namespace

@@ -17,13 +17,18 @@ public:
     LoadCommunityIconsTask(IResourceController& resources, ICommonTaskFactory& tasks)
         : _resources(resources), _tasks(tasks) {}
 
+    /// The options may list no community; then there is nothing to load.
     void Setup(std::vector<Ref<ICommunity>> communities) {
-        _communities = RequireNotEmpty(std::move(communities), "communities");
+        _communities = std::move(communities);
         SetupComplete();
     }
 
 private:
     void DoExecuteIfSetup() override {
+        if (_communities.empty()) {
+            Succeed();
+            return;
+        }
         std::vector<Ref<ITask>> loads;
         for (const Ref<ICommunity>& community : _communities) {
             const Asset icon = Asset::Icon(IconAssetType::Community, community->communityId());
