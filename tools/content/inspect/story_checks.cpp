@@ -707,11 +707,13 @@ void CheckStories(Inspection& inspection) {
     if (!common) {
         return;
     }
-    for (const auto& [path, script] : inspection.catalogue().assets) {
+    for (const auto& [path, asset] : inspection.catalogue().assets) {
         if (!path.starts_with(kScriptsFolder) || !path.ends_with(kChapterScript) ||
-            !(inspection.Covers(script.origin) || inspection.Covers(common->origin))) {
+            !(inspection.Covers(asset.origin) || inspection.Covers(common->origin))) {
             continue;
         }
+        // clang 14 lets no lambda capture a structured binding.
+        const auto& script = asset;
         inspection.Guard(script.origin, [&] {
             StoryRun run(common->bytes, script.bytes);
             ChapterCheck(inspection, script, run).Check();
