@@ -1,5 +1,6 @@
-// A character's gestures on a small location: turning first, the prop that comes out, and every way a gesture ends.
+// The animation tasks of a small location with one character: waits, plays by name, and gestures with their props.
 #include "app/engine/engine_bindings.h"
+#include "app/input/input_controller.h"
 #include "presentation/animation/animation_controller.h"
 #include "presentation/scene/location/scene_view.h"
 #include "presentation/views/view_fixture.h"
@@ -12,20 +13,21 @@
 namespace calverin {
 namespace {
 
-class Gestures : public ViewFixture {
+class LocationAnimations : public ViewFixture {
 protected:
-    Gestures() {
+    LocationAnimations() {
         RegisterLocationSceneBehaviours(engine().behaviours());
         RegisterCharacterViewBehaviours(engine().behaviours());
         RegisterEngineBehaviours(engine().behaviours());
         BindEngineManagers(*container);
+        BindEngineControllers(*container);
         BindLocationScene(*container);
         BindCharacterViews(*container);
         SetupSceneViewController(*container);
         for (const char* key : {"b", "f"}) {
             Assets().AddFile(Concat("Calverin_", key, "_SkeletonData.asset"), Format(R"({{"animations": [
                 {{"name": "Idle_{0}", "duration": 1}}, {{"name": "Rand/Clean_{0}", "duration": 1}},
-                {{"name": "Appr/PartyPopper_{0}", "duration": 1}}]}})",
+                {{"name": "Appr/PartyPopper_{0}", "duration": 1}}, {{"name": "Think_{0}", "duration": 5}}]}})",
                                                                                      key));
         }
         Build(R"({"name": "Location", "behaviours": [{"behaviour": "SceneView"}], "children": [
@@ -47,13 +49,14 @@ protected:
         return location().GetViewByPath<IView>(Concat("Calverin/", prop))->isSelfActive();
     }
 
+    IAnimationController& controller() { return container->Shared<IAnimationController>(); }
+
     Ref<IRandomAnimationPlayTask> Gesture(const char* name) {
-        return container->Shared<IAnimationController>().CreatePlayRandomTask(Make<Character>("Calverin", "Calverin"),
-                                                                              name);
+        return controller().CreatePlayRandomTask(Make<Character>("Calverin", "Calverin"), name);
     }
 };
 
-TEST_F(Gestures, OneThatTheCharacterCannotMakeFacingAsItDoesSucceedsAtOnceWithItsUid) {
+TEST_F(LocationAnimations, AGestureThatTheCharacterCannotMakeFacingAsItDoesSucceedsAtOnceWithItsUid) {
     for (const auto& [facing, gesture] :
          {std::pair(IsoDirection::LeftForward, "Appr/PartyPopper"), {IsoDirection::Back, "Rand/Missing"}}) {
         SCOPED_TRACE(gesture);
@@ -66,7 +69,7 @@ TEST_F(Gestures, OneThatTheCharacterCannotMakeFacingAsItDoesSucceedsAtOnceWithIt
     }
 }
 
-TEST_F(Gestures, AGestureTurnsTheCharacterAndItsPropGoesAwayHoweverItEnds) {
+TEST_F(LocationAnimations, AGestureTurnsTheCharacterAndItsPropGoesAwayHoweverItEnds) {
     enum class End { Played, Stopped, Interrupted };
     for (const End end : {End::Played, End::Stopped, End::Interrupted}) {
         SCOPED_TRACE(static_cast<int>(end));
@@ -95,7 +98,7 @@ TEST_F(Gestures, AGestureTurnsTheCharacterAndItsPropGoesAwayHoweverItEnds) {
     }
 }
 
-TEST_F(Gestures, AGestureThatAsksNoAngleIsMadeWithoutTurning) {
+TEST_F(LocationAnimations, AGestureThatAsksNoAngleIsMadeWithoutTurning) {
     hero().setIsoDirection(IsoDirection::LeftForward);
     const Outcome outcome(Gesture("Rand/Clean"));
     EXPECT_EQ(hero().isoDirection(), IsoDirection::LeftForward);
@@ -104,9 +107,55 @@ TEST_F(Gestures, AGestureThatAsksNoAngleIsMadeWithoutTurning) {
     EXPECT_FALSE(outcome.isDone());
     StepSeconds(0.2);
     EXPECT_TRUE(outcome.succeeded());
-    EXPECT_FALSE(container->Shared<IAnimationController>().TryGetAnimationParams("Ruvora", "Rand/Clean"));
-    EXPECT_THROW(container->Shared<IAnimationController>().GetRandomAnimationParams("Ruvora", "Rand/Clean"),
-                 ArgumentException);
+    EXPECT_FALSE(controller().TryGetAnimationParams("Ruvora", "Rand/Clean"));
+    EXPECT_THROW(controller().GetRandomAnimationParams("Ruvora", "Rand/Clean"), ArgumentException);
+}
+
+TEST_F(LocationAnimations, ADelayHoldsTheInputUntilItEndsHoweverShort) {
+    IInputController& input = container->Shared<IInputController>();
+    const Outcome instant(controller().CreateDelayTask(0));
+    EXPECT_FALSE(instant.isDone());
+    EXPECT_FALSE(input.enabled());
+    Step();
+    EXPECT_TRUE(instant.succeeded());
+    EXPECT_TRUE(input.enabled());
+
+    const Ref<ITask> cut = controller().CreateDelayTask(3);
+    const Outcome outcome(cut);
+    StepSeconds(1);
+    cut->Interrupt();
+    EXPECT_EQ(outcome.code(), TaskErrorCode::INTERRUPTED);
+    EXPECT_TRUE(input.enabled());
+    EXPECT_THROW(controller().CreateDelayTask(-1), ArgumentOutOfRangeException);
+}
+
+TEST_F(LocationAnimations, APlayFailsByItsKindOfFaultAndItsTimeLimitLeavesTheAnimationPlaying) {
+    const struct {
+        const char* view;
+        const char* animation;
+        int code;
+        const char* description;
+    } cases[] = {
+        {"Nobody", "Idle", AnimationErrorCode::ANIMATED_VIEW_NOT_FOUND, "Animation Nobody is missing"},
+        {"Calverin", "Missing", AnimationErrorCode::PLAY_FAILED_ANIMATION_NOT_FOUND,
+         "Failed play animation <Missing> on view <Calverin> due to exception."},
+    };
+    for (const auto& [view, animation, code, description] : cases) {
+        const Outcome outcome(controller().CreatePlayTask(view, animation, -1));
+        EXPECT_EQ(outcome.code(), code) << view;
+        EXPECT_EQ(outcome.error()->description(), description);
+    }
+
+    const Outcome limited(controller().CreatePlayTask("Calverin", "Think", 2));
+    StepSeconds(1.9);
+    EXPECT_FALSE(limited.isDone());
+    StepSeconds(0.2);
+    EXPECT_EQ(limited.code(), AnimationErrorCode::LONGER_THAN_MAX_DURATION);
+    EXPECT_EQ(hero().currentAnimationName(), "Think");
+    const Outcome whole(controller().CreatePlayTask("Calverin", "Think", 0));
+    StepSeconds(5.1);
+    EXPECT_TRUE(whole.succeeded());
+    EXPECT_TRUE(Outcome(controller().CreateSetEndTask("Calverin", "Think")).succeeded());
 }
 
 }  // namespace
