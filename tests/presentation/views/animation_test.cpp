@@ -35,6 +35,49 @@ TEST_F(Animations, AManualTweenWaitsForTheBoardsClock) {
     EXPECT_TRUE(delay.succeeded());
 }
 
+TEST_F(Animations, ATweenAnimationPlaysItsTweenOnceAndNeverCompletesAKilledOne) {
+    ITweenManager& tweens = container->Shared<ITweenManager>();
+    const Ref<Tween> running = TweenDelay(1);
+    EXPECT_FALSE(tweens.IsPlaying(nullptr));
+    int completions = 0;
+    tweens.Play(running, [&] { ++completions; });
+    EXPECT_THROW(tweens.Play(running, nullptr), ArgumentException);
+    EXPECT_THROW(animations().CreateTweenAnimation(running), ArgumentException);
+    StepSeconds(0.5);
+    tweens.Kill(running);
+    StepSeconds(1);
+    EXPECT_EQ(completions, 0);
+
+    const Ref<IAnimation> kept = animations().CreateTweenAnimation(TweenDelay(0.1f));
+    kept->setManualDispose(true);
+    const Outcome first(kept);
+    StepSeconds(0.2);
+    EXPECT_TRUE(first.succeeded());
+    const Outcome again(kept);
+    EXPECT_EQ(again.error()->description(), "Tween not created!");
+    kept->Dispose();
+}
+
+TEST_F(Animations, AppendedTweensFollowOneAnotherAndMoveTheCursorOn) {
+    const Ref<SceneObject> object = Build("{}");
+    const Ref<Sequence> sequence = BaseAnimationFactory::CreateSequence();
+    float cursor = 0;
+    AppendScale(*sequence, *object, cursor, 2, 0.2f);
+    AppendMove(*sequence, *object, cursor, {3, 0, 0}, 0.3f);
+    EXPECT_FLOAT_EQ(cursor, 0.5f);
+    const Outcome outcome(container->Shared<AnimationFactory>().CreateTweenAnimation(sequence, UpdateType::Manual));
+    ITweenManager& tweens = container->Shared<ITweenManager>();
+    tweens.ManualUpdate(0.2f);
+    EXPECT_EQ(object->localScale(), Vec3(2));
+    EXPECT_EQ(object->position(), Vec3(0));
+    tweens.ManualUpdate(0.15f);
+    EXPECT_THAT(object->position().x, testing::AllOf(testing::Gt(0), testing::Lt(3)));
+    EXPECT_FALSE(outcome.isDone());
+    tweens.ManualUpdate(0.15f);
+    EXPECT_TRUE(outcome.succeeded());
+    EXPECT_EQ(object->position(), Vec3(3, 0, 0));
+}
+
 TEST_F(Animations, ACompositePassesCanInterruptedToTheChildrenItHas) {
     Action call;
     const Ref<IAnimation> early = animations().CreateWaitForCall(call);
