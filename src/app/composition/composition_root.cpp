@@ -89,6 +89,7 @@ void SetupControllers(IDependencyContrainer& container, const InitReferenceProvi
     SetupTimeController(container);
     SetupLocationController(container);
     SetupNotebookController(container);
+    SetupLocationLifeSimulationController(container);
     SetupWindowController(container);
     SetupEmbeddedScriptController(container);
     SetupEntityController(container);
@@ -113,18 +114,17 @@ void SetupControllers(IDependencyContrainer& container, const InitReferenceProvi
     SetupGameUIController(container);
     ConnectNotifications(container);
     SetupVideoController(container);
+    SetupGameplayHistoryController(container);
     SetupTutorialController(container);
     SetupTutorialPopupController(container);
-    SetupGameplayHistoryController(container);
     SetupHintController(container);
     SetupPerformanceController(container);
     ConnectUserActivity(container);
-    SetupLocationLifeSimulationController(container);
-    SetupInteractiveObjectController(container);
-    SetupCustomizableObjectController(container);
-    SetupEnigmaController(container);
     SetupCleanupController(container);
+    SetupInteractiveObjectController(container);
+    SetupEnigmaController(container);
     SetupGameStatController(container);
+    SetupCustomizableObjectController(container);
     ConnectLocationHud(container);
 }
 
