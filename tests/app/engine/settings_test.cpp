@@ -3,6 +3,7 @@
 #include "app/settings/local_settings_manager.h"
 #include "app/settings/player_prefs.h"
 #include "app/settings/remote_settings_manager.h"
+#include "app/startup/steps/startup_step.h"
 #include "game_harness/managers_fixture.h"
 #include "localization/localization_manager.h"
 #include "outward/community/community.h"
@@ -34,6 +35,25 @@ TEST_F(Settings, OptionsReadFallbacksUntilAValidAssetIsLoaded) {
     EXPECT_EQ(options->dailyBonusLevel(), 3);
     EXPECT_EQ(options->assetsBaseUrl(), CurrentDevice().contentUrl());
     EXPECT_EQ(options->communities().at(0)->url(), "u");
+}
+
+TEST_F(Settings, RefusedOptionsFailTheStartUpAndSayWhy) {
+    container->BindTo<ILocalizationManager>(LocalizationManager::instance());
+    BindCommunities(*container);
+    SetupOptionsController(*container);
+    container->BindTo<IOptionsObject>(
+        Build(R"({"behaviours": [{"behaviour": "OptionsObject", "options": {"applicationAndroidUrl": "a",
+            "communities": []}}]})")
+            ->GetComponent<OptionsObject>());
+    const auto step = container->Resolve<StartupStep>();
+    step->Setup(container->Resolve<StartupLoadOptionsTask>());
+    const Ref<ITaskSequence> startup = container.tasks().Sequence({step, Make<ScriptedTask>()});
+
+    const Outcome outcome(startup);
+    ASSERT_EQ(outcome.code(), ApplicationErrorCode::UNKNOWN);
+    EXPECT_EQ(outcome.error()->domain(), ApplicationErrorCode::kDomain);
+    EXPECT_THAT(ToText(outcome.error()), testing::HasSubstr("Invalid supportUrl"));
+    EXPECT_EQ(Get<IOptionsController>().options()->applicationUrl(), "");
 }
 
 TEST_F(Settings, KeyPointsAreAddedOnceAndDamageReadsAsNone) {
