@@ -2,6 +2,7 @@
 
 #include "app/engine/application_manager.h"
 #include "app/engine/coroutine_runner.h"
+#include "base/require_enum.h"
 #include "localization/lang.h"
 #include "platform/services/services.h"
 
@@ -46,6 +47,8 @@ void EngineUserReportApi::TakeScreenshot(int maxWidth, int maxHeight) {
 void EngineUserReportApi::SendReport(DiagnosticReportType type, std::string summary, UserReport::NamedValues metadata,
                                      DidComplete onComplete) {
     IUserReports& service = client();
+    RequireNotNone(type, "DiagnosticReportType");
+    RequireNotEmpty(summary, "summary");
     if (std::exchange(_isSendingReport, true)) {
         throw InvalidOperationException("Sending report in process.");
     }
