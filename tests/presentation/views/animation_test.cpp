@@ -1,5 +1,7 @@
 #include "presentation/animation/tween/common_tweens.h"
+#include "presentation/animation/tween/path_tween.h"
 #include "presentation/animation/tween/tween_manager.h"
+#include "presentation/scene/bezier/bezier_path.h"
 #include "presentation/views/animated/animated_view.h"
 #include "presentation/views/iso/transform_util.h"
 #include "presentation/views/layout/layout_behaviours.h"
@@ -76,6 +78,27 @@ TEST_F(Animations, AppendedTweensFollowOneAnotherAndMoveTheCursorOn) {
     tweens.ManualUpdate(0.15f);
     EXPECT_TRUE(outcome.succeeded());
     EXPECT_EQ(object->position(), Vec3(3, 0, 0));
+}
+
+TEST_F(Animations, APathTweenCarriesItsObjectAlongTheCurveAndUsesTheCurveUp) {
+    const Ref<SceneObject> object = Build(R"({"rotation": [0, 0, 30]})");
+    const Quat rotation = object->rotation();
+    std::vector<BezierPoint> points;
+    for (const Vec3& position : {Vec3(0, 0, 0), Vec3(4, 0, 0)}) {
+        points.emplace_back(position, position, position);
+    }
+    const auto curve = Make<BezierCurve>(points);
+    const Outcome outcome(container->Shared<AnimationFactory>().CreateTweenAnimation(DoPath(*object, curve, 1, false),
+                                                                                     UpdateType::Manual));
+    ITweenManager& tweens = container->Shared<ITweenManager>();
+    tweens.ManualUpdate(0.5f);
+    EXPECT_THAT(object->position().x, testing::AllOf(testing::Gt(0), testing::Lt(4)));
+    EXPECT_EQ(object->rotation(), rotation);
+    tweens.ManualUpdate(0.5f);
+    EXPECT_TRUE(outcome.succeeded());
+    EXPECT_NEAR(object->position().x, 4, 1e-4f);
+    Step();
+    EXPECT_THROW(curve->GetApproximateLength(), InvalidOperationException);
 }
 
 TEST_F(Animations, ACompositePassesCanInterruptedToTheChildrenItHas) {
