@@ -50,6 +50,10 @@ void StartupAuthTask::OnAuth(const ResultOf<AuthResponseData>& result) {
                            Lang::applicationErrorStart)) {
         return;
     }
+    if (!result.data().Is<AuthResponseData>()) {
+        FailWith(ApplicationErrorCode::STARTUP_AUTH_FAILED, "Startup auth failed", Lang::applicationErrorStart);
+        return;
+    }
     const AuthResponseData response = result.value();
     try {
         _player->Update(response.player, response.tutorial);
