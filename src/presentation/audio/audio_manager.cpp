@@ -34,7 +34,12 @@ void EngineAudioManager::RegisterPlayer(Ref<IAudioPlayer> player, std::string_vi
 
 void EngineAudioManager::UnregisterPlayer(IAudioPlayer& player) {
     const bool isMusic = player.type() == AudioPlayerType::Music;
-    if (isMusic ? !std::exchange(_music, nullptr) : std::erase(_sounds, Self(&player)) == 0) {
+    // A sound player that is missing from a list that holds others is let go of silently.
+    const bool wasUnregistered = isMusic ? !std::exchange(_music, nullptr) : _sounds.empty();
+    if (!isMusic) {
+        std::erase(_sounds, Self(&player));
+    }
+    if (wasUnregistered) {
         ULog::Error(Concat(isMusic ? "Attempt to reset registration for unregistered music player with name "
                                    : "Attempt to reset registration for unregistered sound effect player with name ",
                            player.name()));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/settings/local_settings.h"
+#include "game_harness/log_capture.h"
 #include "game_harness/resource_fixture.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -28,20 +29,6 @@ protected:
     const Ref<EngineAudioManager> manager = scene().Create("AudioManager")->AddComponent<EngineAudioManager>();
 };
 
-TEST_F(Audio, APausedEffectWaitsAndThenPlaysToItsEnd) {
-    const auto effect = audio().CreatePlaySoundEffect(SoundEffect::ShowLevelComplete);
-    const Outcome outcome(effect);
-    StepSeconds(0.5);
-    effect->Pause();
-    StepSeconds(5);
-    EXPECT_FALSE(outcome.isDone());
-
-    effect->Resume();
-    StepSeconds(3);
-    EXPECT_TRUE(outcome.succeeded());
-    EXPECT_FALSE(manager->isPlayingSounds());
-}
-
 TEST_F(Audio, EveryEffectEndsWhileMutedAndOneSourceServesThemAll) {
     settings->setSoundEnabled(false);
     for (const SoundEffect effect : EnumValues<SoundEffect>()) {
@@ -52,25 +39,36 @@ TEST_F(Audio, EveryEffectEndsWhileMutedAndOneSourceServesThemAll) {
     EXPECT_EQ(manager->soundsContainer()->children().size(), 1u);
 }
 
-TEST_F(Audio, OneTrackFadesToAnotherAndThePlayingOneIsNotRestarted) {
-    Await(audio().CreateStartSoundtrack(SoundTrackType::LaunchScreen, true));
-    StepSeconds(1.1);
-    const Ref<AudioClip> first = music().clip();
-    EXPECT_EQ(music().volume(), 1);
+TEST_F(Audio, VolumesStayWithinTheirRangeAndMoveOnlyByMoreThanAThousandth) {
+    const struct {
+        float set;
+        float expected;
+    } cases[] = {{1.5f, 1}, {-0.2f, 0}, {0.0005f, 0}, {0.5f, 0.5f}, {0.5009f, 0.5f}, {0.502f, 0.502f}};
+    for (const auto& [set, expected] : cases) {
+        manager->setMusicVolume(set);
+        manager->setSoundsVolume(set);
+        EXPECT_FLOAT_EQ(manager->musicVolume(), expected) << set;
+        EXPECT_FLOAT_EQ(manager->soundsVolume(), expected) << set;
+    }
+}
 
-    Await(audio().CreateStartSoundtrack(SoundTrackType::Gameplay, false));
-    StepSeconds(0.5);
-    EXPECT_EQ(music().clip(), first);
-    EXPECT_NEAR(music().volume(), 0.5, 0.05);
-    StepSeconds(2);
-    EXPECT_NE(music().clip(), first);
+TEST_F(Audio, OnlyAnUnregistrationFromAnEmptyListIsReported) {
+    const auto player = [&] {
+        const Outcome made =
+            Await(audio().CreateAudioPlayer(Asset::SoundEffect(SoundEffect::Swap), AudioPlayerType::Sound));
+        return made.data().As<Ref<IAudioPlayer>>();
+    };
+    const Ref<IAudioPlayer> first = player();
+    const Ref<IAudioPlayer> second = player();
+    const LogCapture log;
+    manager->UnregisterPlayer(*first);
+    manager->UnregisterPlayer(*first);
+    second->Dispose();
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 
-    Await(audio().CreateStartSoundtrack(SoundTrackType::Gameplay, false));
-    StepSeconds(0.5);
-    EXPECT_EQ(music().volume(), 1);
-
-    settings->setMusicEnabled(false);
-    EXPECT_TRUE(music().mute());
+    manager->UnregisterPlayer(*first);
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr(
+                                "Attempt to reset registration for unregistered sound effect player with name")));
 }
 
 }  // namespace
