@@ -166,11 +166,14 @@ TEST_F(LocationKit, AFigureWalksRoundTheFurnitureInAllDirectionsAndIsSorted) {
             Step();
 
             EXPECT_FALSE(NavigationUtil::GetObstacle(*pawn).Overlaps(NavigationUtil::GetObstacle(*chest)));
-            if (std::abs(next.x - next.y) < 2 && std::abs(next.x + next.y - 8) < 4) {
+            const bool byTheChest = std::abs(next.x - next.y) < 2 && std::abs(next.x + next.y - 8) < 4;
+            if (byTheChest) {
                 EXPECT_EQ(pawn->position().z > chest->position().z, std::max(next.x, next.y) >= 5) << ToText(next);
+            }
+            // Each direction's picture is its last step by the chest, or else its first step.
+            if (faced.insert(pawn->isoDirection()).second || byTheChest) {
                 Photograph(Concat("walk-", pawn->isoDirection()));
             }
-            faced.insert(pawn->isoDirection());
         }
     }
     EXPECT_EQ(faced.size(), 8u);
