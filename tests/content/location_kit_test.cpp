@@ -262,6 +262,14 @@ TEST_F(LocationKit, ViewTasksChangeWhatTheyNameAndFailForTheRest) {
     const auto first = Named<IView>("Door");
     views().view()->ViewAdded(scene().Create("Door")->AddComponent<View>());
     EXPECT_EQ(Named<IView>("Door"), first);
+
+    // A miss is asked again; a view of another kind under the name is no answer.
+    const Ref<ISceneView> location = views().view();
+    EXPECT_FALSE(location->GetView<IView>("Latecomer"));
+    const auto latecomer = scene().Create("Latecomer")->AddComponent<View>();
+    location->ViewAdded(latecomer);
+    EXPECT_EQ(location->GetView<IView>("Latecomer"), latecomer);
+    EXPECT_FALSE(location->GetView<IIsoView>("Latecomer"));
 }
 
 TEST_F(LocationKit, ACustomizableObjectIsClearedAppearsAndSwitches) {
