@@ -212,6 +212,20 @@ TEST_F(Windows, EachConnectionAlertAnswersTheNewestCaller) {
     EXPECT_TRUE(first.succeeded());
 }
 
+TEST_F(Windows, ACancelledOrInterruptedLoadIsAnsweredAtOnceWithoutAnAlert) {
+    const LogCapture log;
+    for (const int code : {TaskErrorCode::USER_CANCELLED, TaskErrorCode::INTERRUPTED}) {
+        const Outcome outcome;
+        Shared<IConnectionErrorHandler>().HandleError(Make<Error>(TaskErrorCode::kDomain, code), outcome.callback(),
+                                                      "No connection", true);
+        EXPECT_TRUE(outcome.succeeded());
+    }
+    Settle();
+    EXPECT_FALSE(windows().HasOpenedWindows());
+    EXPECT_EQ(log.warnings.size(), 1u);
+    EXPECT_TRUE(log.errors.empty());
+}
+
 TEST_F(Windows, AFailedConnectionAlertAnswersEveryCaller) {
     const LogCapture log;
     auto& handler = Shared<IConnectionErrorHandler>();
