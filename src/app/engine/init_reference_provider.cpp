@@ -19,4 +19,11 @@ Ref<IOptionsObject> InitReferenceProvider::optionsObject() const {
     return RequireComponent<IOptionsObject>(_optionsObject);
 }
 
+void InitReferenceProvider::DoManagedDispose() {
+    _inputView = nullptr;
+    _optionsObject = nullptr;
+    _uiContainer = nullptr;
+    _commonContainer = nullptr;
+}
+
 }  // namespace calverin

@@ -26,6 +26,9 @@ public:
     std::string ToString() const override { return "InitReferenceProvider{}"; }
 
 private:
+    /// Lets go of the references, which belong to the scene.
+    void DoManagedDispose() override;
+
     Ref<IInputView> _inputView;
     Ref<Template> _optionsObject;
     Ref<SceneObject> _uiContainer;
