@@ -37,5 +37,32 @@ TEST_F(ObjectPool, ResetsReusesAndAtLastDestroysItsObjects) {
     EXPECT_EQ(first->localScale(), Vec3(1));
 }
 
+TEST_F(ObjectPool, SkipsAnObjectDestroyedFromOutsideAndDestroysAnUnlinkedOne) {
+    auto& pool = Get<IGameObjectPool>();
+    const Asset asset = Asset::Prefab("Crate", false);
+    const Ref<SceneObject> board = scene().Create("Board");
+    const Ref<SceneObject> original = scene().Create("Crate");
+    Get<IObjectManager>().LinkPrefabAsset(original, asset);
+    pool.Setup(scene().Create("Pool"));
+    pool.Reserve(original, 2);
+    const Ref<SceneObject> kept = pool.Allocate(asset, board, {});
+    const Ref<SceneObject> lost = pool.Allocate(asset, board, {});
+    pool.Release(kept);
+    pool.Release(lost);
+    Get<IObjectManager>().Destroy(lost);
+    Step();
+
+    EXPECT_EQ(pool.Allocate(asset, board, {}), kept);
+    ASSERT_EQ(log.errors.size(), 1U);
+    EXPECT_EQ(pool.GetCapacity(asset), 0);
+
+    const Ref<SceneObject> stray = scene().Create("Stray");
+    pool.Release(stray);
+    Step();
+    EXPECT_TRUE(stray->isDestroyed());
+    ASSERT_FALSE(log.warnings.empty());
+    EXPECT_TRUE(log.warnings.back().ends_with(") has prefab component: False")) << log.warnings.back();
+}
+
 }  // namespace
 }  // namespace calverin
