@@ -3,6 +3,7 @@
 #include "presentation/skeletal/followers/bone_animated.h"
 #include "presentation/skeletal/skeletal_animator.h"
 #include "presentation/skeletal/skeletal_iso_view.h"
+#include "presentation/skeletal/world_skeleton_provider.h"
 #include "presentation/views/animated/engine_animated_view.h"
 #include "presentation/views/animated/ghost_animated_view.h"
 #include "presentation/views/view_fixture.h"
@@ -16,8 +17,9 @@ using testing::IsEmpty;
 class AnimatedViews : public ViewFixture {
 protected:
     /// A cat that faces back or forward, and has a coat for the back.
+    /// `more` continues the cat's list of behaviours.
     template <class T>
-    Ref<T> BuildCat() {
+    Ref<T> BuildCat(std::string_view more = {}) {
         for (const auto& [name, key] : {std::pair("Cat", "b"), {"Cat", "f"}, {"CatCoat", "b"}}) {
             Assets().AddFile(Concat(name, "_", key, "_SkeletonData.asset"), Format(R"({{"animations": [
                 {{"name": "Idle_{0}", "duration": 1}}, {{"name": "Walk_{0}", "duration": 1}}, {{"name": "Talk_{0}", "duration": 1}},
@@ -28,7 +30,7 @@ protected:
             {"behaviour": "SkeletalSkeletonProvider", "skeletonAnimation": "Back",
              "skeletons": ["Cat_b_SkeletonData.asset", "Cat_f_SkeletonData.asset", "CatCoat_b_SkeletonData.asset"]},
             {"behaviour": ")",
-                            ShortName<T>(), R"(", "skeletonProvider": "."}],
+                            ShortName<T>(), R"(", "skeletonProvider": "."})", more, R"(],
             "children": [{"name": "Back", "behaviours": [{"behaviour": "SkeletonAnimation", "skeletonData": "Cat_b_SkeletonData.asset"}]}]})"));
         return _cat->GetComponent<T>();
     }
@@ -102,8 +104,54 @@ TEST_F(AnimatedViews, AFiguresTriggersReportHowTheyEndedAndReturnToTheLoop) {
     EXPECT_EQ(Shown(), "Cat Idle_b");
     cat->SetTrigger("Talk");
     cat->StopTrigger();
-    EXPECT_THAT(reports, ElementsAre("Wave 8", "Talk 7", "Wave -1", "Talk 7"));
+    // Started at its end, it is over within the call that starts it.
+    cat->SetTrigger("Wave", 1);
+    EXPECT_EQ(Shown(), "Cat Idle_b");
+    EXPECT_THAT(reports, ElementsAre("Wave 8", "Talk 7", "Wave -1", "Talk 7", "Wave -1"));
     EXPECT_EQ(log.errors.size(), 1);
+}
+
+TEST_F(AnimatedViews, AKeyedEventIsPassedOnByNameAndSoundsWhenItNamesASoundEffect) {
+    struct Speaker final : ISkeletalSoundPlayer {
+        void PlaySound(SoundEffect effect) override { played.push_back(effect); }
+        std::vector<SoundEffect> played;
+    };
+    Assets().AddFile("Bell_SkeletonData.asset", R"({"animations": [{"name": "Ring", "duration": 1, "events": [
+        [0.1, "ButtonClick", "bell.ogg"], [0.2, "Bogus", "bell.ogg"], [0.3, "None", "bell.ogg"], [0.4, "Ready"]]}]})");
+    const auto bell = Build(R"({"behaviours": [
+        {"behaviour": "SkeletonAnimation", "skeletonData": "Bell_SkeletonData.asset"},
+        {"behaviour": "SkeletalSkeletonProvider", "skeletons": ["Bell_SkeletonData.asset"], "skeletonAnimation": "."},
+        {"behaviour": "AnimatedView", "skeletonProvider": "."}]})")
+                          ->GetComponent<AnimatedView>();
+    const auto speaker = Make<Speaker>();
+    bell->director()->setSoundPlayer(speaker);
+    std::vector<std::string> heard;
+    bell->AddEventListener([&](const std::string& eventId) { heard.push_back(eventId); });
+    bell->Play({});
+    StepSeconds(1);
+    EXPECT_THAT(speaker->played, ElementsAre(SoundEffect::ButtonClick));
+    EXPECT_THAT(heard, ElementsAre("ButtonClick", "Bogus", "None", "Ready"));
+    EXPECT_THAT(log.errors, ElementsAre("Invalid sound name <Bogus>", "Invalid sound name <None>"));
+}
+
+TEST_F(AnimatedViews, AProviderNamedAfterItsOnlySkeletonServesItsMirrorAndOneWithoutDirectionServesNone) {
+    Assets().AddFile("Dog_f_SkeletonData.asset", R"({"animations": [{"name": "Idle_f", "duration": 1}]})");
+    Assets().AddFile("Owl_SkeletonData.asset", R"({"animations": [{"name": "Idle", "duration": 2}]})");
+    const auto provider = [&](std::string_view objectName, std::string_view skeleton) {
+        const auto built = Build(Format(R"({{"name": "{0}", "behaviours": [
+            {{"behaviour": "SkeletalSkeletonProvider", "skeletons": ["{1}"]}}]}})",
+                                        objectName, skeleton))
+                               ->GetComponent<SkeletalSkeletonProvider>();
+        Step();
+        return built;
+    };
+    const auto pet = provider("Pet(Clone)", "Dog_f_SkeletonData.asset");
+    EXPECT_THAT(pet->GetSupportedDirections(), ElementsAre(IsoDirection::Forward, IsoDirection::Left));
+    EXPECT_TRUE(pet->HasSkeletonWithAnimation("Idle", IsoDirection::Left));
+    const auto owl = provider("Owl(Clone)", "Owl_SkeletonData.asset");
+    EXPECT_THAT(owl->GetSupportedDirections(), ElementsAre(IsoDirection::None));
+    EXPECT_EQ(owl->GetAnimationDuration("Idle", IsoDirection::None, {}), 2);
+    EXPECT_THROW(owl->GetAnimationDuration("Idle", IsoDirection::Back, {}), InvalidOperationException);
 }
 
 TEST_F(AnimatedViews, AnIsoViewShowsAnEarlyFrameAtItsStartAndTurnsOnlyItsLoops) {
@@ -114,6 +162,22 @@ TEST_F(AnimatedViews, AnIsoViewShowsAnEarlyFrameAtItsStartAndTurnsOnlyItsLoops) 
     EXPECT_EQ(Shown(), "Cat Wave_b");
     cat->PlayLoop("Idle");
     cat->setIsoDirection(IsoDirection::Right);
+    EXPECT_EQ(Shown(), "Cat Idle_b flipped");
+}
+
+TEST_F(AnimatedViews, AClipThatWritesAnIsoPlaceOrDirectionTakesEffectThroughTheirSetters) {
+    Assets().AddFile("Turn.machine", R"({"clips": [{"name": "turn", "length": 0.5, "tracks": [
+        {"property": "IsoObject.position", "keys": [[0, [0, 0, 0]], [0.5, [2, 0, 0]]]},
+        {"property": "SkeletalAnimatedIsoView.isoDirection", "keys": [[0, "Back"], [0.25, "Right"]]}]}],
+        "states": [{"name": "Turn", "clip": "turn"}]})");
+    const auto cat = BuildCat<SkeletalAnimatedIsoView>(R"(, {"behaviour": "IsoWorld"}, {"behaviour": "IsoObject"},
+        {"behaviour": "Animator", "stateMachine": "Turn.machine"},
+        {"behaviour": "IsoObjectAnimationSupport"}, {"behaviour": "IsoViewAnimationSupport"})");
+    Step();
+    cat->PlayLoop("Idle");
+    EXPECT_EQ(Shown(), "Cat Idle_b");
+    StepSeconds(0.6);
+    EXPECT_EQ(Vec2(cat->object().position()), cat->GetComponent<IsoWorld>()->IsoToScreen({2, 0, 0}));
     EXPECT_EQ(Shown(), "Cat Idle_b flipped");
 }
 
