@@ -11,6 +11,8 @@ namespace calverin {
 namespace {
 
 constexpr float kShortestFadeSeconds = 0.0001f;
+/// A fade changes the volume at most this often, however fast the frames come.
+constexpr std::int64_t kFadeChangeTimeoutMilliseconds = 20;
 
 }  // namespace
 
@@ -115,8 +117,14 @@ void EngineAudioPlayer::BeginFade(Fade fade, float seconds) {
 
 void EngineAudioPlayer::AdvanceFade() {
     const std::int64_t now = _with.timeManager.currentTimeMilliseconds();
-    const std::int64_t elapsed = std::max<std::int64_t>(0, now - std::exchange(_fadeChangeTimeMilliseconds, now));
-    _fadeLevel = Clamp01(_fadeLevel + static_cast<float>(elapsed) * _fadeLevelPerMillisecond);
+    const std::int64_t elapsed = now - _fadeChangeTimeMilliseconds;
+    if (elapsed >= 0 && elapsed < kFadeChangeTimeoutMilliseconds) {
+        return;
+    }
+    // A clock that went back restarts the count from now.
+    _fadeChangeTimeMilliseconds = now;
+    _fadeLevel =
+        Clamp01(_fadeLevel + static_cast<float>(std::max<std::int64_t>(elapsed, 0)) * _fadeLevelPerMillisecond);
     ManagerSettingsChanged();
     if (_fadeLevel == (_fade == Fade::In ? 1 : 0)) {
         FinishFade();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/settings/local_settings.h"
+#include "app/time/time_manager.h"
 #include "game_harness/log_capture.h"
 #include "game_harness/resource_fixture.h"
 #include "platform/audio/audio_clip.h"
@@ -69,6 +70,24 @@ TEST_F(Audio, OnlyAnUnregistrationFromAnEmptyListIsReported) {
     manager->UnregisterPlayer(*first);
     EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr(
                                 "Attempt to reset registration for unregistered sound effect player with name")));
+}
+
+TEST_F(Audio, AFadeMovesTheVolumeInStepsAtLeastTwentyMillisecondsApart) {
+    const ITimeManager& time = Shared<ITimeManager>();
+    Await(audio().CreateStartSoundtrack(SoundTrackType::LaunchScreen, true));
+    std::vector<std::int64_t> changes;
+    float volume = music().volume();
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        if (std::exchange(volume, music().volume()) != volume) {
+            changes.push_back(time.currentTimeMilliseconds());
+        }
+    }
+    EXPECT_EQ(volume, 1);
+    ASSERT_GT(changes.size(), 10u);
+    for (std::size_t i = 1; i < changes.size(); ++i) {
+        EXPECT_GE(changes[i] - changes[i - 1], 20) << "change " << i;
+    }
 }
 
 }  // namespace
