@@ -17,6 +17,18 @@ local function riddleIntroShown()
     return hint and hint.text == Localize("enigma_intro_window_text") and Find("TutorialPopup/Next")
 end
 
+--- Picks the last of the riddle's answers in the order of their texts, so that where the shuffle put the right one, and
+--- with it the prize, does not hang on the seed. Tells whether it tapped.
+function AnswerRiddle()
+    local answers = {}
+    for number = 1, 4 do
+        local answer = FindTappable("EnigmaQuestionWindow/Answer" .. number)
+        if answer then table.insert(answers, answer) end
+    end
+    table.sort(answers, function(a, b) return a.text < b.text end)
+    return #answers > 0 and TryTap("EnigmaQuestionWindow/=" .. answers[#answers].text)
+end
+
 --- Does one thing that the story waits for: launches the game, turns a page, ends a line, names the assistant, collects the
 --- day's parcel or the reward of a case, answers the riddle.
 function TapThroughStory()
@@ -26,7 +38,7 @@ function TapThroughStory()
         or (window == "DailyBonus" and TryTap("DailyBonusWindow/Collect"))
         or (window == "InvestigationReward" and TryTap("InvestigationRewardWindow/Collect"))
         or (riddleIntroShown() and TryTap("TutorialPopup/Shade/SkipArea"))
-        or (window == "EnigmaQuestion" and TryTap("EnigmaQuestionWindow/Answer1"))
+        or (window == "EnigmaQuestion" and AnswerRiddle())
         or (window == "EnigmaPrize" and TryTap("EnigmaPrizeWindow/Collect"))
 end
 

@@ -38,7 +38,7 @@ function TapThroughStory()
     if readStory() then return true end
     if hint and hint.text == Localize("enigma_intro_window_text") then return TryTap("TutorialPopup/Shade/SkipArea") end
     if window == "Customization" then return TryTap("CustomizationConfirmButton") end
-    if window == "EnigmaQuestion" then return TryTap("EnigmaQuestionWindow/Answer1") end
+    if window == "EnigmaQuestion" then return AnswerRiddle() end
     if window and window ~= "Notebook" then
         return TryTap("PopupCanvasView/Continue") or TryTap("PopupCanvasView/Collect") or TryTap("PopupCanvasView/Close")
     end

@@ -73,7 +73,7 @@ local function answerWindow(window)
         seen.customization = true
         return TryTap(FindAll("CustomizationPanel/Area")[3] and "CustomizationConfirmButton")
     elseif window == "EnigmaQuestion" then
-        return TryTap("EnigmaQuestionWindow/Answer1") or TryTap("PopupCanvasView/Close")
+        return AnswerRiddle() or TryTap("PopupCanvasView/Close")
     elseif window == "StartLevel" then
         return TryTap("StartLevelWindow/Play")
     elseif window == "Notebook" then
