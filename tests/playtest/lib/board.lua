@@ -16,9 +16,9 @@ function PlayMove(move)
     Step(2)
 end
 
+--- A board without a move takes input for a moment before it shuffles, so this waits for a move as well.
 function PlayBestMove()
-    WaitForBoard()
-    PlayMove(RankMoves()[1])
+    PlayMove(WaitUntil(function() return Board() and Board().waiting and RankMoves()[1] end, "a move on the board"))
 end
 
 --- The bot plays until the goals are met or the moves have run out. Tells whether it has won.
@@ -26,7 +26,8 @@ function PlayBoard()
     WaitForBoard()
     local function isWon() return #Filter(Board().goals, function(left) return left > 0 end) == 0 end
     WaitUntil(function()
-        if Board().waiting and not isWon() then PlayMove(RankMoves()[1]) end
+        local move = Board().waiting and not isWon() and RankMoves()[1]
+        if move then PlayMove(move) end
         return isWon() or Board().state == "OutOfMoves"
     end, "the end of the level", 900)
     return isWon()
