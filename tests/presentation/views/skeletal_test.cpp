@@ -107,8 +107,14 @@ TEST_F(AnimatedViews, AFiguresTriggersReportHowTheyEndedAndReturnToTheLoop) {
     // Started at its end, it is over within the call that starts it.
     cat->SetTrigger("Wave", 1);
     EXPECT_EQ(Shown(), "Cat Idle_b");
-    EXPECT_THAT(reports, ElementsAre("Wave 8", "Talk 7", "Wave -1", "Talk 7", "Wave -1"));
-    EXPECT_EQ(log.errors.size(), 1);
+    // A loop set over a trigger that failed to play has interrupted nothing, so the next trigger ends as it should.
+    cat->SetTrigger("Wave", -0.5f);
+    cat->SetBool("Walk", true);
+    cat->SetTrigger("Wave");
+    StepSeconds(0.6);
+    EXPECT_EQ(Shown(), "Cat Walk_b");
+    EXPECT_THAT(reports, ElementsAre("Wave 8", "Talk 7", "Wave -1", "Talk 7", "Wave -1", "Wave 8", "Wave -1"));
+    EXPECT_EQ(log.errors.size(), 2);
 }
 
 TEST_F(AnimatedViews, AKeyedEventIsPassedOnByNameAndSoundsWhenItNamesASoundEffect) {
