@@ -237,6 +237,8 @@ TEST_F(LocationKit, AnObstacleBlocksItsFarEdgeForOneQuery) {
     EXPECT_TRUE(navigation->GetPath({2, 2}, {1.2f, 1.2f}, obstacle).empty());
     EXPECT_FALSE(navigation->GetPath({2, 2}, {1.2f, 1.2f}).empty());
     EXPECT_TRUE(navigation->GetPath({2, 2}, {-1, 2}).empty());
+    EXPECT_THAT(navigation->GetPath({2.2f, 2.3f}, {2.4f, 2.1f}), testing::SizeIs(1));
+    EXPECT_TRUE(navigation->GetPath({2, 2}, {4, 4}).empty());
     // The middle of the chest has no free cell beside it, so the ring beyond answers.
     EXPECT_THAT(navigation->GetFreeNodesInAndNearRect({3.5f, 3.5f, 0.5f, 0.5f}), testing::SizeIs(20));
 }
