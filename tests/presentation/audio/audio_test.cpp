@@ -90,5 +90,20 @@ TEST_F(Audio, AFadeMovesTheVolumeInStepsAtLeastTwentyMillisecondsApart) {
     }
 }
 
+TEST_F(Audio, AClearedTrackPlaysOnFromItsOwnClipAndIsLoadedAgainWhenAsked) {
+    Await(audio().CreateStartSoundtrack(SoundTrackType::Gameplay, false));
+    const Asset track = Asset::GameplaySoundTrack(1);
+    ASSERT_TRUE(resources().IsResourceLoaded<AudioClip>(track));
+    audio().ClearSoundTrack();
+    EXPECT_FALSE(resources().IsResourceLoaded<AudioClip>(track));
+
+    StepSeconds(3);
+    EXPECT_TRUE(audio().isPlayingMusic());
+    EXPECT_TRUE(music().clip());
+    EXPECT_TRUE(Await(audio().CreateStartSoundtrack(SoundTrackType::Gameplay, false)).succeeded());
+    EXPECT_TRUE(resources().IsResourceLoaded<AudioClip>(track));
+    EXPECT_TRUE(audio().isPlayingMusic());
+}
+
 }  // namespace
 }  // namespace calverin
