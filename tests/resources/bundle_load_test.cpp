@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "game_harness/resource_fixture.h"
+#include "harness/http_server.h"
+#include "harness/test_files.h"
+#include "platform/assets/asset_bundle.h"
+#include "platform/assets/bundle_format.h"
+#include "platform/device/device.h"
+#include "platform/net/web_client.h"
+#include "resources/resource_task.h"
+
+namespace calverin {
+namespace {
+
+using testing::HasSubstr;
+
+class BundleLoad : public ResourceFixture {
+protected:
+    BundleLoad() {
+        std::filesystem::create_directories(folder);
+        WriteBundle(folder / "present", {.name = "present", .scenes = {}, .aliases = {}}, {});
+        options.assetsBaseUrl = server.url();
+        ApplyOptions();
+    }
+
+    Outcome Load(const std::string& name, bool takeContent, double timeoutSeconds = 10) {
+        return Await(resources().CreateLoadAssetBundle(name, takeContent), timeoutSeconds);
+    }
+    std::size_t RequestsFor(const std::string& name) const {
+        const std::vector<std::string> asked = server.requests();
+        return std::count(asked.begin(), asked.end(), "Bundles/62/Android/" + name);
+    }
+
+    TempFolder served;
+    const Path folder = served / "Bundles/62/Android";
+    HttpServer server{served.path()};
+};
+
+TEST_F(BundleLoad, ARequestThatFailsFailsTheLoadAtOnceWhetherOrNotItTakesTheBundle) {
+    WriteFile(folder / "erring", "x");
+    server.SetFault("Bundles/62/Android/erring", HttpServer::Fault::ServerError);
+    const struct {
+        const char* name;
+        bool takeContent;
+    } cases[] = {{"absent", false}, {"absent", true}, {"erring", false}, {"erring", true}};
+    for (const auto& [name, takeContent] : cases) {
+        const std::size_t before = RequestsFor(name);
+        const Outcome outcome = Load(name, takeContent);
+        ASSERT_TRUE(outcome.error()) << name << " " << takeContent;
+        EXPECT_EQ(outcome.code(), ResourceErrorCode::ENGINE_WEB_REQUEST_ERROR) << name << " " << takeContent;
+        EXPECT_THAT(outcome.error()->description(), HasSubstr("Can't get content because of request error: "));
+        EXPECT_EQ(RequestsFor(name), before + 1) << name << " " << takeContent;
+    }
+}
+
+TEST_F(BundleLoad, TheBundleIsGivenOnlyWhenItIsTaken) {
+    const Outcome cached = Load("present", false);
+    ASSERT_TRUE(cached.succeeded());
+    EXPECT_FALSE(cached.data());
+    EXPECT_FALSE(Assets().FindHeld("present"));
+
+    const Outcome taken = Load("present", true);
+    ASSERT_TRUE(taken.succeeded());
+    EXPECT_EQ(taken.data().As<Ref<AssetBundle>>()->name(), "present");
+}
+
+TEST_F(BundleLoad, AnotherPlatformHasNoBundles) {
+    CurrentDevice().profile().platform = RuntimePlatform::Unknown;
+    const Outcome outcome = Load("present", true);
+    EXPECT_EQ(outcome.code(), ResourceErrorCode::UNKNOWN);
+    EXPECT_THAT(outcome.error()->description(), HasSubstr("Unsupported platform: Unknown"));
+    EXPECT_EQ(RequestsFor("present"), 0U);
+}
+
+TEST_F(BundleLoad, ARequestUnderWayIsNeverTimedOut) {
+    WriteFile(folder / "slow", std::string(4096, 'x'));
+    server.SetFault("Bundles/62/Android/slow", HttpServer::Fault::Stall);
+    engine().Get<WebClient>().setWaitsForAnswers(false);
+    const Ref<IProgressTask> load = resources().CreateLoadAssetBundle("slow", true);
+    const Outcome outcome(load);
+    StepUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return load->progress() > 0;
+    });
+    StepSeconds(40);
+    EXPECT_FALSE(outcome.isDone());
+    EXPECT_EQ(RequestsFor("slow"), 1U);
+    load->Interrupt();
+}
+
+}  // namespace
+}  // namespace calverin
