@@ -1,5 +1,6 @@
 #include "app/activity/user_activity_controller.h"
 #include "app/input/input_controller.h"
+#include "app/input/input_manager.h"
 #include "app/input/input_view.h"
 #include "game_harness/managers_fixture.h"
 #include "platform/render/camera.h"
@@ -86,6 +87,27 @@ TEST_F(LocationInput, ActivityIsEvaluatedOnceAFrameAndOnlyAfterAChange) {
         Step();
     }
     EXPECT_EQ(heard, "IdleActive");
+}
+
+using PointerProbe = ManagersFixture;
+
+TEST_F(PointerProbe, ReportsEachFrameInWhichThePointerIsHeldOverABoxCollider) {
+    scene().Create("Main Camera")->AddComponent<Camera>();
+    scene().Create("Lamp")->AddComponent<BoxCollider2D>();
+    const Ref<InputManager> probe = scene().Create("Probe")->AddComponent<InputManager>();
+    Press({100, 100});
+    Release({100, 100});
+    EXPECT_TRUE(log.warnings.empty());
+
+    Press({960, 540});
+    Step();
+    Vec3 position{1.0f};
+    EXPECT_FALSE(probe->GetPointerClick<Camera>(position));
+    EXPECT_EQ(position, Vec3(0.0f));
+    EXPECT_TRUE(probe->GetPointerClick<BoxCollider2D>(position));
+    Release({960, 540});
+    EXPECT_THAT(log.warnings, testing::Each(testing::HasSubstr("Hit at position: (0, 0, 0)")));
+    EXPECT_EQ(log.warnings.size(), 3u) << "two frames held, and the call";
 }
 
 }  // namespace
