@@ -182,13 +182,28 @@ local function outline(x, y, z)
     return with.PolygonCollider2D {points = points}
 end
 
+-- A tappable thing with states answers a tap on the box of the state that it shows, and not at all while it shows
+-- nothing; such states come last, since a state past the end of the list has no collider.
+local function stateTapAreas(states, size)
+    local areas, colliders = {}, {}
+    for index, state in ipairs(states) do
+        if state[2] then
+            assert(#colliders == index - 1, "a state without a look comes after those with one: " .. state[1])
+            local area = "Tap" .. state[1]
+            table.insert(areas, node {area, outline(table.unpack(state.size or size))})
+            table.insert(colliders, area)
+        end
+    end
+    return {with.Collider2DState {stateObject = ".", colliders = colliders}, areas}
+end
+
 --- thing {"Name", at = {x, y, z}, size = {x, y, z}, look =, further behaviours and children...}: a rig for a look is
 --- played by the thing's name. The options:
 ---   states = {{"Cold", look}, {"Lit", look}}  a state object, which starts in the first; a state may have no look, and
 ---                                             may have a `size` of its own, by which it is sorted among the others,
 ---                                             and a `shift` = {x, y, z} in tiles, by which its look is moved
 ---   variants = {look, look, look}             a customizable object; with `customized` it starts as the first of them
----   tappable = true                           it answers a tap anywhere on its box
+---   tappable = true                           it answers a tap anywhere on its box, or on the box of its state
 ---   blocks = false or true                    by default it blocks walking if it stands on the floor and is not flat
 --- A box of height 0 lies flat under everybody's feet.
 function location.thing(spec)
@@ -206,7 +221,8 @@ function location.thing(spec)
     local isFlat = size[3] == 0
     local parts = {
         isoBox(at, size), with.IsoView {}, own,
-        (spec.tappable or spec.variants) and outline(table.unpack(size)) or false,
+        spec.tappable and spec.states and stateTapAreas(spec.states, size)
+            or (spec.tappable or spec.variants) and outline(table.unpack(size)) or false,
         spec.tappable and tapParts(name) or false,
         node {"Body", spec.tappable and rider(name, "body") or false, body or false, looks},
         sortingLayer = isFlat and "Location - Floor" or nil, order = isFlat and 1 or nil,

@@ -24,6 +24,7 @@ end
 function CreateInteractiveEnvironment(f)
     return f.InteractiveEnvironment({
         f.InteractiveLocation(SQUARE, {
+            Remark(f, "Glass", "s01c02_tap_glass"),
             Remark(f, "Ladder", "s01c02_tap_ladder"),
             Remark(f, "Poster", "s01c02_tap_poster"),
             Remark(f, "Postbox", "s01c02_tap_postbox"),

@@ -313,7 +313,8 @@ private:
             Report(fmt::format("{}: the camera's border must be convex and wider and taller than its view", uid));
         }
         for (const auto& [name, object] : scene) {
-            if (object.Has("InteractiveObjectComponent") && !object.Has("PolygonCollider2D")) {
+            if (object.Has("InteractiveObjectComponent") && !object.Has("PolygonCollider2D") &&
+                !object.Has("Collider2DState")) {
                 Report(fmt::format("{}: the interactive object {} has no collider", uid, name));
             }
         }

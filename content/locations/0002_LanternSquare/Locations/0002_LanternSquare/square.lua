@@ -138,7 +138,7 @@ location.scene(UID, {
     thing {"Poster", at = {12.7, 7.5, 0.9}, size = POSTER, blocks = false, tappable = true, look = poster},
     f.hung("Ladder", "left", {4.6, 11.6, 0}, {0.7, 2.4}, d.rod("M6 0V-150M38 0V-150M6-22H38M6-50H38M6-78H38M6-106H38M6-134H38", c.wood, 5, 2), {tappable = true}),
 
-    thing {"Glass", at = {2.4, 10.2}, size = SHARDS, states = {{"Shards", iso.sprite("Shards", SHARDS, iso.top({0, 0}, times(11, function()
+    thing {"Glass", at = {2.4, 10.2}, size = SHARDS, tappable = true, states = {{"Shards", iso.sprite("Shards", SHARDS, iso.top({0, 0}, times(11, function()
         return d.group {x = math.random(88), y = -math.random(62), rotate = math.random(360), d.solid("M-9 6L1-11L8 4Z", c.light(c.aqua, 0.5), {line = 1, bevel = 1})}
     end)))}, {"Swept"}}},
     thing {"StreetLamp", at = {6.6, 9.8}, size = LAMP, states = {{"Dark", streetLamp("DarkLamp", c.indigo)}, {"Lit", f.glowing(streetLamp("LitLamp", c.lamplight), 0, 222)}}},
