@@ -17,6 +17,7 @@
 #include "harness/test_files.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/render/render_system.h"
+#include "platform/render/renderers/sprite_renderer.h"
 #include "platform/scene/behaviour_registry.h"
 #include "presentation/animation/animated.h"
 #include "presentation/animation/animation_factory.h"
@@ -29,6 +30,7 @@
 #include "presentation/scene/location/scene_points.h"
 #include "presentation/scene/location/scene_view.h"
 #include "presentation/scene/navigation/navigation.h"
+#include "presentation/scene/state/state_components.h"
 #include "presentation/view_bindings.h"
 #include "presentation/views/iso/iso_view.h"
 #include "presentation/views/iso/transform_util.h"
@@ -70,6 +72,12 @@ location.scene("Room", {
     location.thing {"Chest", at = {3, 3}, size = BIG, tappable = true,
         states = {{"Shut", box("Shut", BIG, c.walnut)}, {"Open", box("Open", BIG, c.gold), size = {2, 2, 1.8}}}},
     location.thing {"Rug", at = {5, 6}, size = {1, 1, 0}, states = {{"Flat"}, {"Rolled", shift = {0.5, 0, 0}}}},
+    location.thing {"Puddle", at = {1, 5}, size = {1, 1, 0}, tappable = true,
+        states = {{"Wet", iso.sprite("Wet", {1, 1, 0}, iso.top({0, 0}, d.fill(d.rect(0, -64, 64, 64), c.blue)))}, {"Dry"}}},
+    location.thing {"Clock", at = {4, 7.9, 1}, size = {1, 0.1, 1}, blocks = false, look = box("Seven", {1, 0.1, 1}, c.red),
+        with.SpriteSwitcher {sprites = {"Seven", box("Eight", {1, 0.1, 1}, c.teal)}, spriteRenderer = "Body/Look"},
+        with.Animator {stateMachine = machine("Clock", {triggers = {Strike = {["."] = {["SpriteSwitcher.spriteIndex"] = {{0, 0}, {0.2, 1}}}}}})},
+        with.EngineAnimator {}, with.EngineAnimatedView {animator = "."}},
     location.thing {"Stool", at = {7, 0}, size = SMALL, look = box("Old", SMALL, c.grey),
         variants = {box("Red", SMALL, c.red), box("Teal", SMALL, c.teal), box("Blue", SMALL, c.blue)}},
     location.point {"Door", at = {0, 7}, facing = "NE"},
@@ -326,6 +334,43 @@ TEST_F(LocationKit, OnlyAShortTapIsReportedAndALockedObjectKeepsStill) {
     Click(spot);
     EXPECT_FALSE(isSquashed());
     EXPECT_EQ(counter->taps, 2);
+}
+
+TEST_F(LocationKit, AThingWithStatesIsTappedOnTheBoxOfItsStateAndNotWhileItShowsNothing) {
+    const auto counter = Make<TapCounter>();
+    const auto at = [&](std::string_view name, Vec3 offset) {
+        const auto thing = Named<IInteractiveObjectComponent>(name);
+        thing->setContext(counter.get());
+        thing->setTimeManager(&Get<ITimeManager>());
+        return camera().WorldToScreenPoint(thing->position() + offset);
+    };
+    // 3.5 tiles above the chest's near corner: over the open lid, which is 0.6 higher than the shut one.
+    const Vec2 overLid = at("Chest", Vec3(0, 3.5f * 0.64f, 0));
+    const Vec2 puddle = at("Puddle", Vec3(0, 0.5f, 0));
+
+    Click(overLid);
+    Click(puddle);
+    EXPECT_EQ(counter->taps, 1);
+    Run(views().CreateSetState("Chest", "Open"));
+    Run(views().CreateSetState("Puddle", "Dry"));
+    Click(overLid);
+    Click(puddle);
+    EXPECT_EQ(counter->taps, 2);
+}
+
+TEST_F(LocationKit, AStateMachineSwitchesASpriteByItsIndexAndARestoreShowsTheEnd) {
+    const auto look = Named<IView>("Clock")->gameObject()->Find("Body/Look")->GetComponent<SpriteRenderer>();
+    const auto switcher = Named<IView>("Clock")->gameObject()->GetComponent<SpriteSwitcher>();
+    EXPECT_EQ(look->sprite()->name(), "Seven");
+    EXPECT_EQ(Run(Get<IAnimationTaskFactory>().CreatePlayTask("Clock", "Strike", -1)), kSucceeded);
+    EXPECT_EQ(look->sprite()->name(), "Eight");
+
+    switcher->setSpriteIndex(0);
+    EXPECT_EQ(look->sprite()->name(), "Seven");
+    EXPECT_THROW(switcher->setSpriteIndex(2), ArgumentOutOfRangeException);
+    EXPECT_EQ(Run(Get<IAnimationTaskFactory>().CreateSetEndTask("Clock", "Strike")), kSucceeded);
+    EXPECT_EQ(switcher->spriteIndex(), 1);
+    EXPECT_EQ(look->sprite()->name(), "Eight");
 }
 
 TEST_F(LocationKit, APlayThatOutlastsItsLimitFailsAndTheAnimationGoesOn) {

@@ -133,6 +133,7 @@ void LocalPositionState::OnStateObjectCurrentStateChanged(const std::string&) {
 void SpriteSwitcher::DescribeFields(FieldList& fields) {
     fields.Add("sprites", &SpriteSwitcher::_sprites);
     fields.Add("spriteRenderer", &SpriteSwitcher::_spriteRenderer);
+    fields.Add("spriteIndex", &SpriteSwitcher::_keyedIndex);
 }
 
 void SpriteSwitcher::setSpriteIndex(int index) {
@@ -141,17 +142,22 @@ void SpriteSwitcher::setSpriteIndex(int index) {
     }
     if (_spriteRenderer && !_sprites.empty()) {
         if (static_cast<std::size_t>(index) >= _sprites.size()) {
+            _keyedIndex = _spriteIndex;
             throw ArgumentOutOfRangeException("index");
         }
         _spriteRenderer->setSprite(_sprites[index]);
     }
-    _spriteIndex = index;
+    _spriteIndex = _keyedIndex = index;
+}
+
+void SpriteSwitcher::OnFieldAnimated() {
+    setSpriteIndex(_keyedIndex);
 }
 
 void SpriteSwitcher::DoManagedDispose() {
     _sprites.clear();
     _spriteRenderer = nullptr;
-    _spriteIndex = 0;
+    _spriteIndex = _keyedIndex = 0;
 }
 
 }  // namespace calverin

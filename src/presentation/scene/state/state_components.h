@@ -121,7 +121,8 @@ private:
     std::vector<Vec3> _positions;
 };
 
-/// Shows one sprite of a list, from the first change of the index on. Fields: sprites, spriteRenderer.
+/// Shows one sprite of a list, from the first change of the index on. Fields: sprites, spriteRenderer; spriteIndex,
+/// which a state machine may key to change the index as the setter does.
 class SpriteSwitcher final : public DisposableEntityBehaviour {
 public:
     static void DescribeFields(FieldList& fields);
@@ -133,11 +134,15 @@ public:
     std::string ToString() const override { return "SpriteSwitcher{}"; }
 
 private:
+    void OnAwake() override { _spriteIndex = _keyedIndex; }
+    void OnFieldAnimated() override;
     void DoManagedDispose() override;
 
     std::vector<Ref<Sprite>> _sprites;
     Ref<SpriteRenderer> _spriteRenderer;
     int _spriteIndex = 0;
+    /// What the template or an animation wrote, which the index follows.
+    int _keyedIndex = 0;
 };
 
 }  // namespace calverin

@@ -109,6 +109,14 @@ local function lotThirteen(name, top)
     return f.standing(name, CRATE, {f.crate(CRATE, c.wood, label), top})
 end
 
+-- The town hall's clock shows the hour of the story: seven when the case opens, then eight, then the nine that ends it.
+local HALL_CLOCK = {2.2, 0.1, 2.2}
+local hallFaces = map({7, 8, 9}, function(hour)
+    return iso.sprite("HallClock" .. hour, HALL_CLOCK, iso.right({0, 0}, d.shadow(f.clockFace(70, -70, 66, c.gold, hour), 4)))
+end)
+local function strike(index) return {["."] = {["SpriteSwitcher.spriteIndex"] = {{0, index - 1}, {0.25, index}}}, ["Body/Look"] = m.pulse {time = 0.6, to = 1.05}} end
+local striking = machine("HallClock", {triggers = {Eight = strike(1), Nine = strike(2)}})
+
 local FLAG_COLORS = {c.red, c.gold, c.teal, c.pink, c.blue}
 local bunting = times(33, function(index)
     local x, sag = index * 21 - 12, math.sin((index - 1) % 11 / 10 * math.pi) * 26
@@ -128,7 +136,10 @@ location.scene(UID, {
     house("Bakery", "left", {5, 11.9, 0}, 4, c.mix(c.red, c.sepia, 0.65), {
         shopWindow(24, 120, times(3, function(index) return d.solid(d.ellipse(index * 36 + 12, -52, 17, 12), c.wood, {line = 1.5}) end)), door(170, c.teal),
     }),
-    house("TownHall", "left", {9, 11.9, 0}, 4, c.mix(c.plum, c.dusk, 0.6), {door(96, c.walnut), d.glow(128, -270, 110, c.amber, 0.6), f.clockFace(128, -270, 66, c.gold, 9)}),
+    house("TownHall", "left", {9, 11.9, 0}, 4, c.mix(c.plum, c.dusk, 0.6), {door(96, c.walnut), d.glow(128, -270, 110, c.amber, 0.6)}),
+    thing {"HallClock", at = {9.9, 11.8, 3.1}, size = HALL_CLOCK, blocks = false, look = hallFaces[1],
+        with.SpriteSwitcher {sprites = hallFaces, spriteRenderer = "Body/Look"},
+        with.Animator {stateMachine = striking}, with.EngineAnimator {}, with.EngineAnimatedView {animator = "."}},
     house("Lodgings", "right", {12.9, 8, 0}, 4, c.mix(c.indigo, c.blue, 0.25), {casement(36, -56, true), door(96, c.plum), casement(182, -56, false)}),
     house("AuctionHouse", "right", {12.9, 3, 0}, 5, c.mix(c.tan, c.plum, 0.5), {casement(34, -56, true), door(128, c.dark(c.green, 0.5)), casement(246, -56, true), signboard(94, 132, c.indigo, gavel())}),
     house("Chandlery", "right", {12.9, 0, 0}, 3, c.mix(c.walnut, c.plum, 0.3), shopWindow(30, 130, times(4, function(index)
