@@ -85,7 +85,8 @@ TEST_P(Media, OneTrackFadesToAnotherAndThePlayingOneIsNotRestarted) {
     const double switched = Now();
     Pass(0.5);
     EXPECT_EQ(music().clip(), first);
-    EXPECT_NEAR(music().volume(), 1 - (Now() - switched), 0.05);
+    // A slow frame in the window comes between the fade's last step and this look at the clock.
+    EXPECT_NEAR(music().volume(), 1 - (Now() - switched), engine().isHeadless() ? 0.05 : 0.15);
     Pass(2);
     EXPECT_NE(music().clip(), first);
     EXPECT_EQ(music().volume(), 1);
@@ -110,7 +111,8 @@ TEST_P(Media, TheIntroPlaysToItsEndOverTheTrackAndHandsItBack) {
     EXPECT_GT(length, 5);
 
     const VideoCover& cover = *ui().uiView()->videoCover();
-    const double started = Now();
+    // The picture follows the game's clock, which a stalled frame in the window holds back.
+    const double started = engine().time().time();
     const Outcome played(video.CreatePlayVideo(player));
     Pass(length / 2);
     EXPECT_TRUE(cover.object().isActiveInHierarchy());
@@ -120,7 +122,7 @@ TEST_P(Media, TheIntroPlaysToItsEndOverTheTrackAndHandsItBack) {
 
     StepUntil([&] { return played.isDone(); }, length + 30);
     EXPECT_TRUE(played.succeeded()) << ToText(played.error());
-    EXPECT_NEAR(Now() - started, length, 0.5);
+    EXPECT_NEAR(engine().time().time() - started, length, 0.5);
     EXPECT_FALSE(cover.object().isActiveInHierarchy());
     EXPECT_TRUE(audio().isPlayingMusic());
 }
