@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/input/input_controller.h"
 #include "game_harness/log_capture.h"
 #include "game_harness/test_preloader.h"
@@ -114,6 +116,42 @@ TEST_F(UIRoot, TheLocationTakesInputAgainAfterAReplay) {
     EXPECT_FALSE(worlds->board->isSelfActive());
     EXPECT_TRUE(Shared<IInputController>().enabled());
     EXPECT_TRUE(ui().IsScreenElementsShown(kBottomHud));
+}
+
+TEST_F(UIRoot, AChangeGoesOnWithoutALevelPreloader) {
+    const auto worlds = Make<TwoWorlds>();
+    container().BindTo<ILocationScreenHost>(worlds).BindTo<IGameScreenHost>(worlds);
+    worlds->location = scene().Create("Location")->AddComponent<View>();
+    worlds->board = scene().Create("Board")->AddComponent<View>();
+    // The same root, but with nothing in the place of the level and black preloaders.
+    const Ref<UserInterfaceView> root = ui().uiView();
+    const auto bare =
+        Build(
+            R"({"name": "BareUI", "layer": "UI", "behaviours": [{"behaviour": "RectTransform"}, {"behaviour": "Canvas"}]})")
+            ->AddComponent<UserInterfaceView>();
+    CopyMap withoutPreloader;
+    withoutPreloader.Add(*root->levelPreloader(), nullptr);
+    withoutPreloader.Add(*root->blackPreloader(), nullptr);  // set up once already
+    FieldList(typeid(Behaviour), &UserInterfaceView::DescribeFields).Copy(root.get(), bare.get(), withoutPreloader);
+    bare->setUiCamera(root->uiCamera());
+    ui().SetupUI(bare);
+
+    const LogCapture log;
+    const Outcome toBoard(NewTask<ShowEmptyBoardTask>());
+    StepSeconds(1.5);
+    EXPECT_TRUE(toBoard.succeeded());
+    EXPECT_EQ(ui().currentScreen(), Screen::Game);
+    EXPECT_FALSE(Shared<IInputController>().enabled());
+
+    const Outcome toLocation(ui().CreateShowLocationTask());
+    StepSeconds(1.5);
+    EXPECT_TRUE(toLocation.succeeded());
+    EXPECT_EQ(ui().currentScreen(), Screen::Location);
+    EXPECT_TRUE(Shared<IInputController>().enabled());
+    EXPECT_EQ(
+        std::ranges::count_if(
+            log.errors, [](const std::string& line) { return line.ends_with("] Change screen without preloader"); }),
+        2);
 }
 
 TEST_F(UIRoot, ElementsAreFoundByPath) {
