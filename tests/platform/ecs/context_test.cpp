@@ -117,6 +117,20 @@ TEST_F(EntityRuntime, AReplacementIsSeenOnlyByTheGroupsThatHoldTheEntity) {
     EXPECT_THAT(events, ElementsAre("labelled-old", "now new", "labelled+new", "labelled:old>new"));
 }
 
+TEST_F(EntityRuntime, AnEqualReplacementIsAFullChangeForTheGroupsThatHoldTheEntityAndNothingForOthers) {
+    Thing& thing = things.Create("same");
+    Watch(things.GetGroup(Part::Label), "labelled");
+    const Observer adds({things, {Added(Part::Label)}});
+    const Observer removals({things, {Removed(Part::Label)}});
+    const Observer bare({things, {AddedOrRemoved(AllOf(Part::Hot).NoneOf(Part::Label))}});
+    thing.SetFlag(Part::Hot, true);
+    thing.ReplaceLabel({"same"});
+    EXPECT_THAT(events, ElementsAre("labelled-same", "labelled+same", "labelled:same>same"));
+    EXPECT_EQ(adds.count(), 1);
+    EXPECT_EQ(removals.count(), 1);
+    EXPECT_EQ(bare.count(), 0);
+}
+
 TEST_F(EntityRuntime, AnAnyOfGroupSeesOnlyTheFirstComponentComeAndTheLastGo) {
     Watch(things.GetGroup(AnyOf(Part::Hot, Part::Cold)), "any");
     Thing& thing = things.CreateEntity();
@@ -159,6 +173,22 @@ TEST_F(EntityRuntime, DestroyingDisablesFirstAndFinishesEvenIfAHandlerThrows) {
     EXPECT_THAT(events, ElementsAre("hot-Hot"));
     EXPECT_EQ(thing.ToString(), "Entity_0()");
     EXPECT_EQ(things.count(), 0);
+}
+
+TEST_F(EntityRuntime, DestroyingSetsOffTheRemovalTriggersOfEachComponent) {
+    const auto unlabelled = Make<Recorder>(things, Removed(Part::Label));
+    const auto cooled = Make<Recorder>(things, Removed(Part::Hot));
+    Thing& plain = things.Create("a");
+    Thing& hot = things.Create("b");
+    hot.SetFlag(Part::Hot, true);
+    hot.Destroy();
+    plain.Destroy();
+
+    unlabelled->Execute();
+    cooled->Execute();
+    EXPECT_THAT(unlabelled->runs, ElementsAre(ElementsAre(1, 0)));
+    EXPECT_THAT(cooled->runs, ElementsAre(ElementsAre(1)));
+    EXPECT_EQ(hot.ToString(), "Entity_1()");
 }
 
 TEST_F(EntityRuntime, GroupsListInCreationOrderAndAreWalkedAsSnapshots) {
@@ -253,6 +283,60 @@ TEST_F(EntityRuntime, AResetNeedsTheCollectorsStoppedAndStartsTheNumbersAgain) {
     pipeline->Execute();
     EXPECT_THAT(system->runs, IsEmpty());
     EXPECT_EQ(things.Create("c").ToString(), "Entity_0(c)");
+}
+
+class Listener final : public Object {
+public:
+    int calls = 0;
+    void OnAdded(Thing&, const Component&) { ++calls; }
+};
+
+TEST_F(EntityRuntime, AHandlerSubscribedTwiceIsCalledTwiceAndEachUnsubscribeTakesOne) {
+    const auto labelled = things.GetGroup(Part::Label);
+    const auto listener = Make<Listener>();
+    labelled.entityAdded().Add(Bind<&Listener::OnAdded>(listener));
+    labelled.entityAdded().Add(Bind<&Listener::OnAdded>(listener));
+    things.Create("a");
+    EXPECT_EQ(listener->calls, 2);
+
+    EXPECT_TRUE(labelled.entityAdded().Remove(Bind<&Listener::OnAdded>(listener)));
+    things.Create("b");
+    EXPECT_EQ(listener->calls, 3);
+    EXPECT_TRUE(labelled.entityAdded().Remove(Bind<&Listener::OnAdded>(listener)));
+    EXPECT_FALSE(labelled.entityAdded().Remove(Bind<&Listener::OnAdded>(listener)));
+    things.Create("c");
+    EXPECT_EQ(listener->calls, 3);
+}
+
+class Step final : public System {
+public:
+    Step(std::vector<std::string>& log, std::string name, bool failsToExecute)
+        : _log(log), _name(std::move(name)), _failsToExecute(failsToExecute) {}
+
+    void Execute() override {
+        _log.push_back(_name + ".Execute");
+        if (_failsToExecute) {
+            throw InvalidOperationException("failed");
+        }
+    }
+    void Cleanup() override { _log.push_back(_name + ".Cleanup"); }
+
+private:
+    std::vector<std::string>& _log;
+    std::string _name;
+    bool _failsToExecute;
+};
+
+TEST(EntityRuntimeSystems, AnExceptionAbandonsTheRestOfItsPhaseOnly) {
+    std::vector<std::string> log;
+    const auto inner = Make<Systems>();
+    inner->Add(Make<Step>(log, "b", true)).Add(Make<Step>(log, "c", false));
+    const auto pipeline = Make<Systems>();
+    pipeline->Add(Make<Step>(log, "a", false)).Add(inner).Add(Make<Step>(log, "d", false));
+
+    EXPECT_THROW(pipeline->Execute(), InvalidOperationException);
+    pipeline->Cleanup();
+    EXPECT_THAT(log, ElementsAre("a.Execute", "b.Execute", "a.Cleanup", "b.Cleanup", "c.Cleanup", "d.Cleanup"));
 }
 
 TEST(EntityRuntimeLifetime, GroupsAndSystemsMayOutliveTheirContext) {
