@@ -54,6 +54,7 @@ class Windows : public WindowFixture {
 protected:
     Ref<UIAlertWindow> NewWindow() { return MakeWindow<UIAlertWindow>("Prefabs/UI/Windows/UIAlertWindow"); }
     UICover& cover() const { return *ui().uiView()->locationScreen()->uiView()->cover(); }
+    std::string coverAnchor() const { return cover().object().parent()->name(); }
     bool isTopHudShown() const { return ui().IsScreenElementsShown(ScreenUIElementType::LocationScreenTop); }
 
     void ExpectNothingLeft() {
@@ -77,11 +78,13 @@ TEST_F(Windows, TwoWindowsAndAnAlertStackAndUnstack) {
 
     const Outcome first = Open(showLower);
     EXPECT_EQ(cover().mode(), CoverMode::Partial);
+    EXPECT_EQ(coverAnchor(), "SubAnchor") << "the top HUD stays above a partial cover";
     EXPECT_TRUE(isTopHudShown());
     EXPECT_FALSE(Shared<IInputController>().enabled());
 
     const Outcome second = Open(showUpper);
     EXPECT_EQ(cover().mode(), CoverMode::Cover);
+    EXPECT_EQ(coverAnchor(), "TopAnchor");
     EXPECT_EQ(lower->canvasView()->sortingLayer(), "Default");
     upper->setAnchoredPosition({-330, 190});
 
@@ -109,6 +112,8 @@ TEST_F(Windows, TwoWindowsAndAnAlertStackAndUnstack) {
     Settle();
     EXPECT_EQ(second.data().As<AlertOption>(), AlertOption::Close);
     EXPECT_EQ(cover().mode(), CoverMode::Partial);
+    EXPECT_EQ(coverAnchor(), "SubAnchor");
+    EXPECT_EQ(lower->canvasView()->sortingLayer(), "UI - Windows");
     EXPECT_FALSE(Shared<IInputController>().enabled());
 
     Tap("Ok");
@@ -139,13 +144,19 @@ TEST_F(Windows, AnInterruptionAtAnyStageLeavesNothingBehind) {
 }
 
 TEST_F(Windows, AWindowInterruptedWhileOpeningHandsBackToTheOneBelow) {
-    const Outcome below = Open(NewTask<ShowNoticeTask>(NewWindow()));
+    const auto lower = NewWindow();
+    const Outcome below = Open(NewTask<ShowNoticeTask>(lower));
     const auto task = NewTask<ShowNoticeTask>(NewWindow());
     task->Execute();
     StepSeconds(0.2);
+    EXPECT_EQ(lower->canvasView()->sortingLayer(), "Default");
     task->Interrupt();
     Settle();
     EXPECT_TRUE(cover().isSelfActive());
+    EXPECT_EQ(cover().mode(), CoverMode::Show);
+    EXPECT_EQ(lower->canvasView()->sortingLayer(), "UI - Windows");
+    EXPECT_EQ(windows().openedWindows().size(), 1u);
+    EXPECT_FALSE(Shared<IInputController>().enabled());
     Tap("Ok");
     ExpectNothingLeft();
     EXPECT_TRUE(below.succeeded());
