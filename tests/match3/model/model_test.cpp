@@ -44,6 +44,37 @@ TEST(Contexts, AUniqueComponentLivesAndDiesWithItsEntity) {
     EXPECT_THROW(game.field(), ecs::ContextException);
 }
 
+TEST(Contexts, TheSetHoldsFiveContextsInAFixedOrderAndIsMadeAgainWhenDropped) {
+    Contexts& shared = Contexts::sharedInstance();
+    EXPECT_EQ(&Contexts::sharedInstance(), &shared);
+    std::vector<std::string> names;
+    std::vector<std::size_t> sizes;
+    for (const ecs::ContextCore* context : shared.allContexts()) {
+        names.emplace_back(context->name());
+        sizes.push_back(context->componentTypes().size());
+    }
+    EXPECT_THAT(names, testing::ElementsAre("Animation", "Game", "Input", "State", "View"));
+    EXPECT_THAT(sizes, testing::ElementsAre(11U, 124U, 9U, 102U, 26U));
+    EXPECT_EQ(shared.state.componentTypes()[ToNumber(StateMatcher::BonusActivationLocked)].name,
+              "BonusActivationLocked");
+
+    shared.game.CreateEntity();
+    DropSharedContexts();
+    EXPECT_EQ(Contexts::sharedInstance().game.count(), 0);
+    DropSharedContexts();
+}
+
+TEST(Contexts, TheDestroyedFlagIsOnlyAMark) {
+    GameContext game;
+    const auto positioned = game.GetGroup(GameMatcher::Position);
+    GameEntity& element = game.CreateEntity();
+    element.AddPosition({1, 2});
+    element.setDestroyed(true);
+    EXPECT_TRUE(element.isEnabled());
+    EXPECT_TRUE(positioned.Contains(element));
+    EXPECT_THAT(game.GetEntitiesWithPosition({1, 2}).ToVector(), testing::ElementsAre(&element));
+}
+
 TEST(Contexts, LookupsFollowEveryChangeUntilTheReset) {
     Contexts contexts;
     GameContext& game = contexts.game;
