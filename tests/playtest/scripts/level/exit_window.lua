@@ -24,9 +24,13 @@ for _, case in ipairs(cases) do
     WaitForWindow("StartLevel")
     if case.boosters then Tap(FindAll("StartLevelWindow/Boosters/Button")[3]) end
     Tap("StartLevelWindow/Play")
-    WaitForBoard()
-    PlayBestMove()
-    WaitForBoard()
+    -- A player with unlimited lives who has nothing to lose is let go without the question, so the moves go on until
+    -- one of them has collected a crystal.
+    repeat
+        PlayBestMove()
+        WaitForBoard()
+    until Board().goals[1] < 99
+    local moves = Board().moves
     Tap("GameSettingsButton")
     Tap("GameSettingsPanel/Strip/Exit")
     WaitForWindow("ExitLevel")
@@ -40,7 +44,7 @@ for _, case in ipairs(cases) do
     else
         Tap("ExitLevelWindow/Continue")
         WaitUntil(function() return not Board().paused end, "the level to go on")
-        ExpectEqual({Player().lives, Board().moves}, {5, 29}, "the lives and moves after staying")
+        ExpectEqual({Player().lives, Board().moves}, {5, moves}, "the lives and moves after staying")
     end
     Kill()
 end
