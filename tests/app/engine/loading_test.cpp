@@ -7,6 +7,8 @@
 #include "localization/lang.h"
 #include "platform/device/device.h"
 #include "platform/render/sprite.h"
+#include "platform/video/video_player.h"
+#include "presentation/video/engine_video_player.h"
 
 namespace calverin {
 namespace {
@@ -74,6 +76,41 @@ TEST_F(Loading, ErrorPagesEmptyTextsAndUndecodableBodiesFail) {
     }
     EXPECT_FALSE(Get<IFileManager>().Exists(folder / "video"));
     EXPECT_THROW(Get<IFileManager>().Move(folder / "empty", folder / "text"), IoException);
+}
+
+TEST_F(Loading, AFailedBinaryNamesItsAddressAndTheServersAnswer) {
+    const Path folder = CurrentDevice().persistentDataPath();
+    WriteFile(folder / "data", "bytes");
+    HttpServer server(folder);
+    server.SetFault("data", HttpServer::Fault::ServerError);
+    const Outcome failed;
+    Get<IWebRequestManager>().GetBinary(server.url() + "data", failed.callback());
+    Step(2);
+    ASSERT_TRUE(failed.error());
+    EXPECT_EQ(failed.error()->description(),
+              Concat("WebRequestManager#GetBinary(", server.url(), "data) failed. Error : HTTP error 500"));
+}
+
+TEST_F(Loading, AVideoIsPreparedFromItsBarePathOneRequestAPlayerAtATime) {
+    auto& web = Get<IWebRequestManager>();
+    const Ref<VideoPlayer> engineVideo = scene().Create("Intro")->AddComponent<VideoPlayer>();
+    const auto player = Make<EngineVideoPlayer>(engineVideo);
+    const Path missing = CurrentDevice().persistentDataPath() / "Temp" / "intro.mp4";
+    std::optional<ResultOf<Ref<IVideoPlayer>>> prepared;
+    const DidCompleteWith<Ref<IVideoPlayer>> onPrepared = [&](const ResultOf<Ref<IVideoPlayer>>& result) {
+        prepared = result;
+    };
+    web.GetVideoClip(player, web.PathToAbsoluteUri(missing.string()), onPrepared);
+    EXPECT_EQ(engineVideo->url(), missing.string());
+    EXPECT_THROW(web.GetVideoClip(player, "file:///other.mp4", onPrepared), ArgumentException);
+    Step(2);
+
+    ASSERT_TRUE(prepared && prepared->error());
+    EXPECT_TRUE(ErrorExtension::IsWebRequestError(prepared->error(), false));
+    EXPECT_TRUE(prepared->error()->description().starts_with("WebRequestManager#GetVideoClip failed. Error: "));
+    EXPECT_EQ(prepared->data().As<Ref<IVideoPlayer>>(), player);
+    // The failed preparation stays pending, so the player takes no further request.
+    EXPECT_THROW(player->Play(onPrepared), InvalidOperationException);
 }
 
 }  // namespace
