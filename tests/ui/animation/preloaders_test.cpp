@@ -1,7 +1,13 @@
 #include "app/engine/coroutine_runner.h"
 #include "app/engine/object_manager.h"
 #include "app/time/time_manager.h"
+#include "economy/player/player_controller.h"
+#include "game_harness/player_fixture.h"
 #include "game_harness/window_fixture.h"
+#include "resources/resource_controller.h"
+#include "service/save/sqlite_controller.h"
+#include "service/service_bindings.h"
+#include "story/chapter/comics_models.h"
 #include "support/prefab/prefab_controller.h"
 #include "ui/animation/preloaders/preloader_views.h"
 #include "ui/animation/ui_animation_factory.h"
@@ -81,6 +87,67 @@ TEST_F(Preloaders, AReusedComicsScreenOffersItsButtonAgainEvenIfLoadingEndedBefo
         view->Hide(nullptr);
         view->ResetSetup();
     }
+}
+
+/// The location's screen needs a player, for the texts of its pages.
+class KeyPointScreen : public Preloaders {
+protected:
+    KeyPointScreen() {
+        BindService(container());
+        SetupSQLiteController(container());
+        AssembleEconomy(container(), _economyCalls);
+        const Outcome connected;
+        const Outcome authenticated;
+        Shared<ISQLiteController>().Connect(connected.callback());
+        StepUntil([&] { return connected.isDone(); });
+        Shared<IAuthService>().Auth(authenticated.callback());
+        StepUntil([&] { return authenticated.isDone(); });
+        ApplyAuthentication(container(), authenticated.data().As<AuthResponseData>());
+    }
+
+    Ref<IComics> MakeComics(std::uint16_t chapter, std::vector<std::uint16_t> nums) const {
+        std::vector<Ref<IComicsPage>> pages;
+        for (const std::uint16_t num : nums) {
+            const auto page = Make<KeyPointComicsPage>(num, "A page", std::vector<std::uint16_t>{1});
+            page->setCanShow(true);
+            page->setImageRes(
+                Shared<IResourceController>().GetResource<Sprite>(Asset::KeyPointComicsPageImage({1, chapter}, num)));
+            pages.push_back(page);
+        }
+        return Make<Comics>(1, chapter, std::move(pages));
+    }
+
+    void Setup(const Ref<IComics>& comics) {
+        view->Setup(Shared<IPlayerController>().current(), comics, Shared<ICoroutineRunner>(), true);
+    }
+
+    std::vector<std::uint16_t> ShownNumbers() const {
+        std::vector<std::uint16_t> nums;
+        for (const auto& page : view->showedPages()) {
+            nums.push_back(page->num());
+        }
+        return nums;
+    }
+
+    const Ref<ILocationLaunchPreloaderView> view = ui().uiView()->locationLaunchPreloader();
+
+private:
+    EconomyCalls _economyCalls;
+};
+
+TEST_F(KeyPointScreen, AResetForgetsThePagesShownAndStopsTurningThem) {
+    Setup(MakeComics(1, {1, 2, 3}));
+    view->Show(nullptr);
+    StepSeconds(11);
+    EXPECT_EQ(ShownNumbers(), (std::vector<std::uint16_t>{1, 2}));
+
+    view->ResetSetup();
+    EXPECT_EQ(ShownNumbers(), std::vector<std::uint16_t>{});
+    Setup(MakeComics(2, {4, 5}));
+    StepSeconds(9.5);
+    EXPECT_EQ(ShownNumbers(), std::vector<std::uint16_t>{4});
+    StepSeconds(1);
+    EXPECT_EQ(ShownNumbers(), (std::vector<std::uint16_t>{4, 5}));
 }
 
 }  // namespace
