@@ -4,7 +4,8 @@
 --   location.scene("0003_Cellar", {..., cast.everyone {at = {4, 3}}})
 --
 -- A description has `head(view, mood)`, `headHeight` above the waist, `stature` in tiles, `body`, `arms`, `legs`, perhaps a
--- `tail`, and the `habits` among kit.cast.gestures that it shows when left alone.
+-- `tail`, the `habits` among kit.cast.gestures that it shows when left alone, and perhaps `variants`: for each name, a
+-- function that gives the description in that dress.
 local face = require "kit.cast.face"
 local iso = require "kit.iso"
 local view = require "kit.view"
@@ -26,16 +27,39 @@ local DETECTIVES = {Calverin = true, Ruvora = true}
 
 function cast.character(uid) return require("kit.cast." .. uid:lower()) end
 
+--- The names of a character's variants, in order.
+function cast.variantsOf(character)
+    local names = {}
+    for variant in pairs(character.variants or {}) do table.insert(names, variant) end
+    return names
+end
+
+--- A character with `variants` wears them by the states of its own state object, the first of which, "Everyday", is none.
+local function wardrobe(variants)
+    local states, shown = {"Everyday"}, {""}
+    for variant in pairs(variants or {}) do
+        table.insert(states, variant)
+        table.insert(shown, variant)
+    end
+    return #states > 1 and {
+        with.StateObject {states = states, currentState = states[1]},
+        with.IsoCharacter2DSkinVariantState {stateObject = ".", characterView = ".", variants = shown},
+    }
+end
+
 --- The game looks for a character's dialog point among all that its parent holds, so each has a parent of its own.
 local function standing(uid, x, y)
-    local stature = cast.character(uid).stature
-    local height = stature * iso.unit / 100
-    local skeletons = map(cast.directions, function(direction)
-        return assetPath(("Characters/%s/%s_%s_SkeletonData.asset"):format(uid, uid, direction.key))
-    end)
+    local character = cast.character(uid)
+    local height = character.stature * iso.unit / 100
+    local skeletons = {}
+    for _, variant in ipairs({"", table.unpack(cast.variantsOf(character))}) do
+        for _, direction in ipairs(cast.directions) do
+            table.insert(skeletons, assetPath(("Characters/%s/%s%s_%s_SkeletonData.asset"):format(uid, uid, variant, direction.key)))
+        end
+    end
     return node {uid .. "Place", view.figure {
-        uid, data = skeletons, idle = "Idle_b", active = DETECTIVES[uid] or false,
-        with.IsoObject {position = {x, y, 0}, size = {cast.footing, cast.footing, stature}},
+        uid, data = skeletons, idle = "Idle_b", active = DETECTIVES[uid] or false, wardrobe(character.variants) or false,
+        with.IsoObject {position = {x, y, 0}, size = {cast.footing, cast.footing, character.stature}},
         with.IsoCharacter2DView {container = ".", skeletalAnimator = ".", centerPoint = "Middle", speedMove = WALKING_SPEED},
         node {"Middle", position = {0, height / 2}},
         node {"DialogPoint", position = {0, height + 0.35}, with.IsoViewDialogPoint {}},

@@ -1,4 +1,5 @@
--- figure(uid) declares the sprites and the five skeletons of a character as it stands in a location.
+-- figure(uid) declares the sprites and the five skeletons of a character as it stands in a location, and five more for each
+-- of its variants, "<Uid><Variant>_<direction>".
 local body = require "kit.cast.body"
 local c = require "kit.palette"
 local cast = require "kit.cast"
@@ -19,7 +20,11 @@ local MOODS = {"Blink", "Happy", "Surprised", "Thinking", "Yawn"}
 local SCRIPTED = {"Idle", "Walk", "Talk", "Think", "Point", "Nod", "Surprise", "Cheer", "Yawn"}
 local APPROVALS = {"ThumbsUp", "Applause"}
 
+-- What the pictures of the variant being drawn are named before their own names.
+local variantName = ""
+
 local function picture(name, drawing)
+    name = variantName .. name
     sprite(name, {300, 520}, d.group {scale = DETAIL, drawing})
     return name
 end
@@ -82,8 +87,8 @@ local function animations(key, view, character)
     return byUid
 end
 
-return function(uid)
-    local character = cast.character(uid)
+local function draw(uid, variant, character)
+    variantName = variant
     local trunk, legs = character.body, character.legs
     local halfWidth, height = trunk.width / 2 * body.trunkShare * TRUNK_SCALE, trunk.height * TRUNK_SCALE
     local limbWidth, armLength = 26 + halfWidth * 0.24, height * 0.33
@@ -120,7 +125,7 @@ return function(uid)
         local leadLeg, leadArm = limbs("lead", 1)
         local offLeg, offArm = limbs("off", -1)
 
-        skeleton(uid .. "_" .. key, {
+        skeleton(uid .. variant .. "_" .. key, {
             {
                 "figure", y = cast.footing * iso.unit / 2, scaleX = direction.facesLeft and -scale or scale, scaleY = scale,
                 {"shadow", sprite = shadow, z = -9},
@@ -132,5 +137,13 @@ return function(uid)
             },
             mix = 0.12, animations = animations(key, view, character),
         })
+    end
+end
+
+return function(uid)
+    local character = cast.character(uid)
+    draw(uid, "", character)
+    for variant, change in pairs(character.variants or {}) do
+        draw(uid, variant, change(character))
     end
 end

@@ -50,8 +50,21 @@ local function trimmings(view, radius)
     }
 end
 
+--- For the Festival: a plum jumper, and a rosette in the colours of the bunting.
+local function festival(character)
+    local FESTIVE = c.plum
+    local function rosette(view, radius)
+        local bloom = d.group {x = 40, y = -120, d.solid(d.star(0, 0, 10, 40, 26), c.red, {line = 3}), d.ball(0, 0, 15, c.gold, 2)}
+        return {character.body.trimmings(view, radius), view.front(40, radius, bloom)}
+    end
+    return merge(character, {
+        body = merge(character.body, {color = FESTIVE, trimmings = rosette}),
+        arms = merge(character.arms, {sleeve = FESTIVE}),
+    })
+end
+
 return {
-    head = head, headHeight = 290, stature = 2.3,
+    head = head, headHeight = 290, stature = 2.3, variants = {Festival = festival},
     body = {width = 264, height = 200, color = JUMPER, clothes = clothes, trimmings = trimmings},
     arms = {sleeve = JUMPER, cuff = COLLAR, paw = MOUSE},
     legs = {length = 104, color = "#2f6f86", foot = "#a5402c"},
