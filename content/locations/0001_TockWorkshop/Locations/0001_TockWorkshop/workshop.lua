@@ -6,6 +6,8 @@ local f = require "kit.furniture"
 local iso = require "kit.iso"
 local location = require "kit.location"
 local m = require "kit.motion"
+local view = require "kit.view"
+local viewFrom = require "kit.cast.view"
 
 local UID = "0001_TockWorkshop"
 local at, block, thing, point = f.at, iso.block, location.thing, location.point
@@ -50,6 +52,40 @@ local cuckooClock = {
 -- The tall clock's pendulum, which the thief left behind the workbench. A nudge sets it rolling.
 local PENDULUM = {1, 0.4, 0}
 local rolling = machine("Pendulum", {triggers = {Roll = {["Body/Look"] = m.shake {amount = 7, swings = 4, time = 0.9}}}})
+
+-- Tock's tin drummer, who marches out along the floor, about turns, and marches home. His machine moves and turns him
+-- by root motion, and he is drawn from the side that he turns to the viewer.
+local DRUMMER_TIME, DRUMMER_STEP = 4, 0.9
+local marching = machine("Drummer", {
+    idle = {duration = 2},
+    triggers = {March = {duration = DRUMMER_TIME, rootMotion = {
+        x = {{0, 0}, {0.1, 0}, {1.3, DRUMMER_STEP}, {2.1, DRUMMER_STEP}, {3.3, 2 * DRUMMER_STEP}, {DRUMMER_TIME, 2 * DRUMMER_STEP}},
+        yaw = {{0, 0}, {1.4, 0}, {2, 180}, {3.4, 180}, {DRUMMER_TIME, 360}},
+    }}},
+})
+local drummerRigs = map(cast.directions, function(direction)
+    local key, look = direction.key, viewFrom(direction.turn, 3)
+    local tin = c.mix(c.red, c.plum, 0.2)
+    sprite("Drummer_" .. key, {140, 170, pivot = {0.5, 0}}, {
+        d.rod("M-9-4V-30M9-4V-30", c.ink, 9, 2), d.solid(d.rect(-22, -74, 44, 46, 10), tin, {line = 3, bevel = 3}),
+        look.front(0, 22, d.stroke("M-14-66L14-40M14-66L-14-40", c.gold, 4)),
+        look.back(22, {d.rod("M0-56H-26", c.brass, 5, 1.5), d.solid(d.ellipse(-32, -56, 8, 14), c.brass, {line = 2, bevel = 1})}),
+        d.ball(0, -92, 18, c.cream, 2), look.pair(7, 18, d.fill(d.circle(7, -94, 2.8), c.ink)), look.front(0, 18, d.fill(d.circle(0, -85, 3), c.pink)),
+        d.solid(d.rect(-15, -134, 30, 30, 4), c.dark(c.teal, 0.2), {line = 2, bevel = 2}), d.solid(d.ellipse(0, -106, 20, 6), c.gold, {line = 2}),
+    })
+    sprite("DrummerDrum_" .. key, {90, 70}, d.group {scale = {math.max(math.abs(look.cos), 0.45), 1}, f.drum(16, 18, c.cream, c.light(c.cream, 0.4))})
+    sprite("DrummerSticks_" .. key, {90, 70}, d.rod("M-20-2L-4-26M20-2L4-26", c.walnut, 3, 1))
+    local drumAt = look.isBack and {z = -1, x = 0} or {z = 1, x = 20 * look.sin}
+    local beat = m.repeated(10, m.hop {time = 0.4, height = 5})
+    return skeleton("Drummer_" .. key, {
+        {"figure", y = cast.footing * iso.unit / 2, scaleX = direction.facesLeft and -1 or 1,
+            {"body", sprite = "Drummer_" .. key, {"drum", sprite = "DrummerDrum_" .. key, x = drumAt.x, y = 40, z = drumAt.z, {"sticks", sprite = "DrummerSticks_" .. key, y = 14}}}},
+        animations = {
+            ["Idle_" .. key] = {body = m.breathe {time = 2, amount = 0.02}},
+            ["March_" .. key] = {body = beat, sticks = m.repeated(20, m.wobble {time = 0.2, degrees = 14, swings = 1})},
+        },
+    })
+end)
 
 local function highWindow(pane)
     return {d.wood(d.rect(0, -76, 116, 76, 4)), d.fill(d.rect(8, -68, 100, 60), d.linear({c.midnight, c.indigo}, 90)), d.sparkle(86, -52, 5), pane, d.wood(d.rect(-6, -6, 128, 10, 3))}
@@ -146,6 +182,11 @@ location.scene(UID, {
         look = iso.sprite("Pendulum", PENDULUM, iso.top({0, 0}, d.shadow({d.rod("M14-22H70", c.brass, 5, 1.5), d.ball(78, -22, 11, c.gold, 1.5)}, 3))),
         with.Animator {stateMachine = rolling}, with.EngineAnimator {}, with.EngineAnimatedView {animator = "."}},
     f.customizable(UID, {"Lamp", at = {7.6, 0.8}, size = {0.8, 0.8, 2.7}}, lamp),
+
+    node {"DrummerPlace", with.IsoObject {position = {6.8, 7.2, 0}, size = {cast.footing, cast.footing, 1.3}},
+        node {"Drummer", with.Animator {stateMachine = marching}, with.EngineAnimator {}, with.IsoCharacter3DView {figure = "../Figure"}},
+        view.figure {"Figure", data = drummerRigs, idle = "Idle_b"},
+    },
 
     point {"Entrance", at = {1.5, 9}, facing = "SE"},
     point {"Centre", at = {5.5, 4.5}},
