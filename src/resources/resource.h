@@ -26,6 +26,8 @@ public:
     virtual const Asset& asset() const = 0;
     /// Drops the data and goes back to `None`, telling nobody.
     virtual void Reset() = 0;
+    /// False while an object's data is empty, whatever the state says.
+    virtual bool hasData() const = 0;
 };
 
 template <class Data>
@@ -45,6 +47,13 @@ public:
     const Asset& asset() const override { return _asset; }
     const ResourceContent<Data>& data() const override { return Base::data(); }
     void Reset() override { Base::Reset(); }
+    bool hasData() const override {
+        if constexpr (kIsRef<ResourceContent<Data>>) {
+            return static_cast<bool>(Base::data());
+        } else {
+            return true;
+        }
+    }
 
     std::string ToString() const override {
         return Concat("Resource<", ShortName<Data>(), ">{name=", _asset.name(), ", state=", this->state(), "}");
@@ -54,9 +63,9 @@ private:
     Asset _asset;
 };
 
-/// False for no resource.
+/// False for no resource, and for one that is marked loaded without its object.
 inline bool IsResourceLoaded(const Ref<IAnyResource>& resource) {
-    return resource && resource->IsLoaded();
+    return resource && resource->IsLoaded() && resource->hasData();
 }
 
 }  // namespace calverin
