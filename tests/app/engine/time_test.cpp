@@ -1,4 +1,5 @@
 #include "app/model/preparation_tasks.h"
+#include "app/time/engine_time_manager.h"
 #include "app/time/time_controller.h"
 #include "game_harness/managers_fixture.h"
 
@@ -45,6 +46,25 @@ TEST_F(Timers, RoundADateToTheEvenSecond) {
     EXPECT_EQ(until(91.5)->valueSeconds(), 92);
     EXPECT_EQ(until(0)->valueSeconds(), 0);
     EXPECT_FALSE(until(-0.001));
+}
+
+/// A clock that moves on by a millisecond at every reading.
+class ReadingClock final : public ITimeProvider {
+public:
+    mutable std::int64_t next = 1'000;
+    std::int64_t currentTimeMilliseconds() const override { return next++; }
+};
+
+TEST_F(Timers, AMomentReachedWhileTheTimerIsMadeGivesATimerOfNoSeconds) {
+    const auto clock = Make<ReadingClock>();
+    const auto manager = Make<TimeManager>(clock);
+    const auto controller = Make<TimeController>();
+    controller->Setup(*manager);
+    const Ref<ITimer> timer =
+        controller->CreateCountDownTimerIfNotExpired(DateTime::FromUnixMilliseconds(clock->next), "edge");
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->valueSeconds(), 0);
+    manager->Dispose();
 }
 
 class TenMillisecondSteps final : public ProgressByFrameTaskBase {
