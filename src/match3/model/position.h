@@ -1,6 +1,7 @@
 // A cell of the board, and the geometry of cells.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "base/exceptions.h"
@@ -21,8 +22,17 @@ struct Position {
     static constexpr Position right() { return {1, 0}; }
 
     constexpr bool operator==(const Position&) const = default;
-    constexpr Position operator+(Position other) const { return {x + other.x, y + other.y}; }
-    constexpr Position operator-(Position other) const { return {x - other.x, y - other.y}; }
+    /// Wrap around, as 32-bit sums do, so that no cell that a level file names makes them undefined.
+    constexpr Position operator+(Position other) const {
+        return {Wrap(Bits(x) + Bits(other.x)), Wrap(Bits(y) + Bits(other.y))};
+    }
+    constexpr Position operator-(Position other) const {
+        return {Wrap(Bits(x) - Bits(other.x)), Wrap(Bits(y) - Bits(other.y))};
+    }
+
+private:
+    static constexpr std::uint32_t Bits(int value) { return static_cast<std::uint32_t>(value); }
+    static constexpr int Wrap(std::uint32_t bits) { return static_cast<int>(bits); }
 };
 
 /// Towards zero.

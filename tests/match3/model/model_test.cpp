@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "base/format.h"
 #include "match3/model/bonus_coins_event.h"
 #include "match3/model/components/component_text.h"
@@ -22,6 +24,15 @@ TEST(Positions, PointsBecomeCells) {
     EXPECT_EQ(FloorToPosition({-0.5f, 1.7f}), (Position{-1, 1}));
     EXPECT_EQ(CeilToPosition({-0.5f, 1.7f}), (Position{0, 2}));
     EXPECT_EQ(RoundToPosition({2.5f, 3.5f}), (Position{2, 4}));
+}
+
+TEST(Positions, SumsAndDifferencesWrapAround) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    EXPECT_EQ(Position::up() + Position::down(), Position::zero());
+    EXPECT_EQ(Position::right() - Position::left(), (Position{2, 0}));
+    EXPECT_EQ((Position{kMax, kMin}) + Position::one(), (Position{kMin, kMin + 1}));
+    EXPECT_EQ((Position{kMin, 0}) - Position::one(), (Position{kMax, -1}));
 }
 
 TEST(Contexts, AUniqueComponentLivesAndDiesWithItsEntity) {
