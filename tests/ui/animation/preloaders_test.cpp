@@ -2,6 +2,7 @@
 #include "app/engine/object_manager.h"
 #include "app/time/time_manager.h"
 #include "economy/player/player_controller.h"
+#include "game_harness/log_capture.h"
 #include "game_harness/player_fixture.h"
 #include "game_harness/window_fixture.h"
 #include "resources/resource_controller.h"
@@ -87,6 +88,20 @@ TEST_F(Preloaders, AReusedComicsScreenOffersItsButtonAgainEvenIfLoadingEndedBefo
         view->Hide(nullptr);
         view->ResetSetup();
     }
+}
+
+TEST_F(Preloaders, TheLevelPreloaderReportsItsShowEvenWhenItsAnimationFails) {
+    const LogCapture log;
+    const Ref<ILevelPreloaderView> view = ui().uiView()->levelPreloader();
+    view->SetDeviceType(DeviceByPerformanceType::HighEnd);
+    view->setCurrentState(LevelPreloaderState::StartLevel);
+    // An inactive element cannot play its part.
+    As<IEntityBehaviour>(view)->gameObject()->FindDescendant("Showcase")->SetActive(false);
+    view->Show(Count());
+    StepSeconds(1.5);
+    EXPECT_EQ(answers, 1);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_THAT(log.errors[0], testing::HasSubstr("Show animation failed due to error: "));
 }
 
 /// The location's screen needs a player, for the texts of its pages.
