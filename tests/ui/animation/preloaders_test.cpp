@@ -132,7 +132,7 @@ protected:
         return Make<Comics>(1, chapter, std::move(pages));
     }
 
-    void Setup(const Ref<IComics>& comics) {
+    void ShowComics(const Ref<IComics>& comics) {
         view->Setup(Shared<IPlayerController>().current(), comics, Shared<ICoroutineRunner>(), true);
     }
 
@@ -151,14 +151,14 @@ private:
 };
 
 TEST_F(KeyPointScreen, AResetForgetsThePagesShownAndStopsTurningThem) {
-    Setup(MakeComics(1, {1, 2, 3}));
+    ShowComics(MakeComics(1, {1, 2, 3}));
     view->Show(nullptr);
     StepSeconds(11);
     EXPECT_EQ(ShownNumbers(), (std::vector<std::uint16_t>{1, 2}));
 
     view->ResetSetup();
     EXPECT_EQ(ShownNumbers(), std::vector<std::uint16_t>{});
-    Setup(MakeComics(2, {4, 5}));
+    ShowComics(MakeComics(2, {4, 5}));
     StepSeconds(9.5);
     EXPECT_EQ(ShownNumbers(), std::vector<std::uint16_t>{4});
     StepSeconds(1);
