@@ -95,6 +95,9 @@ void HttpServer::Serve() {
 bool HttpServer::Answer(int connection) {
     const std::string path = ReceiveRequestPath(connection);
     const Fault fault = Record(path);
+    if (fault == Fault::Silent) {
+        return true;
+    }
     if (fault == Fault::ServerError) {
         SendErrorPage(connection, "500 Internal Server Error");
         return false;

@@ -17,6 +17,7 @@ public:
         ServerError,  ///< Answers 500.
         Cut,          ///< Sends half of the file and hangs up.
         Stall,        ///< Sends half of the file and then nothing, for as long as the server lives.
+        Silent,       ///< Reads the request and never answers, for as long as the server lives.
     };
 
     /// Listens on a free port at once.

@@ -91,5 +91,29 @@ TEST_F(BundleLoad, ARequestUnderWayIsNeverTimedOut) {
     load->Interrupt();
 }
 
+TEST_F(BundleLoad, ARequestThatNeverStartsIsSentAgainThreeTimesAndThenFails) {
+    server.SetFault("Bundles/62/Android/present", HttpServer::Fault::Silent);
+    engine().Get<WebClient>().setWaitsForAnswers(false);
+    const Outcome outcome(resources().CreateLoadAssetBundle("present", true));
+    const auto stepUntilAsked = [&](std::size_t count) {
+        StepUntil([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return RequestsFor("present") >= count;
+        });
+    };
+
+    // Each request is given up 30 s after it was sent, and sent again 5 s later.
+    for (std::size_t sent = 1; sent <= 4; ++sent) {
+        stepUntilAsked(sent);
+        StepSeconds(20);
+        EXPECT_FALSE(outcome.isDone()) << sent;
+        EXPECT_EQ(RequestsFor("present"), sent);
+        StepSeconds(sent < 4 ? 16 : 11);
+    }
+    EXPECT_EQ(outcome.code(), ResourceErrorCode::LOAD_FAILED);
+    EXPECT_EQ(outcome.error()->description(), "Send request failed");
+    EXPECT_EQ(RequestsFor("present"), 4U);
+}
+
 }  // namespace
 }  // namespace calverin
