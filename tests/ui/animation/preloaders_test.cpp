@@ -75,13 +75,18 @@ TEST_F(Preloaders, TheLaunchScreenReportsItsHideOnceItIsCovered) {
 TEST_F(Preloaders, AReusedComicsScreenOffersItsButtonAgainEvenIfLoadingEndedBeforeItStarted) {
     const auto view = ui().uiView()->investigationLaunchPreloader();
     const auto button = As<IDisplayBehaviour>(view->launchTrigger());
-    for (int use = 0; use < 2; ++use) {
-        view->Setup(nullptr, Shared<ICoroutineRunner>(), true);
+    // Without comics, and with comics none of whose pages may be shown.
+    const auto hiddenPage = Make<OriginComicsPage>(std::vector<Ref<IComicsBalloon>>{});
+    hiddenPage->setCanShow(false);
+    const Ref<IComics> withoutPages = Make<Comics>(1, 1, std::vector<Ref<IComicsPage>>{hiddenPage});
+    for (const Ref<IComics>& comics : {Ref<IComics>(), withoutPages, withoutPages, Ref<IComics>()}) {
+        view->Setup(comics, Shared<ICoroutineRunner>(), true);
+        EXPECT_FALSE(button->isSelfActive()) << "while loading";
         view->Show(nullptr);
         view->setIsLoading(false);
         Settle();
         SavePicture("comics");
-        EXPECT_TRUE(button->isActiveInHierarchy());
+        EXPECT_TRUE(button->isActiveInHierarchy()) << (comics ? "with" : "without") << " comics";
         Tap(*As<IEntityBehaviour>(button)->gameObject());
         Settle();
         EXPECT_FALSE(button->isActiveInHierarchy());
