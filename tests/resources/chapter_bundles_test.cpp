@@ -87,6 +87,35 @@ TEST_F(ChapterBundles, SpritesComeFromTheBundleThatTheirDescriptorNames) {
     EXPECT_FALSE(resources().iconLoaderFactory().CreateGoalIconsLoader({goal}));
 }
 
+TEST_F(ChapterBundles, AnUnloadDropsTheAddedBundlesAndKeepsTheCommonOnes) {
+    const auto bundleWith = [&](const std::string& name, const Asset& sprite) {
+        const BundleIndex index{name, {}, {{Shared<IPathResolver>().GetPath(sprite), "Kit/Coin.png"}}};
+        WriteBundle(served / name, index, {});
+        const auto bundle = Make<AssetBundle>(served / name);
+        Assets().Hold(bundle);
+        return bundle;
+    };
+    const Asset coins = Asset::CoinPackIcon(2);
+    const Asset cover = Asset::ChapterCover({1, 2});
+    const auto sprite = [&](const Asset& asset) {
+        return resources().GetSprite(Shared<IPathResolver>().GetPath(asset), asset, asset.seasonChapter());
+    };
+    resources().SetBundles(Make<AssetBundleManifest>(std::vector<std::string>{"s01c02"}), bundleWith("icons", coins),
+                           nullptr);
+    EXPECT_FALSE(sprite(cover));
+    const auto chapter = bundleWith("s01c02", cover);
+    resources().AddBundle(chapter);
+    resources().AddBundle(chapter);
+    EXPECT_TRUE(sprite(cover));
+    EXPECT_EQ(resources().GetBundleHash("any"), 62);
+
+    resources().UnloadBundles();
+    EXPECT_FALSE(sprite(cover));
+    EXPECT_TRUE(sprite(coins));
+    resources().SetResourceVariant(ResourceVariant::X1);
+    EXPECT_EQ(resources().GetCommonVariantBundleName(), "assets@x1");
+}
+
 TEST_F(ChapterBundles, ABundleThatHoldsScenesIsNeverSearchedForAssets) {
     const Asset cover = Asset::ChapterCover({1, 2});
     const auto add = [&](const BundleIndex& index) {
