@@ -66,6 +66,20 @@ TEST_F(Media, MusicLoopsWithItsTailAndEffectsAreEquallyLoud) {
     EXPECT_LT(Listen("Notes.mp3").size() / kRate, 4);
 }
 
+TEST_F(Media, AnEffectsGainMovesItsLoudnessAndNotItsLength) {
+    Write("remote/effects.lua", R"(
+        local a = require "kit.audio"
+        sound("Ring", {a.notes {"CEG", instrument = "harp"}, effects = "reverb 40"})
+        sound("QuietRing", {a.notes {"CEG", instrument = "harp"}, effects = "reverb 40", gain = -12})
+    )");
+    Build();
+
+    const std::vector<float> ring = Listen("Ring.mp3");
+    const std::vector<float> quiet = Listen("QuietRing.mp3");
+    ASSERT_EQ(quiet.size(), ring.size()) << "a quieter effect loses none of its tail";
+    EXPECT_NEAR(Decibels(ring, 0, 0.3) - Decibels(quiet, 0, 0.3), 12, 0.5);
+}
+
 TEST_F(Media, AStoryboardBecomesEveryLanguageAndHeight) {
     Write("remote/Video/Intro/intro.lua", R"(
         local d = require "kit.draw"

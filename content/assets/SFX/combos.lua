@@ -39,33 +39,34 @@ local function effect(name, gestures)
     sound(name, recipe)
 end
 
-effect("LineComboApply", {zip(0)})
-effect("BombComboApply", {boom(1, 0), gain = 1})
-effect("DynamiteComboApply", {fuse(0.1), boom(1.6, 0.06), gain = 2})
-effect("RainbowComboApply", {shimmer("DEGAcdegac'd'4", 0)})
+effect("LineComboApply", {zip(0), gain = -4})
+effect("BombComboApply", {boom(1, 0)})
+effect("DynamiteComboApply", {fuse(0.1), boom(1.6, 0.06)})
+effect("RainbowComboApply", {shimmer("DEGAcdegac'd'4", 0), gain = -2})
 
-effect("SuperComboLineLineApply", {zip(0), zip(0.11), gain = 1})
-effect("SuperComboLineBombApply", {boom(1, 0), zip(0.05), gain = 2})
-effect("SuperComboLineDynamiteApply", {boom(1.6, 0), zip(0.05), zip(0.18), gain = 2})
-effect("SuperComboDynamiteDynamiteApply", {boom(1.4, 0), boom(2.4, 0.16), gain = 3})
-effect("SuperComboRainbowPlusApply", {shimmer("DAdGcgAeada'd'4", 0), zip(0.4), gain = 1})
-effect("SuperComboRainbowRainbowApply", {shimmer("D,A,DEGAcdegac'd'e'g'a'4", 0), boom(2.4, 0.65), gain = 3})
+effect("SuperComboLineLineApply", {zip(0), zip(0.11), gain = -2})
+effect("SuperComboLineBombApply", {boom(1, 0), zip(0.05)})
+effect("SuperComboLineDynamiteApply", {boom(1.6, 0), zip(0.05), zip(0.18), gain = -1})
+effect("SuperComboDynamiteDynamiteApply", {boom(1.4, 0), boom(2.4, 0.16), gain = 2})
+effect("SuperComboRainbowPlusApply", {shimmer("DAdGcgAeada'd'4", 0), zip(0.4), gain = -2})
+effect("SuperComboRainbowRainbowApply", {shimmer("D,A,DEGAcdegac'd'e'g'a'4", 0), boom(2.4, 0.65), gain = 2})
 
 effect("HammerBoosterApply", {
     {a.noise {low = 500, high = 3000, length = 0.3, attack = 0.24, gain = -8}},
     boom(0.5, 0.3),
     {a.notes {"D", instrument = "woodblock", at = 0.3}},
+    gain = 2,
 })
-effect("BoosterExplosiveApply", {fuse(0.45), boom(2, 0.4), gain = 2})
-effect("BoosterBombsApply", {{a.notes {"D,A,D", instrument = "marimba", step = 0.1}}, fuse(0.4)})
-effect("BoosterRainbowApply", {shimmer("d'agedega2", 0)})
+effect("BoosterExplosiveApply", {fuse(0.45), boom(2, 0.4)})
+effect("BoosterBombsApply", {{a.notes {"D,A,D", instrument = "marimba", step = 0.1}}, fuse(0.4), gain = -2})
+effect("BoosterRainbowApply", {shimmer("d'agedega2", 0), gain = -1})
 effect("BoosterMovesApply", {{a.notes {"dga2", instrument = "vibraphone", step = 0.1}}})
 
-effect("BonusMoveActivationFly", {{a.tone {"A5", to = "A6", length = 0.22, attack = 0.08}}, fuse(0.25), gain = -10})
-effect("BonusMoveActivationReplace", {{a.notes {"[ad']", instrument = "glockenspiel"}}, gain = -7})
+effect("BonusMoveActivationFly", {{a.tone {"A5", to = "A6", length = 0.22, attack = 0.08}}, fuse(0.25), gain = -2})
+effect("BonusMoveActivationReplace", {{a.notes {"[ad']", instrument = "glockenspiel"}}, gain = -3})
 
-effect("AccumulativeBonusAddLightnings", {{a.tone {"E6", to = "A6", wave = "sawtooth", length = 0.14, effects = "tremolo 70 90 lowpass 5000"}}, gain = -13})
-effect("AccumulativeBonusProgress", {{a.notes {"ga", instrument = "kalimba", step = 0.06}}, gain = -7})
-effect("AccumulativeBonusActivation", {shimmer("A,DEAdea4", 0), {a.tone {"D3", to = "D5", wave = "triangle", length = 0.6, attack = 0.4, gain = -6}}})
-effect("AccumulativeBonusApply", {boom(0.4, 0), {a.notes {"[dad']2", instrument = "celesta", gain = 3}}})
-effect("AccumulativeBonusMovesApply", {{a.notes {"Adea2", instrument = "musicBox", step = 0.08}}})
+effect("AccumulativeBonusAddLightnings", {{a.tone {"E6", to = "A6", wave = "sawtooth", length = 0.14, effects = "tremolo 70 90 lowpass 5000"}}, gain = -2})
+effect("AccumulativeBonusProgress", {{a.notes {"ga", instrument = "kalimba", step = 0.06}}, gain = -1})
+effect("AccumulativeBonusActivation", {shimmer("A,DEAdea4", 0), {a.tone {"D3", to = "D5", wave = "triangle", length = 0.6, attack = 0.4, gain = -6}}, gain = -1})
+effect("AccumulativeBonusApply", {boom(0.4, 0), {a.notes {"[dad']2", instrument = "celesta", gain = 3}}, gain = 1})
+effect("AccumulativeBonusMovesApply", {{a.notes {"Adea2", instrument = "musicBox", step = 0.08}}, gain = -2})

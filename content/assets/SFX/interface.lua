@@ -7,20 +7,21 @@ local function page(at, gain)
     return a.noise {low = 1200, high = 6000, length = 0.28, attack = 0.12, at = at, gain = gain}
 end
 
-sound("ButtonClick", {a.tone {"A5", to = "D5", length = 0.05}, a.notes {"d", instrument = "marimba", gain = -2}, gain = -6})
-sound("UnavailableAction", {a.notes {"E,D,", instrument = "marimba", step = 0.11}, a.tone {"E3", to = "D3", length = 0.2, gain = -5}, gain = -4})
+sound("ButtonClick", {a.tone {"A5", to = "D5", length = 0.05}, a.notes {"d", instrument = "marimba", gain = -2}})
+sound("UnavailableAction", {a.notes {"E,D,", instrument = "marimba", step = 0.11}, a.tone {"E3", to = "D3", length = 0.2, gain = -5}})
 
-sound("CoinToWallet", {a.tone {"A6", length = 0.08}, a.tone {"D7", length = 0.22, at = 0.05}, gain = -11})
+sound("CoinToWallet", {a.tone {"A6", length = 0.08}, a.tone {"D7", length = 0.22, at = 0.05}, gain = -5})
 sound("PurchaseByCoins", {
     a.notes {"ac'd'ag'a'2", instrument = "glockenspiel", step = 0.05},
     a.noise {color = "white", low = 5000, length = 0.3, gain = -10, effects = "tremolo 20 90"},
     a.tone {"D4", to = "A3", length = 0.08, gain = -4},
     effects = HALL,
+    gain = -5,
 })
-sound("LiveRestored", {a.notes {"DAd2", instrument = "harp", step = 0.11}, a.notes {"z2a2", instrument = "celesta", step = 0.11, gain = -5}, effects = HALL, gain = -3})
+sound("LiveRestored", {a.notes {"DAd2", instrument = "harp", step = 0.11}, a.notes {"z2a2", instrument = "celesta", step = 0.11, gain = -5}, effects = HALL, gain = -2})
 
-sound("MissionApply", {page(0, -8), a.notes {"Ad[ea]3", instrument = "celesta", step = 0.1, at = 0.1}, effects = HALL})
-sound("ShowNewMissionHint", {a.notes {"dzAda2", instrument = "pizzicato", step = 0.1}, a.notes {"z4a'2", instrument = "glockenspiel", step = 0.1, gain = -8}, effects = HALL})
+sound("MissionApply", {page(0, -8), a.notes {"Ad[ea]3", instrument = "celesta", step = 0.1, at = 0.1}, effects = HALL, gain = -3})
+sound("ShowNewMissionHint", {a.notes {"dzAda2", instrument = "pizzicato", step = 0.1}, a.notes {"z4a'2", instrument = "glockenspiel", step = 0.1, gain = -8}, effects = HALL, gain = -2})
 sound("ShowChapterTitle", {
     a.notes {"[D,A,D]8", instrument = "strings", step = 0.2, gain = -4},
     a.notes {"A,DEA d4", instrument = "harp", step = 0.16},
@@ -34,8 +35,8 @@ sound("ShowInvestigationPrize", {
     effects = HALL,
 })
 
-sound("ShowLevelGoals", {page(0, -5), a.notes {"DGA2", instrument = "vibraphone", step = 0.09, at = 0.08}, effects = HALL, gain = -3})
-sound("HideLevelGoals", {page(0), a.tone {"A4", to = "A5", length = 0.2, attack = 0.1, gain = -9}, gain = -8})
+sound("ShowLevelGoals", {page(0, -5), a.notes {"DGA2", instrument = "vibraphone", step = 0.09, at = 0.08}, effects = HALL, gain = -1})
+sound("HideLevelGoals", {page(0), a.tone {"A4", to = "A5", length = 0.2, attack = 0.1, gain = -9}, gain = -5})
 
 sound("OutOfMoves", {a.notes {"AGE3", instrument = "clarinet", step = 0.17}, a.notes {"C,2A,,3", instrument = "pizzicato", step = 0.17, gain = -4}, effects = HALL, gain = -2})
 sound("LevelFailed", {a.notes {"G,E,C,A,,4", instrument = "bassoon", step = 0.2}, a.notes {"z3[A,CE]4", instrument = "harp", step = 0.2, gain = -6}, effects = HALL, gain = -2})
@@ -45,8 +46,9 @@ sound("ShowLevelComplete", {
     a.notes {"z3C,3G,,C,6", instrument = "timpani", step = 0.09, gain = -4},
     a.notes {"z7cegc'e'g'2", instrument = "glockenspiel", step = 0.09, gain = -7},
     effects = HALL,
+    gain = -1,
 })
-sound("HideLevelComplete", {page(0), a.notes {"gedc", instrument = "harp", step = 0.05}, gain = -6})
+sound("HideLevelComplete", {page(0), a.notes {"gedc", instrument = "harp", step = 0.05}, gain = -5})
 sound("ShowLevelCompleteReward", {a.notes {"CEGcegc'3", instrument = "harp", step = 0.06}, a.notes {"z6[c'g']3", instrument = "celesta", step = 0.06, gain = -2}, effects = HALL})
-sound("LevelCompleteRewardCalverinEmotions", {a.notes {"G,zCE>DC2", instrument = "bassoon", step = 0.1}, gain = -4})
-sound("LevelCompleteRewardConsume", {a.tone {"G5", to = "G6", length = 0.3, attack = 0.2, gain = -8}, a.notes {"[gc'e']2", instrument = "celesta", at = 0.28}, effects = HALL, gain = -2})
+sound("LevelCompleteRewardCalverinEmotions", {a.notes {"G,zCE>DC2", instrument = "bassoon", step = 0.1}})
+sound("LevelCompleteRewardConsume", {a.tone {"G5", to = "G6", length = 0.3, attack = 0.2, gain = -8}, a.notes {"[gc'e']2", instrument = "celesta", at = 0.28}, effects = HALL, gain = -1})

@@ -156,8 +156,10 @@ std::string RenderSound(const Json& recipe) {
 
     const float gain = recipe["gain"].FloatOr(0);
     if (!loops) {
-        Level(mix, LoudestMoment(mix), kEffectLoudness + gain);
+        // The tail is cut at the common level, so that a recipe's gain moves its loudness and never its length.
+        Level(mix, LoudestMoment(mix), kEffectLoudness);
         TrimSilence(mix);
+        Level(mix, LoudestMoment(mix), kEffectLoudness + gain);
     } else if (loopSeconds > 0) {
         FoldIntoLoop(mix, SampleCount(loopSeconds));
         Level(mix, RootMeanSquare(mix, mix.size()), kMusicLoudness + gain);

@@ -17,7 +17,7 @@ namespace {
 /// Raise one when the code that makes its kind of product changes what comes out.
 constexpr std::string_view kImageRevision = "image 1";
 constexpr std::string_view kAtlasRevision = "atlas 1";
-constexpr std::string_view kSoundRevision = "sound 1";
+constexpr std::string_view kSoundRevision = "sound 2";
 constexpr std::string_view kVideoRevision = "video 2";
 
 bool IsJpeg(const SourceAsset& image) {
