@@ -1,4 +1,5 @@
 -- A slow start-up keeps the bar on the preloader and tells hints; then the launch screen's button starts the game.
+-- long: the stalled download is timed by the wall clock, which a sanitized build's slow frames run past.
 local BUNDLE = "Bundles/62/Android/s01c00_new"
 SetServerFault(BUNDLE, "Stall")
 Start()
