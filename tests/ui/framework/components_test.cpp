@@ -141,6 +141,11 @@ TEST_F(UIComponents, ADataGroupKeepsOrdersAndReusesItsRenderers) {
 
     group->SetDataProvider(std::vector{d, b, c});
     EXPECT_EQ(drawn(), "DBC_");
+
+    group->SetDataProvider(std::vector<Ref<Letter>>{a, nullptr, c});
+    EXPECT_EQ(drawn(), "Z_C_") << "a gap in the list keeps its place";
+    EXPECT_EQ(group->GetRenderer(c)->orderIndex(), 2);
+    EXPECT_EQ(group->count(), 2);
 }
 
 }  // namespace

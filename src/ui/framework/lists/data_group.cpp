@@ -103,11 +103,13 @@ void DataGroup::UpdateView() {
     }
     std::vector<Row> released = std::exchange(_shown, {});
     std::vector<Row> rows;
-    for (const Ref<Object>& model : _readModels()) {
+    const Models models = _readModels();
+    for (int index = 0; index < static_cast<int>(models.size()); ++index) {
+        const Ref<Object>& model = models[index];
         if (!model) {
             continue;
         }
-        rows.push_back({model, nullptr});
+        rows.push_back({model, nullptr, index});
         const auto kept =
             std::find_if(released.begin(), released.end(), [&](const Row& row) { return row.model == model; });
         if (kept != released.end()) {
@@ -124,9 +126,8 @@ void DataGroup::UpdateView() {
         }
     }
     _shown = rows;
-    int index = 0;
     for (const Row& row : rows) {
-        row.renderer->setOrderIndex(index++);
+        row.renderer->setOrderIndex(row.index);
         row.renderer->SetData(row.model);
     }
     for (const Row& row : released) {

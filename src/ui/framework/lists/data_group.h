@@ -73,6 +73,8 @@ private:
     struct Row {
         Ref<Object> model;
         Ref<DataRendererBase> renderer;
+        /// The model's position in the list, gaps included.
+        int index = 0;
     };
 
     template <class TModel>
