@@ -2,6 +2,7 @@
 #include "core/error_handler.h"
 #include "game_harness/log_capture.h"
 #include "game_harness/window_fixture.h"
+#include "platform/ui/canvas/canvas.h"
 #include "ui/framework/alerts/alert_window.h"
 #include "ui/framework/covers/covers.h"
 #include "ui/framework/hints/hint_controller.h"
@@ -119,6 +120,19 @@ TEST_F(Windows, TwoWindowsAndAnAlertStackAndUnstack) {
     Tap("Ok");
     ExpectNothingLeft();
     EXPECT_TRUE(first.succeeded());
+}
+
+TEST_F(Windows, AnAlertDrawsAboveThePreloadersAndUnderTheTutorial) {
+    const auto alert = NewWindow();
+    const Outcome shown = Open(NewTask<ShowNoticeTask>(alert));
+    const SortingKey window = alert->canvasView()->GetComponent<Canvas>()->sortingKey();
+
+    const UserInterfaceView& root = *ui().uiView();
+    EXPECT_LT(root.preloadersLayer()->GetComponentInParent<Canvas>()->sortingKey(), window);
+    for (const Ref<Canvas>& preloader : root.preloadersLayer()->GetComponentsInChildren<Canvas>(Inactive::Include)) {
+        EXPECT_LT(preloader->sortingKey(), window) << preloader->object().name();
+    }
+    EXPECT_LT(window, root.tutorialPopupLayer()->GetComponent<Canvas>()->sortingKey());
 }
 
 TEST_F(Windows, AnInterruptionAtAnyStageLeavesNothingBehind) {
