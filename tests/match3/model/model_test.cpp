@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "base/format.h"
 #include "match3/model/bonus_coins_event.h"
@@ -126,6 +128,50 @@ TEST(Components, TextFormsShowAbsentValues) {
     EXPECT_EQ(ToString(FinishGameComponent{}), "FinishGame{state=None, leaveGameDelegate=null}");
     EXPECT_EQ(ToString(AnimationComponent{.id = AnimationId::ShowLabel, .stateEntityIds = {4, 9}}),
               "Animation{id=ShowLabel, value=, gameEntityIds=null, stateEntityIds=[4, 9], viewEntityIds=null}");
+}
+
+TEST(Components, TurnRecordsStartAtTheirDefaultsAndPrintInTheirOwnForms) {
+    const std::pair<std::string, std::string> cases[] = {
+        {ToString(HitComponent{}), "Hit{1}"},
+        {ToString(TopDownHitComponent{}), "TopDownHit{damage=1, sourceType=None}"},
+        {ToString(LightningGenerateComponent{}), "LightningGenerate{count=0, multiplier=1}"},
+        {ToString(SwapIntentComponent{}), "SwapIntent{linkedId=0, isSource=False}"},
+        {ToString(LineComboComponent{}), "LineCombo{effectAxis=None}"},
+        {ToString(MatchedComboComponent{}), "MatchedCombo{None}"},
+        {ToString(ComboMatchComponent{}), "ComboMatch{elementIds=null}"},
+        {ToString(ComboMatchComponent{{4, 9}}), "ComboMatch{elementIds=[4, 9]}"},
+        {ToString(SuperComboComponent{SuperComboType::RainbowRainbow, 3, 5}),
+         "SuperCombo{superComboType=RainbowRainbow, sourceId=3, targetId=5}"},
+        {ToString(FallingPathComponent{true, true, {2, 0}, {2, 0}}),
+         "FallingPath{isAdded=True, startPosition=(2, 0), targetPosition=(2, 0), }"},
+        {ToString(ChangePositionIntentComponent{{4, 1}, true}), "ChangePositionIntent{(4, 1)}"},
+        {ToString(ViewElementComponent{17, true}), "ViewElement{viewElementId=17, isCreated=True}"},
+        {ToString(ViewElementComponent{}), "ViewElement{viewElementId=0, isCreated=False}"},
+        {ToString(AnimationIntentComponent{AnimationId::Appear}), "AnimationIntent{Appear}"},
+        {ToString(FallFadeAnimateIntentComponent{}), "FallFadeAnimateIntent{speed=0}"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(text, expected);
+    }
+}
+
+TEST(Contexts, ASelectionIsClearedOnTheElementAndTheContextsClearDestroysIt) {
+    GameContext game;
+    GameEntity& element = game.CreateEntity();
+    element.AddPosition({1, 1});
+    element.setSelected(true);
+    game.setSelected(true);
+    EXPECT_EQ(game.count(), 1);
+    EXPECT_EQ(game.selectedEntity(), &element);
+
+    element.setSelected(false);
+    EXPECT_TRUE(element.isEnabled());
+    EXPECT_FALSE(game.isSelected());
+
+    element.setSelected(true);
+    game.setSelected(false);
+    EXPECT_EQ(game.count(), 0);
+    EXPECT_TRUE(game.GetEntitiesWithPosition({1, 1}).empty());
 }
 
 struct Purse final : IAnyBonusCoinsListener {
