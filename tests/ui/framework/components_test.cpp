@@ -92,6 +92,14 @@ TEST_F(UIComponents, FittersFollowTheRoomAndTheText) {
     EXPECT_NEAR(WindowElementShift::GetVerticalOffset(1000, 660), 5.714, 0.001);
     EXPECT_EQ(WindowElementShift::GetVerticalOffset(1000, 1000), 19);
 
+    const auto shifted =
+        Add<WindowElementPositionFitter>(R"({"behaviour": "WindowElementPositionFitter", "yStart": 100})");
+    shifted->setInverse(true);
+    shifted->Validate();
+    EXPECT_EQ(RectTransform::Of(shifted->object()).anchoredPosition().y, -119) << "no room at all without widths";
+    shifted->setGroupTransform(shifted->GetComponent<RectTransform>());
+    EXPECT_THROW(shifted->setGroupTransform(nullptr), ArgumentException);
+
     const auto label =
         Add<UIRichText>(R"({"behaviour": "UIRichText", "text": "улика"}, {"behaviour": "TextSizeFitter"})");
     const auto fitter = label->GetComponent<TextSizeFitter>();

@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "platform/scene/fields.h"
 #include "platform/ui/canvas/canvas.h"
+#include "platform/ui/layout/layout.h"
 
 namespace calverin {
 namespace {
@@ -48,6 +49,20 @@ void WindowElementShift::Validate(RectTransform& element) {
     element.setAnchoredPosition({element.anchoredPosition().x, inverse ? -y : y});
 }
 
+void WindowElementShift::SetBackground(Ref<RectTransform> value) {
+    if (background) {
+        throw ArgumentException("Attempts to set background transform, even if already set", "value");
+    }
+    background = std::move(value);
+}
+
+void WindowElementShift::SetGroup(Ref<RectTransform> value) {
+    if (group) {
+        throw ArgumentException("Attempts to set group transform, even if already set", "value");
+    }
+    group = std::move(value);
+}
+
 void WindowElementPositionFitter::DescribeFields(FieldList& fields) {
     DescribeShift(fields, &WindowElementPositionFitter::_shift);
 }
@@ -60,6 +75,13 @@ void WindowElementPositionFitter::OnUpdate() {
 
 void WindowElementYPositionFitter::DescribeFields(FieldList& fields) {
     DescribeShift(fields, &WindowElementYPositionFitter::_shift);
+}
+
+void WindowElementYPositionFitter::setInverse(bool value) {
+    if (value != _shift.inverse) {
+        _shift.inverse = value;
+        MarkLayoutForRebuild(rectTransform());
+    }
 }
 
 void WindowElementYPositionFitter::SetLayoutVertical() {

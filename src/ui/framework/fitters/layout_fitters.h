@@ -16,6 +16,9 @@ struct WindowElementShift {
     /// Whether both rectangles are set and one has another width than at the last `Validate`.
     bool isStale() const;
     void Validate(RectTransform& element);
+    /// Each may be set once; another set is refused.
+    void SetBackground(Ref<RectTransform> value);
+    void SetGroup(Ref<RectTransform> value);
 
     Weak<RectTransform> background;
     Weak<RectTransform> group;
@@ -32,6 +35,14 @@ public:
 
     void Validate() { _shift.Validate(RectTransform::Of(object())); }
 
+    bool inverse() const { return _shift.inverse; }
+    void setInverse(bool value) { _shift.inverse = value; }
+    float yStart() const { return _shift.yStart; }
+    Ref<RectTransform> backgroundTransform() const { return _shift.background.Lock(); }
+    void setBackgroundTransform(Ref<RectTransform> value) { _shift.SetBackground(std::move(value)); }
+    Ref<RectTransform> groupTransform() const { return _shift.group.Lock(); }
+    void setGroupTransform(Ref<RectTransform> value) { _shift.SetGroup(std::move(value)); }
+
 private:
     void OnStart() override { Validate(); }
     void OnUpdate() override;
@@ -45,6 +56,16 @@ public:
     static void DescribeFields(FieldList& fields);
 
     void Validate() { _shift.Validate(rectTransform()); }
+
+    bool inverse() const { return _shift.inverse; }
+    /// A change lays the element out again.
+    void setInverse(bool value);
+    float yStart() const { return _shift.yStart; }
+    Ref<RectTransform> backgroundTransform() const { return _shift.background.Lock(); }
+    void setBackgroundTransform(Ref<RectTransform> value) { _shift.SetBackground(std::move(value)); }
+    Ref<RectTransform> groupTransform() const { return _shift.group.Lock(); }
+    void setGroupTransform(Ref<RectTransform> value) { _shift.SetGroup(std::move(value)); }
+
     void SetLayoutHorizontal() override {}
     void SetLayoutVertical() override;
 

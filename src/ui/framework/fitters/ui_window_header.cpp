@@ -49,6 +49,13 @@ void UIWindowHeader::setCurrentState(UIWindowHeaderState state) {
     }
 }
 
+void UIWindowHeader::setBackgroundDisplay(Ref<UIImage> image) {
+    if (_backgroundDisplay) {
+        throw InvalidOperationException("Background display already set");
+    }
+    _backgroundDisplay = std::move(image);
+}
+
 void UIWindowHeader::OnAwake() {
     ApplyFontSize();
     ApplyScheme();

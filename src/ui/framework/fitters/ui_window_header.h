@@ -45,6 +45,8 @@ public:
 
     const Ref<UIRichText>& labelDisplay() const { return _titleDisplay; }
     const Ref<UIImage>& backgroundDisplay() const { return _backgroundDisplay; }
+    /// Once, when the template sets no plate.
+    void setBackgroundDisplay(Ref<UIImage> image);
 
 private:
     void OnAwake() override;
