@@ -27,7 +27,10 @@ DelegateCore::DelegateCore(const DelegateCore& other)
       _pin(other._pin),
       _targetId(other._targetId),
       _generation(other._generation) {
-    UpdatePinListing();
+    // Most delegates hold no pin, and callback lists copy them at every pass: those take no lock.
+    if (_pin) {
+        UpdatePinListing();
+    }
 }
 
 DelegateCore::~DelegateCore() {
