@@ -44,25 +44,49 @@ void SendErrorPage(int connection, std::string_view status) {
 
 }  // namespace
 
-HttpServer::HttpServer(std::filesystem::path root)
-    : _root(std::move(root)), _listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+HttpServer::HttpServer(std::filesystem::path root) : _root(std::move(root)) {
+    Listen(0);
+    _url = fmt::format("http://127.0.0.1:{}/", _port);
+}
+
+HttpServer::~HttpServer() {
+    StopListening();
+}
+
+void HttpServer::SetDown(bool down) {
+    if (down) {
+        StopListening();
+    } else if (_listener < 0) {
+        Listen(_port);
+    }
+}
+
+void HttpServer::Listen(std::uint16_t port) {
+    _listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int reuse = 1;
+    setsockopt(_listener, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
     auto* anyAddress = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
     if (bind(_listener, anyAddress, size) != 0 || listen(_listener, SOMAXCONN) != 0 ||
         getsockname(_listener, anyAddress, &size) != 0) {
         throw std::system_error(errno, std::generic_category(), "Can't listen on the loopback interface");
     }
-    _url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
+    _port = ntohs(address.sin_port);
     _thread = std::thread(&HttpServer::Serve, this);
 }
 
-HttpServer::~HttpServer() {
+void HttpServer::StopListening() {
+    if (_listener < 0) {
+        return;
+    }
     shutdown(_listener, SHUT_RDWR);
     _thread.join();
     close(_listener);
+    _listener = -1;
 }
 
 void HttpServer::SetFault(const std::string& pathPrefix, Fault fault) {

@@ -1,6 +1,7 @@
 // A web server on the loopback interface that serves a folder, and can be told to misbehave.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -29,19 +30,26 @@ public:
     /// The address of the root folder, ending in "/".
     const std::string& url() const { return _url; }
 
+    /// Down, the server listens no more and every connection is refused; up again, it listens on the same address.
+    void SetDown(bool down);
+
     /// Applies to every path that starts with `pathPrefix` ("Bundles/"); the longest prefix decides.
     void SetFault(const std::string& pathPrefix, Fault fault);
     /// The paths asked for so far, in order, without the leading "/" and the query.
     std::vector<std::string> requests() const;
 
 private:
+    /// Listens on `port`, or on a free one for 0, and starts serving.
+    void Listen(std::uint16_t port);
+    void StopListening();
     void Serve();
     /// Returns whether the connection is to be left open.
     bool Answer(int connection);
     Fault Record(const std::string& path);
 
     std::filesystem::path _root;
-    int _listener;
+    int _listener = -1;
+    std::uint16_t _port = 0;
     std::string _url;
     mutable std::mutex _mutex;
     std::map<std::string, Fault> _faults;

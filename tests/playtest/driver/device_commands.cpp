@@ -86,6 +86,7 @@ void AddNetworkCommands(Commands& commands, Session& session) {
             {"None", None}, {"ServerError", ServerError}, {"Cut", Cut}, {"Stall", Stall}};
         session.ServePack().SetFault(a[0].AsText(), faults.at(a[1].AsText()));
     });
+    commands.AddAction("SetServerDown", [&](Arguments a) { session.ServePack().SetDown(a[0].AsBool()); });
     commands.AddQuery("ServerRequests", [&](Arguments) { return ListToJson(session.ServePack().requests()); });
     commands.AddAction("SetWaitsForAnswers",
                        [&](Arguments a) { session.engine().Get<WebClient>().setWaitsForAnswers(a[0].AsBool()); });
