@@ -180,6 +180,30 @@ TEST_F(InvestigationModels, ARestoreMakesUpTheLogEntriesThatTheSaveLacks) {
     EXPECT_EQ(NumsOf(investigation->GetAvailableMissions()), Nums{1});
 }
 
+// The order is no strict weak order: here the new entry comes before mission 2's by date and after its own action's
+// steps by type, which come after mission 2's. It must still follow its own action, or a restore would replay the
+// timer's end before its start.
+TEST_F(InvestigationModels, AStepMadeInMemoryFollowsTheStepsOfItsActionWhenTheClockHasGoneBack) {
+    const auto investigation = NewInvestigation({NewMission(1, 0, NewTimedAction()), NewMission(2)}, 2);
+    CurrentInvestigationData data;
+    data.currentState = InvestigationState::InProgress;
+    data.activeMissions = {{1, 0, SecondsAgo(100), SecondsAgo(100), false}, {2, 0, SecondsAgo(200), {}, false}};
+    data.logDataList = {{4, EntryType::TimerStarted, 1, 0, SecondsAgo(100)},
+                        {1, EntryType::InvestigationStarted, 0, 0, SecondsAgo(300)},
+                        {3, EntryType::ActionStarted, 1, 0, SecondsAgo(100)},
+                        {2, EntryType::ActionStarted, 2, 0, SecondsAgo(200)}};
+    investigation->Update(data);
+    investigation->AddLogEntry({0, EntryType::ActionTimerUp, 1, 0, SecondsAgo(250)});
+    investigation->AddLogEntry({5, EntryType::ActionCompleted, 2, 0, SecondsAgo(240)});
+
+    Texts entries;
+    for (const InvestigationLogEntryData& entry : investigation->logEntries()) {
+        entries.push_back(Concat(entry.mission, " ", entry.logEntryType));
+    }
+    EXPECT_EQ(entries, (Texts{"0 InvestigationStarted", "2 ActionStarted", "1 ActionStarted", "1 TimerStarted",
+                              "1 ActionTimerUp", "2 ActionCompleted"}));
+}
+
 TEST_F(InvestigationModels, ASpeedUpGetsCheaperDownToItsFloor) {
     const Ref<IMissionAction> action = NewTimedAction();
     const Ref<IMission> mission = NewMission(12, 0, action);
