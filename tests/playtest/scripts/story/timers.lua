@@ -21,7 +21,8 @@ function ApplyMission7Action0TimeUp() Walk(RUVORA, "Talk_2") end
 function ApplyMission7Action0Completed() ActionCompleted() end
 function ApplyMission5Action0Start() end
 function ApplyMission5Action0TimeUp() Walk(RUVORA, "Talk_3") end
-function ApplyMission5Action0Completed() ActionCompleted() end
+-- A change to the place where the story already is only plays.
+function ApplyMission5Action0Completed() ChangeLocation(APARTMENT) ActionCompleted() end
 ]])
 PreparePlayer {level = 5, lives = 5, stars = 3, cash = 2000}
 -- Begun already, so that the chapter's start asks for no level.
