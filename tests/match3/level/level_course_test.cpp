@@ -124,6 +124,54 @@ TEST(OutOfMoves, ALastMoveMadeWhileABoosterIsAimedIsNoticedAfterwards) {
     EXPECT_EQ(board.events.finish->reason, FinishGameReason::OutOfMovesFailed);
 }
 
+TEST(OutOfMoves, ABoosterIsRefusedUntilMovesAreBought) {
+    TestBoard board(CourseBoard("moves 1"));
+    MakeRedMatch(board);
+    EXPECT_FALSE(board.running().activateBooster()->ActivateBooster(BoosterType::Hammer));
+    board.Settle();
+    EXPECT_EQ(board.gameState(), GameState::OutOfMoves);
+    EXPECT_EQ(board.log.warnings,
+              Lines{"[ActivateActiveBoosterSystem#ActivateBooster] Attempt to activate booster in an invalid state "
+                    "(OutOfMoves)"});
+    board.CloseOffer(1);
+    EXPECT_TRUE(board.running().activateBooster()->ActivateBooster(BoosterType::Hammer));
+}
+
+TEST(BonusPhase, ABoosterInHandWhenTheGoalsAreMetGoesBackUnspent) {
+    TestBoard board(CourseBoard("collect 3 Red Crystal"));
+    ASSERT_TRUE(board.running().activateBooster()->ActivateBooster(BoosterType::Explosive));
+    board.Step();
+    ASSERT_EQ(board.gameState(), GameState::BoosterActivating);
+    board.state.CreateEntity().setGoalsCompletedGameStateIntent(true);
+    board.Settle();
+    EXPECT_EQ(board.gameState(), GameState::Finished);
+    EXPECT_EQ(board.events.boostersCancelled, 1);
+    EXPECT_EQ(board.events.boostersSpent, 0);
+    EXPECT_EQ(board.log.errors, Lines{});
+}
+
+TEST(BonusPhase, OnlyCombosSetOffInTheFinaleEarnBonusCoins) {
+    const struct {
+        const char* settings;
+        int levelCoins;
+    } cases[] = {
+        {"difficulty Normal", TestBoard::kLevelCoins},
+        {"difficulty Hardest", TestBoard::kLevelCoins * TestBoard::kHardMultiplier},
+    };
+    for (const auto& [settings, levelCoins] : cases) {
+        TestBoard board(Concat("moves 3 / no-finale / colors 25 0 25 25 25 0 / collect 3 Red Crystal / ", settings,
+                               " / R R G B V / B Y R V A / V A B Y B / Y B G A | / G G Y B A"));
+        board.Tap({4, 3});
+        ASSERT_TRUE(board.Tap({4, 3}));
+        ASSERT_EQ(board.movesLeft(), 2) << settings;
+        EXPECT_FALSE(board.state.hasCollectedCoins()) << settings;
+        MakeRedMatch(board);
+        ASSERT_TRUE(board.events.finish) << settings;
+        EXPECT_EQ(board.state.collectedCoins().level, levelCoins) << settings;
+        EXPECT_EQ(board.events.finish->bonusCoins, 0) << settings;
+    }
+}
+
 TEST(BonusPhase, UnspentMovesBecomeCombosThatEarnCoins) {
     TestBoard board(CourseBoard("moves 4 / difficulty Hard / collect 3 Red Crystal"));
     MakeRedMatch(board);

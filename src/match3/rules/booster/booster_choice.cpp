@@ -134,9 +134,12 @@ void SpendBoosterApplySystem::DoExecute(const GameEntities& requests) {
     }
     MarkDestroyed(requests);
     RequestPlaying(_state);
-    _applyBooster.ApplyBooster();
-    _state.ReplaceActiveBoosterCounter((_state.hasActiveBoosterCounter() ? _state.activeBoosterCounter().value : 0) +
-                                       1);
+    // Each request is a booster that has struck, however many strike in one pass.
+    for (int spent = 0; spent < requests.count(); ++spent) {
+        _applyBooster.ApplyBooster();
+    }
+    const int earlier = _state.hasActiveBoosterCounter() ? _state.activeBoosterCounter().value : 0;
+    _state.ReplaceActiveBoosterCounter(earlier + requests.count());
 }
 
 }  // namespace calverin

@@ -125,6 +125,57 @@ TEST(BoardBoosters, StrikeAndAreSpentWithoutAMove) {
     }
 }
 
+TEST(BoardBoosters, StrikeTheirTargetOnceOrAreCancelledUnspent) {
+    const struct {
+        const char* board;
+        BoosterType type;
+        const char* after;
+        bool isSpent;
+        int coverHealth;
+    } cases[] = {
+        {"R G B", BoosterType::Hammer, ".GB", true, 0},     {"Ri2 G B", BoosterType::Hammer, "RGB", true, 1},
+        {"- r1 r2", BoosterType::Hammer, "..r", true, 0},   {"c2 R G", BoosterType::Explosive, "c..", true, 0},
+        {"* R G", BoosterType::Hammer, "*RG", false, 0},    {"* R G", BoosterType::Explosive, "*RG", false, 0},
+        {"o R G", BoosterType::Explosive, ".RG", false, 0},
+    };
+    for (const auto& [text, type, after, isSpent, coverHealth] : cases) {
+        SCOPED_TRACE(Concat(text, " ", type));
+        PlayedBoard board(text, kStillBoard);
+        board.TakeBooster(type);
+        board.Tap({0, 0});
+        EXPECT_EQ(board.Picture(), after);
+        const GameEntity* cover = GetCoverElementAtPos(board.game(), {0, 0});
+        EXPECT_EQ(cover ? cover->health().value : 0, coverHealth);
+        EXPECT_EQ(board.gameState(), GameState::Playing);
+        EXPECT_EQ(board.events().boostersSpent, isSpent ? 1 : 0);
+        EXPECT_EQ(board.events().boostersCancelled, isSpent ? 0 : 1);
+        EXPECT_EQ(board.state().hasActiveBoosterCounter(), isSpent);
+    }
+}
+
+TEST(BoardBoosters, EachSpendCountsThoughTwoComeInOnePass) {
+    PlayedBoard board("R G B", kStillBoard);
+    board.TakeBooster(BoosterType::Hammer);
+    board.game().CreateEntity().setSpendBooster(true);
+    board.game().CreateEntity().setSpendBooster(true);
+    board.Settle();
+    EXPECT_EQ(board.state().activeBoosterCounter().value, 2);
+    EXPECT_EQ(board.events().boostersSpent, 2);
+    EXPECT_EQ(board.gameState(), GameState::Playing);
+}
+
+TEST(BoardBoosters, ATapOutsideTheFieldAfterAValidTargetCancelsNothing) {
+    PlayedBoard board("R G B", kStillBoard);
+    board.TakeBooster(BoosterType::Hammer);
+    board.Touch({1, 0});
+    board.Step();
+    board.input().CreateEntity().setOutsideTouch(true);
+    board.Settle();
+    EXPECT_EQ(board.Picture(), "R.B");
+    EXPECT_EQ(board.events().boostersCancelled, 0);
+    EXPECT_EQ(board.state().activeBoosterCounter().value, 1);
+}
+
 TEST(BoardBoosters, AreCancelledUnspentByAnInvalidTarget) {
     PlayedBoard board("* R G", kStillBoard);
     board.TakeBooster(BoosterType::Hammer);

@@ -25,6 +25,8 @@ public:
 
     GameContext& game() { return _board.game; }
     StateContext& state() { return _board.state; }
+    InputContext& input() { return _board.input; }
+    const BoardEvents& events() const { return _board.events; }
     GameState gameState() const { return _board.gameState(); }
     GameEntity* At(Position cell) const { return _board.At(cell); }
     bool isInputOpen();
