@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "game_harness/log_capture.h"
+#include "game_harness/task_fixtures.h"
+#include "game_harness/test_texts.h"
+#include "localization/lang.h"
 #include "match3/rules/base/feature.h"
+#include "match3/rules/base/game_tasks.h"
 #include "match3/rules/base/state_matchers.h"
 
 namespace calverin {
@@ -105,6 +109,22 @@ TEST(SystemBases, LocksHoldBackAReactionAndTheCleanup) {
     EXPECT_TRUE(element.isEnabled() && !element.hasHit());
     pipeline->Cleanup();
     EXPECT_FALSE(element.isEnabled());
+}
+
+class BoardPreparation final : public GameplayTaskBase {
+public:
+    void Refuse() { FailWith(GameErrorCode::PREPARE_ASSETS_FAILED, "No room", Lang::unknownErrorMsg); }
+
+private:
+    void DoExecute() override {}
+};
+
+TEST(GameplayTasks, ABoardTaskWithoutDataFailsInTheDomainOfTheLevelFlow) {
+    const TestTexts texts;
+    const auto task = Make<BoardPreparation>();
+    const Outcome outcome(task);
+    task->Refuse();
+    EXPECT_TRUE(ErrorExtension::Is(outcome.error(), GameErrorCode::kDomain, GameErrorCode::PREPARE_ASSETS_FAILED));
 }
 
 TEST(StateMatchers, GroupsFollowTheValue) {

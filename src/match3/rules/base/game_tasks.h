@@ -45,8 +45,8 @@ struct GameplayErrorCode {
     enum { UNKNOWN, PLAY_ANIMATION_FAILED };
 };
 
-/// Also the base of the board's tasks that have no result data.
 using GameTaskBase = DomainTask<GameErrorCode, LogSection::Gameplay>;
-using GameplayTaskBase = DomainTask<GameplayErrorCode, LogSection::Gameplay>;
+/// The board's tasks without result data. They fail with the codes of the level flow, so in its domain.
+using GameplayTaskBase = GameTaskBase;
 
 }  // namespace calverin
