@@ -44,7 +44,7 @@ public:
 
     Ref<IGameView> view() const override { return _fixture._gameView; }
     void SetupGameView(Ref<IGameView>) override { throw NotImplementedException(); }
-    Ref<IShowLevelGoalsWindowTask> CreateShowLevelGoalsWindow(Ref<GoalList>) override { return nullptr; }
+    Ref<IShowLevelGoalsWindowTask> CreateShowLevelGoalsWindow(Ref<GoalList>) override { return _fixture.goalsWindow; }
     Ref<ITask> CreateStartLevelWindow(Ref<IGameParams>, StartGameState) override { return nullptr; }
     Ref<ITask> CreateShowExitLevelWindow(Ref<GoalList>, bool, bool) override { return nullptr; }
     Ref<ITask> CreateShowBoosterPurchase(Ref<IBoosterProduct>, Ref<IGameParams>) override { return nullptr; }
@@ -109,7 +109,7 @@ void BoardSceneFixture::Play(std::string_view text, const TestBoard::Options& bo
     StopLevel();
     _params = MakeGameParams(text, boardOptions.boosters);
     PlayLevelParams playLevelParams;
-    playLevelParams.skipGoals = true;
+    playLevelParams.skipGoals = !goalsWindow;
     _board.emplace(BoardSetup{.contexts = contexts,
                               .random = Make<RandomGenerator>(boardOptions.seed),
                               .params = *_params,

@@ -5,8 +5,8 @@
 //   Settle();
 //   SavePicture("after-the-match");
 //
-// The text is that of `TestBoard`. The goals window is skipped, and what the rules ask of the application is recorded
-// in `events`.
+// The text is that of `TestBoard`. The goals window is skipped unless `goalsWindow` is set, and what the rules ask of
+// the application is recorded in `events`.
 #pragma once
 
 #include "game_harness/resource_fixture.h"
@@ -17,6 +17,7 @@ namespace calverin {
 class BoardPanels;
 class IFieldView;
 class IGameView;
+class IShowLevelGoalsWindowTask;
 
 class BoardSceneFixture : public ResourceFixture {
 protected:
@@ -49,6 +50,8 @@ protected:
 
     /// What stands in for the panels and the level-complete window.
     Ref<BoardPanels> panels;
+    /// The goals window that the next `Play` shows before play begins.
+    Ref<IShowLevelGoalsWindowTask> goalsWindow;
     BoardEvents events;
     Contexts contexts;
 
