@@ -141,6 +141,31 @@ TEST_F(RunningLevel, WaitsForEveryOwnerOfAPauseThenEndsAndLeavesNothingBehind) {
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
+TEST_F(RunningLevel, AReplayStartsFromEmptyContextsOnTheSameBoard) {
+    constexpr std::string_view kRandomBoard = ". . . . . / . . . . . / . . . . . / . . . . .";
+    level->Dispose();
+    level = container->Resolve<Gameplay>();
+    level->Setup(Make<Game>(1), MakeGameParams(kRandomBoard), host, nullptr);
+    Play();
+    const std::string board = MainLayerText(Contexts::sharedInstance().game);
+    level->RequestFinishGame(FinishGameReason::OutOfMoves);
+    Step(3);
+    ASSERT_EQ(host->finishes, std::vector{FinishGameReason::OutOfMoves});
+
+    // As the level flow does it: the next attempt is set up before the last one is stopped.
+    const Ref<IGameplay> replay = container->Resolve<Gameplay>();
+    replay->Setup(Make<Game>(2), MakeGameParams(kRandomBoard), host, nullptr);
+    level->StopGameplay();
+    level->Dispose();
+    for (const ecs::ContextCore* context : Contexts::sharedInstance().allContexts()) {
+        EXPECT_EQ(context->count(), 0) << context->name();
+    }
+    level = replay;
+    Play();
+    EXPECT_EQ(MainLayerText(Contexts::sharedInstance().game), board);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 TEST_F(RunningLevel, GrantsBoughtCombosAllOrNone) {
     Play();
     EXPECT_THROW(level->AddBonus({ComboType::Bomb, ComboType::None}, ItemAcquireContext::Purchased),
