@@ -51,6 +51,33 @@ TEST_F(Inspect, CheckFindsWhatTheGameWouldRefuse) {
     EXPECT_THAT(Check({"texts/shop.ru.txt"}), testing::IsEmpty());
 }
 
+TEST_F(Inspect, TheAnimationsThatTheBoardWaitsOnRaiseTheirEventsWhilePlaying) {
+    Write("assets/Prefabs/Gameplay/dots.lua", kDotSource);
+    Write("assets/Prefabs/Gameplay/board.lua", R"(
+        local function rig(name, animation, events)
+            return document(name .. ".asset", {slots = {{name = "dot", sprite = "Dot"}},
+                animations = {{name = animation, duration = 1, events = events}}})
+        end
+        local function coupled(name, events)
+            return {with.SkeletonAnimation {skeletonData = rig(name, "Destroy", events)},
+                with.AnimationToEventCoupling {animationId = "Destroy", eventId = "Ready"}}
+        end
+        template("Animations/Shuffle", {with.SkeletonAnimation {skeletonData = rig("Label", "ShowLabel", {{0, "Ready"}})}})
+        template("Animations/ComboGrid", {with.SkeletonAnimation {skeletonData = rig("Grid", "ComboGridMainElement", {{0.3, "Ready"}})}})
+        template("Elements/Crate", coupled("Crate", {{0.5, "Ready"}}))
+        template("Elements/Chain", coupled("Chain", {{0, "Ready"}}))
+        template("Elements/Key", coupled("Key", {{0.5, "Hit"}}))
+        template("Label", {with.SkeletonAnimation {skeletonData = rig("Other", "ShowLabel", {})}}))");
+
+    const auto waitsFor = [](const char* event, const char* animation) {
+        return testing::HasSubstr(fmt::format("waits for \"{}\" of the animation \"{}\"", event, animation));
+    };
+    EXPECT_THAT(Check({"assets"}),
+                testing::UnorderedElementsAre(AllOf(testing::HasSubstr("Shuffle"), waitsFor("Ready", "ShowLabel")),
+                                              AllOf(testing::HasSubstr("Chain"), waitsFor("Ready", "Destroy")),
+                                              AllOf(testing::HasSubstr("Key"), waitsFor("Ready", "Destroy"))));
+}
+
 TEST_F(Inspect, ATranslationFillsThePlaceholdersOfTheFirstLanguage) {
     Write("texts/shop.en.txt", "price={0} coins\nsale={0:D2}% off\nlot={0} of {1}");
     Write("texts/shop.ru.txt", "price={1} монет\nsale=скидка {0:X}%\nlot={1} из {0}");

@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "base/console.h"
+#include "match3/view/animation/core/awaited_events.h"
 #include "platform/animator/animator.h"
 #include "platform/scene/template.h"
 #include "platform/skeleton/skeleton_component.h"
+#include "presentation/scene/elements/couplings.h"
 
 namespace calverin::content {
 namespace {
@@ -103,6 +105,48 @@ void BindClips(const Animator& animator) {
     }
 }
 
+/// An event at the very start may pass before the board listens.
+bool RaisesAfterStart(const SkeletonClip& clip, std::string_view eventId) {
+    return std::any_of(clip.events.begin(), clip.events.end(),
+                       [&](const KeyedEvent& event) { return event.name == eventId && event.time > 0; });
+}
+
+/// Each animation that the board waits on, of a skeleton on `object` or below it, raises the awaited event.
+void CheckAwaitedEvent(const platform::SceneObject& object, const std::string& animation, std::string_view eventId,
+                       const std::function<void(const std::string&)>& report) {
+    const auto skeletons = object.GetComponentsInChildren<SkeletonComponent>(Inactive::Include);
+    const bool isRaised = std::any_of(skeletons.begin(), skeletons.end(), [&](const Ref<SkeletonComponent>& skeleton) {
+        const SkeletonClip* clip =
+            skeleton->skeletonData() ? skeleton->skeletonData()->FindAnimation(animation) : nullptr;
+        return clip && RaisesAfterStart(*clip, eventId);
+    });
+    if (!isRaised) {
+        report(
+            fmt::format("the board waits for \"{}\" of the animation \"{}\", which does not raise it after its start",
+                        eventId, animation));
+    }
+}
+
+void CheckAwaitedEvents(const SourceAsset& asset, const Template& objects, const PlaceIndex& places,
+                        Inspection& inspection) {
+    const auto reportAt = [&](const std::string& place) {
+        return [&, place](const std::string& problem) {
+            inspection.Report(places.Find(place), fmt::format("{}: {}", place, problem));
+        };
+    };
+    const platform::SceneObject& root = objects.root();
+    for (const AwaitedEvent& awaited : GetAwaitedEvents()) {
+        if (asset.path == awaited.templatePath || asset.path.ends_with("/" + awaited.templatePath)) {
+            CheckAwaitedEvent(root, awaited.animation, awaited.eventId, reportAt(root.name()));
+        }
+    }
+    for (const Ref<AnimationToEventCoupling>& coupling :
+         root.GetComponentsInChildren<AnimationToEventCoupling>(Inactive::Include)) {
+        CheckAwaitedEvent(coupling->object(), EnumName(coupling->animationId()), coupling->eventId(),
+                          reportAt(fmt::format("{}: AnimationToEventCoupling", coupling->object().name())));
+    }
+}
+
 void CheckTemplate(Inspection& inspection, const SourceAsset& asset) {
     const PlaceIndex places(asset);
     TemplateInspector inspector;
@@ -133,6 +177,7 @@ void CheckTemplate(Inspection& inspection, const SourceAsset& asset) {
     for (const Ref<Animator>& animator : objects->root().GetComponentsInChildren<Animator>(Inactive::Include)) {
         BindClips(*animator);
     }
+    CheckAwaitedEvents(asset, *objects, places, inspection);
 }
 
 }  // namespace
