@@ -2,7 +2,8 @@
 local c = require "kit.palette"
 local title = require "kit.title"
 
---- Half the height of what the cameras see. The board's camera has the same, so things can fly between it and the UI.
+--- Half the height of what the cameras see on a screen of 16:9 or wider; a narrower one sees the same width. The
+--- board's camera has the same, so things can fly between it and the UI.
 local CAMERA_SIZE = 5.4
 
 scene("Start", {
@@ -16,7 +17,11 @@ scene("Start", {
     node {
         "UIContainer", layer = "UI",
         with.UserInterfaceViewContainer {cameraDisplay = "UICamera", mainPreloaderView = "MainPreloader"},
-        node {"UICamera", with.Camera {orthographicSize = CAMERA_SIZE, depth = 10, layers = {"UI"}, clear = "Nothing"}},
+        node {
+            "UICamera",
+            with.Camera {orthographicSize = CAMERA_SIZE, depth = 10, layers = {"UI"}, clear = "Nothing"},
+            with.CameraWidthFitter {},
+        },
         title.mainPreloader {layer = "UI", with.Canvas {worldCamera = "../UICamera"}},
     },
     node {

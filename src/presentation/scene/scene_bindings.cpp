@@ -21,6 +21,7 @@ void RegisterSceneBehaviours(BehaviourRegistry& registry) {
     registry.Add<InteractiveObjectComponent>("InteractiveObjectComponent");
     registry.Add<LockableInteractiveComponent>("LockableInteractiveComponent");
     registry.Add<CameraBehaviour>("CameraBehaviour");
+    registry.Add<CameraWidthFitter>("CameraWidthFitter");
     registry.Add<TileFloor>("TileFloor");
     registry.Add<TileWall>("TileWall");
     registry.Add<NavigationComponent>("NavigationComponent");

@@ -33,6 +33,8 @@ constexpr std::string_view kOneMove = "moves 5 / R R G R / G Y R B / B V Y G";
 
 class BoardScene : public BoardSceneFixture {
 protected:
+    using BoardSceneFixture::BoardSceneFixture;
+
     void ExpectViewsOnTheirCells() {
         // The last landing still bounces on a board that is idle.
         StepSeconds(1);
@@ -68,6 +70,18 @@ TEST_F(BoardScene, TheFieldIsCentredBetweenThePanelsAndCellsMapBothWays) {
     for (const Position cell : {Position{0, 0}, Position{2, 4}, Position{-3, 11}}) {
         EXPECT_EQ(fieldView().ViewPointToField(fieldView().FieldPointToView(cell) + Vec3(0.55f, -0.55f, 0)), cell);
     }
+}
+
+class NarrowBoardScene : public BoardScene {
+protected:
+    NarrowBoardScene() : BoardScene(EngineOptions{.width = 1440, .height = 1080}) {}
+};
+
+TEST_F(NarrowBoardScene, AtFourToThreeTheBoardShrinksWithThePanels) {
+    Play("R G B / G B R / B R G / R G B / R Y Y", {.play = false});
+    // The cameras see the width of a 16:9 screen, 19.2 units, and the panels keep 280 and 50 of its 1920 pixels.
+    EXPECT_LT(glm::distance(ScreenPointOf({1, 2}), Vec2((1440 + 1440 * 230 / 1920) / 2.0f, 540)), 0.01f);
+    EXPECT_NEAR(ScreenPointOf({1, 2}).x - ScreenPointOf({0, 2}).x, 1.12f * 1440 / 19.2f, 0.01f);
 }
 
 TEST_F(BoardScene, ATapSelectsAndADragSwaps) {

@@ -71,7 +71,7 @@ template("GameView", node {
     with.GameView {
         fieldView = "#Field", gameBackground = "Background", uiAnimationContainer = "UIAnimations", templateProvider = "Flights", gameCamera = "Camera",
     },
-    node {"Camera", position = {0, 0, -10}, with.Camera {orthographicSize = 5.4, layers = {"Default"}, backgroundColor = c.midnight}, with.CameraBehaviour {camera = "."}},
+    node {"Camera", position = {0, 0, -10}, with.Camera {orthographicSize = 5.4, layers = {"Default"}, backgroundColor = c.midnight}, with.CameraBehaviour {camera = "."}, with.CameraWidthFitter {}},
     world.sprite {
         "Background", sprite = "/Gameplay/Backgrounds/0000_CalverinApartment", sortingLayer = "Gameplay - GameBg",
         with.FullScreenImage {spriteRenderer = ".", camera = "../Camera"},

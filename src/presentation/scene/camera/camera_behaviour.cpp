@@ -1,5 +1,6 @@
 #include "presentation/scene/camera/camera_behaviour.h"
 
+#include "app/engine/object_arg.h"
 #include "platform/scene/fields.h"
 
 namespace calverin {
@@ -33,6 +34,23 @@ Ray CameraBehaviour::ScreenPointToRay(const Vec3& point) const {
 
 Vec3 CameraBehaviour::WorldToScreenPoint(const Vec3& position) const {
     return _camera ? _camera->WorldToScreenPoint(position) : Vec3(0);
+}
+
+float CameraWidthFitter::FittedSize(float size, float aspect) {
+    return aspect > 0 && aspect < kReferenceAspect ? size * kReferenceAspect / aspect : size;
+}
+
+void CameraWidthFitter::OnAwake() {
+    _camera = RequireComponent<Camera>(this);
+    _size = _camera->orthographicSize();
+    Fit();
+}
+
+// Each frame, since the window may change its shape.
+void CameraWidthFitter::Fit() const {
+    if (const float size = FittedSize(_size, _camera->aspect()); size != _camera->orthographicSize()) {
+        _camera->setOrthographicSize(size);
+    }
 }
 
 Rect CameraExtension::GetWorldBounds(const ICameraDisplay& camera) {

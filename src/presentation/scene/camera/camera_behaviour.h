@@ -64,6 +64,25 @@ private:
     Ref<Camera> _camera;
 };
 
+/// Keeps the camera on its object seeing at least the width of a 16:9 view of the height that its template gives, so a
+/// narrower screen sees all of that width and more height, as the user interface does. Cameras that show one another's
+/// objects, such as the board's and the user interface's, must all have one.
+class CameraWidthFitter final : public EntityBehaviour {
+public:
+    static constexpr float kReferenceAspect = 16.0f / 9;
+
+    /// The orthographic size that it gives a camera of this aspect whose template size is `size`.
+    static float FittedSize(float size, float aspect);
+
+private:
+    void OnAwake() override;
+    void OnUpdate() override { Fit(); }
+    void Fit() const;
+
+    Ref<Camera> _camera;
+    float _size = 0;
+};
+
 namespace CameraExtension {
 /// The part of the world that the camera sees.
 Rect GetWorldBounds(const ICameraDisplay& camera);
