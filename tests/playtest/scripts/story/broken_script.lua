@@ -1,0 +1,72 @@
+-- A chapter script that loops for ever, eats memory, reaches for what the sandbox leaves out or passes wrong arguments
+-- gets an error with its file and line, and the save comes to no harm: once the script is put right, play goes on.
+
+local SCRIPT = "Streaming/Scripts/s01c00_new/script.txt"
+local STORY = [[
+function CreateChapter(f) return f.Chapter(1, 0, "s01c00_title", Cast(f), {Place(f, APARTMENT)}, {}) end
+function CreateInvestigation(f)
+    return f.Investigation(1, {
+        f.Mission(1, "s01c00_mission_1", {0}, {f.SimpleAction()}, 1),
+        f.Mission(2, "s01c00_mission_2", {1}, {f.SimpleAction()}, 1),
+    })
+end
+function CreateInteractiveEnvironment(f) return f.InteractiveEnvironment({StudyRemarks(f)}) end
+function PrepareLocation() GoTo(APARTMENT, function() Stage({CALVERIN, "Talk_1"}, {RUVORA, "Entrance"}) end) end
+function StartInvestigation() end
+function ApplyMission1Action0()
+    Walk(RUVORA, "Talk_2")
+    FAULT
+    ActionCompleted()
+end
+function ApplyMission2Action0() ActionCompleted() end
+]]
+local _, linesBefore = STORY:sub(1, STORY:find("FAULT")):gsub("\n", "")
+local PLACE = "script.lua:" .. (linesBefore + 1) .. ": "
+
+local faults = {
+    {"while true do end", "the script runs for too long"},
+    {"local s = 'clue' while true do s = s .. s end", "not enough memory"},
+    {"os.exit()", "attempt to index global 'os'"},
+    {"io.open('calverin.sqlite', 'w')", "attempt to index global 'io'"},
+    {"load('return 1')()", "attempt to call global 'load'"},
+    {"Delay()", "in Delay: number expected, got nil"},
+    {"Walk(RUVORA, 'Talk_1', 'fast')", "in Walk: number expected, got string"},
+}
+
+local function story(fault) return (STORY:gsub("FAULT", fault)) end
+local function completedActions() return Sql("SELECT count(*) FROM investigation_log WHERE logEntryType = 4") end
+
+local function arrive()
+    FollowStoryUntil(function() return State().idle and FindTappable("LivesPanel/Counter/Area") end, "the study")
+    Wait(1)
+end
+
+--- The failed action counts as started, so every later start plays it again, and meets the fault there.
+AllowError("Run investigation failed")
+AllowError("Mission action failed")
+for i, fault in ipairs(faults) do
+    local code, message = fault[1], fault[2]
+    Substitute(SCRIPT, story(code))
+    ExpectError(PLACE .. message)
+    if i == 1 then
+        PreparePlayer {stars = 5}
+        Launch()
+        arrive()
+        FollowStoryUntil(function() return not TryTap("NotebookButton") and TryTap("NotebookWindow/ActionButton") end, "the task")
+    else
+        Kill()
+        Launch()
+        arrive()
+    end
+    WaitUntil(function() return #Containing(LogLines(), PLACE .. message) > 0 end, code)
+    ExpectEqual({Story().missions, completedActions(), SavedPlayer().stars}, {{1}, "0", 4}, "the save after " .. code)
+end
+
+Kill()
+Substitute(SCRIPT, story(""))
+Launch()
+arrive()
+WaitUntil(function() return Story().missions[1] == 2 end, "the task that was put right to play")
+ExpectEqual(SavedPlayer().stars, 4, "the stars, paid once")
+DoMission()
+WaitUntil(function() return Story().chapter == 1 end, "the next chapter")

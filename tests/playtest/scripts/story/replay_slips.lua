@@ -1,0 +1,78 @@
+-- A slip inside `SetupLocation`, `Parallel` or `Sequence` costs live play only the rest of that function, and a restart
+-- rebuilds the scene that live play left: the replay logs the same slips and goes on. A move to a view that is no move
+-- point is rebuilt too.
+
+local STORY = [[
+function CreateChapter(f) return f.Chapter(1, 0, "s01c00_title", Cast(f), {Place(f, APARTMENT)}, {}) end
+function CreateInvestigation(f)
+    return f.Investigation(1, {
+        f.Mission(1, "s01c00_mission_1", {0}, {f.SimpleAction()}, 1),
+        f.Mission(2, "s01c00_mission_2", {1}, {f.SimpleAction()}, 1),
+    })
+end
+function CreateInteractiveEnvironment(f) return f.InteractiveEnvironment({StudyRemarks(f)}) end
+function PrepareLocation()
+    GoTo(APARTMENT, function()
+        SetTo(CALVERIN, "Talk_1")
+        SetTo(RUVORA, "Entrance")
+        MoveCamera("Centre", 0)
+        error("a slip in the setup")
+        Hide(CALVERIN)
+    end)
+end
+function StartInvestigation() end
+function ApplyMission1Action0()
+    Parallel(function()
+        Walk(RUVORA, "Talk_2")
+        SetState("Fireplace", "Lit")
+        error("a slip in a parallel")
+        Hide(RUVORA)
+    end)
+    Sequence(function()
+        MoveTo(CALVERIN, "Globe", 0.5)
+        local clue
+        clue.found = true
+    end)
+    ActionCompleted()
+end
+function ApplyMission2Action0() ActionCompleted() end
+]]
+
+local slips = {"a slip in the setup", "a slip in a parallel", "attempt to index local 'clue'"}
+for _, slip in ipairs(slips) do ExpectError(slip) end
+
+--- Where everything stands, to a hundredth of a unit; of a character only where it stands, and not the side it shows.
+local function scene()
+    local places = {}
+    for _, object in ipairs(SceneObjects()) do
+        if not object.path:find("Cloud") and not object.path:find("Emotion") and not object.path:find("^%a+Place/%a+/") then
+            places[object.path] = string.format("%.2f %.2f", object.x, object.y)
+        end
+    end
+    return places
+end
+
+local function settle()
+    FollowStoryUntil(function() return State().idle and FindTappable("LivesPanel/Counter/Area") end, "the study")
+    Wait(2)
+end
+
+Substitute("Streaming/Scripts/s01c00_new/script.txt", STORY)
+PreparePlayer {stars = 5}
+Launch()
+settle()
+FollowStoryUntil(function() return not TryTap("NotebookButton") and TryTap("NotebookWindow/ActionButton") end, "the task")
+WaitUntil(function() return Story().missions[1] == 2 end, "the task to be done")
+settle()
+local live = scene()
+ExpectEqual(live["CalverinPlace/Calverin"], live["Globe"], "where Calverin stands")
+Expect(live["Fireplace/Body/Lit"] and live["RuvoraPlace/Ruvora"], "the fire lit, and Ruvora, whom the slip did not hide")
+
+Kill()
+local linesBefore = #LogLines()
+Launch()
+settle()
+ExpectEqual(scene(), live, "the scene after a restart")
+local replayLog = table.concat(LogLines(), "\n", linesBefore + 1)
+for _, slip in ipairs(slips) do Expect(replayLog:find(slip, 1, true), "the replay to log " .. slip) end
+ExpectEqual(Story().missions, {2}, "the tasks")
