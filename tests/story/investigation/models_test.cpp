@@ -101,6 +101,8 @@ TEST_F(InvestigationModels, TheClockDecidesWhetherARestoredTimerStillRuns) {
         {MissionActionState::Started, 100, false, 500},
         {MissionActionState::Started, 601, true, 0},
         {MissionActionState::TimerCompleted, 100, true, 500},
+        // The clock has been put back since the start.
+        {MissionActionState::Started, -3000, false, 600},
     };
     for (const auto& [saved, startedSecondsAgo, isTimerCompleted, secondsLeft] : cases) {
         const Ref<IMissionAction> action = NewTimedAction();

@@ -155,6 +155,11 @@ void MissionAction::CheckRestorable(State state, DateTime timerStarted) const {
 void MissionAction::RestoreTimer(DateTime timerStarted) {
     const DateTime end = timerStarted + TimeSpan::FromSeconds(_totalTimerSeconds);
     _timer = _timerFactory.CreateCountDownTimerIfNotExpired(end, kActionTimerName);
+    if (_timer && _timer->valueSeconds() > _totalTimerSeconds) {
+        // The clock has been put back since the timer started, which must not make the action take longer.
+        DropTimer();
+        _timer = _timerFactory.CreateCountDownTimer(_totalTimerSeconds, kActionTimerName);
+    }
     if (!_timer) {
         _timer = _timerFactory.CreateCountDownTimer(0, kActionTimerName);
         _state = State::TimerCompleted;

@@ -1,5 +1,5 @@
--- Timed tasks run on across restarts, end whether the clock jumps while the game runs or while it is away, and a bought
--- speed-up ends one at once, for good and for one payment.
+-- Timed tasks run on across restarts, end whether the clock jumps while the game runs or while it is away, take no
+-- longer when the clock is put back, and a bought speed-up ends one at once, for good and for one payment.
 -- The first chapter has the pictures of the timer windows, and the study has the points of the markers of tasks 4 and 7.
 Substitute("Streaming/Scripts/s01c01_new/script.txt", [[
 function CreateChapter(f) return f.Chapter(1, 1, "s01c01_title", Cast(f), {Place(f, APARTMENT)}, {}) end
@@ -133,10 +133,13 @@ ExpectEqual({ruvora(), savedNumber("cash"), savedNumber("stars")}, {talk2, coins
 finishTask()
 ExpectEqual(Story().missions, {5}, "the task after the hurried one")
 
--- The third task's timer ends while the game is away; its end plays at the next start.
+-- The third task's timer takes no longer when the clock is put back, and it ends while the game is away; its end
+-- plays at the next start.
 startTask(5)
 ExpectEqual(savedNumber("stars"), 0, "the stars after the third start")
-restart(61)
+restart(-1800)
+expectLeft(45, 60, "with the clock put back half an hour")
+restart(1800 + 61)
 FollowStoryUntil(function() return ruvora() == talk3 and State().idle end, "the end that came while away")
 restart(5)
 ExpectEqual({ruvora(), savedNumber("stars"), savedNumber("cash")}, {talk3, 0, coins - price}, "the ended task, restarted")
