@@ -10,6 +10,11 @@ std::string ArrayText(const auto& values) {
     return values.empty() ? "null" : Concat("[", Join(values, ", "), "]");
 }
 
+/// The form of a list that may be missing: brackets, empty ones included, or "null".
+std::string ListText(const std::optional<std::vector<int>>& values) {
+    return values ? Concat("[", Join(*values, ", "), "]") : "null";
+}
+
 std::string TextOrNothing(const auto& value) {
     return value ? ToText(value) : "";
 }
@@ -50,7 +55,7 @@ TEXT_FORM(CollectedCoins, "CollectedCoins{level=", c.level, ", bonus=", c.bonus,
 TEXT_FORM(Color, "Color{", c.value, "}")
 TEXT_FORM(ColorProbability, "ColorProbability{", c.value, "}")
 TEXT_FORM(ComboActivateColor, "ComboActivateColor{", c.color, "}")
-TEXT_FORM(ComboMatch, "ComboMatch{elementIds=", ArrayText(c.elementIds), "}")
+TEXT_FORM(ComboMatch, "ComboMatch{elementIds=", ListText(c.elementIds), "}")
 TEXT_FORM(Conveyor, "Conveyor{", c.isClockwise, "}")
 TEXT_FORM(ConveyorCell, "ConveyorCell{", c.conveyorId, "}")
 TEXT_FORM(ConveyorNextPosition, "ConveyorNextPosition{", c.next, "}")

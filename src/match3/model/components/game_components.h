@@ -1,6 +1,7 @@
 // The records of the game context beyond the element data. Entities name one another by id; -1 is no entity.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "match3/model/animation_id.h"
@@ -90,9 +91,9 @@ struct ComboActivateColorComponent {
     ElementColor color = ElementColor::None;
 };
 
-/// The matched elements that formed a combo.
+/// The matched elements that formed a combo; a new component has no list at all.
 struct ComboMatchComponent {
-    std::vector<int> elementIds;
+    std::optional<std::vector<int>> elementIds;
 };
 
 /// On an entity of its own, made when two combos are swapped.

@@ -213,12 +213,13 @@ private:
                                                       .gameEntityIds = {GetId(combo)},
                                                       .useStandardLock = true,
                                                       .viewEntityIds = {GetId(*comboView)}});
-        CreateGameAnimation(_level.animation, AnimationId::Destroy, gathering, combo.comboMatch().elementIds);
+        CreateGameAnimation(_level.animation, AnimationId::Destroy, gathering,
+                            combo.comboMatch().elementIds.value_or(std::vector<int>{}));
     }
 
     MatchViews GetCollectedElements(const GameEntity& combo) {
         MatchViews views;
-        for (const int id : combo.comboMatch().elementIds) {
+        for (const int id : combo.comboMatch().elementIds.value_or(std::vector<int>{})) {
             GameEntity* element = _level.game.GetEntityWithId(id);
             if (!element || !element->isCollectAnimationIntent()) {
                 continue;
