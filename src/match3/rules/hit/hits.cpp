@@ -37,10 +37,13 @@ private:
             damage -= absorbed;
         }
         GameEntity* element = GetMainLayerElementAtPos(_game, cell);
-        if (damage > 0 && element && IsHurtBy(*element, sourceType)) {
+        if (damage > 0 && element && IsHurtBy(*element, sourceType) && CanTakeHit(*element)) {
             Book(*element, damage);
         }
     }
+
+    /// A rainbow or a key would keep a `Hit` that nothing ever takes from it.
+    static bool CanTakeHit(const GameEntity& element) { return element.hasHealth() || IsHittableCombo(&element); }
 
     static bool IsHurtBy(const GameEntity& element, HitSourceType sourceType) {
         if (sourceType == HitSourceType::None) {

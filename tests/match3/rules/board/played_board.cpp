@@ -72,6 +72,7 @@ void PlayedBoard::Settle() {
         Step();
         passesAtRest = game().isFieldIdle() ? passesAtRest + 1 : 0;
     }
+    ASSERT_EQ(_board.Count(GameMatcher::Hit), 0) << "a hit outlived its pass at " << _board.Text();
     ASSERT_EQ(_board.log.errors, std::vector<std::string>{});
     ASSERT_EQ(_board.log.warnings, std::vector<std::string>{});
 }
