@@ -10,6 +10,8 @@
 #include "match3/view/sound/gameplay_sound_factory.h"
 #include "platform/render/renderers/mesh_renderer.h"
 #include "presentation/scene/bezier/bezier_curve.h"
+#include "presentation/skeletal/followers/bone_follower.h"
+#include "support/pool/poolable_behaviour.h"
 
 namespace calverin {
 namespace {
@@ -59,6 +61,17 @@ TEST_F(BoardScene, EveryElementGetsAViewAndGivesItBack) {
     SavePicture("every-element");
     ExpectViewsOnTheirCells();
     EXPECT_GT(CountViewsInUse(), 76);
+    // The pool makes a view whole again through its poolable behaviour, and an effect's bone may carry any element.
+    for (const ViewEntity& viewEntity : contexts.view.GetGroup(AllOf(ViewMatcher::View, ViewMatcher::GameElement))) {
+        const SceneObject& view = *viewEntity.view().gameObject;
+        const GameEntity& element = *contexts.game.GetEntityWithId(viewEntity.gameElement().gameElementId);
+        EXPECT_TRUE(view.GetComponent<PoolableBehaviour>()) << view.name();
+        const Ref<SkeletalBoneFollower> follower = view.GetComponent<SkeletalBoneFollower>();
+        EXPECT_TRUE(follower && !follower->enabled()) << view.name();
+        if (element.hasHealth() || element.hasColor()) {
+            EXPECT_TRUE(viewEntity.hasGameElementView()) << view.name();
+        }
+    }
 
     StopLevel();
     EXPECT_EQ(CountViewsInUse(), 0);
