@@ -1,3 +1,5 @@
+#include <set>
+
 #include "match3/rules/board/played_board.h"
 
 namespace calverin {
@@ -35,6 +37,8 @@ TEST(BoardMatches, AMatchWithoutASwapLeavesItsComboInTheMiddleOrAtTheCrossing) {
         {"R R R R R", "..*.."},
         {"R r1 r1/R r1 r1/R R R", ".rr/.rr/@.."},
         {"r1 R r1/r1 R r1/R R R", "r.r/r.r/.@."},
+        {"r1 R r1/R R R/r1 R r1", "r.r/.../r@r"},
+        {"R r1 R/R R R/R r1 R", ".r./.!./.r."},
         {"R R R/R R R", ".../..."},
         {"R R/R R", "RR/RR"},
         {"R R G R R", "RRGRR"},
@@ -48,6 +52,19 @@ TEST(BoardMatches, AMatchWithoutASwapLeavesItsComboInTheMiddleOrAtTheCrossing) {
         board.Settle();
         EXPECT_EQ(board.Picture(), after) << text;
     }
+}
+
+TEST(BoardMatches, ACascadeLineOfFourLeavesItsComboOnEitherMiddleCellByChance) {
+    std::set<std::string> pictures;
+    for (int seed = 0; seed < 8; ++seed) {
+        PlayedBoard board("R R R R", {.refills = false, .searches = false, .seed = seed});
+        for (GameEntity& crystal : board.game().GetGroup(GameMatcher::Crystal)) {
+            MatchDemand(crystal);
+        }
+        board.Settle();
+        pictures.insert(board.Picture());
+    }
+    EXPECT_EQ(pictures, (std::set<std::string>{".|..", "..|."}));
 }
 
 TEST(BoardMatches, ARefusedSwapChangesNothingAndCostsNoMove) {
