@@ -78,7 +78,13 @@ TEST_F(Script, AHostileLineGetsAnErrorWithItsPlaceAndTheInterpreterGoesOn) {
 }
 
 TEST_F(Script, RefusesBadSyntaxAndCompiledCode) {
-    EXPECT_THROW(script->Run("if then", "story.lua"), ScriptSyntaxException);
+    try {
+        script->Run("Wait()\nif then", "story.lua");
+        ADD_FAILURE() << "no error";
+    } catch (const ScriptSyntaxException& error) {
+        EXPECT_THAT(error.message(), StartsWith("story.lua:2:"));
+    }
+    EXPECT_TRUE(heard.empty());
     EXPECT_THROW(script->Run("\x1bLuaR", "story.lua"), ScriptSyntaxException);
 }
 

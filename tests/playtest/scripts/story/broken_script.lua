@@ -6,7 +6,7 @@ local STORY = [[
 function CreateChapter(f) return f.Chapter(1, 0, "s01c00_title", Cast(f), {Place(f, APARTMENT)}, {}) end
 function CreateInvestigation(f)
     return f.Investigation(1, {
-        f.Mission(1, "s01c00_mission_1", {0}, {f.SimpleAction()}, 1),
+        MISSION,
         f.Mission(2, "s01c00_mission_2", {1}, {f.SimpleAction()}, 1),
     })
 end
@@ -20,8 +20,41 @@ function ApplyMission1Action0()
 end
 function ApplyMission2Action0() ActionCompleted() end
 ]]
-local _, linesBefore = STORY:sub(1, STORY:find("FAULT")):gsub("\n", "")
-local PLACE = "script.lua:" .. (linesBefore + 1) .. ": "
+local GOOD_MISSION = 'f.Mission(1, "s01c00_mission_1", {0}, {f.SimpleAction()}, 1)'
+
+--- The file and line of a placeholder of the story, as an error names them.
+local function placeOf(placeholder)
+    local _, linesBefore = STORY:sub(1, STORY:find(placeholder)):gsub("\n", "")
+    return "script.lua:" .. (linesBefore + 1) .. ": "
+end
+
+local function story(mission, fault) return (STORY:gsub("MISSION", mission):gsub("FAULT", fault)) end
+local function completedActions() return Sql("SELECT count(*) FROM investigation_log WHERE logEntryType = 4") end
+
+local function arrive()
+    FollowStoryUntil(function() return State().idle and FindTappable("LivesPanel/Counter/Area") end, "the study")
+    Wait(1)
+end
+
+PreparePlayer {stars = 5}
+
+--- A fault that the load of the chapter meets stops the start, and says so.
+local faultsOfData = {
+    {'f.Mission("first", "s01c00_mission_1", {0}, {f.SimpleAction()}, 1)', "in Mission: integer expected, got string"},
+    {'f.Mission(1 "s01c00_mission_1", {0}, {f.SimpleAction()}, 1)', "')' expected"},
+}
+AllowError("OnStartupCompleted failed")
+for _, fault in ipairs(faultsOfData) do
+    Substitute(SCRIPT, story(fault[1], ""))
+    ExpectError(placeOf("MISSION") .. fault[2])
+    Start()
+    WaitUntil(function() return State().application == "Ready" end, "the start to fail")
+    WaitFor("=" .. Localize("startup_failed_error_message"))
+    Kill()
+end
+ExpectEqual(Sql("SELECT count(*) FROM investigation_log"), "0", "the log after the faults of the chapter's data")
+
+local PLACE = placeOf("FAULT")
 
 local faults = {
     {"while true do end", "the script runs for too long"},
@@ -33,23 +66,14 @@ local faults = {
     {"Walk(RUVORA, 'Talk_1', 'fast')", "in Walk: number expected, got string"},
 }
 
-local function story(fault) return (STORY:gsub("FAULT", fault)) end
-local function completedActions() return Sql("SELECT count(*) FROM investigation_log WHERE logEntryType = 4") end
-
-local function arrive()
-    FollowStoryUntil(function() return State().idle and FindTappable("LivesPanel/Counter/Area") end, "the study")
-    Wait(1)
-end
-
 --- The failed action counts as started, so every later start plays it again, and meets the fault there.
 AllowError("Run investigation failed")
 AllowError("Mission action failed")
 for i, fault in ipairs(faults) do
     local code, message = fault[1], fault[2]
-    Substitute(SCRIPT, story(code))
+    Substitute(SCRIPT, story(GOOD_MISSION, code))
     ExpectError(PLACE .. message)
     if i == 1 then
-        PreparePlayer {stars = 5}
         Launch()
         arrive()
         FollowStoryUntil(function() return not TryTap("NotebookButton") and TryTap("NotebookWindow/ActionButton") end, "the task")
@@ -63,7 +87,7 @@ for i, fault in ipairs(faults) do
 end
 
 Kill()
-Substitute(SCRIPT, story(""))
+Substitute(SCRIPT, story(GOOD_MISSION, ""))
 Launch()
 arrive()
 WaitUntil(function() return Story().missions[1] == 2 end, "the task that was put right to play")
