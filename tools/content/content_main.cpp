@@ -1,6 +1,7 @@
 // The content compiler with the subcommands that need the game.
 #include <CLI/CLI.hpp>
 
+#include "base/format.h"
 #include "content/cli/command_line.h"
 #include "content/inspect/check.h"
 #include "content/inspect/level_checks.h"
@@ -38,7 +39,13 @@ void AddDumpCommand(CommandLine& commandLine) {
     const auto file = std::make_shared<Path>();
     CLI::App* dump = commandLine.app().add_subcommand("dump", "Print a level file as source");
     dump->add_option("file", *file, "The level file")->required();
-    dump->callback([file] { std::cout << PrintLevelText(SimpleBinaryFormatter::Deserialize(ReadFile(*file))); });
+    dump->callback([file] {
+        try {
+            std::cout << PrintLevelText(SimpleBinaryFormatter::Deserialize(ReadFile(*file)));
+        } catch (const FormatException& error) {
+            throw ContentError(Concat(file->string(), ": ", error.message()));
+        }
+    });
 }
 
 void AddPreviewCommand(CommandLine& commandLine) {
