@@ -21,6 +21,15 @@ std::string DescribeStep(const MissionStep& step) {
 
 }  // namespace
 
+bool InvestigationController::IsAvailable(const IMissionAction& action) const {
+    if (!_investigation || _investigation->state() != InvestigationState::InProgress) {
+        return false;
+    }
+    const Missions& missions = _investigation->GetAvailableMissions();
+    return std::any_of(missions.begin(), missions.end(),
+                       [&](const Ref<IMission>& mission) { return mission->currentAction().get() == &action; });
+}
+
 MissionStep InvestigationController::CheckAction(const Ref<IMissionAction>& action) const {
     Require(action, "action");
     RequireState(RequireInvestigation("There is no current investigation")->state() == InvestigationState::InProgress,
@@ -165,10 +174,14 @@ void InvestigationController::OnMouseClick(const MouseButtonAction& click) {
         ULog::Error("Error handle marker click. Action is null.");
         return;
     }
-    CheckAction(action);
-    if (!action->timer()) {
+    // A restart may have put a task that is under way behind the limit of tasks at a time: the casebook shows those
+    // that come first.
+    if (!action->timer() || !IsAvailable(*action)) {
         ExecuteTask(app().notebook.CreateShowWindow());
-    } else if (action->isTimerCompleted()) {
+        return;
+    }
+    CheckAction(action);
+    if (action->isTimerCompleted()) {
         CompleteAction(action);
     } else if (action->timer()->isRunning()) {
         OpenActionTimerWindow(action);

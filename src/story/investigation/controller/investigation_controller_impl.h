@@ -113,6 +113,8 @@ private:
     void PreloadNextChapterIfDue();
 
     // Actions and their timers.
+    /// The current action of an available mission.
+    bool IsAvailable(const IMissionAction& action) const;
     MissionStep CheckAction(const Ref<IMissionAction>& action) const;
     bool ReportSavedOrLogFailure(const TaskResult& result);
     void OnMissionActionDidComplete(const TaskResult& result);

@@ -1,5 +1,6 @@
 -- Two tasks at a time. A restart counts the tasks in their order, so a timed task that was under way may fall behind
--- the two that come before it; its timer still ends, and it ends as soon as the task is back in the casebook.
+-- the two that come before it. Its marker then opens the casebook, and its timer, which has ended meanwhile, ends the
+-- task's wait as soon as the task is back in the casebook.
 Substitute("Streaming/Scripts/s01c01_new/script.txt", [[
 function CreateChapter(f) return f.Chapter(1, 1, "s01c01_title", Cast(f), {Place(f, APARTMENT)}, {}) end
 function CreateInvestigation(f)
@@ -52,6 +53,11 @@ MoveClock(10)
 LaunchIntoStudy()
 FollowStoryUntilIdle()
 ExpectEqual(Story().missions, {2, 3}, "the tasks after the restart")
+-- Its marker still stands, and a tap on it is taken for a look at the casebook.
+Tap("mission_action_4_0")
+WaitForWindow("Notebook")
+Tap("NotebookWindow/Close")
+WaitUntil(function() return not State().window end, "the casebook to close")
 local before = ruvora()
 MoveClock(200)
 Wait(2)
