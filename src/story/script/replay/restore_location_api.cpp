@@ -52,12 +52,19 @@ void EmbeddedScriptRestoreLocationApi::SetTo(Text entityName, Text toPointUid) {
     }
 }
 
-void EmbeddedScriptRestoreLocationApi::MoveTo(Text entityName, Text pointUid, float /*timeSeconds*/) {
-    SetTo(entityName, pointUid);
+// Live play leaves out, and plays on after, a move with a negative time and the walk of a character that the chapter
+// lacks. A note of either would make every later restore fail, or place what live play never moved.
+
+void EmbeddedScriptRestoreLocationApi::MoveTo(Text entityName, Text pointUid, float timeSeconds) {
+    if (timeSeconds >= 0) {
+        SetTo(entityName, pointUid);
+    }
 }
 
 void EmbeddedScriptRestoreLocationApi::DoWalk(Text characterUid, Text toPointUid, ChosenAnimation, float, bool) {
-    SetTo(characterUid, toPointUid);
+    if (_characters.GetCharacter(characterUid)) {
+        SetTo(characterUid, toPointUid);
+    }
 }
 
 void EmbeddedScriptRestoreLocationApi::DoWalkToObject(Text, Text, ChosenAnimation, float, bool) {

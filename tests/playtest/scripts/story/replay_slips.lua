@@ -1,6 +1,6 @@
--- A slip inside `SetupLocation`, `Parallel` or `Sequence` costs live play only the rest of that function, and a restart
--- rebuilds the scene that live play left: the replay logs the same slips and goes on. A move to a view that is no move
--- point is rebuilt too.
+-- A slip inside `SetupLocation`, `Parallel` or `Sequence` costs live play only the rest of that function, and a call
+-- that live play leaves out costs only that call. A restart rebuilds the scene that live play left: the replay meets the
+-- same slips and goes on. A move to a view that is no move point is rebuilt too.
 
 local STORY = [[
 function CreateChapter(f) return f.Chapter(1, 0, "s01c00_title", Cast(f), {Place(f, APARTMENT)}, {}) end
@@ -24,6 +24,8 @@ function StartInvestigation() end
 function ApplyMission1Action0()
     Parallel(function()
         Walk(RUVORA, "Talk_2")
+        Walk("Ruvra", "Talk_3")
+        MoveTo(RUVORA, "Talk_3", -1)
         SetState("Fireplace", "Lit")
         error("a slip in a parallel")
         Hide(RUVORA)
@@ -40,6 +42,8 @@ function ApplyMission2Action0() ActionCompleted() end
 
 local slips = {"a slip in the setup", "a slip in a parallel", "attempt to index local 'clue'"}
 for _, slip in ipairs(slips) do ExpectError(slip) end
+ExpectError("Character Ruvra not found")
+ExpectError("timeSeconds less then zero")
 
 --- Where everything stands, to a hundredth of a unit; of a character only where it stands, and not the side it shows.
 local function scene()
