@@ -126,16 +126,21 @@ void EmbeddedScriptRestoreLocationApi::SetCustomizableLock(Text viewName, bool v
     }
 }
 
-void EmbeddedScriptRestoreLocationApi::CameraTo(Text entityName, float /*speedMultiply*/, float zoom,
+// As for moves, a camera move that live play refuses for its speed or time leaves no note.
+
+void EmbeddedScriptRestoreLocationApi::CameraTo(Text entityName, float speedMultiply, float zoom,
                                                 bool /*zoomWithEasing*/) {
-    if (IsNoted(entityName)) {
+    if (IsNoted(entityName) && speedMultiply > 0) {
         _visit.cameraPoint = entityName;
         _visit.cameraZoom = zoom;
     }
 }
 
-void EmbeddedScriptRestoreLocationApi::MoveCamera(Text entityName, float, float zoom, float, bool zoomWithEasing) {
-    CameraTo(entityName, 1, zoom, zoomWithEasing);
+void EmbeddedScriptRestoreLocationApi::MoveCamera(Text entityName, float timeSeconds, float zoom, float,
+                                                  bool zoomWithEasing) {
+    if (timeSeconds >= 0) {
+        CameraTo(entityName, 1, zoom, zoomWithEasing);
+    }
 }
 
 void EmbeddedScriptRestoreLocationApi::ZoomCamera(float zoom, float /*timeSeconds*/, bool /*useEasing*/) {

@@ -26,6 +26,8 @@ function ApplyMission1Action0()
         Walk(RUVORA, "Talk_2")
         Walk("Ruvra", "Talk_3")
         MoveTo(RUVORA, "Talk_3", -1)
+        CameraTo(CALVERIN, 0)
+        MoveCamera(CALVERIN, -1)
         SetState("Fireplace", "Lit")
         error("a slip in a parallel")
         Hide(RUVORA)
@@ -44,6 +46,8 @@ local slips = {"a slip in the setup", "a slip in a parallel", "attempt to index 
 for _, slip in ipairs(slips) do ExpectError(slip) end
 ExpectError("Character Ruvra not found")
 ExpectError("timeSeconds less then zero")
+ExpectError("speedMultiply less or equal zero")
+ExpectError("timeSeconds less than zero")
 
 --- Where everything stands, to a hundredth of a unit; of a character only where it stands, and not the side it shows.
 local function scene()
