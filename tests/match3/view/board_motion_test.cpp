@@ -1,11 +1,15 @@
 #include "game_harness/board_bot.h"
 #include "game_harness/board_scene_fixture.h"
+#include "match3/model/queries/animation_queries.h"
 #include "match3/model/queries/board_queries.h"
 #include "match3/model/queries/entity_queries.h"
 #include "match3/rules/base/booster_callbacks.h"
 #include "match3/view/animation/core/sorting_layers.h"
 #include "match3/view/animation/gameplay_animation_factory.h"
+#include "match3/view/animation/moves/conveyor_animated_view.h"
+#include "match3/view/factories/gameplay_view_factory.h"
 #include "match3/view/scene/field_view.h"
+#include "presentation/scene/elements/casket_tail.h"
 
 namespace calverin {
 namespace {
@@ -69,6 +73,14 @@ TEST_F(BoardMotion, ARefusedSwapGoesThereAndBackUnderLock) {
     ExpectEveryViewOnItsCell();
 }
 
+TEST_F(BoardMotion, ASwapEffectCutShortByTheLevelsEndGoesBackToThePool) {
+    Play(kOneMatch);
+    DragCell({0, 0}, {1, 0});
+    ASSERT_TRUE(StepUntil([this] { return !fieldView().animationContainer()->children().empty(); }, 0.2));
+    StopLevel();
+    EXPECT_EQ(CountViewsInUse(), 0);
+}
+
 TEST_F(BoardMotion, AfterAMatchTheColumnsFallOntoTheirCells) {
     Play(kOneMatch);
     const Ref<SceneObject> top = ViewAt({0, 0});
@@ -112,9 +124,44 @@ TEST_F(BoardMotion, AWaitEndsWithItsAnimationEvenBeforeItHasBegun) {
     }
 }
 
+TEST_F(BoardMotion, ACasketTailCutShortByTheLevelsEndGoesBackToThePool) {
+    Play(kOneMatch);
+    const Ref<SceneObject> crystal = ViewAt({4, 3});
+    CasketCrystalFlight flight{.oldElementView = ViewAt({3, 3}), .newElementView = crystal};
+    flight.fromPosition = fieldView().FieldPointToView(Position{0, 0});
+    flight.toPosition = fieldView().FieldPointToView(Position{4, 3});
+    CreateGameAnimation(contexts.animation, AnimationId::CasketReplace,
+                        Shared<IGameplayAnimationFactory>().CreateCasketCrystalReplaceElement(flight));
+    Step(3);
+    const auto findTail = [&crystal]() -> Ref<SceneObject> {
+        for (const Ref<SceneObject>& child : crystal->children()) {
+            if (child->GetComponent<ICasketTail>()) {
+                return child;
+            }
+        }
+        return nullptr;
+    };
+    const Ref<SceneObject> tail = findTail();
+    ASSERT_TRUE(tail);
+    EXPECT_FALSE(Shared<IGameplayViewFactory>().IsElementViewReleased(tail));
+
+    StopLevel();
+    EXPECT_TRUE(Shared<IGameplayViewFactory>().IsElementViewReleased(tail));
+    EXPECT_FALSE(findTail());
+}
+
 TEST_F(BoardMotion, ElementsFallThroughPortalsAndRideBelts) {
     Play("G Y B V _ / Y B V A G / R R G Y B / G Y R B V / V A B G A / portal 0,4 4,1 / belt clockwise 0,0 to 3,0");
     ExpectEveryViewOnItsCell();
+    std::vector<Ref<SceneObject>> edges;
+    for (const Ref<SceneObject>& belt : fieldView().structureContainer()->children()) {
+        for (const Ref<SceneObject>& child : belt->children()) {
+            if (child->GetComponent<IConveyorAnimatedView>()) {
+                edges.push_back(child);
+            }
+        }
+    }
+    EXPECT_EQ(edges.size(), 2U);
     for (int turn = 0; turn < 6; ++turn) {
         ASSERT_TRUE(Bot().PlayBestMove());
         Film(Concat("belt", turn), 4, 16);
@@ -123,6 +170,10 @@ TEST_F(BoardMotion, ElementsFallThroughPortalsAndRideBelts) {
     }
     StopLevel();
     EXPECT_EQ(CountViewsInUse(), 0);
+    for (const Ref<SceneObject>& edge : edges) {
+        EXPECT_TRUE(Shared<IGameplayViewFactory>().IsElementViewReleased(edge));
+        EXPECT_FALSE(edge->parent() && edge->parent()->GetComponent<IConveyorAnimatedView>());
+    }
 }
 
 TEST_F(BoardMotion, TheBotPlaysOnAndAnExitInMidMoveReturnsEveryView) {
