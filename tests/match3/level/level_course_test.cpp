@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game_harness/test_board.h"
@@ -43,6 +44,39 @@ TEST(GameStates, AnIntentFromTheWrongStateIsRefusedAndVictoryWinsARace) {
     EXPECT_TRUE(board.state.GetGroup(StateMatcher::OutOfMovesGameStateIntent).empty());
 }
 
+TEST(GameStates, AnIntentsDataMovesToTheStateUntilTheNextSwitchAndABoosterIntentNeedsItsBooster) {
+    TestBoard board(CourseBoard(""));
+    StateEntity& aimless = board.state.CreateEntity();
+    aimless.setBoosterActivatingGameStateIntent(true);
+    board.Step();
+    EXPECT_FALSE(aimless.isEnabled());
+    EXPECT_EQ(board.gameState(), GameState::Playing);
+    EXPECT_THAT(board.log.warnings,
+                testing::ElementsAre(testing::StartsWith("[GameStateSwitchSystem#Execute] An unexpected entity: ")));
+
+    StateEntity& aimed = board.state.CreateEntity();
+    aimed.AddActiveBooster(BoosterType::Hammer, false);
+    aimed.setBoosterActivatingGameStateIntent(true);
+    board.Step();
+    EXPECT_EQ(board.state.gameStateEntity()->activeBooster().type, BoosterType::Hammer);
+
+    board.running().activateBooster()->CancelBooster();
+    board.Step();
+    board.state.CreateEntity().setFailedGameStateIntent(true);
+    board.Step();
+    const StateEntity& holder = *board.state.gameStateEntity();
+    EXPECT_FALSE(holder.hasActiveBooster());
+    EXPECT_EQ(holder.gameState().current, GameState::Failed);
+    ASSERT_TRUE(board.events.finish);
+    EXPECT_EQ(board.events.finish->reason, FinishGameReason::Fail);
+
+    board.state.CreateEntity().setLeaveGameStateIntent(true);
+    board.Step();
+    EXPECT_EQ(board.gameState(), GameState::Leave);
+    EXPECT_TRUE(board.state.isGameplayPause());
+    EXPECT_EQ(board.log.errors, Lines{});
+}
+
 TEST(GameStates, ATutorialStepHoldsPlayAndTheFallBack) {
     TestBoard board(CourseBoard(""), {.play = false});
     board.state.ReplaceTutorial(true);
@@ -73,6 +107,24 @@ TEST(FeatureLocks, AFlagStaysUntilItsLastSourceIsGone) {
 
     board.game.GetGroup(GameMatcher::SpiderWeb).GetSingleEntity()->Destroy();
     EXPECT_FALSE(board.At({0, 0})->isMatchLocked());
+}
+
+TEST(FeatureLocks, TheFallWaitsWhileAnySourceOnEitherBoardOrStateHoldsIt) {
+    TestBoard board(CourseBoard(""));
+    GameEntity& element = *board.At({0, 0});
+    element.setFieldFallLock(true);
+    board.state.setAnimationFieldFallLock(true);
+    board.state.setShuffle(true);
+    element.setFieldFallLock(false);
+    board.state.setAnimationFieldFallLock(false);
+    EXPECT_TRUE(board.game.isFallLocked());
+    board.state.setShuffle(false);
+    EXPECT_FALSE(board.game.isFallLocked());
+
+    board.state.CreateEntity().setOutOfMovesGameStateIntent(true);
+    board.Step();
+    EXPECT_EQ(board.gameState(), GameState::OutOfMoves);
+    EXPECT_FALSE(board.game.isFallLocked());
 }
 
 TEST(FieldIdle, ComesAtTheSecondQuietCleanUpAndIsAnnouncedOnce) {
