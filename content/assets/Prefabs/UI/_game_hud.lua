@@ -5,8 +5,9 @@ local ui = require "kit.ui"
 
 local function art(name) return "Prefabs/UI/Level/" .. name end
 
---- The middle of the room left of the widest board, whatever the screen's proportions.
-local LEFT_SHARE, LEFT_OFFSET = 0.25, -208
+--- The middle of the room left of the widest board, whatever the screen's proportions: boards are centred at 0.56 of the
+--- width, and the widest reaches 696 to the left of that with its frame.
+local LEFT_SHARE, LEFT_OFFSET = 0.28, -348
 
 local gamePanel = ui.box {
     "GamePanel", fill = 0, active = false,
