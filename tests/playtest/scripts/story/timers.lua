@@ -113,10 +113,12 @@ FollowStoryUntil(function() return Story().missions[1] == 7 end, "the next task"
 FollowStoryUntilIdle()
 Expect(not FindTappable("mission_action_4_0"), "the marker of the finished task to take no taps")
 
--- The second task's timer is hurried with coins: it ends at once, and stays ended across a restart.
+-- The second task's timer, restored by a restart, is hurried with coins: it ends at once, and stays ended across a
+-- restart.
 startTask(7)
 ExpectEqual(ruvora(), talk3, "the scene after the second start")
-MoveClock(100)
+restart(50)
+MoveClock(50)
 Wait(1)
 local coins = savedNumber("cash")
 Tap("mission_action_7_0")
