@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "harness/test_files.h"
+#include "match3/level/file/level_schema.h"
 #include "match3/level/file/level_text.h"
 
 namespace calverin {
@@ -57,6 +58,30 @@ TEST(LevelFile, ReadsWhatItWritesAlsoUnderAMovedTypeName) {
     EXPECT_EQ(read.accumulativeBonus->activationCost, -40);
     EXPECT_EQ(FindRecord<SizeComponent>(read.elements[25].components)->height, 200);
     EXPECT_EQ(SimpleBinaryFormatter::Serialize(read), bytes);
+}
+
+TEST(LevelFile, MatchesMembersByNameAndLeavesTheMissingAtZero) {
+    using nrbf::Primitive;
+    using nrbf::Scalar;
+    const nrbf::Type number{.kind = nrbf::Type::Kind::Primitive, .primitive = Primitive::Int32};
+    nrbf::Graph graph;
+    graph.classes.push_back({.name = "Tolvo.Calverin.Game.Controller.Gameplay.Data.LevelData",
+                             .library = std::string(level_schema::kLibrary),
+                             .members = {{"movesCount", number}, {"addedLater", number}, {"level", number}}});
+    graph.root = graph.Add(
+        {.kind = nrbf::Node::Kind::Record,
+         .values = {Scalar{Primitive::Int32, 20}, Scalar{Primitive::Int32, 99}, Scalar{Primitive::Int32, 7}}});
+
+    const LevelData level = SimpleBinaryFormatter::Deserialize(nrbf::Write(graph));
+    EXPECT_EQ(level.level, 7);
+    EXPECT_EQ(level.movesCount, 20);
+    EXPECT_EQ(level.revision, 0);
+    EXPECT_TRUE(level.elements.empty());
+    EXPECT_FALSE(level.colorProbabilitySet);
+
+    graph.classes[0].members[2].type.primitive = Primitive::Int64;
+    graph.nodes[0].values[2] = Scalar{Primitive::Int64, 7};
+    EXPECT_THROW(SimpleBinaryFormatter::Deserialize(nrbf::Write(graph)), FormatException);
 }
 
 TEST(LevelFile, RefusesForeignClassesAndDamage) {
