@@ -43,7 +43,7 @@ TEXT_FORM(AnimationIntent, "AnimationIntent{", c.animationId, "}")
 TEXT_FORM(AnimationLink, "AnimationLink{", c.animationEntityId, "}")
 TEXT_FORM(AnyBonusCoinsListener, "AnyBonusCoinsListenerComponent")
 TEXT_FORM(AvailablePlayerAction, "AvailablePlayerAction{primaryTargetId=", c.primaryTargetId,
-          ", secondaryTargetId=", c.secondaryTargetId, ", matchedElementIds=", ArrayText(c.matchedElementIds), "}")
+          ", secondaryTargetId=", c.secondaryTargetId, ", matchedElementIds=", ListText(c.matchedElementIds), "}")
 TEXT_FORM(Barrier, "Barrier{blockAxis=", c.blockAxis, "}")
 TEXT_FORM(Bonus, "Bonus{", c.type, "}")
 TEXT_FORM(BonusCoins, "BonusCoins{coins=", c.coins, ", position=", c.position, "}")

@@ -1,6 +1,7 @@
 // The records of the state context: the state machine, moves, boosters, goals, and hits and actions on their way.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/object.h"
@@ -85,11 +86,11 @@ struct OutOfMovesComponent {
     OutOfMovesState state = OutOfMovesState::None;
 };
 
-/// The move that the search found. A combo to tap has `secondaryTargetId` -1 and no matched elements.
+/// The move that the search found. A combo to tap has `secondaryTargetId` -1 and no list of matched elements.
 struct AvailablePlayerActionComponent {
     int primaryTargetId = 0;
     int secondaryTargetId = 0;
-    std::vector<int> matchedElementIds;
+    std::optional<std::vector<int>> matchedElementIds;
 };
 
 struct PlayerActionFilterComponent {

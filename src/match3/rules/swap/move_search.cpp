@@ -177,7 +177,7 @@ void FindAvailablePlayerActionsFeature::OfferTapOrShuffle() {
     if (_tappableCombos.empty()) {
         _state.setShuffle(true);
     } else {
-        _state.SetAvailablePlayerAction({GetId(_tappableCombos.entities()[0]), -1, {}});
+        _state.SetAvailablePlayerAction({GetId(_tappableCombos.entities()[0]), -1, std::nullopt});
     }
 }
 

@@ -119,13 +119,15 @@ TEST(BoardSearch, FindsASwapOrElseAComboToTap) {
     const AvailablePlayerActionComponent move = swap.state().availablePlayerAction();
     EXPECT_EQ(move.primaryTargetId, GetId(*swap.At({0, 0})));
     EXPECT_EQ(move.secondaryTargetId, GetId(*swap.At({1, 0})));
-    EXPECT_EQ(move.matchedElementIds.size(), 2U);
+    ASSERT_TRUE(move.matchedElementIds);
+    EXPECT_EQ(move.matchedElementIds->size(), 2U);
     EXPECT_EQ(swap.Picture(), "RGRR");
     EXPECT_EQ(swap.game().turnCounter().turnCount, 0);
 
     PlayedBoard tap("G r1 @", {.refills = false});
     EXPECT_EQ(tap.state().availablePlayerAction().primaryTargetId, GetId(*tap.At({2, 0})));
     EXPECT_EQ(tap.state().availablePlayerAction().secondaryTargetId, -1);
+    EXPECT_FALSE(tap.state().availablePlayerAction().matchedElementIds);
 }
 
 TEST(BoardSearch, ABoardWithoutAMoveIsShuffledAndAHopelessOneFails) {

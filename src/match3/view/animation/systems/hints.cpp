@@ -80,7 +80,7 @@ private:
         const GameEntity* secondary = _level.game.GetEntityWithId(move.secondaryTargetId);
         SwapHint hint;
         hint.source = GetView(primary, _level.view);
-        for (const int id : move.matchedElementIds) {
+        for (const int id : move.matchedElementIds.value_or(std::vector<int>{})) {
             if (Ref<SceneObject> view = GetView(_level.game.GetEntityWithId(id), _level.view)) {
                 hint.matched.push_back(std::move(view));
             }
