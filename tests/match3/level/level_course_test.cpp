@@ -4,6 +4,7 @@
 #include "game_harness/test_board.h"
 #include "match3/level/gameplay_history.h"
 #include "match3/model/level/accumulative_bonus.h"
+#include "match3/model/level/goal.h"
 #include "match3/rules/base/booster_callbacks.h"
 #include "match3/rules/base/finish_callbacks.h"
 
@@ -142,6 +143,30 @@ TEST(FieldIdle, ComesAtTheSecondQuietCleanUpAndIsAnnouncedOnce) {
     EXPECT_EQ(board.events.idleNotices, notices);
     board.Step(50);
     EXPECT_EQ(board.events.idleNotices, notices + 1);
+}
+
+TEST(Goals, ACompletedGoalTakesItsMarksAwayWhileAGroupSharedWithAnOpenGoalStillMarksItsColour) {
+    const struct {
+        const char* secondGoal;
+        bool isCrystalGroupShared;
+    } cases[] = {{"collect 30 Blue Crystal", true}, {"collect 5 Crate", false}};
+    for (const auto& [secondGoal, isCrystalGroupShared] : cases) {
+        TestBoard board(CourseBoard(Concat("collect 3 Red Crystal / ", secondGoal)));
+        GameEntity& red = *board.At({0, 0});
+        GameEntity& blue = *board.At({3, 0});
+        ASSERT_TRUE(red.hasGoalElement());
+        EXPECT_EQ(red.goalElement().goalIndex, 0);
+        EXPECT_EQ(blue.hasGoalElement(), isCrystalGroupShared) << secondGoal;
+        EXPECT_FALSE(board.At({2, 0})->hasGoalElement());
+
+        board.level().params.goals()->at(0)->setCountRemaining(0);
+        EXPECT_FALSE(red.hasGoalElement());
+        blue.ReplaceColor(ElementColor::Red);
+        ASSERT_EQ(blue.hasGoalElement(), isCrystalGroupShared) << secondGoal;
+        if (isCrystalGroupShared) {
+            EXPECT_EQ(blue.goalElement().goalIndex, 0);
+        }
+    }
 }
 
 TEST(OutOfMoves, BoughtMovesResumePlayAndADeclinedOfferFailsTheLevel) {
