@@ -7,6 +7,7 @@
 #include "match3/view/animation/core/sorting_layers.h"
 #include "match3/view/animation/gameplay_animation_factory.h"
 #include "match3/view/animation/moves/conveyor_animated_view.h"
+#include "match3/view/animation/systems/conveyors.h"
 #include "match3/view/factories/gameplay_view_factory.h"
 #include "match3/view/scene/field_view.h"
 #include "presentation/scene/elements/casket_tail.h"
@@ -57,6 +58,23 @@ protected:
 
     LogCapture log;
 };
+
+TEST(ConveyorShapes, ACellsShapeFollowsItsTwoNeighboursWhicheverWayTheBeltRuns) {
+    const struct {
+        Position next;
+        Position prev;
+        ConveyorShape shape;
+    } cases[] = {
+        {{1, 2}, {3, 2}, ConveyorShape::Row},        {{2, 3}, {2, 1}, ConveyorShape::Column},
+        {{2, 1}, {3, 2}, ConveyorShape::AboveRight}, {{3, 2}, {2, 3}, ConveyorShape::BelowRight},
+        {{1, 2}, {2, 1}, ConveyorShape::AboveLeft},  {{2, 3}, {1, 2}, ConveyorShape::BelowLeft},
+        {{3, 3}, {1, 1}, ConveyorShape::None},
+    };
+    for (const auto& [next, prev, shape] : cases) {
+        EXPECT_EQ(GetStateByNeighborPositions({2, 2}, next, prev), shape) << ToText(next) << " " << ToText(prev);
+        EXPECT_EQ(GetStateByNeighborPositions({2, 2}, prev, next), shape) << ToText(next) << " " << ToText(prev);
+    }
+}
 
 TEST_F(BoardMotion, ARefusedSwapGoesThereAndBackUnderLock) {
     Play(kOneMatch);
