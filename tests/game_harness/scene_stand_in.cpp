@@ -8,6 +8,8 @@ namespace {
 
 /// A fall outlasts each of its steps, or an element would be matched in mid-air.
 constexpr int kFallPasses = 3;
+/// A bought combo arrives after the moves bought with it.
+constexpr int kBoughtComboPasses = 4;
 
 template <class E>
 ecs::Entities<E> TakeCollected(ecs::Collector& collector) {
@@ -30,7 +32,8 @@ SceneStandIn::SceneStandIn(const LevelScope& level)
       _swaps({level.game, {GameMatcher::SwapIntent}}),
       _moved({level.game, {GameMatcher::ChangePositionIntent}}),
       _boosterTargets({level.game, {GameMatcher::ApplyBoosterHammer, GameMatcher::ApplyBoosterExplosive}}),
-      _addedMoves({level.state, {StateMatcher::AddMoves}}) {
+      _addedMoves({level.state, {StateMatcher::AddMoves}}),
+      _replacements({level.state, {StateMatcher::ElementReplaced}}) {
     Add(LockAnimated(level.game, level.animation));
     Add(LockAnimated(level.state, level.animation));
 }
@@ -42,6 +45,7 @@ void SceneStandIn::Execute() {
     AnimateChangesOfPosition();
     AnimateBoosters();
     AnimateAddedMoves();
+    AnimateBoughtCombos();
     for (GameEntity& element : _level.game.GetGroup(GameMatcher::ShuffleAnimationIntent)) {
         element.RemoveShuffleAnimationIntent();
     }
@@ -56,7 +60,7 @@ void SceneStandIn::Execute() {
 }
 
 void SceneStandIn::Deactivate() {
-    for (ecs::Collector* collector : {&_swaps, &_moved, &_boosterTargets, &_addedMoves}) {
+    for (ecs::Collector* collector : {&_swaps, &_moved, &_boosterTargets, &_addedMoves, &_replacements}) {
         collector->Deactivate();
     }
 }
@@ -105,6 +109,14 @@ void SceneStandIn::AnimateAddedMoves() {
     for (StateEntity& request : TakeCollected<StateEntity>(_addedMoves)) {
         if (request.isEnabled() && !request.isDestroyed()) {
             Play(AnimationId::AddMoves, {}, {GetId(request)});
+        }
+    }
+}
+
+void SceneStandIn::AnimateBoughtCombos() {
+    for (StateEntity& request : TakeCollected<StateEntity>(_replacements)) {
+        if (request.hasAction() && request.action().type == ActionType::Bonus && request.hasSource()) {
+            Play(AnimationId::AddBonus, {request.source().entityId}, {}, kBoughtComboPasses);
         }
     }
 }

@@ -1,5 +1,5 @@
 // Takes the place of the view and animation systems in tests of the rules. It answers the requests that the rules wait
-// on (falls, swaps, moves along a belt, boosters, extra moves) with locks that end a pass or two later.
+// on (falls, swaps, moves along a belt, boosters, extra moves, bought combos) with locks that end a pass or two later.
 #pragma once
 
 #include <vector>
@@ -27,6 +27,7 @@ private:
     void AnimateChangesOfPosition();
     void AnimateBoosters();
     void AnimateAddedMoves();
+    void AnimateBoughtCombos();
     void Play(AnimationId id, std::vector<int> gameEntityIds, std::vector<int> stateEntityIds = {}, int passes = 1);
 
     const LevelScope& _level;
@@ -34,6 +35,7 @@ private:
     ecs::Collector _moved;
     ecs::Collector _boosterTargets;
     ecs::Collector _addedMoves;
+    ecs::Collector _replacements;
     std::vector<Playing> _playing;
 };
 

@@ -155,11 +155,15 @@ bool TestBoard::UseBooster(BoosterType type, Position cell) {
 }
 
 void TestBoard::CloseOffer(int boughtMoves) {
+    AnswerOffer(boughtMoves);
+    Settle();
+}
+
+void TestBoard::AnswerOffer(int boughtMoves) {
     if (boughtMoves > 0) {
         state.CreateEntity().AddAdditionalMoves(boughtMoves);
     }
     _surroundings->offerWindow->Succeed();
-    Settle();
 }
 
 void TestBoard::FailOffer() {

@@ -85,6 +85,8 @@ public:
 
     /// Closes the add-moves window, after buying that many moves, or makes it fail.
     void CloseOffer(int boughtMoves = 0);
+    /// The same, but leaves the board in motion.
+    void AnswerOffer(int boughtMoves = 0);
     void FailOffer();
 
     GameState gameState() const { return state.gameState().current; }

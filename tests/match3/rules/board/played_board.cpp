@@ -31,6 +31,10 @@ std::string DescribeBusy(ecs::Context<E>& context) {
     return text;
 }
 
+auto EndsWith(std::string_view end) {
+    return [end](std::string_view line) { return line.ends_with(end); };
+}
+
 }  // namespace
 
 PlayedBoard::PlayedBoard(std::string_view text, PlayOptions options) : _board(text, BoardOptionsOf(options)) {
@@ -73,6 +77,8 @@ void PlayedBoard::Settle() {
         passesAtRest = game().isFieldIdle() ? passesAtRest + 1 : 0;
     }
     ASSERT_EQ(_board.Count(GameMatcher::Hit), 0) << "a hit outlived its pass at " << _board.Text();
+    // A test board has no level-complete window.
+    std::erase_if(_board.log.warnings, EndsWith("] Required level complete view not found."));
     ASSERT_EQ(_board.log.errors, std::vector<std::string>{});
     ASSERT_EQ(_board.log.warnings, std::vector<std::string>{});
 }
@@ -98,6 +104,16 @@ void PlayedBoard::Swap(Position from, Position to) {
 void PlayedBoard::SetOff(Position combo) {
     Tap(combo);
     Tap(combo);
+}
+
+void PlayedBoard::CloseOffer(int boughtMoves, const std::vector<ComboType>& boughtCombos) {
+    for (const ComboType type : boughtCombos) {
+        StateEntity& bonus = state().CreateEntity();
+        bonus.AddBonus(type);
+        bonus.AddAction({ActionType::Bonus, -1});
+    }
+    _board.AnswerOffer(boughtMoves);
+    Settle();
 }
 
 void PlayedBoard::TakeBooster(BoosterType type) {

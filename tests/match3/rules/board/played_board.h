@@ -45,6 +45,8 @@ public:
     void Swap(Position from, Position to);
     void SetOff(Position combo);
     void TakeBooster(BoosterType type);
+    /// Buys these, or nothing, in the add-moves window.
+    void CloseOffer(int boughtMoves, const std::vector<ComboType>& boughtCombos);
 
 private:
     TestBoard _board;

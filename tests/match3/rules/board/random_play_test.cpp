@@ -17,14 +17,26 @@ constexpr const char* kEveryElement =
     "statuette 0,5 2x1 Left\nportal 0,7 7,0\nbelt clockwise 1,3 to 5,3\ncolors 25 25 25 25 0 0\nbonus Dynamite 6";
 
 /// Mostly the move that the search found; now and then a booster, or any swap while the board is still moving.
-std::string PlayAtRandom(int seed, int moves) {
-    PlayedBoard board(kEveryElement, {.seed = seed});
+/// When the moves run out, more are bought now and then, with combos or without.
+std::string PlayAtRandom(int seed, int moves, std::string_view settings = "") {
+    PlayedBoard board(Concat(kEveryElement, settings), {.seed = seed});
     RandomGenerator player(seed);
     const auto anyCell = [&] { return Position{player.Next(8), player.Next(8)}; };
     const auto cellOf = [&](int id) { return Require(board.game().GetEntityWithId(id), "element")->position().value; };
 
-    for (int move = 0; move < moves && board.gameState() == GameState::Playing && !testing::Test::HasFailure();
-         ++move) {
+    std::size_t offersAnswered = 0;
+    for (int move = 0; move < moves && !testing::Test::HasFailure(); ++move) {
+        if (board.gameState() == GameState::OutOfMoves) {
+            EXPECT_EQ(board.events().offers.size(), offersAnswered + 1);
+            ++offersAnswered;
+            const int bought = player.Next(3);
+            board.CloseOffer(bought == 0 ? 0 : 2,
+                             bought == 2 ? std::vector{ComboType::Bomb, ComboType::Rainbow} : std::vector<ComboType>{});
+            continue;
+        }
+        if (board.gameState() != GameState::Playing) {
+            break;
+        }
         const AvailablePlayerActionComponent hint = board.state().availablePlayerAction();
         if (player.Next(6) == 0) {
             board.TakeBooster(player.NextFlag() ? BoosterType::Hammer : BoosterType::Explosive);
@@ -55,6 +67,14 @@ TEST(BoardRandomPlay, NeverErrsStallsOrDoublesACell) {
     for (int seed = first; seed < first + kGames && !HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
         PlayAtRandom(seed, 25);
+    }
+}
+
+TEST(BoardRandomPlay, RunsOutOfMovesOrWinsWithoutErrorsOrStalls) {
+    const int first = GTEST_FLAG_GET(random_seed) * kGames;
+    for (int seed = first; seed < first + kGames && !HasFailure(); ++seed) {
+        SCOPED_TRACE(seed);
+        PlayAtRandom(seed, 40, "\nmoves 4\ncollect 20 Green Crystal");
     }
 }
 
