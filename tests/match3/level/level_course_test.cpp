@@ -7,6 +7,7 @@
 #include "match3/model/level/goal.h"
 #include "match3/rules/base/booster_callbacks.h"
 #include "match3/rules/base/finish_callbacks.h"
+#include "match3/rules/hit/hits.h"
 
 namespace calverin {
 namespace {
@@ -295,6 +296,40 @@ TEST(AccumulativeBonus, ARequestThatFindsNoCrystalStallsNothing) {
     board.state.CreateEntity().setGoalsCompletedGameStateIntent(true);
     EXPECT_TRUE(board.Settle());
     EXPECT_EQ(board.gameState(), GameState::Finished);
+}
+
+/// Stands in for a clean-up that has nothing to do on a still board, counts the passes and fails the first.
+class FailingOnce final : public ecs::System {
+public:
+    void Execute() override {
+        if (++executes == 1) {
+            throw InvalidOperationException("the first pass");
+        }
+    }
+    void Cleanup() override { ++cleanups; }
+
+    int executes = 0;
+    int cleanups = 0;
+};
+
+TEST(Passes, AFailedStepEndsOnlyItsPhaseAndABoardWithoutViewsRunsTenPassesAFrame) {
+    const auto probe = Make<FailingOnce>();
+    TestBoard board(
+        CourseBoard(""),
+        {.play = false,
+         .replacements = {{typeid(HitAppliedCleanupSystem), [probe](const LevelScope&) { return probe; }}}});
+    board.Step();
+    EXPECT_EQ(board.log.errors, Lines{"Exception while execute systems: InvalidOperationException: the first pass"});
+    EXPECT_EQ(probe->cleanups, 1);
+    board.Step();
+    EXPECT_EQ(std::pair(probe->executes, probe->cleanups), std::pair(2, 2));
+
+    board.contexts.view.setNonVisual(true);
+    board.Step();
+    EXPECT_EQ(probe->executes, 3);
+    board.contexts.animation.setNonVisual(true);
+    board.Step();
+    EXPECT_EQ(std::pair(probe->executes, probe->cleanups), std::pair(13, 13));
 }
 
 TEST(GameplayHistory, StampsEachActionWithItsFrame) {
