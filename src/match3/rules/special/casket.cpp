@@ -61,8 +61,8 @@ CancelCasketSelectTargetSystem::CancelCasketSelectTargetSystem(const LevelScope&
 void CancelCasketSelectTargetSystem::React(StateEntity& request) {
     if (GameEntity* crystal = _game.GetEntityWithId(request.source().entityId)) {
         crystal->setDestroyed(true);
-        request.setDestroyed(true);
     }
+    request.setDestroyed(true);
 }
 
 }  // namespace calverin

@@ -39,9 +39,14 @@ TEST(BoardGravity, RandomCellsStartWithoutAMatch) {
     }
 }
 
-TEST(BoardElements, AKeyLeavesAtTheLowestCellOfItsColumn) {
-    PlayedBoard board("k k/o r1/_ o", kStillBoard);
-    EXPECT_EQ(board.Picture(), ".k/.r/_.");
+TEST(BoardElements, AKeyLeavesAtTheLowestCellOfItsColumnUnlessThatLeadsOnThroughAPortal) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"k k/o r1/_ o", ".k/.r/_."},
+        {"k r1/o r1\nportal 0,1 1,0", ".r/kr"},
+    };
+    for (const auto& [text, after] : cases) {
+        EXPECT_EQ(PlayedBoard(text, kStillBoard).Picture(), after) << text;
+    }
 }
 
 TEST(BoardElements, AStatuetteIsFreedByItsLastGlass) {
@@ -65,12 +70,64 @@ TEST(BoardElements, AnEmptiedCasketRecoloursWhatItCanAndRecovers) {
     EXPECT_EQ(board.game().GetGroup(GameMatcher::Crystal).count(), 4);
 }
 
+TEST(BoardElements, ACasketsRequestWithoutACrystalToRecolourIsDroppedEvenIfItsOwnIsGone) {
+    PlayedBoard board("sR4 r1", kStillBoard);
+    StateEntity& request = board.state().CreateEntity();
+    request.AddAction({ActionType::CasketCrystalGenerate, GetId(*board.At({0, 0}))});
+    request.AddSelectTarget(SelectTargetType::Default);
+    request.AddSource(999);
+    request.setFieldIdleAffect(true);
+    board.Settle();
+    EXPECT_TRUE(board.game().isFieldIdle());
+}
+
+TEST(BoardElements, ABeltCarriesOnlyWhatStandsOnItsPlates) {
+    const struct {
+        const char* board;
+        int combo;
+        const char* after;
+    } cases[] = {
+        {"R o B |\nbelt clockwise 0,0 to 2,0", 3, "BR.."},
+        {"R G B Y |\nbelt clockwise 0,0 to 2,0", 4, "BRGY."},
+        {"R G | B\nbelt clockwise 0,0 1,0", 2, "GR.B"},
+    };
+    for (const auto& [text, combo, after] : cases) {
+        PlayedBoard board(text, kStillBoard);
+        board.SetOff({combo, 0});
+        EXPECT_EQ(board.Picture(), after) << text;
+    }
+}
+
+TEST(BoardElements, ABeltStandsStillOnceTheGoalsAreMet) {
+    PlayedBoard board("G G R G B Y\nbelt clockwise 4,0 5,0\nno-finale\ncollect 3 Green Crystal", kStillBoard);
+    board.Swap({2, 0}, {3, 0});
+    EXPECT_EQ(board.gameState(), GameState::Finished);
+    EXPECT_EQ(board.Picture(), "...RBY");
+}
+
 TEST(BoardElements, ABeltMovesOneCellAfterEachTurn) {
     PlayedBoard board("R Gi1 B |\nbelt clockwise 0,0 to 2,0", kStillBoard);
     board.SetOff({3, 0});
     EXPECT_EQ(board.Picture(), "BRG.");
     EXPECT_TRUE(GetCoverElementAtPos(board.game(), {2, 0}));
     EXPECT_FALSE(board.state().isConveyorActive());
+}
+
+TEST(BoardReplacements, BoughtCombosTakeCrystalsThatNoGoalWantsAndTheRestWait) {
+    PlayedBoard board("R G R B R\ncollect 9 Red Crystal", kStillBoard);
+    for (const ComboType type : {ComboType::Bomb, ComboType::Rainbow, ComboType::Line}) {
+        StateEntity& bonus = board.state().CreateEntity();
+        bonus.AddBonus(type);
+        bonus.AddAction({ActionType::Bonus, -1});
+    }
+    board.Settle();
+    std::string picture = board.Picture();
+    EXPECT_EQ(Concat(picture[0], picture[2], picture[4]), "RRR");
+    std::string placed{picture[1], picture[3]};
+    std::sort(placed.begin(), placed.end());
+    EXPECT_EQ(placed, "*@") << picture;
+    EXPECT_EQ(board.state().GetGroup(StateMatcher::Bonus).count(), 1);
+    EXPECT_TRUE(board.game().isFieldIdle());
 }
 
 }  // namespace
