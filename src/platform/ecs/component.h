@@ -49,6 +49,10 @@ private:
 /// Roles that several components share, one bit each, so that a rule finds them all with one test.
 using Markers = std::uint32_t;
 
+/// The one role that the runtime knows of: a record that may be written where it is stored, with no event. Such a
+/// component can have no index, which would fall out of step with the stored value.
+inline constexpr Markers kWrittenInPlace = Markers{1} << 31;
+
 /// One row of a context's component table. A flag has no record: its size is zero and it has no functions.
 struct ComponentType {
     std::string_view name;

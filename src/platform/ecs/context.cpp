@@ -205,6 +205,10 @@ const EntityIndex& ContextCore::AddEntityIndex(int component, EntityIndex index)
         throw ContextException(fmt::format("Cannot index {} of {}!", _types[component].name, _name),
                                "A component has one index, added before the first entity.");
     }
+    if ((_types[component].markers & kWrittenInPlace) != 0) {
+        throw ContextException(fmt::format("Cannot index {} of {}!", _types[component].name, _name),
+                               "A record that is written in place would leave its index behind.");
+    }
     slot = std::make_unique<EntityIndex>(std::move(index));
     return *slot;
 }

@@ -110,6 +110,29 @@ TEST(Contexts, LookupsFollowEveryChangeUntilTheReset) {
     EXPECT_TRUE(game.GetEntitiesWithPosition({2, -1}).empty());
 }
 
+template <class E>
+concept WritableInPlace = requires(E& entity) {
+    entity.idInPlace();
+}
+|| requires(E& entity) {
+    entity.positionInPlace();
+}
+|| requires(E& entity) {
+    entity.statuetteInPlace();
+}
+|| requires(E& entity) {
+    entity.radialExplosionAnimationParamInPlace();
+};
+
+// An indexed record changed where it is stored would leave its entity filed under the old key.
+static_assert(!WritableInPlace<GameEntity> && !WritableInPlace<StateEntity> && !WritableInPlace<ViewEntity> &&
+              !WritableInPlace<AnimationEntity>);
+static_assert(requires(GameEntity & game, StateEntity& state) {
+    game.matchIdInPlace();
+    game.fallingPathInPlace();
+    state.activeBoosterInPlace();
+});
+
 TEST(Contexts, AWriteInPlaceRaisesNothing) {
     GameContext game;
     GameEntity& data = game.CreateEntity();

@@ -236,6 +236,18 @@ TEST_F(EntityRuntime, APrimaryIndexRefusesATakenKeyAndChangesNothing) {
     EXPECT_EQ(index.GetEntity(3), &two);
 }
 
+TEST(EntityIndexes, ARecordWrittenInPlaceCannotBeIndexed) {
+    static constexpr ComponentType kLoose[] = {ComponentType::Of<Label>("Label", kWrittenInPlace)};
+    class Loose final : public Context<Thing> {
+    public:
+        Loose() : Context("Loose", kLoose) {}
+        void Index() {
+            AddEntityIndex(0, {"Label", EntityIndex::Kind::Multiple, [](const void*) { return 0L; }});
+        }
+    } loose;
+    EXPECT_THROW(loose.Index(), ContextException);
+}
+
 TEST_F(EntityRuntime, AReactiveSystemGetsEachEntityOnceInTheOrderFirstCollected) {
     Thing& early = things.Create("a");
     Thing& destroyed = things.Create("b");

@@ -3,8 +3,9 @@
 //   portal()  hasPortal()  AddPortal(type, target)  ReplacePortal(type, target)  RemovePortal()
 //   isCrystal()  setCrystal(value)
 //
-// and, for changes that no group, collector or index should see, `portalInPlace()`. `Add` and `Replace` take every
-// field in order, or a braced record. For a unique record `Field` and a unique flag `Shuffle` the context also gets
+// and, only where the row is marked `ecs::kWrittenInPlace`, `portalInPlace()` for a change that no group or collector
+// sees. `Add` and `Replace` take every field in order, or a braced record. For a unique record `Field` and a unique
+// flag `Shuffle` the context also gets
 //
 //   fieldEntity()  field()  hasField()  SetField(width, height)  ReplaceField(width, height)  RemoveField()
 //   shuffleEntity()  isShuffle()  setShuffle(value)
@@ -35,12 +36,9 @@
         SetFlag(ComponentId::Name, value); \
     }
 
-#define CALVERIN_ENTITY_DATA(Name, name, ...)                                   \
+#define CALVERIN_ENTITY_RECORD(Name, name)                                      \
     ecs::RecordView<Name##Component> name() const {                             \
         return *static_cast<const Name##Component*>(Stored(ComponentId::Name)); \
-    }                                                                           \
-    Name##Component& name##InPlace() {                                          \
-        return *static_cast<Name##Component*>(Stored(ComponentId::Name));       \
     }                                                                           \
     bool has##Name() const {                                                    \
         return Has(ComponentId::Name);                                          \
@@ -57,8 +55,18 @@
     CALVERIN_FROM_FIELDS(Add, Name)                                             \
     CALVERIN_FROM_FIELDS(Replace, Name)
 
+// Only a row marked `ecs::kWrittenInPlace` gets `nameInPlace()`, and the runtime refuses to index such a component.
+#define CALVERIN_ENTITY_DATA(Name, name, ...)                                          \
+    CALVERIN_ENTITY_RECORD(Name, name)                                                 \
+    template <bool kInPlace = (ecs::Markers{__VA_ARGS__} & ecs::kWrittenInPlace) != 0> \
+    requires kInPlace Name##Component& name##InPlace() {                               \
+        return *static_cast<Name##Component*>(Stored(ComponentId::Name));              \
+    }
+
+#define CALVERIN_ENTITY_UNIQUE_DATA(Name, name, ...) CALVERIN_ENTITY_RECORD(Name, name)
+
 #define CALVERIN_ENTITY_ACCESSORS(TABLE) \
-    TABLE(CALVERIN_ENTITY_FLAG, CALVERIN_ENTITY_DATA, CALVERIN_ENTITY_FLAG, CALVERIN_ENTITY_DATA)
+    TABLE(CALVERIN_ENTITY_FLAG, CALVERIN_ENTITY_DATA, CALVERIN_ENTITY_FLAG, CALVERIN_ENTITY_UNIQUE_DATA)
 
 #define CALVERIN_CONTEXT_NOTHING(...)
 

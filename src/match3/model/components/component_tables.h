@@ -7,7 +7,8 @@
 //
 // A name ending in Intent is a request that the system serving it removes; one ending in Lock is a source of locks; one
 // ending in Locked is written by the lock rules alone. The order is that in which a destroyed entity loses its
-// components, which the rules can observe.
+// components, which the rules can observe. A record marked `ecs::kWrittenInPlace` may change with no event, and
+// so can have no index.
 #pragma once
 
 // clang-format off
@@ -73,7 +74,7 @@
     FLAG(FallableLocked) \
     DATA(FallFadeAnimateIntent, fallFadeAnimateIntent) \
     FLAG(Falling) \
-    DATA(FallingPath, fallingPath, IAffectFieldComponent) \
+    DATA(FallingPath, fallingPath, IAffectFieldComponent | ecs::kWrittenInPlace) \
     UNIQUE_FLAG(FallLocked, fallLocked) \
     FLAG(Space) \
     FLAG(Follower) \
@@ -101,7 +102,7 @@
     FLAG(MatchDemand) \
     DATA(MatchedCombo, matchedCombo) \
     DATA(Matched, matched) \
-    DATA(MatchId, matchId) \
+    DATA(MatchId, matchId, ecs::kWrittenInPlace) \
     FLAG(MatchLockBlock) \
     FLAG(MatchLocked) \
     FLAG(RestoreMatchDemand) \
@@ -167,7 +168,7 @@
     DATA(Action, action) \
     UNIQUE_DATA(AvailablePlayerAction, availablePlayerAction, "StateFeature.") \
     DATA(Bonus, bonus) \
-    DATA(ActiveBooster, activeBooster, IGameStateDataComponent) \
+    DATA(ActiveBooster, activeBooster, IGameStateDataComponent | ecs::kWrittenInPlace) \
     UNIQUE_DATA(ActiveBoosterCounter, activeBoosterCounter, "StateFeature.Booster.") \
     UNIQUE_DATA(PassiveBoosterBombs, passiveBoosterBombs, "StateFeature.Booster.", IPassiveBoosterComponent) \
     UNIQUE_DATA(PassiveBoosterMoves, passiveBoosterMoves, "StateFeature.Booster.", IPassiveBoosterComponent) \
