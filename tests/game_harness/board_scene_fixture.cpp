@@ -26,6 +26,7 @@
 #include "presentation/scene/camera/camera_behaviour.h"
 #include "presentation/view_bindings.h"
 #include "support/pool/game_object_pool.h"
+#include "support/prefab/prefab_component.h"
 #include "support/prefab/prefab_controller.h"
 #include "support/random/random_generator.h"
 #include "ui/framework/controls/trigger.h"
@@ -180,6 +181,24 @@ int BoardSceneFixture::CountViewsInUse() const {
         count += static_cast<int>(parent->children().size());
     }
     return count;
+}
+
+std::vector<std::string> BoardSceneFixture::PooledViewsOut() {
+    const IGameObjectPool& pool = Shared<IGameObjectPool>();
+    std::vector<std::string> out;
+    const auto visit = [&](const auto& self, const Ref<SceneObject>& object) -> void {
+        const Ref<PrefabComponent> link = object->GetComponent<PrefabComponent>();
+        if (!object->isDestroyed() && link && link->asset() && !pool.CheckRelease(object)) {
+            out.push_back(Concat(object->name(), " under ", object->parent() ? object->parent()->name() : "nothing"));
+        }
+        for (const Ref<SceneObject>& child : object->children()) {
+            self(self, child);
+        }
+    };
+    for (const Ref<SceneObject>& root : scene().roots()) {
+        visit(visit, root);
+    }
+    return out;
 }
 
 }  // namespace calverin

@@ -44,6 +44,8 @@ protected:
     Ref<SceneObject> ViewAt(Position cell);
     /// The views under the field that have not gone back to the pool.
     int CountViewsInUse() const;
+    /// Names the objects anywhere in the scene that came from the board's pool and are not idle in it.
+    std::vector<std::string> PooledViewsOut();
 
     RunningBoard& running() { return *_board; }
     GameState gameState() const { return contexts.state.gameState().current; }

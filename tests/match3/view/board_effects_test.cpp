@@ -1,3 +1,7 @@
+#include <charconv>
+#include <cstdlib>
+#include <random>
+
 #include "game_harness/board_bot.h"
 #include "game_harness/board_panels.h"
 #include "game_harness/board_scene_fixture.h"
@@ -6,6 +10,7 @@
 #include "match3/model/queries/state_queries.h"
 #include "match3/rules/base/booster_callbacks.h"
 #include "match3/rules/base/finish_callbacks.h"
+#include "match3/rules/booster/booster_choice.h"
 #include "match3/view/effects/systems/explosions.h"
 #include "match3/view/scene/field_view.h"
 #include "match3/view/scene/game_view.h"
@@ -26,6 +31,13 @@ constexpr std::string_view kCrowdedLevel =
     "moves 14 / colors 20 20 20 20 20 0 / bonus Dynamite 4 / collect 25 Red Crystal / collect 1 Statuette / "
     ". . k . . u . . . / . . . . . . . .w2 . / . .h2 . - @ . . . . / . . .i2 . . . . sR4 . / . . . ! * . . . . / "
     "c2 . . . . . . . r2 / . . .g1 .g1 . . | . . / statuette 2,6 2x1 Left";
+
+/// The other elements, with holes, an empty cell, barriers, a belt and a portal.
+constexpr std::string_view kEveryElementLevel =
+    "moves 6 / colors 20 20 20 20 20 0 / bonus Rainbow 4 / collect 30 Green Crystal / collect 1 Key / "
+    "_ . k . . u . . _ / . .w1 . .w4 . . .h3 . . / . .h1 .< - @ . .i1 . . / c1 . .i3 . o . sG5 . r1 / "
+    ". . . ! * . . .^ . / . .g2 . . . . . | . / . . . . . . . . . / _ . . . . . . . _ / "
+    "belt clockwise 1,6 to 7,6 to 7,7 to 1,7 / portal 0,6 8,1";
 
 class LeaveCounter final : public ILeaveGameDelegate {
 public:
@@ -199,30 +211,64 @@ TEST_F(BoardEffects, AWonLevelCountsItsMovesDownAndIsLeftWhenItsWindowCloses) {
     ExpectEveryViewBackAfterStop();
 }
 
-TEST_F(BoardEffects, TheBotPlaysToTheEndWithBoostersSkipsAndExits) {
-    const int firstSeed = 100 * ::testing::UnitTest::GetInstance()->random_seed() * GTEST_FLAG_GET(shuffle);
-    for (int seed = firstSeed; seed < firstSeed + 9; ++seed) {
-        SCOPED_TRACE(seed);
-        Play(kCrowdedLevel, {.seed = seed});
-        const auto isOver = [this] { return panels->window || !events.offers.empty(); };
-        const bool exitsEarly = seed % 3 == 0;
-        for (int turn = 0; !isOver(); ++turn) {
-            if (turn % 4 == 3) {
-                UseBooster(turn % 8 == 3 ? BoosterType::Explosive : BoosterType::Hammer, {(seed + turn) % 9, 5});
-                Step(3);
-                running().activateBooster()->CancelBooster();
-            } else {
-                Bot().PlayBestMove();
-            }
-            Step(10 + seed * 7 % 60);
-            if (exitsEarly && turn == seed % 4) {
-                break;
-            }
-            ASSERT_TRUE(StepUntil([&] { return isOver() || IsBoardWaitingForMove(contexts); }, 60));
+/// The seeds of the bot's games: $CALVERIN_BOT_SEEDS as "first-last", else a dozen.
+std::pair<int, int> BotSeeds() {
+    int first = 0;
+    int last = 11;
+    if (const char* range = std::getenv("CALVERIN_BOT_SEEDS")) {
+        const std::string_view text(range);
+        const size_t dash = text.find('-');
+        std::from_chars(text.data(), text.data() + std::min(dash, text.size()), first);
+        last = first;
+        if (dash != std::string_view::npos) {
+            std::from_chars(text.data() + dash + 1, text.data() + text.size(), last);
         }
-        if (const Ref<LevelCompleteWindowStandIn> window = panels->window) {
-            if (seed % 3 == 1) {
-                Step(seed * 13 % 120);
+    }
+    return {first, last};
+}
+
+TEST_F(BoardEffects, TheBotPlaysEveryElementToTheEndWithBoostersSkipsAndExits) {
+    const auto [firstSeed, lastSeed] = BotSeeds();
+    for (int seed = firstSeed; seed <= lastSeed; ++seed) {
+        SCOPED_TRACE(seed);
+        // The test's own choices of when to strike, skip and leave; the board has its own generator.
+        std::minstd_rand choices(static_cast<unsigned>(seed) + 1);
+        const auto below = [&choices](int bound) { return static_cast<int>(choices() % static_cast<unsigned>(bound)); };
+        const auto chance = [&below](int percent) { return below(100) < percent; };
+        std::vector<BoosterType> takenAlong;
+        if (chance(40)) {
+            takenAlong = {BoosterType::Rainbow, BoosterType::Bombs, BoosterType::Moves};
+        }
+        Play(seed % 2 ? kCrowdedLevel : kEveryElementLevel, {.seed = seed, .boosters = takenAlong});
+        const auto isOver = [this] { return panels->window || !events.offers.empty(); };
+        const int exitTurn = chance(35) ? below(8) : -1;
+        bool left = false;
+        for (int turn = 0; !isOver() && !left; ++turn) {
+            Bot().PlayBestMove();
+            // A booster at any moment of the move, aimed at any cell, or taken back before it strikes.
+            Step(below(60));
+            if (chance(40) && running().activateBooster()->ActivateBooster(chance(50) ? BoosterType::Hammer
+                                                                                      : BoosterType::Explosive)) {
+                Step(1 + below(20));
+                if (chance(80)) {
+                    TapCell({below(9), below(8)});
+                }
+                Step(below(10));
+                if (IsAimingBooster(contexts.state)) {
+                    running().activateBooster()->CancelBooster();
+                }
+            }
+            if (turn == exitTurn) {
+                Step(below(40));
+                left = true;
+            } else {
+                ASSERT_TRUE(StepUntil([&] { return isOver() || IsBoardWaitingForMove(contexts); }, 60))
+                    << DescribeStall();
+            }
+        }
+        if (const Ref<LevelCompleteWindowStandIn> window = left ? nullptr : panels->window) {
+            if (chance(50)) {
+                Step(below(300));
                 window->level->SkipBonusActivation();
             }
             ASSERT_TRUE(StepUntil([&] { return window->isBonusPhaseOver && events.finish; }, 900)) << DescribeStall();
@@ -230,6 +276,9 @@ TEST_F(BoardEffects, TheBotPlaysToTheEndWithBoostersSkipsAndExits) {
             window->Succeed();
         }
         ExpectEveryViewBackAfterStop();
+        EXPECT_EQ(PooledViewsOut(), std::vector<std::string>());
+        EXPECT_EQ(log.errors, std::vector<std::string>());
+        log.errors.clear();
     }
 }
 
