@@ -124,6 +124,7 @@ void SkeletalAnimator::DoStart() {
     if (!_director) {
         _director = Make<SkeletalDirector>(skeletonProvider());
         _director->setCurrentSkeletonVariant(_skeletonVariant);
+        _director->setEventDispatcher(Self(this));
     }
     SetFloat(kWalkSpeedParam, 1);
     SetDefaultAnimation();
@@ -136,6 +137,9 @@ void SkeletalAnimator::IsoDirectionDidChange() {
 }
 
 void SkeletalAnimator::DoManagedDispose() {
+    if (_director) {
+        _director->setEventDispatcher(nullptr);
+    }
     DisposeFields(_skeletonProvider, _director);
     _boolParams.clear();
     _floatParams.clear();

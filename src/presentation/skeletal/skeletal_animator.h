@@ -1,5 +1,6 @@
 // Gives a figure's skeletons the parameters of an animator. A bool stands for the loop of its name, and the last one
-// set is what plays; a trigger plays once over it; with neither, "Idle" loops.
+// set is what plays; a trigger plays once over it; with neither, "Idle" loops. The skeletons' keyed events go to the
+// custom-event receiver by name, so that a gesture can start and stop the animations of its props.
 #pragma once
 
 #include <map>
@@ -18,7 +19,7 @@ public:
 };
 
 /// Field: skeletonProvider (by default the one on its object). It cannot play before it has started.
-class SkeletalAnimator final : public AnimatorBase, public ISkeletalAnimator {
+class SkeletalAnimator final : public AnimatorBase, public ISkeletalAnimator, public ISkeletalEventDispatcher {
 public:
     static void DescribeFields(FieldList& fields);
 
@@ -37,6 +38,8 @@ public:
     float GetAnimationDurationSeconds(std::string_view animationName) override;
     bool HasAnimation(std::string_view animationName) override;
     std::vector<std::string> GetAnimationNames(const AnimationNameFilter& filter = nullptr) const override;
+
+    void DispatchEvent(const std::string& eventId) override { CustomAnimationDispatched(eventId); }
 
 private:
     void DoStart() override;

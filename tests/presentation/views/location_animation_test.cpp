@@ -27,9 +27,12 @@ protected:
         for (const char* key : {"b", "f"}) {
             Assets().AddFile(Concat("Calverin_", key, "_SkeletonData.asset"), Format(R"({{"animations": [
                 {{"name": "Idle_{0}", "duration": 1}}, {{"name": "Rand/Clean_{0}", "duration": 1}},
-                {{"name": "Appr/PartyPopper_{0}", "duration": 1}}, {{"name": "Think_{0}", "duration": 5}}]}})",
+                {{"name": "Appr/PartyPopper_{0}", "duration": 1}}, {{"name": "Think_{0}", "duration": 5}},
+                {{"name": "Rand/WriteInNotebook_{0}", "duration": 2,
+                  "events": [[0.5, "PencilAnimationStart"], [1.5, "PencilAnimationStop"]]}}]}})",
                                                                                      key));
         }
+        Assets().AddFile("Pencil_SkeletonData.asset", R"({"animations": [{"name": "WriteInNotebook", "duration": 3}]})");
         Build(R"({"name": "Location", "behaviours": [{"behaviour": "SceneView"}], "children": [
             {"name": "Calverin", "behaviours": [
                 {"behaviour": "SkeletalSkeletonProvider", "skeletonAnimation": "Figure",
@@ -38,7 +41,11 @@ protected:
                 {"behaviour": "IsoCharacter2DView"}],
              "children": [
                 {"name": "Figure", "behaviours": [{"behaviour": "SkeletonAnimation", "skeletonData": "Calverin_b_SkeletonData.asset"}]},
-                {"name": "Petard", "active": false, "behaviours": [{"behaviour": "View"}]}]}]})");
+                {"name": "Petard", "active": false, "behaviours": [{"behaviour": "View"}]},
+                {"name": "Pencil", "active": false, "behaviours": [
+                    {"behaviour": "SkeletonAnimation", "skeletonData": "Pencil_SkeletonData.asset"},
+                    {"behaviour": "SkeletalSkeletonProvider", "skeletons": ["Pencil_SkeletonData.asset"], "skeletonAnimation": "."},
+                    {"behaviour": "AnimatedView", "skeletonProvider": "."}]}]}]})");
         container->Shared<ISceneViewController>().InitScene();
         Step();
     }
@@ -109,6 +116,23 @@ TEST_F(LocationAnimations, AGestureThatAsksNoAngleIsMadeWithoutTurning) {
     EXPECT_TRUE(outcome.succeeded());
     EXPECT_FALSE(controller().TryGetAnimationParams("Ruvora", "Rand/Clean"));
     EXPECT_THROW(controller().GetRandomAnimationParams("Ruvora", "Rand/Clean"), ArgumentException);
+}
+
+TEST_F(LocationAnimations, TheCharactersSkeletonEventsStartAndStopTheAnimationOfItsProp) {
+    const Ref<IAnimatedView> pencil = location().GetViewByPath<IAnimatedView>("Calverin/Pencil");
+    const Outcome outcome(Gesture("Rand/WriteInNotebook"));
+    EXPECT_EQ(hero().currentAnimationName(), "Rand/WriteInNotebook");
+    StepSeconds(0.4);
+    EXPECT_FALSE(IsShown("Pencil"));
+    StepSeconds(0.2);
+    EXPECT_TRUE(IsShown("Pencil"));
+    EXPECT_EQ(pencil->currentAnimationName(), "WriteInNotebook");
+    StepSeconds(1);
+    EXPECT_FALSE(IsShown("Pencil"));
+    EXPECT_FALSE(outcome.isDone());
+    StepSeconds(0.5);
+    EXPECT_TRUE(outcome.succeeded());
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST_F(LocationAnimations, ADelayHoldsTheInputUntilItEndsHoweverShort) {
