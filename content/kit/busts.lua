@@ -25,14 +25,23 @@ local function define(name, character)
         local tail = character.tail and d.group {x = character.body.width * 0.26, y = -16, scale = {-1, 1}, character.tail(view)}
         return d.clip(d.rect(-600, -900, 1200, 904), {character.showsTail and tail, body.bust(view, character.body)})
     end
-    busts.headHeight[name], busts[name .. "Head"], busts[name .. "Body"] = character.headHeight, head, trunk
-    busts[name] = function(options) return {trunk(), d.group {y = -character.headHeight, rotate = options and options.tilt, head(options)}} end
+    local function bust(options) return {trunk(), d.group {y = -character.headHeight, rotate = options and options.tilt, head(options)}} end
+    if name then
+        busts.headHeight[name], busts[name .. "Head"], busts[name .. "Body"], busts[name] = character.headHeight, head, trunk, bust
+    end
+    return bust
 end
 
 for _, uid in ipairs(cast.uids) do
     define(uid:lower(), cast.character(uid))
 end
 define("assistant", cast.character("Ruvora"))
+
+--- The bust of a character in one of its `variants`: busts.dressed("Ruvora", "Festival") {mood = "Happy"}.
+function busts.dressed(uid, variant)
+    local character = cast.character(uid)
+    return define(nil, character.variants[variant](character))
+end
 
 local badger, mouse = cast.character("Calverin").arms, cast.character("Ruvora").arms
 

@@ -35,7 +35,7 @@ function CreateInteractiveEnvironment(f)
     return f.InteractiveEnvironment({f.InteractiveLocation("0009_Room", {f.InteractiveObject("Lamp", {{tap}})})})
 end
 function PrepareLocation() SetupLocation(function() SetState("Lamp", "Off") SetTo("Calverin", "Door") end) ChangeLocation("0009_Room") end
-function StartInvestigation() StartDialog() EndDialog() end
+function StartInvestigation() StartDialog() Say("Calverin", "spec:Proud", "t") EndDialog() end
 function ApplyMission1Action0() Walk("Calverin", "Door") SetState("Lamp", "On") ActionCompleted() end
 function ApplyMission2Action0Start() MoveCamera("Lamp", 1) Play("Fan", "Spin") end
 function ApplyMission2Action0TimeUp() end
@@ -58,11 +58,18 @@ protected:
         Write("locations/0009_Room/Locations/0009_Room/room.lua", room);
         Write("locations/0009_Room/Locations/0009_Room/dots.lua", kDotSource);
         Write("scripts/common.lua", "");
+        // The everyday face, and one that this chapter alone has.
+        Write("characters/Calverin/Emotions/Calverin/portraits.lua", Portrait("Default"));
+        Write("chapters/s01c05/Emotions/Calverin/s01c05/portraits.lua", Portrait("Proud"));
         Write("scripts/s01c05/script.lua", story);
         Build();
         Problems problems;
         CheckContent(catalogue, pack(), {"scripts", "locations"}, problems);
         return problems.Describe();
+    }
+
+    static std::string Portrait(const char* name) {
+        return Concat(R"(sprite(")", name, R"(", {20, 20}, require("kit.draw").fill(require("kit.draw").rect(0, 0, 9, 9), "#ff0000")))");
     }
 };
 
@@ -88,7 +95,9 @@ TEST_F(StoryCheck, ItFindsWhatWouldStallPlayOrLoseTheSceneOnReplay) {
         {R"(Walk("Calverin", "Door"))", R"(Walk("Calverin", "Window"))", "the point \"Window\", which 0009_Room lacks"},
         {R"(Walk("Calverin", "Door"))", R"(WalkToObject("Calverin", "Lamp"))", "WalkToObject is for taps"},
         {R"(WalkToObject("Calverin", "Lamp"))", "Delay(1)", "the tap on Lamp: Delay cannot stand in a tap"},
-        {"StartDialog() EndDialog()", "StartDialog()", "StartInvestigation: leaves a dialog open"},
+        {"EndDialog() end", "end", "StartInvestigation: leaves a dialog open"},
+        {R"("spec:Proud")", R"("Proud")", "Calverin has no portrait \"Proud\""},
+        {R"("spec:Proud")", R"("spec:Vain")", "Calverin has no portrait \"spec:Vain\""},
         {"ApplyMission2Action0TimeUp() end", "ApplyMission2Action0TimeUp() StartDialog() EndDialog() end",
          "ApplyMission2Action0TimeUp: shows a dialog"},
         {"ActionCompleted() InvestigationCompleted()", "ActionCompleted()", "InvestigationCompleted; 0 do"},

@@ -1,5 +1,6 @@
 -- portraits(uid, further moods...) declares a character's pictures for the dialog panel. Calverin's are drawn for its
--- left side and everybody else's for its right, looking inwards.
+-- left side and everybody else's for its right, looking inwards. portraits(uid, {variant = "Festival"}, ...) draws them
+-- in one of the character's variants, for a chapter whose story dresses it so and names its moods "spec:".
 local body = require "kit.cast.body"
 local busts = require "kit.busts"
 local cast = require "kit.cast"
@@ -27,16 +28,21 @@ local function raisedArm(arms, size)
 end
 
 return function(uid, ...)
-    local character = cast.character(uid)
+    local moods = {...}
+    local character, bust = cast.character(uid), busts[uid:lower()]
+    if type(moods[1]) == "table" then
+        local variant = table.remove(moods, 1).variant
+        character, bust = character.variants[variant](character), busts.dressed(uid, variant)
+    end
     -- The small ones are drawn larger, though not so large that they seem the equals of the tall.
     local scale = (HEIGHT - 20) / (character.headHeight + 262) * (character.headHeight / 440) ^ 0.25
     local facing = uid == "Calverin" and 1 or -1
-    for _, mood in ipairs {"Default", "Happy", "Surprised", "Worried", "Thinking", "Angry", ...} do
+    for _, mood in ipairs {"Default", "Happy", "Surprised", "Worried", "Thinking", "Angry", table.unpack(moods)} do
         local pose = POSES[mood]
         local size = 0.55 + character.body.width / 1140
         local paw = pose.paw and d.group {
             x = pose.paw[1] * size, y = pose.paw[2] * size - character.headHeight, rotate = pose.paw[3], raisedArm(character.arms, size),
         }
-        sprite(mood, {WIDTH, HEIGHT, pivot = {0.5, 0}}, d.group {scale = {facing * scale, scale}, busts[uid:lower()](merge(pose, {mood = mood})), paw})
+        sprite(mood, {WIDTH, HEIGHT, pivot = {0.5, 0}}, d.group {scale = {facing * scale, scale}, bust(merge(pose, {mood = mood})), paw})
     end
 end

@@ -582,13 +582,26 @@ private:
         }
     }
 
+    /// A mood that begins with "spec:" is drawn for this chapter alone, in its own folder of the character's portraits.
     void CheckPortrait(const std::string& function, const std::string& uid, const std::string& emotion) {
+        constexpr std::string_view kSpec = "spec:";
         for (const std::string& name : {std::string("Default"), emotion}) {
-            if (!name.starts_with("spec:") &&
-                !_inspection.catalogue().Find(fmt::format("Assets/BundlesContent/Emotions/{}/{}.png", uid, name))) {
+            const std::string path =
+                name.starts_with(kSpec)
+                    ? fmt::format("Assets/BundlesContent/Emotions/{}/{}/{}.png", uid, ChapterFolder(),
+                                  name.substr(kSpec.size()))
+                    : fmt::format("Assets/BundlesContent/Emotions/{}/{}.png", uid, name);
+            if (!_inspection.catalogue().Find(path)) {
                 Report(function, fmt::format("{} has no portrait \"{}\"", uid, name));
             }
         }
+    }
+
+    /// The folder of the chapter's script, which names its own assets too.
+    std::string ChapterFolder() const {
+        const std::string& path = _script.path;
+        const std::size_t start = path.starts_with(kScriptsFolder) ? kScriptsFolder.size() : 0;
+        return path.substr(start, path.rfind('/') - start);
     }
 
     void CheckTimerPoint(std::uint16_t mission, std::size_t action) {
