@@ -69,7 +69,8 @@ protected:
     }
 
     static std::string Portrait(const char* name) {
-        return Concat(R"(sprite(")", name, R"(", {20, 20}, require("kit.draw").fill(require("kit.draw").rect(0, 0, 9, 9), "#ff0000")))");
+        return Concat(R"(sprite(")", name,
+                      R"(", {20, 20}, require("kit.draw").fill(require("kit.draw").rect(0, 0, 9, 9), "#ff0000")))");
     }
 };
 

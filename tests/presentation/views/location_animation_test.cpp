@@ -32,7 +32,8 @@ protected:
                   "events": [[0.5, "PencilAnimationStart"], [1.5, "PencilAnimationStop"]]}}]}})",
                                                                                      key));
         }
-        Assets().AddFile("Pencil_SkeletonData.asset", R"({"animations": [{"name": "WriteInNotebook", "duration": 3}]})");
+        Assets().AddFile("Pencil_SkeletonData.asset",
+                         R"({"animations": [{"name": "WriteInNotebook", "duration": 3}]})");
         Build(R"({"name": "Location", "behaviours": [{"behaviour": "SceneView"}], "children": [
             {"name": "Calverin", "behaviours": [
                 {"behaviour": "SkeletalSkeletonProvider", "skeletonAnimation": "Figure",

@@ -586,11 +586,10 @@ private:
     void CheckPortrait(const std::string& function, const std::string& uid, const std::string& emotion) {
         constexpr std::string_view kSpec = "spec:";
         for (const std::string& name : {std::string("Default"), emotion}) {
-            const std::string path =
-                name.starts_with(kSpec)
-                    ? fmt::format("Assets/BundlesContent/Emotions/{}/{}/{}.png", uid, ChapterFolder(),
-                                  name.substr(kSpec.size()))
-                    : fmt::format("Assets/BundlesContent/Emotions/{}/{}.png", uid, name);
+            const std::string path = name.starts_with(kSpec)
+                                         ? fmt::format("Assets/BundlesContent/Emotions/{}/{}/{}.png", uid,
+                                                       ChapterFolder(), name.substr(kSpec.size()))
+                                         : fmt::format("Assets/BundlesContent/Emotions/{}/{}.png", uid, name);
             if (!_inspection.catalogue().Find(path)) {
                 Report(function, fmt::format("{} has no portrait \"{}\"", uid, name));
             }
