@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game_harness/board_bot.h"
 #include "game_harness/board_scene_fixture.h"
 #include "match3/model/queries/animation_queries.h"
@@ -122,6 +124,43 @@ TEST_F(BoardMotion, AHintNudgesItsElementAndLeavesNothingBehind) {
     ExpectEveryViewOnItsCell();
     EXPECT_EQ(CountRequests(AnimationId::MoveHint), 0);
     EXPECT_TRUE(fieldView().animationContainer()->children().empty());
+}
+
+TEST_F(BoardMotion, AHintLeavesOutTheMatchedElementsThatHaveNoView) {
+    Play(kOneMatch);
+    ASSERT_TRUE(StepUntil([this] { return CountRequests(AnimationId::HintDelay) == 1; }));
+    StateEntity& action = *contexts.state.availablePlayerActionEntity();
+    AvailablePlayerActionComponent move = action.availablePlayerAction();
+    ASSERT_TRUE(move.matchedElementIds);
+    const std::size_t matched = move.matchedElementIds->size();
+    move.matchedElementIds->push_back(GetId(contexts.game.CreateEntity()));
+    move.matchedElementIds->push_back(-1);
+    action.ReplaceAvailablePlayerAction(move);
+
+    ASSERT_TRUE(StepUntil([this] { return CountRequests(AnimationId::MoveHint) == 1; }));
+    // A glow on the source and on each matched element that is there.
+    EXPECT_EQ(fieldView().animationContainer()->children().size(), 1 + matched);
+}
+
+TEST_F(BoardMotion, ACasketOpensOnceAndThrowsItsCrystalsOneAfterAnother) {
+    Play("G Y B V sR4 / Y B V A G / R R G Y B / G Y R B V");
+    GameEntity& casket = *contexts.game.GetGroup(GameMatcher::Casket).begin();
+    casket.ReplaceHealth(0);
+    ASSERT_TRUE(StepUntil([this] { return CountRequests(AnimationId::CasketCrystalReplace) > 0; }, 1));
+
+    EXPECT_EQ(CountRequests(AnimationId::Activate), 1);
+    std::multiset<int> orders;
+    for (const AnimationEntity& request : contexts.animation.GetGroup(AnimationMatcher::Animation)) {
+        if (request.animation().id == AnimationId::CasketCrystalReplace) {
+            const GameEntity* crystal = contexts.game.GetEntityWithId(request.animation().gameEntityIds.at(1));
+            orders.insert(GetSortingLayer(*GetView(crystal, contexts.view)).order.value_or(0));
+        }
+    }
+    // Each is drawn over the one before, and leaves the casket a little after it.
+    EXPECT_EQ(orders, (std::multiset<int>{1, 2, 3, 4}));
+    Film("casket", 8, 4);
+    Settle();
+    ExpectEveryViewOnItsCell();
 }
 
 TEST_F(BoardMotion, AWaitEndsWithItsAnimationEvenBeforeItHasBegun) {
