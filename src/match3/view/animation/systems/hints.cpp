@@ -18,12 +18,25 @@ bool IsWaitingForMove(const LevelScope& level) {
     return level.game.isFieldIdle() && IsPlayingState(level.state);
 }
 
-class HintAnimationIntentSystem final : public EntityReactiveSystem<StateEntity> {
+/// The rules keep one available move; should there be more, the first is hinted.
+class ActionReactiveSystem : public GroupReactiveSystem<StateEntity> {
+protected:
+    using GroupReactiveSystem::GroupReactiveSystem;
+
+    StateEntity& TakeFirst(const StateEntities& actions) const {
+        if (actions.count() > 1) {
+            LogWarn("AvailablePlayerActionComponent is unique, there should not be multiple entities with it");
+        }
+        return actions[0];
+    }
+};
+
+class HintAnimationIntentSystem final : public ActionReactiveSystem {
 public:
-    explicit HintAnimationIntentSystem(const LevelScope& level) : EntityReactiveSystem(level.state, AvailableMoves()) {}
+    explicit HintAnimationIntentSystem(const LevelScope& level) : ActionReactiveSystem(level.state, AvailableMoves()) {}
 
 private:
-    void React(StateEntity& action) override { action.setHintAnimationIntent(true); }
+    void DoExecute(const StateEntities& actions) override { TakeFirst(actions).setHintAnimationIntent(true); }
 };
 
 class HintDelaySystem final : public SystemBase {
@@ -50,15 +63,16 @@ private:
     IGameplayAnimationFactory& _animationFactory;
 };
 
-class HintDisplaySystem final : public EntityReactiveSystem<StateEntity> {
+class HintDisplaySystem final : public ActionReactiveSystem {
 public:
     explicit HintDisplaySystem(const LevelScope& level)
-        : EntityReactiveSystem(level.state, AvailableMoves().NoneOf(StateMatcher::HintDisplayLocked)),
+        : ActionReactiveSystem(level.state, AvailableMoves().NoneOf(StateMatcher::HintDisplayLocked)),
           _level(level),
           _animationFactory(level.Shared<IGameplayAnimationFactory>()) {}
 
 private:
-    void React(StateEntity& action) override {
+    void DoExecute(const StateEntities& actions) override {
+        StateEntity& action = TakeFirst(actions);
         // Without a link, the delay did not run out but was cancelled.
         if (!action.hasAnimationLink() || !IsWaitingForMove(_level)) {
             return;
@@ -112,17 +126,27 @@ public:
         if (!action || !action->hasAnimationLink() || IsWaitingForMove(_level)) {
             return;
         }
-        // A delay that ran out in this very pass is over already.
-        AnimationEntity* request = _level.animation.GetEntityWithId(action->animationLink().animationEntityId);
-        if (request && !request->isDestroyed()) {
-            TaskHandle(request->animation().value).Interrupt();
-            request->setDestroyed(true);
-        }
+        Hide(action->animationLink().animationEntityId);
         action->RemoveAnimationLink();
         action->setHintAnimationIntent(_level.game.isFieldIdle());
     }
 
 private:
+    void Hide(int requestId) {
+        AnimationEntity* request = _level.animation.GetEntityWithId(requestId);
+        if (!request) {
+            LogWarn("Animation entity is null");
+        } else if (!request->hasAnimation()) {
+            LogWarn(Concat("Animation entity has no animation. Entity: ", *request));
+        } else if (!request->animation().value) {
+            LogWarn(Concat("Animation task is null. Entity: ", *request));
+        } else if (!request->isDestroyed()) {
+            // One that ran out in this very pass is over already.
+            TaskHandle(request->animation().value).Interrupt();
+            request->setDestroyed(true);
+        }
+    }
+
     const LevelScope& _level;
 };
 
