@@ -83,7 +83,8 @@ Ref<IGameParams> MakeGameParams(std::string_view text, std::vector<BoosterType> 
 }
 
 TestBoard::TestBoard(std::string_view text, const Options& options)
-    : _params(MakeGameParams(text, options.boosters)),
+    : contexts(options.contexts ? *options.contexts : *(_ownContexts = std::make_unique<Contexts>())),
+      _params(MakeGameParams(text, options.boosters)),
       _surroundings(Make<BoardSurroundings>(events)),
       _container(Make<DependencyContainer>()),
       _history(Make<GameplayHistoryController>()) {

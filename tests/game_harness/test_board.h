@@ -7,6 +7,7 @@
 // and a goal that cannot be reached.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,6 +66,8 @@ public:
         /// Whether to go on to `Playing` and let the board settle; else it is only built.
         bool play = true;
         std::map<std::type_index, SystemMaker> replacements = {};
+        /// A set that outlives the board, as the game's does from one attempt to the next; else the board's own.
+        Contexts* contexts = nullptr;
     };
 
     explicit TestBoard(std::string_view text)
@@ -102,7 +105,12 @@ public:
 
     LogCapture log;
     BoardEvents events;
-    Contexts contexts;
+
+private:
+    std::unique_ptr<Contexts> _ownContexts;
+
+public:
+    Contexts& contexts;
     GameContext& game = contexts.game;
     StateContext& state = contexts.state;
     InputContext& input = contexts.input;

@@ -12,7 +12,7 @@ namespace {
 
 TestBoard::Options BoardOptionsOf(PlayOptions options) {
     const SystemMaker nothing = [](const LevelScope&) { return Make<ecs::System>(); };
-    TestBoard::Options result{.seed = options.seed};
+    TestBoard::Options result{.seed = options.seed, .contexts = options.contexts};
     if (!options.refills) {
         result.replacements[typeid(FillEntryLinesSystem)] = nothing;
     }
@@ -35,6 +35,10 @@ auto EndsWith(std::string_view end) {
     return [end](std::string_view line) { return line.ends_with(end); };
 }
 
+auto Containing(std::string_view part) {
+    return [part](std::string_view line) { return line.find(part) != std::string_view::npos; };
+}
+
 }  // namespace
 
 PlayedBoard::PlayedBoard(std::string_view text, PlayOptions options) : _board(text, BoardOptionsOf(options)) {
@@ -55,6 +59,16 @@ std::string PlayedBoard::Picture() const {
         }
     }
     return picture;
+}
+
+std::string PlayedBoard::Dump() const {
+    std::string text =
+        Concat(gameState(), ", ", _board.movesLeft(), " moves left, offers ", _board.events.offers.size(),
+               _board.events.finish ? Concat(", finished ", _board.events.finish->reason) : "");
+    for (const GameEntity& entity : _board.game.GetEntities()) {
+        text += "\n" + entity.ToString();
+    }
+    return text;
 }
 
 void PlayedBoard::Step() {
@@ -113,6 +127,13 @@ void PlayedBoard::CloseOffer(int boughtMoves, const std::vector<ComboType>& boug
         bonus.AddAction({ActionType::Bonus, -1});
     }
     _board.AnswerOffer(boughtMoves);
+    Settle();
+}
+
+void PlayedBoard::FailOffer() {
+    _board.FailOffer();
+    // The error handler has had the failure; the rules log it as well.
+    std::erase_if(_board.log.errors, Containing("] ShowAddMoves failed: "));
     Settle();
 }
 

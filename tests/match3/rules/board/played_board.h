@@ -13,6 +13,7 @@ struct PlayOptions {
     bool refills = true;
     bool searches = true;
     int seed = 1;
+    Contexts* contexts = nullptr;
 };
 
 /// Nothing enters and nothing is shuffled, so the board shows exactly what a move did.
@@ -32,6 +33,8 @@ public:
     bool isInputOpen();
     /// The first letter of each main element's mark, `.` for none; a slash between rows.
     std::string Picture() const;
+    /// Every game entity with its components, in creation order, and how the level stands.
+    std::string Dump() const;
 
     void Step();
     void Settle();
@@ -47,6 +50,7 @@ public:
     void TakeBooster(BoosterType type);
     /// Buys these, or nothing, in the add-moves window.
     void CloseOffer(int boughtMoves, const std::vector<ComboType>& boughtCombos);
+    void FailOffer();
 
 private:
     TestBoard _board;
