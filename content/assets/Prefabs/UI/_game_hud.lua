@@ -37,7 +37,7 @@ local gamePanel = ui.box {
 }
 
 local bonusMeter = ui.image {
-    "AccumulativeBonusBar", sprite = art "Dial", anchor = "TopRight", at = {-140, -150}, active = false,
+    "AccumulativeBonusBar", sprite = art "Dial", active = false,
     with.CanvasGroup {},
     with.UITutorialTarget {cornersRadius = 118},
     with.UIAccumulativeBonus {
@@ -54,6 +54,11 @@ local bonusMeter = ui.image {
     ui.skeleton {"Lightning", data = items.rig "DialLightning", active = false},
     ui.skeleton {"Activation", data = items.rig "DialActivation", active = false},
 }
+
+--- The room right of the widest board is as narrow as the gear at 16:9, so the dial shrinks to the gear's size in the
+--- middle of that room. The meter itself keeps a scale of 1 whenever it is shown.
+local RIGHT_SHARE, RIGHT_OFFSET, DIAL_SCALE = 0.78, 348, 0.6
+local bonusRoom = ui.box {"BonusRoom", anchor = {RIGHT_SHARE, 1}, at = {RIGHT_OFFSET, -112}, scale = DIAL_SCALE, bonusMeter}
 
 --- The strip's size is the one that its animation unfolds it to.
 local GEAR, STRIP = {-100, 96}, {139, 576}
@@ -90,8 +95,8 @@ local settingsButton = ui.roundButton {
 
 return {
     fields = {
-        gamePanelView = "GamePanel", accumulativeBonusView = "AccumulativeBonusBar",
+        gamePanelView = "GamePanel", accumulativeBonusView = "BonusRoom/AccumulativeBonusBar",
         settingsButton = "GameSettingsButton", settingsPanel = "GameSettingsPanel",
     },
-    objects = {gamePanel, bonusMeter, settingsPanel, settingsButton},
+    objects = {gamePanel, bonusRoom, settingsPanel, settingsButton},
 }
