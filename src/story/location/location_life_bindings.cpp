@@ -77,6 +77,8 @@ void SetupCustomizableObjectController(IDependencyContrainer& container) {
 void SetupLocationLifeSimulationController(IDependencyContrainer& container) {
     container.Shared<LocationLifeSimulationController>().Setup({
         container.Shared<ICharacterController>(),
+        container.Shared<IInputController>(),
+        container.Shared<IInvestigationController>(),
         container.Shared<IUserActivityController>(),
         container.Shared<ISceneViewController>(),
         container.Shared<IAnimationController>(),

@@ -12,6 +12,8 @@ namespace calverin {
 class IAnimationController;
 class ICharacter;
 class ICharacterController;
+class IInputController;
+class IInvestigationController;
 class IGameStatController;
 class IRandomGenerator;
 class ISceneViewController;
@@ -25,6 +27,8 @@ public:
 
     struct Collaborators {
         ICharacterController& characterController;
+        IInputController& inputController;
+        IInvestigationController& investigationController;
         IUserActivityController& userActivityController;
         ISceneViewController& sceneViewController;
         IAnimationController& animationController;
