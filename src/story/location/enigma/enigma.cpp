@@ -1,5 +1,7 @@
 #include "story/location/enigma/enigma.h"
 
+#include <cmath>
+
 #include "app/options/options.h"
 #include "app/time/time_controller.h"
 
@@ -12,8 +14,12 @@ void Enigma::SetData(const EnigmaData* data, DateTime lastTry) {
     _data = data;
     _lastTry = lastTry;
     DisposeTimer();
-    _availabilityTimer = _timerFactory.CreateCountDownTimerIfNotExpired(
-        lastTry + TimeSpan::FromHours(_options.enigmaPlayPeriodHours()), "Enigma availability timer");
+    // The timer counts whole seconds, to the nearest; the wait is rounded up to them, so that the riddle is not
+    // offered before the service would take an answer.
+    const DateTime end = lastTry + TimeSpan::FromHours(_options.enigmaPlayPeriodHours());
+    const DateTime now = _timeController.timeManager().currentTime();
+    const DateTime due = end > now ? now + TimeSpan::FromSeconds(std::ceil((end - now).totalSeconds())) : end;
+    _availabilityTimer = _timeController.CreateCountDownTimerIfNotExpired(due, "Enigma availability timer");
     if (_availabilityTimer) {
         _availabilityTimer->AddOnCompleteCallback(Bind<&Enigma::OnAvailable>(this));
     }

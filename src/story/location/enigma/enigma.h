@@ -11,7 +11,7 @@
 namespace calverin {
 
 class IEnigmaOptions;
-class ITimerFactory;
+class ITimeController;
 struct EnigmaData;
 
 /// What came of an answer.
@@ -27,8 +27,8 @@ public:
     static constexpr int kRightAnswer = 1;
     static constexpr int kAnswerCount = 4;
 
-    Enigma(const IEnigmaOptions& options, ITimerFactory& timerFactory)
-        : _options(options), _timerFactory(timerFactory) {}
+    Enigma(const IEnigmaOptions& options, ITimeController& timeController)
+        : _options(options), _timeController(timeController) {}
 
     /// False before the activation and after the last riddle, when `data` throws.
     bool hasData() const { return _data != nullptr; }
@@ -39,7 +39,7 @@ public:
     bool isActivating() const { return _isActivating; }
     void setIsActivating(bool value) { _isActivating = value; }
 
-    /// Empty unless it runs.
+    /// Empty unless it runs. It ends no sooner than the game service takes the next answer.
     const Ref<ITimer>& availabilityTimer() const { return _availabilityTimer; }
     bool IsCooldown() const { return _availabilityTimer && _availabilityTimer->valueSeconds() > 0; }
 
@@ -51,7 +51,7 @@ private:
     void DoManagedDispose() override { DisposeTimer(); }
 
     const IEnigmaOptions& _options;
-    ITimerFactory& _timerFactory;
+    ITimeController& _timeController;
     const EnigmaData* _data = nullptr;
     DateTime _lastTry;
     Ref<ITimer> _availabilityTimer;

@@ -1,5 +1,6 @@
 #include "story/location/enigma/enigma_bindings.h"
 
+#include "app/time/time_controller.h"
 #include "story/location/enigma/enigma_controller_impl.h"
 
 namespace calverin {
@@ -11,7 +12,7 @@ void BindEnigma(IDependencyContrainer& container) {
 void SetupEnigmaController(IDependencyContrainer& container) {
     container.Shared<EnigmaController>().Setup(container.Shared<IPlayerController>(),
                                                container.Shared<IOptionsController>(),
-                                               container.Shared<IUIController>(), container.Shared<ITimerFactory>());
+                                               container.Shared<IUIController>(), container.Shared<ITimeController>());
 }
 
 }  // namespace calverin

@@ -11,9 +11,9 @@
 namespace calverin {
 
 void EnigmaController::Setup(IPlayerController& playerController, IOptionsController& optionsController,
-                             IUIController& uiController, ITimerFactory& timerFactory) {
+                             IUIController& uiController, ITimeController& timeController) {
     SetupComplete();
-    _enigma = Make<Enigma>(*optionsController.options(), timerFactory);
+    _enigma = Make<Enigma>(*optionsController.options(), timeController);
     _player = playerController.current();
     AddPropertyChangedHandler(_player, Bind<&EnigmaController::OnPlayerChanged>(this));
     if (const Ref<UserInterfaceView> uiView = uiController.uiView()) {

@@ -9,7 +9,7 @@ namespace calverin {
 class IOptionsController;
 class IPlayer;
 class IPlayerController;
-class ITimerFactory;
+class ITimeController;
 class IUIController;
 class UIEnigmaPanelComponent;
 class UIEnigmaPrizeWindow;
@@ -22,7 +22,7 @@ public:
     using WindowOwner::WindowOwner;
 
     void Setup(IPlayerController& playerController, IOptionsController& optionsController, IUIController& uiController,
-               ITimerFactory& timerFactory);
+               ITimeController& timeController);
 
     const Ref<Enigma>& enigma() const override { return _enigma; }
     void ActivateEnigma(const EnigmaData* currentEnigma) override;
