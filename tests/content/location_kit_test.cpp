@@ -19,6 +19,7 @@
 #include "platform/render/render_system.h"
 #include "platform/render/renderers/sprite_renderer.h"
 #include "platform/scene/behaviour_registry.h"
+#include "platform/scene/rotation.h"
 #include "presentation/animation/animated.h"
 #include "presentation/animation/animation_factory.h"
 #include "presentation/animation/animation_task_factory.h"
@@ -225,6 +226,42 @@ TEST_F(LocationKit, AWalkThatCannotStartFailsWithItsReason) {
         auto& tasks = Get<ICharacterViewTaskFactory>();
         EXPECT_EQ(Run(tasks.CreateWalkToPoint(Make<Character>(uid, ""), point, nullptr, speed, true)), code);
     }
+}
+
+TEST_F(LocationKit, AFigureFacesARotationAtOnceAndA3DCharacterTurnsStepByStepTheWayItsBiasChooses) {
+    auto& tasks = Get<ICharacterViewTaskFactory>();
+    const auto clerk = Named<IIsoCharacterView>("Clerk");
+    const Outcome faced(tasks.CreateRotation(clerk, TransformUtil::RotationByIsoAngle(90)));
+    EXPECT_EQ(faced.code(), kSucceeded);
+    EXPECT_EQ(clerk->isoDirection(), IsoDirection::RightForward);
+
+    const auto porter = Named<IIsoCharacterView>("Porter");
+    const auto yaw = [&] { return ToEuler(porter->rotation()).y; };
+    // A turn up to a greater yaw is taken only when it is at most 165 degrees; a tie, or no turn at all, goes down.
+    const struct {
+        float from;
+        float to;
+        float sense;
+    } cases[] = {{10, 170, 1}, {10, 180, -1}, {350, 10, 1}, {200, 20, -1}, {90, 90, -1}};
+    for (const auto& [from, to, sense] : cases) {
+        SCOPED_TRACE(Concat(from, " to ", to));
+        porter->setRotation(FromEuler({0, from, 0}));
+        const Outcome turn(tasks.CreateRotation(porter, FromEuler({0, to, 0})));
+        // The first step is made at once, however near the target is.
+        EXPECT_FALSE(turn.isDone());
+        EXPECT_GT(std::remainder(yaw() - from, 360.0f) * sense, 1);
+        EXPECT_EQ(Finish(turn), kSucceeded);
+        EXPECT_NEAR(std::remainder(yaw() - to, 360.0f), 0, 1e-3);
+    }
+
+    // It cannot turn, and gives up after 300 steps, on the target.
+    porter->setSpeedRotation(0);
+    const Outcome stuck(tasks.CreateRotation(porter, FromEuler({0, 45, 0})));
+    Step(299);
+    EXPECT_FALSE(stuck.isDone());
+    Step(1);
+    EXPECT_EQ(stuck.code(), kSucceeded);
+    EXPECT_NEAR(yaw(), 45, 1e-3);
 }
 
 TEST_F(LocationKit, ALoopThatTheScriptHoldsOutlastsAWalkOfTheSameName) {
