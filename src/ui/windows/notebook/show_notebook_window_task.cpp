@@ -90,6 +90,10 @@ void ShowNotebookWindowTask::StartAction(Ref<IMissionAction> action) {
         return;
     }
     Ref<MissionNotebookDataRenderer> entry = FindEntry(action->mission());
+    if (entry && !_uiController.uiView()) {
+        LogError("UIView is not defined!");
+        entry = nullptr;
+    }
     if (entry && playerStars() >= action->mission()->actionCost()) {
         FlyStar(std::move(action), std::move(entry));
     } else {
@@ -115,7 +119,10 @@ int ShowNotebookWindowTask::playerStars() const {
 }
 
 void ShowNotebookWindowTask::ShowStars(int count) {
-    const Ref<IUIPlayerStarsPanel>& panel = _uiController.uiView()->locationScreen()->uiView()->starsPanel();
+    const Ref<UserInterfaceView> root = _uiController.uiView();
+    const Ref<LocationScreenView> screen = root ? root->locationScreen() : nullptr;
+    const Ref<LocationScreenUIView> hud = screen ? screen->uiView() : nullptr;
+    const Ref<IUIPlayerStarsPanel> panel = hud ? hud->starsPanel() : nullptr;
     if (panel && panel->valueDisplay()) {
         panel->valueDisplay()->setText(ToText(count));
     }
