@@ -126,13 +126,16 @@ void EmbeddedScriptRestoreLocationApi::SetCustomizableLock(Text viewName, bool v
     }
 }
 
-// As for moves, a camera move that live play refuses for its speed or time leaves no note.
+// As for moves, a camera move that live play refuses for its speed or time leaves no note. A move without a zoom keeps
+// the zoom that the camera has, so it keeps the zoom noted before it too.
 
 void EmbeddedScriptRestoreLocationApi::CameraTo(Text entityName, float speedMultiply, float zoom,
                                                 bool /*zoomWithEasing*/) {
     if (IsNoted(entityName) && speedMultiply > 0) {
         _visit.cameraPoint = entityName;
-        _visit.cameraZoom = zoom;
+        if (zoom > 0) {
+            _visit.cameraZoom = zoom;
+        }
     }
 }
 
