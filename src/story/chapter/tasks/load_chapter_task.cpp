@@ -163,11 +163,9 @@ void LoadChapterTask::OnScriptCallsCollected(const TaskResult& result) {
         FailWith(ChapterErrorCode::UNKNOWN, "Investigation not found!", Lang::chapterErrorCantChangeLocationMsg);
         return;
     }
-    const Ref<IEmbeddedScriptPrepareLocationApi> story =
-        ReplayOrFail(result.data().As<InvestigationScriptRestoreCallsData>());
-    if (!story) {
-        return;
-    }
+    const InvestigationScriptRestoreCallsData& replay = result.data().As<InvestigationScriptRestoreCallsData>();
+    const Ref<IEmbeddedScriptPrepareLocationApi> story = _sceneSaveFactory.CreateEmbeddedScriptChangeLocationApi();
+    ReplayCalls(*_sceneSaveFactory.CreateRunner(story, replay.script), *story, replay.calls);
     const Ref<ILocation> location = story->currentLocation();
     if (!location) {
         FailWith(ChapterErrorCode::CURRENT_LOCATION_IS_NOT_DEFINED, "current location is null",
@@ -181,24 +179,6 @@ void LoadChapterTask::OnScriptCallsCollected(const TaskResult& result) {
     ExecuteChildTask(
         _commonTaskFactory.Sequentially(changeCharacter, _locationController.CreateChangeLocation(location)),
         Bind<&LoadChapterTask::OnLocationChanged>(this));
-}
-
-Ref<IEmbeddedScriptPrepareLocationApi> LoadChapterTask::ReplayOrFail(
-    const InvestigationScriptRestoreCallsData& replay) {
-    Ref<IEmbeddedScriptPrepareLocationApi> api = _sceneSaveFactory.CreateEmbeddedScriptChangeLocationApi();
-    const Ref<IEmbeddedScriptRunner> runner = _sceneSaveFactory.CreateRunner(api, replay.script);
-    for (const std::string& name : replay.calls) {
-        try {
-            runner->Call(name);
-        } catch (const ScriptRuntimeException& exception) {
-            FailWithException(ChapterErrorCode::CANT_RESTORE_SCENE,
-                              Concat("Script execution failed. Function \"", name,
-                                     "\" is likely missing. Exception: ", exception.message()),
-                              Lang::investigationErrorRestoreFailedMsg);
-            return nullptr;
-        }
-    }
-    return api;
 }
 
 void LoadChapterTask::OnLocationChanged(const TaskResult& result) {

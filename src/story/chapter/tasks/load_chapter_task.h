@@ -12,7 +12,6 @@ namespace calverin {
 class IChapterController;
 class ICharacterController;
 class ICommonTaskFactory;
-class IEmbeddedScriptPrepareLocationApi;
 class IInteractiveObjectController;
 class IInteractiveObjectFactory;
 class IInvestigation;
@@ -21,7 +20,6 @@ class IInvestigationTaskFactory;
 class ILocationController;
 class ISceneSaveController;
 class ISceneSaveFactory;
-struct InvestigationScriptRestoreCallsData;
 
 class LoadChapterTask final : public BuildChapterTask {
 public:
@@ -50,7 +48,6 @@ private:
 
     // The restore replays the log twice: to learn where the story stands, and then how that place looks.
     void OnScriptCallsCollected(const TaskResult& result);
-    Ref<IEmbeddedScriptPrepareLocationApi> ReplayOrFail(const InvestigationScriptRestoreCallsData& replay);
     void OnLocationChanged(const TaskResult& result);
 
     IChapterController& _chapterController;

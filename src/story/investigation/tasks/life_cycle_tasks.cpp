@@ -185,7 +185,18 @@ void InvestigationRestoreTask::DoExecuteIfSetup() {
     for (const Ref<IMission>& mission : _investigation->GetAvailableMissions()) {
         resumes.push_back(CreateResume(mission));
     }
-    ExecuteChildTask(_commonTaskFactory.Sequence(resumes), Bind<&InvestigationRestoreTask::OnActionsResumed>(this));
+    // Live play logs an action whose script fails and plays on, and so does the restore: the action stays started, to
+    // be played again at the next start, and the rest of the investigation runs.
+    const Ref<ITaskSequence> sequence = _commonTaskFactory.Sequence(resumes);
+    sequence->setContinueOnError(true);
+    sequence->AddChildCompleteHandler(Bind<&InvestigationRestoreTask::OnActionResumed>(this));
+    ExecuteChildTask(sequence, Bind<&InvestigationRestoreTask::OnActionsResumed>(this));
+}
+
+void InvestigationRestoreTask::OnActionResumed(const TaskResult& result) {
+    if (isWorkingPhase() && result.error() && !result.isInterrupted()) {
+        LogError(Concat("Mission action failed on restore: ", result.error()));
+    }
 }
 
 Ref<ITask> InvestigationRestoreTask::CreateResume(const Ref<IMission>& mission) {

@@ -88,6 +88,7 @@ public:
 private:
     void DoExecuteIfSetup() override;
     Ref<ITask> CreateResume(const Ref<IMission>& mission);
+    void OnActionResumed(const TaskResult& result);
     void OnActionsResumed(const TaskResult& result);
     void OnMarkersAdded(const TaskResult& result);
 

@@ -1,6 +1,9 @@
 // The first pass of a restore, which only learns on which location the story stands and whom the player plays.
 #pragma once
 
+#include <tuple>
+#include <utility>
+
 #include "story/script/replay/replay_script_api.h"
 #include "story/script/replay/scene_save_factory.h"
 
@@ -19,6 +22,9 @@ public:
 
     Ref<ILocation> currentLocation() const override;
     Ref<ICharacter> playerCharacter() const override;
+
+    void KeepNotes() override { _kept = {_locationUid, _playerCharacterId}; }
+    void ForgetNotesSinceKept() override { std::tie(_locationUid, _playerCharacterId) = _kept; }
 
     void ChangeLocation(Text locationUid) override { _locationUid = locationUid; }
     void SetPlayerCharacter(Text characterUid) override { _playerCharacterId = characterUid; }
@@ -51,6 +57,7 @@ private:
     ICharacterController& _characterController;
     std::string _locationUid;
     std::string _playerCharacterId;
+    std::pair<std::string, std::string> _kept;
 };
 
 }  // namespace calverin

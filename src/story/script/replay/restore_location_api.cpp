@@ -28,6 +28,18 @@ EmbeddedScriptRestoreLocationApi::EmbeddedScriptRestoreLocationApi(
       _customizables(customizables),
       _commonTaskFactory(commonTaskFactory) {}
 
+void EmbeddedScriptRestoreLocationApi::KeepNotes() {
+    _kept = {_currentLocationUid, _setupLocationAction, _visit, _entityCustomizableLocked, _customizedObjects};
+}
+
+void EmbeddedScriptRestoreLocationApi::ForgetNotesSinceKept() {
+    _currentLocationUid = _kept.currentLocationUid;
+    _setupLocationAction = _kept.setupLocationAction;
+    _visit = _kept.visit;
+    _entityCustomizableLocked = _kept.entityCustomizableLocked;
+    _customizedObjects = _kept.customizedObjects;
+}
+
 bool EmbeddedScriptRestoreLocationApi::isOnTarget() const {
     return !_currentLocationUid.empty() && (_locationUid.empty() || _locationUid == _currentLocationUid);
 }

@@ -34,6 +34,9 @@ public:
 
     void Setup(std::string locationUid) { _locationUid = std::move(locationUid); }
 
+    void KeepNotes() override;
+    void ForgetNotesSinceKept() override;
+
     const std::string& GetCurrentLocationUid() const override { return _currentLocationUid; }
     Ref<ITask> CreateSetupLocationTask() override;
 
@@ -113,6 +116,15 @@ private:
     ByName<bool> _entityCustomizableLocked;
     /// By location.
     ByName<std::vector<std::string>> _customizedObjects;
+
+    struct Notes {
+        std::string currentLocationUid;
+        Action setupLocationAction;
+        Visit visit;
+        ByName<bool> entityCustomizableLocked;
+        ByName<std::vector<std::string>> customizedObjects;
+    };
+    Notes _kept;
 };
 
 }  // namespace calverin

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/feature/factory.h"
 #include "story/script/runner/embedded_script_api.h"
@@ -14,15 +15,26 @@ class IEmbeddedScriptRunner;
 class ILocation;
 class ITask;
 
+/// A script API that notes what the calls would do. Live play carries out nothing of a function that fails outside a
+/// composite, so a replayed call that fails is logged and leaves no note, and the replay goes on.
+class IReplayScriptApi : public virtual IEmbeddedScriptApi {
+public:
+    virtual void KeepNotes() = 0;
+    virtual void ForgetNotesSinceKept() = 0;
+};
+
+/// Calls the functions in order, as described above.
+void ReplayCalls(IEmbeddedScriptRunner& runner, IReplayScriptApi& api, const std::vector<std::string>& calls);
+
 /// Notes only where the story stands. Each is empty until the script has named one that the chapter has.
-class IEmbeddedScriptPrepareLocationApi : public virtual IEmbeddedScriptApi {
+class IEmbeddedScriptPrepareLocationApi : public virtual IReplayScriptApi {
 public:
     virtual Ref<ILocation> currentLocation() const = 0;
     virtual Ref<ICharacter> playerCharacter() const = 0;
 };
 
 /// Notes the state in which the script leaves one location.
-class IEmbeddedScriptRestoreLocationApi : public virtual IEmbeddedScriptApi {
+class IEmbeddedScriptRestoreLocationApi : public virtual IReplayScriptApi {
 public:
     /// Empty before the script's first `ChangeLocation`.
     virtual const std::string& GetCurrentLocationUid() const = 0;

@@ -147,32 +147,14 @@ private:
             return;
         }
         const Ref<IEmbeddedScriptRestoreLocationApi> api = _sceneSaveFactory.CreateRestoreLocationApi(_locationUid);
-        if (!Replay(api, result.data().As<InvestigationScriptRestoreCallsData>())) {
-            return;
-        }
+        const auto& replay = result.data().As<InvestigationScriptRestoreCallsData>();
+        ReplayCalls(*_sceneSaveFactory.CreateRunner(api, replay.script), *api, replay.calls);
         if (api->GetCurrentLocationUid() != _locationUid) {
             return FailWith(SceneSaveErrorCode::LOCATION_RESTORE_FAILED,
                             "Passed <" + _locationUid + ">, current by script: " + api->GetCurrentLocationUid(),
                             failedMessage());
         }
         ExecuteChildTask(api->CreateSetupLocationTask(), Bind<&RestoreSceneByScriptTask::OnApplied>(this));
-    }
-
-    /// False when it has failed the task.
-    bool Replay(const Ref<IEmbeddedScriptApi>& api, const InvestigationScriptRestoreCallsData& data) {
-        const Ref<IEmbeddedScriptRunner> runner = _sceneSaveFactory.CreateRunner(api, data.script);
-        for (const std::string& call : data.calls) {
-            try {
-                runner->Call(call);
-            } catch (const ScriptRuntimeException& exception) {
-                FailWith(SceneSaveErrorCode::SCRIPT_EXECUTION_FAILED,
-                         "Script execution failed. Function \"" + call +
-                             "\" is likely missing. Exception: " + exception.message(),
-                         Lang::investigationErrorRestoreFailedMsg);
-                return false;
-            }
-        }
-        return true;
     }
 
     void OnApplied(const TaskResult& result) {

@@ -66,8 +66,8 @@ local faults = {
     {"Walk(RUVORA, 'Talk_1', 'fast')", "in Walk: number expected, got string"},
 }
 
---- The failed action counts as started, so every later start plays it again, and meets the fault there.
-AllowError("Run investigation failed")
+--- The failed action counts as started, so every later start plays it again and meets the fault there, which it logs
+--- as live play does, and the rest of the investigation runs.
 AllowError("Mission action failed")
 for i, fault in ipairs(faults) do
     local code, message = fault[1], fault[2]
@@ -84,6 +84,7 @@ for i, fault in ipairs(faults) do
     end
     WaitUntil(function() return #Containing(LogLines(), PLACE .. message) > 0 end, code)
     ExpectEqual({Story().missions, completedActions(), SavedPlayer().stars}, {{1}, "0", 4}, "the save after " .. code)
+    ExpectEqual(Containing(LogLines(), "Run investigation failed"), {}, "the investigation's run after " .. code)
 end
 
 Kill()

@@ -1,5 +1,6 @@
 -- A timed task whose scripts for the end of its timer and for its result fail: each step ends with its error and gives
--- the screen back, and once the scripts are put right the task can be finished.
+-- the screen back, a restart rebuilds the scene that live play left, and once the scripts are put right the task can be
+-- finished.
 local function story(timeUp, completed)
     return [[
 function CreateChapter(f) return f.Chapter(1, 0, "s01c00_title", Cast(f), {Place(f, APARTMENT)}, {}) end
@@ -23,7 +24,15 @@ local function waitForTheScreen(what)
     WaitUntil(function() return State().idle and FindTappable("NotebookButton") and not State().window end, what)
 end
 
-Substitute(SCRIPT, story("error('the clock has stopped')", "error('the drawer is stuck')"))
+local BROKEN_END = "Hide(RUVORA) error('the clock has stopped')"
+local function ruvoraShown()
+    for _, object in ipairs(SceneObjects()) do
+        if object.path == "RuvoraPlace/Ruvora" then return true end
+    end
+    return false
+end
+
+Substitute(SCRIPT, story(BROKEN_END, "error('the drawer is stuck')"))
 PreparePlayer {level = 5, lives = 5, stars = 1}
 LaunchIntoStudy()
 Tap("NotebookButton")
@@ -37,6 +46,16 @@ MoveClock(61)
 Wait(1)
 waitForTheScreen("the failed end of the timer")
 ExpectEqual(Story().missions, {1}, "the task, still open")
+Expect(ruvoraShown(), "Ruvora, whom the failed end of the timer did not hide")
+
+-- The end of the timer is logged, so every start replays its script and meets the fault: the replay says so and goes
+-- on, and leaves out all that the failed script asked for, as live play did.
+Kill()
+ExpectError('Function "ApplyMission1Action0TimeUp" is left out of the restore. Exception: script.lua:9: the clock has stopped')
+LaunchIntoStudy()
+waitForTheScreen("the study, rebuilt with the fault")
+Expect(ruvoraShown(), "Ruvora, still not hidden by the replay")
+ExpectEqual(Story().missions, {1}, "the task, still open after the restart")
 
 -- With the end put right, a restart finds the timer ended, and its result can be asked for; that script fails in turn.
 Kill()
