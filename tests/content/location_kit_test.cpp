@@ -426,10 +426,24 @@ TEST_F(LocationKit, ScriptedCameraMotionsStayInsideTheBorders) {
     EXPECT_GT(camera().position().x, 3);
     ExpectViewInsideBorders();
 
-    Run(cameras.CreateCameraZoom(1, 0));
-    EXPECT_EQ(camera().targetZoom(), 1);
+    // Zooming out by the border, the camera steps back inside it, at once or as it zooms.
+    for (const float seconds : {0.0f, 0.5f}) {
+        SCOPED_TRACE(seconds);
+        ASSERT_EQ(Run(cameras.CreateCameraMoveToView("Far", 0, 1.5f)), kSucceeded);
+        const float nearEdge = camera().position().x;
+        EXPECT_EQ(Run(cameras.CreateCameraZoom(1, seconds)), kSucceeded);
+        EXPECT_TRUE(cameras.isDefaultZoom());
+        EXPECT_EQ(camera().targetZoom(), 0);
+        EXPECT_LT(camera().position().x, nearEdge);
+        ExpectViewInsideBorders();
+    }
+    // So does a move to a view that zooms out on the way.
+    ASSERT_EQ(Run(cameras.CreateCameraMoveToView("Far", 0, 1.5f)), kSucceeded);
+    EXPECT_EQ(Run(cameras.CreateCameraMoveToView("Chest", 0.5f, 1)), kSucceeded);
+    EXPECT_EQ(Run(cameras.CreateCameraMoveToView("Far", 0.5f, 0.8f)), kSucceeded);
+    EXPECT_NEAR(camera().zoom(), 0.8f, 1e-4f);
     ExpectViewInsideBorders();
-    Run(cameras.CreateCameraMoveToView("Chest", 0));
+    Run(cameras.CreateCameraMoveToView("Chest", 0, 1));
     EXPECT_TRUE(cameras.isDefaultZoom());
 
     const Vec3 before = camera().position();

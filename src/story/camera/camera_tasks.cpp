@@ -7,6 +7,7 @@
 #include "presentation/animation/tween/common_tweens.h"
 #include "presentation/scene/camera/location_camera.h"
 #include "presentation/scene/location/scene_view.h"
+#include "presentation/views/iso/iso_adapters.h"
 #include "presentation/views/iso/iso_view.h"
 #include "story/scene/scene_view_controller.h"
 
@@ -44,7 +45,9 @@ void CameraMoveToViewTask::MoveToView(const Ref<IIsoView>& target) {
     }
     _camera = sceneView->locationCamera();
     _targetView = target;
-    _targetPoint = {_cameraController.GetMoveCoords(target->isoPosition(), _zoom > _camera->zoom() ? _zoom : 0), 0};
+    // The camera stops where the view that it zooms to keeps inside the borders, also when it zooms out.
+    const float zoom = _zoom > 0 ? _zoom : _camera->targetZoom();
+    _targetPoint = {_cameraController.GetMoveCoords(target->isoPosition(), std::max(zoom, 0.0f)), 0};
     _camera->setTargetIsoPosition({});
     DoMoveAndZoom();
 }
@@ -136,9 +139,10 @@ void CameraZoomTask::DoExecuteIfSetup() {
         MoveTowardsTarget(*remembered);
     }
 
-    const float endZoom = _camera->zoom() > _zoom ? _camera->ZoomInsideMapBordersByTarget(
-                                                        _targetPosition.value_or(_camera->position()), _zoom)
-                                                  : _zoom;
+    const bool isZoomingOut = _camera->zoom() > _zoom;
+    const Vec3 standpoint =
+        _targetPosition ? *_targetPosition : (isZoomingOut ? StepInsideBorders() : _camera->position());
+    const float endZoom = isZoomingOut ? _camera->ZoomInsideMapBordersByTarget(standpoint, _zoom) : _zoom;
     if (_timeSeconds > GetTolerance()) {
         ExecuteChildTaskAndComplete(
             _animationFactory.CreateCameraZoomAnimation(_camera, endZoom, _timeSeconds, _useEasing),
@@ -159,6 +163,20 @@ void CameraZoomTask::MoveTowardsTarget(const Vec3& targetIsoPosition) {
         ExecuteChildTask(_cameraController.CreateCameraMove({point, 0}, std::max(_timeSeconds, 0.0f)),
                          Bind<&CameraZoomTask::OnMoved>(this));
     }
+}
+
+Vec3 CameraZoomTask::StepInsideBorders() {
+    const Vec3 position = _camera->position();
+    const std::optional<Vec3> inside = _camera->CheckIntersectionWithMapBorders(position, _zoom);
+    const Ref<IIsoWorld> world = _sceneViewController.view()->world();
+    if (!inside || !world) {
+        return position;
+    }
+    const Vec3 isoPoint{Vec2(world->ScreenToIso(*inside)), 0};
+    Trace("Move camera to <", isoPoint, "> while zooming out");
+    ExecuteChildTask(_cameraController.CreateCameraMove(isoPoint, std::max(_timeSeconds, 0.0f)),
+                     Bind<&CameraZoomTask::OnMoved>(this));
+    return *inside;
 }
 
 void CameraZoomTask::OnMoved(const TaskResult& result) {
