@@ -77,7 +77,7 @@ Ref<IUIGamePanel> BoardPanels::FindGamePanel() const {
 }
 
 Ref<IUIAccumulativeBonus> BoardPanels::FindAccumulativeBonusPanel() const {
-    return _bonusPanel;
+    return hasBonusPanel ? _bonusPanel : nullptr;
 }
 
 Ref<IShowLevelCompleteWindowTask> BoardPanels::CreateShowLevelCompletedWindow(

@@ -54,6 +54,8 @@ public:
     bool IsLowEndDevice() const override { return false; }
 
     Record record;
+    /// Whether the user interface has a bonus panel to find.
+    bool hasBonusPanel = true;
     /// Empty until a level is won.
     Ref<LevelCompleteWindowStandIn> window;
 

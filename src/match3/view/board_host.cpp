@@ -30,8 +30,8 @@ Ref<IUIGamePanel> IBoardHost::gamePanel() const {
     return PresentOrThrow(FindGamePanel(), "Game panel can not be found.");
 }
 
-Ref<IUIAccumulativeBonus> IBoardHost::accumulativeBonusPanel() const {
-    return PresentOrThrow(FindAccumulativeBonusPanel(), "Accumulative bonus panel not found");
+Ref<IUIAccumulativeBonus> IBoardHost::accumulativeBonusPanel(const char* complaint) const {
+    return PresentOrThrow(FindAccumulativeBonusPanel(), complaint);
 }
 
 Ref<IUIGoalRenderer> IBoardHost::GetGoalView(int goalIndex) const {

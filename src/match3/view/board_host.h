@@ -13,6 +13,9 @@ class IUIGoalRenderer;
 
 class IBoardHost : public virtual Object {
 public:
+    static constexpr const char* kBonusPanelNotFound = "Accumulative bonus panel not found";
+    static constexpr const char* kBonusPanelCanNotBeFound = "Accumulative bonus panel can not be found.";
+
     /// Both are empty when the user interface has no such panel.
     virtual Ref<IUIGamePanel> FindGamePanel() const = 0;
     virtual Ref<IUIAccumulativeBonus> FindAccumulativeBonusPanel() const = 0;
@@ -23,9 +26,10 @@ public:
 
     virtual bool IsLowEndDevice() const = 0;
 
-    /// These three throw `InvalidOperationException` for what is missing.
+    /// These three throw `InvalidOperationException` for what is missing; the bonus panel with the complaint given,
+    /// since the factory and the animations that find it for themselves word it differently.
     Ref<IUIGamePanel> gamePanel() const;
-    Ref<IUIAccumulativeBonus> accumulativeBonusPanel() const;
+    Ref<IUIAccumulativeBonus> accumulativeBonusPanel(const char* complaint = kBonusPanelNotFound) const;
     Ref<IUIGoalRenderer> GetGoalView(int goalIndex) const;
 };
 

@@ -11,6 +11,7 @@
 #include "match3/rules/base/booster_callbacks.h"
 #include "match3/rules/base/finish_callbacks.h"
 #include "match3/rules/booster/booster_choice.h"
+#include "match3/view/animation/gameplay_animation_factory.h"
 #include "match3/view/effects/systems/explosions.h"
 #include "match3/view/scene/field_view.h"
 #include "match3/view/scene/game_view.h"
@@ -185,6 +186,29 @@ TEST_F(BoardEffects, LightningsFillTheBonusWhichFliesBack) {
         ExpectACleanBoard();
         EXPECT_GE(panels->record.lightnings, 4);
     }
+}
+
+TEST_F(BoardEffects, WithoutABonusPanelTheAnimationsOfTheBonusRefuseToBeMade) {
+    Play(BoardAround("R R", "moves 20 / bonus Rainbow 4"));
+    panels->hasBonusPanel = false;
+    auto& factory = Shared<IGameplayAnimationFactory>();
+    const auto complaint = [](const std::function<void()>& make) {
+        try {
+            make();
+        } catch (const InvalidOperationException& error) {
+            return std::string(error.what());
+        }
+        return std::string("nothing");
+    };
+    const std::string mine = "Accumulative bonus panel can not be found.";
+    EXPECT_EQ(complaint([&] { factory.CreateAccumulateBonusActivation(); }), mine);
+    EXPECT_EQ(complaint([&] { factory.CreateLightningFlyToPanel(factory.CreateLightningFade(), {1, 1}); }), mine);
+    EXPECT_EQ(complaint([&] { factory.CreateAccumulateBonus(factory.CreateDelay(1), 2); }), mine);
+    EXPECT_EQ(complaint([&] {
+                  factory.CreateAccumulativeBonusReplaceElement(ViewAt({1, 1}), ViewAt({2, 1}));
+              }),
+              "Accumulative bonus panel not found");
+    panels->hasBonusPanel = true;
 }
 
 TEST_F(BoardEffects, AWonLevelCountsItsMovesDownAndIsLeftWhenItsWindowCloses) {

@@ -179,7 +179,8 @@ Ref<IAnimation> GameplayAnimationFactory::CreateAddMovesAnimation(Ref<IUIGamePan
 }
 
 Ref<IAnimation> GameplayAnimationFactory::CreateAccumulateBonusActivation() {
-    return Make<AccumulativeBonusActivationAnimation>(host().accumulativeBonusPanel());
+    return Make<AccumulativeBonusActivationAnimation>(
+        host().accumulativeBonusPanel(IBoardHost::kBonusPanelCanNotBeFound));
 }
 
 AnimationWithTime GameplayAnimationFactory::CreateAccumulativeBonusReplaceElement(View bonusElementView,
@@ -198,15 +199,17 @@ Ref<ILightningFadeAnimation> GameplayAnimationFactory::CreateLightningFade() {
 Ref<IAnimation> GameplayAnimationFactory::CreateLightningFlyToPanel(Ref<ILightningFadeAnimation> fadeAnimation,
                                                                     Position position) {
     const Vec3 from = PointOf(position);
-    return CreatePooled<LightningFlyAnimation>(_uiAnimationContainer, std::move(fadeAnimation), from,
-                                               host().accumulativeBonusPanel()->position());
+    return CreatePooled<LightningFlyAnimation>(
+        _uiAnimationContainer, std::move(fadeAnimation), from,
+        host().accumulativeBonusPanel(IBoardHost::kBonusPanelCanNotBeFound)->position());
 }
 
 Ref<IAnimation> GameplayAnimationFactory::CreateAccumulateBonus(Ref<IAnimation> flyAnimation, int lightningCount) {
     CheckIsSetupCompleted();
     return CreateAnimationWaitForAnimation(
         Require(std::move(flyAnimation), "flyAnimation"),
-        Make<AccumulateLightningAnimation>(host().accumulativeBonusPanel(), lightningCount));
+        Make<AccumulateLightningAnimation>(host().accumulativeBonusPanel(IBoardHost::kBonusPanelCanNotBeFound),
+                                           lightningCount));
 }
 
 }  // namespace calverin
