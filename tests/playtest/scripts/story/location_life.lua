@@ -67,6 +67,14 @@ waitForSpeech("study_globe")
 Wait(0.5)
 Shot("remark")
 
-Quit()
+-- The player's own choice is kept, and a restart shows it.
+point = holdUntil("Armchair", "CustomizationArrow")
+WaitForWindow("Customization")
+Release(point)
+choose(3, "CustomizationConfirmButton")
+ExpectEqual(storedVariant(), 3, "the player's choice")
+
+Kill()
 Launch()
-WaitFor("Armchair/Variant2")
+WaitFor("Armchair/Variant3")
+Expect(not Find("Armchair/Variant2"), "only the chosen look")
