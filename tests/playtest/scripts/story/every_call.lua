@@ -10,7 +10,10 @@ end
 
 function CreateInvestigation(f)
     local missions = {}
-    for num = 1, 6 do missions[num] = f.Mission(num, "s01c01_mission_" .. num, {num - 1}, {f.SimpleAction()}, 1) end
+    for num = 1, 7 do
+        local action = num == 4 and f.ActionWithTimer(60, "s01c01_wait_4") or f.SimpleAction()
+        missions[num] = f.Mission(num, "s01c01_mission_" .. num, {num - 1}, {action}, 1)
+    end
     return f.Investigation(1, missions)
 end
 
@@ -90,8 +93,22 @@ function ApplyMission3Action0()
     ActionCompleted()
 end
 
+-- A wait.
+function ApplyMission4Action0Start()
+    Walk(RUVORA, "At_Window")
+end
+
+function ApplyMission4Action0TimeUp()
+    SetState("EvidenceBoard", "Pinned")
+end
+
+function ApplyMission4Action0Completed()
+    Walk(RUVORA, "Talk_4")
+    ActionCompleted()
+end
+
 -- Another place, and the windows of the story.
-function ApplyMission4Action0()
+function ApplyMission5Action0()
     SetupLocation(function()
         SetTo(CALVERIN, "Talk_1")
         SetTo(RUVORA, "Entrance")
@@ -108,14 +125,14 @@ function ApplyMission4Action0()
     ActionCompleted()
 end
 
-function ApplyMission5Action0()
+function ApplyMission6Action0()
     SetPlayerCharacter(CALVERIN)
     Walk(CALVERIN, "At_Lamp")
     PlayLevel()
     ActionCompleted()
 end
 
-function ApplyMission6Action0()
+function ApplyMission7Action0()
     Walk(RUVORA, "At_Workbench")
     ActionCompleted()
     InvestigationCompleted()
@@ -124,10 +141,11 @@ end
 function ApplyMissionActionBeforeNextChapter() end
 ]]
 
---- Objects that come and go by themselves: remarks, emotions, and the side that a character shows, which its idle life
---- turns.
+--- Objects that come and go by themselves: remarks, emotions, the side that a character shows, which its idle life
+--- turns, and what a timer's marker counts.
 local function isPassing(path)
     return path:find("Cloud") or path:find("Emotion") or path:find("^%a+Place/%a+/")
+        or path:find("^mission_action_%d+_%d+/")
 end
 
 --- What is shown, where it stands to a hundredth of a unit, and where two corners of the room are on the screen.
@@ -210,10 +228,25 @@ local function remarked()
     return Containing(Texts(), Localize("study_globe"):sub(1, 12))[1]
 end
 
-local function doTask(number)
+local function startTask(number)
     FollowStoryUntil(function() return not TryTap("NotebookButton") and TryTap("NotebookWindow/ActionButton") end,
         "task " .. number)
-    if number == 5 then WinLevel() end
+end
+
+local function doTask(number)
+    local stars = Player().stars
+    startTask(number)
+    if number == 4 then
+        WaitUntilGone("NotebookWindow")
+        restartAndCompare("the start of the timer")
+        ExpectEqual(Player().stars, stars - 1, "the stars after the start of the timer")
+        MoveClock(120)
+        Wait(2)
+        restartAndCompare("the end of the timer")
+        startTask(number)
+    elseif number == 6 then
+        WinLevel()
+    end
     FollowStoryUntil(function() return not Filter(Story().missions, function(m) return m == number end)[1] end,
         "task " .. number .. " to be done")
 end
@@ -235,10 +268,10 @@ settle()
 Expect(scene()["CalverinPlace/Calverin"] ~= story["CalverinPlace/Calverin"], "Calverin to walk to the globe")
 restartAndCompare("a tap", story)
 
-for number = 1, 6 do
+for number = 1, 7 do
     local stars = Player().stars
     doTask(number)
-    if number ~= 5 then ExpectEqual(Player().stars, stars - 1, "the stars after task " .. number) end
+    if number ~= 6 then ExpectEqual(Player().stars, stars - 1, "the stars after task " .. number) end
     restartAndCompare("task " .. number)
     if number == 3 then
         -- The globe answers taps no more.
