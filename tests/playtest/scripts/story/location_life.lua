@@ -67,6 +67,22 @@ waitForSpeech("study_globe")
 Wait(0.5)
 Shot("remark")
 
+-- Once confirmed, the window takes no second answer: what it stores is what the armchair shows.
+point = holdUntil("Armchair", "CustomizationArrow")
+WaitForWindow("Customization")
+Release(point)
+Tap(FindAll("CustomizationPanel/Area")[1])
+Wait(1)
+Tap("CustomizationConfirmButton")
+Step(2)
+Expect(TryTap("CustomizationCancelButton"), "the cancel button within reach while the window closes")
+Step(2)
+TryTap("CustomizationConfirmButton")
+WaitUntil(function() return not State().window end, "the window to close")
+Wait(2)
+ExpectEqual(storedVariant(), 1, "the confirmed choice")
+Expect(Find("Armchair/Variant1") and not Find("Armchair/Variant2"), "the confirmed look")
+
 -- The player's own choice is kept, and a restart shows it.
 point = holdUntil("Armchair", "CustomizationArrow")
 WaitForWindow("Customization")
