@@ -1,4 +1,5 @@
 #include "game_harness/canvas_fixture.h"
+#include "game_harness/log_capture.h"
 #include "platform/render/camera.h"
 #include "platform/scene/template.h"
 #include "ui/framework/controls/ui_button_with_cost.h"
@@ -66,6 +67,26 @@ TEST_F(UIComponents, AFillCoverLetsTouchesThroughOpenHolesOnly) {
     cover->AddHole(button->GetBounds());
     Click(kScreenCenter);
     EXPECT_EQ(sounds->effects.size(), 1U);
+    EXPECT_FALSE(cover->CheckBlockPosition(button->position()));
+}
+
+TEST_F(UIComponents, AHoleCutBeforeTheCameraIsKnownPassesTouchesAndIsDrawnOnceItIs) {
+    const auto button = Add<UIButton>(R"({"behaviour": "UIImage"}, {"behaviour": "UIButton"})");
+    const auto cover = Add<FillCover>(R"({"behaviour": "FillCover"})");
+    const LogCapture log;
+    cover->AddHole(button->GetBounds());
+    ASSERT_EQ(log.errors.size(), 1U);
+    EXPECT_NE(log.errors[0].find("before the UI camera is set up"), std::string::npos);
+    EXPECT_FALSE(cover->CheckBlockPosition(button->position()));
+    EXPECT_EQ(cover->material()->GetInt("_HolesCount"), 0);
+    Click(kScreenCenter);
+    EXPECT_EQ(sounds->effects.size(), 1U);
+
+    cover->Setup(cameraObject->GetComponent<Camera>());
+    EXPECT_EQ(cover->material()->GetInt("_HolesCount"), 1);
+    const Rect drawn = cover->holes()[0].hole;
+    EXPECT_NEAR(drawn.x, 910, 0.01);
+    EXPECT_NEAR(drawn.width, 100, 0.01);
     EXPECT_FALSE(cover->CheckBlockPosition(button->position()));
 }
 

@@ -7,14 +7,43 @@
 
 namespace calverin {
 
-void FillCover::Setup(Ref<Camera> uiCamera) {
-    _uiCamera = uiCamera;
+namespace {
+
+Rect ScreenRectOf(const Camera& camera, const Vec3& worldMin, const Vec3& worldMax) {
+    return Rect::FromMinMax(camera.WorldToScreenPoint(worldMin), camera.WorldToScreenPoint(worldMax));
 }
 
+bool IsDrawable(const FillCoverHole& hole) {
+    return hole.hole.width > 0 && hole.hole.height > 0;
+}
+
+}  // namespace
+
+void FillCover::Setup(Ref<Camera> uiCamera) {
+    _uiCamera = uiCamera;
+    if (!uiCamera || std::all_of(_holes.begin(), _holes.end(), IsDrawable)) {
+        return;
+    }
+    for (FillCoverHole& hole : _holes) {
+        if (!IsDrawable(hole)) {
+            const Vec3 min = object().TransformPoint(Vec3(hole.rect.min(), 0));
+            const Vec3 max = object().TransformPoint(Vec3(hole.rect.max(), 0));
+            hole.hole = ScreenRectOf(*uiCamera, min, max);
+        }
+    }
+    RebuildMaterial();
+}
+
+// Without a camera there is no telling where a hole lies on the screen. It still lets touches through, and is drawn
+// once the cover is set up.
 void FillCover::AddHole(const Rect& value, bool blocksRaycasts, float cornerRadius) {
     const Vec3 min(value.min(), 0);
     const Vec3 max(value.max(), 0);
-    const Rect onScreen = Rect::FromMinMax(_uiCamera->WorldToScreenPoint(min), _uiCamera->WorldToScreenPoint(max));
+    const Ref<Camera> camera = _uiCamera.Lock();
+    if (!camera) {
+        ULog::Error(ToString() + ": a hole is cut before the UI camera is set up, and is not drawn until it is.");
+    }
+    const Rect onScreen = camera ? ScreenRectOf(*camera, min, max) : Rect{};
     const Rect local = Rect::FromMinMax(object().InverseTransformPoint(min), object().InverseTransformPoint(max));
     const Ref<Canvas> surface = canvas();
     const float radius = (cornerRadius < 0 ? kRadiusDefault : cornerRadius) * (surface ? surface->scaleFactor() : 1);
@@ -49,7 +78,9 @@ bool FillCover::IsRaycastLocationValid(Vec2 screenPoint, const Camera* eventCame
 
 void FillCover::RebuildMaterial() {
     static const Shader& shader = Shader::Find("Calverin/UI/SpriteWithHoles");
-    const FillCoverMaterialData data = GenerateMaterialData(_holes, kMaxHolesCount);
+    std::vector<FillCoverHole> drawn;
+    std::copy_if(_holes.begin(), _holes.end(), std::back_inserter(drawn), IsDrawable);
+    const FillCoverMaterialData data = GenerateMaterialData(drawn, kMaxHolesCount);
     const Ref<Material> withHoles = Make<Material>(shader);
     withHoles->SetVectorArray("_Holes", data.holes);
     withHoles->SetVectorArray("_Corners", data.corners);

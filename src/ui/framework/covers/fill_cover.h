@@ -14,6 +14,7 @@ public:
     static constexpr float kRadiusDefault = 16;
     static constexpr std::size_t kMaxHolesCount = 20;
 
+    /// Also draws the holes that were cut before it.
     void Setup(Ref<Camera> uiCamera);
 
     /// `value` is in world space, and the radius in canvas units: the default when negative.
