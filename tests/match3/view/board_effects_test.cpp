@@ -12,6 +12,7 @@
 #include "match3/rules/base/finish_callbacks.h"
 #include "match3/rules/booster/booster_choice.h"
 #include "match3/view/animation/gameplay_animation_factory.h"
+#include "match3/view/effects/animations/moves_animations.h"
 #include "match3/view/effects/systems/explosions.h"
 #include "match3/view/scene/field_view.h"
 #include "match3/view/scene/game_view.h"
@@ -209,6 +210,20 @@ TEST_F(BoardEffects, WithoutABonusPanelTheAnimationsOfTheBonusRefuseToBeMade) {
               }),
               "Accumulative bonus panel not found");
     panels->hasBonusPanel = true;
+}
+
+TEST_F(BoardEffects, AMovesTokenWhoseFlightFailsEndsWithThatFailureAndNoReady) {
+    Play(BoardAround("R R"));
+    // A template without the token's "Fly".
+    const auto token = container().Resolve<AddMovesAnimation>();
+    token->Setup(gameView().uiAnimationContainer(), {.effectId = AnimationId::TurningBonus, .travelTimeSeconds = 0.2f});
+    std::vector<std::string> events;
+    token->AddEventListener(Bind(token.get(), [&events](const std::string& eventId) { events.push_back(eventId); }));
+    const Outcome outcome = Await(token);
+    EXPECT_EQ(outcome.code(), AnimationErrorCode::PLAY_FAILED_ANIMATION_NOT_FOUND);
+    EXPECT_EQ(std::count(events.begin(), events.end(), AnimationEvent::kReady), 0);
+    Step();
+    EXPECT_TRUE(gameView().uiAnimationContainer()->children().empty());
 }
 
 TEST_F(BoardEffects, AWonLevelCountsItsMovesDownAndIsLeftWhenItsWindowCloses) {

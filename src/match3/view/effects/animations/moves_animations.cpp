@@ -131,9 +131,15 @@ void AddMovesAnimation::Fly() {
 }
 
 void AddMovesAnimation::OnArrived(const TaskResult& result) {
-    if (CheckPlayed(result, "Fly")) {
-        ExecuteChildTask(CreatePlay("Apply"), Bind<&AddMovesAnimation::OnApplied>(this));
+    // The flight's own failure, not a failure of this animation's making, ends the token.
+    if (!isWorkingPhase()) {
+        return;
     }
+    if (result.error()) {
+        CompleteByChild(result);
+        return;
+    }
+    ExecuteChildTask(CreatePlay("Apply"), Bind<&AddMovesAnimation::OnApplied>(this));
 }
 
 void AddMovesAnimation::OnApplied(const TaskResult& result) {
