@@ -279,13 +279,15 @@ local function navigation(width, height, pieces)
     return with.NavigationComponent {data = {sizeX = width, sizeY = height, divider = CELLS_PER_TILE, gridArray = grid}}
 end
 
---- The border holds the room, and the widest view on the widest screen with the band that it drifts out of.
+--- The border holds the room, and the widest view on the widest screen with the band that it drifts out of; no more,
+--- so that a camera that is panned or zoomed in to a side shows little of the night beyond the room.
 local function camera(width, height, spec)
     local size = spec.size or 4.8
     local minSize, maxSize = size / 1.6, size * 1.15
+    local band = 0.75
     local x, y = table.unpack(worldPoint(width / 2, height / 2, 1.8))
     local span = worldPoint(width + height, 0)
-    local reachX, reachY = math.max(span[1] / 2 + 3, maxSize * 16 / 9 + 3), math.max(span[2] / 2 + 3, maxSize + 1.5)
+    local reachX, reachY = math.max(span[1] / 2 + 1, (maxSize + band) * 16 / 9), math.max(span[2] / 2 + 3, maxSize + 1.5)
     local border = {{x - reachX, y - reachY}, {x - reachX, y + reachY}, {x + reachX, y + reachY}, {x + reachX, y - reachY}}
     return node {
         "Camera", position = {x, y},

@@ -467,7 +467,10 @@ TEST_F(LocationKit, AFlingCoastsToTheBorderUnlessSomebodyHoldsTheCamera) {
     EXPECT_EQ(camera().position().x, 0);
     cameras.ToggleFreeMovement("scene", true);
     fling();
-    EXPECT_GT(camera().position().x, 2);
+    // It comes to rest where a view wider by the band that it drifts out of meets the border.
+    const float band = camera().freeSecondaryBordersSize();
+    EXPECT_NEAR(camera().position().x,
+                camera().moveBorders()[2].x - (camera().orthographicSize() + band) * camera().aspect(), 0.05f);
 
     input.onPinch.Raise(10);
     Step();
