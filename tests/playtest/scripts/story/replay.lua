@@ -1,5 +1,5 @@
 -- After every step of every task of the three chapters the game is killed and started again, and the scene that it
--- rebuilds from the save is the one that the story had left.
+-- rebuilds from the save is the one that the story had left, with no line said again and no star spent twice.
 -- long
 
 --- Objects that come and go by themselves: remarks, emotions, the timers' markers, and the side that a character shows,
@@ -31,9 +31,12 @@ local function differences(before, after)
     return found
 end
 
+local restarting
+
 --- Besides the story's own steps, answers the windows that the story and the riddle open on the way.
 local readStory = TapThroughStory
 function TapThroughStory()
+    if restarting then Expect(not Find("DialogPanel"), "no dialog on the restart after " .. restarting) end
     local window, hint = State().window, Find("TutorialPopup/Hint/Text")
     if readStory() then return true end
     if hint and hint.text == Localize("enigma_intro_window_text") then return TryTap("TutorialPopup/Shade/SkipArea") end
@@ -53,13 +56,16 @@ local restarts = 0
 --- Kills the game, starts it again, and compares what the location shows.
 local function restartAndCompare(what)
     settle()
-    local before, location = scene(), Story().location
+    local before, location, stars = scene(), Story().location, SavedPlayer().stars
     Kill()
     MoveClock(5)
+    restarting = what
     Launch()
     settle()
+    restarting = nil
     restarts = restarts + 1
     ExpectEqual(Story().location, location, "the location after " .. what)
+    ExpectEqual({SavedPlayer().stars, Player().stars}, {stars, stars}, "the stars after " .. what)
     local changed = differences(before, scene())
     if #changed > 0 then
         Shot("changed")
