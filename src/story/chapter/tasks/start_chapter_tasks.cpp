@@ -51,6 +51,11 @@ void StartChapterTask::OnChapterLoaded(const TaskResult& result) {
                                             Lang::chapterErrorLoadChapterRequestFailedMsg.ToString(), true);
     } else if (CheckResultOrFail(result, ChapterErrorCode::CHAPTER_LOAD_FAILED, "Load chapter failed.",
                                  Lang::chapterErrorChapterLoadFailedMsg)) {
+        if (!_prepareStart) {
+            FailWith(ChapterErrorCode::PREPARE_START_CHAPTER_REQUIRED, "Prepare start chapter complete failed.",
+                     Lang::chapterErrorStartChapterFailedMsg);
+            return;
+        }
         setPredefinedResult(result.data());
         _prepareStart->Ready();
     }
@@ -76,6 +81,13 @@ void StartChapterTask::OnPrepareStartComplete(const TaskResult& result) {
                                 ChapterErrorCode::RUN_INVESTIGATION_FAILED,
                                 "Run investigation from start chapter did fail",
                                 Lang::chapterErrorRunInvestigationFailedMsg);
+}
+
+void StartChapterTask::OnComplete() {
+    ChapterTask::OnComplete();
+    if (const Ref<PrepareStartChapterTask> prepareStart = std::exchange(_prepareStart, nullptr)) {
+        prepareStart->OriginsLoaded.Remove(Bind<&StartChapterTask::LoadChapter>(this));
+    }
 }
 
 RestoreChapterTask::RestoreChapterTask(IInvestigationController& investigationController, IUIController& uiController,

@@ -36,6 +36,7 @@ private:
     void OnChapterLoaded(const TaskResult& result);
     void OnConnectionAlertClosed(const Result& result);
     void OnPrepareStartComplete(const TaskResult& result);
+    void OnComplete() override;
 
     IChapterController& _chapterController;
     IInvestigationController& _investigationController;
