@@ -183,6 +183,32 @@ TEST(Components, TurnRecordsStartAtTheirDefaultsAndPrintInTheirOwnForms) {
     }
 }
 
+TEST(Components, ViewAnimationAndInputRecordsPrintInTheirOwnForms) {
+    const std::pair<std::string, std::string> cases[] = {
+        {ToString(ViewComponent{}), "View{null}"},
+        {ToString(AnimatedViewComponent{}), "AnimatedView{null}"},
+        {ToString(LevelCompleteViewComponent{}), "LevelCompleteView{null}"},
+        {ToString(GameElementViewComponent{}), "GameElementView{null}"},
+        {ToString(GameElementViewStateComponent{}), "GameElementViewState{null}"},
+        {ToString(GameElementViewStateComponent{"Health2"}), "GameElementViewState{Health2}"},
+        {ToString(GameplaySoundEffectComponent{}), "GameplaySoundEffect{null}"},
+        {ToString(ViewSortingGroupComponent{}), "ViewSortingGroup{sortingLayer=, sortingOrder=0}"},
+        {ToString(PlaySoundEffectComponent{}), "PlaySoundEffect{effect=None, runAtSameTimeLimit=0}"},
+        {ToString(GameElementComponent{}), "GameElement{0}"},
+        {ToString(DestroyOnAnimationCompleteComponent{}), "DestroyOnAnimationComplete{null}"},
+        {ToString(RadialExplosionAnimationParamComponent{}),
+         "RadialExplosionAnimationParam{delay=null, sourceId=0, position=(0, 0)}"},
+        {ToString(GameElementLinkComponent{7}), "GameElementLink{gameElementId=7}"},
+        {ToString(TouchComponent{{2, 3}}), "Touch{(2, 3)}"},
+        {ToString(BoosterTouchComponent{{2, 3}}), "BoosterTouch{(2, 3)}"},
+        {ToString(SwapInputComponent{{1, 2}, {1, 3}}), "SwapInput{source=(1, 2), target=(1, 3)}"},
+        {ToString(DragComponent{{1, 2}, Position{2, 2}}), "Drag{source=(1, 2), target=(2, 2)}"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(text, expected);
+    }
+}
+
 TEST(Contexts, ASelectionIsClearedOnTheElementAndTheContextsClearDestroysIt) {
     GameContext game;
     GameEntity& element = game.CreateEntity();
