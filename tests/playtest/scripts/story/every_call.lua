@@ -22,7 +22,11 @@ function CreateInteractiveEnvironment(f)
         WalkToObject(CALVERIN, "Globe")
         Speech(CALVERIN, {{"study_globe"}})
     end)
-    return f.InteractiveEnvironment({f.InteractiveLocation(APARTMENT, {f.InteractiveObject("Globe", {{look}})})})
+    local never = f.InteractiveAction(function() Speech(CALVERIN, {{"study_tea_tray"}}) end, When(f, ">", 7))
+    return f.InteractiveEnvironment({f.InteractiveLocation(APARTMENT, {
+        f.InteractiveObject("Globe", {{look}}),
+        f.InteractiveObject("TeaTray", {{never}}),
+    })})
 end
 
 function PrepareLocation()
@@ -77,8 +81,8 @@ function ApplyMission2Action0()
     CameraTo(RUVORA, 2, 1.2)
     ZoomCamera(1.1, 0.3)
     ShakeCamera(0.3, 0.1, 10)
-    FadeOut(0.3)
     FadeIn(0.3)
+    FadeOut(0.3)
     ActionCompleted()
 end
 
@@ -273,6 +277,15 @@ for number = 1, 7 do
     doTask(number)
     if number ~= 6 then ExpectEqual(Player().stars, stars - 1, "the stars after task " .. number) end
     restartAndCompare("task " .. number)
+    if number == 2 then
+        -- The tea tray has nothing to offer yet, and the player's character says so.
+        Tap("TeaTray")
+        WaitUntil(function()
+            for index = 0, 4 do
+                if Containing(Texts(), Localize("lio_calverin_has_not_available_actions_" .. index))[1] then return true end
+            end
+        end, "a refusal", 10)
+    end
     if number == 3 then
         -- The globe answers taps no more.
         Tap("Globe")
