@@ -291,5 +291,11 @@ for number = 1, 7 do
         Tap("Globe")
         Wait(3)
         Expect(not remarked(), "no remark on the globe")
+        -- The table, which the story has locked, cannot be restyled.
+        local desk = Find("Table")
+        Press(desk)
+        Wait(1.5)
+        Expect(not Find("CustomizationArrow") and not State().window, "no choice of a look for the locked table")
+        Release(desk)
     end
 end
