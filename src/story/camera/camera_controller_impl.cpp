@@ -34,7 +34,8 @@ bool CameraController::isDefaultZoom() const {
 
 Vec2 CameraController::GetMoveCoords(Vec2 coords, float zoom) const {
     const ILocationCamera& camera = RequireCamera();
-    const Ref<IIsoWorld> world = _sceneViewController.view()->world();
+    const Ref<ISceneView>& sceneView = _sceneViewController.view();
+    const Ref<IIsoWorld> world = sceneView ? sceneView->world() : nullptr;
     if (!world) {
         throw InvalidOperationException("IsoWorld not found");
     }
@@ -75,6 +76,10 @@ Ref<ITask> CameraController::CreateCameraMoveToView(std::string entityName, floa
 
 Ref<ITask> CameraController::CreateCameraMoveToViewBySpeed(std::string entityName, float speedMultiply, float zoom,
                                                            bool zoomWithEasing) {
+    // Refused before a task is taken from the pool, which would not get it back.
+    if (speedMultiply <= 0) {
+        throw ArgumentOutOfRangeException("speedMultiply", "speedMultiply less or equal zero.");
+    }
     return CreatePooled<CameraMoveToViewBySpeedTask>(std::move(entityName), speedMultiply, zoom, zoomWithEasing);
 }
 
