@@ -3,6 +3,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/template.h"
 #include "ui/framework/controls/ui_button_with_cost.h"
+#include "ui/framework/controls/ui_tab_bar.h"
 #include "ui/framework/controls/ui_toggle.h"
 #include "ui/framework/covers/fill_cover.h"
 #include "ui/framework/fitters/layout_fitters.h"
@@ -141,6 +142,86 @@ public:
 class LetterRenderer final : public DataRenderer<Letter> {
     void OnDataChanged(const PropertyChangedEventArgs&) override { setName(data() ? data()->text : "-"); }
 };
+
+TEST_F(UIComponents, StateElementsFollowTheirMasksAndFieldsTakeTheValueOfTheHighestBit) {
+    const auto states = Add<UIToggleButtonStateBehaviour>(
+        R"({"behaviour": "UIToggleButtonStateBehaviour", "elements": ["Shown", "Tint"]})",
+        R"({"name": "Shown", "behaviours": [{"behaviour": "StateElement", "stateMask": 6}]},
+           {"name": "Tint", "behaviours": [{"behaviour": "RectTransform"}, {"behaviour": "UIRichText"},
+                {"behaviour": "UIRichTextColorStateElement", "stateMask": 2, "isChangeActive": false, "target": ".",
+                 "arrayFields": ["#f00", "#0f0", "#00f"]}]})");
+    Step();
+    const Ref<SceneObject> shown = states->object().Find("Shown");
+    const auto tint = states->object().Find("Tint")->GetComponent<UIRichText>();
+    EXPECT_TRUE(shown->isActiveSelf()) << "the state 0 is in every mask";
+    EXPECT_EQ(tint->color(), Color::White()) << "and sets no value";
+
+    int changes = 0;
+    const auto removed = [&](UIToggleButtonState, UIToggleButtonState) { ++changes; };
+    const UIToggleButtonStateBehaviour::StateChangeCallback later(removed);
+    states->AddStateChangeCallback(
+        [&](UIToggleButtonState, UIToggleButtonState) { states->RemoveStateChangeCallback(later); });
+    states->AddStateChangeCallback(later);
+
+    const struct {
+        unsigned flag;
+        bool isShown;
+        Color tint;
+    } cases[] = {
+        {1, false, Color::Parse("#f00").value()},  // outside the tint's mask, which shows and hides nothing
+        {2, true, Color::Parse("#0f0").value()},  {4, true, Color::Parse("#00f").value()},
+        {8, false, Color::Parse("#00f").value()},  // past the end of the values
+        {6, true, Color::Parse("#00f").value()},  {3, false, Color::Parse("#0f0").value()},
+    };
+    for (const auto& [flag, isShown, color] : cases) {
+        states->SetState(static_cast<UIToggleButtonState>(flag));
+        EXPECT_EQ(shown->isActiveSelf(), isShown) << flag;
+        EXPECT_EQ(tint->color(), color) << flag;
+    }
+    EXPECT_EQ(changes, 0) << "a callback removed during a change is not called later in it";
+
+    tint->setColor(Color::White());
+    states->SetState(static_cast<UIToggleButtonState>(3));
+    EXPECT_EQ(tint->color(), Color::White()) << "the same state again touches no element";
+}
+
+TEST_F(UIComponents, ATabBarStartsOnItsFirstTabAndPutsTheSelectedOneOnTop) {
+    std::string tabs, pages;
+    for (const char* tab : {"A", "B", "C"}) {
+        tabs +=
+            Concat(tabs.empty() ? "" : ",", R"({"name": ")", tab, R"(", "behaviours": [{"behaviour": "RectTransform"},
+            {"behaviour": "UITabButton", "group": "..", "isOn": )",
+                   tab[0] == 'C' ? "true" : "false", "}]}");
+        pages += Concat(pages.empty() ? "" : ",", R"({"name": "Page)", tab,
+                        R"(", "behaviours": [{"behaviour": "RectTransform"}, {"behaviour": "UITabContent"}]})");
+    }
+    const auto bar = Add<UITabBar>(R"({"behaviour": "UITabBar", "isSortable": true, "buttons": ["Tabs/A", "Tabs/B",
+        "Tabs/C"], "contents": ["PageA", "PageB", "PageC"]})",
+                                   R"({"name": "Tabs", "behaviours": [{"behaviour": "RectTransform"},
+        {"behaviour": "ToggleGroup"}], "children": [)" +
+                                       tabs + "]}," + pages);
+    const Ref<SceneObject> tabRow = bar->object().Find("Tabs");
+    const auto onTop = [&] {
+        std::string names;
+        for (const Ref<SceneObject>& tab : tabRow->children()) {
+            names += tab->name() + (tab->GetComponent<UITabButton>()->isOn() ? "*" : "");
+        }
+        for (const Ref<SceneObject>& page : bar->object().children()) {
+            names += page != tabRow && page->isActiveSelf() ? " " + page->name() : "";
+        }
+        return names;
+    };
+    Step();
+    EXPECT_EQ(onTop(), "CBA* PageA") << "the template's third tab gives way to the first";
+
+    bar->setSelectedTabIndex(2);
+    EXPECT_EQ(bar->selectedTabIndex(), 2);
+    EXPECT_EQ(onTop(), "ABC* PageC");
+    bar->setSelectedTabIndex(1);
+    EXPECT_EQ(onTop(), "ACB* PageB");
+    EXPECT_THROW(bar->setSelectedTabIndex(3), ArgumentOutOfRangeException);
+    EXPECT_EQ(bar->selectedTabIndex(), 1);
+}
 
 TEST_F(UIComponents, ADataGroupKeepsOrdersAndReusesItsRenderers) {
     engine().behaviours().Add<LetterRenderer>("LetterRenderer");
