@@ -158,6 +158,26 @@ TEST_F(Tasks, AStepMayInterruptTheSequenceThatRunsIt) {
     EXPECT_EQ(a->executions, 0);
 }
 
+// A skipped dialog ends each of its many lines as it starts them; the stack must not grow with each line.
+TEST_F(Tasks, ASequenceRunsStepsThatEndAsTheyStartOneAfterAnotherAndWaitsForTheOthers) {
+    constexpr int kSteps = 2000;
+    std::vector<std::uintptr_t> depths;
+    std::vector<Ref<ITask>> steps;
+    for (int i = 0; i < kSteps; ++i) {
+        steps.push_back(tasks().CreateCall(
+            [&] { depths.push_back(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0))); }));
+    }
+    steps.insert(steps.begin() + kSteps / 2, a);
+    const Outcome outcome(tasks().Sequence(steps));
+    EXPECT_EQ(depths.size(), kSteps / 2);
+    EXPECT_FALSE(outcome.isDone());
+    a->Succeed();
+    EXPECT_TRUE(outcome.succeeded());
+    ASSERT_EQ(depths.size(), kSteps);
+    const auto [deepest, shallowest] = std::minmax_element(depths.begin(), depths.end());
+    EXPECT_LT(*shallowest - *deepest, 64 * 1024);
+}
+
 // A call that waits in a queue which its target owns would otherwise keep both alive for good.
 TEST_F(Tasks, AWaitingCallDoesNotOwnItsTarget) {
     auto target = Make<ScriptedTask>();

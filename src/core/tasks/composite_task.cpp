@@ -147,19 +147,33 @@ void CompositeTask::UpdateProgress() {
 }
 
 void TaskSequence::DoSubTasksExecute() {
-    StartNext();
+    StartInTurn();
 }
 
 void TaskSequence::DoSubTaskComplete(const TaskResult& result) {
     if (IsFatal(result)) {
         CompleteByChild(result);
+    } else if (hasPending() && _startingExecution == executionNumber()) {
+        _isNextDue = true;
     } else if (hasPending()) {
-        StartNext();
+        StartInTurn();
     } else if (continueOnError()) {
         Succeed();
     } else {
         CompleteByChild(result);
     }
+}
+
+void TaskSequence::StartInTurn() {
+    const std::uint32_t execution = executionNumber();
+    const std::optional<std::uint32_t> outerExecution = std::exchange(_startingExecution, execution);
+    const bool wasNextDue = std::exchange(_isNextDue, false);
+    do {
+        _isNextDue = false;
+        StartNext();
+    } while (_isNextDue && isWorkingPhase() && execution == executionNumber() && hasPending());
+    _startingExecution = outerExecution;
+    _isNextDue = wasNextDue;
 }
 
 void TaskParallels::DoSubTasksExecute() {

@@ -5,6 +5,8 @@
 // one always does, with code 3.
 #pragma once
 
+#include <optional>
+
 #include "core/tasks/progress_task.h"
 
 namespace calverin {
@@ -83,6 +85,15 @@ public:
 protected:
     void DoSubTasksExecute() override;
     void DoSubTaskComplete(const TaskResult& result) override;
+
+private:
+    /// Starts the next step, and the ones after it for as long as each ends within its own start, one after another
+    /// rather than each inside the last: a long run of such steps, as a skipped dialog is, must not grow the stack.
+    void StartInTurn();
+
+    /// The execution whose steps `StartInTurn` is starting, and whether the step that it started has ended already.
+    std::optional<std::uint32_t> _startingExecution;
+    bool _isNextDue = false;
 };
 
 class TaskParallels : public CompositeTask, public virtual ITaskParallels {
