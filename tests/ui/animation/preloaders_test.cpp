@@ -5,6 +5,7 @@
 #include "game_harness/log_capture.h"
 #include "game_harness/player_fixture.h"
 #include "game_harness/window_fixture.h"
+#include "platform/scene/fields.h"
 #include "resources/resource_controller.h"
 #include "service/save/sqlite_controller.h"
 #include "service/service_bindings.h"
@@ -107,6 +108,45 @@ TEST_F(Preloaders, TheLevelPreloaderReportsItsShowEvenWhenItsAnimationFails) {
     EXPECT_EQ(answers, 1);
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_THAT(log.errors[0], testing::HasSubstr("Show animation failed due to error: "));
+}
+
+TEST_F(Preloaders, TheChaptersLaunchScreenEndsBehindTheBlackPreloaderOrWithoutOne) {
+    constexpr auto kHud = ScreenUIElementType::LocationScreenTop | ScreenUIElementType::LocationScreenBottom;
+    const Ref<UserInterfaceView> root = ui().uiView();
+    const Ref<IPreloaderView> black = root->blackPreloader();
+    const auto launch = As<IEntityBehaviour>(root->investigationLaunchPreloader()->launchTrigger())->gameObject();
+    for (const bool withBlack : {true, false}) {
+        SCOPED_TRACE(withBlack ? "with the black preloader" : "without it");
+        if (!withBlack) {
+            const auto bare =
+                Build(
+                    R"({"name": "BareUI", "layer": "UI", "behaviours": [{"behaviour": "RectTransform"}, {"behaviour": "Canvas"}]})")
+                    ->AddComponent<UserInterfaceView>();
+            CopyMap withoutBlack;
+            withoutBlack.Add(*black, nullptr);
+            FieldList(typeid(Behaviour), &UserInterfaceView::DescribeFields).Copy(root.get(), bare.get(), withoutBlack);
+            bare->setUiCamera(root->uiCamera());
+            ui().SetupUI(bare);
+        }
+        const Ref<IShowLaunchScreenTask> task = ui().CreateShowInvestigationLaunchScreen(nullptr);
+        const Outcome launched(task);
+        Settle();
+        EXPECT_FALSE(ui().IsScreenElementsShown(kHud));
+        task->Ready();
+        Settle();
+        SavePicture("origin");
+        Tap(*launch);
+        StepSeconds(0.1);
+        if (withBlack) {
+            EXPECT_TRUE(black->isSelfActive());
+        }
+        StepSeconds(1.5);
+        EXPECT_TRUE(launched.succeeded()) << ToText(launched.error());
+        Settle();
+        EXPECT_FALSE(root->investigationLaunchPreloader()->isSelfActive());
+        EXPECT_FALSE(black->isSelfActive());
+        EXPECT_TRUE(ui().IsScreenElementsShown(kHud));
+    }
 }
 
 /// The location's screen needs a player, for the texts of its pages.
