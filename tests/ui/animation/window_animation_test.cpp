@@ -28,6 +28,24 @@ public:
     void AddSoundTrackAsset(const Asset&) override {}
 };
 
+/// Counts the calls around the pictures, in their order.
+class Character final : public IWindowWithCharacterAnimationComponent {
+public:
+    explicit Character(bool animates) : _animates(animates) {}
+
+    float characterHorizontalOffset() const override { return 543; }
+    bool isAnimateCharacter() const override { return _animates; }
+    void PrepareRender() override { calls += "prepare"; }
+    void BeforeWindowRender() override { calls += " window"; }
+    void BeforeCharacterRender() override { calls += " character"; }
+    void AfterCharacterRender() override { calls += " after"; }
+
+    std::string calls;
+
+private:
+    bool _animates;
+};
+
 class WindowAnimation : public CanvasFixture {
 protected:
     WindowAnimation() {
@@ -40,6 +58,15 @@ protected:
 
     IUIAnimationFactory& animations() { return container->Shared<IUIAnimationFactory>(); }
     int RedAt(int x) { return engine().Get<RenderSystem>().TakePicture().At(x, 540).r; }
+    std::vector<Ref<SceneObject>> pictures() const {
+        std::vector<Ref<SceneObject>> found;
+        for (const Ref<SceneObject>& child : canvas->object().children()) {
+            if (child->name() == "RawImage") {
+                found.push_back(child);
+            }
+        }
+        return found;
+    }
     bool isLive() const { return canvas->object().layer() == layers::kUI && !canvas->object().Find("RawImage"); }
 
     TestContainer container;
@@ -74,6 +101,41 @@ TEST_F(WindowAnimation, AnInterruptionBeforeOrAfterThePictureRestoresTheWindow) 
         Step(2);
         EXPECT_TRUE(isLive()) << frames;
     }
+}
+
+TEST_F(WindowAnimation, ACharacterSlidesAsAPictureOfItsOwnWhenItsWindowAsksForOne) {
+    for (const bool animates : {true, false}) {
+        SCOPED_TRACE(animates);
+        const auto character = Make<Character>(animates);
+        const Outcome opening(animations().CreateOpenWindowWithCharacterAnimation(window, character));
+        Step(1);
+        ASSERT_EQ(pictures().size(), animates ? 2u : 1u);
+        EXPECT_EQ(character->calls, animates ? "prepare window character after" : "prepare window");
+        if (animates) {
+            // On a canvas 1920 wide the character comes the whole offset from the left.
+            const RectTransform& slide = RectTransform::Of(*pictures()[1]);
+            EXPECT_LT(slide.anchoredPosition().x, -500);
+            StepSeconds(0.25);
+            EXPECT_GT(slide.anchoredPosition().x, -500);
+            EXPECT_LT(slide.anchoredPosition().x, -20);
+            StepSeconds(0.23);
+            EXPECT_GT(slide.anchoredPosition().x, -20);
+        }
+        StepSeconds(0.7);
+        EXPECT_TRUE(opening.succeeded()) << ToText(opening.error());
+        EXPECT_TRUE(isLive());
+    }
+
+    const Outcome closing(animations().CreateCloseWindowWithCharacterAnimation(window, Make<Character>(true)));
+    Step(1);
+    ASSERT_EQ(pictures().size(), 2u);
+    const RectTransform& slide = RectTransform::Of(*pictures()[1]);
+    EXPECT_GT(slide.anchoredPosition().x, -20);
+    StepSeconds(0.45);
+    EXPECT_LT(slide.anchoredPosition().x, -500);
+    StepSeconds(0.2);
+    EXPECT_TRUE(closing.succeeded()) << ToText(closing.error());
+    EXPECT_TRUE(isLive());
 }
 
 }  // namespace
