@@ -231,5 +231,34 @@ TEST(DialogLines, FindTheirListenerThatFaceAndTheirSides) {
     EXPECT_EQ(third->sides().right, y);
 }
 
+TEST(DialogLines, AListenerNamedOnceServesTheSpeakersNextLinesAndOthersKeepTheirSides) {
+    const Ref<ICharacter> x = Make<Character>("X", "X");
+    const Ref<ICharacter> y = Make<Character>("Y", "Y");
+    const Ref<ICharacter> z = Make<Character>("Z", "Z");
+    const Ref<Dialog> dialog = Make<Dialog>();
+    const auto say = [&](const Ref<ICharacter>& who, const Ref<ICharacter>& to = nullptr,
+                         std::optional<CharacterEmotion> toFace = std::nullopt) {
+        return dialog->AddLine({who, CharacterEmotion("Calm"), "text", nullptr, to, std::move(toFace)});
+    };
+    const Ref<DialogLine> toZ = say(x, z, CharacterEmotion("Wary"));
+    const Ref<DialogLine> again = say(x);
+    const Ref<DialogLine> answer = say(z);
+    const Ref<DialogLine> aside = say(y, x);
+
+    EXPECT_EQ(again->collocutor(), z);
+    EXPECT_EQ(again->collocutorEmotion().uid(), "Wary");
+    EXPECT_EQ(answer->collocutor(), x);
+    // Nobody plays here: whoever spoke first keeps the left, and a newcomer takes the side across from whom he talks
+    // to.
+    for (const Ref<DialogLine>& line : {toZ, again, answer}) {
+        EXPECT_EQ(line->sides().left, x);
+        EXPECT_EQ(line->sides().right, z);
+    }
+    EXPECT_EQ(aside->sides().left, x);
+    EXPECT_EQ(aside->sides().right, y);
+    EXPECT_FALSE(answer->isPreviousLineExistCurrentCharacter());
+    EXPECT_TRUE(toZ->isNextLineExistCurrentCharacter());
+}
+
 }  // namespace
 }  // namespace calverin
