@@ -75,7 +75,11 @@ std::string PlayAtRandom(std::string_view level, int seed, int moves, std::strin
         }
         board.Settle();
     }
-    EXPECT_NE(board.gameState(), GameState::BoosterActivating);
+    // A level that has left play has ended, rather than come to rest on its way out.
+    const GameState state = board.gameState();
+    EXPECT_TRUE(state == GameState::Playing || (board.events().finish && state == GameState::Finished) ||
+                (board.events().finish && state == GameState::Failed))
+        << EnumName(state);
     return board.Dump();
 }
 
