@@ -48,6 +48,41 @@ private:
     GameContext& _game;
 };
 
+/// Draws again, once the cycles have run long, the crystals that an earlier cycle kept and that a new one has matched.
+/// Kept crystals can hem a cell in so that each colour would complete a line, and such a cell would else be drawn in
+/// vain until the cycles ran out.
+class RedrawHemmedCellsSystem final : public ecs::System {
+public:
+    explicit RedrawHemmedCellsSystem(const LevelScope& level)
+        : _game(level.game),
+          _keptPlaceholders(
+              level.game.GetGroup(AllOf(GameMatcher::RandomElement, GameMatcher::Generated, GameMatcher::Destroyed))) {}
+
+    void Restart() { _cycles = 0; }
+
+    void Execute() override {
+        constexpr int kPatientCycles = 100;
+        if (++_cycles <= kPatientCycles) {
+            return;
+        }
+        for (GameEntity& placeholder : _keptPlaceholders) {
+            GameEntity* crystal = _game.GetEntityWithId(placeholder.generated().entityId);
+            if (crystal && crystal->hasMatched() && !crystal->isDestroyed()) {
+                crystal->setDestroyed(true);
+                crystal->setGeneratedDestroyed(true);
+                placeholder.RemoveGenerated();
+                placeholder.setDestroyed(false);
+                placeholder.setFieldElement(true);
+            }
+        }
+    }
+
+private:
+    GameContext& _game;
+    GameGroup _keptPlaceholders;
+    int _cycles = 0;
+};
+
 }  // namespace
 
 GenerationSystem::GenerationSystem(const LevelScope& level, bool checkMatch)
@@ -93,9 +128,12 @@ FieldGenerationFeature::FieldGenerationFeature(const LevelScope& level)
     : _state(level.state),
       _open(level.game.GetGroup(OpenPlaceholders())),
       _trialMatch(Make<MatchByColorSystem>(level, true)) {
+    const auto redraw = Make<RedrawHemmedCellsSystem>(level);
+    _restart = [redraw = redraw.get()] { redraw->Restart(); };
     Add(Make<GenerationSystem>(level, true));
     Add(_trialMatch);
     Add(Make<DestroyGeneratedMatchedSystem>(level));
+    Add(redraw);
     Add(Make<MatchedRemoveSystem>(level));
 }
 
@@ -110,6 +148,7 @@ void FieldGenerationFeature::Execute() {
     }
     _state.setFieldGenerationIntent(false);
     if (IsAnotherCycleRequired()) {
+        _restart();
         MultiCycleFeature::Execute();
     }
 }

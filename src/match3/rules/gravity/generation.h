@@ -1,6 +1,8 @@
 // New crystals, at the start and as refills, are drawn for placeholders whose colour is still open.
 #pragma once
 
+#include <functional>
+
 #include "match3/rules/base/feature.h"
 #include "match3/rules/base/level_scope.h"
 #include "match3/rules/base/rule_systems.h"
@@ -42,6 +44,7 @@ private:
     StateContext& _state;
     GameGroup _open;
     Ref<ecs::System> _trialMatch;
+    std::function<void()> _restart;
 };
 
 /// Keeps one new element waiting above each column whose entry cell is free.

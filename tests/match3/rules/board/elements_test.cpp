@@ -39,6 +39,20 @@ TEST(BoardGravity, RandomCellsStartWithoutAMatch) {
     }
 }
 
+TEST(BoardGravity, ACellThatKeptCrystalsHemInIsDrawnAgainWithThem) {
+    // Only red keeps the middle cell out of a line, and two reds below it may have been kept before it is drawn.
+    for (int seed = 0; seed < 40 && !HasFailure(); ++seed) {
+        SCOPED_TRACE(seed);
+        PlayedBoard board(". . G . ./. . G . ./Y Y . V V/. . . . ./. . . . .\ncolors 25 25 25 25 0 0",
+                          {.refills = false, .searches = false, .seed = seed});
+        for (GameEntity& crystal : board.game().GetGroup(GameMatcher::Crystal)) {
+            MatchDemand(crystal);
+        }
+        board.Settle();
+        EXPECT_EQ(board.Picture().find('.'), std::string::npos) << board.Picture();
+    }
+}
+
 TEST(BoardElements, AKeyLeavesAtTheLowestCellOfItsColumnUnlessThatLeadsOnThroughAPortal) {
     const std::pair<const char*, const char*> cases[] = {
         {"k k/o r1/_ o", ".k/.r/_."},
