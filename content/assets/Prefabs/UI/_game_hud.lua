@@ -8,6 +8,8 @@ local function art(name) return "Prefabs/UI/Level/" .. name end
 --- The middle of the room left of the widest board, whatever the screen's proportions: boards are centred at 0.56 of the
 --- width, and the widest reaches 696 to the left of that with its frame.
 local LEFT_SHARE, LEFT_OFFSET = 0.28, -348
+--- Likewise the middle of the room right of it.
+local RIGHT_SHARE, RIGHT_OFFSET = 0.78, 348
 
 local gamePanel = ui.box {
     "GamePanel", fill = 0, active = false,
@@ -55,13 +57,13 @@ local bonusMeter = ui.image {
     ui.skeleton {"Activation", data = items.rig "DialActivation", active = false},
 }
 
---- The room right of the widest board is as narrow as the gear at 16:9, so the dial shrinks to the gear's size in the
---- middle of that room. The meter itself keeps a scale of 1 whenever it is shown.
-local RIGHT_SHARE, RIGHT_OFFSET, DIAL_SCALE = 0.78, 348, 0.6
+--- The room right of the widest board is as narrow as the gear at 16:9, so the dial shrinks to the gear's size, and
+--- both keep to the middle of that room. The meter itself keeps a scale of 1 whenever it is shown.
+local DIAL_SCALE = 0.6
 local bonusRoom = ui.box {"BonusRoom", anchor = {RIGHT_SHARE, 1}, at = {RIGHT_OFFSET, -112}, scale = DIAL_SCALE, bonusMeter}
 
 --- The strip's size is the one that its animation unfolds it to.
-local GEAR, STRIP = {-100, 96}, {139, 576}
+local GEAR, STRIP = {RIGHT_OFFSET, 96}, {139, 576}
 
 local function stripButton(place, spec)
     local piece = spec.activeSprite and ui.toggleButton or ui.spriteButton
@@ -78,7 +80,7 @@ local settingsPanel = ui.box {
     },
     ui.box {"Outside", fill = 0, with.UIRaycastInterceptingArea {enabled = false}},
     ui.box {
-        "Strip", anchor = "BottomRight", pivot = "Bottom", at = {GEAR[1], GEAR[2] - 75}, size = STRIP, animated = true,
+        "Strip", anchor = {RIGHT_SHARE, 0}, pivot = "Bottom", at = {GEAR[1], GEAR[2] - 75}, size = STRIP, animated = true,
         with.BoxCollider2D {size = STRIP, offset = {0, STRIP[2] / 2}},
         ui.image {"Plaque", sprite = art "Strip", sliced = true, blocks = true, anchor = "Bottom", pivot = "Bottom", size = STRIP, animated = true},
         stripButton(1, {"Music", sprite = art "MusicOff", activeSprite = art "MusicOn", auto = false}),
@@ -89,7 +91,7 @@ local settingsPanel = ui.box {
 }
 
 local settingsButton = ui.roundButton {
-    "GameSettingsButton", icon = "Kit/Gear", anchor = "BottomRight", at = GEAR, size = {140, 140}, active = false,
+    "GameSettingsButton", icon = "Kit/Gear", anchor = {RIGHT_SHARE, 0}, at = GEAR, size = {140, 140}, active = false,
     ui.skeleton {"TurningGear", data = items.rig "SettingsGear", active = false},
 }
 
