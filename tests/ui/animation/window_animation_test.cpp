@@ -138,5 +138,45 @@ TEST_F(WindowAnimation, ACharacterSlidesAsAPictureOfItsOwnWhenItsWindowAsksForOn
     EXPECT_TRUE(isLive());
 }
 
+TEST_F(WindowAnimation, TheGoalsLeaveDownAndAwayAndAreBackInPlaceForTheNextTime) {
+    const auto part = [&](const char* name, Vec2 at) {
+        const auto transform = canvas->object()
+                                   .CreateChild(name)
+                                   ->AddComponent<RectTransform>()
+                                   ->object()
+                                   .AddComponent<UITransformComponent>();
+        transform->setAnchoredPosition(at);
+        return transform;
+    };
+    const LevelGoalsWindowParts goals{part("Panel", {100, 50}), part("Character", {-300, -200})};
+    int moves = 0;
+    const Outcome closing(animations().CreateCloseLevelGoalsWindowAnimation(goals, [&] { ++moves; }));
+    StepSeconds(0.2);
+    EXPECT_EQ(moves, 0);
+    EXPECT_LT(goals.panelTransform->position().y, 50) << "the panel sinks first";
+    StepSeconds(0.3);
+    EXPECT_EQ(moves, 1);
+    EXPECT_GT(goals.panelTransform->position().y, 50);
+    EXPECT_LT(goals.characterTransform->position().x, -300);
+    EXPECT_EQ(goals.characterTransform->position().y, -200);
+    // Out of sight on the 1920 x 1080 canvas.
+    StepSeconds(0.23);
+    EXPECT_GT(goals.panelTransform->position().y, 1200);
+    EXPECT_LT(goals.characterTransform->position().x, -1100);
+    StepSeconds(0.12);
+    EXPECT_TRUE(closing.succeeded());
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(goals.panelTransform->position(), Vec3(100, 50, 0));
+    EXPECT_EQ(goals.characterTransform->position(), Vec3(-300, -200, 0));
+
+    const Outcome withoutParts(animations().CreateCloseLevelGoalsWindowAnimation({}, [&] { ++moves; }));
+    const Outcome withoutHandler(animations().CreateCloseLevelGoalsWindowAnimation(goals));
+    Step(2);
+    EXPECT_TRUE(withoutParts.succeeded()) << "at once";
+    StepSeconds(0.8);
+    EXPECT_TRUE(withoutHandler.succeeded());
+    EXPECT_EQ(moves, 1) << "without parts nothing is called";
+}
+
 }  // namespace
 }  // namespace calverin
