@@ -336,6 +336,17 @@ private:
     }
 };
 
+/// Keeps the scene's 19.2 x 10.8 units in view on a narrower screen, as the canvas keeps its reference size.
+class FitSceneWidth final : public Behaviour {
+private:
+    void OnUpdate() override {
+        constexpr float kHalfWidth = 9.6f;
+        constexpr float kHalfHeight = 5.4f;
+        const Ref<Camera> camera = GetComponent<Camera>();
+        camera->setOrthographicSize(std::max(kHalfHeight, kHalfWidth / camera->aspect()));
+    }
+};
+
 /// A star of ten triangles whose points are coloured round the rainbow.
 Ref<Mesh> StarMesh() {
     Geometry geometry;
@@ -448,6 +459,7 @@ void GalleryScene::Animate() {
     TweenRotate(*_root->Find("Atlas/Ring"), {0, 0, -90}, 1)->SetLoops(Tween::kEndlessLoops)->Play();
 
     _root->Find("Trail/Comet")->AddComponent<Orbit>();
+    _root->Find("Main Camera")->AddComponent<FitSceneWidth>();
 
     const Ref<SceneObject> iso = _root->Find("Iso");
     for (int x = 0; x < 3; ++x) {
