@@ -75,6 +75,17 @@ TEST_F(SettingsPanelAnimations, FoldingFailsWhenTheGearIsStoppedHalfWay) {
     EXPECT_FALSE(parts.settingsButtonAnimated->isSelfActive());
 }
 
+TEST_F(SettingsPanelAnimations, AnInterruptedUnfoldingShowsNoMoreButtons) {
+    const Ref<ITask> showing = animations().CreateShowSettingsPanelAnimation(parts);
+    showing->Execute();
+    StepSeconds(0.2);
+    showing->Interrupt();
+    StepSeconds(1);
+    EXPECT_TRUE(parts.music.button->isSelfActive());
+    EXPECT_FALSE(parts.exit.button->isSelfActive());
+    EXPECT_FALSE(parts.settingsButtonAnimated->isSelfActive());
+}
+
 TEST_F(SettingsPanelAnimations, APanelWithoutItsAnimatedPartsIsShownAndHiddenAtOnce) {
     const SettingsPanelParts bare{.music = parts.music, .exit = parts.exit};
     EXPECT_TRUE(Outcome(animations().CreateShowSettingsPanelAnimation(bare)).succeeded());
