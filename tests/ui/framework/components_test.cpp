@@ -1,13 +1,19 @@
 #include "game_harness/canvas_fixture.h"
 #include "game_harness/log_capture.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "platform/scene/template.h"
+#include "resources/resource.h"
+#include "story/chapter/season_chapter.h"
 #include "ui/framework/controls/ui_button_with_cost.h"
+#include "ui/framework/controls/ui_image.h"
 #include "ui/framework/controls/ui_tab_bar.h"
 #include "ui/framework/controls/ui_toggle.h"
 #include "ui/framework/covers/fill_cover.h"
 #include "ui/framework/fitters/layout_fitters.h"
 #include "ui/framework/labels/text_size_fitter.h"
+#include "ui/framework/labels/ui_infinity_counter.h"
 #include "ui/framework/lists/data_group.h"
 
 namespace calverin {
@@ -221,6 +227,56 @@ TEST_F(UIComponents, ATabBarStartsOnItsFirstTabAndPutsTheSelectedOneOnTop) {
     EXPECT_EQ(onTop(), "ACB* PageB");
     EXPECT_THROW(bar->setSelectedTabIndex(3), ArgumentOutOfRangeException);
     EXPECT_EQ(bar->selectedTabIndex(), 1);
+}
+
+TEST_F(UIComponents, AnImageShowsTheSpriteLastGivenUnlessItStillWaitsForAResource) {
+    const auto image = Add<UIImage>(R"({"behaviour": "UIImage", "useSpritePivot": true})");
+    const auto sprite = [](int width) {
+        return Make<Sprite>(Make<Texture>(Bitmap({width, 100}, {0, 0, 255})),
+                            SpriteLayout{.rect = Rect(0, 0, static_cast<float>(width), 100), .pivot = {0.25f, 1}});
+    };
+    const auto loading = [] {
+        const auto resource = Make<Resource<Sprite>>(calverin::Asset::OriginComicsPageImage(SeasonChapter(1, 1), 1));
+        resource->setState(RemoteModelLoadState::Loading);
+        return resource;
+    };
+    const Ref<Sprite> given = sprite(200), loaded = sprite(300), late = sprite(400);
+
+    const auto first = loading();
+    image->setResource(first);
+    image->setResource(first);
+    image->setSprite(given);
+    first->LoadFinished(Result::Success(loaded));
+    EXPECT_EQ(image->sprite(), loaded) << "a sprite put in directly gives way to the resource";
+    EXPECT_EQ(RectTransform::Of(image->object()).pivot(), Vec2(0.25f, 1));
+
+    const auto second = loading(), third = loading();
+    image->setResource(second);
+    image->setResource(third);
+    second->LoadFinished(Result::Success(late));
+    EXPECT_EQ(image->sprite(), nullptr) << "nothing of a resource that was replaced while it loaded";
+    image->SetSprite(given);
+    third->LoadFinished(Result::Success(late));
+    EXPECT_EQ(image->sprite(), given) << "SetSprite stops waiting for the resource";
+    EXPECT_EQ(image->resource(), nullptr);
+}
+
+TEST_F(UIComponents, AnInfinityCounterShowsEitherItsNumberOrItsSign) {
+    const auto counter = Add<UIInfinityCounter>(
+        R"({"behaviour": "UIInfinityCounter", "textDisplay": "Count", "infinityDisplay": "Sign"})",
+        R"({"name": "Count", "behaviours": [{"behaviour": "RectTransform"}, {"behaviour": "UIRichText"}]},
+           {"name": "Sign", "behaviours": [{"behaviour": "RectTransform"}, {"behaviour": "UIImage"}]})");
+    const Ref<SceneObject> count = counter->object().Find("Count"), sign = counter->object().Find("Sign");
+    EXPECT_EQ(InfCounterValue(true, 7), InfCounterValue::infinite());
+    EXPECT_EQ(InfCounterValue::infinite().ToString(), "Inf");
+
+    counter->setValue(InfCounterValue::infinite());
+    EXPECT_FALSE(count->isActiveSelf());
+    EXPECT_TRUE(sign->isActiveSelf());
+    counter->setValue(3);
+    EXPECT_TRUE(count->isActiveSelf());
+    EXPECT_EQ(count->GetComponent<UIRichText>()->text(), "3");
+    EXPECT_FALSE(sign->isActiveSelf());
 }
 
 TEST_F(UIComponents, ADataGroupKeepsOrdersAndReusesItsRenderers) {
