@@ -41,6 +41,11 @@ TEST_F(UIComponents, ACostButtonHoldsOffASecondPurchase) {
 
     button->setCost("900");
     EXPECT_TRUE(button->interactable());
+
+    Click(kScreenCenter);
+    button->setInteractable(false);
+    StepSeconds(3.1);
+    EXPECT_FALSE(button->interactable()) << "the owner's word outlasts the block";
 }
 
 TEST_F(UIComponents, AToggleButtonSwitchesItsLookAndAnnouncesBeforeItFires) {

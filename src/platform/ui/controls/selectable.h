@@ -51,7 +51,7 @@ public:
 
     bool interactable() const { return _interactable; }
     /// On an enabled control, a change calls `DoStateTransition` before this returns.
-    void setInteractable(bool interactable);
+    virtual void setInteractable(bool interactable);
     /// Whether it takes input now: it is enabled and interactable, and so are the canvas groups above it.
     bool IsInteractable() const;
     SelectionState selectionState() const;

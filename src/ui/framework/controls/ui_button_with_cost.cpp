@@ -25,6 +25,11 @@ void UIButtonWithCost::setPrice(Ref<IPrice> price) {
     ShowPrice();
 }
 
+void UIButtonWithCost::setInteractable(bool value) {
+    CancelAutoBlock();
+    UIButton::setInteractable(value);
+}
+
 void UIButtonWithCost::OnClick() {
     if (_useAutoBlock) {
         StartAutoBlock();

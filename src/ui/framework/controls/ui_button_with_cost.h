@@ -12,7 +12,7 @@ namespace calverin {
 
 class IPrice;
 
-/// A new cost ends the block at once; so does any change of `interactable`, which then stays as it was set.
+/// A new cost ends the block at once; so does setting `interactable`, which then stays as it was set.
 /// Fields: costDisplay, useAutoBlock (true), autoBlockTimeSeconds (3).
 class UIButtonWithCost final : public UIButton {
 public:
@@ -23,6 +23,9 @@ public:
     const std::string& cost() const { return _cost.text(); }
     void setCost(std::string text);
     const Ref<UIRichText>& costDisplay() const { return _cost.display; }
+
+    /// Also ends a block, even when the value is the one that the block set.
+    void setInteractable(bool value) override;
 
     /// The cost follows it; blank without one.
     const Ref<IPrice>& price() const { return _price; }
