@@ -185,11 +185,12 @@ Ref<IAnimation> UIAnimationFactory::CreateUILocationScreenFadeAnimation(Ref<Soli
                                                                         float durationSeconds,
                                                                         std::optional<float> fromAlpha) {
     if (!fill) {
-        const Ref<UserInterfaceView> uiView = Resolve<IUIController>()->uiView();
-        if (!uiView) {
+        if (const Ref<UserInterfaceView> uiView = Resolve<IUIController>()->uiView()) {
+            fill = uiView->fadeFill();
+        }
+        if (!fill) {
             throw InvalidOperationException("FadeFill not found");
         }
-        fill = uiView->fadeFill();
     }
     return Create<UILocationScreenFadeAnimation>(std::move(fill), shouldFadeIn, durationSeconds, fromAlpha);
 }

@@ -96,6 +96,28 @@ TEST_F(UIRoot, AFadeLocksTheLocationWhileItRuns) {
     EXPECT_TRUE(Shared<IInputController>().enabled());
 }
 
+TEST_F(UIRoot, AFadeNeedsAFill) {
+    const Ref<UserInterfaceView> root = ui().uiView();
+    const auto bare =
+        Build(
+            R"({"name": "BareUI", "layer": "UI", "behaviours": [{"behaviour": "RectTransform"}, {"behaviour": "Canvas"}]})")
+            ->AddComponent<UserInterfaceView>();
+    CopyMap withoutFill;
+    withoutFill.Add(*root->fadeFill(), nullptr);
+    // Set up once already.
+    withoutFill.Add(*root->levelPreloader(), nullptr);
+    withoutFill.Add(*root->blackPreloader(), nullptr);
+    FieldList(typeid(Behaviour), &UserInterfaceView::DescribeFields).Copy(root.get(), bare.get(), withoutFill);
+    bare->setUiCamera(root->uiCamera());
+    ui().SetupUI(bare);
+    try {
+        ui().animationFactory().CreateUILocationScreenFadeAnimation(nullptr, true);
+        ADD_FAILURE() << "a fade without a fill";
+    } catch (const InvalidOperationException& error) {
+        EXPECT_STREQ(error.what(), "FadeFill not found");
+    }
+}
+
 TEST_F(UIRoot, TheLocationTakesInputAgainAfterAReplay) {
     const LogCapture log;
     const auto worlds = Make<TwoWorlds>();
