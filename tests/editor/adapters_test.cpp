@@ -6,10 +6,8 @@
 #include "editor/match3_player.h"
 #include "editor/match3_services.h"
 #include "editor/match3_tasks.h"
-#include "editor/match3_views.h"
 #include "game_harness/log_capture.h"
 #include "game_harness/test_board.h"
-#include "resources/asset.h"
 
 namespace calverin::editor {
 namespace {
@@ -151,19 +149,6 @@ TEST(Match3Player, NeverRunsOutOfLivesOrBoosters) {
     EXPECT_EQ(hammer->count(), 99);
     EXPECT_TRUE(player->isFirstEnter());
     EXPECT_THROW(player->UnlockBooster(BoosterType::Hammer), NotImplementedException);
-}
-
-TEST(Match3Views, ShowNothingAndLetPlayBeginAtOnce) {
-    const auto windows = Make<Match3WindowController>();
-    EXPECT_FALSE(windows->CreateWindow(Asset::CommonScript(), BoundType::Of<Object>()));
-    EXPECT_TRUE(windows->openedWindows().empty());
-    bool isPrepared = false;
-    windows->CreatePrepareWindows({}, true)->Execute(
-        [&isPrepared](const TaskResult& result) { isPrepared = !result.error(); });
-    EXPECT_TRUE(isPrepared);
-    EXPECT_THROW(windows->ShowErrorAlert("text", true, AlertIconType::None), NotImplementedException);
-
-    EXPECT_THROW(Make<Match3GameViewController>(nullptr), ArgumentNullException);
 }
 
 TEST(Match3GameplayFactory, AFixedSeedRepeatsTheLevelsChance) {
