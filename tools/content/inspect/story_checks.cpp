@@ -3,16 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <functional>
 #include <set>
 
 #include "base/text.h"
-#include "platform/script/script_interpreter.h"
+#include "content/inspect/story_run.h"
+#include "content/inspect/story_scene.h"
 #include "story/chapter/chapter_data.h"
 #include "story/investigation/investigation_data.h"
 #include "story/location/interactive/interactive_data.h"
-#include "story/script/runner/data_factory.h"
-#include "story/script/runner/script_conversions.h"
 
 namespace calverin::content {
 namespace {
@@ -24,234 +22,6 @@ constexpr std::string_view kPlayer = "Calverin";
 constexpr std::string_view kAssistant = "Ruvora";
 /// Behind the levels of every location that has no picture of its own; the first chapters have one for each.
 constexpr std::string_view kCommonBackdrop = "0000_CalverinApartment";
-
-// What a scene holds, as the game looks it up: by kind and name, so that objects of one name pool their kinds ---------
-
-struct SceneObject {
-    std::set<std::string, std::less<>> behaviours;
-    std::vector<std::string> states;
-    /// Of a location camera: the corners of the border that it moves within, and half the height of its view.
-    std::vector<std::pair<double, double>> border;
-    double viewSize = 0;
-
-    bool Has(std::string_view behaviour) const { return behaviours.contains(behaviour); }
-};
-
-using Scene = std::map<std::string, SceneObject, std::less<>>;
-
-void IndexObjects(const Json& object, Scene& scene) {
-    SceneObject& entry = scene[object["name"].StringOr("")];
-    for (const Json& behaviour : object["behaviours"].items()) {
-        const std::string kind = behaviour["behaviour"].StringOr("");
-        if (kind == "StateObject") {
-            for (const Json& state : behaviour["states"].items()) {
-                entry.states.push_back(state.StringOr(""));
-            }
-        }
-        if (kind == "LocationCameraBehaviour") {
-            for (const Json& corner : behaviour["moveBorders"].items()) {
-                entry.border.emplace_back(corner[0].FloatOr(0), corner[1].FloatOr(0));
-            }
-            entry.viewSize = behaviour["defaultSize"].FloatOr(0);
-        }
-        entry.behaviours.insert(kind);
-    }
-    for (const Json& child : object["children"].items()) {
-        IndexObjects(child, scene);
-    }
-}
-
-/// The border turns one way at every corner, and leaves room for the view at its usual size on the widest usual screen.
-bool HoldsTheView(const SceneObject& camera) {
-    constexpr double kWidestScreen = 16.0 / 9.0;
-    const auto& corners = camera.border;
-    if (corners.size() < 3) {
-        return false;
-    }
-    int turns = 0;
-    double left = corners[0].first, right = left, bottom = corners[0].second, top = bottom;
-    for (std::size_t index = 0; index < corners.size(); ++index) {
-        const auto& [ax, ay] = corners[index];
-        const auto& [bx, by] = corners[(index + 1) % corners.size()];
-        const auto& [cx, cy] = corners[(index + 2) % corners.size()];
-        const double turn = (bx - ax) * (cy - by) - (by - ay) * (cx - bx);
-        turns += turn > 0 ? 1 : turn < 0 ? -1 : 0;
-        left = std::min(left, ax);
-        right = std::max(right, ax);
-        bottom = std::min(bottom, ay);
-        top = std::max(top, ay);
-    }
-    const bool isConvex = std::abs(turns) == static_cast<int>(corners.size());
-    return isConvex && right - left > 2 * camera.viewSize * kWidestScreen && top - bottom > 2 * camera.viewSize;
-}
-
-bool IsAnimated(const SceneObject& object) {
-    return object.Has("AnimatedView") || object.Has("EngineAnimatedView") || object.Has("GhostAnimatedView") ||
-           object.Has("IsoCharacter2DView") || object.Has("IsoCharacter3DView");
-}
-
-bool IsTutorialTarget(const SceneObject& object) {
-    return std::any_of(object.behaviours.begin(), object.behaviours.end(),
-                       [](const std::string& kind) { return kind.starts_with("TutorialTarget"); });
-}
-
-// A run of the script in which every call of the game is written down ------------------------------------------------
-
-struct Call {
-    std::string operation;
-    std::vector<std::string> texts;
-    /// Made inside the function of a `SetupLocation`.
-    bool isSetup = false;
-
-    const std::string& operator[](std::size_t index) const {
-        static const std::string none;
-        return index < texts.size() ? texts[index] : none;
-    }
-};
-
-/// The globals that run the function they are given at once, and those that do nothing else.
-constexpr std::string_view kComposing[] = {"Parallel", "Sequence", "SetupLocation"};
-constexpr std::string_view kOperations[] = {
-    "Walk",
-    "SetTo",
-    "StartDialog",
-    "EndDialog",
-    "SetupAnim",
-    "Say",
-    "SetActive",
-    "Delay",
-    "Play",
-    "SetEnd",
-    "ChangeLocation",
-    "MoveCamera",
-    "CameraTo",
-    "InvestigationCompleted",
-    "ShowChapterTitle",
-    "ShowInputNameWindow",
-    "ActionCompleted",
-    "PlayLevel",
-    "ShowLocationCaption",
-    "ZoomCamera",
-    "MoveTo",
-    "ApplyAnim",
-    "ResetAnim",
-    "SetPlayerCharacter",
-    "OfferEnableNotifications",
-    "FadeIn",
-    "FadeOut",
-    "Speech",
-    "SetInteractive",
-    "SetAllInteractive",
-    "SetLock",
-    "SetState",
-    "ShowAnimatedEmotion",
-    "WalkToObject",
-    "ShakeCamera",
-    "Customize",
-    "CleanCustomize",
-    "SetCustomizableLock",
-    "CustomizableStatePlay",
-    "TmpAction",
-};
-
-std::string TextOf(const ScriptValue& value) {
-    return std::visit(
-        [](const auto& item) -> std::string {
-            using T = std::decay_t<decltype(item)>;
-            if constexpr (std::is_same_v<T, std::string>) {
-                return item;
-            } else if constexpr (std::is_same_v<T, double>) {
-                return fmt::format("{}", item);
-            } else if constexpr (std::is_same_v<T, bool>) {
-                return item ? "true" : "false";
-            } else {
-                return "";
-            }
-        },
-        value.variant());
-}
-
-class StoryRun {
-public:
-    StoryRun(const std::string& common, const std::string& chapter) : _script(ScriptInterpreter::Create()) {
-        for (const std::string_view name : kOperations) {
-            _script->SetGlobal(std::string(name), Record(name));
-        }
-        for (const std::string_view name : kComposing) {
-            _script->SetGlobal(std::string(name), Compose(name));
-        }
-        _script->SetGlobal("__Misused", [this](const ScriptArguments& arguments) {
-            _misused.insert(arguments[0].AsText());
-            return ScriptValue();
-        });
-        _script->Run(
-            "math.random = function() __Misused('math.random') return 1 end\n"
-            "math.randomseed = function() __Misused('math.randomseed') end",
-            "checks");
-        _script->Run(common, "common.lua");
-        _script->Run(chapter, "script.lua");
-        _script->Run("__known = {}\nfor name, value in pairs(_G) do __known[name] = value end", "checks");
-    }
-
-    template <class Data>
-    Data Describe(const std::string& function) {
-        const Ref<ScriptFunction> found = _script->FindFunction(function);
-        if (!found) {
-            throw ContentError(fmt::format("the script has no function {}", function));
-        }
-        return FromScript<Data>(found->Call({ScriptValue(Make<DataFactory>())}));
-    }
-
-    bool Defines(const std::string& function) { return _script->FindFunction(function) != nullptr; }
-
-    /// The calls that the function makes, and the globals that it changes or the chances that it takes.
-    std::vector<Call> Calls(const std::function<void()>& function) {
-        _calls.clear();
-        _misused.clear();
-        function();
-        _script->Run("for name, value in pairs(_G) do if __known[name] ~= value then __Misused(name) end end",
-                     "checks");
-        return std::exchange(_calls, {});
-    }
-
-    std::vector<Call> Calls(const std::string& function) {
-        return Calls([&] { _script->FindFunction(function)->Call(); });
-    }
-
-    const std::set<std::string>& misused() const { return _misused; }
-
-private:
-    HostFunction Record(std::string_view name) {
-        return [this, name](const ScriptArguments& arguments) {
-            Call call{std::string(name), {}, _setupDepth > 0};
-            for (std::size_t index = 0; index < arguments.size(); ++index) {
-                call.texts.push_back(TextOf(arguments[index]));
-            }
-            _calls.push_back(std::move(call));
-            return ScriptValue();
-        };
-    }
-
-    HostFunction Compose(std::string_view name) {
-        return [this, name](const ScriptArguments& arguments) {
-            _calls.push_back({std::string(name), {}, _setupDepth > 0});
-            const bool isSetup = name == "SetupLocation";
-            _setupDepth += isSetup;
-            if (const Ref<ScriptFunction> function = arguments[0].AsFunction()) {
-                function->Call();
-            }
-            _setupDepth -= isSetup;
-            return ScriptValue();
-        };
-    }
-
-    Ref<ScriptInterpreter> _script;
-    std::vector<Call> _calls;
-    std::set<std::string> _misused;
-    int _setupDepth = 0;
-};
-
-// The rules ------------------------------------------------------------------------------------------------------
 
 /// Follows a chapter from its start to its end, as the game plays it and as a replay rebuilds it.
 class ChapterCheck {
@@ -300,7 +70,7 @@ private:
         }
     }
 
-    void CheckScene(const std::string& uid, const Scene& scene) {
+    void CheckScene(const std::string& uid, const SceneIndex& scene) {
         const auto view = scene.find("SceneView");
         if (view == scene.end() || !view->second.Has("SceneView") || !view->second.Has("IsoWorld") ||
             !view->second.Has("NavigationComponent")) {
@@ -454,8 +224,8 @@ private:
     }
 
     int Calls(std::string_view operation) const {
-        return static_cast<int>(
-            std::count_if(_calls.begin(), _calls.end(), [&](const Call& call) { return call.operation == operation; }));
+        return static_cast<int>(std::count_if(_calls.begin(), _calls.end(),
+                                              [&](const ScriptCall& call) { return call.operation == operation; }));
     }
 
     void CheckMisuse(const std::string& function) {
@@ -470,8 +240,8 @@ private:
     void CheckCalls(const std::string& function, bool isTap) {
         bool inDialog = false;
         bool changed = false;
-        std::vector<const Call*> setup;
-        for (const Call& call : _calls) {
+        std::vector<const ScriptCall*> setup;
+        for (const ScriptCall& call : _calls) {
             const std::string& op = call.operation;
             if (call.isSetup) {
                 if (op == "Customize" || op == "CleanCustomize" || op == "SetPlayerCharacter") {
@@ -495,7 +265,7 @@ private:
             } else if (op == "PlayLevel" && inDialog) {
                 Report(function, "plays a level inside a dialog");
             } else if (op == "ChangeLocation") {
-                for (const Call* made : std::exchange(setup, {})) {
+                for (const ScriptCall* made : std::exchange(setup, {})) {
                     CheckNames(function, *made, call[0]);
                 }
                 if (!_scenes.contains(call[0])) {
@@ -522,7 +292,7 @@ private:
         }
     }
 
-    void CheckNames(const std::string& function, const Call& call, const std::string& location) {
+    void CheckNames(const std::string& function, const ScriptCall& call, const std::string& location) {
         const std::string& op = call.operation;
         static const std::set<std::string, std::less<>> kCharacterOps = {
             "Walk",      "WalkToObject",       "Say",    "ApplyAnim",
@@ -547,9 +317,9 @@ private:
                 Report(function, fmt::format("{} names {} \"{}\", which {} lacks", op, what, name, location));
             }
         };
-        const auto any = [](const SceneObject&) { return true; };
+        const auto any = [](const SceneEntry&) { return true; };
         if (op == "Walk") {
-            need(call[1], "the point", [](const SceneObject& object) { return object.Has("MovePoint"); });
+            need(call[1], "the point", [](const SceneEntry& object) { return object.Has("MovePoint"); });
         } else if (op == "SetTo" || op == "MoveTo") {
             need(call[0], "the view", any);
             need(call[1], "the point", any);
@@ -559,20 +329,20 @@ private:
         } else if (op == "ShakeCamera") {
             need(call[5], "the view", any);
         } else if (op == "SetState") {
-            need(call[0], fmt::format("in the state \"{}\" the object", call[1]), [&](const SceneObject& object) {
+            need(call[0], fmt::format("in the state \"{}\" the object", call[1]), [&](const SceneEntry& object) {
                 return std::find(object.states.begin(), object.states.end(), call[1]) != object.states.end();
             });
         } else if (op == "Play" || op == "SetEnd") {
             need(call[0], "the animated view", IsAnimated);
             // A state machine plays a one-shot by the trigger of its name, which "_" would split.
             need(call[0], fmt::format("for the one-shot \"{}\" the state machine", call[1]),
-                 [&](const SceneObject& object) {
+                 [&](const SceneEntry& object) {
                      return !object.Has("EngineAnimatedView") || call[1].find('_') == std::string::npos;
                  });
         } else if (op == "Customize" || op == "CleanCustomize" || op == "CustomizableStatePlay" ||
                    op == "SetCustomizableLock") {
             need(call[0], "the customizable object",
-                 [](const SceneObject& object) { return object.Has("CustomizableObject"); });
+                 [](const SceneEntry& object) { return object.Has("CustomizableObject"); });
         }
     }
 
@@ -606,7 +376,7 @@ private:
     void CheckTimerPoint(std::uint16_t mission, std::size_t action) {
         const std::string name = fmt::format("mission_action_{}_{}", mission, action);
         const auto scene = _scenes.find(_location);
-        const auto point = scene == _scenes.end() ? Scene::const_iterator() : scene->second.find(name);
+        const auto point = scene == _scenes.end() ? SceneIndex::const_iterator() : scene->second.find(name);
         if (scene != _scenes.end() && (point == scene->second.end() || !point->second.Has("TimeMarkerPoint"))) {
             Report(fmt::format("the timer of mission {} runs on {}, which has no marker \"{}\"", mission, _location,
                                name));
@@ -623,9 +393,10 @@ private:
             Report("StartInvestigation", "must not call PlayLevel: the game offers a level after the opening");
         }
         if (IsChapter(1, 0)) {
-            const auto naming = std::find_if(_calls.begin(), _calls.end(),
-                                             [](const Call& call) { return call.operation == "ShowInputNameWindow"; });
-            const auto speaks = std::find_if(_calls.begin(), _calls.end(), [](const Call& call) {
+            const auto naming = std::find_if(_calls.begin(), _calls.end(), [](const ScriptCall& call) {
+                return call.operation == "ShowInputNameWindow";
+            });
+            const auto speaks = std::find_if(_calls.begin(), _calls.end(), [](const ScriptCall& call) {
                 return call.operation == "Say" && call[0] == kAssistant;
             });
             if (naming == _calls.end() || speaks < naming) {
@@ -636,7 +407,7 @@ private:
 
     /// The first customization tutorial waits for the window that mission 1 opens on the cage.
     void CheckCage() {
-        const auto first = std::find_if(_calls.begin(), _calls.end(), [](const Call& call) {
+        const auto first = std::find_if(_calls.begin(), _calls.end(), [](const ScriptCall& call) {
             return call.operation == "Customize" || call.operation == "CleanCustomize" ||
                    call.operation == "ActionCompleted";
         });
@@ -660,7 +431,7 @@ private:
 
     void NeedTutorialTarget(const std::string& name) {
         const auto scene = _scenes.find(_location);
-        const auto object = scene == _scenes.end() ? Scene::const_iterator() : scene->second.find(name);
+        const auto object = scene == _scenes.end() ? SceneIndex::const_iterator() : scene->second.find(name);
         if (scene == _scenes.end() || object == scene->second.end() || !IsTutorialTarget(object->second)) {
             Report(fmt::format("\"{}\" on {} needs a tutorial target", name, _location));
         }
@@ -705,9 +476,9 @@ private:
     StoryRun& _run;
     ChapterData _chapter;
     InvestigationData _investigation;
-    std::map<std::string, Scene, std::less<>> _scenes;
+    std::map<std::string, SceneIndex, std::less<>> _scenes;
     std::set<std::string, std::less<>> _cast;
-    std::vector<Call> _calls;
+    std::vector<ScriptCall> _calls;
     std::string _location;
     bool _isTableCustomized = false;
     bool _isTableLocked = false;

@@ -1,0 +1,126 @@
+#include "content/inspect/story_run.h"
+
+namespace calverin::content {
+namespace {
+
+/// The globals that run the function they are given at once, and those that do nothing else.
+constexpr std::string_view kComposing[] = {"Parallel", "Sequence", "SetupLocation"};
+constexpr std::string_view kOperations[] = {
+    "Walk",
+    "SetTo",
+    "StartDialog",
+    "EndDialog",
+    "SetupAnim",
+    "Say",
+    "SetActive",
+    "Delay",
+    "Play",
+    "SetEnd",
+    "ChangeLocation",
+    "MoveCamera",
+    "CameraTo",
+    "InvestigationCompleted",
+    "ShowChapterTitle",
+    "ShowInputNameWindow",
+    "ActionCompleted",
+    "PlayLevel",
+    "ShowLocationCaption",
+    "ZoomCamera",
+    "MoveTo",
+    "ApplyAnim",
+    "ResetAnim",
+    "SetPlayerCharacter",
+    "OfferEnableNotifications",
+    "FadeIn",
+    "FadeOut",
+    "Speech",
+    "SetInteractive",
+    "SetAllInteractive",
+    "SetLock",
+    "SetState",
+    "ShowAnimatedEmotion",
+    "WalkToObject",
+    "ShakeCamera",
+    "Customize",
+    "CleanCustomize",
+    "SetCustomizableLock",
+    "CustomizableStatePlay",
+    "TmpAction",
+};
+
+std::string TextOf(const ScriptValue& value) {
+    return std::visit(
+        [](const auto& item) -> std::string {
+            using T = std::decay_t<decltype(item)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                return item;
+            } else if constexpr (std::is_same_v<T, double>) {
+                return fmt::format("{}", item);
+            } else if constexpr (std::is_same_v<T, bool>) {
+                return item ? "true" : "false";
+            } else {
+                return "";
+            }
+        },
+        value.variant());
+}
+
+}  // namespace
+
+StoryRun::StoryRun(const std::string& common, const std::string& chapter) : _script(ScriptInterpreter::Create()) {
+    for (const std::string_view name : kOperations) {
+        _script->SetGlobal(std::string(name), Record(name));
+    }
+    for (const std::string_view name : kComposing) {
+        _script->SetGlobal(std::string(name), Compose(name));
+    }
+    _script->SetGlobal("__Misused", [this](const ScriptArguments& arguments) {
+        _misused.insert(arguments[0].AsText());
+        return ScriptValue();
+    });
+    _script->Run(
+        "math.random = function() __Misused('math.random') return 1 end\n"
+        "math.randomseed = function() __Misused('math.randomseed') end",
+        "checks");
+    _script->Run(common, "common.lua");
+    _script->Run(chapter, "script.lua");
+    _script->Run("__known = {}\nfor name, value in pairs(_G) do __known[name] = value end", "checks");
+}
+
+std::vector<ScriptCall> StoryRun::Calls(const std::function<void()>& function) {
+    _calls.clear();
+    _misused.clear();
+    function();
+    _script->Run("for name, value in pairs(_G) do if __known[name] ~= value then __Misused(name) end end", "checks");
+    return std::exchange(_calls, {});
+}
+
+std::vector<ScriptCall> StoryRun::Calls(const std::string& function) {
+    return Calls([&] { _script->FindFunction(function)->Call(); });
+}
+
+HostFunction StoryRun::Record(std::string_view name) {
+    return [this, name](const ScriptArguments& arguments) {
+        ScriptCall call{std::string(name), {}, _setupDepth > 0};
+        for (std::size_t index = 0; index < arguments.size(); ++index) {
+            call.texts.push_back(TextOf(arguments[index]));
+        }
+        _calls.push_back(std::move(call));
+        return ScriptValue();
+    };
+}
+
+HostFunction StoryRun::Compose(std::string_view name) {
+    return [this, name](const ScriptArguments& arguments) {
+        _calls.push_back({std::string(name), {}, _setupDepth > 0});
+        const bool isSetup = name == "SetupLocation";
+        _setupDepth += isSetup;
+        if (const Ref<ScriptFunction> function = arguments[0].AsFunction()) {
+            function->Call();
+        }
+        _setupDepth -= isSetup;
+        return ScriptValue();
+    };
+}
+
+}  // namespace calverin::content

@@ -1,0 +1,65 @@
+// A run of a chapter's script in which every call of the game is written down instead of carried out, and every
+// change of a global and every chance taken is noticed.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/sources/problems.h"
+#include "platform/script/script_interpreter.h"
+#include "story/script/runner/data_factory.h"
+#include "story/script/runner/script_conversions.h"
+
+namespace calverin::content {
+
+struct ScriptCall {
+    std::string operation;
+    std::vector<std::string> texts;
+    /// Made inside the function of a `SetupLocation`.
+    bool isSetup = false;
+
+    const std::string& operator[](std::size_t index) const {
+        static const std::string none;
+        return index < texts.size() ? texts[index] : none;
+    }
+};
+
+class StoryRun {
+public:
+    /// Runs the common script and then the chapter's.
+    StoryRun(const std::string& common, const std::string& chapter);
+
+    /// What the script's function of that name makes, read as `Data`.
+    template <class Data>
+    Data Describe(const std::string& function) {
+        const Ref<ScriptFunction> found = _script->FindFunction(function);
+        if (!found) {
+            throw ContentError(fmt::format("the script has no function {}", function));
+        }
+        return FromScript<Data>(found->Call({ScriptValue(Make<DataFactory>())}));
+    }
+
+    bool Defines(const std::string& function) { return _script->FindFunction(function) != nullptr; }
+
+    /// The calls that the function makes, and the globals that it changes or the chances that it takes.
+    std::vector<ScriptCall> Calls(const std::function<void()>& function);
+    std::vector<ScriptCall> Calls(const std::string& function);
+
+    const std::set<std::string>& misused() const { return _misused; }
+
+private:
+    HostFunction Record(std::string_view name);
+    HostFunction Compose(std::string_view name);
+
+    Ref<ScriptInterpreter> _script;
+    std::vector<ScriptCall> _calls;
+    std::set<std::string> _misused;
+    int _setupDepth = 0;
+};
+
+}  // namespace calverin::content
