@@ -43,10 +43,25 @@ bool AddZipEntry(zip* archive, std::string_view name, std::string_view bytes) {
            zip_file_set_mtime(archive, index, FixedEntryTime(), 0) == 0;
 }
 
+/// Whether the entry's packed bytes, which lie in the file, could hold as many as it claims. Reading makes room for
+/// the claim at once, so a few damaged bytes must not ask for the whole limit.
+bool CanUnpackTo(const zip_stat_t& entry, std::uint64_t fileBytes) {
+    // No deflated stream unpacks to more than this many times its own size.
+    constexpr std::uint64_t kMaxDeflateRatio = 1032;
+    if (entry.comp_size > fileBytes) {
+        return false;
+    }
+    if (entry.comp_method == ZIP_CM_STORE) {
+        return entry.size == entry.comp_size;
+    }
+    return entry.comp_method == ZIP_CM_DEFLATE && entry.size / kMaxDeflateRatio <= entry.comp_size;
+}
+
 }  // namespace
 
 ZipArchive::ZipArchive(const std::filesystem::path& file, std::uint64_t maxBytes) : _archive(Open(file, ZIP_RDONLY)) {
-    if (std::filesystem::file_size(file) > maxBytes) {
+    const std::uint64_t fileBytes = std::filesystem::file_size(file);
+    if (fileBytes > maxBytes) {
         throw FormatException("The archive is too large");
     }
     std::uint64_t bytesLeft = maxBytes;
@@ -60,6 +75,9 @@ ZipArchive::ZipArchive(const std::filesystem::path& file, std::uint64_t maxBytes
         const bool isFolder = name.ends_with('/');
         if (!IsContainedPath(isFolder ? name.substr(0, name.size() - 1) : name)) {
             throw FormatException(fmt::format("The entry \"{}\" leaves its folder", name));
+        }
+        if (!CanUnpackTo(entry, fileBytes)) {
+            throw FormatException(fmt::format("The entry \"{}\" is damaged", name));
         }
         if (entry.size > bytesLeft) {
             throw FormatException("The archive is too large when unpacked");

@@ -14,8 +14,9 @@ namespace platform {
 
 class ZipArchive {
 public:
-    /// Throws when the file is unreadable or damaged, holds a name that would leave its folder, or is larger than
-    /// `maxBytes`, packed or unpacked. The file may be deleted or replaced while it is open.
+    /// Throws when the file is unreadable or damaged (entries are stored or deflated, each able to unpack to the size
+    /// that it claims), holds a name that would leave its folder, or is larger than `maxBytes`, packed or unpacked. The
+    /// file may be deleted or replaced while it is open.
     ZipArchive(const std::filesystem::path& file, std::uint64_t maxBytes);
 
     /// Replaces `file` in one step. Entries that are compressed already are stored as they are.

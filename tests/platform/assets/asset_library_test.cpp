@@ -107,5 +107,30 @@ TEST(ZipArchive, RefusesWhatUnpacksBeyondTheLimit) {
     EXPECT_THROW(ZipArchive(folder / "zip", 199'999), FormatException);
 }
 
+TEST(ZipArchive, RefusesAnEntryThatClaimsMoreThanItsBytesCanHold) {
+    const TempFolder folder;
+    const std::string zeros(100'000, '\0');
+    ZipArchive::Write(folder / "zip", {{"Stored.png", "1234"}, {"Deflated", zeros}});
+    const std::string bytes = ReadFile(folder / "zip");
+    // The central directory gives each entry's unpacked size, which a damaged file may inflate.
+    const auto claim = [&](std::string_view name, std::uint32_t size) {
+        std::string damaged = bytes;
+        const std::size_t record = damaged.find(std::string("PK\x01\x02", 4));
+        const std::size_t entry = damaged.find(name, record) - 46;
+        for (int i = 0; i < 4; ++i) {
+            damaged[entry + 24 + i] = static_cast<char>(size >> (8 * i));
+        }
+        WriteFile(folder / "damaged", damaged);
+        return folder / "damaged";
+    };
+
+    EXPECT_EQ(ZipArchive(claim("Deflated", 100'000), 1 << 29).Read("Deflated"), zeros);
+    EXPECT_EQ(ZipArchive(claim("Stored.png", 4), 1 << 29).Read("Stored.png"), "1234");
+    const std::pair<const char*, std::uint32_t> lies[] = {{"Stored.png", 5}, {"Deflated", 400 << 20}};
+    for (const auto& [name, size] : lies) {
+        EXPECT_THROW(ZipArchive(claim(name, size), 1 << 29), FormatException) << name;
+    }
+}
+
 }  // namespace
 }  // namespace platform
