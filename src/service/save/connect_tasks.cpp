@@ -37,7 +37,7 @@ void SQLiteConnectTask::FailToCreateTables(const std::exception_ptr& failure) {
 
 void SQLiteDefinePathAndConnectDbTask::DoExecute() {
     _isPathUndefined = !_playerPrefs.HasKey(SaveDatabase::kUseInternalKey);
-    if (_isPathUndefined) {
+    if (_isPathUndefined || _isChoiceRepaired) {
         DefinePathAndConnect();
     } else {
         ConnectWithDefinedPath();
@@ -47,6 +47,9 @@ void SQLiteDefinePathAndConnectDbTask::DoExecute() {
 void SQLiteDefinePathAndConnectDbTask::ConnectWithDefinedPath() {
     if (_playerPrefs.GetInt(SaveDatabase::kUseInternalKey) != 1) {
         Trace("Db path defined - use persistent data storage");
+        if (!_files.Exists(PersistentFile()) && TryRepairChoice()) {
+            return;
+        }
         ConnectTo(PersistentFile());
         return;
     }
@@ -60,6 +63,25 @@ void SQLiteDefinePathAndConnectDbTask::ConnectWithDefinedPath() {
         return;
     }
     ConnectTo(file);
+}
+
+// Damaged preferences may name the data folder while the save lies in internal storage. The save is then used and the
+// choice written again, so that they never lead the player to a new, empty save.
+bool SQLiteDefinePathAndConnectDbTask::TryRepairChoice() {
+    Path internal;
+    try {
+        internal = InternalFile();
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!_files.Exists(internal)) {
+        return false;
+    }
+    ULog::Warn(
+        "Db path defined as persistent data storage, which holds no db, while internal data storage does: use it");
+    _useInternal = _isChoiceRepaired = true;
+    ConnectTo(internal);
+    return true;
 }
 
 void SQLiteDefinePathAndConnectDbTask::DefinePathAndConnect() {
@@ -99,7 +121,7 @@ void SQLiteDefinePathAndConnectDbTask::OnConnectComplete(const TaskResult& resul
         return;
     }
     Trace("Data base connection is established");
-    if (_isPathUndefined) {
+    if (_isPathUndefined || _isChoiceRepaired) {
         Trace("Save in Player prefs - use internal storage: ", _useInternal);
         _playerPrefs.SetInt(SaveDatabase::kUseInternalKey, _useInternal ? 1 : 0);
     }

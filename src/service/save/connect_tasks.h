@@ -34,6 +34,7 @@ public:
 private:
     void DoExecute() override;
     void ConnectWithDefinedPath();
+    bool TryRepairChoice();
     void DefinePathAndConnect();
     bool MoveDbToInternalStorage(const Path& source, const Path& target);
     void ConnectTo(const Path& file);
@@ -47,6 +48,8 @@ private:
     IFileManager& _files;
     bool _isPathUndefined = false;
     bool _useInternal = false;
+    /// The preferences named a folder without the save while the other holds it.
+    bool _isChoiceRepaired = false;
 };
 
 }  // namespace calverin

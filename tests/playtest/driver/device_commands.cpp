@@ -75,6 +75,10 @@ void AddFileCommands(Commands& commands, Session& session) {
     });
     commands.AddAction("WriteData",
                        [&](Arguments a) { WriteFile(session.options().dataFolder / a[0].AsText(), a[1].AsText()); });
+    commands.AddQuery("ReadData", [&](Arguments a) {
+        const Path file = session.options().dataFolder / a[0].AsText();
+        return std::filesystem::is_regular_file(file) ? Json(ReadFile(file)) : Json();
+    });
     commands.AddQuery("DataFiles", [&](Arguments) { return ListToJson(FilesBelow(session.options().dataFolder)); });
 }
 
