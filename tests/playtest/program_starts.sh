@@ -1,5 +1,6 @@
 #!/bin/bash
 # Starts the game's own program without a display, in both languages, and sees its start-up succeed with no error line.
+# A data folder that cannot be made is refused in one line.
 set -u
 game=$1
 work=$(mktemp -d)
@@ -13,6 +14,13 @@ fail() {
 }
 
 "$game" --size huge 2>"$work/bad.log" && fail "A bad argument was accepted."
+
+touch "$work/file"
+"$game" --data-dir "$work/file" 2>"$work/file.log"
+status=$?
+[ $status -ge 1 ] && [ $status -le 125 ] && [ "$(wc -l <"$work/file.log")" = 1 ] &&
+    grep -q "Can't create the data folder" "$work/file.log" ||
+    fail "A data folder that cannot be made was not refused in one clear line: exit status $status." "$work/file.log"
 
 for language in en ru; do
     log="$work/$language.log"

@@ -336,6 +336,32 @@ TEST_F(Saving, ASaveThatCannotBeReadFailsTheStartAndIsLeftAlone) {
     EXPECT_TRUE(ReadFile(save().path()) == damaged);
 }
 
+TEST_F(Saving, AFullDiskRefusesWhatNeedsRoomLeavesTheSaveAsItWasAndPassesOnceThereIsRoom) {
+    EXPECT_GRANTED(Start());
+    Database& database = connection().database();
+    const auto pages = std::get<std::int64_t>(database.Query("PRAGMA page_count").at(0).at(0));
+    // A save that may not grow meets what SQLite meets on a full disk.
+    database.Query(Concat("PRAGMA max_page_count = ", pages));
+    Result refused;
+    std::string bytesBefore;
+    std::string rowsBefore;
+    for (int attempt = 1; attempt <= 500 && !refused.error(); ++attempt) {
+        bytesBefore = ReadFile(save().path());
+        rowsBefore = save().Dump();
+        refused = StartLevel();
+    }
+    ASSERT_TRUE(refused.error()) << "the save never filled up";
+    EXPECT_THAT(Codes(refused), testing::Contains(SAVE_DATA_FAILED));
+    EXPECT_THAT(ToText(refused.error()), testing::HasSubstr("full"));
+    EXPECT_TRUE(ReadFile(save().path()) == bytesBefore);
+    EXPECT_EQ(save().Dump(), rowsBefore);
+    EXPECT_FALSE(std::filesystem::exists(save().path().string() + "-journal"));
+
+    database.Query("PRAGMA max_page_count = 1000000");
+    EXPECT_GRANTED(StartLevel(1));
+    EXPECT_TRUE(Restart().value().player.created.isSet());
+}
+
 TEST_F(Saving, WithoutABackEndARequestSaysThatItIsNotImplemented) {
     const auto queue = Make<SaveRequestQueue>();
     const auto factory = Make<F2PGameServiceTaskFactory>();

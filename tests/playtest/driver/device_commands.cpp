@@ -75,6 +75,8 @@ void AddFileCommands(Commands& commands, Session& session) {
     });
     commands.AddAction("WriteData",
                        [&](Arguments a) { WriteFile(session.options().dataFolder / a[0].AsText(), a[1].AsText()); });
+    commands.AddAction("RemoveData",
+                       [&](Arguments a) { std::filesystem::remove_all(session.options().dataFolder / a[0].AsText()); });
     commands.AddQuery("ReadData", [&](Arguments a) {
         const Path file = session.options().dataFolder / a[0].AsText();
         return std::filesystem::is_regular_file(file) ? Json(ReadFile(file)) : Json();

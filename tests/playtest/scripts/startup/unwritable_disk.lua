@@ -1,0 +1,43 @@
+-- A disk on which the save cannot be written ends every step that needs it in an alert, and leaves the save as it was;
+-- once the disk works again, the game goes on where it was. Tests may run as root, whom no file mode stops, so a
+-- folder where a file belongs stands for the disk that takes nothing: first the save itself, then its journal.
+local SAVE, JOURNAL = "Internal/calverin.sqlite", "Internal/calverin.sqlite-journal"
+local function expectAlert(message, what)
+    WaitForWindow("Alert")
+    Expect(Text("UIAlertWindow"):find(Localize("error_title") .. "\n" .. message, 1, true), "the alert " .. what)
+end
+
+ExpectError("ApplicationController#OnStartupCompleted failed")
+WriteData(SAVE .. "/blocked", "")
+Start {lang = "ru"}
+WaitForStartup()
+expectAlert(Localize("startup_failed_error_message"), "for a new player")
+Kill()
+RemoveData(SAVE)
+
+PrepareQuietStudy {level = 15}
+LaunchIntoStudy()
+local player, intact = {Player().level, Player().coins}, ReadData(SAVE)
+WriteData(JOURNAL .. "/blocked", "")
+AllowError("StartGame")
+Tap("PlayButton")
+Tap("StartLevelWindow/Play")
+expectAlert(Localize("game_error_start_game_request_failed_msg"), "for the level")
+Shot("level_refused")
+Tap("UIAlertWindow/Ok")
+WaitUntil(function() return State().screen == "Location" and not State().window end, "the location")
+Kill()
+Expect(ReadData(SAVE) == intact, "the save to be as it was after the level")
+
+Start()
+WaitForStartup()
+expectAlert(Localize("startup_failed_error_message"), "for the start")
+Kill()
+Expect(ReadData(SAVE) == intact, "the save to be as it was after the start")
+
+RemoveData(JOURNAL)
+LaunchIntoStudy()
+ExpectEqual({Player().level, Player().coins}, player, "the player")
+StartNextLevel()
+WaitForBoard()
+ExpectEqual(Board().state, "Playing", "the board")
