@@ -20,12 +20,6 @@ struct ApplicationSettings {
     static constexpr int TOP_CHAPTER_WITH_LOCATION_BACKGROUNDS = 2;
 };
 
-/// Keeps the window that asks for a rating, which it makes on first use.
-class IRateAppWindowOwner : public virtual Object {
-public:
-    virtual Ref<ITask> CreateShowRateApp() = 0;
-};
-
 class IApplicationController : public virtual IController {
 public:
     Event<> StateChanged;

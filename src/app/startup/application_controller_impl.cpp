@@ -20,6 +20,7 @@
 #include "support/log/loggers.h"
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/windows/window_controller.h"
+#include "ui/windows/feedback/rate_app_window_owner.h"
 
 namespace calverin {
 

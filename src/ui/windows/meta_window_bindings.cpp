@@ -1,6 +1,5 @@
 #include "ui/windows/meta_window_bindings.h"
 
-#include "app/startup/application_controller.h"
 #include "platform/scene/behaviour_registry.h"
 #include "ui/windows/enigma/enigma_prize_window.h"
 #include "ui/windows/enigma/enigma_question_window.h"
@@ -8,6 +7,7 @@
 #include "ui/windows/feedback/bug_reporting_window.h"
 #include "ui/windows/feedback/invite_friends_window.h"
 #include "ui/windows/feedback/rate_app_window.h"
+#include "ui/windows/feedback/rate_app_window_owner.h"
 #include "ui/windows/prizes/daily_bonus_window.h"
 #include "ui/windows/prizes/daily_prize_renderers.h"
 #include "ui/windows/prizes/prize_renderer.h"
