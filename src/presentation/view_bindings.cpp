@@ -4,6 +4,7 @@
 #include "presentation/animation/animation_factory.h"
 #include "presentation/animation/entity_animation.h"
 #include "presentation/animation/play_animation_by_event.h"
+#include "presentation/animation/tasks/animation_controller_impl.h"
 #include "presentation/animation/tween/easing_component.h"
 #include "presentation/animation/tween/tween_manager.h"
 #include "presentation/scene/elements/casket_tail.h"
@@ -25,7 +26,13 @@ namespace calverin {
 void BindAnimations(IDependencyContrainer& container) {
     container.BindSingleton<ITweenManager, TweenManager>()
         .BindSingleton<IAnimationFactory, AnimationFactory>()
-        .BindSingleton<IAnimationModelFactory, AnimationModelFactory>();
+        .BindSingleton<IAnimationModelFactory, AnimationModelFactory>()
+        .BindSingleton<IAnimationTaskFactory, AnimationTaskFactory>()
+        .BindSingleton<IAnimationController, AnimationController>();
+}
+
+void SetupAnimationController(IDependencyContrainer& container) {
+    As<AnimationController>(container.Resolve<IAnimationController>())->Setup(container.Shared<IUIAnimationFactory>());
 }
 
 void RegisterViewBehaviours(BehaviourRegistry& registry) {

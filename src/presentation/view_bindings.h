@@ -9,8 +9,11 @@ namespace calverin {
 
 class IDependencyContrainer;
 
-/// The tween manager and the two factories. Needs `BindCore`.
+/// The tween manager, the animation and model factories, the animation tasks' factory and the animation controller.
+/// Needs `BindCore`.
 void BindAnimations(IDependencyContrainer& container);
+/// Needs `IUIAnimationFactory`.
+void SetupAnimationController(IDependencyContrainer& container);
 
 void RegisterViewBehaviours(platform::BehaviourRegistry& registry);
 

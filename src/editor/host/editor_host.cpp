@@ -35,6 +35,7 @@
 #include "outward/analytics/analytics.h"
 #include "outward/outward_bindings.h"
 #include "platform/scene/scene.h"
+#include "presentation/view_bindings.h"
 #include "presentation/views/view.h"
 #include "resources/path_resolver.h"
 #include "resources/path_resolver_provider.h"

@@ -1,7 +1,6 @@
 #include "story/scene/scene_view_bindings.h"
 
 #include "platform/scene/behaviour_registry.h"
-#include "presentation/animation/tasks/animation_controller_impl.h"
 #include "presentation/scene/scene_bindings.h"
 #include "story/camera/camera_controller_impl.h"
 #include "story/camera/camera_tasks.h"
@@ -14,17 +13,11 @@ void BindLocationScene(IDependencyContrainer& container) {
     container.BindSingleton<ISceneViewController, SceneViewController>()
         .BindSingleton<IViewController, SceneViewController>()
         .BindSingleton<ILocationScreenHost, SceneViewController>()
-        .BindSingleton<IAnimationTaskFactory, AnimationTaskFactory>()
-        .BindSingleton<IAnimationController, AnimationController>()
         .BindSingleton<ICameraController, CameraController>();
 }
 
 void SetupSceneViewController(IDependencyContrainer& container) {
     As<SceneViewController>(container.Resolve<ISceneViewController>())->Setup();
-}
-
-void SetupAnimationController(IDependencyContrainer& container) {
-    As<AnimationController>(container.Resolve<IAnimationController>())->Setup(container.Shared<IUIAnimationFactory>());
 }
 
 void SetupCameraController(IDependencyContrainer& container) {

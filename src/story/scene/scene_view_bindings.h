@@ -10,13 +10,10 @@ namespace calverin {
 class IAutoPoolablePool;
 class IDependencyContrainer;
 
-/// `ISceneViewController` (also as `IViewController`), `IAnimationTaskFactory`, `IAnimationController` and
-/// `ICameraController`. Needs only `BindCore`.
+/// `ISceneViewController` (also as `IViewController`) and `ICameraController`. Needs only `BindCore`.
 void BindLocationScene(IDependencyContrainer& container);
 
 void SetupSceneViewController(IDependencyContrainer& container);
-/// Needs `IUIAnimationFactory`.
-void SetupAnimationController(IDependencyContrainer& container);
 /// Needs `IInputController` and `IEngineTimeManager`.
 void SetupCameraController(IDependencyContrainer& container);
 

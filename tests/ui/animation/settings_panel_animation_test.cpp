@@ -1,6 +1,5 @@
 // The board's settings strip unfolds from its gear and folds back into it, and its folding waits for the gear.
 #include "game_harness/window_fixture.h"
-#include "presentation/animation/tasks/animation_controller_impl.h"
 #include "ui/animation/elements/ui_animated.h"
 #include "ui/animation/elements/ui_transform_component.h"
 #include "ui/animation/ui_animation_factory.h"
@@ -14,7 +13,6 @@ namespace {
 class SettingsPanelAnimations : public WindowFixture {
 protected:
     SettingsPanelAnimations() {
-        container().BindSingleton<IAnimationTaskFactory, AnimationTaskFactory>();
         const Ref<GameScreenUIView> hud = ui().uiView()->locationScreen()->gameUiView();
         hud->SetActive(true);
         hud->SetPartsActive(true);
