@@ -1,6 +1,5 @@
 #include "outward/outward_bindings.h"
 
-#include "app/settings/settings_controller_impl.h"
 #include "app/time/time_controller.h"
 #include "outward/analytics/analytics_controller_impl.h"
 #include "outward/analytics/event_dispatcher.h"
@@ -15,7 +14,6 @@ void BindOutward(IDependencyContrainer& container) {
     container.BindSingleton<IAnalyticsEventDispatcher, EngineAnalyticsEventDispatcher>()
         .BindSingleton<IAnalyticsController, AnalyticsController>()
         .BindSingleton<IFacebookController, FacebookController>()
-        .BindSingleton<ISettingsController, SettingsController>()
         .BindSingleton<IPushNotificationController, PushNotificationController>()
         .BindSingleton<IPushNotificationProvider, PushNotificationProvider>();
 }
@@ -27,13 +25,6 @@ void SetupAnalyticsController(IDependencyContrainer& c) {
 
 void SetupFacebookController(IDependencyContrainer& c) {
     c.Shared<FacebookController>().Setup();
-}
-
-void SetupSettingsController(IDependencyContrainer& c) {
-    c.Shared<SettingsController>().Setup({c.Shared<IOptionsController>(), c.Shared<IWindowController>(),
-                                          c.Shared<IPlayerController>(), c.Shared<IApplicationManager>(),
-                                          c.Shared<ILocalSettingsManager>(), c.Shared<IRemoteSettingsManager>(),
-                                          c.Shared<ISettingsTaskFactory>(), c.Shared<IGameService>()});
 }
 
 void SetupPushNotificationController(IDependencyContrainer& c, IApplication& application) {

@@ -1,4 +1,4 @@
-// What analytics, notifications, social login and the settings add to the container.
+// What analytics, notifications and social login add to the container.
 #pragma once
 
 namespace calverin {
@@ -11,8 +11,6 @@ void BindOutward(IDependencyContrainer& container);
 
 void SetupAnalyticsController(IDependencyContrainer& container);
 void SetupFacebookController(IDependencyContrainer& container);
-/// Needs `ISettingsTaskFactory`, which the settings' windows bind.
-void SetupSettingsController(IDependencyContrainer& container);
 void SetupPushNotificationController(IDependencyContrainer& container, IApplication& application);
 
 }  // namespace calverin

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/settings/local_settings.h"
+#include "app/startup/connection_error_handler.h"
 #include "game_harness/test_preloader.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
@@ -44,6 +45,8 @@ WindowFixture::WindowFixture(EngineOptions engineOptions) : ResourceFixture(std:
     for (const auto bind : {BindAudio, BindAnimations, BindUIAnimations, BindUIComponents, BindUIFramework}) {
         bind(container());
     }
+    // The shell binds it in the game; windows are where it shows its alert.
+    container().BindSingleton<IConnectionErrorHandler, ConnectionErrorHandler>();
     SetupAudioController(container(), *settings);
     SetupUIController(container(), uiContainer->mainPreloaderView());
     SetupWindowController(container());

@@ -54,6 +54,7 @@ void BindGame(IDependencyContrainer& container) {
     BindUIAnimations(container);
     BindUIComponents(container);
     BindUIFramework(container);
+    BindConnectionErrorHandler(container);
 
     BindLocationScene(container);
     BindChapters(container);

@@ -2,8 +2,10 @@
 
 #include "app/engine/entity_controller.h"
 #include "app/engine/init_reference_provider.h"
+#include "app/settings/settings_controller_impl.h"
 #include "app/startup/application_controller_impl.h"
 #include "app/startup/application_task_factory.h"
+#include "app/startup/connection_error_handler.h"
 #include "support/performance/performance_controller.h"
 
 namespace calverin {
@@ -12,7 +14,19 @@ void BindStartup(IDependencyContrainer& container) {
     container.BindSingleton<IApplicationController, ApplicationController>()
         .BindSingleton<ApplicationTaskFactory>()
         .BindSingleton<IEntityController, EntityController>()
-        .BindSingleton<IPerformanceController, PerformanceController>();
+        .BindSingleton<IPerformanceController, PerformanceController>()
+        .BindSingleton<ISettingsController, SettingsController>();
+}
+
+void BindConnectionErrorHandler(IDependencyContrainer& container) {
+    container.BindSingleton<IConnectionErrorHandler, ConnectionErrorHandler>();
+}
+
+void SetupSettingsController(IDependencyContrainer& c) {
+    c.Shared<SettingsController>().Setup({c.Shared<IOptionsController>(), c.Shared<IWindowController>(),
+                                          c.Shared<IPlayerController>(), c.Shared<IApplicationManager>(),
+                                          c.Shared<ILocalSettingsManager>(), c.Shared<IRemoteSettingsManager>(),
+                                          c.Shared<ISettingsTaskFactory>(), c.Shared<IGameService>()});
 }
 
 void SetupEntityController(IDependencyContrainer& container) {

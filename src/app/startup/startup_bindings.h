@@ -8,8 +8,13 @@ namespace calverin {
 class IDependencyContrainer;
 class InitReferenceProvider;
 
-/// The application, entity and performance controllers. Needs the engine's managers.
+/// The application, entity, performance and settings controllers. Needs the engine's managers.
 void BindStartup(IDependencyContrainer& container);
+/// Shows its alert through the windows, so needs `BindUIFramework`.
+void BindConnectionErrorHandler(IDependencyContrainer& container);
+
+/// Needs `ISettingsTaskFactory`, which the settings' windows bind.
+void SetupSettingsController(IDependencyContrainer& container);
 
 void SetupEntityController(IDependencyContrainer& container);
 void SetupPerformanceController(IDependencyContrainer& container);

@@ -1,6 +1,5 @@
 #include "ui/framework/ui_framework_bindings.h"
 
-#include "app/startup/connection_error_handler.h"
 #include "platform/scene/behaviour_registry.h"
 #include "ui/framework/alerts/alert_window.h"
 #include "ui/framework/alerts/default_error_handler.h"
@@ -27,8 +26,7 @@ void BindUIFramework(IDependencyContrainer& container) {
         .BindSingleton<WindowTaskFactory>()
         .BindSingleton<WindowServices>()
         .BindSingleton<LocationHud>()
-        .BindSingleton<IErrorHandler, DefaultErrorHandler>()
-        .BindSingleton<IConnectionErrorHandler, ConnectionErrorHandler>();
+        .BindSingleton<IErrorHandler, DefaultErrorHandler>();
 }
 
 void SetupUIController(IDependencyContrainer& container, Ref<IMainPreloaderView> mainPreloaderView) {

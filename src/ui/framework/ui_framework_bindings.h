@@ -12,7 +12,7 @@ namespace calverin {
 class IDependencyContrainer;
 class IMainPreloaderView;
 
-/// The UI, window and hint controllers, the HUD's and both error handlers. Needs `BindCore` and
+/// The UI, window and hint controllers, the HUD's and the default error handler. Needs `BindCore` and
 /// `BindEngineControllers`.
 void BindUIFramework(IDependencyContrainer& container);
 
