@@ -32,7 +32,7 @@ protected:
             list.push_back(Make<ComicsBalloon>(text, rect));
         }
         const auto page = Make<OriginComicsPage>(list);
-        const auto picture = Make<Resource<Sprite>>(Asset::OriginComicsPageImage(SeasonChapter(1, 1), 1));
+        const auto picture = Make<Resource<Sprite>>(Asset::OriginComicsPageImage(SeasonChapter{1, 1}, 1));
         picture->setState(RemoteModelLoadState::Loading);
         page->setImageRes(picture);
         return page;

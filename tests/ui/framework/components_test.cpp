@@ -238,10 +238,10 @@ TEST_F(UIComponents, AnImageShowsTheSpriteLastGivenUnlessItStillWaitsForAResourc
     const auto image = Add<UIImage>(R"({"behaviour": "UIImage", "useSpritePivot": true})");
     const auto sprite = [](int width) {
         return Make<Sprite>(Make<Texture>(Bitmap({width, 100}, {0, 0, 255})),
-                            SpriteLayout{.rect = Rect(0, 0, static_cast<float>(width), 100), .pivot = {0.25f, 1}});
+                            SpriteLayout{.rect = Rect{0, 0, static_cast<float>(width), 100}, .pivot = {0.25f, 1}});
     };
     const auto loading = [] {
-        const auto resource = Make<Resource<Sprite>>(calverin::Asset::OriginComicsPageImage(SeasonChapter(1, 1), 1));
+        const auto resource = Make<Resource<Sprite>>(calverin::Asset::OriginComicsPageImage(SeasonChapter{1, 1}, 1));
         resource->setState(RemoteModelLoadState::Loading);
         return resource;
     };
