@@ -53,8 +53,8 @@ for number, damage in ipairs(damages) do
     Expect(not ReadData(SAVE .. "-journal"), "no journal beside the save " .. what)
 end
 
-for _, damage in ipairs(wrongTables) do
-    local what, damage = damage[1], damage[2]
+for _, case in ipairs(wrongTables) do
+    local what, damage = case[1], case[2]
     WriteData(SAVE, intact)
     damage()
     expectRefusedStart(what)
