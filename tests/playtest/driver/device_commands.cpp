@@ -134,6 +134,7 @@ void AddDeviceCommands(Commands& commands, Session& session) {
     commands.AddAction("SetBackground", [&](Arguments a) { session.engine().SetPaused(a[0].AsBool()); });
     commands.AddAction("Step", [&](Arguments a) { session.Step(a.IntOr(0, 1)); });
     commands.AddQuery("Frame", [&](Arguments) { return session.engine().time().frameCount(); });
+    commands.AddQuery("Seed", [&](Arguments) { return session.options().seed; });
     commands.AddAction("MoveClock",
                        [&](Arguments a) { session.setNow(session.now() + std::int64_t{1000} * a[0].AsInt()); });
 
