@@ -156,6 +156,10 @@ void GameController::ClaimPlay() {
         LogError("Failed attempt start play level: options is not set");
         return;
     }
+    if (_claimedStart.isExecuting()) {
+        Trace("ClaimPlay - a level is being started already");
+        return;
+    }
     if (nextLevel()) {
         Play({}, nullptr);
     } else {
@@ -170,8 +174,12 @@ void GameController::Play(PlayLevelParams playLevelParams, TaskDidExecuteCallbac
     }
     const bool isPlainRequest = !playLevelParams.isReplay && !playLevelParams.autoStart;
     const Ref<IBoosterProduct> booster = isPlainRequest ? GetBoosterToUnlock(with().products, player()) : nullptr;
-    ExecuteTask(with().commonTasks.Sequentially(booster ? CreateShowBoosterUnlockedWindow(booster) : nullptr, start),
-                Bind<&GameController::OnStartComplete>(this));
+    const Ref<ITask> sequence =
+        with().commonTasks.Sequentially(booster ? CreateShowBoosterUnlockedWindow(booster) : nullptr, start);
+    if (isPlainRequest) {
+        _claimedStart = sequence;
+    }
+    ExecuteTask(sequence, Bind<&GameController::OnStartComplete>(this));
 }
 
 void GameController::OnStartComplete(const TaskResult& result) {
@@ -342,6 +350,7 @@ void GameController::DoManagedDispose() {
         std::exchange(_boosterPurchaseWindow, nullptr)->Dispose();
     }
     _gameView = nullptr;
+    _claimedStart = nullptr;
 }
 
 }  // namespace calverin

@@ -119,6 +119,9 @@ private:
     Ref<UIBoosterPurchaseWindow> _boosterPurchaseWindow;
     /// The file of the player's next level, captured by this controller; or none.
     Ref<IResource<LevelData>> _defaultLevelResource;
+    /// The start of the player's own play request, from the tap until the level runs or the start is given up. A second
+    /// request meanwhile would open the start-level window twice and clear the boosters chosen in it.
+    TaskHandle _claimedStart;
 };
 
 }  // namespace calverin
