@@ -40,8 +40,9 @@ StartLevelWindowState WindowStateFor(StartGameState state) {
 }
 
 bool HasGoalProgress(const IGameParams& gameParams) {
-    return std::ranges::any_of(gameParams.goals()->items(),
-                               [](const Ref<IGoal>& goal) { return goal->countRemaining() < goal->countTotal(); });
+    const std::vector<Ref<IGoal>>& goals = gameParams.goals()->items();
+    return std::any_of(goals.begin(), goals.end(),
+                       [](const Ref<IGoal>& goal) { return goal->countRemaining() < goal->countTotal(); });
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "support/collections/lists.h"
+
 namespace calverin {
 namespace {
 
@@ -47,7 +49,7 @@ bool GameStatController::isManyMovesRemain() const {
 }
 
 bool GameStatController::isWinInRowSeries() const {
-    return std::ranges::count(kExcellentWinCounts, CountLeading(_stats.rbegin(), _stats.rend(), IsWin)) > 0;
+    return Contains(kExcellentWinCounts, CountLeading(_stats.rbegin(), _stats.rend(), IsWin));
 }
 
 }  // namespace calverin

@@ -171,8 +171,8 @@ TEST_F(UIRoot, AChangeGoesOnWithoutALevelPreloader) {
     EXPECT_EQ(ui().currentScreen(), Screen::Location);
     EXPECT_TRUE(Shared<IInputController>().enabled());
     EXPECT_EQ(
-        std::ranges::count_if(
-            log.errors, [](const std::string& line) { return line.ends_with("] Change screen without preloader"); }),
+        std::count_if(log.errors.begin(), log.errors.end(),
+                      [](const std::string& line) { return line.ends_with("] Change screen without preloader"); }),
         2);
 }
 

@@ -91,7 +91,8 @@ void UIAccumulativeBonus::AnimateAddLightning(int, Action didComplete) {
         }
         return;
     }
-    const bool isFlashing = std::ranges::any_of(_lightningsPull, [](const auto& copy) { return copy->isSelfActive(); });
+    const bool isFlashing = std::any_of(_lightningsPull.begin(), _lightningsPull.end(),
+                                        [](const auto& copy) { return copy->isSelfActive(); });
     const bool withDelay = !isFlashing && !_queue->isBusy();
     TaskHandle(_queue->current()).Interrupt();
     Enqueue(_animationFactory->CreateAccumulativeBonusAnimation(parts(), withDelay), std::move(didComplete));
@@ -107,7 +108,8 @@ void UIAccumulativeBonus::FlashLightning() {
 }
 
 Ref<UISkeletalAnimated> UIAccumulativeBonus::TakeLightning() {
-    const auto idle = std::ranges::find_if(_lightningsPull, [](const auto& copy) { return !copy->isSelfActive(); });
+    const auto idle = std::find_if(_lightningsPull.begin(), _lightningsPull.end(),
+                                   [](const auto& copy) { return !copy->isSelfActive(); });
     if (idle != _lightningsPull.end()) {
         return *idle;
     }

@@ -4,6 +4,7 @@
 
 #include "economy/products/product_kinds.h"
 #include "platform/scene/fields.h"
+#include "support/collections/lists.h"
 #include "support/log/log_util.h"
 #include "ui/framework/controls/ui_button.h"
 #include "ui/framework/controls/ui_image.h"
@@ -58,7 +59,7 @@ void UIBoosterView::OnButtonClicked(ITrigger&) {
 void UISelectableBoosterView::OnDataChanged(const PropertyChangedEventArgs& change) {
     UIBoosterView::OnDataChanged(change);
     const std::vector<BoosterType>* selected = data() && context() ? context()->GetSelectedBoosters() : nullptr;
-    if (selected && std::ranges::count(*selected, data()->item()) > 0) {
+    if (selected && Contains(*selected, data()->item())) {
         stateBehaviour().SetState(UIBoosterViewState::Selected);
     }
 }
