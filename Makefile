@@ -1,4 +1,6 @@
-# The front door: each target installs what is missing, configures and builds before it does its job.
+# The front door: every target but `clean` installs the packages that are missing, and those that build configure first.
+# PRESET=dev, sanitize or fuzz builds elsewhere than build/release; ARGS go to the program that `run`, `bench`, `rates`
+# or `fuzz` starts, and CTEST_ARGS to ctest.
 
 PRESET ?= release
 BUILD := build/$(PRESET)
