@@ -4,6 +4,7 @@
 
 #include "app/settings/local_settings.h"
 #include "app/startup/connection_error_handler.h"
+#include "game_harness/player_fixture.h"
 #include "game_harness/test_preloader.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
@@ -12,6 +13,9 @@
 #include "presentation/audio/audio_bindings.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/view_bindings.h"
+#include "service/auth_service.h"
+#include "service/responses.h"
+#include "service/save/sqlite_controller.h"
 #include "support/prefab/prefab_controller.h"
 #include "ui/animation/ui_animation_bindings.h"
 #include "ui/framework/components/highlight_target.h"
@@ -67,6 +71,18 @@ Outcome WindowFixture::Open(const Ref<ITask>& showTask) {
     });
     Step();
     return outcome;
+}
+
+AuthResponseData WindowFixture::SignIn() {
+    const Outcome connected;
+    const Outcome authenticated;
+    Shared<ISQLiteController>().Connect(connected.callback());
+    StepUntil([&] { return connected.isDone(); });
+    Shared<IAuthService>().Auth(authenticated.callback());
+    StepUntil([&] { return authenticated.isDone(); });
+    const auto answer = authenticated.data().As<AuthResponseData>();
+    ApplyAuthentication(container(), answer);
+    return answer;
 }
 
 void WindowFixture::Tap(std::string_view name) {

@@ -16,6 +16,8 @@
 
 namespace calverin {
 
+struct AuthResponseData;
+
 class WindowFixture : public ResourceFixture {
 protected:
     /// The application has started: there is no preloader or launch screen, and the HUD is shown.
@@ -44,6 +46,10 @@ protected:
     /// Clicks the screen where the top window's object of that name is, as a player would.
     void Tap(std::string_view name);
     void Tap(const SceneObject& object);
+
+    /// Once the service and the economy are bound: opens the save and authenticates, as start-up does, and fills the
+    /// player model from the answer, which it returns.
+    AuthResponseData SignIn();
 
     /// Writes NAME.png to the folder that `CALVERIN_SHOTS` names; without the variable, nothing.
     void SavePicture(std::string_view name);

@@ -14,7 +14,6 @@
 #include "game_harness/player_fixture.h"
 #include "game_harness/window_fixture.h"
 #include "match3/model/level/goal.h"
-#include "service/save/sqlite_controller.h"
 #include "service/service_bindings.h"
 #include "ui/animation/elements/ui_animated.h"
 #include "ui/windows/hud/level/ui_booster_view.h"
@@ -93,14 +92,7 @@ protected:
         AssembleEconomy(container(), _economyCalls);
         Shared<IPurchaseController>().RegisterCheckout<IKitOfMovesExtendedProduct>(PurchaseItemType::KitOfMovesExtended,
                                                                                    *level);
-        const Outcome connected;
-        const Outcome authenticated;
-        Shared<ISQLiteController>().Connect(connected.callback());
-        StepUntil([&] { return connected.isDone(); });
-        Shared<IAuthService>().Auth(authenticated.callback());
-        StepUntil([&] { return authenticated.isDone(); });
-        saved = authenticated.data().As<AuthResponseData>();
-        ApplyAuthentication(container(), saved);
+        saved = SignIn();
         log.errors.clear();
     }
 

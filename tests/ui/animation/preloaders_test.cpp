@@ -7,7 +7,6 @@
 #include "game_harness/window_fixture.h"
 #include "platform/scene/fields.h"
 #include "resources/resource_controller.h"
-#include "service/save/sqlite_controller.h"
 #include "service/service_bindings.h"
 #include "story/chapter/comics_models.h"
 #include "support/prefab/prefab_controller.h"
@@ -156,13 +155,7 @@ protected:
         BindService(container());
         SetupSQLiteController(container());
         AssembleEconomy(container(), _economyCalls);
-        const Outcome connected;
-        const Outcome authenticated;
-        Shared<ISQLiteController>().Connect(connected.callback());
-        StepUntil([&] { return connected.isDone(); });
-        Shared<IAuthService>().Auth(authenticated.callback());
-        StepUntil([&] { return authenticated.isDone(); });
-        ApplyAuthentication(container(), authenticated.data().As<AuthResponseData>());
+        SignIn();
     }
 
     Ref<IComics> MakeComics(std::uint16_t chapter, std::vector<std::uint16_t> nums) const {

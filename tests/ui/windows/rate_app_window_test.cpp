@@ -6,7 +6,6 @@
 #include "game_harness/player_fixture.h"
 #include "game_harness/window_fixture.h"
 #include "localization/lang.h"
-#include "service/save/sqlite_controller.h"
 #include "service/service_bindings.h"
 #include "ui/framework/controls/ui_button.h"
 #include "ui/framework/labels/ui_text.h"
@@ -51,13 +50,7 @@ protected:
         SetupSQLiteController(container());
         AssembleEconomy(container(), _economyCalls);
         container().BindTo<ISettingsController>(settings);
-        const Outcome connected;
-        const Outcome authenticated;
-        Shared<ISQLiteController>().Connect(connected.callback());
-        StepUntil([&] { return connected.isDone(); });
-        Shared<IAuthService>().Auth(authenticated.callback());
-        StepUntil([&] { return authenticated.isDone(); });
-        ApplyAuthentication(container(), authenticated.data().As<AuthResponseData>());
+        SignIn();
         window = MakeWindow<UIRateAppWindow>("Prefabs/UI/Windows/RateApp/RateAppWindow");
     }
 

@@ -9,7 +9,6 @@
 #include "game_harness/window_fixture.h"
 #include "outward/notifications/push_notification_controller.h"
 #include "outward/social/facebook_controller.h"
-#include "service/save/sqlite_controller.h"
 #include "service/service_bindings.h"
 #include "ui/framework/controls/ui_toggle.h"
 #include "ui/windows/settings/settings_task_factory.h"
@@ -91,13 +90,7 @@ protected:
             .BindTo<ISettingsController>(settings)
             .BindTo<IPushNotificationController>(notifications)
             .BindTo<IFacebookController>(facebook);
-        const Outcome connected;
-        const Outcome authenticated;
-        Shared<ISQLiteController>().Connect(connected.callback());
-        StepUntil([&] { return connected.isDone(); });
-        Shared<IAuthService>().Auth(authenticated.callback());
-        StepUntil([&] { return authenticated.isDone(); });
-        ApplyAuthentication(container(), authenticated.data().As<AuthResponseData>());
+        SignIn();
         window = MakeWindow<UISettingsWindow>("Prefabs/UI/Windows/Settings/SettingsWindow");
     }
 
