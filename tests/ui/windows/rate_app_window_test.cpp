@@ -1,9 +1,9 @@
 // The star design of the request for a rating, which the game binds but never opens.
 #include "ui/windows/feedback/rate_app_window.h"
-#include "app/settings/settings_controller.h"
 #include "economy/player/player_controller.h"
 #include "game_harness/log_capture.h"
 #include "game_harness/player_fixture.h"
+#include "game_harness/settings_stand_in.h"
 #include "game_harness/window_fixture.h"
 #include "localization/lang.h"
 #include "service/service_bindings.h"
@@ -12,36 +12,6 @@
 
 namespace calverin {
 namespace {
-
-/// Counts the reviews that the window asks for; nothing else of the settings is reached.
-class ReviewCounter final : public Controller, public ISettingsController {
-public:
-    void OnCreated() override { SetupComplete(); }
-
-    const Ref<ILocalSettings>& localSettings() const override { return _localSettings; }
-    Ref<ITask> CreateShowSettingsPanelTask(Ref<IUISettingsPanel>) override { return nullptr; }
-    Ref<ITask> CreateHideSettingsPanelTask(Ref<IUISettingsPanel>) override { return nullptr; }
-    Ref<ITask> CreateShowSettingsWindowTask() override { return nullptr; }
-    Ref<ITask> CreateShowEnableNotifyWindowTask() override { return nullptr; }
-    Ref<ITask> CreateLoadCommunityIcons() override { return nullptr; }
-    bool IsEnableNotifyWindowOpened() const override { return false; }
-    void SetSoundEnabled(bool) override {}
-    void SetMusicEnabled(bool) override {}
-    void SetShowedKeyPoints(const KeyPointNumbers&) override {}
-    void AddShowedKeyPoints(const KeyPointNumbers&) override {}
-    void SetNotifyEnabled(bool) override {}
-    void OpenSupport() override {}
-    void OpenMark() override {}
-    void RequestStoreReview() override { ++reviews; }
-    void OpenCommunity(const ICommunity&) override {}
-
-    int reviews = 0;
-
-private:
-    LogSection defaultLogSection() const override { return LogSection::Settings; }
-
-    Ref<ILocalSettings> _localSettings;
-};
 
 class RateAppWindowTest : public WindowFixture {
 protected:
@@ -73,7 +43,7 @@ protected:
     bool canConfirm() const { return window->okButton()->IsInteractable(); }
 
     LogCapture log;
-    Ref<ReviewCounter> settings = Make<ReviewCounter>();
+    Ref<SettingsStandIn> settings = Make<SettingsStandIn>();
     Ref<UIRateAppWindow> window;
 
 private:

@@ -5,6 +5,7 @@
 #include "economy/player/player_controller.h"
 #include "game_harness/log_capture.h"
 #include "game_harness/player_fixture.h"
+#include "game_harness/settings_stand_in.h"
 #include "game_harness/task_fixtures.h"
 #include "game_harness/window_fixture.h"
 #include "outward/notifications/push_notification_controller.h"
@@ -16,41 +17,6 @@
 
 namespace calverin {
 namespace {
-
-class SettingsStandIn final : public Controller, public ISettingsController, public ICommunityOptions {
-public:
-    void OnCreated() override { SetupComplete(); }
-
-    const Ref<ILocalSettings>& localSettings() const override { return _localSettings; }
-    Ref<ITask> CreateShowSettingsPanelTask(Ref<IUISettingsPanel>) override { return nullptr; }
-    Ref<ITask> CreateHideSettingsPanelTask(Ref<IUISettingsPanel>) override { return nullptr; }
-    Ref<ITask> CreateShowSettingsWindowTask() override { return nullptr; }
-    Ref<ITask> CreateShowEnableNotifyWindowTask() override { return nullptr; }
-    Ref<ITask> CreateLoadCommunityIcons() override { return nullptr; }
-    bool IsEnableNotifyWindowOpened() const override { return false; }
-    void SetSoundEnabled(bool value) override { _localSettings->setSoundEnabled(value); }
-    void SetMusicEnabled(bool value) override { _localSettings->setMusicEnabled(value); }
-    void SetShowedKeyPoints(const KeyPointNumbers&) override {}
-    void AddShowedKeyPoints(const KeyPointNumbers&) override {}
-    void SetNotifyEnabled(bool value) override { stored.push_back(value); }
-    void OpenSupport() override {}
-    void OpenMark() override {}
-    void RequestStoreReview() override {}
-    void OpenCommunity(const ICommunity&) override {}
-
-    const std::string& supportUrl() const override { return _url; }
-    const std::string& applicationUrl() const override { return _url; }
-    const std::vector<Ref<ICommunity>>& communities() const override { return _communities; }
-
-    std::vector<bool> stored;
-
-private:
-    LogSection defaultLogSection() const override { return LogSection::Settings; }
-
-    Ref<ILocalSettings> _localSettings = Make<LocalSettings>();
-    std::string _url = "https://example.org/calverin/support";
-    std::vector<Ref<ICommunity>> _communities;
-};
 
 /// The service is off and the system allows it; each switch is a task that the test ends.
 class NotificationsStandIn final : public Controller, public IPushNotificationController {
