@@ -42,6 +42,19 @@ function Map(list, transform)
     return results
 end
 
+--- How two tables of places by path differ: a line a path that moved, went or came, in sorted order.
+function Differences(before, after)
+    local found = {}
+    for path, place in pairs(before) do
+        if after[path] ~= place then table.insert(found, path .. ": " .. place .. " became " .. tostring(after[path])) end
+    end
+    for path, place in pairs(after) do
+        if not before[path] then table.insert(found, path .. ": new at " .. place) end
+    end
+    table.sort(found)
+    return found
+end
+
 --- The texts of the list that contain `part`.
 function Containing(texts, part) return Filter(texts, function(text) return text:find(part, 1, true) end) end
 

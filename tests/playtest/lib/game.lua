@@ -58,6 +58,21 @@ end
 
 function FollowStoryUntilIdle() FollowStoryUntil(function() return State().idle and FindTappable("PlayButton") end, "the story to pause") end
 
+--- From the start of the game to the prologue's level, which a player who has not finished it is led into first.
+function LaunchIntoPrologueLevel(options)
+    Launch(options)
+    FollowStoryUntil(function() return State().screen == "Game" end, "the prologue's level")
+end
+
+--- Leaves a level before its first move, which costs nothing, and waits in the story until the hint of the new task,
+--- which lies over the windows, has gone.
+function LeaveLevelForStudy()
+    Tap("GameSettingsButton")
+    Tap("GameSettingsPanel/Strip/Exit")
+    FollowStoryUntilIdle()
+    WaitUntilGone("NewMissionHint")
+end
+
 --- The bot wins the level that is starting, and the player goes back to the location.
 function WinLevel()
     FollowStoryUntil(function() return Board() and Board().waiting end, "the board")

@@ -6,8 +6,7 @@ end
 
 PreparePlayer {level = 15, cash = 1000}
 SetLevel(16, "level 16\nmoves 1\ncolors 25 25 25 25 0 0\ncollect 900 Red Crystal\n" .. string.rep("\n. . . . . .", 6) .. "\n")
-Launch()
-FollowStoryUntil(function() return State().screen == "Game" end, "the prologue's level")
+LaunchIntoPrologueLevel()
 playUntilOffer()
 Shot("add_moves")
 local coins = Player().coins

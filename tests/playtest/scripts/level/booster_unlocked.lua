@@ -1,14 +1,10 @@
 -- The booster that the next level brings is shown before a plain play only, and once.
 PreparePlayer {level = 17, cash = 2000}
 SetLevel(18, "level 18\nmoves 20\ncolors 25 25 25 25 0 0\ncollect 60 Red Crystal\n" .. string.rep("\n. . . . . .", 6) .. "\n")
-Launch()
-FollowStoryUntil(function() return State().screen == "Game" end, "the prologue's level")
+LaunchIntoPrologueLevel()
 WaitForBoard()
 Expect(not Containing(State().windows, "BoosterUnlocked")[1], "no new booster before the story's level")
-Tap("GameSettingsButton")
-Tap("GameSettingsPanel/Strip/Exit")
-FollowStoryUntilIdle()
-WaitUntilGone("NewMissionHint")
+LeaveLevelForStudy()
 
 Tap("PlayButton")
 WaitForWindow("BoosterUnlocked")

@@ -3,13 +3,9 @@ local all = {"Bombs", "Explosive", "Hammer", "Moves", "Rainbow"}
 PreparePlayer {level = 30}
 for _, booster in ipairs(all) do SetBoosters(booster, 2) end
 SetLevel(31, "level 31\nmoves 30\ncolors 25 25 25 25 0 0\ncollect 30 Red Crystal\n" .. string.rep("\n. . . . . .", 6) .. "\n")
-Launch()
-FollowStoryUntil(function() return State().screen == "Game" end, "the prologue's level")
+LaunchIntoPrologueLevel()
 WaitForBoard()
-Tap("GameSettingsButton")
-Tap("GameSettingsPanel/Strip/Exit")
-FollowStoryUntilIdle()
-WaitUntilGone("NewMissionHint")
+LeaveLevelForStudy()
 Tap("PlayButton")
 WaitForWindow("StartLevel")
 for _, button in ipairs(FindAll("StartLevelWindow/Boosters/Button")) do Tap(button) end

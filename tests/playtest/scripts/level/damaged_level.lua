@@ -39,8 +39,7 @@ for _, case in ipairs(cases) do
 end
 
 SetLevel(16, level(20))
-Launch()
-FollowStoryUntil(function() return State().screen == "Game" end, "the prologue's level")
+LaunchIntoPrologueLevel()
 WinLevel()
 ExpectEqual({Player().level, Player().lives}, {16, 5}, "the level and lives after the win")
 ExpectSaveAgrees("the win")

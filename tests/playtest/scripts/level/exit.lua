@@ -6,8 +6,7 @@ end
 
 PreparePlayer {level = 15}
 SetLevel(16, "level 16\nmoves 20\ncolors 25 25 25 25 0 0\ncollect 60 Red Crystal\n" .. string.rep("\n. . . . . .", 6) .. "\n")
-Launch()
-FollowStoryUntil(function() return State().screen == "Game" end, "the prologue's level")
+LaunchIntoPrologueLevel()
 WaitForBoard()
 -- A booster that the player lacks is offered, not aimed; a look at the offer is no move.
 Tap(FindAll("GamePanelBooster/Button")[1])

@@ -2,8 +2,7 @@
 -- counted; once the save works again, the level can be played and won.
 PreparePlayer {level = 15}
 SetLevel(16, "level 16\nmoves 20\ncolors 25 25 25 25 0 0\ncollect 3 Red Crystal\n" .. string.rep("\n. . . . . .", 6) .. "\n")
-Launch()
-FollowStoryUntil(function() return State().screen == "Game" end, "the prologue's level")
+LaunchIntoPrologueLevel()
 WaitForBoard()
 Sql("CREATE TRIGGER refuse BEFORE INSERT ON player_game BEGIN SELECT RAISE(ABORT, 'the disk is full'); END")
 AllowError("FinishGame request failed")

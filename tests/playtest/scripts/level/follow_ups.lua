@@ -7,8 +7,7 @@ end
 PreparePlayer {level = 7}
 level(8)
 level(9)
-Launch()
-FollowStoryUntil(function() return State().screen == "Game" end, "the prologue's level")
+LaunchIntoPrologueLevel()
 WinLevel()
 WaitForWindow("RateApp")
 Tap("RateAppNewWindow/Close")

@@ -2,14 +2,9 @@
 PreparePlayer {level = 15, livesRestore = SaveTime(3000)}
 SetBoosters("Bombs", 2)
 SetLevel(16, "level 16\nmoves 20\ncolors 25 25 25 25 0 0\ncollect 60 Red Crystal\n" .. string.rep("\n. . . . . .", 6) .. "\n")
-Launch()
-FollowStoryUntil(function() return State().screen == "Game" end, "the prologue's level")
+LaunchIntoPrologueLevel()
 WaitForBoard()
-Tap("GameSettingsButton")
-Tap("GameSettingsPanel/Strip/Exit")
-FollowStoryUntilIdle()
--- The hint of the new task lies over the windows until it goes.
-WaitUntilGone("NewMissionHint")
+LeaveLevelForStudy()
 Tap("PlayButton")
 WaitForWindow("StartLevel")
 Tap(FindAll("StartLevelWindow/Boosters/Button")[3])

@@ -7,8 +7,7 @@ end
 PreparePlayer {level = 15, lives = 1, livesRestore = SaveTime(3000)}
 level(16, 20, 3)
 level(17, 1, 900)
-Launch()
-FollowStoryUntil(function() return State().screen == "Game" end, "the prologue's level")
+LaunchIntoPrologueLevel()
 local before = Player()
 WinLevel()
 local after = Player()

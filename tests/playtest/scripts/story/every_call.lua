@@ -165,18 +165,6 @@ local function scene()
     return places
 end
 
-local function differences(before, after)
-    local found = {}
-    for path, place in pairs(before) do
-        if after[path] ~= place then table.insert(found, path .. ": " .. place .. " became " .. tostring(after[path])) end
-    end
-    for path, place in pairs(after) do
-        if not before[path] then table.insert(found, path .. ": new at " .. place) end
-    end
-    table.sort(found)
-    return found
-end
-
 --- Besides the story's own steps, answers the windows that the story opens.
 local readStory = TapThroughStory
 function TapThroughStory()
@@ -221,7 +209,7 @@ local function restartAndCompare(what, before)
     ExpectEqual(Story().location, location, "the location after " .. what)
     ExpectEqual(saved(), kept, "the stars and the looks after " .. what)
     ExpectEqual(Player().stars, kept.stars, "the stars shown after " .. what)
-    local changed = differences(before, scene())
+    local changed = Differences(before, scene())
     if #changed > 0 then
         Shot("changed")
         error(what .. " is not rebuilt: " .. table.concat(changed, "; ", 1, math.min(#changed, 6)))

@@ -19,18 +19,6 @@ local function scene()
     return places
 end
 
-local function differences(before, after)
-    local found = {}
-    for path, place in pairs(before) do
-        if after[path] ~= place then table.insert(found, path .. ": " .. place .. " became " .. tostring(after[path])) end
-    end
-    for path, place in pairs(after) do
-        if not before[path] then table.insert(found, path .. ": new at " .. place) end
-    end
-    table.sort(found)
-    return found
-end
-
 local restarting
 
 --- Besides the story's own steps, answers the windows that the story and the riddle open on the way.
@@ -66,7 +54,7 @@ local function restartAndCompare(what)
     restarts = restarts + 1
     ExpectEqual(Story().location, location, "the location after " .. what)
     ExpectEqual({SavedPlayer().stars, Player().stars}, {stars, stars}, "the stars after " .. what)
-    local changed = differences(before, scene())
+    local changed = Differences(before, scene())
     if #changed > 0 then
         Shot("changed")
         error(what .. " is not rebuilt: " .. table.concat(changed, "; ", 1, math.min(#changed, 6)))
