@@ -37,8 +37,6 @@ local content = ui.panel {
     ui.ribbon {"WinTitle", key = "enigma_prize_window_win_title", width = 800, anchor = "Top", at = {0, -42}, ui.shownIn(WIN)},
     ui.ribbon {"LoseTitle", key = "enigma_prize_window_lose_title", width = 800, anchor = "Top", at = {0, -42}, ui.shownIn(LOSE)},
     ui.well {at = {0, 270}, size = {880, 160}, ui.label {"Message", text = "Neatly done.", fontSize = 42, fill = {30, 12, 30, 12}}},
-    ui.label {"WinCaption", key = "your_reward_message", style = "heading", at = {0, 140}, size = {880, 70}, ui.shownIn(WIN)},
-    ui.label {"LoseCaption", key = "enigma_prize_consolation_prize", style = "heading", at = {0, 140}, size = {880, 70}, ui.shownIn(LOSE)},
     ui.box {
         "Stage", at = {0, 90},
         ui.skeleton {"Rays", data = parts.rig "RiddleRays", at = {0, -110}},
@@ -46,6 +44,9 @@ local content = ui.panel {
         ui.skeleton {"Win", data = parts.rig "WinParcel", at = {0, -120}, ui.shownIn(WIN)},
         ui.skeleton {"Lose", data = parts.rig "LoseParcel", at = {0, -100}, ui.shownIn(LOSE)},
     },
+    -- Over the rays, which would wash them out.
+    ui.label {"WinCaption", key = "your_reward_message", style = "heading", at = {0, 140}, size = {880, 70}, ui.shownIn(WIN)},
+    ui.label {"LoseCaption", key = "enigma_prize_consolation_prize", style = "heading", at = {0, 140}, size = {880, 70}, ui.shownIn(LOSE)},
     ui.label {"Next", text = "Next riddle in 24 hours", style = "caption", fontSize = 36, at = {0, -234}, size = {880, 56}},
     ui.button {"Collect", key = "enigma_prize_window_button_label", color = "Green", anchor = "Bottom", at = {0, 130}},
 }
