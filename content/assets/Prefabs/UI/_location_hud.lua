@@ -24,7 +24,8 @@ local function hint(name) return ui.skeleton {name, data = parts.rig "ButtonHint
 
 local lives = stock("LivesPanel", "TopLeft", 220, with.UIPlayerLivesPanel {valueDisplay = "Counter", timerDisplay = "Counter/Timer"}, {
     icon = "Kit/Heart", count = "5", text = "Full", plus = true,
-    ui.timer {fontSize = 42, align = "Midline", fill = {78, 14, 76, 10}},
+    -- Clear of the "+", which the running time would touch.
+    ui.timer {fontSize = 42, align = "Midline", fill = {78, 14, 92, 10}},
 })
 local coins = stock("CashPanel", "TopLeft", 610, with.UIPlayerCashPanel {valueDisplay = "Counter"}, {icon = "Kit/Coin", text = "0", plus = true})
 local stars = stock("StarsPanel", "TopRight", parts.HUD_STAR[1] - 26 + STARS_WIDTH / 2, with.UIPlayerStarsPanel {valueDisplay = "Counter"}, {
