@@ -157,8 +157,8 @@ void GameController::ClaimPlay() {
         LogError("Failed attempt start play level: options is not set");
         return;
     }
-    if (_claimedStart.isExecuting()) {
-        Trace("ClaimPlay - a level is being started already");
+    if (_claimedStart.isExecuting() || isPlaying()) {
+        Trace("ClaimPlay - a level is being started or played already");
         return;
     }
     if (nextLevel()) {

@@ -120,7 +120,7 @@ private:
     /// The file of the player's next level, captured by this controller; or none.
     Ref<IResource<LevelData>> _defaultLevelResource;
     /// The start of the player's own play request, from the tap until the level runs or the start is given up. A second
-    /// request meanwhile would open the start-level window twice and clear the boosters chosen in it.
+    /// request meanwhile, or while a level runs, would open the start-level window again and clear the boosters chosen.
     TaskHandle _claimedStart;
 };
 
