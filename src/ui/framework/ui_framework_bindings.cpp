@@ -11,9 +11,9 @@
 #include "ui/framework/views/location_screen_element.h"
 #include "ui/framework/views/screen_views.h"
 #include "ui/framework/views/user_interface_view.h"
+#include "ui/framework/windows/show_window_task.h"
 #include "ui/framework/windows/window_controller_impl.h"
 #include "ui/framework/windows/window_task_factory.h"
-#include "ui/windows/story/animated_windows.h"
 
 namespace calverin {
 
@@ -69,8 +69,6 @@ void RegisterUIFrameworkBehaviours(BehaviourRegistry& registry) {
     registry.Add<GameScreenUIView>("GameScreenUIView");
     registry.Add<UILocationScreenElement>("UILocationScreenElement");
     registry.Add<UIAlertWindow>("UIAlertWindow");
-    registry.Add<UIStarsPopupWindow>("UIStarsPopupWindow");
-    registry.Add<UITwoWeeksBeforeWindow>("UITwoWeeksBeforeWindow");
     registry.Add<UINewMissionHint>("UINewMissionHint");
 }
 

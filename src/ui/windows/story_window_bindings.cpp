@@ -11,6 +11,7 @@
 #include "ui/windows/notebook/mission_entry.h"
 #include "ui/windows/notebook/show_notebook_window_task.h"
 #include "ui/windows/story/action_windows.h"
+#include "ui/windows/story/animated_windows.h"
 #include "ui/windows/story/customization_window.h"
 #include "ui/windows/story/name_window.h"
 #include "ui/windows/story/ui_newspaper_window.h"
@@ -50,6 +51,8 @@ void RegisterStoryWindowBehaviours(BehaviourRegistry& registry) {
     registry.Add<UINotEnoughStarsWindow>("UINotEnoughStarsWindow");
     registry.Add<UIActionTimerCompleteWindow>("UIActionTimerCompleteWindow");
     registry.Add<UINewspaperWindow>("UINewspaperWindow");
+    registry.Add<UIStarsPopupWindow>("UIStarsPopupWindow");
+    registry.Add<UITwoWeeksBeforeWindow>("UITwoWeeksBeforeWindow");
     registry.Add<UICustomizationWindow>("UICustomizationWindow");
     registry.Add<UICustomizationContent>("UICustomizationContent");
     registry.Add<UICustomizeStateBehavior>("UICustomizeStateBehavior");
