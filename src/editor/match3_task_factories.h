@@ -4,7 +4,7 @@
 
 #include "editor/match3_tasks.h"
 #include "game/level/game_task_factory.h"
-#include "game/level/game_ui_controller.h"
+#include "match3/rules/course/add_moves_offer.h"
 
 namespace calverin {
 class IGameController;

@@ -4,19 +4,13 @@
 #include "core/feature/controller.h"
 #include "match3/model/level/game_params.h"
 #include "match3/rules/base/booster_callbacks.h"
+#include "match3/rules/course/add_moves_offer.h"
 #include "ui/framework/windows/popup_owner.h"
 
 namespace calverin {
 
 class IGameplayLevelCompleteDelegate;
 class IShowLevelCompleteWindowTask;
-
-/// The part that the rules see.
-class IAddMovesOffer : public virtual Object {
-public:
-    /// Completes when the window has closed, with a purchase or without. `showNum` counts the offers from 1.
-    virtual Ref<ITask> CreateShowAddMovesWindow(Ref<GoalList> goals, int showNum) = 0;
-};
 
 class IGameUIController : public virtual IController,
                           public virtual IApplyBooster,
