@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/level/level_complete_window_task.h"
+#include "match3/rules/course/level_complete_window_task.h"
 #include "match3/view/board_host.h"
 
 namespace platform {

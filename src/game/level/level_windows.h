@@ -4,7 +4,7 @@
 
 #include "base/enum.h"
 #include "game/level/game_view_controller.h"
-#include "game/level/level_complete_window_task.h"
+#include "match3/rules/course/level_complete_window_task.h"
 #include "ui/framework/windows/popup_owner.h"
 #include "ui/framework/windows/show_window_task.h"
 

@@ -1,7 +1,7 @@
 #include "match3/view/board_host.h"
 
 #include "game/level/game_ui_controller.h"
-#include "game/level/level_complete_window_task.h"
+#include "match3/rules/course/level_complete_window_task.h"
 #include "support/performance/performance_controller.h"
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/views/screen_views.h"

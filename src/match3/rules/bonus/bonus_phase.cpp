@@ -1,9 +1,9 @@
 #include "match3/rules/bonus/bonus_phase.h"
 
-#include "game/level/level_complete_window_task.h"
 #include "match3/model/queries/animation_queries.h"
 #include "match3/model/queries/marker_queries.h"
 #include "match3/model/queries/state_queries.h"
+#include "match3/rules/course/level_complete_window_task.h"
 #include "match3/rules/entity_factory.h"
 #include "support/random/random_generator.h"
 

@@ -1,7 +1,7 @@
 #include "match3/rules/course/finish_game_system.h"
 
-#include "game/level/level_complete_window_task.h"
 #include "match3/model/queries/state_queries.h"
+#include "match3/rules/course/level_complete_window_task.h"
 
 namespace calverin {
 

@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "game/level/level_complete_window_task.h"
 #include "game/level/windows/complete/end_level_popup_window.h"
 #include "match3/rules/base/game_tasks.h"
+#include "match3/rules/course/level_complete_window_task.h"
 #include "ui/framework/windows/show_window_task.h"
 
 namespace calverin {

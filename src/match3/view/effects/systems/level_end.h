@@ -1,10 +1,10 @@
 // The systems that keep the panels in step with the level, and couple its end to the level-complete window.
 #pragma once
 
-#include "game/level/level_complete_window_task.h"
 #include "match3/model/bonus_coins_event.h"
 #include "match3/rules/base/level_scope.h"
 #include "match3/rules/base/rule_systems.h"
+#include "match3/rules/course/level_complete_window_task.h"
 #include "match3/rules/locks/lock_system.h"
 
 namespace calverin {
