@@ -54,6 +54,38 @@ TEST_F(Preloaders, EachAnswersItsShowAndItsHide) {
     }
 }
 
+TEST_F(Preloaders, TheMainPreloaderTakesItsLoadingLabelAwayWithItsBar) {
+    const Ref<IMainPreloaderView> view = ui().uiView()->mainPreloaderTemp();
+    const Ref<SceneObject> object = As<IEntityBehaviour>(view)->gameObject();
+    const auto shown = [&](std::string_view name) {
+        return object->FindDescendant(name, Inactive::Include)->isActiveInHierarchy();
+    };
+    view->Show(nullptr);
+    for (const bool divided : {false, true}) {
+        SCOPED_TRACE(divided ? "split" : "whole");
+        view->ShowLoading(Shared<ICoroutineRunner>(), 0, 15, "1.0");
+        view->ToggleProgressLabel(divided);
+        Settle();
+        EXPECT_EQ(shown("Progress"), !divided);
+        EXPECT_EQ(shown("DividedProgress"), divided);
+
+        // An alert over a failed start must not stand over a label that says the game is still loading.
+        view->HideLoading();
+        Settle();
+        SavePicture("hidden");
+        EXPECT_FALSE(shown("Progress"));
+        EXPECT_FALSE(shown("DividedProgress"));
+        EXPECT_FALSE(shown("Version"));
+        EXPECT_FALSE(shown("Hint"));
+
+        // Loading again keeps the label's form.
+        view->ShowLoading(Shared<ICoroutineRunner>(), 0, 15, "1.0");
+        EXPECT_EQ(shown("Progress"), !divided);
+        EXPECT_EQ(shown("DividedProgress"), divided);
+        view->HideLoading();
+    }
+}
+
 TEST_F(Preloaders, TheLaunchScreenReportsItsHideOnceItIsCovered) {
     const auto view = Shared<IPrefabController>().Instantiate<IMainLaunchScreenView>(
         Asset::Prefab("Prefabs/UI/Preloaders/MainLaunchScreen", true), ui().uiView()->preloadersLayer());

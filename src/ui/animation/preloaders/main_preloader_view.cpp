@@ -45,6 +45,7 @@ void MainPreloaderView::ShowLoading(ICoroutineRunner& coroutineRunner, int showH
     RequireNotEmpty(version, "version");
 
     SetTextIfPresent(_textProgressDisplay, Lang::mainPreloaderLoading.ToString());
+    ShowProgressLabel(true);
     SetTextIfPresent(_versionDisplay, Lang::versionLabel.Format(version));
     SetActiveIfPresent(_versionDisplay, true);
     if (const Ref<UIProgress>& bar = progressDisplay()) {
@@ -62,11 +63,18 @@ void MainPreloaderView::HideLoading() {
     }
     StopShowHints();
     SetActiveIfPresent(_versionDisplay, false);
+    // An alert shows over a failed start, and must not stand over a label that says the game is still loading.
+    ShowProgressLabel(false);
 }
 
 void MainPreloaderView::ToggleProgressLabel(bool divided) {
-    SetActiveIfPresent(_textProgressDisplay, !divided);
-    SetActiveIfPresent(_textProgressDisplayDivided, divided);
+    _isProgressLabelDivided = divided;
+    ShowProgressLabel(true);
+}
+
+void MainPreloaderView::ShowProgressLabel(bool show) {
+    SetActiveIfPresent(_textProgressDisplay, show && !_isProgressLabelDivided);
+    SetActiveIfPresent(_textProgressDisplayDivided, show && _isProgressLabelDivided);
 }
 
 void MainPreloaderView::SetDividedLoadingProgressLabel(int currentPart, int totalParts) {

@@ -36,6 +36,8 @@ public:
 private:
     Routine ShowHints(int timeoutSeconds, int intervalSeconds);
     void StopShowHints();
+    /// The whole or the split label, as last chosen, or neither.
+    void ShowProgressLabel(bool show);
     void SetState(MainPreloaderState state);
     void OnErrorTap(ITrigger& trigger);
     void DoManagedDispose() override;
@@ -53,6 +55,7 @@ private:
     RoutineHandle _preloaderHintRoutine;
     std::vector<LocalizedString> _hints;
     bool _stopHintsAfterOneRound = false;
+    bool _isProgressLabelDivided = false;
     TriggerDidExecuteCallback _errorTrigger;
 };
 

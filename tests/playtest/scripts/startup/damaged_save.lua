@@ -38,6 +38,7 @@ local function expectRefusedStart(what, lang, shot)
     ExpectEqual(Text("UIAlertWindow"), Localize("error_title") .. "\n" .. Localize("startup_failed_error_message"),
         "the alert with " .. what)
     ExpectEqual(Controls(), {}, "the controls with " .. what)
+    Expect(not Find("=" .. Localize("main_preloader_loading")), "no loading label under the alert with " .. what)
     if shot then
         Wait(2)
         Shot(shot)
