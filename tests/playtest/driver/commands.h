@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "base/json.h"
 #include "base/math.h"
@@ -27,6 +28,20 @@ private:
 /// A point is the table `{x =, y =}`.
 Json PointToJson(Vec2 point);
 Vec2 ReadPoint(const ScriptValue& value);
+
+/// One of a fixed set of names, such as a key; any other is an error that lists them.
+template <class Value>
+Value ReadNamed(const std::map<std::string, Value>& named, std::string_view what, const ScriptValue& name) {
+    const std::string text = name.AsText();
+    if (const auto found = named.find(text); found != named.end()) {
+        return found->second;
+    }
+    std::vector<std::string> names;
+    for (const auto& [known, value] : named) {
+        names.push_back(known);
+    }
+    throw ArgumentException(fmt::format("There is no {} \"{}\": use one of {}.", what, text, fmt::join(names, ", ")));
+}
 
 template <class Items>
 Json ListToJson(const Items& items) {

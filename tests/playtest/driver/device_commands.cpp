@@ -90,7 +90,8 @@ void AddNetworkCommands(Commands& commands, Session& session) {
         using enum HttpServer::Fault;
         const std::map<std::string, HttpServer::Fault> faults = {
             {"None", None}, {"ServerError", ServerError}, {"Cut", Cut}, {"Stall", Stall}};
-        session.ServePack().SetFault(a[0].AsText(), faults.at(a[1].AsText()));
+        const HttpServer::Fault fault = ReadNamed(faults, "server fault", a[1]);
+        session.ServePack().SetFault(a[0].AsText(), fault);
     });
     commands.AddAction("SetServerDown", [&](Arguments a) { session.ServePack().SetDown(a[0].AsBool()); });
     commands.AddQuery("ServerRequests", [&](Arguments) { return ListToJson(session.ServePack().requests()); });

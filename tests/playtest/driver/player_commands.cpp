@@ -21,7 +21,7 @@ Key ReadKey(const ScriptValue& name) {
     const std::map<std::string, Key> keys = {
         {"Backspace", Backspace}, {"Enter", Enter},        {"Escape", Escape}, {"Tab", Tab}, {"Up", Up},
         {"Down", Down},           {"Backquote", Backquote}};
-    return keys.at(name.AsText());
+    return ReadNamed(keys, "key", name);
 }
 
 }  // namespace
@@ -39,7 +39,11 @@ void AddPlayerCommands(Commands& commands, Session& session) {
     addInput("Release", [](Input& input, const ScriptValue& point) { input.SendMouseUp(ReadPoint(point)); });
     addInput("Wheel", [](Input& input, const ScriptValue& notches) { input.SendWheel(notches.AsFloat()); });
     addInput("Type", [](Input& input, const ScriptValue& text) { input.SendText(text.AsText()); });
-    addInput("PressKey", [](Input& input, const ScriptValue& key) { input.SendKey(ReadKey(key)); });
+    commands.AddAction("PressKey", [&session](Arguments a) {
+        const Key key = ReadKey(a[0]);
+        session.engine().input().SendKey(key);
+        session.Step();
+    });
 
     commands.AddAction("SubmitToConsole", [](Arguments a) {
         const Ref<debug::Console> console = debug::Console::instance();
