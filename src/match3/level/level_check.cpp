@@ -165,6 +165,10 @@ private:
                 return Demand(IsUnderGlass(element), it, " is not wholly under glass");
             case Portal:
                 return Demand(IsPaired(element), it, " has no other end");
+            case ConveyorPlate:
+                // Only a belt moves plates, and the text of a level lays one on every cell of a belt by itself.
+                Demand(IsOnABelt(cell), it, " lies on no belt, so nothing would ever move it");
+                return Demand(Find(cell, ConveyorPlate) == &element, it, " lies where its belt lays one already");
             default:
                 return;
         }
@@ -193,6 +197,16 @@ private:
             }
         }
         return true;
+    }
+
+    bool IsOnABelt(Position cell) const {
+        return CountWhere([&](const ElementData& head) {
+                   if (head.type != Conveyor) {
+                       return false;
+                   }
+                   const std::vector<Position>& after = FindRecord<PositionsComponent>(head.components)->value;
+                   return head.position == cell || std::find(after.begin(), after.end(), cell) != after.end();
+               }) > 0;
     }
 
     bool IsPaired(const ElementData& portal) const {

@@ -41,5 +41,14 @@ TEST(LevelCheck, RefusesWhatWouldTrapAPlayer) {
     EXPECT_THAT(FindLevelFaults(halfAPortal), testing::ElementsAre("the Portal at 0,0 has no other end"));
 }
 
+TEST(LevelCheck, RefusesAPlateThatNoBeltLays) {
+    const std::string belt = "collect 2 Red Crystal / . . . / . . . / belt 0,0 to 1,0 to 1,1 to 0,1";
+    EXPECT_THAT(FaultsOfLevel(belt), testing::IsEmpty());
+    EXPECT_THAT(FaultsOfLevel(ReplaceAll(belt, ". . . / . . .", ". . .p / . . .")),
+                testing::ElementsAre("the ConveyorPlate at 2,0 lies on no belt, so nothing would ever move it"));
+    EXPECT_THAT(FaultsOfLevel(ReplaceAll(belt, ". . . / . . .", ". .p . / . . .")),
+                testing::ElementsAre("the ConveyorPlate at 1,0 lies where its belt lays one already"));
+}
+
 }  // namespace
 }  // namespace calverin
