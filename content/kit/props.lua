@@ -14,9 +14,13 @@ function props.fire()
     }
 end
 
-local function sheet(turn, content) return d.group {rotate = turn, d.parchment(d.box(0, 0, 124, 160, 5)), content} end
+-- A sheet of paper, outlined so that it stands out on the pale disc of a mission icon.
+local function sheet(turn, content)
+    local page = d.box(0, 0, 124, 160, 5)
+    return d.group {rotate = turn, d.stroke(page, c.outline(c.parchment), 8), d.parchment(page), content}
+end
 
-function props.papers() return {sheet(-16), sheet(13), sheet(-2, d.stroke("M-40-50H20M-40-22H40M-40 2H40M-40 26H34M-40 50H0", c.sepia, 6, 0.7))} end
+function props.papers() return {sheet(-16), sheet(13), sheet(-2, d.stroke("M-40-50H20M-40-22H40M-40 2H40M-40 26H34M-40 50H0", c.sepia, 7))} end
 
 --- `isAdvertisement` swaps the front page's picture for a boxed question mark.
 function props.newspaper(isAdvertisement)
