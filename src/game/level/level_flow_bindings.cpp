@@ -7,13 +7,6 @@
 #include "game/level/game_stat_controller.h"
 #include "game/level/game_task_factory.h"
 #include "game/level/game_ui_controller_impl.h"
-#include "platform/scene/behaviour_registry.h"
-#include "ui/windows/boosters/booster_purchase_window.h"
-#include "ui/windows/hud/level/ui_accumulative_bonus.h"
-#include "ui/windows/hud/level/ui_booster_view.h"
-#include "ui/windows/hud/level/ui_game_panel.h"
-#include "ui/windows/hud/level/ui_goal_renderer.h"
-#include "ui/windows/hud/level/ui_settings_panel.h"
 
 namespace calverin {
 
@@ -81,20 +74,6 @@ void SetupGameUIController(IDependencyContrainer& container) {
 
 void SetupGameStatController(IDependencyContrainer& container) {
     container.Shared<GameStatController>().Setup();
-}
-
-void RegisterLevelHudBehaviours(BehaviourRegistry& registry) {
-    registry.Add<UIGamePanel>("UIGamePanel");
-    registry.Add<UIGoalRenderer>("UIGoalRenderer");
-    registry.Add<UIGoalResultRenderer>("UIGoalResultRenderer");
-    registry.Add<UIGoalRendererStateBehaviour>("UIGoalRendererStateBehaviour");
-    registry.Add<UIBoosterView>("UIBoosterView");
-    registry.Add<UISelectableBoosterView>("UISelectableBoosterView");
-    registry.Add<UIBoosterViewStateBehaviour>("UIBoosterViewStateBehaviour");
-    registry.Add<BoosterCounterStateBehaviour>("BoosterCounterStateBehaviour");
-    registry.Add<UIAccumulativeBonus>("UIAccumulativeBonus");
-    registry.Add<UISettingsPanel>("UISettingsPanel");
-    registry.Add<UIBoosterPurchaseWindow>("UIBoosterPurchaseWindow");
 }
 
 }  // namespace calverin

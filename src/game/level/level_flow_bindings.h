@@ -1,9 +1,5 @@
-// What the level flow and the HUD round the board add to the container and to the behaviours that templates can name.
+// What the level flow adds to the container.
 #pragma once
-
-namespace platform {
-class BehaviourRegistry;
-}
 
 namespace calverin {
 
@@ -16,7 +12,5 @@ void SetupGameController(IDependencyContrainer& container);
 /// Before the UI root is set up.
 void SetupGameUIController(IDependencyContrainer& container);
 void SetupGameStatController(IDependencyContrainer& container);
-
-void RegisterLevelHudBehaviours(platform::BehaviourRegistry& registry);
 
 }  // namespace calverin

@@ -1,6 +1,7 @@
 #include "ui/windows/meta_window_bindings.h"
 
 #include "platform/scene/behaviour_registry.h"
+#include "ui/windows/boosters/booster_purchase_window.h"
 #include "ui/windows/enigma/enigma_prize_window.h"
 #include "ui/windows/enigma/enigma_question_window.h"
 #include "ui/windows/enigma/enigma_waiting_views.h"
@@ -8,6 +9,11 @@
 #include "ui/windows/feedback/invite_friends_window.h"
 #include "ui/windows/feedback/rate_app_window.h"
 #include "ui/windows/feedback/rate_app_window_owner.h"
+#include "ui/windows/hud/level/ui_accumulative_bonus.h"
+#include "ui/windows/hud/level/ui_booster_view.h"
+#include "ui/windows/hud/level/ui_game_panel.h"
+#include "ui/windows/hud/level/ui_goal_renderer.h"
+#include "ui/windows/hud/level/ui_settings_panel.h"
 #include "ui/windows/prizes/daily_bonus_window.h"
 #include "ui/windows/prizes/daily_prize_renderers.h"
 #include "ui/windows/prizes/prize_renderer.h"
@@ -92,6 +98,20 @@ void RegisterMetaWindowBehaviours(BehaviourRegistry& registry) {
     registry.Add<UIBugReportingWindow>("UIBugReportingWindow");
     registry.Add<UIInviteFriendsWindow>("UIInviteFriendsWindow");
     registry.Add<InviteFriendRenderer>("InviteFriendRenderer");
+}
+
+void RegisterLevelHudBehaviours(BehaviourRegistry& registry) {
+    registry.Add<UIGamePanel>("UIGamePanel");
+    registry.Add<UIGoalRenderer>("UIGoalRenderer");
+    registry.Add<UIGoalResultRenderer>("UIGoalResultRenderer");
+    registry.Add<UIGoalRendererStateBehaviour>("UIGoalRendererStateBehaviour");
+    registry.Add<UIBoosterView>("UIBoosterView");
+    registry.Add<UISelectableBoosterView>("UISelectableBoosterView");
+    registry.Add<UIBoosterViewStateBehaviour>("UIBoosterViewStateBehaviour");
+    registry.Add<BoosterCounterStateBehaviour>("BoosterCounterStateBehaviour");
+    registry.Add<UIAccumulativeBonus>("UIAccumulativeBonus");
+    registry.Add<UISettingsPanel>("UISettingsPanel");
+    registry.Add<UIBoosterPurchaseWindow>("UIBoosterPurchaseWindow");
 }
 
 }  // namespace calverin

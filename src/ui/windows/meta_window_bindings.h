@@ -1,4 +1,5 @@
-// What the windows of the shop, the prizes, the riddle and the settings add to the container and to the templates.
+// What the windows of the shop, the prizes, the riddle and the settings, and the HUD round the board, add to the
+// container and to the templates.
 #pragma once
 
 namespace platform {
@@ -14,5 +15,7 @@ class IDependencyContrainer;
 void BindMetaWindows(IDependencyContrainer& container);
 
 void RegisterMetaWindowBehaviours(platform::BehaviourRegistry& registry);
+/// The HUD round the board, and the window that offers a booster during a level.
+void RegisterLevelHudBehaviours(platform::BehaviourRegistry& registry);
 
 }  // namespace calverin
