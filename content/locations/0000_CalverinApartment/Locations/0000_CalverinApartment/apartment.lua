@@ -125,7 +125,7 @@ location.scene(UID, {
         {"Empty", board("EmptyBoard", false)},
         {"Pinned", board("PinnedBoard", {sheet(30, -54, -8), sheet(66, -36, 5), sheet(100, -58, 10), d.stroke("M30-66L66-48L100-70", c.red, 2)})},
     }},
-    thing {"Papers", at = {6.3, 8.3}, size = HEAP, states = {
+    thing {"Papers", at = {4, 7.5}, size = HEAP, states = {
         {"Mess", iso.sprite("StrewnPapers", HEAP, iso.top({0, 0}, times(9, function() return sheet(math.random(70), -math.random(70), math.random(180)) end)))},
         {"Tidied", iso.sprite("StackedPapers", HEAP, times(4, function(index) return block({0.4, 0.4, index * 0.1 - 0.1}, {0.5, 0.65, 0.1}, c.parchment) end)), size = STACK},
     }},
@@ -157,7 +157,7 @@ location.scene(UID, {
     point {"At_Bookcase", at = {8.5, 8.5}, facing = "NW"},
     point {"At_Window", at = {5, 9}, facing = "NW"},
     point {"At_EvidenceBoard", at = {10, 1.5}, facing = "NE"},
-    point {"At_Papers", at = {6.5, 7.5}, facing = "NW"},
+    point {"At_Papers", at = {3, 7.7}, facing = "NE"},
     point {"At_Slipper", at = {8, 2.5}, facing = "NE"},
     point {"At_Globe", at = {3.5, 8}, facing = "NW"},
     point {"At_TeaTray", at = {2, 3}, facing = "SW"},
