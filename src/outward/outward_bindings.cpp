@@ -3,6 +3,7 @@
 #include "app/time/time_controller.h"
 #include "outward/analytics/analytics_controller_impl.h"
 #include "outward/analytics/event_dispatcher.h"
+#include "outward/community/community.h"
 #include "outward/notifications/notification_planner.h"
 #include "outward/notifications/push_notification_controller_impl.h"
 #include "outward/social/facebook_controller.h"
@@ -16,6 +17,10 @@ void BindOutward(IDependencyContrainer& container) {
         .BindSingleton<IFacebookController, FacebookController>()
         .BindSingleton<IPushNotificationController, PushNotificationController>()
         .BindSingleton<IPushNotificationProvider, PushNotificationProvider>();
+}
+
+void BindCommunities(IDependencyContrainer& container) {
+    container.BindSingleton<ICommunityFactory, CommunityFactory>();
 }
 
 void SetupAnalyticsController(IDependencyContrainer& c) {

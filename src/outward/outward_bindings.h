@@ -8,6 +8,8 @@ class IDependencyContrainer;
 
 /// Needs the engine's managers.
 void BindOutward(IDependencyContrainer& container);
+/// What the options make their community links with. Needs `ILocalizationManager`.
+void BindCommunities(IDependencyContrainer& container);
 
 void SetupAnalyticsController(IDependencyContrainer& container);
 void SetupFacebookController(IDependencyContrainer& container);

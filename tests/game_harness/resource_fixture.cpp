@@ -5,6 +5,7 @@
 #include "app/options/options_controller.h"
 #include "core/feature/core_bindings.h"
 #include "localization/localization_controller.h"
+#include "outward/outward_bindings.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/bundle_format.h"
 #include "platform/device/device.h"

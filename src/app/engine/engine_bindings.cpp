@@ -65,10 +65,6 @@ void BindEngineControllers(IDependencyContrainer& container) {
         .BindSingleton<IGameObjectPool, GameObjectPool>();
 }
 
-void BindCommunities(IDependencyContrainer& container) {
-    container.BindSingleton<ICommunityFactory, CommunityFactory>();
-}
-
 void SetupTimeController(IDependencyContrainer& container) {
     container.Shared<ITimeController>().Setup(container.Shared<ITimeManager>());
 }

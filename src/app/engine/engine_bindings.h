@@ -16,9 +16,6 @@ void BindEngineManagers(IDependencyContrainer& container);
 /// The time, input, options, template and user-activity controllers, and the pool of scene objects. Needs the managers.
 void BindEngineControllers(IDependencyContrainer& container);
 
-/// What the options make their community links with. Needs `ILocalizationManager`.
-void BindCommunities(IDependencyContrainer& container);
-
 void SetupTimeController(IDependencyContrainer& container);
 void SetupOptionsController(IDependencyContrainer& container);
 /// Needs `IResourceController` and `IPathResolver`.

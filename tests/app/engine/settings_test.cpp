@@ -7,6 +7,7 @@
 #include "game_harness/managers_fixture.h"
 #include "localization/localization_manager.h"
 #include "outward/community/community.h"
+#include "outward/outward_bindings.h"
 #include "platform/device/device.h"
 
 namespace calverin {
