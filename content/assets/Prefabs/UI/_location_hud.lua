@@ -37,7 +37,7 @@ local settings = element("Top", {
     ui.roundButton {"LocationSettingsButton", icon = "Kit/Gear", size = {132, 132}},
 })
 
-local riddle = element("Top", {"EnigmaElement", anchor = "TopLeft", at = {130, -270}, size = {190, 230}, (require "_enigma_panel")})
+local riddle = element("Bottom", {"EnigmaElement", anchor = "TopLeft", at = {130, -270}, size = {190, 230}, (require "_enigma_panel")})
 
 local notebook = element("Bottom", {
     "NotebookElement", anchor = "BottomLeft", at = {160, 160}, size = {260, 280},
@@ -84,6 +84,7 @@ return {
         shade {"Top", edge = 1, at = {0, -128}},
         shade {"Bottom", edge = 0, at = {0, 128}, scale = {1, -1}},
     },
-    top = {lives, coins, stars, settings, riddle},
-    bottom = {cloudLimiter, notebook, play},
+    top = {lives, coins, stars, settings},
+    -- The riddle's panel stands low enough for a window to cover it, so it leaves with the buttons.
+    bottom = {cloudLimiter, notebook, play, riddle},
 }
