@@ -1,6 +1,6 @@
 # The front door: every target but `clean` installs the packages that are missing, and those that build configure first.
 # PRESET=dev, sanitize or fuzz builds elsewhere than build/release; ARGS go to the program that `run`, `bench`, `rates`
-# or `fuzz` starts, and CTEST_ARGS to ctest.
+# or `fuzz` starts, and CTEST_ARGS to ctest. Without a display, `bench` runs under Xvfb for its window cases.
 
 PRESET ?= release
 BUILD := build/$(PRESET)
@@ -24,7 +24,8 @@ sanitize:
 
 bench: build
 	cmake --build $(BUILD) --target calverin-bench
-	$(BUILD)/bin/calverin-bench $(ARGS)
+	$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(if $(shell command -v xvfb-run),xvfb-run -a -s "-screen 0 1920x1080x24")) \
+		$(BUILD)/bin/calverin-bench $(ARGS)
 
 rates: configure
 	cmake --build $(BUILD) --target calverin-rates

@@ -1,6 +1,7 @@
 #include "platform/render/render_system.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "base/files.h"
 #include "platform/host/engine.h"
@@ -74,7 +75,10 @@ const DrawList& RenderSystem::Compose() {
 }
 
 void RenderSystem::DrawToWindow() {
-    device().Present(Compose());
+    const DrawList& list = Compose();
+    const auto start = std::chrono::steady_clock::now();
+    device().Present(list);
+    _presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 RenderDevice& RenderSystem::device() {

@@ -33,6 +33,8 @@ public:
     /// All of a frame's drawing that needs no GL. The list is valid until the next call.
     const DrawList& Compose();
     void DrawToWindow();
+    /// The wall time that the device took to draw the last frame into the window, for measuring what lies outside GL.
+    double presentSeconds() const { return _presentSeconds; }
     /// Opens the graphics at the first call.
     RenderDevice& device();
 
@@ -46,6 +48,7 @@ private:
     DrawList _list;
     std::unique_ptr<RenderDevice> _device;
     std::ranlux24_base _seeds;
+    double _presentSeconds = 0;
 };
 
 /// Installs the runtime and registers the cameras, sorting groups and renderers for templates.
