@@ -30,7 +30,8 @@ DateTime TimeAfter(const Session& session, int seconds) {
     return DateTime::FromUnixMilliseconds(session.now() + std::int64_t{1000} * seconds);
 }
 
-/// In the form of the query `Player`, for what the two share.
+/// In the form of the query `Player`, for what the two share, and whether a life has come due that the save does not
+/// count yet: the service counts it when it next loads the record.
 Json DescribeSavedPlayer(const SaveFile& save, DateTime now) {
     const PlayerData player = save.player();
     Json boosters = Json::Record({});
@@ -46,6 +47,7 @@ Json DescribeSavedPlayer(const SaveFile& save, DateTime now) {
         {"lives", player.lives},
         {"unlimitedLives", player.infLives.isSet() && player.infLives > now},
         {"boosters", boosters},
+        {"lifeDue", player.livesRestore.isSet() && player.livesRestore <= now},
     });
 }
 

@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <fstream>
+
 #include "app/activity/user_activity_controller.h"
 #include "app/input/input_controller.h"
 #include "app/model/application.h"
@@ -15,6 +19,7 @@
 #include "match3/model/level/goal.h"
 #include "match3/model/queries/state_queries.h"
 #include "match3/view/scene/game_view.h"
+#include "platform/scene/scene.h"
 #include "playtest/driver/commands.h"
 #include "playtest/driver/screen.h"
 #include "story/chapter/location.h"
@@ -117,6 +122,36 @@ void DescribeSceneObjects(const SceneObject& object, const std::string& path, Js
     }
 }
 
+std::size_t CountBelow(const SceneObject& object) {
+    std::size_t count = 1;
+    for (const Ref<SceneObject>& child : object.children()) {
+        count += CountBelow(*child);
+    }
+    return count;
+}
+
+/// What is alive: every `Object`; the objects of the scene, active or not, and of them those of the board's field,
+/// which keeps the last board hidden until the next; and the resident memory of the process.
+Json DescribeMemory(const Session& session) {
+    std::size_t sceneObjects = 0;
+    std::size_t fieldObjects = 0;
+    for (const Ref<SceneObject>& root : session.engine().scene().roots()) {
+        sceneObjects += CountBelow(*root);
+        if (const Ref<SceneObject> field = root->Find("GameView/FieldContainer/Field")) {
+            fieldObjects += CountBelow(*field);
+        }
+    }
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0;
+    statm >> pages >> pages;
+    return Json::Record({
+        {"objects", Object::liveCount()},
+        {"sceneObjects", sceneObjects},
+        {"fieldObjects", fieldObjects},
+        {"residentMB", static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)},
+    });
+}
+
 Json CellToJson(Position cell) {
     return Json::Record({{"x", cell.x}, {"y", cell.y}});
 }
@@ -132,6 +167,7 @@ void AddGameCommands(Commands& commands, Session& session) {
         }
         return found;
     });
+    commands.AddQuery("Memory", [&](Arguments) { return DescribeMemory(session); });
     commands.AddQuery("Player",
                       [&](Arguments) { return DescribePlayer(*session.Shared<IPlayerController>().current()); });
     commands.AddQuery("Story", [&](Arguments) {

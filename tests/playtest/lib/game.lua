@@ -98,20 +98,25 @@ function DoMission()
 end
 
 --- The player model and the save agree on all that both hold. The save may be a few frames behind. While lives are
---- unlimited the model counts them full, and the save keeps the count that they will go back to.
+--- unlimited the model counts them full, and the save keeps the count that they will go back to. Lives that came back
+--- by the clock are counted by the model at once, and by the save only when the game next writes or loads them.
 function ExpectSaveAgrees(what)
     local fields = {"level", "coins", "stars", "lives", "unlimitedLives", "boosters"}
-    local function pick(player)
+    local function pick(player, saved)
         local picked = {}
         for _, field in ipairs(fields) do picked[field] = player[field] end
-        if player.unlimitedLives then picked.lives = nil end
+        if player.unlimitedLives or saved.lifeDue and Player().lives > saved.lives then picked.lives = nil end
         return picked
     end
-    local agrees = function() return Show(pick(Player())) == Show(pick(SavedPlayer())) end
+    local agrees = function()
+        local saved = SavedPlayer()
+        return Show(pick(Player(), saved)) == Show(pick(saved, saved))
+    end
     for _ = 1, 60 do
         if agrees() then return end
         Step()
     end
-    error("the save disagrees with the player " .. (what or "") .. ": " .. Show(pick(SavedPlayer())) .. ", not "
-        .. Show(pick(Player())), 2)
+    local saved = SavedPlayer()
+    error("the save disagrees with the player " .. (what or "") .. ": " .. Show(pick(saved, saved)) .. ", not "
+        .. Show(pick(Player(), saved)), 2)
 end
