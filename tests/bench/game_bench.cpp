@@ -7,11 +7,15 @@
 
 #include "app/composition/game_host.h"
 #include "app/startup/application_controller.h"
+#include "base/files.h"
 #include "bench/frame_probe.h"
 #include "harness/test_files.h"
 #include "platform/assets/bundle_format.h"
 #include "platform/render/render_device.h"
 #include "platform/render/render_system.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_object.h"
+#include "playtest/driver/scripting.h"
 
 namespace calverin {
 namespace {
@@ -106,6 +110,54 @@ void GameStartup(benchmark::State& state) {
     }
 }
 BENCHMARK(GameStartup)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+constexpr const char* kLocations[] = {"0000_CalverinApartment", "0001_TockWorkshop", "0002_LanternSquare"};
+
+int CountActiveObjects(const SceneObject& object) {
+    int count = object.isActiveInHierarchy() ? 1 : 0;
+    for (const Ref<SceneObject>& child : object.children()) {
+        count += CountActiveObjects(*child);
+    }
+    return count;
+}
+
+/// A player in a quiet chapter, brought into the location by the play-test script tests/bench/location.lua, in a
+/// 1280x720 window; then the frames there, after the bare fill of the same run. The argument picks the location.
+void LocationFrameInWindow(benchmark::State& state) {
+    constexpr int kReferenceFrames = 120;
+    if (!RequireDisplay(state)) {
+        return;
+    }
+    const std::string location = kLocations[state.range(0)];
+    state.SetLabel(location);
+    try {
+        const double reference = MeasureBareFill(kReferenceFrames);
+        playtest::Session session({.width = 1280, .height = 720, .windowed = true});
+        playtest::RunScript(
+            session, Concat("BenchLocation = \"", location, "\"\n", ReadFile(SourcePath("tests/bench/location.lua"))),
+            "location.lua");
+        FrameProbe probe(session.engine());
+        for (auto _ : state) {
+            state.SetIterationTime(probe.Step());
+        }
+        session.CheckErrors();
+        int objects = 0;
+        for (const Ref<SceneObject>& root : session.engine().scene().roots()) {
+            objects += CountActiveObjects(*root);
+        }
+        probe.Report(state);
+        state.counters["bare_fill_ms"] = 1000 * reference;
+        state.counters["ratio"] = SpreadOf(probe.work()).mean / (1000 * reference);
+        state.counters["draw_calls"] =
+            static_cast<double>(session.engine().Get<RenderSystem>().device().drawCallCount());
+        state.counters["objects"] = objects;
+    } catch (const HostError& error) {
+        state.SkipWithError(error.what());
+    } catch (const std::exception& error) {
+        state.SkipWithError(Concat("the game could not be brought into the location: ", error.what()).c_str());
+    }
+}
+BENCHMARK(LocationFrameInWindow)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace calverin

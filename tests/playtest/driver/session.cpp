@@ -35,6 +35,10 @@ void Session::Start(EngineOptions engineOptions, bool withConsole) {
     }
     engineOptions.dataFolder = _options.dataFolder;
     engineOptions.contentFolder = _pack;
+    if (_options.windowed) {
+        engineOptions.headless = false;
+        engineOptions.title = "Calverin";
+    }
     _game =
         std::make_unique<GameHost>(std::move(engineOptions), LaunchOptions{_server ? _server->url() : "", withConsole},
                                    [this](Engine& engine) { Prepare(engine); });

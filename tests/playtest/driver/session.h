@@ -25,6 +25,8 @@ struct SessionOptions {
     int width = 1920;
     int height = 1080;
     bool verbose = false;
+    /// In a window of the size that a start names, with a real clock; else headless.
+    bool windowed = false;
 };
 
 class TestScene;

@@ -3,25 +3,15 @@
 #include <iostream>
 
 #include "base/files.h"
-#include "playtest/driver/commands.h"
+#include "platform/script/script_interpreter.h"
 #include "playtest/driver/screen.h"
+#include "playtest/driver/scripting.h"
 
 namespace calverin::playtest {
 namespace {
 
-void RunScript(Session& session, const Path& script) {
-    constexpr ScriptLimits kLimits{.instructions = 2'000'000'000, .bytes = 512 << 20};
-    const Ref<ScriptInterpreter> interpreter = ScriptInterpreter::Create(kLimits);
-    Commands commands(*interpreter);
-    AddDeviceCommands(commands, session);
-    AddPlayerCommands(commands, session);
-    AddGameCommands(commands, session);
-
-    const Path library = SourcePath("tests/playtest/lib");
-    for (const std::string& file : FilesBelow(library)) {
-        interpreter->Run(ReadFile(library / file), file);
-    }
-    interpreter->Run(ReadFile(script), script.filename().string());
+void RunScriptFile(Session& session, const Path& script) {
+    RunScript(session, ReadFile(script), script.filename().string());
     session.CheckErrors(true);
 }
 
@@ -41,7 +31,7 @@ void ReportFailure(const Session& session, const std::exception& failure) {
 int Play(const SessionOptions& options, const Path& script) {
     Session session(options);
     try {
-        RunScript(session, script);
+        RunScriptFile(session, script);
         return 0;
     } catch (const std::exception& failure) {
         ReportFailure(session, failure);
