@@ -19,9 +19,10 @@ WaitUntil(function()
     if not resting and atRest() then
         resting = true
         if level % 10 == 0 then ExpectSaveAgrees("after level " .. level) end
-        if level == 10 or level == 60 then
+        if level == 10 or level == 50 or level == 60 then
             Wait(5)
             memory[level] = Memory()
+            memory[level].storyDone = Story().progress == 100
         end
     end
     if level == LAST_LEVEL and resting then return true end
@@ -37,7 +38,12 @@ ExpectSaveAgrees("at the end")
 -- The field keeps the last board hidden until the next, whatever its size, and the two levels are played in different
 -- places, so the scene outside the field may differ by what a place holds; the rest must not grow.
 local before, after = memory[10], memory[60]
-Print("after level 10: " .. Show(before) .. "\nafter level 60: " .. Show(after))
+for _, level in ipairs {10, 50, 60} do Print("after level " .. level .. ": " .. Show(memory[level])) end
 local function outsideField(figures) return figures.sceneObjects - figures.fieldObjects end
 Expect(outsideField(after) < outsideField(before) * 1.15, "the scene outside the field to stay within 15 %")
 Expect(after.residentMB - before.residentMB < 8, "resident memory to stay within 8 MB")
+-- Once the story is over, the place stays the same and so must the scene outside the field.
+if memory[50].storyDone then
+    Expect(math.abs(outsideField(after) - outsideField(memory[50])) <= 5, "the scene outside the field to stay the same "
+        .. "from level 50 to 60: " .. outsideField(memory[50]) .. ", then " .. outsideField(after))
+end
