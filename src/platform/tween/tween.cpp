@@ -60,6 +60,13 @@ Ref<Tween> Tween::OnComplete(const Action& callback) {
     return Self(this);
 }
 
+Ref<Tween> Tween::OnAbort(const Action& callback) {
+    if (callback && _state != State::Retired) {
+        _onAbort.push_back(callback.Pinned());
+    }
+    return Self(this);
+}
+
 void Tween::Play() {
     if (_state == State::Nested) {
         throw InvalidOperationException("A tween inside a sequence is played by that sequence.");
@@ -78,6 +85,7 @@ void Tween::Kill() {
     const Ref<Tween> self = Self(this);
     _state = State::Retired;
     _onComplete.clear();
+    _onAbort.clear();
     _customEase = nullptr;
     DoRetire();
 }
@@ -119,7 +127,7 @@ void Tween::Advance(float seconds) {
 
 void Tween::Seek(double time) {
     if (_isTargetLost()) {
-        Kill();
+        Abort();
     }
     const bool reachesEnd = time >= totalSeconds() - kTimeTolerance;
     if (_state == State::Retired || (reachesEnd && _isAtEnd)) {
@@ -160,6 +168,18 @@ void Tween::Complete() {
     if (_state != State::Nested) {
         Kill();
     }
+    for (const Action& callback : callbacks) {
+        Guarded(callback);
+    }
+}
+
+void Tween::Abort() {
+    if (_state == State::Retired) {
+        return;
+    }
+    const Ref<Tween> self = Self(this);
+    const std::vector<Action> callbacks = std::move(_onAbort);
+    Kill();
     for (const Action& callback : callbacks) {
         Guarded(callback);
     }

@@ -29,11 +29,14 @@ public:
     /// Plays `count` times in all. A yoyo runs every second time backwards.
     Ref<Tween> SetLoops(int count, LoopType type = LoopType::Restart);
     Ref<Tween> SetUpdate(UpdateType type);
-    /// The tween is killed, without a word, at its first step after `target` is gone or destroyed.
+    /// The tween is aborted, without a log line, at its first step after `target` is gone or destroyed.
     Ref<Tween> SetTarget(const Ref<Object>& target);
     /// Adds to the callbacks that run when the tween reaches its end, and owns their targets until then. One that
     /// throws is logged; the others still run.
     Ref<Tween> OnComplete(const Action& callback);
+    /// Adds to the callbacks that run, in place of the completion, when the tween cannot go on: its target is lost
+    /// or one of its steps threw. A call to `Kill` runs none of them.
+    Ref<Tween> OnAbort(const Action& callback);
 
     /// Starts or resumes with the next step of its clock. Does nothing once the tween has completed or been killed.
     void Play();
@@ -79,6 +82,8 @@ private:
     void Seek(double time);
     void ShowLoop(int loop, double timeInLoop);
     void Complete();
+    /// Kills the tween, then runs its abort callbacks.
+    void Abort();
     void Undo();
 
     double _loopSeconds;
@@ -89,6 +94,7 @@ private:
     float _overshoot = kDefaultOvershoot;
     CustomEase _customEase;
     std::vector<Action> _onComplete;
+    std::vector<Action> _onAbort;
     Delegate<bool()> _isTargetLost;
     UpdateType _updateType = UpdateType::Normal;
     State _state = State::Paused;

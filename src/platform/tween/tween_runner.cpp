@@ -44,7 +44,7 @@ void TweenRunner::Advance(UpdateType type, float seconds) {
             tween.Advance(seconds);
         } catch (...) {
             LogCurrentException();
-            tween.Kill();
+            tween.Abort();
         }
     }
     if (--_stepDepth == 0) {

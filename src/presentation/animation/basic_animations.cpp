@@ -1,8 +1,10 @@
 #include "presentation/animation/basic_animations.h"
 
 #include "core/log.h"
+#include "localization/lang.h"
 #include "platform/scene/scene_object.h"
 #include "presentation/animation/animated.h"
+#include "presentation/animation/animation_error.h"
 #include "presentation/animation/tween/tween_manager.h"
 
 namespace calverin {
@@ -26,6 +28,7 @@ void TweenAnimation::DoExecuteIfSetup() {
         return;
     }
     if (_tween) {
+        _tween->OnAbort(Bind<&TweenAnimation::OnTweenAborted>(this));
         _tweenManager.Play(_tween, Bind<&TweenAnimation::OnTweenComplete>(this));
     } else {
         constexpr const char* kNoTween = "Tween not created!";
@@ -56,6 +59,14 @@ void TweenAnimation::OnTweenComplete() {
     if (isWorkingPhase()) {
         _tween = nullptr;
         Succeed();
+    }
+}
+
+void TweenAnimation::OnTweenAborted() {
+    if (isWorkingPhase()) {
+        _tween = nullptr;
+        FailWith(AnimationErrorCode::ANIMATION_INTERRUPTED, "Tween was stopped before its end.",
+                 Lang::animationErrorAnimationInterruptedMsg);
     }
 }
 

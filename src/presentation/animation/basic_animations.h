@@ -17,7 +17,8 @@ class IAnimationEventDispatcher;
 class IDisplayBehaviour;
 class ITweenManager;
 
-/// Plays a tween to its end; an interruption kills it.
+/// Plays a tween to its end; an interruption kills it. A tween that cannot go on (its target is lost or a step threw)
+/// fails the animation with `ANIMATION_INTERRUPTED`.
 class TweenAnimation : public PoolableAnimation {
 public:
     using Inject = Deps<ITweenManager>;
@@ -37,6 +38,7 @@ private:
     void HoldTween(Ref<Tween> tween);
     void KillTween();
     void OnTweenComplete();
+    void OnTweenAborted();
 
     ITweenManager& _tweenManager;
     Ref<Tween> _tween;

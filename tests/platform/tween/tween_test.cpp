@@ -104,13 +104,13 @@ TEST_F(Tweening, AMemberStartsFromWhatTheOneBeforeLeftUnderTheSequencesEase) {
 }
 
 TEST_F(Tweening, AKillInsideACallbackDropsTheRestOfTheStep) {
-    const Ref<Tween> other = TweenDelay(1)->OnComplete(Note("other"));
+    const Ref<Tween> other = TweenDelay(1)->OnComplete(Note("other"))->OnAbort(Note("aborted"));
     const Ref<Sequence> sequence = Make<Sequence>();
     sequence->Append(ValueTo(1, 1))->AppendCallback([sequence, other] {
         sequence->Kill();
         other->Kill();
     });
-    sequence->AppendCallback(Note("later"))->Append(ValueTo(2, 1))->OnComplete(Note("done"));
+    sequence->AppendCallback(Note("later"))->Append(ValueTo(2, 1))->OnComplete(Note("done"))->OnAbort(Note("aborted"));
     PlayByHand(sequence);
     PlayByHand(other);
     Advance(5);
@@ -148,14 +148,14 @@ TEST_F(Tweening, ASequenceRefusesWhatItCouldNotPlay) {
     EXPECT_THROW(sequence->AppendInterval(1), InvalidOperationException);
 }
 
-TEST_F(Tweening, ADeadTargetKillsQuietlyAndItsSequenceGoesOn) {
+TEST_F(Tweening, ADeadTargetAbortsQuietlyAndItsSequenceGoesOn) {
     const Ref<SceneObject> object = Build("{}");
-    PlayByHand(TweenMoveX(*object, 1, 1)->OnComplete(Note("alone")));
+    PlayByHand(TweenMoveX(*object, 1, 1)->OnComplete(Note("alone"))->OnAbort(Note("aborted ")));
     PlayByHand(Make<Sequence>()->Append(TweenScale(*object, 2, 1))->OnComplete(Note("sequence")));
     Advance(0.5f);
     object->DestroyImmediate();
     Advance(0.5f);
-    EXPECT_EQ(log, "sequence");
+    EXPECT_EQ(log, "aborted sequence");
     EXPECT_EQ(object->localScale().x, 1.75f);
 }
 
@@ -164,11 +164,12 @@ TEST_F(Tweening, WhatThrowsIsLoggedAndStopsNoOtherTween) {
     ExpectError("writer");
     PlayByHand(TweenBetween(
                    0, 1, [](int) { throw Exception("writer"); }, 1)
-                   ->OnComplete(Note("broken")));
+                   ->OnComplete(Note("broken"))
+                   ->OnAbort(Note("aborted ")));
     PlayByHand(Make<Sequence>()->AppendCallback([] { throw Exception("callback"); })->OnComplete(Note("done")));
     Advance(0.5f);
     Advance(0.5f);
-    EXPECT_EQ(log, "done");
+    EXPECT_EQ(log, "aborted done");
 }
 
 TEST_F(Tweening, APathCoversItsLengthByTheEaseAndReportsEveryWaypoint) {

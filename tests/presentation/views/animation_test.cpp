@@ -60,6 +60,25 @@ TEST_F(Animations, ATweenAnimationPlaysItsTweenOnceAndNeverCompletesAKilledOne) 
     kept->Dispose();
 }
 
+TEST_F(Animations, ATweenThatCannotGoOnEndsItsAnimationOnceAsInterrupted) {
+    ExpectError("setter");
+    const Ref<SceneObject> doomed = Build("{}");
+    const Ref<Tween> cases[] = {TweenMoveX(*doomed, 1, 1), TweenBetween<float>(
+                                                               0, 1, [](float) { throw Exception("setter"); }, 1)};
+    for (const Ref<Tween>& tween : cases) {
+        std::vector<Result> results;
+        animations().CreateTweenAnimation(tween)->Execute([&](const Result& result) { results.push_back(result); });
+        StepSeconds(0.5);
+        if (!doomed->isDestroyed()) {
+            doomed->DestroyImmediate();
+        }
+        StepSeconds(1);
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].error()->domain(), AnimationErrorCode::kDomain);
+        EXPECT_EQ(results[0].error()->code(), kInterrupted);
+    }
+}
+
 TEST_F(Animations, AppendedTweensFollowOneAnotherAndMoveTheCursorOn) {
     const Ref<SceneObject> object = Build("{}");
     const Ref<Sequence> sequence = BaseAnimationFactory::CreateSequence();

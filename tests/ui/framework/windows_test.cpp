@@ -2,7 +2,9 @@
 #include "core/error_handler.h"
 #include "game_harness/log_capture.h"
 #include "game_harness/window_fixture.h"
+#include "platform/tween/transform_tweens.h"
 #include "platform/ui/canvas/canvas.h"
+#include "presentation/animation/animation_factory.h"
 #include "ui/framework/alerts/alert_window.h"
 #include "ui/framework/covers/covers.h"
 #include "ui/framework/hints/hint_controller.h"
@@ -23,6 +25,7 @@ public:
     CoverMode mode = CoverMode::Show;
     bool isCorrupted = false;
     Ref<ITask> prepare;
+    Ref<ITask> openAnimation;
     Ref<ITask> closeAnimation;
 
 private:
@@ -33,6 +36,9 @@ private:
         if (isCorrupted) {
             FailByCorruptedWindow();
         }
+    }
+    Ref<ITask> CreateOpenAnimation() override {
+        return openAnimation ? openAnimation : ShowWindowTask::CreateOpenAnimation();
     }
     Ref<ITask> CreateCloseAnimation() override {
         return closeAnimation ? closeAnimation : ShowWindowTask::CreateCloseAnimation();
@@ -190,6 +196,16 @@ TEST_F(Windows, FailuresCloseTheWindow) {
     Tap("Ok");
     step->Fail(ErrorNumbered(5));
     EXPECT_EQ(closing.code(), WindowErrorCode::ANIMATION_FAILED);
+    ExpectNothingLeft();
+
+    const Ref<SceneObject> doomed = Build("{}");
+    task = NewTask<ShowNoticeTask>(window);
+    task->openAnimation = Shared<IAnimationFactory>().CreateTweenAnimation(TweenMoveX(*doomed, 1, 1));
+    const Outcome opening(task);
+    StepSeconds(0.2);
+    doomed->DestroyImmediate();
+    Settle();
+    EXPECT_EQ(opening.code(), WindowErrorCode::ANIMATION_FAILED);
     ExpectNothingLeft();
 
     task = NewTask<ShowNoticeTask>(window);
