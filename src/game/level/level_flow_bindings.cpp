@@ -11,9 +11,11 @@
 namespace calverin {
 
 void BindLevelFlow(IDependencyContrainer& container) {
-    container.BindSingleton<IGameController, GameController>()
-        .BindSingleton<IGameViewController, GameController>()
-        .BindSingleton<IGameFinisher, GameController>()
+    container.BindSingleton<IGameController, GameController>();
+    if (!container.ContainsBindingFor<HostedGameView>()) {
+        container.BindSingleton<IGameViewController, GameController>();
+    }
+    container.BindSingleton<IGameFinisher, GameController>()
         .BindSingleton<IGameScreenHost, GameController>()
         .BindSingleton<IStopGameplay, GameController>()
         .BindSingleton<IGameUIController, GameUIController>()
@@ -39,6 +41,9 @@ void SetupGameController(IDependencyContrainer& container) {
         .commonTasks = container.Shared<ICommonTaskFactory>(),
         .errorHandler = container.Shared<IErrorHandler>(),
     });
+}
+
+void SetupLevelFollowUps(IDependencyContrainer& container) {
     container.Shared<LevelFollowUps>().Setup({
         .players = container.Shared<IPlayerController>(),
         .options = container.Shared<IOptionsController>(),

@@ -1,14 +1,22 @@
 // What the level flow adds to the container.
 #pragma once
 
+#include "base/object.h"
+
 namespace calverin {
 
 class IDependencyContrainer;
+
+/// Bound by a host that makes the board's view controller itself, once start-up has made the view: the level flow then
+/// binds no `IGameViewController`, and the game controller only holds the view as the game screen's host.
+class HostedGameView final : public virtual Object {};
 
 /// After `BindResources`.
 void BindLevelFlow(IDependencyContrainer& container);
 /// After the player controller's set-up.
 void SetupGameController(IDependencyContrainer& container);
+/// After the game controller's set-up, with `IGameViewController` bound.
+void SetupLevelFollowUps(IDependencyContrainer& container);
 /// Before the UI root is set up.
 void SetupGameUIController(IDependencyContrainer& container);
 void SetupGameStatController(IDependencyContrainer& container);
