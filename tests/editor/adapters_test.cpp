@@ -6,8 +6,10 @@
 #include "editor/match3_player.h"
 #include "editor/match3_services.h"
 #include "editor/match3_tasks.h"
+#include "editor/match3_views.h"
 #include "game_harness/log_capture.h"
 #include "game_harness/test_board.h"
+#include "resources/asset.h"
 
 namespace calverin::editor {
 namespace {
@@ -149,6 +151,60 @@ TEST(Match3Player, NeverRunsOutOfLivesOrBoosters) {
     EXPECT_EQ(hammer->count(), 99);
     EXPECT_TRUE(player->isFirstEnter());
     EXPECT_THROW(player->UnlockBooster(BoosterType::Hammer), NotImplementedException);
+}
+
+/// Runs each operation and expects the editor's refusal.
+void ExpectRefused(const std::vector<std::pair<std::string, std::function<void()>>>& operations) {
+    for (const auto& [name, operation] : operations) {
+        try {
+            operation();
+            ADD_FAILURE() << name << " was not refused";
+        } catch (const NotImplementedException& refusal) {
+            EXPECT_STREQ(refusal.what(), "Level editor doesn't need this functionality") << name;
+        }
+    }
+}
+
+TEST(Match3WindowController, ShowsNothingAndMakesThePopupsReadyAtOnce) {
+    const auto windows = Make<Match3WindowController>();
+    EXPECT_TRUE(windows->isSetupCompleted());
+    EXPECT_EQ(windows->resourceVariant(), ResourceVariant::None);
+    EXPECT_FALSE(windows->CreateWindow(Asset::Prefab("Prefabs/UI/Windows/Stars/StarsPopupWindow", false),
+                                       BoundType::Of<Object>()));
+    EXPECT_FALSE(windows->HasOpenedWindows());
+    int changes = 0;
+    windows->OpenedWindowsChanged.Add([&changes] { ++changes; });
+
+    bool isPrepared = false;
+    windows->CreatePrepareWindows({}, true)->Execute(
+        [&isPrepared](const TaskResult& result) { isPrepared = !result.error(); });
+    EXPECT_TRUE(isPrepared);
+
+    const HoldKey owner(std::string("owner"));
+    ExpectRefused({
+        {"IsWindowOpened", [&] { windows->IsWindowOpened(nullptr); }},
+        {"ShowWindow(task)", [&] { windows->ShowWindow(Ref<ITask>(Make<Match3AutoSucceedTask>())); }},
+        {"ShowWindow(window)", [&] { windows->ShowWindow(Ref<UIWindow>()); }},
+        {"CloseWindow", [&] { windows->CloseWindow(nullptr); }},
+        {"ShowAlert", [&] { windows->ShowAlert("text", "title", {}, false, AlertIconType::None); }},
+        {"ShowErrorAlert(text)", [&] { windows->ShowErrorAlert("text", true, AlertIconType::None); }},
+        {"ShowErrorAlert(error)",
+         [&] { windows->ShowErrorAlert(Make<Error>("Tolvo.Calverin.UI", 1, "broken"), true); }},
+        {"CreateShowComplexAlert", [&] { windows->CreateShowComplexAlert({.text = "text"}); }},
+        {"AddCoverState", [&] { windows->AddCoverState(owner, CoverMode::Partial, "test"); }},
+        {"RemoveCoverState", [&] { windows->RemoveCoverState(owner, "test"); }},
+        {"Dispose", [&] { windows->Dispose(); }},
+    });
+    EXPECT_EQ(changes, 0);
+}
+
+TEST(Match3GameViewController, NeedsAView) {
+    try {
+        Make<Match3GameViewController>(nullptr);
+        ADD_FAILURE() << "an empty view was taken";
+    } catch (const ArgumentNullException& error) {
+        EXPECT_EQ(error.paramName(), "view");
+    }
 }
 
 TEST(Match3GameplayFactory, AFixedSeedRepeatsTheLevelsChance) {

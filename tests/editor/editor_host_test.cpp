@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "economy/inventory/player_inventory.h"
-#include "game/level/game_controller.h"
+#include "editor/match3_views.h"
+#include "game/level/game_controller_impl.h"
 #include "game/level/game_view_controller.h"
 #include "game_harness/board_bot.h"
 #include "game_harness/test_board.h"
@@ -15,6 +16,8 @@
 #include "match3/model/level/game_params.h"
 #include "platform/assets/bundle_format.h"
 #include "platform/device/device.h"
+#include "platform/scene/scene.h"
+#include "ui/framework/views/ui_window.h"
 
 namespace calverin::editor {
 namespace {
@@ -113,6 +116,39 @@ TEST_F(EditorHostTest, PlaysALevelToAWinAndToALoss) {
     EXPECT_EQ(PlayToTheEnd(*loss), EditorOutcome::Lost) << loss->report();
     EXPECT_EQ(loss->report(), "Lost after 1 move");
     loss->Dispose();
+}
+
+TEST_F(EditorHostTest, PlaysThroughItsOwnWindowAndViewControllers) {
+    const Ref<EditorHost> host = Play(WriteLevel(kLongLevel), 1);
+    IDependencyContrainer& c = host->container();
+    EXPECT_TRUE(dynamic_cast<Match3WindowController*>(&c.Shared<IWindowController>()));
+    auto* const views = dynamic_cast<Match3GameViewController*>(&c.Shared<IGameViewController>());
+    ASSERT_TRUE(views);
+    ASSERT_TRUE(views->view());
+    EXPECT_EQ(views->view(), c.Shared<GameController>().view());
+
+    // The board waits for a move with no goals popup in front of it, and no window was made meanwhile.
+    ASSERT_TRUE(WaitForBoard(*host));
+    EXPECT_TRUE(host->engine().scene().FindComponents<UIWindow>(Inactive::Include).empty());
+
+    const Ref<IGameParams> params = c.Shared<IGameController>().gameplay()->gameParams();
+    const std::pair<std::string, std::function<void()>> refused[] = {
+        {"SetupGameView", [&] { views->SetupGameView(views->view()); }},
+        {"CreateStartLevelWindow", [&] { views->CreateStartLevelWindow(params, StartGameState::None); }},
+        {"CreateShowExitLevelWindow", [&] { views->CreateShowExitLevelWindow(params->goals(), false, false); }},
+        {"CreateShowBoosterPurchase", [&] { views->CreateShowBoosterPurchase(nullptr, params); }},
+        {"CreateShowBoosterUnlockedWindow", [&] { views->CreateShowBoosterUnlockedWindow(nullptr); }},
+    };
+    for (const auto& [name, operation] : refused) {
+        try {
+            operation();
+            ADD_FAILURE() << name << " was not refused";
+        } catch (const NotImplementedException& refusal) {
+            EXPECT_STREQ(refusal.what(), "Level editor doesn't need this functionality") << name;
+        }
+    }
+    EXPECT_EQ(PlayToTheEnd(*host), EditorOutcome::Won) << host->report();
+    host->Dispose();
 }
 
 TEST_F(EditorHostTest, TheSameSeedAndMovesGiveTheSameBoard) {

@@ -23,7 +23,8 @@
 #include "editor/match3_player.h"
 #include "editor/match3_services.h"
 #include "editor/match3_task_factories.h"
-#include "game/level/game_controller.h"
+#include "editor/match3_views.h"
+#include "game/level/game_controller_impl.h"
 #include "game/level/level_flow_bindings.h"
 #include "localization/localization_controller.h"
 #include "localization/localization_manager.h"
@@ -49,6 +50,8 @@
 #include "support/diagnostics/diagnostic_controller.h"
 #include "support/log/loggers.h"
 #include "support/performance/performance_controller.h"
+#include "support/pool/game_object_pool.h"
+#include "support/prefab/prefab_controller.h"
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/screens/screen_hosts.h"
 #include "ui/framework/ui_framework_bindings.h"
@@ -241,7 +244,8 @@ void EditorHost::BuildContainer(const EditorSettings& settings) {
         .ReplaceSingleton<IGameTaskFactory, EditorGameTaskFactory>()
         .ReplaceSingleton<IAddMovesOffer, Match3GameUITaskFactory>()
         .ReplaceSingleton<IPathResolver, EditorPathResolver>()
-        .ReplaceSingleton<ILocationScreenHost, EditorLocationStage>();
+        .ReplaceSingleton<ILocationScreenHost, EditorLocationStage>()
+        .ReplaceSingleton<IWindowController, Match3WindowController>();
 
     const auto injection = Make<DependencyInjectionComponent>(&BindGame);
     _injection = injection;
@@ -253,6 +257,7 @@ void EditorHost::BuildContainer(const EditorSettings& settings) {
         .BindTo<Match3Settings, EditorSettings>(held)
         .BindTo<EditorSettings, EditorSettings>(held)
         .BindTo<IOptionsObject, IOptionsObject>(_references->optionsObject())
+        .BindTo<HostedGameView, HostedGameView>(Make<HostedGameView>())
         .BindSingleton<IPathResolverProvider, EditorPathResolverProvider>();
     injection->SetupDependencies();
 }
@@ -276,7 +281,7 @@ void EditorHost::SetupControllers() {
     ConnectUI(c, *_references);
     SetupTimeController(c);
     SetupLocationController(c);
-    SetupWindowController(c);
+    // The editor's window controller shows no window and has nothing to set up.
     SetupEntityController(c);
     SetupResourceController(c);
     SetupPrefabController(c);
@@ -311,7 +316,16 @@ void EditorHost::StartUp() {
     startup->Add(c.Resolve<StartupFillAutoPoolablePoolTask>());
     startup->Add(c.Resolve<StartupLoadAssetsTask>());
     startup->Add(CreateStep<StartupInitializeUITask>(c, _references->uiContainer()));
-    startup->Add(CreateStep<StartupInitializeGameViewTask>(c, _references->commonContainer()));
+    // The game controller keeps the board's view as the host of the game screen; the level's view controller is the
+    // editor's, made with that view.
+    const auto gameView = Make<StartupInitializeGameViewTask>(c.Shared<GameController>(), c.Shared<IPrefabController>(),
+                                                              c.Shared<IGameObjectPool>());
+    gameView->Setup(_references->commonContainer());
+    startup->Add(gameView);
+    startup->Add(common.CreateCall([&c] {
+        c.BindTo<IGameViewController, Match3GameViewController>(
+            Make<Match3GameViewController>(c.Shared<GameController>().view()));
+    }));
     startup->Add(c.Shared<IUIController>().CreateTranslate());
     startup->Add(c.Shared<IProductStorageController>().CreateLoadProducts(PurchaseItemType::Booster));
 
