@@ -110,7 +110,7 @@ void SetupControllers(IDependencyContrainer& container, const InitReferenceProvi
     SetupInAppController(container);
     SetupGameplayViewFactory(container);
     SetupGameController(container);
-    SetupLevelFollowUps(container);
+    ConnectLevelFollowUps(container);
     SetupFacebookController(container);
     SetupSQLiteController(container);
     SetupGameUIController(container);

@@ -13,6 +13,7 @@
 #include "economy/player/player.h"
 #include "economy/player/player_controller.h"
 #include "game/level/game_controller.h"
+#include "game/level/level_flow_bindings.h"
 #include "outward/outward_bindings.h"
 #include "presentation/audio/audio_bindings.h"
 #include "story/investigation/investigation.h"
@@ -47,6 +48,12 @@ void ConnectAudio(IDependencyContrainer& container) {
 void ConnectDiagnostics(IDependencyContrainer& container) {
     auto& application = container.Shared<IApplicationController>();
     SetupDiagnosticController(container, [&application] { return ToText(application.state()); });
+}
+
+void ConnectLevelFollowUps(IDependencyContrainer& container) {
+    auto& application = container.Shared<IApplicationController>();
+    SetupLevelFollowUps(container, application.application(),
+                        Bind<&IApplicationController::CreateShowRateApp>(&application));
 }
 
 void ConnectInput(IDependencyContrainer& container, const InitReferenceProvider& references) {

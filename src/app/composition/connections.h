@@ -9,6 +9,7 @@ class InitReferenceProvider;
 void ConnectAudio(IDependencyContrainer& container);
 void ConnectDiagnostics(IDependencyContrainer& container);
 void ConnectInput(IDependencyContrainer& container, const InitReferenceProvider& references);
+void ConnectLevelFollowUps(IDependencyContrainer& container);
 void ConnectLocationHud(IDependencyContrainer& container);
 void ConnectNotifications(IDependencyContrainer& container);
 void ConnectUI(IDependencyContrainer& container, const InitReferenceProvider& references);

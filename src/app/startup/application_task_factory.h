@@ -1,7 +1,7 @@
 // Puts together the two roads that every run takes: the start-up sequence, and the main queue that follows it.
 #pragma once
 
-#include "app/startup/application_start_stage.h"
+#include "app/model/application_start_stage.h"
 #include "core/feature/factory.h"
 #include "core/tasks/composite_task.h"
 

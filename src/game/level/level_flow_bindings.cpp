@@ -43,11 +43,13 @@ void SetupGameController(IDependencyContrainer& container) {
     });
 }
 
-void SetupLevelFollowUps(IDependencyContrainer& container) {
+void SetupLevelFollowUps(IDependencyContrainer& container, const Ref<IApplication>& application,
+                         Delegate<Ref<ITask>()> createShowRateApp) {
     container.Shared<LevelFollowUps>().Setup({
         .players = container.Shared<IPlayerController>(),
         .options = container.Shared<IOptionsController>(),
-        .application = container.Shared<IApplicationController>(),
+        .application = application,
+        .createShowRateApp = std::move(createShowRateApp),
         .remoteSettings = container.Shared<IRemoteSettingsManager>(),
         .time = container.Shared<ITimeManager>(),
         .products = container.Shared<IProductStorageController>(),

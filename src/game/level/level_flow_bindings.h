@@ -1,11 +1,14 @@
 // What the level flow adds to the container.
 #pragma once
 
+#include "base/delegate.h"
 #include "base/object.h"
 
 namespace calverin {
 
+class IApplication;
 class IDependencyContrainer;
+class ITask;
 
 /// Bound by a host that makes the board's view controller itself, once start-up has made the view: the level flow then
 /// binds no `IGameViewController`, and the game controller only holds the view as the game screen's host.
@@ -15,8 +18,10 @@ class HostedGameView final : public virtual Object {};
 void BindLevelFlow(IDependencyContrainer& container);
 /// After the player controller's set-up.
 void SetupGameController(IDependencyContrainer& container);
-/// After the game controller's set-up, with `IGameViewController` bound.
-void SetupLevelFollowUps(IDependencyContrainer& container);
+/// After the game controller's set-up, with `IGameViewController` bound. The application and its rate prompt come
+/// from the start-up above.
+void SetupLevelFollowUps(IDependencyContrainer& container, const Ref<IApplication>& application,
+                         Delegate<Ref<ITask>()> createShowRateApp);
 /// Before the UI root is set up.
 void SetupGameUIController(IDependencyContrainer& container);
 void SetupGameStatController(IDependencyContrainer& container);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/application_start_stage.h"
+#include "app/model/application_start_stage.h"
 #include "core/disposable.h"
 #include "economy/player/player_item.h"
 #include "economy/products/purchase_types.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/model/application_error_code.h"
-#include "app/startup/application_start_stage.h"
+#include "app/model/application_start_stage.h"
 
 namespace calverin {
 

@@ -1,8 +1,8 @@
 #include "game/level/finish/level_follow_ups.h"
 
+#include "app/model/application.h"
 #include "app/options/options_controller.h"
 #include "app/settings/remote_settings_manager.h"
-#include "app/startup/application_controller.h"
 #include "app/time/time_manager.h"
 #include "core/feature/common_task_factory.h"
 #include "economy/lives/lives_controller.h"
@@ -43,7 +43,7 @@ Ref<IPrepareApproveAnimationTask> LevelFollowUps::PrepareApproval() {
 }
 
 Ref<ITask> LevelFollowUps::CreateQueueAfterWin(int level, const Ref<IPrepareApproveAnimationTask>& approval) {
-    const Ref<ITask> rate = IsRatePromptDue() ? with().application.CreateShowRateApp() : nullptr;
+    const Ref<ITask> rate = IsRatePromptDue() ? with().createShowRateApp() : nullptr;
     const Ref<IBoosterProduct> booster = GetBoosterToUnlock(with().products, player());
     const Ref<ITask> unlock = booster ? with().gameView.CreateShowBoosterUnlockedWindow(booster) : nullptr;
 
@@ -61,8 +61,7 @@ Ref<ITask> LevelFollowUps::CreateCommonQueue(int level) {
     const bool isBonusDue =
         !player().dailyBonusReceived().isSet() && level >= with().options.options()->dailyBonusLevel();
     const bool isEnigmaDue = !player().enigma()->isActivated() && level >= kFirstEnigmaLevel;
-    const Ref<ITask> bonus =
-        isBonusDue ? with().prizes.CreateTryShowDailyBonus(with().application.application()) : nullptr;
+    const Ref<ITask> bonus = isBonusDue ? with().prizes.CreateTryShowDailyBonus(with().application) : nullptr;
     return with().commonTasks.Sequentially(bonus, isEnigmaDue ? with().enigma.CreateTryActivateEnigma(false) : nullptr);
 }
 

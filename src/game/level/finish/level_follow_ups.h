@@ -3,11 +3,12 @@
 
 #include <optional>
 
+#include "base/delegate.h"
 #include "core/tasks/task.h"
 
 namespace calverin {
 
-class IApplicationController;
+class IApplication;
 class IBoosterProduct;
 class ICommonTaskFactory;
 class IEnigmaController;
@@ -34,7 +35,9 @@ public:
     struct Collaborators {
         IPlayerController& players;
         IOptionsController& options;
-        IApplicationController& application;
+        Ref<IApplication> application;
+        /// The rate-the-app prompt, which the application keeps.
+        Delegate<Ref<ITask>()> createShowRateApp;
         IRemoteSettingsManager& remoteSettings;
         ITimeManager& time;
         IProductStorageController& products;
