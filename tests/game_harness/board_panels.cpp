@@ -2,7 +2,7 @@
 
 #include "match3/model/level/accumulative_bonus.h"
 #include "ui/animation/elements/ui_animated.h"
-#include "ui/windows/hud/hud_views.h"
+#include "ui/framework/views/hud_views.h"
 
 namespace calverin {
 namespace {

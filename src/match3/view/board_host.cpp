@@ -4,9 +4,9 @@
 #include "match3/rules/course/level_complete_window_task.h"
 #include "support/performance/performance_controller.h"
 #include "ui/framework/controller/ui_controller.h"
+#include "ui/framework/views/hud_views.h"
 #include "ui/framework/views/screen_views.h"
 #include "ui/framework/views/user_interface_view.h"
-#include "ui/windows/hud/hud_views.h"
 
 namespace calverin {
 namespace {

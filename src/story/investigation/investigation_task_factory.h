@@ -11,7 +11,7 @@ namespace calverin {
 
 class IUIActionTimerCompleteWindow;
 class IUINotEnoughStarsWindow;
-class UITwoWeeksBeforeWindow;
+class IUITwoWeeksBeforeWindow;
 
 /// An action with what it belongs to. It keeps them alive, as a task may outlast its chapter.
 struct MissionStep {
@@ -76,7 +76,7 @@ public:
     // Windows and the speed-up.
 
     virtual Ref<ITask> CreateShowNotEnoughStarsWindow(Ref<IUINotEnoughStarsWindow> window) = 0;
-    virtual Ref<ITask> CreateShowTwoWeeksBefore(Ref<UITwoWeeksBeforeWindow> window, bool showImmediately) = 0;
+    virtual Ref<ITask> CreateShowTwoWeeksBefore(Ref<IUITwoWeeksBeforeWindow> window, bool showImmediately) = 0;
     virtual Ref<ITask> CreateShowActionWithTimerCompleteWindow(Ref<IMission> mission, Ref<IChapter> chapter,
                                                                Ref<IUIActionTimerCompleteWindow> window) = 0;
     virtual Ref<ITask> CreateSpeedUpActionTimerProductCheckout(Ref<ISpeedUpActionTimerProduct> product,

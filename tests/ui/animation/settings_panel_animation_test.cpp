@@ -3,9 +3,9 @@
 #include "ui/animation/elements/ui_animated.h"
 #include "ui/animation/elements/ui_transform_component.h"
 #include "ui/animation/ui_animation_factory.h"
+#include "ui/framework/views/hud_views.h"
 #include "ui/framework/views/screen_views.h"
 #include "ui/framework/views/user_interface_view.h"
-#include "ui/windows/hud/hud_views.h"
 
 namespace calverin {
 namespace {

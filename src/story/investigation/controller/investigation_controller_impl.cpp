@@ -6,7 +6,6 @@
 #include "economy/purchase/purchase_controller.h"
 #include "story/chapter/chapter_controller.h"
 #include "ui/framework/controller/ui_controller.h"
-#include "ui/windows/story/animated_windows.h"
 #include "ui/windows/story/investigation_views.h"
 
 namespace calverin {

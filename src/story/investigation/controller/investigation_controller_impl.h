@@ -130,7 +130,7 @@ private:
     TaskHandle _completeAction;
     Ref<IUIActionTimerCompleteWindow> _actionTimerCompleteWindow;
     Ref<IUINotEnoughStarsWindow> _notEnoughStarsWindow;
-    Ref<UITwoWeeksBeforeWindow> _twoWeeksBeforeWindow;
+    Ref<IUITwoWeeksBeforeWindow> _twoWeeksBeforeWindow;
     CutSceneState _cutSceneState = CutSceneState::None;
     bool _isRequestedPreloadNextChapter = false;
 };

@@ -10,7 +10,6 @@
 #include "story/investigation/tasks/popup_tasks.h"
 #include "story/investigation/tasks/start_action_tasks.h"
 #include "story/script/runner/embedded_script_runner.h"
-#include "ui/windows/story/animated_windows.h"
 
 namespace calverin {
 
@@ -129,7 +128,7 @@ Ref<ITask> InvestigationTaskFactory::CreateShowNotEnoughStarsWindow(Ref<IUINotEn
     return Create<ShowNotEnoughStarsWindowTask>(std::move(window));
 }
 
-Ref<ITask> InvestigationTaskFactory::CreateShowTwoWeeksBefore(Ref<UITwoWeeksBeforeWindow> window,
+Ref<ITask> InvestigationTaskFactory::CreateShowTwoWeeksBefore(Ref<IUITwoWeeksBeforeWindow> window,
                                                               bool showImmediately) {
     return Create<ShowTwoWeeksBeforeTask>(std::move(window), showImmediately,
                                           Resolve<IPlayerController>()->current()->introShowed());

@@ -38,7 +38,7 @@ public:
                                                          std::optional<bool> isBottomVisible,
                                                          std::string reason) override;
     Ref<ITask> CreateShowNotEnoughStarsWindow(Ref<IUINotEnoughStarsWindow> window) override;
-    Ref<ITask> CreateShowTwoWeeksBefore(Ref<UITwoWeeksBeforeWindow> window, bool showImmediately) override;
+    Ref<ITask> CreateShowTwoWeeksBefore(Ref<IUITwoWeeksBeforeWindow> window, bool showImmediately) override;
     Ref<ITask> CreateShowActionWithTimerCompleteWindow(Ref<IMission> mission, Ref<IChapter> chapter,
                                                        Ref<IUIActionTimerCompleteWindow> window) override;
     Ref<ITask> CreateSpeedUpActionTimerProductCheckout(Ref<ISpeedUpActionTimerProduct> product,

@@ -2,6 +2,7 @@
 
 #include "game/level/game_controller.h"
 #include "platform/render/sprite.h"
+#include "presentation/audio/audio_controller.h"
 #include "resources/resource_controller.h"
 #include "story/chapter/chapter.h"
 #include "story/investigation/mission.h"
@@ -11,6 +12,11 @@
 #include "ui/animation/ui_animation_factory.h"
 
 namespace calverin {
+namespace {
+
+constexpr float kTwoWeeksBeforeSoundtrackFadeSeconds = 0.5f;
+
+}  // namespace
 
 ShowNewMissionHintTask::ShowNewMissionHintTask(IHintController& hints, IAudioController& audio,
                                                IResourceController& resources, IDialogController& dialogs,
@@ -79,6 +85,32 @@ void ShowNotEnoughStarsWindowTask::OnPlay() {
         _gameController.ClaimPlay();
         Close();
     }
+}
+
+void ShowTwoWeeksBeforeTask::Setup(Ref<IUITwoWeeksBeforeWindow> window, bool showImmediately, bool introShowed) {
+    _showImmediately = showImmediately;
+    _introShowed = introShowed;
+    SetupComplete(std::move(window));
+}
+
+void ShowTwoWeeksBeforeTask::DoSetupWindow() {
+    if (!window().animatedView()) {
+        FailByCorruptedWindow("Animation: Two weeks before not found.");
+    }
+}
+
+Ref<ITask> ShowTwoWeeksBeforeTask::CreateOpenAnimation() {
+    audioController().StopSoundtrack(kTwoWeeksBeforeSoundtrackFadeSeconds);
+    return uiAnimationFactory().CreatePlayAnimatedView(
+        window().animatedView(),
+        _showImmediately ? TwoWeeksBeforeAnimationId::kShowImmediately : TwoWeeksBeforeAnimationId::kShow);
+}
+
+Ref<ITask> ShowTwoWeeksBeforeTask::CreateCloseAnimation() {
+    if (!_introShowed) {
+        return nullptr;
+    }
+    return uiAnimationFactory().CreatePlayAnimatedView(window().animatedView(), TwoWeeksBeforeAnimationId::kHide);
 }
 
 }  // namespace calverin

@@ -1,4 +1,5 @@
-// The investigation's popups: the hint of a new mission, and the window for when stars are short.
+// The investigation's popups: the hint of a new mission, the window for when stars are short, and the card that takes
+// the story back in time.
 #pragma once
 
 #include "story/investigation/investigation_error_code.h"
@@ -61,6 +62,32 @@ private:
     void OnPlay();
 
     IGameController& _gameController;
+};
+
+namespace TwoWeeksBeforeAnimationId {
+inline constexpr const char* kShow = "Show";
+inline constexpr const char* kShowImmediately = "ShowImmediately";
+inline constexpr const char* kHide = "Hide";
+}  // namespace TwoWeeksBeforeAnimationId
+
+/// Closes the card as soon as it has appeared.
+class ShowTwoWeeksBeforeTask final
+    : public ShowWindowTask<IUITwoWeeksBeforeWindow, InvestigationErrorCode, LogSection::Investigation> {
+public:
+    using ShowWindowTask::ShowWindowTask;
+
+    /// `introShowed` is the player's flag: while the intro is still to come, the card goes without an animation.
+    void Setup(Ref<IUITwoWeeksBeforeWindow> window, bool showImmediately, bool introShowed);
+
+private:
+    void DoSetupWindow() override;
+    CoverMode coverMode() const override { return CoverMode::Hide; }
+    Ref<ITask> CreateOpenAnimation() override;
+    void OnWindowShown() override { Close(); }
+    Ref<ITask> CreateCloseAnimation() override;
+
+    bool _showImmediately = false;
+    bool _introShowed = false;
 };
 
 }  // namespace calverin

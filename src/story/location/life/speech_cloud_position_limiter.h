@@ -3,7 +3,7 @@
 
 #include "platform/ui/layout/layout_group.h"
 #include "ui/framework/components/ui_component.h"
-#include "ui/windows/hud/hud_views.h"
+#include "ui/framework/views/hud_views.h"
 
 namespace calverin {
 

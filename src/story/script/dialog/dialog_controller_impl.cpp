@@ -4,7 +4,7 @@
 #include "story/chapter/chapter.h"
 #include "story/chapter/chapter_controller.h"
 #include "story/script/dialog/show_dialog_line_task.h"
-#include "ui/windows/hud/hud_views.h"
+#include "ui/framework/views/hud_views.h"
 
 namespace calverin {
 

@@ -4,9 +4,9 @@
 #include "story/script/dialog/dialog.h"
 #include "story/script/dialog/dialog_controller.h"
 #include "ui/framework/controller/ui_controller.h"
+#include "ui/framework/views/hud_views.h"
 #include "ui/framework/views/screen_views.h"
 #include "ui/framework/views/user_interface_view.h"
-#include "ui/windows/hud/hud_views.h"
 
 namespace calverin {
 

@@ -6,7 +6,7 @@
 #include "ui/animation/effects/ui_tweens.h"
 #include "ui/animation/elements/ui_animated.h"
 #include "ui/animation/ui_animation_factory.h"
-#include "ui/windows/hud/hud_views.h"
+#include "ui/framework/views/hud_views.h"
 
 namespace calverin {
 namespace {

@@ -16,11 +16,10 @@
 #include "ui/framework/covers/fill_cover.h"
 #include "ui/framework/hints/hint_controller.h"
 #include "ui/framework/hints/ui_hint.h"
+#include "ui/framework/views/hud_views.h"
 #include "ui/framework/views/location_screen_element.h"
 #include "ui/framework/views/screen_views.h"
 #include "ui/framework/views/user_interface_view.h"
-#include "ui/windows/hud/hud_views.h"
-#include "ui/windows/story/animated_windows.h"
 
 namespace calverin {
 namespace {

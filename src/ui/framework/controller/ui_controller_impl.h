@@ -21,7 +21,7 @@ class IPrefabController;
 class ITimeManager;
 class LocationScreenUIView;
 class UIHint;
-class UIStarsPopupWindow;
+class IUIStarsPopupWindow;
 class UITaskFactory;
 
 class UIController final : public Controller, public IUIController {
@@ -134,7 +134,7 @@ private:
     Ref<IMainPreloaderView> _mainPreloaderView;
     Ref<IMainLaunchScreenView> _mainLaunchScreenView;
     Ref<UIHint> _missionHint;
-    Ref<UIStarsPopupWindow> _starsPopupWindow;
+    Ref<IUIStarsPopupWindow> _starsPopupWindow;
     Screen _currentScreen = Screen::Location;
     bool _isApplicationStarted = false;
 

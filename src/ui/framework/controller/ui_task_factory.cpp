@@ -4,13 +4,15 @@
 #include "presentation/animation/animation.h"
 #include "presentation/views/view_error_code.h"
 #include "support/validation.h"
+#include "ui/animation/ui_animation_factory.h"
 #include "ui/framework/controller/cover_tasks.h"
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/labels/ui_localization.h"
 #include "ui/framework/screens/change_screen_tasks.h"
 #include "ui/framework/views/location_screen_animations.h"
 #include "ui/framework/views/user_interface_view.h"
-#include "ui/windows/story/animated_windows.h"
+#include "ui/framework/windows/animated_window.h"
+#include "ui/framework/windows/show_window_task.h"
 
 namespace calverin {
 namespace {
@@ -75,6 +77,27 @@ private:
     bool _ignoreCount = false;
 };
 
+/// Without an animated view, the window opens and closes as any other.
+class ShowStarsPopupWindowTask final : public ShowWindowTask<IUIStarsPopupWindow, UIErrorCode, LogSection::UI> {
+public:
+    using ShowWindowTask::ShowWindowTask;
+
+private:
+    Ref<ITask> CreateOpenAnimation() override {
+        if (const Ref<IAnimatedBehaviour>& view = window().animatedView()) {
+            return uiAnimationFactory().CreatePlayAnimatedView(view, "Appear");
+        }
+        return ShowWindowTask::CreateOpenAnimation();
+    }
+
+    Ref<ITask> CreateCloseAnimation() override {
+        if (const Ref<IAnimatedBehaviour>& view = window().animatedView()) {
+            return uiAnimationFactory().CreatePlayAnimatedView(view, "Disappear");
+        }
+        return ShowWindowTask::CreateCloseAnimation();
+    }
+};
+
 }  // namespace
 
 Ref<ITask> UITaskFactory::CreateTranslate() {
@@ -89,7 +112,7 @@ Ref<ITask> UITaskFactory::CreateShowLocationTask() {
     return Create<ShowLocationScreenTask>();
 }
 
-Ref<ITask> UITaskFactory::CreateShowStarsPopupWindow(Ref<UIStarsPopupWindow> window) {
+Ref<ITask> UITaskFactory::CreateShowStarsPopupWindow(Ref<IUIStarsPopupWindow> window) {
     return Create<ShowStarsPopupWindowTask>(std::move(window));
 }
 

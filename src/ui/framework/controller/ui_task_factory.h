@@ -15,7 +15,7 @@ class Asset;
 class IAutoPoolablePool;
 class IGameParams;
 class UICover;
-class UIStarsPopupWindow;
+class IUIStarsPopupWindow;
 
 class UITaskFactory final : public FactoryByDependencyInjection {
 public:
@@ -30,7 +30,7 @@ public:
     /// Both throw while there is no location scene or no board view.
     Ref<ITask> CreateShowGameTask(const Asset& asset, Ref<IGameParams> gameParams);
     Ref<ITask> CreateShowLocationTask();
-    Ref<ITask> CreateShowStarsPopupWindow(Ref<UIStarsPopupWindow> window);
+    Ref<ITask> CreateShowStarsPopupWindow(Ref<IUIStarsPopupWindow> window);
     Ref<ITask> CreateShowCoverTask(Ref<UICover> cover, std::string_view reason, CoverMode mode);
     Ref<ITask> CreateHideCoverTask(Ref<UICover> cover, std::string_view reason, bool showElementsRightNow);
     /// Interrupting it leaves the group moving.

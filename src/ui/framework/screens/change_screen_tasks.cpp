@@ -11,10 +11,10 @@
 #include "resources/resource_controller.h"
 #include "ui/animation/ui_animation_factory.h"
 #include "ui/framework/controller/ui_controller.h"
+#include "ui/framework/views/hud_views.h"
 #include "ui/framework/views/screen_views.h"
 #include "ui/framework/views/user_interface_view.h"
 #include "ui/framework/windows/window_controller.h"
-#include "ui/windows/hud/hud_views.h"
 
 namespace calverin {
 

@@ -3,10 +3,10 @@
 #include "ui/animation/ui_animation_factory.h"
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/controls/ui_button.h"
+#include "ui/framework/views/hud_views.h"
 #include "ui/framework/views/screen_views.h"
 #include "ui/framework/views/user_interface_view.h"
 #include "ui/framework/windows/window_controller.h"
-#include "ui/windows/hud/hud_views.h"
 
 namespace calverin {
 namespace {

@@ -5,7 +5,7 @@
 #include "presentation/animation/animated.h"
 #include "ui/framework/controls/ui_button.h"
 #include "ui/framework/covers/covers.h"
-#include "ui/windows/hud/hud_views.h"
+#include "ui/framework/views/hud_views.h"
 
 namespace calverin {
 

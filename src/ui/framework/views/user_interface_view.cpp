@@ -11,8 +11,8 @@
 #include "ui/framework/components/highlight_target.h"
 #include "ui/framework/components/ui_sounds.h"
 #include "ui/framework/covers/fill_cover.h"
+#include "ui/framework/views/hud_views.h"
 #include "ui/framework/views/screen_views.h"
-#include "ui/windows/hud/hud_views.h"
 
 namespace calverin {
 namespace {

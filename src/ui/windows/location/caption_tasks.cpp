@@ -5,8 +5,8 @@
 #include "presentation/animation/animation_factory.h"
 #include "presentation/audio/audio_controller.h"
 #include "ui/framework/controller/ui_controller.h"
+#include "ui/framework/views/hud_views.h"
 #include "ui/framework/views/user_interface_view.h"
-#include "ui/windows/hud/hud_views.h"
 
 namespace calverin {
 

@@ -1,7 +1,7 @@
 // The story's two announcements over the location: the chapter's title, and the place and time of a scene.
 #pragma once
 
-#include "ui/windows/hud/hud_views.h"
+#include "ui/framework/views/hud_views.h"
 
 namespace calverin {
 

@@ -6,7 +6,7 @@
 
 #include "core/tasks/task.h"
 #include "ui/framework/components/ui_views.h"
-#include "ui/windows/hud/hud_views.h"
+#include "ui/framework/views/hud_views.h"
 
 namespace calverin {
 

@@ -3,7 +3,7 @@
 
 #include "economy/lives/player_lives.h"
 #include "economy/player/player.h"
-#include "ui/windows/hud/hud_views.h"
+#include "ui/framework/views/hud_views.h"
 
 namespace calverin {
 

@@ -8,7 +8,7 @@
 #include "story/script/character_view/iso_character_view.h"
 #include "ui/animation/elements/ui_transform_component.h"
 #include "ui/framework/labels/ui_text.h"
-#include "ui/windows/hud/hud_views.h"
+#include "ui/framework/views/hud_views.h"
 
 namespace calverin {
 namespace {

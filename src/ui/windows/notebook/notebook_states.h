@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ui/framework/states/state_behaviour.h"
-#include "ui/windows/hud/hud_views.h"
+#include "ui/framework/views/hud_views.h"
 
 namespace calverin {
 

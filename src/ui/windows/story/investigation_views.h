@@ -4,6 +4,7 @@
 #include "presentation/views/iso/iso_view.h"
 #include "resources/resource.h"
 #include "ui/framework/views/ui_window.h"
+#include "ui/framework/windows/animated_window.h"
 
 namespace platform {
 class Sprite;
@@ -21,6 +22,9 @@ class IUINotEnoughStarsWindow : public UIWindow {
 public:
     virtual Ref<ITrigger> playTrigger() const = 0;
 };
+
+/// The card that takes the story back in time.
+class IUITwoWeeksBeforeWindow : public UIAnimatedWindow {};
 
 /// Shows the running timer of an action, and sells its end.
 class IUIActionTimerCompleteWindow : public UIStoreWindowBase {

@@ -12,9 +12,9 @@
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/controller/ui_task_factory.h"
 #include "ui/framework/covers/covers.h"
+#include "ui/framework/views/hud_views.h"
 #include "ui/framework/views/screen_views.h"
 #include "ui/framework/views/user_interface_view.h"
-#include "ui/windows/hud/hud_views.h"
 
 namespace calverin {
 namespace {

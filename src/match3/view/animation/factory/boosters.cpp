@@ -17,7 +17,7 @@
 #include "presentation/scene/bezier/bezier_curve.h"
 #include "presentation/skeletal/manual_update_animation.h"
 #include "support/prefab/prefab_controller.h"
-#include "ui/windows/hud/hud_views.h"
+#include "ui/framework/views/hud_views.h"
 
 namespace calverin {
 namespace {

@@ -7,7 +7,7 @@
 #include "match3/view/effects/animations/goal_flights.h"
 #include "presentation/animation/tween/common_tweens.h"
 #include "presentation/skeletal/manual_update_animation.h"
-#include "ui/windows/hud/hud_views.h"
+#include "ui/framework/views/hud_views.h"
 
 namespace calverin {
 namespace {

@@ -15,7 +15,7 @@
 #include "presentation/animation/tween/path_tween.h"
 #include "presentation/scene/bezier/bezier_path.h"
 #include "presentation/skeletal/manual_update_animation.h"
-#include "ui/windows/hud/hud_views.h"
+#include "ui/framework/views/hud_views.h"
 
 namespace calverin {
 namespace {

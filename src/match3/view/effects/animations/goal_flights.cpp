@@ -5,7 +5,7 @@
 #include "match3/view/sound/gameplay_sound_factory.h"
 #include "presentation/animation/tween/common_tweens.h"
 #include "presentation/skeletal/manual_update_animation.h"
-#include "ui/windows/hud/hud_views.h"
+#include "ui/framework/views/hud_views.h"
 
 namespace calverin {
 namespace {

@@ -7,7 +7,7 @@
 #include "match3/view/sound/gameplay_sound_factory.h"
 #include "platform/ui/graphics/label.h"
 #include "presentation/animation/tween/common_tweens.h"
-#include "ui/windows/hud/hud_views.h"
+#include "ui/framework/views/hud_views.h"
 
 namespace calverin {
 namespace {

@@ -11,7 +11,7 @@
 #include "presentation/animation/tween/easing_component.h"
 #include "presentation/scene/bezier/bezier_curve.h"
 #include "support/random/random_generator.h"
-#include "ui/windows/hud/hud_views.h"
+#include "ui/framework/views/hud_views.h"
 
 namespace calverin {
 namespace {

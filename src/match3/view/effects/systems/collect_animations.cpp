@@ -7,7 +7,7 @@
 #include "match3/view/board_host.h"
 #include "match3/view/sound/gameplay_sound_factory.h"
 #include "presentation/scene/elements/game_object_extension.h"
-#include "ui/windows/hud/hud_views.h"
+#include "ui/framework/views/hud_views.h"
 
 namespace calverin {
 namespace {

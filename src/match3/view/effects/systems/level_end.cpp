@@ -7,7 +7,7 @@
 #include "match3/view/board_host.h"
 #include "match3/view/scene/field_view.h"
 #include "match3/view/scene/game_view.h"
-#include "ui/windows/hud/hud_views.h"
+#include "ui/framework/views/hud_views.h"
 
 namespace calverin {
 

@@ -7,7 +7,7 @@
 #include "ui/animation/animated_views.h"
 #include "ui/framework/components/ui_sounds.h"
 #include "ui/framework/controls/ui_progress.h"
-#include "ui/windows/hud/hud_views.h"
+#include "ui/framework/views/hud_views.h"
 
 namespace calverin {
 

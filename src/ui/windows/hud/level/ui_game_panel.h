@@ -1,7 +1,7 @@
 // The level's number, the moves that are left, the goals and the booster buttons, round the board.
 #pragma once
 
-#include "ui/windows/hud/hud_views.h"
+#include "ui/framework/views/hud_views.h"
 
 namespace calverin {
 

@@ -6,7 +6,7 @@
 #include "ui/framework/controller/ui_animation_context.h"
 #include "ui/framework/lists/data_renderer.h"
 #include "ui/framework/states/state_behaviour.h"
-#include "ui/windows/hud/hud_views.h"
+#include "ui/framework/views/hud_views.h"
 
 namespace calverin {
 

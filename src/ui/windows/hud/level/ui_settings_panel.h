@@ -5,7 +5,7 @@
 #include "core/feature/task_base.h"
 #include "core/injection/container.h"
 #include "presentation/views/collider_object.h"
-#include "ui/windows/hud/hud_views.h"
+#include "ui/framework/views/hud_views.h"
 
 namespace calverin {
 
