@@ -1,6 +1,7 @@
 #include "app/composition/connections.h"
 
 #include "app/activity/user_activity_controller.h"
+#include "app/composition/game_metadata.h"
 #include "app/engine/init_reference_provider.h"
 #include "app/engine/update_manager.h"
 #include "app/input/input_controller.h"
@@ -14,6 +15,7 @@
 #include "economy/player/player_controller.h"
 #include "game/level/game_controller.h"
 #include "game/level/level_flow_bindings.h"
+#include "match3/level/gameplay_history.h"
 #include "outward/outward_bindings.h"
 #include "presentation/audio/audio_bindings.h"
 #include "story/investigation/investigation.h"
@@ -47,7 +49,9 @@ void ConnectAudio(IDependencyContrainer& container) {
 
 void ConnectDiagnostics(IDependencyContrainer& container) {
     auto& application = container.Shared<IApplicationController>();
-    SetupDiagnosticController(container, [&application] { return ToText(application.state()); });
+    SetupDiagnosticController(container,
+                              GameMetadata(container, [&application] { return ToText(application.state()); }),
+                              [&history = container.Shared<IGameplayHistoryController>()] { history.LogHistory(); });
 }
 
 void ConnectLevelFollowUps(IDependencyContrainer& container) {

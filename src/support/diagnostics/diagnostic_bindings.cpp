@@ -1,9 +1,7 @@
 #include "support/diagnostics/diagnostic_bindings.h"
 
 #include "core/injection/container.h"
-#include "match3/level/gameplay_history.h"
 #include "support/diagnostics/diagnostic_controller_impl.h"
-#include "support/diagnostics/game_metadata.h"
 
 namespace calverin {
 
@@ -11,14 +9,16 @@ void BindDiagnostics(IDependencyContrainer& container) {
     container.BindSingleton<IDiagnosticController, DiagnosticController>();
 }
 
-void SetupDiagnosticController(IDependencyContrainer& container, Delegate<std::string()> applicationState) {
+void SetupDiagnosticController(IDependencyContrainer& container,
+                               Delegate<std::optional<std::string>(DiagnosticCustomMetadata)> metadataValue,
+                               Action logGameplayHistory) {
     const bool hasWindow = container.ContainsBindingFor<IBugReportingWindowHost>();
     container.Shared<DiagnosticController>().Setup({
         .updateManager = container.Shared<IUpdateManager>(),
         .api = Make<EngineUserReportApi>(container.Shared<IApplicationManager>(), container.Shared<ICoroutineRunner>()),
         .window = hasWindow ? &container.Shared<IBugReportingWindowHost>() : nullptr,
-        .metadataValue = GameMetadata(container, std::move(applicationState)),
-        .logGameplayHistory = [&history = container.Shared<IGameplayHistoryController>()] { history.LogHistory(); },
+        .metadataValue = std::move(metadataValue),
+        .logGameplayHistory = std::move(logGameplayHistory),
     });
 }
 

@@ -1,9 +1,11 @@
 // What diagnostics adds to the container.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/delegate.h"
+#include "support/diagnostics/update_metadata.h"
 
 namespace calverin {
 
@@ -12,8 +14,10 @@ class IDependencyContrainer;
 /// `IDiagnosticController`. Needs nothing.
 void BindDiagnostics(IDependencyContrainer& container);
 
-/// `applicationState` gives the name of the application controller's state. The other controllers are asked only
-/// later, and only once they are set up.
-void SetupDiagnosticController(IDependencyContrainer& container, Delegate<std::string()> applicationState);
+/// `metadataValue` reads the state that a report describes, and `logGameplayHistory` writes the running level's moves
+/// to the log; both come from the subsystems above, which own that state.
+void SetupDiagnosticController(IDependencyContrainer& container,
+                               Delegate<std::optional<std::string>(DiagnosticCustomMetadata)> metadataValue,
+                               Action logGameplayHistory);
 
 }  // namespace calverin

@@ -1,4 +1,4 @@
-#include "support/diagnostics/game_metadata.h"
+#include "app/composition/game_metadata.h"
 
 #include "app/time/timer.h"
 #include "core/injection/container.h"
