@@ -3,7 +3,7 @@
 
 #include "core/feature/task_base.h"
 #include "editor/match3_settings.h"
-#include "game/level/game_view_controller.h"
+#include "match3/level/game_view_controller.h"
 
 namespace calverin::editor {
 

@@ -1,7 +1,7 @@
 // The window layer and the board's view controller of a level in the editor: they show nothing.
 #pragma once
 
-#include "game/level/game_view_controller.h"
+#include "match3/level/game_view_controller.h"
 #include "ui/framework/windows/window_controller.h"
 
 namespace calverin {

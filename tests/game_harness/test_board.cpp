@@ -4,10 +4,10 @@
 
 #include "core/injection/dependency_container.h"
 #include "economy/inventory/inventory_item.h"
-#include "game/level/game_factory.h"
 #include "game_harness/board_surroundings.h"
 #include "game_harness/scene_stand_in.h"
 #include "match3/level/file/level_text.h"
+#include "match3/level/game_factory.h"
 #include "match3/level/gameplay_history.h"
 #include "match3/level/goal_data.h"
 #include "match3/model/level/accumulative_bonus.h"

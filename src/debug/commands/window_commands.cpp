@@ -9,7 +9,7 @@
 #include "economy/products/product_storage_controller.h"
 #include "game/level/game_controller.h"
 #include "game/level/game_ui_controller.h"
-#include "game/level/game_view_controller.h"
+#include "match3/level/game_view_controller.h"
 #include "match3/level/gameplay.h"
 #include "match3/model/level/game_params.h"
 #include "story/chapter/chapter_controller.h"

@@ -4,7 +4,7 @@
 #include "economy/products/product_kinds.h"
 #include "economy/purchase/purchase_checkout.h"
 #include "game/level/game_controller.h"
-#include "game/level/game_view_controller.h"
+#include "match3/level/game_view_controller.h"
 #include "match3/level/gameplay.h"
 #include "ui/framework/screens/screen_hosts.h"
 

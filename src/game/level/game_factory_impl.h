@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/feature/factory.h"
-#include "game/level/game_factory.h"
+#include "match3/level/game_factory.h"
 #include "match3/level/gameplay.h"
 #include "ui/framework/controls/trigger.h"
 

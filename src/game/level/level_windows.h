@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/enum.h"
-#include "game/level/game_view_controller.h"
+#include "match3/level/game_view_controller.h"
 #include "match3/rules/course/level_complete_window_task.h"
 #include "ui/framework/windows/popup_owner.h"
 #include "ui/framework/windows/show_window_task.h"

@@ -2,7 +2,7 @@
 
 #include "app/options/options_controller.h"
 #include "core/log.h"
-#include "game/level/game_view_controller.h"
+#include "match3/level/game_view_controller.h"
 #include "match3/level/gameplay_factory.h"
 #include "match3/level/gameplay_history.h"
 #include "match3/model/level/game.h"

@@ -1,7 +1,7 @@
 #include "match3/level/goal_data.h"
 
 #include "base/format.h"
-#include "game/level/game_factory.h"
+#include "match3/level/game_factory.h"
 
 namespace calverin {
 

@@ -3,7 +3,7 @@
 #include "base/format.h"
 #include "core/log.h"
 #include "game/level/game_controller.h"
-#include "game/level/game_view_controller.h"
+#include "match3/level/game_view_controller.h"
 #include "match3/view/scene/field_view.h"
 #include "match3/view/scene/game_view.h"
 #include "presentation/scene/location/scene_view.h"

@@ -4,10 +4,10 @@
 
 #include "app/options/options_controller.h"
 #include "game/level/game_ui_controller.h"
-#include "game/level/game_view_controller.h"
 #include "game_harness/managers_fixture.h"
 #include "game_harness/scene_stand_in.h"
 #include "game_harness/test_board.h"
+#include "match3/level/game_view_controller.h"
 #include "match3/level/gameplay_error_handler.h"
 #include "match3/level/gameplay_factory.h"
 #include "match3/level/gameplay_history.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/level/game_view_controller.h"
 #include "game_harness/board_scene_fixture.h"
 #include "game_harness/log_capture.h"
+#include "match3/level/game_view_controller.h"
 
 namespace calverin {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/startup/steps/scene_steps.h"
 
 #include "core/feature/auxiliary_tasks.h"
-#include "game/level/game_view_controller.h"
+#include "match3/level/game_view_controller.h"
 #include "match3/view/scene/field_view.h"
 #include "match3/view/scene/game_view.h"
 #include "presentation/animation/basic_animations.h"

@@ -1,9 +1,9 @@
 #include "game/level/start/start_game_task.h"
 
 #include "game/level/game_controller.h"
-#include "game/level/game_factory.h"
 #include "game/level/game_task_factory.h"
 #include "localization/lang.h"
+#include "match3/level/game_factory.h"
 #include "match3/level/gameplay.h"
 #include "match3/model/level/game.h"
 #include "outward/analytics/analytics.h"

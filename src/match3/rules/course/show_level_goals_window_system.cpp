@@ -1,6 +1,6 @@
 #include "match3/rules/course/show_level_goals_window_system.h"
 
-#include "game/level/game_view_controller.h"
+#include "match3/level/game_view_controller.h"
 #include "match3/model/queries/animation_queries.h"
 #include "match3/model/queries/entity_queries.h"
 #include "match3/model/queries/state_queries.h"

@@ -1,7 +1,7 @@
 #include "match3/view/scene/game_view.h"
 
 #include "app/engine/reference_fields.h"
-#include "game/level/game_view_controller.h"
+#include "match3/level/game_view_controller.h"
 #include "match3/rules/base/level_scope.h"
 #include "match3/view/scene/field_view.h"
 #include "match3/view/scene/game_template_provider.h"

@@ -1,6 +1,6 @@
 // Combos that go off, the waves of explosions, and obstacles that take a hit.
 #include "base/require_enum.h"
-#include "game/level/game_view_controller.h"
+#include "match3/level/game_view_controller.h"
 #include "match3/view/animation/core/sorting_layers.h"
 #include "match3/view/animation/factory/animation_factory_impl.h"
 #include "match3/view/board_host.h"

@@ -1,4 +1,5 @@
-// The board's view and the windows around a level, as the game controller hands them out.
+// The board's view and the windows around a level, as the game controller hands them out. The level flow implements
+// it; it stands here because the running level and its systems ask it for the view and the goals window.
 #pragma once
 
 #include "core/tasks/task.h"

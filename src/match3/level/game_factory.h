@@ -1,4 +1,5 @@
-// Makes the models of an attempt at a level, and the running level itself.
+// Makes the models of an attempt at a level, and the running level itself. The level flow implements it; it stands
+// here because the level data makes its goals through it.
 #pragma once
 
 #include "match3/level/level_data.h"
