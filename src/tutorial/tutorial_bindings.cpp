@@ -7,7 +7,7 @@
 #include "tutorial/steps/requirement_checker.h"
 #include "tutorial/tutorial_controller_impl.h"
 #include "tutorial/tutorial_model_factory.h"
-#include "ui/animation/elements/ui_animated.h"
+#include "ui/framework/components/ui_animated.h"
 
 namespace calverin {
 

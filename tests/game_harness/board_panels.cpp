@@ -1,7 +1,7 @@
 #include "game_harness/board_panels.h"
 
 #include "match3/model/level/accumulative_bonus.h"
-#include "ui/animation/elements/ui_animated.h"
+#include "ui/framework/components/ui_animated.h"
 #include "ui/framework/views/hud_views.h"
 
 namespace calverin {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/callback_util.h"
-#include "ui/animation/preloaders/preloader_views.h"
+#include "ui/framework/views/preloader_views.h"
 
 namespace calverin {
 

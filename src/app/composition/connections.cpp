@@ -25,10 +25,10 @@
 #include "support/diagnostics/diagnostic_bindings.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_popup_controller.h"
-#include "ui/animation/preloaders/preloader_views.h"
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/screens/location_hud.h"
 #include "ui/framework/ui_framework_bindings.h"
+#include "ui/framework/views/preloader_views.h"
 #include "ui/framework/views/user_interface_view.h"
 #include "ui/framework/windows/window_controller.h"
 

@@ -8,8 +8,8 @@
 #include "platform/services/remote_settings.h"
 #include "platform/services/services.h"
 #include "presentation/animation/animation_factory.h"
-#include "ui/animation/preloaders/preloader_views.h"
 #include "ui/framework/controller/ui_controller.h"
+#include "ui/framework/views/preloader_views.h"
 
 namespace calverin {
 

@@ -6,8 +6,8 @@
 #include "debug/console/command.h"
 #include "localization/locale.h"
 #include "match3/model/level/booster_type.h"
-#include "ui/animation/preloaders/preloader_types.h"
 #include "ui/framework/controller/ui_types.h"
+#include "ui/framework/views/preloader_types.h"
 
 namespace calverin {
 class ICanBeReadyTask;

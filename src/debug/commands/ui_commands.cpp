@@ -6,9 +6,9 @@
 #include "story/chapter/comics_models.h"
 #include "story/chapter/location.h"
 #include "story/script/character/character.h"
-#include "ui/animation/preloaders/preloader_views.h"
 #include "ui/framework/controller/feature_tasks.h"
 #include "ui/framework/controller/ui_controller.h"
+#include "ui/framework/views/preloader_views.h"
 #include "ui/framework/views/screen_views.h"
 #include "ui/framework/views/user_interface_view.h"
 

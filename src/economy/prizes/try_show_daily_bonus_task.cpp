@@ -7,8 +7,8 @@
 #include "economy/prizes/prize_controller.h"
 #include "localization/lang.h"
 #include "service/game_service.h"
-#include "ui/animation/preloaders/preloader_views.h"
 #include "ui/framework/controller/ui_controller.h"
+#include "ui/framework/views/preloader_views.h"
 
 namespace calverin {
 

@@ -4,9 +4,9 @@
 #include "platform/scene/behaviour_registry.h"
 #include "presentation/audio/audio_controller.h"
 #include "ui/animation/elements/ui_skeletal_animated.h"
-#include "ui/animation/elements/ui_transform_component.h"
 #include "ui/animation/preloaders/preloader_bindings.h"
 #include "ui/animation/ui_animation_factory_impl.h"
+#include "ui/framework/components/ui_transform_component.h"
 
 namespace calverin {
 

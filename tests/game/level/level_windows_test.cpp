@@ -15,7 +15,7 @@
 #include "game_harness/window_fixture.h"
 #include "match3/model/level/goal.h"
 #include "service/service_bindings.h"
-#include "ui/animation/elements/ui_animated.h"
+#include "ui/framework/components/ui_animated.h"
 #include "ui/windows/hud/level/ui_booster_view.h"
 
 namespace calverin {

@@ -2,8 +2,8 @@
 // one.
 #include "game_harness/task_fixtures.h"
 #include "game_harness/window_fixture.h"
-#include "ui/animation/elements/ui_animated.h"
 #include "ui/animation/ui_animation_factory.h"
+#include "ui/framework/components/ui_animated.h"
 #include "ui/framework/controls/ui_progress.h"
 #include "ui/framework/views/hud_views.h"
 #include "ui/framework/views/screen_views.h"

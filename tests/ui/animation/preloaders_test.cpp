@@ -10,9 +10,9 @@
 #include "service/service_bindings.h"
 #include "story/chapter/comics_models.h"
 #include "support/prefab/prefab_controller.h"
-#include "ui/animation/preloaders/preloader_views.h"
 #include "ui/animation/ui_animation_factory.h"
 #include "ui/framework/controller/feature_tasks.h"
+#include "ui/framework/views/preloader_views.h"
 #include "ui/framework/views/user_interface_view.h"
 
 namespace calverin {

@@ -1,8 +1,8 @@
 // The board's settings strip unfolds from its gear and folds back into it, and its folding waits for the gear.
 #include "game_harness/window_fixture.h"
-#include "ui/animation/elements/ui_animated.h"
-#include "ui/animation/elements/ui_transform_component.h"
 #include "ui/animation/ui_animation_factory.h"
+#include "ui/framework/components/ui_animated.h"
+#include "ui/framework/components/ui_transform_component.h"
 #include "ui/framework/views/hud_views.h"
 #include "ui/framework/views/screen_views.h"
 #include "ui/framework/views/user_interface_view.h"

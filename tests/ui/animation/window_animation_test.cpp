@@ -3,9 +3,9 @@
 #include "game_harness/task_fixtures.h"
 #include "platform/render/render_system.h"
 #include "presentation/audio/audio_controller.h"
-#include "ui/animation/elements/ui_transform_component.h"
 #include "ui/animation/ui_animation_factory.h"
 #include "ui/framework/components/ui_popup.h"
+#include "ui/framework/components/ui_transform_component.h"
 
 namespace calverin {
 namespace {

@@ -11,9 +11,9 @@
 #include "support/pool/auto_poolable_pool.h"
 #include "support/pool/game_object_pool.h"
 #include "support/prefab/prefab_controller.h"
-#include "ui/animation/preloaders/preloader_views.h"
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/controller/ui_task_factory.h"
+#include "ui/framework/views/preloader_views.h"
 #include "ui/framework/views/user_interface_view.h"
 
 namespace calverin {

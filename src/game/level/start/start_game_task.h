@@ -5,7 +5,7 @@
 #include "match3/model/level/play_level_params.h"
 #include "match3/model/level/player_game_data.h"
 #include "match3/rules/base/game_tasks.h"
-#include "ui/animation/preloaders/preloader_types.h"
+#include "ui/framework/views/preloader_types.h"
 
 namespace calverin {
 

@@ -5,8 +5,8 @@
 #include "match3/model/level/goal.h"
 #include "presentation/animation/tween/common_tweens.h"
 #include "resources/loader_factories.h"
-#include "ui/animation/elements/ui_transform_component.h"
 #include "ui/animation/ui_animation_factory.h"
+#include "ui/framework/components/ui_transform_component.h"
 #include "ui/framework/lists/data_group.h"
 
 namespace calverin {

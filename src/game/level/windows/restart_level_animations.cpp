@@ -4,9 +4,9 @@
 #include "game/level/windows/part_motions.h"
 #include "game/level/windows/start_level_window.h"
 #include "presentation/animation/tween/common_tweens.h"
-#include "ui/animation/elements/ui_animated.h"
-#include "ui/animation/elements/ui_transform_component.h"
 #include "ui/animation/ui_animation_factory.h"
+#include "ui/framework/components/ui_animated.h"
+#include "ui/framework/components/ui_transform_component.h"
 
 namespace calverin {
 

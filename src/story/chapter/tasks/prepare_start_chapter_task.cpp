@@ -12,11 +12,11 @@
 #include "story/chapter/tasks/new_prologue.h"
 #include "story/investigation/investigation_controller.h"
 #include "story/location/life/location_life_simulation_controller.h"
-#include "ui/animation/preloaders/preloader_views.h"
 #include "ui/animation/ui_animation_factory.h"
 #include "ui/framework/controller/feature_tasks.h"
 #include "ui/framework/controller/launch_screen_load.h"
 #include "ui/framework/controller/ui_controller.h"
+#include "ui/framework/views/preloader_views.h"
 #include "ui/framework/views/user_interface_view.h"
 
 namespace calverin {

@@ -11,8 +11,8 @@
 #include "story/chapter/tasks/new_prologue.h"
 #include "story/chapter/tasks/prepare_start_chapter_task.h"
 #include "story/investigation/investigation_controller.h"
-#include "ui/animation/preloaders/preloader_views.h"
 #include "ui/framework/controller/ui_controller.h"
+#include "ui/framework/views/preloader_views.h"
 
 namespace calverin {
 

@@ -11,8 +11,8 @@
 #include "story/script/character/character_controller.h"
 #include "story/script/runner/embedded_script_controller.h"
 #include "story/script/runner/embedded_script_runner.h"
-#include "ui/animation/preloaders/preloader_views.h"
 #include "ui/framework/controller/ui_controller.h"
+#include "ui/framework/views/preloader_views.h"
 #include "ui/framework/views/user_interface_view.h"
 
 namespace calverin {

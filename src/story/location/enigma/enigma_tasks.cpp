@@ -9,8 +9,8 @@
 #include "story/location/enigma/enigma_data.h"
 #include "tutorial/tutorial_model_factory.h"
 #include "tutorial/tutorial_popup_controller.h"
-#include "ui/animation/preloaders/preloader_views.h"
 #include "ui/framework/controller/ui_controller.h"
+#include "ui/framework/views/preloader_views.h"
 
 namespace calverin {
 namespace {

@@ -4,8 +4,8 @@
 #include "localization/lang.h"
 #include "match3/view/sound/gameplay_sound_factory.h"
 #include "ui/animation/effects/ui_tweens.h"
-#include "ui/animation/elements/ui_animated.h"
 #include "ui/animation/ui_animation_factory.h"
+#include "ui/framework/components/ui_animated.h"
 #include "ui/framework/views/hud_views.h"
 
 namespace calverin {

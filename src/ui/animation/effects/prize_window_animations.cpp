@@ -4,7 +4,7 @@
 #include "localization/lang.h"
 #include "ui/animation/effects/ui_tweens.h"
 #include "ui/animation/elements/ui_skeletal_animated.h"
-#include "ui/animation/elements/ui_transform_component.h"
+#include "ui/framework/components/ui_transform_component.h"
 
 namespace calverin {
 namespace {

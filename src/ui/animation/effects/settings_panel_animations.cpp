@@ -4,8 +4,8 @@
 #include "localization/lang.h"
 #include "presentation/animation/animation_task_factory.h"
 #include "ui/animation/effects/ui_tweens.h"
-#include "ui/animation/elements/ui_animated.h"
-#include "ui/animation/elements/ui_transform_component.h"
+#include "ui/framework/components/ui_animated.h"
+#include "ui/framework/components/ui_transform_component.h"
 
 namespace calverin {
 namespace {

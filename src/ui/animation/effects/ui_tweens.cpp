@@ -1,6 +1,6 @@
 #include "ui/animation/effects/ui_tweens.h"
 
-#include "ui/animation/elements/ui_transform_component.h"
+#include "ui/framework/components/ui_transform_component.h"
 
 namespace calverin {
 

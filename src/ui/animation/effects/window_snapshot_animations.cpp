@@ -8,7 +8,7 @@
 #include "platform/tween/transform_tweens.h"
 #include "platform/ui/canvas/canvas.h"
 #include "platform/ui/graphics/image.h"
-#include "ui/animation/elements/ui_transform_component.h"
+#include "ui/framework/components/ui_transform_component.h"
 
 namespace calverin {
 namespace {

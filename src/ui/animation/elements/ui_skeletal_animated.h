@@ -4,7 +4,7 @@
 #include "platform/skeleton/skeleton_graphic.h"
 #include "presentation/skeletal/followers/bone_animated.h"
 #include "presentation/skeletal/skeletal_director.h"
-#include "ui/animation/elements/ui_animated.h"
+#include "ui/framework/components/ui_animated.h"
 #include "ui/framework/components/ui_sounds.h"
 
 namespace calverin {

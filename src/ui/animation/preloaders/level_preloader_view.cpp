@@ -8,9 +8,9 @@
 #include "support/random/random_generator.h"
 #include "support/validation.h"
 #include "ui/animation/effects/ui_tweens.h"
-#include "ui/animation/elements/ui_transform_component.h"
 #include "ui/animation/preloaders/level_preloader_background.h"
 #include "ui/animation/ui_animation_factory.h"
+#include "ui/framework/components/ui_transform_component.h"
 
 namespace calverin {
 namespace {

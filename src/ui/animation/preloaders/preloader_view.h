@@ -3,8 +3,8 @@
 
 #include "core/feature/log_source.h"
 #include "core/tasks/task.h"
-#include "ui/animation/preloaders/preloader_views.h"
 #include "ui/framework/components/ui_views.h"
+#include "ui/framework/views/preloader_views.h"
 
 namespace calverin {
 

@@ -5,7 +5,7 @@
 #include "platform/skeleton/skeleton_graphic.h"
 #include "platform/ui/canvas/canvas.h"
 #include "platform/ui/layout/layout.h"
-#include "ui/animation/elements/ui_transform_component.h"
+#include "ui/framework/components/ui_transform_component.h"
 
 namespace calverin {
 

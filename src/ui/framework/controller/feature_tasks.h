@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/tasks/task.h"
-#include "ui/animation/preloaders/preloader_types.h"
+#include "ui/framework/views/preloader_types.h"
 #include "ui/framework/windows/alert_option.h"
 
 namespace calverin {

@@ -1,8 +1,8 @@
 #include "ui/framework/controller/launch_screen_load.h"
 
 #include "core/feature/common_task_factory.h"
-#include "ui/animation/preloaders/preloader_views.h"
 #include "ui/framework/controller/ui_controller.h"
+#include "ui/framework/views/preloader_views.h"
 
 namespace calverin {
 

@@ -1,6 +1,6 @@
 #include "ui/framework/controller/ui_controller.h"
 
-#include "ui/animation/preloaders/preloader_views.h"
+#include "ui/framework/views/preloader_views.h"
 #include "ui/framework/views/user_interface_view.h"
 
 namespace calverin {

@@ -13,10 +13,10 @@
 #include "base/math.h"
 #include "core/feature/controller.h"
 #include "core/tasks/composite_task.h"
-#include "ui/animation/preloaders/preloader_types.h"
 #include "ui/framework/controller/cover_switcher.h"
 #include "ui/framework/controller/ui_animation_context.h"
 #include "ui/framework/controller/ui_types.h"
+#include "ui/framework/views/preloader_types.h"
 #include "ui/framework/windows/alert_option.h"
 #include "ui/framework/windows/popup_owner.h"
 

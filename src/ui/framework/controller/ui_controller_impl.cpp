@@ -9,7 +9,6 @@
 #include "resources/cleanup_controller.h"
 #include "support/dispose_util.h"
 #include "support/prefab/prefab_controller.h"
-#include "ui/animation/preloaders/preloader_views.h"
 #include "ui/framework/components/ui_sounds.h"
 #include "ui/framework/controller/feature_tasks.h"
 #include "ui/framework/controller/ui_task_factory.h"
@@ -18,6 +17,7 @@
 #include "ui/framework/hints/ui_hint.h"
 #include "ui/framework/views/hud_views.h"
 #include "ui/framework/views/location_screen_element.h"
+#include "ui/framework/views/preloader_views.h"
 #include "ui/framework/views/screen_views.h"
 #include "ui/framework/views/user_interface_view.h"
 

@@ -6,8 +6,8 @@
 #include "platform/scene/collider.h"
 #include "platform/scene/fields.h"
 #include "presentation/views/collider_object.h"
-#include "ui/animation/elements/ui_transform_component.h"
 #include "ui/framework/components/ui_popup.h"
+#include "ui/framework/components/ui_transform_component.h"
 
 namespace calverin {
 

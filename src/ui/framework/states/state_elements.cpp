@@ -1,7 +1,7 @@
 #include "ui/framework/states/state_elements.h"
 
 #include "support/log/log_util.h"
-#include "ui/animation/elements/ui_animated.h"
+#include "ui/framework/components/ui_animated.h"
 
 namespace calverin {
 

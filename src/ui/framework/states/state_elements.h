@@ -4,7 +4,7 @@
 #include <bit>
 
 #include "platform/ui/layout/layout_group.h"
-#include "ui/animation/elements/ui_transform_component.h"
+#include "ui/framework/components/ui_transform_component.h"
 #include "ui/framework/fitters/ui_window_header.h"
 #include "ui/framework/labels/ui_localization.h"
 #include "ui/framework/labels/ui_text.h"

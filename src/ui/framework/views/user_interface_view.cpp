@@ -7,11 +7,11 @@
 #include "resources/asset.h"
 #include "support/prefab/prefab_controller.h"
 #include "support/text/component_path.h"
-#include "ui/animation/preloaders/preloader_views.h"
 #include "ui/framework/components/highlight_target.h"
 #include "ui/framework/components/ui_sounds.h"
 #include "ui/framework/covers/fill_cover.h"
 #include "ui/framework/views/hud_views.h"
+#include "ui/framework/views/preloader_views.h"
 #include "ui/framework/views/screen_views.h"
 
 namespace calverin {

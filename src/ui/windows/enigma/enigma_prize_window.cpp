@@ -4,8 +4,8 @@
 #include "localization/lang.h"
 #include "support/text/formatting.h"
 #include "support/text/phrases.h"
-#include "ui/animation/elements/ui_animated.h"
-#include "ui/animation/elements/ui_transform_component.h"
+#include "ui/framework/components/ui_animated.h"
+#include "ui/framework/components/ui_transform_component.h"
 #include "ui/framework/labels/ui_text.h"
 #include "ui/framework/lists/data_group.h"
 

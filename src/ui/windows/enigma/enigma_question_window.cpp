@@ -3,7 +3,7 @@
 #include "story/location/enigma/enigma.h"
 #include "story/location/enigma/enigma_data.h"
 #include "support/random/random_generator.h"
-#include "ui/animation/elements/ui_animated.h"
+#include "ui/framework/components/ui_animated.h"
 
 namespace calverin {
 

@@ -4,7 +4,7 @@
 #include "story/location/enigma/enigma.h"
 #include "support/text/formatting.h"
 #include "support/text/phrases.h"
-#include "ui/animation/elements/ui_animated.h"
+#include "ui/framework/components/ui_animated.h"
 #include "ui/framework/labels/ui_count_down_timer.h"
 #include "ui/windows/enigma/enigma_prize_window.h"
 

@@ -3,9 +3,9 @@
 #include "app/engine/reference_fields.h"
 #include "core/log.h"
 #include "platform/scene/fields.h"
-#include "ui/animation/elements/ui_animated.h"
-#include "ui/animation/elements/ui_transform_component.h"
 #include "ui/animation/ui_animation_factory.h"
+#include "ui/framework/components/ui_animated.h"
+#include "ui/framework/components/ui_transform_component.h"
 #include "ui/framework/controls/ui_button.h"
 #include "ui/windows/hud/dialog_panel_collocutor_view.h"
 

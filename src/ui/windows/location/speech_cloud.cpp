@@ -6,7 +6,7 @@
 #include "presentation/scene/camera/location_camera.h"
 #include "presentation/scene/location/scene_view.h"
 #include "story/script/character_view/iso_character_view.h"
-#include "ui/animation/elements/ui_transform_component.h"
+#include "ui/framework/components/ui_transform_component.h"
 #include "ui/framework/labels/ui_text.h"
 #include "ui/framework/views/hud_views.h"
 

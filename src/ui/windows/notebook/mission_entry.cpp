@@ -5,7 +5,7 @@
 #include "core/log.h"
 #include "core/models/subscription.h"
 #include "localization/lang.h"
-#include "ui/animation/elements/ui_transform_component.h"
+#include "ui/framework/components/ui_transform_component.h"
 #include "ui/framework/controls/ui_button_with_cost.h"
 #include "ui/framework/controls/ui_image.h"
 #include "ui/framework/labels/ui_count_down_timer.h"

@@ -5,7 +5,7 @@
 #include "presentation/skeletal/followers/follower_regulator.h"
 #include "story/chapter/chapter.h"
 #include "story/investigation/investigation.h"
-#include "ui/animation/elements/ui_animated.h"
+#include "ui/framework/components/ui_animated.h"
 #include "ui/framework/controls/ui_progress.h"
 #include "ui/framework/labels/ui_text.h"
 #include "ui/framework/lists/data_group.h"

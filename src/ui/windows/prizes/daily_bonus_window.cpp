@@ -1,6 +1,6 @@
 #include "ui/windows/prizes/daily_bonus_window.h"
 
-#include "ui/animation/elements/ui_animated.h"
+#include "ui/framework/components/ui_animated.h"
 #include "ui/framework/lists/data_group.h"
 #include "ui/windows/prizes/daily_prize_renderers.h"
 

@@ -1,6 +1,6 @@
 #include "ui/windows/shop/coin_pack_renderer.h"
 
-#include "ui/animation/elements/ui_animated.h"
+#include "ui/framework/components/ui_animated.h"
 #include "ui/framework/controls/ui_button_with_cost.h"
 #include "ui/framework/controls/ui_image.h"
 

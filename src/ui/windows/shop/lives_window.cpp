@@ -5,7 +5,7 @@
 #include "economy/purchase/purchase_controller.h"
 #include "localization/lang.h"
 #include "support/text/formatting.h"
-#include "ui/animation/elements/ui_animated.h"
+#include "ui/framework/components/ui_animated.h"
 #include "ui/framework/labels/ui_count_down_timer.h"
 
 namespace calverin {

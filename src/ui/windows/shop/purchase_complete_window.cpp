@@ -5,8 +5,8 @@
 #include "economy/products/product_storage_controller.h"
 #include "platform/scene/fields.h"
 #include "resources/loader_factories.h"
-#include "ui/animation/elements/ui_animated.h"
 #include "ui/animation/ui_animation_factory.h"
+#include "ui/framework/components/ui_animated.h"
 #include "ui/framework/controls/ui_image.h"
 #include "ui/framework/labels/ui_text.h"
 

@@ -10,7 +10,7 @@
 #include "presentation/scene/bezier/bezier_path.h"
 #include "support/random/random_generator.h"
 #include "ui/animation/effects/ui_tweens.h"
-#include "ui/animation/elements/ui_transform_component.h"
+#include "ui/framework/components/ui_transform_component.h"
 
 namespace calverin {
 namespace {

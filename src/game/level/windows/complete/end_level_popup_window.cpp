@@ -2,7 +2,7 @@
 
 #include "localization/lang.h"
 #include "ui/animation/elements/ui_skeletal_animated.h"
-#include "ui/animation/elements/ui_transform_component.h"
+#include "ui/framework/components/ui_transform_component.h"
 #include "ui/framework/controls/ui_button.h"
 
 namespace calverin {

@@ -5,7 +5,7 @@
 #include "game/level/windows/level_animation_factory.h"
 #include "presentation/animation/animation.h"
 #include "presentation/audio/audio_controller.h"
-#include "ui/animation/elements/ui_transform_component.h"
+#include "ui/framework/components/ui_transform_component.h"
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/windows/window_controller.h"
 

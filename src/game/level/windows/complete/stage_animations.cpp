@@ -8,7 +8,7 @@
 #include "presentation/audio/audio_controller.h"
 #include "presentation/scene/bezier/bezier_path.h"
 #include "ui/animation/effects/ui_tweens.h"
-#include "ui/animation/elements/ui_transform_component.h"
+#include "ui/framework/components/ui_transform_component.h"
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/controller/ui_task_factory.h"
 #include "ui/framework/covers/covers.h"

@@ -14,8 +14,8 @@
 #include "story/investigation/investigation_controller.h"
 #include "story/investigation/mission.h"
 #include "support/collections/lists.h"
-#include "ui/animation/preloaders/preloader_views.h"
 #include "ui/framework/controller/ui_controller.h"
+#include "ui/framework/views/preloader_views.h"
 #include "ui/framework/views/user_interface_view.h"
 
 namespace calverin {

@@ -11,8 +11,8 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas/canvas_group.h"
 #include "ui/animation/elements/ui_skeletal_animated.h"
-#include "ui/animation/elements/ui_transform_component.h"
 #include "ui/animation/ui_animation_factory.h"
+#include "ui/framework/components/ui_transform_component.h"
 
 namespace calverin {
 

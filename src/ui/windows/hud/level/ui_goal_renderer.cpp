@@ -2,9 +2,9 @@
 
 #include "platform/scene/fields.h"
 #include "ui/animation/effects/ui_tweens.h"
-#include "ui/animation/elements/ui_animated.h"
-#include "ui/animation/elements/ui_transform_component.h"
 #include "ui/animation/ui_animation_factory.h"
+#include "ui/framework/components/ui_animated.h"
+#include "ui/framework/components/ui_transform_component.h"
 #include "ui/framework/controls/ui_image.h"
 #include "ui/framework/labels/ui_text.h"
 

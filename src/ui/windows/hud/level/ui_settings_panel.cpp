@@ -3,9 +3,9 @@
 #include "app/settings/settings_controller.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/fields.h"
-#include "ui/animation/elements/ui_animated.h"
-#include "ui/animation/elements/ui_transform_component.h"
 #include "ui/animation/ui_animation_factory.h"
+#include "ui/framework/components/ui_animated.h"
+#include "ui/framework/components/ui_transform_component.h"
 #include "ui/framework/controls/ui_toggle.h"
 #include "ui/framework/covers/covers.h"
 

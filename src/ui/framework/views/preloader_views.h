@@ -11,8 +11,8 @@
 #include "localization/localized_string.h"
 #include "presentation/views/view.h"
 #include "support/performance/device_types.h"
-#include "ui/animation/preloaders/preloader_types.h"
 #include "ui/framework/controls/ui_progress.h"
+#include "ui/framework/views/preloader_types.h"
 #include "ui/framework/windows/alert_option.h"
 
 namespace calverin {

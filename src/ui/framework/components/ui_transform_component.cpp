@@ -1,4 +1,4 @@
-#include "ui/animation/elements/ui_transform_component.h"
+#include "ui/framework/components/ui_transform_component.h"
 
 #include "core/log.h"
 #include "platform/scene/fields.h"
