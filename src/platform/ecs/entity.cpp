@@ -12,10 +12,14 @@ namespace {
                                        entity.context().componentTypes()[index].name, entity.ToString(), reason));
 }
 
-void CheckCanChange(const Entity& entity, std::string_view action, int index) {
+void CheckIndex(const Entity& entity, int index) {
     if (index < 0 || index >= std::ssize(entity.context().componentTypes())) {
         throw ArgumentOutOfRangeException("componentIndex");
     }
+}
+
+void CheckCanChange(const Entity& entity, std::string_view action, int index) {
+    CheckIndex(entity, index);
     if (!entity.isEnabled()) {
         RefuseComponent(entity, action, index, "the entity is destroyed");
     }
@@ -59,6 +63,7 @@ void Entity::RemoveComponent(int index) {
 }
 
 void Entity::SetFlagComponent(int index, bool value) {
+    CheckIndex(*this, index);
     if (value == HasComponent(index)) {
         return;
     }
@@ -90,6 +95,7 @@ std::string Entity::ToString() const {
 }
 
 void* Entity::RecordAt(int index) const {
+    CheckIndex(*this, index);
     if (!HasComponent(index)) {
         RefuseComponent(*this, "read", index, "the entity does not have it");
     }

@@ -105,6 +105,16 @@ TEST_F(EntityRuntime, MisuseThrows) {
     EXPECT_NO_THROW(thing.SetFlag(Part::Hot, false));
 }
 
+TEST_F(EntityRuntime, AComponentIndexOutsideTheContextsTableIsRefusedBeforeAnythingIsRead) {
+    Thing& thing = things.Create("a");
+    Thing& other = things.Create("b");
+    for (const int index : {-1, 3, kMaxComponents, 1000}) {
+        EXPECT_THROW(thing.SetFlagComponent(index, false), ArgumentOutOfRangeException) << index;
+        EXPECT_THROW(thing.SetFlagComponent(index, true), ArgumentOutOfRangeException) << index;
+        EXPECT_THROW(thing.CopyComponentTo(index, other), ArgumentOutOfRangeException) << index;
+    }
+}
+
 TEST_F(EntityRuntime, AReplacementIsSeenOnlyByTheGroupsThatHoldTheEntity) {
     Thing& thing = things.Create("old");
     thing.SetFlag(Part::Hot, true);
