@@ -150,6 +150,31 @@ TEST_F(Tasks, ProgressIsTheWeightedMeanAndEndsAtOneEvenWhenInterrupted) {
     EXPECT_EQ(c->executions, 0);
 }
 
+TEST_F(Tasks, AParallelsCountsEachRunningStepsLatestProgressAndStartsAfreshWhenRunAgain) {
+    const auto parallels = tasks().CreateParallels();
+    parallels->setManualDispose(true);
+    parallels->Add(a, 2);
+    parallels->Add(b, 1);
+    parallels->Add(c, 1);
+    EXPECT_THROW(parallels->Add(b), ArgumentException);
+    float progress = -1;
+    parallels->AddOnProgressChangedCallback([&](IProgressTask&, float value) { progress = value; });
+
+    for (int run = 0; run < 2; ++run) {
+        const Outcome outcome(parallels);
+        EXPECT_EQ(progress, 0);
+        a->SetProgress(0.5f);
+        c->SetProgress(0.25f);
+        EXPECT_FLOAT_EQ(progress, (2 * 0.5f + 0.25f) / 4);
+        a->SetProgress(0.75f);
+        b->Succeed();
+        EXPECT_FLOAT_EQ(progress, (2 * 0.75f + 1 + 0.25f) / 4);
+        c->Fail(SomeError());
+        EXPECT_TRUE(outcome.isDone());
+        EXPECT_EQ(progress, 1);
+    }
+}
+
 TEST_F(Tasks, AStepMayInterruptTheSequenceThatRunsIt) {
     const auto sequence = tasks().CreateSequence();
     sequence->Add(tasks().CreateCall([&] { sequence->Interrupt(); }));

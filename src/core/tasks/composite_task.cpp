@@ -18,14 +18,16 @@ void CompositeTask::Add(Ref<ITask> task, float weight) {
     if (isExecuting()) {
         throw InvalidOperationException("Attempt to add a task during execution!");
     }
-    if (std::any_of(_subTasks.begin(), _subTasks.end(), [&](const SubTask& sub) { return sub.task == task; })) {
+    if (_indexById.contains(task->objectId())) {
         throw ArgumentException("Task already added!", "value");
     }
     if (weight < 0) {
         throw ArgumentOutOfRangeException("weight", "weight less than zero!");
     }
     auto* reporter = dynamic_cast<IProgressTask*>(task.get());
+    _indexById.emplace(task->objectId(), _subTasks.size());
     _subTasks.push_back({std::move(task), reporter, weight});
+    _totalWeight += weight;
 }
 
 void CompositeTask::AddChildCompleteHandler(TaskDidExecuteCallback handler) {
@@ -49,7 +51,10 @@ void CompositeTask::StartNext() {
     sub.phase = Phase::Executing;
     task->setManualDispose(true);
     if (sub.reporter) {
-        sub.reporter->AddOnProgressChangedCallback(Bind<&CompositeTask::UpdateProgress>(this));
+        sub.share = sub.weight * sub.reporter->progress();
+        _executingShare += sub.share;
+        ++_executingReporters;
+        sub.reporter->AddOnProgressChangedCallback(Bind<&CompositeTask::OnSubTaskProgress>(this));
     }
     task->Execute(Bind(this, [this, index = _started++, execution = executionNumber()](const TaskResult& result) {
         // The sub task's own listeners hear first, and may have ended this execution.
@@ -87,8 +92,12 @@ std::string CompositeTask::TextForm(std::string_view kind) const {
 void CompositeTask::WillExecute() {
     ProgressTask::WillExecute();
     _started = _completed = 0;
+    _completedWeight = 0;
+    _executingShare = 0;
+    _executingReporters = 0;
     for (SubTask& sub : _subTasks) {
         sub.phase = Phase::Pending;
+        sub.share = 0;
     }
 }
 
@@ -107,11 +116,15 @@ void CompositeTask::DoInterrupt() {
 void CompositeTask::DoDispose() {
     for (const SubTask& sub : std::exchange(_subTasks, {})) {
         if (sub.reporter) {
-            sub.reporter->RemoveOnProgressChangedCallback(Bind<&CompositeTask::UpdateProgress>(this));
+            sub.reporter->RemoveOnProgressChangedCallback(Bind<&CompositeTask::OnSubTaskProgress>(this));
         }
         sub.task->Dispose();
     }
+    _indexById.clear();
     _started = _completed = 0;
+    _totalWeight = _completedWeight = 0;
+    _executingShare = 0;
+    _executingReporters = 0;
     _continueOnError = false;
     _childCompleteHandlers.Clear();
     ProgressTask::DoDispose();
@@ -121,9 +134,13 @@ void CompositeTask::OnSubTaskComplete(std::size_t index, const TaskResult& resul
     const std::uint32_t execution = executionNumber();
     SubTask& sub = _subTasks[index];
     if (sub.reporter) {
-        sub.reporter->RemoveOnProgressChangedCallback(Bind<&CompositeTask::UpdateProgress>(this));
+        sub.reporter->RemoveOnProgressChangedCallback(Bind<&CompositeTask::OnSubTaskProgress>(this));
+        // With none left running the share is exactly nothing, whatever rounding the changes left behind.
+        _executingShare = --_executingReporters == 0 ? 0 : _executingShare - sub.share;
+        sub.share = 0;
     }
     sub.phase = Phase::Completed;
+    _completedWeight += sub.weight;
     ++_completed;
     UpdateProgress();
     _childCompleteHandlers.Invoke(result);
@@ -132,18 +149,30 @@ void CompositeTask::OnSubTaskComplete(std::size_t index, const TaskResult& resul
     }
 }
 
-void CompositeTask::UpdateProgress() {
-    float total = 0;
-    float done = 0;
-    for (const SubTask& sub : _subTasks) {
-        total += sub.weight;
-        if (sub.phase == Phase::Completed) {
-            done += sub.weight;
-        } else if (sub.phase == Phase::Executing && sub.reporter) {
-            done += sub.weight * sub.reporter->progress();
-        }
+void CompositeTask::OnSubTaskProgress(IProgressTask& reporter, float) {
+    const auto found = _indexById.find(reporter.objectId());
+    if (found == _indexById.end()) {
+        return;
     }
-    SetProgress(total > 0 ? done / total : 0);
+    SubTask& sub = _subTasks[found->second];
+    if (sub.phase != Phase::Executing || sub.reporter != &reporter) {
+        return;
+    }
+    const float share = sub.weight * reporter.progress();
+    _executingShare += static_cast<double>(share) - sub.share;
+    sub.share = share;
+    UpdateProgress();
+}
+
+void CompositeTask::UpdateProgress() {
+    if (_totalWeight <= 0) {
+        SetProgress(0);
+        return;
+    }
+    // All ended: exactly one, as a sum of the same weights over their own sum is.
+    const float done =
+        _completed == _subTasks.size() ? _totalWeight : _completedWeight + static_cast<float>(_executingShare);
+    SetProgress(std::clamp(done / _totalWeight, 0.0f, 1.0f));
 }
 
 void TaskSequence::DoSubTasksExecute() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 
 #include "core/tasks/progress_task.h"
 
@@ -62,13 +63,23 @@ private:
         IProgressTask* reporter;
         float weight;
         Phase phase = Phase::Pending;
+        /// What it adds to the progress while it executes: weight x its progress.
+        float share = 0;
     };
 
     void OnSubTaskComplete(std::size_t index, const TaskResult& result);
+    void OnSubTaskProgress(IProgressTask& reporter, float value);
     void UpdateProgress();
 
     /// In the order of adding, which is the order of starting.
     std::vector<SubTask> _subTasks;
+    /// Where each sub task stands in `_subTasks`, by its object id.
+    std::unordered_map<ObjectId, std::size_t> _indexById;
+    /// Kept as the sub tasks come and go, so that a progress change costs the same however many there are.
+    float _totalWeight = 0;
+    float _completedWeight = 0;
+    double _executingShare = 0;
+    std::size_t _executingReporters = 0;
     std::size_t _started = 0;
     std::size_t _completed = 0;
     CallbackList<const TaskResult&> _childCompleteHandlers;
