@@ -230,7 +230,7 @@ private:
         _isInScript = false;
         if (status != LUA_OK) {
             const std::string message = lua_isstring(_lua, -1) ? lua_tostring(_lua, -1) : "an error without a message";
-            const bool hasPosition = status == LUA_ERRRUN && lua_isstring(_lua, -1);
+            const bool hasPosition = status == LUA_ERRRUN && lua_isstring(_lua, -1) && NamesAPlace(message);
             throw ScriptRunError(hasPosition ? message : InnermostLocation() + ": " + message, _callStack);
         }
     }
@@ -244,6 +244,23 @@ private:
                 _callStack.push_back({frame.name ? frame.name : "?", Concat(frame.short_src, ":", frame.currentline)});
             }
         }
+    }
+
+    /// Whether a message begins with the place of one of the frames of the failed call, as Lua writes it: an error
+    /// raised with level 0, or with a level beyond the script, has none.
+    bool NamesAPlace(std::string_view message) const {
+        for (const ScriptRunError::Frame& frame : _callStack) {
+            const std::string_view location = frame.location;
+            const std::string_view file = location.substr(0, location.rfind(':') + 1);
+            if (message.starts_with(file)) {
+                const std::string_view rest = message.substr(file.size());
+                const std::size_t digits = rest.find_first_not_of("0123456789");
+                if (digits > 0 && digits != std::string_view::npos && rest[digits] == ':') {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     std::string InnermostLocation() const { return _callStack.empty() ? "?" : _callStack.front().location; }

@@ -67,6 +67,9 @@ TEST_F(Script, AHostileLineGetsAnErrorWithItsPlaceAndTheInterpreterGoesOn) {
         "local t = {} t[1] = t Wait(t)",
         "Wait({[1e15] = 1})",
         "error({})",
+        "error('no place', 0)",
+        "error('beyond the script', 2)",
+        "local function f() error('beyond the script', 3) end f()",
         "local function f() Nested(f) end Nested(function() error('inside') end)",
     };
     for (const char* line : lines) {
