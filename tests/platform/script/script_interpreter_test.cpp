@@ -80,6 +80,49 @@ TEST_F(Script, AHostileLineGetsAnErrorWithItsPlaceAndTheInterpreterGoesOn) {
     EXPECT_EQ(heard.back(), "6");
 }
 
+TEST_F(Script, TheWorkOfALibraryFunctionCountsAgainstTheLimitBeforeItStarts) {
+    const std::string bigTable = "local t = table.pack(string.byte(string.rep('x', 100000), 1, -1)) ";
+    const std::string lines[] = {
+        "string.rep('', 1e15)",
+        "string.rep('', 1e15, '')",
+        "string.find(string.rep('a', 40), string.rep('a?', 40) .. string.rep('a', 40) .. 'b')",
+        "string.match(string.rep('x', 3000), string.rep('.-', 6) .. 'y')",
+        "for w in string.gmatch(string.rep('a', 100), string.rep('a?', 30) .. 'b') do end",
+        "string.gsub(string.rep('a', 100), string.rep('a*', 8) .. 'b', '')",
+        "string.find(string.rep('a', 200000), string.rep('a', 200000) .. 'b', 1, true)",
+        "local s = string.rep('x', 100000) for i = 1, 20 do string.byte(s, 1, -1) end",
+        bigTable + "table.sort(t)",
+        bigTable + "for i = 1, 20 do table.insert(t, 1, i) end",
+        bigTable + "for i = 1, 20 do table.remove(t, 1) end",
+        bigTable + "for i = 1, 20 do table.concat(t) end",
+        "local t = table.pack(string.byte(string.rep('x', 50000), 1, -1)) for i = 1, 40 do select('#', "
+        "table.unpack(t)) end",
+    };
+    for (const std::string& line : lines) {
+        EXPECT_THAT(ErrorOf(line), StartsWith("story.lua:2: the script runs for too long")) << line;
+    }
+
+    // What a script may well do still works, and what the library refuses it says as before.
+    const struct {
+        const char* line;
+        const char* outcome;
+    } fine[] = {
+        {"local k, v = ('  mood = calm  '):match('^%s*(.-)%s*=%s*(.-)%s*$') Wait(#k + #v * 10)", "44"},
+        {"Wait(select(2, string.rep('a  b ', 2000):gsub('%s+', ' ')))", "4000"},
+        {"Wait(string.find(string.rep('ab', 5000) .. 'c', 'c', 1, true))", "10001"},
+        {"local n = 0 for w in string.rep('one two ', 500):gmatch('%a+') do n = n + 1 end Wait(n)", "1000"},
+        {"Wait(#string.rep('ab', 1000, ','))", "2999"},
+        {"local t = {} for i = 1, 1000 do table.insert(t, 1, i) end table.sort(t) Wait(#table.concat(t, ','))", "3892"},
+        {"string.find('x', '(')", "story.lua:2: unfinished capture"},
+        {"('x'):rep()", "story.lua:2: bad argument #1 to 'rep' (number expected, got no value)"},
+    };
+    for (const auto& [line, outcome] : fine) {
+        heard.clear();
+        const std::string error = ErrorOf(line);
+        EXPECT_EQ(error == "no error" ? heard.at(0) : error, outcome) << line;
+    }
+}
+
 TEST_F(Script, RefusesBadSyntaxAndCompiledCode) {
     try {
         script->Run("Wait()\nif then", "story.lua");

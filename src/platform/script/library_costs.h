@@ -1,0 +1,17 @@
+// What the library functions of a script may cost, in instructions, before they run: they run outside the counting
+// of instructions, so a call whose worst case is beyond what the script has left is refused instead of started.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+/// The most steps that the library's backtracking matcher can take for `pattern` on `subject`, trying every start from
+/// the byte `firstStart` (from 0) on, or only that one when the pattern is anchored by a leading '^' and `mayAnchor`.
+/// The reckoning itself is part of the cost, and stops as soon as the cost is beyond `limit`. A malformed pattern costs
+/// what was read of it, since the matcher refuses it.
+double PatternCost(std::string_view subject, std::string_view pattern, std::size_t firstStart, bool mayAnchor,
+                   double limit);
+
+}  // namespace platform
