@@ -245,7 +245,9 @@ HolderByOwner& Gameplay::pauseHolder() {
 
 void Gameplay::PublishPause() {
     if (_contexts) {
-        _contexts->state.setGameplayPause(isPaused());
+        // Once the level is being left the rules hold the board paused, and an owner's resume must not lift that
+        // for a pass: the sounds of the board would play on until the rules paused it again.
+        _contexts->state.setGameplayPause(isPaused() || state() == GameState::Leave);
     }
     SUpdateMetadata::UpdateMetadata(DiagnosticCustomMetadata::ActiveGamePaused);
 }

@@ -132,6 +132,10 @@ TEST_F(RunningLevel, WaitsForEveryOwnerOfAPauseThenEndsAndLeavesNothingBehind) {
     level->LeaveGameplay();
     Step(3);
     EXPECT_EQ(level->state(), GameState::Leave);
+    // A window that pauses and resumes while the level is being left leaves the board paused by the rules.
+    level->Pause("menu", "open");
+    level->Resume("menu", "closed");
+    EXPECT_TRUE(Contexts::sharedInstance().state.isGameplayPause());
 
     level->StopGameplay();
     Step(3);
