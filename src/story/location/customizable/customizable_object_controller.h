@@ -28,6 +28,7 @@ public:
 
     virtual Ref<ITask> CreateShowCustomizationWindow(Ref<ICustomizableObject> customizableObject, bool storyMode) = 0;
     virtual Ref<ITask> CreateRestoreCustomizableObjectsStatesByStoryTask(std::vector<std::string> customizedObjects,
+                                                                         std::vector<std::string> customizedByChapter,
                                                                          std::string locationUid) = 0;
     virtual Ref<ITask> CreateCleanCustomizableObject(Ref<ICustomizableObject> customizableObject) = 0;
     virtual Ref<ITask> CreateCustomizableStatePlayTask(std::string objectUid, std::string animationUid) = 0;

@@ -50,9 +50,9 @@ Ref<ITask> CustomizableObjectController::CreateShowCustomizationWindow(Ref<ICust
 }
 
 Ref<ITask> CustomizableObjectController::CreateRestoreCustomizableObjectsStatesByStoryTask(
-    std::vector<std::string> customizedObjects, std::string locationUid) {
-    return with().taskFactory.CreateRestoreCustomizableObjectsStatesByStoryTask(std::move(customizedObjects),
-                                                                                std::move(locationUid));
+    std::vector<std::string> customizedObjects, std::vector<std::string> customizedByChapter, std::string locationUid) {
+    return with().taskFactory.CreateRestoreCustomizableObjectsStatesByStoryTask(
+        std::move(customizedObjects), std::move(customizedByChapter), std::move(locationUid));
 }
 
 Ref<ITask> CustomizableObjectController::CreateCleanCustomizableObject(Ref<ICustomizableObject> customizableObject) {

@@ -43,6 +43,7 @@ public:
 
     Ref<ITask> CreateShowCustomizationWindow(Ref<ICustomizableObject> customizableObject, bool storyMode) override;
     Ref<ITask> CreateRestoreCustomizableObjectsStatesByStoryTask(std::vector<std::string> customizedObjects,
+                                                                 std::vector<std::string> customizedByChapter,
                                                                  std::string locationUid) override;
     Ref<ITask> CreateCleanCustomizableObject(Ref<ICustomizableObject> customizableObject) override;
     Ref<ITask> CreateCustomizableStatePlayTask(std::string objectUid, std::string animationUid) override;

@@ -29,8 +29,9 @@ Ref<ITask> CustomizableTaskFactory::CreateOpenCloseAnimation(Ref<IUICustomizatio
 }
 
 Ref<ITask> CustomizableTaskFactory::CreateRestoreCustomizableObjectsStatesByStoryTask(
-    std::vector<std::string> customizedObjects, std::string locationUid) {
-    return Create<RestoreCustomizableObjectsStatesByStoryTask>(std::move(customizedObjects), std::move(locationUid));
+    std::vector<std::string> customizedObjects, std::vector<std::string> customizedByChapter, std::string locationUid) {
+    return Create<RestoreCustomizableObjectsStatesByStoryTask>(std::move(customizedObjects),
+                                                               std::move(customizedByChapter), std::move(locationUid));
 }
 
 Ref<ITask> CustomizableTaskFactory::CreateCleanCustomizableObject(Ref<ICustomizableObject> customizableObject) {

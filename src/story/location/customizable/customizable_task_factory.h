@@ -31,6 +31,7 @@ public:
     Ref<ITask> CreateOpenCloseAnimation(Ref<IUICustomizationWindow> window, bool opening, bool storyMode);
 
     Ref<ITask> CreateRestoreCustomizableObjectsStatesByStoryTask(std::vector<std::string> customizedObjects,
+                                                                 std::vector<std::string> customizedByChapter,
                                                                  std::string locationUid);
     Ref<ITask> CreateCleanCustomizableObject(Ref<ICustomizableObject> customizableObject);
     Ref<ITask> CreateCustomizableStatePlay(std::string objectUid, std::string animationUid);

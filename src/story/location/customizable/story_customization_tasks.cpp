@@ -58,8 +58,10 @@ void CleanCustomizableObjectTask::OnSetStateComplete(const Result& result) {
 }
 
 void RestoreCustomizableObjectsStatesByStoryTask::Setup(std::vector<std::string> customizedObjects,
+                                                        std::vector<std::string> customizedByChapter,
                                                         std::string locationUid) {
     _customizedObjects = std::move(customizedObjects);
+    _customizedByChapter = std::move(customizedByChapter);
     _locationUid = RequireNotEmpty(std::move(locationUid), "locationUid");
     SetupComplete();
 }
@@ -81,10 +83,14 @@ void RestoreCustomizableObjectsStatesByStoryTask::DoExecuteIfSetup() {
 }
 
 int RestoreCustomizableObjectsStatesByStoryTask::GetStateByStory(const ICustomizableObject& object) const {
-    if (std::find(_customizedObjects.begin(), _customizedObjects.end(), object.name()) != _customizedObjects.end()) {
+    const auto names = [&](const std::vector<std::string>& list) {
+        return std::find(list.begin(), list.end(), object.name()) != list.end();
+    };
+    if (names(_customizedObjects)) {
         return object.isDefaultState() && object.countStates() > 0 ? 1 : object.state();
     }
-    return object.customized() ? object.state() : 0;
+    // Putting back a look that the story has not given would lose the one that the player chose in another chapter.
+    return object.customized() || !names(_customizedByChapter) ? object.state() : 0;
 }
 
 }  // namespace calverin

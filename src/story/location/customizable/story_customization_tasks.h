@@ -55,18 +55,22 @@ private:
     Ref<ICustomizableObject> _customizableObject;
 };
 
-/// Gives a variant to the objects that the story has brought into play, and takes it from those that it has not.
+/// Gives a variant to the objects that the story has brought into play, and takes it from those that the chapter's
+/// story has yet to bring. Any other keeps its look, which the player chose outside this chapter's story.
 class RestoreCustomizableObjectsStatesByStoryTask final : public StoryCustomizationTask {
 public:
     using StoryCustomizationTask::StoryCustomizationTask;
 
-    void Setup(std::vector<std::string> customizedObjects, std::string locationUid);
+    /// `customizedByChapter`: the objects that the chapter's story customises at any step, reached or not.
+    void Setup(std::vector<std::string> customizedObjects, std::vector<std::string> customizedByChapter,
+               std::string locationUid);
 
 private:
     void DoExecuteIfSetup() override;
     int GetStateByStory(const ICustomizableObject& object) const;
 
     std::vector<std::string> _customizedObjects;
+    std::vector<std::string> _customizedByChapter;
     std::string _locationUid;
 };
 

@@ -192,8 +192,13 @@ Ref<ITask> EmbeddedScriptRestoreLocationApi::CreateSetupLocationTask() {
     AddCamera(*sequence);
     sequence->Add(_views.CreateSetAllInteractive(_visit.isInteractiveActive));
     sequence->Add(_customizables.CreateRestoreCustomizableObjectsStatesByStoryTask(
-        _customizedObjects[_currentLocationUid], _locationUid));
+        _customizedObjects[_currentLocationUid], _customizedByChapter, _locationUid));
     return sequence;
+}
+
+std::vector<std::string> EmbeddedScriptRestoreLocationApi::customizedObjectsOnTarget() const {
+    const auto found = _customizedObjects.find(_locationUid);
+    return found == _customizedObjects.end() ? std::vector<std::string>{} : found->second;
 }
 
 template <class View>

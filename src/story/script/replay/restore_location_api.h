@@ -39,6 +39,10 @@ public:
 
     const std::string& GetCurrentLocationUid() const override { return _currentLocationUid; }
     Ref<ITask> CreateSetupLocationTask() override;
+    std::vector<std::string> customizedObjectsOnTarget() const override;
+    void SetCustomizedByChapter(std::vector<std::string> objectUids) override {
+        _customizedByChapter = std::move(objectUids);
+    }
 
     void SetPlayerCharacter(Text) override {}
     void ChangeLocation(Text locationUid) override;
@@ -116,6 +120,7 @@ private:
     ByName<bool> _entityCustomizableLocked;
     /// By location.
     ByName<std::vector<std::string>> _customizedObjects;
+    std::vector<std::string> _customizedByChapter;
 
     struct Notes {
         std::string currentLocationUid;

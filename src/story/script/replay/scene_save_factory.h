@@ -40,6 +40,13 @@ public:
     virtual const std::string& GetCurrentLocationUid() const = 0;
     /// Puts the loaded scene into the noted state at once.
     virtual Ref<ITask> CreateSetupLocationTask() = 0;
+
+    /// The objects of the target that the calls so far have customised or cleaned.
+    virtual std::vector<std::string> customizedObjectsOnTarget() const = 0;
+    /// The objects of the target that the chapter's story customises or cleans at any step. Only these are put back
+    /// to their first look before the story reaches them: the look of any other was chosen outside this chapter's
+    /// story and is kept. None are given by default.
+    virtual void SetCustomizedByChapter(std::vector<std::string> objectUids) = 0;
 };
 
 class ISceneSaveFactory : public virtual IDisposable {

@@ -120,6 +120,24 @@ private:
     IResourceController& _resourceController;
 };
 
+/// Every story function of the chapter, reached or not, in the order of the missions.
+std::vector<std::string> StoryCallsOf(const IInvestigation& investigation) {
+    std::vector<std::string> calls{FunctionNames::GetPrepareLocation(), FunctionNames::GetStartInvestigation()};
+    for (const Ref<IMission>& mission : investigation.missions()) {
+        for (int index = 0; index < std::ssize(mission->actions()); ++index) {
+            const MissionActionType type = mission->actions()[index]->type();
+            if (type == MissionActionType::Simple) {
+                calls.push_back(FunctionNames::GetApplySimpleAction(mission->num(), index));
+            } else if (type == MissionActionType::WithTimer) {
+                calls.push_back(FunctionNames::GetApplyActionWithTimerStart(mission->num(), index));
+                calls.push_back(FunctionNames::GetApplyActionWithTimerTimeUp(mission->num(), index));
+                calls.push_back(FunctionNames::GetApplyActionWithTimerCompleted(mission->num(), index));
+            }
+        }
+    }
+    return calls;
+}
+
 /// It ends a frame after the scene has been put in order, so that the views have caught up.
 class RestoreSceneByScriptTask final : public SceneSaveTask, public IUpdatable {
 public:
@@ -149,12 +167,27 @@ private:
         const Ref<IEmbeddedScriptRestoreLocationApi> api = _sceneSaveFactory.CreateRestoreLocationApi(_locationUid);
         const auto& replay = result.data().As<InvestigationScriptRestoreCallsData>();
         ReplayCalls(*_sceneSaveFactory.CreateRunner(api, replay.script), *api, replay.calls);
+        api->SetCustomizedByChapter(CustomizedByChapter(replay.script));
         if (api->GetCurrentLocationUid() != _locationUid) {
             return FailWith(SceneSaveErrorCode::LOCATION_RESTORE_FAILED,
                             "Passed <" + _locationUid + ">, current by script: " + api->GetCurrentLocationUid(),
                             failedMessage());
         }
         ExecuteChildTask(api->CreateSetupLocationTask(), Bind<&RestoreSceneByScriptTask::OnApplied>(this));
+    }
+
+    /// Follows the whole story, also what the player has yet to reach, for the objects that it customises here. A
+    /// function that fails has been logged by the runner, and live play fails alike when it comes to it.
+    std::vector<std::string> CustomizedByChapter(const std::string& script) {
+        const Ref<IEmbeddedScriptRestoreLocationApi> ahead = _sceneSaveFactory.CreateRestoreLocationApi(_locationUid);
+        const Ref<IEmbeddedScriptRunner> runner = _sceneSaveFactory.CreateRunner(ahead, script);
+        for (const std::string& name : StoryCallsOf(*_investigation)) {
+            try {
+                runner->Call(name);
+            } catch (const ScriptRuntimeException&) {
+            }
+        }
+        return ahead->customizedObjectsOnTarget();
     }
 
     void OnApplied(const TaskResult& result) {
