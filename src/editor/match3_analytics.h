@@ -84,7 +84,7 @@ public:
 };
 
 /// Records nothing, and never counts as set up.
-class Match3AnalyticsController final : public Controller, public IAnalyticsController {
+class Match3AnalyticsController : public Controller, public IAnalyticsController {
 public:
     /// Places no dispatcher into `SAnalytics`: that is the host's matter.
     void Setup(IPlayerController& /*players*/, IChapterController& /*chapters*/, IAnalyticsModelFactory& /*models*/,

@@ -7,7 +7,7 @@
 #include "economy/prizes/prize_controller.h"
 #include "economy/products/product_storage_controller.h"
 #include "economy/store/purchase_service.h"
-#include "outward/analytics/analytics_controller.h"
+#include "editor/match3_analytics.h"
 #include "outward/notifications/push_notification_provider.h"
 #include "presentation/audio/audio_controller.h"
 
@@ -19,7 +19,6 @@ class EconomySurroundings final : public Controller,
                                   public IEconomyWindows,
                                   public IErrorHandler,
                                   public IAudioController,
-                                  public IAnalyticsController,
                                   public IPushNotificationProvider {
 public:
     EconomySurroundings(IDependencyContrainer& container, EconomyCalls& calls) : _container(container), _calls(calls) {}
@@ -55,20 +54,6 @@ public:
     void ClearSoundTrack() override {}
     void AddSoundTrackAsset(const Asset&) override {}
 
-    void ClaimFirstInteraction(std::string_view) override {}
-    void SpentLives(int, ItemSpendContext) override {}
-    void AcquireLives(int, ItemAcquireContext) override {}
-    void AcquireUnlimitedLives(int, ItemAcquireContext) override {}
-    void SpentBooster(BoosterType, int, ItemSpendContext) override {}
-    void AcquireBooster(BoosterType, int, ItemAcquireContext) override {}
-    void SpentStars(int, ItemSpendContext) override {}
-    void AcquireStars(int, ItemAcquireContext) override {}
-    void SpentCoins(int, ItemSpendContext) override {}
-    void AcquireCoins(int, ItemAcquireContext) override {}
-    void AcquireAdditionalMoves(int, ItemAcquireContext) override {}
-    void AcquireGameComboBonus(ComboType, int, ItemAcquireContext) override {}
-    void AcquireMissionActionSpeedUp(std::uint16_t, std::uint16_t, ItemAcquireContext) override {}
-
     void SetupLivesRestoreNotification() override {}
     void SetupReturningNotifications() override {}
     void SetupActionTimerNotifications() override {}
@@ -101,8 +86,10 @@ private:
 
 void AssembleEconomy(IDependencyContrainer& container, EconomyCalls& calls) {
     Make<EconomySurroundings>(container, calls)
-        ->StandInFor<IEconomyWindows, IErrorHandler, IAudioController, IAnalyticsController,
-                     IPushNotificationProvider>();
+        ->StandInFor<IEconomyWindows, IErrorHandler, IAudioController, IPushNotificationProvider>();
+    if (!container.ContainsBindingFor<IAnalyticsController>()) {
+        container.BindSingleton<IAnalyticsController, editor::Match3AnalyticsController>();
+    }
     for (const auto step : {BindEconomy, SetupLivesController, SetupInventoryController, SetupPlayerController,
                             SetupProductStorageController, SetupPurchaseController, SetupInAppController,
                             SetupBankController, SetupPrizeController}) {

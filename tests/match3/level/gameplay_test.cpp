@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/options/options_controller.h"
+#include "editor/match3_analytics.h"
 #include "game/level/game_ui_controller.h"
 #include "game_harness/managers_fixture.h"
 #include "game_harness/scene_stand_in.h"
@@ -12,7 +13,6 @@
 #include "match3/level/gameplay_factory.h"
 #include "match3/level/gameplay_history.h"
 #include "match3/model/level/game.h"
-#include "outward/analytics/analytics_controller.h"
 #include "outward/community/community.h"
 #include "support/pool/game_object_pool.h"
 
@@ -25,7 +25,6 @@ class ScenelessHost final : public IGameViewController,
                             public IApplyBooster,
                             public IAddMovesOffer,
                             public IGameFinisher,
-                            public IAnalyticsController,
                             public ICommunityFactory,
                             public IGameObjectPool {
 public:
@@ -36,11 +35,8 @@ public:
     void FinishGame(Ref<IGame>, Ref<IGameParams>, Ref<IFinishGameHandler>, int, int, FinishGameReason why) override {
         finishes.push_back(why);
     }
-    void AcquireAdditionalMoves(int count, ItemAcquireContext) override { acquired += count; }
-    void AcquireGameComboBonus(ComboType, int count, ItemAcquireContext) override { acquired += count; }
 
     std::vector<FinishGameReason> finishes;
-    int acquired = 0;
 
 private:
     Ref<IGameView> view() const override { return {}; }
@@ -54,19 +50,7 @@ private:
     void Activated() override {}
     void ApplyBooster() override {}
     void CancelBooster() override {}
-    bool isSetupCompleted() const override { return true; }
     void Dispose() override {}
-    void ClaimFirstInteraction(std::string_view) override {}
-    void SpentLives(int, ItemSpendContext) override {}
-    void AcquireLives(int, ItemAcquireContext) override {}
-    void AcquireUnlimitedLives(int, ItemAcquireContext) override {}
-    void SpentBooster(BoosterType, int, ItemSpendContext) override {}
-    void AcquireBooster(BoosterType, int, ItemAcquireContext) override {}
-    void SpentStars(int, ItemSpendContext) override {}
-    void AcquireStars(int, ItemAcquireContext) override {}
-    void SpentCoins(int, ItemSpendContext) override {}
-    void AcquireCoins(int, ItemAcquireContext) override {}
-    void AcquireMissionActionSpeedUp(std::uint16_t, std::uint16_t, ItemAcquireContext) override {}
     Ref<ICommunity> CreateCommunity(const CommunityData&) override { return {}; }
     void Setup(ObjectArg) override {}
     void Reserve(const Asset&, int) override {}
@@ -82,6 +66,15 @@ private:
     std::string GetAllStat(int) const override { return {}; }
 };
 
+/// Counts what the level grants, and drops every other event.
+class GrantCounter final : public editor::Match3AnalyticsController {
+public:
+    void AcquireAdditionalMoves(int count, ItemAcquireContext) override { acquired += count; }
+    void AcquireGameComboBonus(ComboType, int count, ItemAcquireContext) override { acquired += count; }
+
+    int acquired = 0;
+};
+
 class RunningLevel : public ManagersFixture {
 protected:
     RunningLevel() {
@@ -90,7 +83,7 @@ protected:
             .BindTo<IApplyBooster>(host)
             .BindTo<IAddMovesOffer>(host)
             .BindTo<IGameFinisher>(host)
-            .BindTo<IAnalyticsController>(host)
+            .BindTo<IAnalyticsController>(grants)
             .BindSingleton<IErrorHandler, GameplayErrorHandler>()
             .BindSingleton<IGameplayHistoryController, GameplayHistoryController>();
         Get<IOptionsController>().Setup(*host);
@@ -113,6 +106,7 @@ protected:
     }
 
     Ref<ScenelessHost> host = Make<ScenelessHost>();
+    Ref<GrantCounter> grants = Make<GrantCounter>();
     Ref<IGameplay> level;
 };
 
@@ -174,11 +168,11 @@ TEST_F(RunningLevel, GrantsBoughtCombosAllOrNone) {
     Play();
     EXPECT_THROW(level->AddBonus({ComboType::Bomb, ComboType::None}, ItemAcquireContext::Purchased),
                  InvalidEnumArgumentException);
-    EXPECT_EQ(host->acquired, 0);
+    EXPECT_EQ(grants->acquired, 0);
 
     level->AddBonus({ComboType::Bomb, ComboType::Bomb}, ItemAcquireContext::Purchased);
     Step(30);
-    EXPECT_EQ(host->acquired, 2);
+    EXPECT_EQ(grants->acquired, 2);
     EXPECT_EQ(Contexts::sharedInstance().game.GetGroup(AllOf(GameMatcher::BombCombo, GameMatcher::Position)).count(),
               2);
 }
