@@ -8,7 +8,11 @@ using Sprites = RenderFixture;
 
 TEST_F(Sprites, AreDrawnUprightAndFollowFlipsTurnsAndNegativeScale) {
     const Ref<SpriteRenderer> sprite = AddSprite(PaintedSprite("RG/BW", 10), {50, 50});
+    AddSprite(PaintedSprite("R/G/B"), {150, 10});
     Shoot();
+    EXPECT_EQ(Pixel(150, 12), kRed);
+    EXPECT_EQ(Pixel(150, 11), kGreen) << "the middle row of an odd height stays where it is";
+    EXPECT_EQ(Pixel(150, 10), kBlue);
     EXPECT_EQ(Pixel(50, 69), kRed);
     EXPECT_EQ(Pixel(69, 69), kGreen);
     EXPECT_EQ(Pixel(50, 50), kBlue);

@@ -31,21 +31,28 @@ Color32 Unpremultiplied(Color32 pixel) {
 
 GlTexture::GlTexture() : _format(FastestPixelFormat()) {}
 
-void GlTexture::Upload(const Bitmap& bitmap) {
-    Bitmap stored(bitmap.size());
+void GlTexture::Upload(Bitmap bitmap) {
+    // Turned over and converted in place: a second copy of a large atlas would be as large again.
     const bool isBlueFirst = _format == GL_BGRA_EXT;
     bool isOpaque = true;
-    for (int y = 0; y < bitmap.height(); ++y) {
-        Color32* row = stored.Row(bitmap.height() - 1 - y);
-        std::transform(bitmap.Row(y), bitmap.Row(y) + bitmap.width(), row, [&](Color32 pixel) {
-            if (pixel.a != 255) {
-                pixel = pixel.Premultiplied();
-                isOpaque = false;
-            }
-            return isBlueFirst ? Color32{pixel.b, pixel.g, pixel.r, pixel.a} : pixel;
-        });
+    const auto stored = [&](Color32 pixel) {
+        if (pixel.a != 255) {
+            pixel = pixel.Premultiplied();
+            isOpaque = false;
+        }
+        return isBlueFirst ? Color32{pixel.b, pixel.g, pixel.r, pixel.a} : pixel;
+    };
+    const int width = bitmap.width();
+    for (int top = 0, bottom = bitmap.height() - 1; top <= bottom; ++top, --bottom) {
+        Color32* upper = bitmap.Row(top);
+        Color32* lower = bitmap.Row(bottom);
+        for (int x = 0; x < width; ++x) {
+            const Color32 pixel = upper[x];
+            upper[x] = stored(lower[x]);
+            lower[x] = top == bottom ? upper[x] : stored(pixel);
+        }
     }
-    Store(stored.size(), stored.Row(0));
+    Store(bitmap.size(), bitmap.Row(0));
     _isOpaque = isOpaque;
 }
 

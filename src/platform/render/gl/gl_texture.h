@@ -12,7 +12,7 @@ class GlTexture {
 public:
     GlTexture();
 
-    void Upload(const Bitmap& bitmap);
+    void Upload(Bitmap bitmap);
     /// Makes it the target of drawing. Its contents are undefined after a change of size.
     void BindAsTarget(PixelSize size);
     /// Smaller levels are built the first time that they are wanted.
