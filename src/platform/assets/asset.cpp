@@ -126,7 +126,7 @@ Ref<Asset> AssetLibrary::State::Fetch(AssetLibrary& library, std::string_view pa
     Ref<Asset> asset;
     slot.isDecoding = true;
     try {
-        asset = kind.decode(AssetFile(library, *source, address.file, address.part));
+        asset = kind.decode(AssetFile(library, source, address.file, address.part));
     } catch (const std::exception& failure) {
         slot.isDecoding = false;
         throw InvalidOperationException(fmt::format("Can't load the asset \"{}\": {}", path, failure.what()));
@@ -145,7 +145,11 @@ Ref<Asset> AssetLibrary::State::Fetch(AssetLibrary& library, std::string_view pa
 }
 
 std::string AssetFile::Read() const {
-    return _source.Read(_path);
+    return _source->Read(_path);
+}
+
+std::function<std::string()> AssetFile::Reader() const {
+    return [source = _source, path = _path] { return source->Read(path); };
 }
 
 Ref<TextAsset> TextAsset::Decode(const AssetFile& file) {

@@ -12,6 +12,7 @@
 // returns `file.library().Require<SpriteAtlas>(file.path())->Find(file.part())`.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,8 +49,8 @@ private:
 /// What a decoder is given.
 class AssetFile {
 public:
-    AssetFile(AssetLibrary& library, const AssetSource& source, std::string path, std::string part)
-        : _library(library), _source(source), _path(std::move(path)), _part(std::move(part)) {}
+    AssetFile(AssetLibrary& library, Ref<const AssetSource> source, std::string path, std::string part)
+        : _library(library), _source(std::move(source)), _path(std::move(path)), _part(std::move(part)) {}
 
     /// For the assets that this one names.
     AssetLibrary& library() const { return _library; }
@@ -59,10 +60,13 @@ public:
     const std::string& part() const { return _part; }
     /// The file's bytes. Throws when they are damaged.
     std::string Read() const;
+    /// Reads the bytes again each time that it is called, as `Read` does. An asset that needs them long after
+    /// decoding keeps this rather than the bytes; it keeps the source readable.
+    std::function<std::string()> Reader() const;
 
 private:
     AssetLibrary& _library;
-    const AssetSource& _source;
+    Ref<const AssetSource> _source;
     std::string _path;
     std::string _part;
 };

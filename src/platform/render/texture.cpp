@@ -8,18 +8,23 @@
 namespace platform {
 namespace {
 
-Ref<Texture> TextureOfFile(std::string bytes, std::string source) {
+/// Keeps no copy of the file, which would only double what the device holds: `read` gives the bytes again whenever
+/// the pixels are needed.
+Ref<Texture> TextureOfFile(std::string_view bytes, std::function<std::string()> read, std::string source) {
     const std::optional<PixelSize> size = Bitmap::Measure(bytes);
     if (!size) {
         throw FormatException("Not a whole PNG or JPEG picture");
     }
-    return Make<Texture>(*size, [bytes = std::move(bytes), source = std::move(source)] {
-        std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
-        if (!pixels) {
+    return Make<Texture>(*size, [read = std::move(read), source = std::move(source)] {
+        try {
+            if (std::optional<Bitmap> pixels = Bitmap::Decode(read())) {
+                return std::move(*pixels);
+            }
             Console::Error(fmt::format("Cannot decode {}", source));
-            return Bitmap({1, 1});
+        } catch (const FormatException& failure) {
+            Console::Error(fmt::format("Cannot read {}: {}", source, failure.message()));
         }
-        return std::move(*pixels);
+        return Bitmap({1, 1});
     });
 }
 
@@ -38,11 +43,13 @@ Texture::Texture(PixelSize size, std::function<Bitmap()> produce) : _size(size),
 }
 
 Ref<Texture> Texture::FromFileBytes(std::string bytes) {
-    return TextureOfFile(std::move(bytes), "a picture");
+    auto kept = std::make_shared<const std::string>(std::move(bytes));
+    std::function<std::string()> read = [kept] { return *kept; };
+    return TextureOfFile(*kept, std::move(read), "a picture");
 }
 
 Ref<Texture> Texture::Decode(const AssetFile& file) {
-    return TextureOfFile(file.Read(), file.path());
+    return TextureOfFile(file.Read(), file.Reader(), file.path());
 }
 
 void Texture::SetPixels(Bitmap pixels) {

@@ -23,6 +23,7 @@ public:
 
     /// From the bytes of a PNG or JPEG file. Throws FormatException when they are neither.
     static Ref<Texture> FromFileBytes(std::string bytes);
+    /// As `FromFileBytes`, but the file is not kept: it is read again from its source whenever the pixels are needed.
     static Ref<Texture> Decode(const AssetFile& file);
 
     PixelSize size() const { return _size; }

@@ -1,4 +1,5 @@
 #include "harness/test_files.h"
+#include "platform/assets/asset_bundle.h"
 #include "platform/render/render_fixture.h"
 
 namespace platform {
@@ -155,6 +156,38 @@ TEST_F(Sprites, ATextureIsDecodedOnceWhenFirstSeenAndFreedWithItsLastUser) {
     sprite->setSprite(nullptr);
     Shoot();
     EXPECT_EQ(rendering().device().residentTextureCount(), 0U);
+}
+
+/// Gives its one picture once, and then reports it damaged.
+class FailingSource final : public AssetSource {
+public:
+    const BundleIndex& index() const override { return _index; }
+    bool Stores(std::string_view path) const override { return path == "Failing.png"; }
+    std::string Read(std::string_view) const override {
+        if (std::exchange(_isRead, true)) {
+            throw FormatException("The entry is damaged");
+        }
+        return PaintedBitmap("R", 8).EncodePng();
+    }
+
+private:
+    BundleIndex _index{"failing"};
+    mutable bool _isRead = false;
+};
+
+TEST_F(Sprites, APictureIsReadFromItsBundleWhenFirstDrawnAndAFailedReadDrawsNothing) {
+    const TempFolder folder;
+    WriteBundle(folder / "art", {"art"}, {{"Red.png", PaintedBitmap("R", 8).EncodePng()}});
+    Assets().Hold(Make<AssetBundle>(folder / "art"));
+    Assets().Hold(Make<FailingSource>());
+    AddSprite(Assets().Require<Sprite>("Red.png"), {10, 10})->object().setLocalScale(Vec3(100));
+    AddSprite(Assets().Require<Sprite>("Failing.png"), {30, 10})->object().setLocalScale(Vec3(100));
+    std::filesystem::remove(folder / "art");
+
+    ExpectError("Cannot read Failing.png: The entry is damaged");
+    Shoot();
+    EXPECT_EQ(Pixel(10, 10), kRed) << "an open bundle reads the file that it opened";
+    EXPECT_EQ(Pixel(30, 10), kBlack);
 }
 
 TEST_F(Sprites, AnOwnMaterialLeavesTheSharedOneAlone) {
