@@ -19,34 +19,49 @@ std::string AddressOfVideo(const std::string& url) {
     return std::filesystem::exists(url, ignored) ? ToAbsoluteUrl(url) : "file://" + url;
 }
 
+PixelSize SizeOfPictures(const VideoDecoder& decoder) {
+    return {decoder.width(), decoder.height()};
+}
+
 }  // namespace
 
-/// A prepared video, shared with the texture that shows it.
+/// A prepared video, shared with the texture that shows it. Its first picture was decoded to see that it can be, but
+/// the decoder, which holds several pictures, is kept only while the video plays.
 class VideoPlayer::Movie {
 public:
     explicit Movie(std::string fileBytes)
         : _bytes(std::make_shared<const std::string>(std::move(fileBytes))),
           _length(MediaStream(_bytes, MediaTrack::Video).MeasureLength()),
           _hasSound(MediaStream(_bytes, MediaTrack::Audio).hasTrack()),
-          _decoder(std::in_place, _bytes) {}
+          _size(SizeOfPictures(VideoDecoder(_bytes))) {}
 
     double length() const { return _length; }
     MediaBytes sound() const { return _hasSound ? _bytes : nullptr; }
-    PixelSize size() const { return {_decoder->width(), _decoder->height()}; }
+    PixelSize size() const { return _size; }
     /// Empty unless a picture could not be decoded.
     const std::string& failure() const { return _failure; }
 
     /// Tells whether the picture has to be drawn anew.
     bool SetTime(double seconds) {
-        if (seconds < std::exchange(_time, seconds)) {
+        const bool isBack = seconds < std::exchange(_time, seconds);
+        if (!_decoder || isBack) {
             _decoder.emplace(_bytes);
         }
         return _decoder->IsNewPictureDue(seconds);
     }
 
+    /// Until the next `SetTime`, which starts from the beginning.
+    void Close() {
+        _decoder.reset();
+        _time = 0;
+    }
+
     Bitmap DecodePicture() {
         Bitmap picture(size());
         try {
+            if (!_decoder) {
+                _decoder.emplace(_bytes);
+            }
             _decoder->AdvanceTo(_time);
             _decoder->CopyPicture(picture);
         } catch (const FormatException& failure) {
@@ -59,6 +74,7 @@ private:
     MediaBytes _bytes;
     double _length;
     bool _hasSound;
+    PixelSize _size;
     std::optional<VideoDecoder> _decoder;
     double _time = 0;
     std::string _failure;
@@ -114,6 +130,9 @@ void VideoPlayer::Stop() {
     _playsWhenPrepared = false;
     _playback.reset();
     Show(nullptr);
+    if (_movie) {
+        _movie->Close();
+    }
 }
 
 bool VideoPlayer::isPlaying() const {

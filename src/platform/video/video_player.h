@@ -33,7 +33,7 @@ public:
     Ref<Camera> targetCamera() const { return _camera.Lock(); }
     void setTargetCamera(const Ref<Camera>& camera);
 
-    /// Fetches the video and decodes its first picture.
+    /// Fetches the video and decodes its first picture. What decoding needs beyond that is held only while it plays.
     void Prepare();
     bool isPrepared() const { return _movie != nullptr; }
 
