@@ -130,8 +130,10 @@ float FontFace::Advance(GlyphId glyph) const {
 }
 
 float FontFace::Kerning(GlyphId left, GlyphId right) const {
-    const auto pair = _kerning.find(KerningKey(left, right));
-    return pair == _kerning.end() ? 0 : pair->second * _emsPerUnit;
+    const std::uint32_t key = KerningKey(left, right);
+    const auto pair = std::lower_bound(_kerning.begin(), _kerning.end(), key,
+                                       [](const KerningPair& each, std::uint32_t sought) { return each.key < sought; });
+    return pair == _kerning.end() || pair->key != key ? 0 : pair->adjustment * _emsPerUnit;
 }
 
 std::vector<OutlineEdge> FontFace::Outline(GlyphId glyph) const {
@@ -164,8 +166,11 @@ void FontFace::ReadKerning() {
     const std::size_t count = std::min<std::size_t>(word(kPairCountAt), (size - kPairsAt) / kPairSize);
     _kerning.reserve(count);
     for (std::size_t at = kPairsAt; at < kPairsAt + count * kPairSize; at += kPairSize) {
-        _kerning.emplace(KerningKey(word(at), word(at + 2)), static_cast<std::int16_t>(word(at + 4)));
+        _kerning.push_back({KerningKey(word(at), word(at + 2)), static_cast<std::int16_t>(word(at + 4))});
     }
+    // The file lists them in order, but a font need not keep to that; of two for one pair, the first counts.
+    std::stable_sort(_kerning.begin(), _kerning.end(),
+                     [](const KerningPair& first, const KerningPair& second) { return first.key < second.key; });
 }
 
 }  // namespace platform

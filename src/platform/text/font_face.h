@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "base/math.h"
@@ -47,12 +46,18 @@ private:
         void operator()(FT_FaceRec_* face) const;
     };
 
+    struct KerningPair {
+        std::uint32_t key;
+        std::int16_t adjustment;
+    };
+
     void ReadKerning();
 
     std::string _fileBytes;
     std::unique_ptr<FT_LibraryRec_, Closer> _library;
     std::unique_ptr<FT_FaceRec_, Closer> _face;
-    std::unordered_map<std::uint32_t, std::int16_t> _kerning;
+    /// By key. A hash map of the many pairs of a font would take five times the memory.
+    std::vector<KerningPair> _kerning;
     float _emsPerUnit = 0;
     float _ascender = 0;
     float _descender = 0;
