@@ -96,7 +96,7 @@ void AddMovesAnimation::DoExecuteIfSetup() {
     RaiseOverPanels(_moves, _uiAnimationContainer, UIAnimationSortingLayerOrder::BonusMoves);
     if (_flight.playAppear) {
         _soundFactory.PlaySoundEffect(SoundEffect::BoosterMovesApply);
-        ExecuteChildTask(CreatePlay("Appear"), Bind<&AddMovesAnimation::OnAppeared>(this));
+        ExecuteChildTask(CreatePlay("Appear", false), Bind<&AddMovesAnimation::OnAppeared>(this));
     } else {
         _soundFactory.PlaySoundEffect(SoundEffect::AccumulativeBonusMovesApply);
         Fly();
@@ -108,8 +108,9 @@ void AddMovesAnimation::OnComplete() {
     Release(_moves);
 }
 
-Ref<IAnimation> AddMovesAnimation::CreatePlay(std::string_view name) {
-    return _animationFactory.CreateCustomizable()->SetTarget(_moves)->SetAnimation(name);
+// The flight cuts straight in; the token's appearing and its landing blend from what played before.
+Ref<IAnimation> AddMovesAnimation::CreatePlay(std::string_view name, bool ignoreMixing) {
+    return _animationFactory.CreateCustomizable()->SetTarget(_moves)->SetAnimation(name, ignoreMixing);
 }
 
 bool AddMovesAnimation::CheckPlayed(const TaskResult& result, std::string_view name) {
@@ -125,9 +126,9 @@ void AddMovesAnimation::OnAppeared(const TaskResult& result) {
 
 void AddMovesAnimation::Fly() {
     const Ref<Tween> move = TweenMove(*_moves, _flight.targetPosition, _flight.travelTimeSeconds);
-    ExecuteChildTask(
-        _animationFactory.CreateParallelAnimation({_animationFactory.CreateTweenAnimation(move), CreatePlay("Fly")}),
-        Bind<&AddMovesAnimation::OnArrived>(this));
+    ExecuteChildTask(_animationFactory.CreateParallelAnimation(
+                         {_animationFactory.CreateTweenAnimation(move), CreatePlay("Fly", true)}),
+                     Bind<&AddMovesAnimation::OnArrived>(this));
 }
 
 void AddMovesAnimation::OnArrived(const TaskResult& result) {
@@ -139,7 +140,7 @@ void AddMovesAnimation::OnArrived(const TaskResult& result) {
         CompleteByChild(result);
         return;
     }
-    ExecuteChildTask(CreatePlay("Apply"), Bind<&AddMovesAnimation::OnApplied>(this));
+    ExecuteChildTask(CreatePlay("Apply", false), Bind<&AddMovesAnimation::OnApplied>(this));
 }
 
 void AddMovesAnimation::OnApplied(const TaskResult& result) {

@@ -56,7 +56,7 @@ private:
     void DoExecuteIfSetup() override;
     void OnComplete() override;
 
-    Ref<IAnimation> CreatePlay(std::string_view name);
+    Ref<IAnimation> CreatePlay(std::string_view name, bool ignoreMixing);
     bool CheckPlayed(const TaskResult& result, std::string_view name);
     void OnAppeared(const TaskResult& result);
     void Fly();
