@@ -48,7 +48,8 @@ sound("ShowLevelComplete", {
     effects = HALL,
     gain = -1,
 })
-sound("HideLevelComplete", {page(0), a.notes {"gedc", instrument = "harp", step = 0.05}, gain = -5})
+-- The popup opens for as long as this plays, so the harp is cut before the popup has finished moving.
+sound("HideLevelComplete", {page(0), a.notes {"gedc", instrument = "harp", step = 0.05}, effects = "fade 0 1.5 0.7", gain = -5})
 sound("ShowLevelCompleteReward", {a.notes {"CEGcegc'3", instrument = "harp", step = 0.06}, a.notes {"z6[c'g']3", instrument = "celesta", step = 0.06, gain = -2}, effects = HALL})
 sound("LevelCompleteRewardCalverinEmotions", {a.notes {"G,zCE>DC2", instrument = "bassoon", step = 0.1}})
 sound("LevelCompleteRewardConsume", {a.tone {"G5", to = "G6", length = 0.3, attack = 0.2, gain = -8}, a.notes {"[gc'e']2", instrument = "celesta", at = 0.28}, effects = HALL, gain = -1})
