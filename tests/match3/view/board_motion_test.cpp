@@ -233,6 +233,22 @@ TEST_F(BoardMotion, ElementsFallThroughPortalsAndRideBelts) {
     }
 }
 
+TEST_F(BoardMotion, ATeleportWithoutEitherPortalsViewNamesBoth) {
+    // The match in the second row empties 4,1, which only the portal from 0,4 refills.
+    Play("G Y B V _ / Y B G A G / R R Y G B / G Y R B V / V A B G A / portal 0,4 4,1");
+    ExpectEveryViewOnItsCell();
+    for (const Position cell : {Position{0, 4}, Position{4, 1}}) {
+        const Ref<SceneObject> portal = GetView(*GetPortalAt(contexts.game, cell), contexts.view);
+        As<Behaviour>(portal->GetComponent<IAnimatedView>())->DestroyImmediate();
+    }
+    DragCell({3, 2}, {3, 1});
+    StepSeconds(2);
+    EXPECT_THAT(log.errors,
+                testing::Contains(testing::HasSubstr("Failed to create portal animation: portalIn animated view not "
+                                                     "found;portalOut animated view not found")));
+    log.errors.clear();
+}
+
 TEST_F(BoardMotion, TheBotPlaysOnAndAnExitInMidMoveReturnsEveryView) {
     for (int seed = 0; seed < 3; ++seed) {
         Play(". . . . . . / . . . . . . / . . _ . . . / . . . . . . / . . . . . .", {.seed = seed});

@@ -101,9 +101,15 @@ Ref<IAnimation> FallAnimationSystem::CreateTeleportAnimation(Ref<SceneObject> el
     if (!entry) {
         ThrowNoPortalAnimation(Concat("failed to found portal in at ", exit->portal().targetPosition));
     }
+    // Both portals are looked at before failing, so that the error names every one that lacks its view.
+    Ref<IAnimatedView> inView = GetPortalView(*entry);
+    Ref<IAnimatedView> outView = GetPortalView(*exit);
+    if (!inView || !outView) {
+        ThrowNoPortalAnimation(Concat(inView ? "" : "portalIn animated view not found;",
+                                      outView ? "" : "portalOut animated view not found"));
+    }
     const PortalAnimations animations = _animationFactory.CreatePortalAnimation(
-        std::move(elementView), GetPortalView(*entry, "portalIn"), GetPortalView(*exit, "portalOut"),
-        std::move(dispatchReady), targetPosition);
+        std::move(elementView), std::move(inView), std::move(outView), std::move(dispatchReady), targetPosition);
     for (const Ref<IAnimation>& effect : {animations.portalInEffect, animations.portalOutEffect}) {
         _level.animation.CreateEntity().AddAnimation(
             {.id = AnimationId::PortalEffect, .value = effect, .useStandardLock = true, .canInterrupted = true});
@@ -111,13 +117,9 @@ Ref<IAnimation> FallAnimationSystem::CreateTeleportAnimation(Ref<SceneObject> el
     return animations.element;
 }
 
-Ref<IAnimatedView> FallAnimationSystem::GetPortalView(const GameEntity& portal, std::string_view role) const {
+Ref<IAnimatedView> FallAnimationSystem::GetPortalView(const GameEntity& portal) const {
     const Ref<SceneObject> view = GetView(portal, _level.view);
-    Ref<IAnimatedView> animatedView = view ? view->GetComponent<IAnimatedView>() : nullptr;
-    if (!animatedView) {
-        ThrowNoPortalAnimation(Concat(role, " animated view not found"));
-    }
-    return animatedView;
+    return view ? view->GetComponent<IAnimatedView>() : nullptr;
 }
 
 FallFadeAnimationActivationSystem::FallFadeAnimationActivationSystem(const LevelScope& level)

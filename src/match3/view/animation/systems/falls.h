@@ -40,7 +40,7 @@ private:
 
     void Animate(GameEntity& element, const Ref<SceneObject>& view);
     Ref<IElementFallAnimation> FindFall(int elementId) const;
-    Ref<IAnimatedView> GetPortalView(const GameEntity& portal, std::string_view role) const;
+    Ref<IAnimatedView> GetPortalView(const GameEntity& portal) const;
 
     const LevelScope& _level;
     IGameplayAnimationFactory& _animationFactory;
