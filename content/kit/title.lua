@@ -32,7 +32,10 @@ local function low(y, spec) return merge({anchor = "Bottom", at = {0, y}, style 
 local function errorPanel()
     return title.layer {
         "Error", active = false, ui.shownIn(ERROR + FATAL_ERROR),
-        ui.panel {
+        -- The frame leaves room below the message for the retry button, and without it closes round the message.
+        ui.panel {"RetryFrame", anchor = "Bottom", at = {0, 290}, size = {1100, 380}, ui.shownIn(ERROR)},
+        ui.panel {"Frame", anchor = "Bottom", at = {0, 330}, size = {1100, 290}, ui.shownIn(FATAL_ERROR)},
+        ui.box {
             anchor = "Bottom", at = {0, 290}, size = {1100, 380},
             ui.label {"Message", at = {50, 24}, size = {780, 190}},
             ui.icon {"Connection", sprite = "Title/NoSignal", anchor = "Left", at = {124, 24}, size = {120, 120}},
