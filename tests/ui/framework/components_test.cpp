@@ -15,6 +15,8 @@
 #include "ui/framework/labels/text_size_fitter.h"
 #include "ui/framework/labels/ui_infinity_counter.h"
 #include "ui/framework/lists/data_group.h"
+#include "ui/framework/ui_framework_bindings.h"
+#include "ui/framework/views/screen_views.h"
 
 namespace calverin {
 namespace {
@@ -317,6 +319,23 @@ TEST_F(UIComponents, ADataGroupKeepsOrdersAndReusesItsRenderers) {
     EXPECT_EQ(drawn(), "Z_C_") << "a gap in the list keeps its place";
     EXPECT_EQ(group->GetRenderer(c)->orderIndex(), 2);
     EXPECT_EQ(group->count(), 2);
+}
+
+TEST_F(UIComponents, AnActionHintOnALocationScreenWithoutItsButtonsIsIgnored) {
+    RegisterUIFrameworkBehaviours(engine().behaviours());
+    const LogCapture log;
+    const auto screen = Add<LocationScreenUIView>(
+        R"({"behaviour": "LocationScreenUIView", "cover": "Cover", "playButtonHintAnimation": "Hint",
+            "notebookButtonHintAnimation": "Hint"})",
+        R"({"name": "Cover", "behaviours": [{"behaviour": "RectTransform"}, {"behaviour": "UICover"}]},
+           {"name": "Hint", "behaviours": [{"behaviour": "GhostAnimatedView"}]})");
+    EXPECT_NO_THROW(screen->PlayActionHint(UserActionHint::StartLevel));
+    EXPECT_NO_THROW(screen->PlayActionHint(UserActionHint::OpenNotebook));
+    EXPECT_NO_THROW(screen->StopActionHint());
+    EXPECT_EQ(
+        log.errors,
+        std::vector<std::string>(
+            2, "[LocationScreenUIView#PlayActionHint] Trying to play action hint with inactive object. Ignored."));
 }
 
 }  // namespace

@@ -62,12 +62,16 @@ void LocationScreenUIView::PlayActionHint(UserActionHint hint) {
     if (_currentHintAnimation) {
         _currentHintAnimation->Stop();
     }
-    if (!_notebookButton->isActiveInHierarchy() || !_playButton->isActiveInHierarchy()) {
+    // A button that the template lacks is as good as an inactive one.
+    const auto isShown = [](const Ref<UIButton>& button) { return button && button->isActiveInHierarchy(); };
+    if (!isShown(_notebookButton) || !isShown(_playButton)) {
         LogUtil::Error("Trying to play action hint with inactive object. Ignored.", "LocationScreenUIView");
         return;
     }
-    _currentHintAnimation = animation;
-    animation->PlayLoop("ActionHint");
+    if (animation) {
+        _currentHintAnimation = animation;
+        animation->PlayLoop("ActionHint");
+    }
 }
 
 void LocationScreenUIView::StopActionHint() {
