@@ -41,7 +41,7 @@ void InputField::setText(std::string_view text) {
     Commit();
 }
 
-void InputField::Focus() {
+void InputField::Focus(bool selectAll) {
     if (_isFocused || !IsInteractable()) {
         return;
     }
@@ -49,7 +49,11 @@ void InputField::Focus() {
         other->Unfocus();
     }
     _isFocused = true;
-    _editor.SelectAll();
+    if (selectAll) {
+        _editor.SelectAll();
+    } else {
+        _editor.MoveTo(_editor.length(), false);
+    }
     Commit();
     RefreshState();
 }

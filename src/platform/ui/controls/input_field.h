@@ -32,8 +32,8 @@ public:
     void setText(std::string_view text);
 
     bool isFocused() const { return _isFocused; }
-    /// Takes the keyboard from any other field and selects the whole text.
-    void Focus();
+    /// Takes the keyboard from any other field and selects the whole text, or puts the caret after it.
+    void Focus(bool selectAll = true);
     void Unfocus();
 
     void OnPointerDown(PointerEvent& event) override;

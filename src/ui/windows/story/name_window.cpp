@@ -32,6 +32,11 @@ void UIInputNameWindow::Setup(const IPlayer& player, bool isCancellable) {
     _stateSwitcher->SetState(isCancellable ? InputNameWindowState::Cancellable : InputNameWindowState::Normal);
 }
 
+// The window asks for nothing but the name, so the field has the keyboard and its caret from the start.
+void UIInputNameWindow::DoShownWindow() {
+    _nameInput->Focus(false);
+}
+
 void UIInputNameWindow::UpdateOkButton() {
     _okButton->setInteractable(IsAcceptable(_nameInput->text()));
 }

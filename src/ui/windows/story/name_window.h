@@ -30,6 +30,7 @@ private:
     static bool IsAcceptable(std::string_view name);
 
     void OnInitialize() override;
+    void DoShownWindow() override;
     void DoManagedDispose() override;
     void UpdateOkButton();
 

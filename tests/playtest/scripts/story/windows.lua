@@ -158,6 +158,11 @@ Console("OpenInputNameWindow")
 WaitForWindow("InputMouseName")
 Wait(1)
 Shot("input_name")
+-- The field has the keyboard as the window opens, with the caret after the name.
+local offered = Text("InputNameWindow/Input")
+Type("s")
+Step(2)
+ExpectEqual(Text("InputNameWindow/Input"), offered .. "s", "the name typed on at once")
 Tap("InputNameWindow/Input")
 for _ = 1, 12 do PressKey("Backspace") end
 Type("Jo")
