@@ -181,7 +181,7 @@ TEST_F(BoardMotion, AWaitEndsWithItsAnimationEvenBeforeItHasBegun) {
     }
 }
 
-TEST_F(BoardMotion, ACasketTailCutShortByTheLevelsEndGoesBackToThePool) {
+TEST_F(BoardMotion, ACasketTailFollowsItsCrystalAtItsOwnSizeAndGoesBackToThePoolAtTheLevelsEnd) {
     Play(kOneMatch);
     const Ref<SceneObject> crystal = ViewAt({4, 3});
     CasketCrystalFlight flight{.oldElementView = ViewAt({3, 3}), .newElementView = crystal};
@@ -190,9 +190,9 @@ TEST_F(BoardMotion, ACasketTailCutShortByTheLevelsEndGoesBackToThePool) {
     CreateGameAnimation(contexts.animation, AnimationId::CasketReplace,
                         Shared<IGameplayAnimationFactory>().CreateCasketCrystalReplaceElement(flight));
     Step(3);
-    const auto findTail = [&crystal]() -> Ref<SceneObject> {
-        for (const Ref<SceneObject>& child : crystal->children()) {
-            if (child->GetComponent<ICasketTail>()) {
+    const auto findTail = [this]() -> Ref<SceneObject> {
+        for (const Ref<SceneObject>& child : fieldView().animationContainer()->children()) {
+            if (child->GetComponent<ICasketTail>() && child->isActiveSelf()) {
                 return child;
             }
         }
@@ -201,6 +201,12 @@ TEST_F(BoardMotion, ACasketTailCutShortByTheLevelsEndGoesBackToThePool) {
     const Ref<SceneObject> tail = findTail();
     ASSERT_TRUE(tail);
     EXPECT_FALSE(Shared<IGameplayViewFactory>().IsElementViewReleased(tail));
+    // The tail goes where the crystal goes, at its own size while the crystal grows.
+    for (int frame = 0; frame < 6; ++frame) {
+        Step();
+        EXPECT_LT(glm::distance(Vec2(tail->position()), Vec2(crystal->position())), 0.001f);
+        EXPECT_NEAR(tail->worldScale().x, 1, 0.001f) << "with the crystal at " << crystal->localScale().x;
+    }
 
     StopLevel();
     EXPECT_TRUE(Shared<IGameplayViewFactory>().IsElementViewReleased(tail));

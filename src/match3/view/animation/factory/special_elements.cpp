@@ -5,6 +5,7 @@
 #include "match3/view/animation/core/sorting_layers.h"
 #include "match3/view/animation/factory/animation_factory_impl.h"
 #include "match3/view/animation/moves/swap_hint_animation.h"
+#include "match3/view/elements/follower_views.h"
 #include "match3/view/factories/gameplay_view_factory.h"
 #include "match3/view/scene/field_background.h"
 #include "match3/view/scene/field_view.h"
@@ -114,12 +115,14 @@ Ref<IAnimation> GameplayAnimationFactory::CreateCasketCrystalReplaceElement(cons
                        CreateSetSortingLayer(crystal, initialLayer)});
 }
 
+// The tail rides beside the crystal rather than under it, so that it keeps its size while the crystal grows.
 GameplayAnimationFactory::View GameplayAnimationFactory::TakeCasketTail(SceneObject& crystal) {
-    const View tail =
-        _gameplayViewFactory.GetElementView(Asset::GameplayAnimation("CasketTail", true), Self(&crystal), Vec3(0));
-    tail->setLocalPosition(Vec3(0));
+    const View tail = _gameplayViewFactory.GetElementView(Asset::GameplayAnimation("CasketTail", true),
+                                                          fieldView().animationContainer(), Vec3(0));
+    tail->setPosition(crystal.position());
     tail->setLocalScale(Vec3(1));
     RequireComponent<ICasketTail>(tail)->SetState(RandomGenerator::Shared().GetRandom(kCasketTailStates));
+    Follow(Self(&crystal), tail);
     return tail;
 }
 
