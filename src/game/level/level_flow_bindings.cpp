@@ -7,6 +7,7 @@
 #include "game/level/game_stat_controller.h"
 #include "game/level/game_task_factory.h"
 #include "game/level/game_ui_controller_impl.h"
+#include "tutorial/tutorial_controller.h"
 
 namespace calverin {
 
@@ -60,6 +61,7 @@ void SetupLevelFollowUps(IDependencyContrainer& container, const Ref<IApplicatio
         .locationLife = container.Shared<ILocationLifeSimulationController>(),
         .investigations = container.Shared<IInvestigationController>(),
         .notebook = container.Shared<INotebookController>(),
+        .tutorials = container.Shared<ITutorialController>(),
         .commonTasks = container.Shared<ICommonTaskFactory>(),
     });
 }

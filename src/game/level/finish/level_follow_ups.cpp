@@ -16,6 +16,7 @@
 #include "story/investigation/notebook/notebook_controller.h"
 #include "story/location/enigma/enigma_controller.h"
 #include "story/location/life/location_life_simulation_controller.h"
+#include "tutorial/tutorial_controller.h"
 
 namespace calverin {
 namespace {
@@ -68,6 +69,11 @@ Ref<ITask> LevelFollowUps::CreateCommonQueue(int level) {
 bool LevelFollowUps::IsRatePromptDue() const {
     const DateTime created = player().created();
     if (player().appRateShowed().isSet() || created <= DateTime(2020, 9, 17)) {
+        return false;
+    }
+    // A tutorial that has begun on the location keeps the input while it waits for the screen's elements, which the
+    // prompt's cover would hide: neither could go on. The prompt comes after a later level.
+    if (with().tutorials.isTutorialInProgress()) {
         return false;
     }
     const DateTime now = with().time.currentTime();

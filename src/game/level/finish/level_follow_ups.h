@@ -25,6 +25,7 @@ class IPrizeController;
 class IProductStorageController;
 class IRemoteSettingsManager;
 class ITimeManager;
+class ITutorialController;
 
 /// The booster that the player's next level unlocks, unless the player has it already.
 Ref<IBoosterProduct> GetBoosterToUnlock(IProductStorageController& products, const IPlayer& player);
@@ -48,6 +49,7 @@ public:
         ILocationLifeSimulationController& locationLife;
         IInvestigationController& investigations;
         INotebookController& notebook;
+        ITutorialController& tutorials;
         ICommonTaskFactory& commonTasks;
     };
 
