@@ -39,9 +39,20 @@ end
 HintsSeen = {}
 local current
 
+--- After a kill the tutorials that were not over begin again, and their hints show anew. With `seconds`, only the hints
+--- followed longer ago than that are forgotten, so that one whose step something else kept from ending is followed again.
+function ForgetHints(seconds)
+    for key, frame in pairs(HintsSeen) do
+        if not seconds or type(frame) == "number" and Frame() - frame > seconds * 60 then HintsSeen[key] = nil end
+    end
+    if not seconds then current = nil end
+end
+
 local function followHint(key)
-    HintsSeen[key] = true
+    HintsSeen[key] = Frame()
     Wait(0.9)
+    -- A step that a random player has ended gives way to the next while its hint is still being written.
+    if hintShown() ~= key then return end
     Shot(key)
     local swap, booster = SWAPS[key], BOOSTERS[key]
     if swap then
@@ -51,7 +62,7 @@ local function followHint(key)
     elseif key == "investigation_0" then
         Tap("NotebookButton")
     elseif key == "investigation_1" then
-        Tap("Windows/ActionButton")
+        Tap("NotebookMissionView/ActionButton")
     elseif key == "investigation_2" then
         Tap("PlayButton")
     elseif key == "customizable_1" then
@@ -95,10 +106,10 @@ local function answerWindow(window)
         return TryTap("PopupCanvasView/Close")
     elseif window == "Lives" then
         MoveClock(3600)
-        return TryTap("Windows/Close")
+        return TryTap("LivesWindow/Close")
     end
     return TryTap("PopupCanvasView/Continue") or TryTap("PopupCanvasView/Collect") or TryTap("PopupCanvasView/Ok")
-        or TryTap("PopupCanvasView/Close")
+        or TryTap("PopupCanvasView/Accept") or TryTap("PopupCanvasView/Close")
 end
 
 --- Waits out a running timer, as the phone's clock would.
