@@ -109,9 +109,9 @@ local function settle(what)
     end, what, GIVE_UP_AFTER)
 end
 
---- The longest start-up, in frames, that a kill during start-up aims at: one from a served pack, with the bundles to
---- fetch, takes about twice as long as one that finds them.
-local STARTUP_FRAMES = 160
+--- The frames after a start within which a kill during start-up lands. Start-up takes about 65 frames, from a served
+--- pack too: the save is made in the first ten and the bundles come in the next twenty. The rest falls into the launch.
+local STARTUP_FRAMES = 90
 
 --- Starts the game. With `startKills`, it may kill it first, at random moments of start-up, once or several times over.
 local startKills = false
