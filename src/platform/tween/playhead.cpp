@@ -21,6 +21,9 @@ void Playhead::SkipTo(float time) {
 
 void Playhead::Advance(float seconds) {
     _position += seconds > 0 ? seconds : 0;
+    if (_loops && !(_position < kMostRounds * _length)) {
+        _position = (std::isfinite(_position) ? std::fmod(_position, _length) : 0) + (kMostRounds - 1) * _length;
+    }
     _isSweepDue = true;
 }
 

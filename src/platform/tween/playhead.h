@@ -25,9 +25,13 @@ public:
         bool reachesEnd;
     };
 
+    /// A step sweeps no more rounds than this; it passes over the others unreported, so that damaged data, a loop of
+    /// next to no length or a speed beyond all measure, cannot hold up the frame.
+    static constexpr double kMostRounds = 1000;
+
     Playhead() = default;
-    /// A clip without length does not loop.
-    Playhead(float length, bool loops) : _length(length), _loops(loops && length > 0) {}
+    /// A clip without length, or no longer than the tolerance, does not loop.
+    Playhead(float length, bool loops) : _length(length), _loops(loops && length > kTimeTolerance) {}
 
     /// Seconds into the current round, never past the end.
     float time() const;
