@@ -1,13 +1,16 @@
 #include "platform/text/font.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
-/// The distances go into the colour channels, since alpha would be multiplied into them.
+/// The distances go into the colour channels, since alpha would be multiplied into them. Rows that the atlas lacks
+/// are far from every shape.
 Bitmap AtlasPixels(const GlyphAtlas& atlas, PixelSize size) {
     Bitmap pixels(size);
     const std::uint8_t* texel = atlas.texels().data();
-    for (int y = size.height - 1; y >= 0; --y) {
+    for (int y = std::min(size.height, atlas.height()) - 1; y >= 0; --y) {
         Color32* row = pixels.Row(y);
         for (int x = 0; x < size.width; ++x, ++texel) {
             row[x] = {*texel, *texel, *texel, 255};
@@ -26,7 +29,8 @@ Ref<Font> Font::Decode(const AssetFile& file) {
 }
 
 const Ref<Texture>& Font::AtlasTexture() {
-    const PixelSize size{GlyphAtlas::kWidth, _atlas->height()};
+    // Blanks alone take no room, and a texture needs some.
+    const PixelSize size{GlyphAtlas::kWidth, std::max(_atlas->height(), 1)};
     if (!_texture || _texture->size() != size) {
         _texture = Make<Texture>(size, [atlas = _atlas, size] { return AtlasPixels(*atlas, size); });
     } else if (_glyphsInTexture != _atlas->glyphCount()) {

@@ -15,14 +15,22 @@
 namespace platform {
 namespace {
 
+/// No letter is larger or has more edges. A damaged file can describe a glyph that would take all memory or minutes
+/// to draw; it is left blank.
+constexpr float kLargestGlyphEms = 6;
+constexpr std::size_t kMostGlyphEdges = 1 << 14;
+
 /// Turns the curves of a glyph into edges that stray from them by no more than a tolerance.
 class OutlineFlattener {
 public:
     explicit OutlineFlattener(float emsPerUnit) : _emsPerUnit(emsPerUnit) {}
 
+    /// Empty when there would be more than `kMostGlyphEdges`.
     std::vector<OutlineEdge> Flatten(FT_Outline& outline) {
         const FT_Outline_Funcs steps = {&MoveTo, &LineTo, &ConicTo, &CubicTo, 0, 0};
-        FT_Outline_Decompose(&outline, &steps, this);
+        if (FT_Outline_Decompose(&outline, &steps, this) != 0) {
+            return {};
+        }
         return std::move(_edges);
     }
 
@@ -31,6 +39,9 @@ private:
 
     static OutlineFlattener& Of(void* self) { return *static_cast<OutlineFlattener*>(self); }
 
+    /// What a step gives back to FreeType: anything but 0 stops it.
+    int Outcome() const { return _edges.size() > kMostGlyphEdges ? 1 : 0; }
+
     static int MoveTo(const FT_Vector* to, void* self) {
         Of(self)._pen = Of(self).InEms(*to);
         return 0;
@@ -38,7 +49,7 @@ private:
 
     static int LineTo(const FT_Vector* to, void* self) {
         Of(self).AddEdge(Of(self).InEms(*to));
-        return 0;
+        return Of(self).Outcome();
     }
 
     static int ConicTo(const FT_Vector* control, const FT_Vector* to, void* self) {
@@ -46,13 +57,13 @@ private:
         const Vec2 middle = flattener.InEms(*control) * 2.0f;
         const Vec2 end = flattener.InEms(*to);
         flattener.AddCurve((flattener._pen + middle) / 3.0f, (end + middle) / 3.0f, end);
-        return 0;
+        return flattener.Outcome();
     }
 
     static int CubicTo(const FT_Vector* first, const FT_Vector* second, const FT_Vector* to, void* self) {
         OutlineFlattener& flattener = Of(self);
         flattener.AddCurve(flattener.InEms(*first), flattener.InEms(*second), flattener.InEms(*to));
-        return 0;
+        return flattener.Outcome();
     }
 
     Vec2 InEms(const FT_Vector& point) const {
@@ -140,7 +151,14 @@ std::vector<OutlineEdge> FontFace::Outline(GlyphId glyph) const {
     if (FT_Load_Glyph(_face.get(), glyph, FT_LOAD_NO_SCALE) != 0) {
         return {};
     }
-    return OutlineFlattener(_emsPerUnit).Flatten(_face->glyph->outline);
+    FT_Outline& outline = _face->glyph->outline;
+    FT_BBox box{};
+    FT_Outline_Get_CBox(&outline, &box);
+    const auto extent = static_cast<float>(std::max(box.xMax - box.xMin, box.yMax - box.yMin));
+    if (!(extent * _emsPerUnit <= kLargestGlyphEms)) {
+        return {};
+    }
+    return OutlineFlattener(_emsPerUnit).Flatten(outline);
 }
 
 // The pair list of our fonts outgrows the 16-bit length in its header. FreeType trusts that length and so loses

@@ -38,6 +38,7 @@ public:
     GlyphId GlyphFor(char32_t character) const;
     float Advance(GlyphId glyph) const;
     float Kerning(GlyphId left, GlyphId right) const;
+    /// Empty for a blank, and for a glyph too large or intricate for any letter, as a damaged file may hold.
     std::vector<OutlineEdge> Outline(GlyphId glyph) const;
 
 private:

@@ -9,6 +9,9 @@ namespace {
 constexpr float kReachTexels = GlyphAtlas::kReach * GlyphAtlas::kTexelsPerEm;
 constexpr float kDepthTexels = GlyphAtlas::kDepth * GlyphAtlas::kTexelsPerEm;
 constexpr int kAtlasGrowthRows = 256;
+/// Some twenty-five times what the most intricate letter takes; a damaged font's glyph that would take more is left
+/// blank.
+constexpr double kMostTexelsMeasured = 2e7;
 
 /// The exact distance from the centre of each texel to the nearest of a set of edges, and on which side it lies.
 class DistanceField {
@@ -22,6 +25,12 @@ public:
     void AddEdge(Vec2 from, Vec2 to) {
         MeasureDistances(from, to);
         RecordCrossings(from, to);
+    }
+
+    /// How many texels `AddEdge` looks at.
+    double CostOf(Vec2 from, Vec2 to) const {
+        const Box box = Around(from, to);
+        return static_cast<double>(box.right - box.left) * (box.top - box.bottom);
     }
 
     void EncodeRow(int y, std::uint8_t* texels) const {
@@ -42,14 +51,26 @@ private:
         return std::clamp(static_cast<int>(std::ceil(coordinate - 0.5f)), 0, limit);
     }
 
+    /// The texels within reach of an edge.
+    struct Box {
+        int left;
+        int right;
+        int bottom;
+        int top;
+    };
+
+    Box Around(Vec2 from, Vec2 to) const {
+        return {TexelFrom(std::min(from.x, to.x) - kReachTexels, _width),
+                TexelFrom(std::max(from.x, to.x) + kReachTexels, _width),
+                TexelFrom(std::min(from.y, to.y) - kReachTexels, _height),
+                TexelFrom(std::max(from.y, to.y) + kReachTexels, _height)};
+    }
+
     void MeasureDistances(Vec2 from, Vec2 to) {
         const float alongX = to.x - from.x;
         const float alongY = to.y - from.y;
         const float inverseSquaredLength = 1 / (alongX * alongX + alongY * alongY);
-        const int left = TexelFrom(std::min(from.x, to.x) - kReachTexels, _width);
-        const int right = TexelFrom(std::max(from.x, to.x) + kReachTexels, _width);
-        const int bottom = TexelFrom(std::min(from.y, to.y) - kReachTexels, _height);
-        const int top = TexelFrom(std::max(from.y, to.y) + kReachTexels, _height);
+        const auto [left, right, bottom, top] = Around(from, to);
         for (int y = bottom; y < top; ++y) {
             float* row = &_squaredDistances[At(0, y)];
             const float offsetY = static_cast<float>(y) + 0.5f - from.y;
@@ -103,6 +124,13 @@ AtlasGlyph GlyphAtlas::Add(GlyphId glyph) {
     const int height = static_cast<int>(size.y);
 
     DistanceField field(width, height);
+    double cost = 0;
+    for (const OutlineEdge& edge : outline) {
+        cost += field.CostOf(edge.from * kTexelsPerEm - origin, edge.to * kTexelsPerEm - origin);
+    }
+    if (cost > kMostTexelsMeasured) {
+        return {};
+    }
     for (const OutlineEdge& edge : outline) {
         field.AddEdge(edge.from * kTexelsPerEm - origin, edge.to * kTexelsPerEm - origin);
     }

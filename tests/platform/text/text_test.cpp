@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "harness/test_fonts.h"
+#include "platform/text/font.h"
 #include "platform/text/glyph_atlas.h"
 #include "platform/text/text_editor.h"
 #include "platform/text/text_layout.h"
@@ -153,6 +154,43 @@ TEST(GlyphAtlas, KeepsTheRingOfALetterInsideAndItsHoleOutsideAsItGrows) {
     }
     EXPECT_EQ(crossings, 4);
     EXPECT_LT(row[static_cast<int>(ring.center().x)], kEdge);
+}
+
+TEST(GlyphAtlas, AFontThatHasShownOnlyBlanksGivesATextureOfNothing) {
+    Font font(DefaultFontFile());
+    EXPECT_EQ(font.FindGlyph(font.face().GlyphFor(U' ')).texels, Rect{});
+    const Bitmap pixels = font.AtlasTexture()->ProducePixels();
+    EXPECT_EQ(pixels.size(), (PixelSize{GlyphAtlas::kWidth, 1}));
+    EXPECT_EQ(pixels.At(0, 0).r, 0);
+}
+
+/// The default font with another number of units to the em, which its glyphs are measured in.
+std::string FontWithUnitsPerEm(std::uint16_t units) {
+    std::string bytes = DefaultFontFile();
+    const auto number = [&bytes](std::size_t at, int size) {
+        std::uint32_t value = 0;
+        for (int i = 0; i < size; ++i) {
+            value = value << 8 | static_cast<std::uint8_t>(bytes.at(at + static_cast<std::size_t>(i)));
+        }
+        return value;
+    };
+    for (std::size_t entry = 12; entry < 12 + 16 * number(4, 2); entry += 16) {
+        if (bytes.compare(entry, 4, "head") == 0) {
+            const std::size_t unitsAt = number(entry + 8, 4) + 18;
+            bytes.at(unitsAt) = static_cast<char>(units >> 8);
+            bytes.at(unitsAt + 1) = static_cast<char>(units & 0xFF);
+        }
+    }
+    return bytes;
+}
+
+TEST(GlyphAtlas, AGlyphTooLargeForAnyLetterIsLeftBlank) {
+    const auto face = std::make_shared<const FontFace>(FontWithUnitsPerEm(16));
+    EXPECT_TRUE(face->Outline(face->GlyphFor(U'W')).empty());
+    GlyphAtlas atlas(face);
+    EXPECT_EQ(atlas.Find(face->GlyphFor(U'W')).texels, Rect{});
+    EXPECT_EQ(atlas.height(), 0);
+    EXPECT_FALSE(FontFace(FontWithUnitsPerEm(250)).Outline(face->GlyphFor(U'W')).empty());
 }
 
 TEST(TextEditor, EditsByCodePointWithinItsRules) {
