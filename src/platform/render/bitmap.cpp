@@ -15,6 +15,9 @@ namespace {
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr std::uint32_t kLargestPictureSide = 16384;
+/// Four times the largest sheet of the pack. A damaged header could otherwise ask for gigabytes, which a megabyte of
+/// compressed nothing then fills.
+constexpr std::uint64_t kLargestPictureArea = 4096 * 4096;
 
 std::uint32_t ReadBigEndian(std::string_view bytes, std::size_t offset, std::size_t count) {
     std::uint32_t value = 0;
@@ -25,7 +28,8 @@ std::uint32_t ReadBigEndian(std::string_view bytes, std::size_t offset, std::siz
 }
 
 std::optional<PixelSize> PlausibleSize(std::uint32_t width, std::uint32_t height) {
-    if (std::min(width, height) == 0 || std::max(width, height) > kLargestPictureSide) {
+    if (std::min(width, height) == 0 || std::max(width, height) > kLargestPictureSide ||
+        std::uint64_t{width} * height > kLargestPictureArea) {
         return std::nullopt;
     }
     return PixelSize{static_cast<int>(width), static_cast<int>(height)};

@@ -52,8 +52,10 @@ TEST_F(Sprites, AnAtlasPlacesTrimmedPixelsWhereTheyWereBeforeTrimming) {
 
 TEST_F(Sprites, DamagedFilesAreRefusedAtLoading) {
     const std::string png = PaintedBitmap("R", 8).EncodePng();
-    for (const std::string& bytes :
-         {std::string("GIF89a"), png.substr(0, 20), png.substr(0, png.size() - 20), std::string("\xFF\xD8\xFF")}) {
+    // A picture of 16384 x 16384 would take a gigabyte once decoded.
+    const std::string huge = std::string(png).replace(16, 8, std::string("\0\0\x40\0\0\0\x40\0", 8));
+    for (const std::string& bytes : {std::string("GIF89a"), png.substr(0, 20), png.substr(0, png.size() - 20),
+                                     std::string("\xFF\xD8\xFF"), huge}) {
         EXPECT_THROW(Texture::FromFileBytes(bytes), FormatException);
     }
     Assets().AddFile("Page.png", png);
