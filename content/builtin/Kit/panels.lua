@@ -81,9 +81,4 @@ sprite("Ribbon", {460, 152, border = {150, 0, 150, 0}}, ribbon(c.plum))
 
 sprite("White", {8, 8, border = 2}, d.fill(d.box(0, 0, 8, 8), c.white))
 sprite("Rounded", {96, 96, border = 32}, d.fill(d.box(0, 0, 96, 96, 28), c.white))
-sprite("Glow", {256, 256}, d.fill(d.circle(0, 0, 128), d.radial {"#ffffffff", {0.3, "#ffffff90"}, {0.65, "#ffffff24"}, "#ffffff00"}))
-sprite("Sparkle", {64, 64}, {d.glow(0, 0, 26, c.white, 0.8), d.sparkle(0, 0, 30)})
-
-local function ray(length, width) return d.fill(d.polygon {0, 0, -width, -length, width, -length}, d.linear {"#ffffff00", "#ffffffe0"}) end
-
-sprite("Rays", {512, 512}, d.blur(2, {d.rosette(8, ray(250, 34)), d.group {rotate = 22.5, d.rosette(8, ray(200, 15))}}))
+require("kit.lights").declare()

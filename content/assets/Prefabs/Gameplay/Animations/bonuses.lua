@@ -63,8 +63,8 @@ local function dropped(height, time)
 end
 
 effect("BoosterExplosiveApply", {
-    light("glow", "Kit/Glow", {color = c.orange}),
-    {"keg", sprite = "PowderKeg", {"fuse", sprite = "Kit/Sparkle", x = 22, y = 72, color = c.lamplight, scale = 0.7}},
+    light("glow", "Glow", {color = c.orange}),
+    {"keg", sprite = "PowderKeg", {"fuse", sprite = "Sparkle", x = 22, y = 72, color = c.lamplight, scale = 0.7}},
     animations = {
         BoosterExplosiveApply = {
             keg = {dropped(380, 0.28), m.squash {at = 0.28, time = 0.22}, m.wobble {at = 0.45, time = 0.3}, m.fadeOut {at = 0.78, time = 0.04},
@@ -97,7 +97,7 @@ sprite("MovesToken", {200, 200}, d.shadow {
 
 local function movesToken(name, flightTime, flight)
     effect(name, rig {
-        light("rays", "Kit/Rays", {color = c.amber}), {"token", sprite = "MovesToken"}, impactParts(c.lamplight),
+        light("rays", "Rays", {color = c.amber}), {"token", sprite = "MovesToken"}, impactParts(c.lamplight),
         animations = {
             Appear = {token = {scale = {{0, 0}, {0.35, 1.5, "OutBack"}, {0.7, 1.5}}}, rays = {m.burst {time = 0.7, to = 1.3}, m.spin {time = 0.7, degrees = 50}}},
             Fly = {token = flight, duration = flightTime},
@@ -115,18 +115,18 @@ sprite("Bolt", {100, 130}, d.halo(d.solid("M12-48L-26 8H-4L-12 48L26-10H4Z", c.g
 
 local function wake(color, density)
     return world.sparks {
-        color = color, sortingLayer = OVER_PANELS,
+        sprite = "Sparkle", color = color, sortingLayer = OVER_PANELS,
         with.ParticleSystem {burst = 0, looping = true, worldSpace = true, rate = 20, rateOverDistance = density, speed = {0.1, 0.9}, blend = "Additive"},
     }
 end
 
 template("AccumulativeBonusLightning", node {
     fx.pooled(), with.AccumulativeBonusLightning {head = "Head"}, wake(ELECTRIC, 7),
-    node {"Head", world.sprite {"Glow", sprite = "Kit/Glow", color = ELECTRIC, additive = true, scale = 0.55, order = 1}, world.sprite {"Bolt", sprite = "Bolt", order = 2}},
+    node {"Head", world.sprite {"Glow", sprite = "Glow", color = ELECTRIC, additive = true, scale = 0.55, order = 1}, world.sprite {"Bolt", sprite = "Bolt", order = 2}},
 })
 
 effect("AccumulativeBonus", rig {
-    light("glow", "Kit/Glow", {color = ELECTRIC, scale = 0.8}), light("rays", "Kit/Rays", {color = c.cream, scale = 0.45}), impactParts(ELECTRIC),
+    light("glow", "Glow", {color = ELECTRIC, scale = 0.8}), light("rays", "Rays", {color = c.cream, scale = 0.45}), impactParts(ELECTRIC),
     animations = {
         Fly = {glow = m.glimmer {time = 0.5, low = 0.7}, rays = {alpha = 1, m.spin {time = 0.5, degrees = -180}}},
         Appear = together {glow = m.fadeOut {time = 0.3}, impact(0, 0.35, 1.2)},

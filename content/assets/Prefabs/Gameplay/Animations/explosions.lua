@@ -31,7 +31,7 @@ sprite("Chip", {40, 40}, d.gem({0, -15, 12, -2, 4, 14, -11, 6}, "#f4ecff"))
 sprite("Scorch", {128, 128}, d.blur(6, d.fill(d.box(0, 0, 96, 96, 18), d.radial {"#fff0b8", FIRE})))
 
 local function sparks(name, count, color) return fx.swarm(name, count, {sprite = "Streak", color = color or c.lamplight, additive = true}) end
-local function stars(name, count, color) return fx.swarm(name, count, {sprite = "Kit/Sparkle", color = color or c.cream, additive = true}) end
+local function stars(name, count, color) return fx.swarm(name, count, {sprite = "Sparkle", color = color or c.cream, additive = true}) end
 
 -- Crystals ---------------------------------------------------------------------------------------------------------
 
@@ -45,7 +45,7 @@ end
 
 local chips, glints = fx.swarm("chip", 6, {sprite = "Chip"}), stars("glint", 4)
 effect("Crystal", rig {
-    {"Element"}, light("glow", "Kit/Glow"), light("ring", "Shockwave", {color = c.cream}), chips.parts, glints.parts,
+    {"Element"}, light("glow", "Glow"), light("ring", "Shockwave", {color = c.cream}), chips.parts, glints.parts,
     animations = {
         Destroy = shatter(1.25),
         MatchDestroy = shatter(1.15),
@@ -60,7 +60,7 @@ effect("Crystal", rig {
 local motes = stars("mote", 8)
 effect("ComboGrid", rig {
     {"MainElement"}, {"Element"},
-    light("glow", "Kit/Glow"), light("rays", "Kit/Rays"), light("ring", "Shockwave"), light("flash", "Flash", {color = c.cream}), motes.parts,
+    light("glow", "Glow"), light("rays", "Rays"), light("ring", "Shockwave"), light("flash", "Flash", {color = c.cream}), motes.parts,
     animations = {
         ComboGridMainElement = {
             MainElement = {scale = {{0, 1}, {0.14, 0.9, "OutQuad"}, {0.3, 1.3, "InQuad"}, {0.38, 0, "InQuad"}, {0.42, 0}}},
@@ -85,7 +85,7 @@ local smoke, flames, embers = fx.swarm("smoke", 8, {sprite = "Smoke", color = c.
 
 local function fireworks(animations)
     return rig {
-        light("scorch", "Scorch", {color = c.white}), light("glow", "Kit/Glow", {color = FIRE}), smoke.parts, flames.parts,
+        light("scorch", "Scorch", {color = c.white}), light("glow", "Glow", {color = FIRE}), smoke.parts, flames.parts,
         {"core", sprite = "Fireball", alpha = 0}, light("ring", "Shockwave"), light("echo", "Shockwave", {color = FIRE}),
         light("flash", "Flash", {color = c.cream}), embers.parts,
         animations = animations,
@@ -171,11 +171,11 @@ local spectrum = map({"Azure", "Green", "Yellow", "Red", "Violet"}, function(nam
 template("RainbowActivationCharge", node {
     fx.pooled(),
     node {"Trail", with.TrailRenderer {sprite = "Beam", time = 0.22, widths = {0.5, 0.36, 0.05}, colors = {c.white, table.unpack(spectrum)}, blend = "Additive"}},
-    world.sprite {"Glow", sprite = "Kit/Glow", color = "#e3d0ff", additive = true, scale = 0.4, order = 1},
-    world.sprite {"Head", sprite = "Kit/Sparkle", scale = 0.8, order = 2},
+    world.sprite {"Glow", sprite = "Glow", color = "#e3d0ff", additive = true, scale = 0.4, order = 1},
+    world.sprite {"Head", sprite = "Sparkle", scale = 0.8, order = 2},
 })
 
-local turning = {light("glow", "Kit/Glow", {color = "#7a45c0"}), light("ring", "Shockwave", {color = "#c9a0ff"}), light("flash", "Flash", {color = c.white})}
+local turning = {light("glow", "Glow", {color = "#7a45c0"}), light("ring", "Shockwave", {color = "#c9a0ff"}), light("flash", "Flash", {color = c.white})}
 local flare = {glow = m.burst {time = 0.35, from = 0.4, to = 0.9}, ring = m.burst {time = 0.35, from = 0.1, to = 0.55}, flash = m.burst {time = 0.18, from = 0.15, to = 0.5}}
 for i, color in ipairs(spectrum) do
     local swarm = stars("colour" .. i .. "_", 2, c.light(color, 0.4))
@@ -205,7 +205,7 @@ effect("SuperComboApply", {
 }, view.sound("SuperComboAppear", "Swap"))
 
 effect("SuperComboAppearEffect", {
-    light("rays", "Kit/Rays", {color = c.amber}),
+    light("rays", "Rays", {color = c.amber}),
     light("ring", "Shockwave", {x = -CELL / 2}),
     light("flash", "Flash", {x = -CELL / 2, color = c.cream}),
     animations = {

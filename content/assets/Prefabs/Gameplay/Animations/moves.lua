@@ -27,7 +27,7 @@ local function swoosh(towards)
 end
 
 effect("Swap", {
-    light("glow", "Kit/Glow", {color = c.amber}),
+    light("glow", "Glow", {color = c.amber}),
     light("over", "MoveSwoosh", {y = 30}),
     light("under", "MoveSwoosh", {y = -30, rotation = 180}),
     animations = {Swap = {over = swoosh(1), under = swoosh(-1), glow = m.burst {from = 0.2, to = 0.55, time = 0.3}}},
@@ -47,10 +47,10 @@ local function attracted(towards)
 end
 
 effect("MoveHint", {
-    light("glow", "Kit/Glow", {color = c.amber, scale = 0.72}),
+    light("glow", "Glow", {color = c.amber, scale = 0.72}),
     light("ring", "MoveRing"),
     light("echo", "MoveRing"),
-    light("spark", "Kit/Sparkle", {x = -28, y = 30}),
+    light("spark", "Sparkle", {x = -28, y = 30}),
     {"Left", x = -CELL / 2},
     {"Right", x = CELL / 2},
     animations = {
@@ -79,7 +79,7 @@ sprite("ShuffleMedallion", {340, 340}, d.shadow({
 }, 8))
 
 effect("Shuffle", {
-    light("rays", "Kit/Rays", {color = c.amber}),
+    light("rays", "Rays", {color = c.amber}),
     {"medallion", sprite = "ShuffleMedallion", {"arrows", sprite = "ShuffleArrows"}},
     animations = {
         ShowLabel = {
@@ -94,7 +94,7 @@ effect("Shuffle", {
 effect("CasketReplace", {
     {"Target"},
     {"Source"},
-    light("glow", "Kit/Glow"),
+    light("glow", "Glow"),
     light("ring", "MoveRing"),
     animations = {
         CasketReplace = {Target = m.vanish {time = 0.15}, Source = m.pulse {to = 1.25}},
@@ -107,7 +107,7 @@ local function trail(state, color)
         state,
         with.ActiveChangeState {stateObject = "..", targetObject = "Sparks", activeStates = {state}},
         world.sparks {
-            color = color, sortingLayer = LAYER,
+            sprite = "Sparkle", color = color, sortingLayer = LAYER,
             with.ParticleSystem {burst = 0, looping = true, worldSpace = true, rateOverDistance = 9, speed = {0.1, 0.6}},
         },
     }

@@ -70,7 +70,7 @@ end
 -- The dust that a hit raises from three of them, drawn over their neighbours.
 for name, color in pairs {Crate = "#e8c08a", Glass = "#dff0ff", Ice = "#b9ecff"} do
     local dust = fx.swarm("dust", 5, {sprite = "../Animations/Smoke", color = c.alpha(color, 0.7)})
-    local glints = fx.swarm("glint", 5, {sprite = "Kit/Sparkle", color = color, additive = true})
+    local glints = fx.swarm("glint", 5, {sprite = "../Animations/Sparkle", color = color, additive = true})
     local animations = {}
     for health = 1, OBSTACLES[name].health - 1 do
         animations["LoseHealthEffect_" .. health] = merge(dust.fly {reach = 52, time = HIT_TIME, size = 0.4, grow = 1.6}, glints.fly {reach = 74, time = HIT_TIME, size = 0.4})
