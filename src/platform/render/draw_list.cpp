@@ -27,6 +27,11 @@ PixelRect PixelsWithin(const Rect& box, const PixelRect& clip) {
     return PixelsWithin(box.min(), box.max(), clip);
 }
 
+bool Overlap(const PixelRect& first, const PixelRect& second) {
+    return first.left < second.right && second.left < first.right && first.bottom < second.top &&
+           second.bottom < first.top;
+}
+
 PixelRect Joined(const PixelRect& first, const PixelRect& second) {
     if (first.empty()) {
         return second;
@@ -75,6 +80,16 @@ bool IsAdditive(const Paint& paint) {
     return paint.blend == BlendMode::Additive || (paint.material && paint.material->blendMode() == BlendMode::Additive);
 }
 
+/// Sums commute: a draw that only adds may trade places with another, provided that its shader keeps the vertices'
+/// zero alpha, as the plain tinted one does.
+bool AddsOnly(const Paint& paint) {
+    return IsAdditive(paint) && ShaderOf(paint).source.data() == Shader::Default().source.data();
+}
+
+/// How many batches back a draw looks for one to join: enough for the effects of a cascade, and few enough that a
+/// long list is still composed in linear time.
+constexpr std::size_t kBatchesLookedBack = 16;
+
 }  // namespace
 
 void DrawList::Reset(PixelSize size, const Color& background) {
@@ -113,15 +128,29 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32
     const Texture* texture = TextureOf(paint);
     const bool minifies = texture && ShaderOf(paint).usesMipmaps &&
                           Minifies(std::span(_vertices).subspan(firstVertex), indices, *texture);
-    DrawBatch& batch = BatchFor(paint, minifies, footprint.area.area());
-    for (const std::uint32_t index : indices) {
-        _indices.push_back(static_cast<std::uint32_t>(firstVertex) + index);
+    DrawBatch& batch = BatchFor(paint, footprint, minifies);
+    const std::size_t end = batch.firstIndex + batch.indexCount;
+    if (end == _indices.size()) {
+        for (const std::uint32_t index : indices) {
+            _indices.push_back(static_cast<std::uint32_t>(firstVertex) + index);
+        }
+    } else {
+        const auto at =
+            _indices.insert(_indices.begin() + static_cast<std::ptrdiff_t>(end), indices.begin(), indices.end());
+        std::for_each(at, at + static_cast<std::ptrdiff_t>(indices.size()),
+                      [firstVertex](std::uint32_t& index) { index += static_cast<std::uint32_t>(firstVertex); });
+        for (DrawBatch* later = &batch + 1; later != _batches.data() + _batches.size(); ++later) {
+            later->firstIndex += indices.size();
+        }
     }
     batch.indexCount += indices.size();
     batch.isTinted |= footprint.isTinted;
     batch.hasTranslucentVertices |= footprint.isTranslucent;
     batch.minifies |= minifies;
     batch.unminifiedArea += minifies ? 0 : footprint.area.area();
+    batch.area = Joined(batch.area, footprint.area);
+    Cover(static_cast<std::size_t>(&batch - _batches.data()), footprint.area);
+    batch.isAdditive &= AddsOnly(paint);
     if (_maskShape) {
         _maskShape->area = Joined(_maskShape->area, footprint.area);
     }
@@ -159,19 +188,43 @@ DrawList::Footprint DrawList::AppendVertices(std::span<const Vertex> vertices, c
             isAdditive || leastAlpha < 255};
 }
 
-DrawBatch& DrawList::BatchFor(const Paint& paint, bool minifies, int area) {
+DrawBatch& DrawList::BatchFor(const Paint& paint, const Footprint& footprint, bool minifies) {
     const Shader& shader = ShaderOf(paint);
     Texture* texture = TextureOf(paint);
     const MaterialProperties* properties = paint.material ? paint.material->properties().get() : nullptr;
     const bool startsMask = _maskShape && _maskShape->firstBatch == _batches.size();
-    if (!_batches.empty() && !startsMask) {
-        DrawBatch& last = _batches.back();
-        if (last.texture.get() == texture && last.shader->source.data() == shader.source.data() &&
-            last.properties.get() == properties && last.clip == _clips.back() && last.maskDepth == _maskDepth &&
-            last.shapesMask == _maskShape.has_value() && CanShareFiltering(last, minifies, area)) {
-            return last;
+    // Masks are drawn in order, so only plain draws move.
+    const bool canMove = _maskDepth == 0 && !_maskShape;
+    const bool isAdditive = AddsOnly(paint);
+    // First a batch of the same filtering, which costs nothing more; only then one that takes this draw in for a few
+    // pixels filtered otherwise, which would keep the draws of the other filtering from joining it.
+    for (const bool isStrict : {true, false}) {
+        const auto fits = [&](const DrawBatch& batch) {
+            return batch.texture.get() == texture && batch.shader->source.data() == shader.source.data() &&
+                   batch.properties.get() == properties && batch.clip == _clips.back() &&
+                   batch.maskDepth == _maskDepth && batch.shapesMask == _maskShape.has_value() &&
+                   (isStrict ? batch.minifies == minifies : CanShareFiltering(batch, minifies, footprint.area.area()));
+        };
+        if (_batches.empty() || startsMask) {
+            break;
+        }
+        if (fits(_batches.back())) {
+            return _batches.back();
+        }
+        const std::size_t first = _batches.size() - std::min(_batches.size(), kBatchesLookedBack);
+        for (std::size_t passed = _batches.size() - 1; canMove && passed > first;) {
+            if (!CanPass(passed, footprint, isAdditive)) {
+                break;
+            }
+            if (DrawBatch& earlier = _batches[--passed]; fits(earlier)) {
+                return earlier;
+            }
         }
     }
+    if (_covers.size() <= _batches.size()) {
+        _covers.emplace_back();
+    }
+    _covers[_batches.size()].clear();
     DrawBatch& batch = _batches.emplace_back();
     batch.shader = &shader;
     batch.texture = Self(texture);
@@ -181,6 +234,32 @@ DrawBatch& DrawList::BatchFor(const Paint& paint, bool minifies, int area) {
     batch.shapesMask = _maskShape.has_value();
     batch.firstIndex = _indices.size();
     return batch;
+}
+
+bool DrawList::CanPass(std::size_t batch, const Footprint& footprint, bool isAdditive) const {
+    const DrawBatch& passed = _batches[batch];
+    if (passed.maskDepth > 0 || passed.shapesMask) {
+        return false;
+    }
+    if ((isAdditive && passed.isAdditive) || !Overlap(passed.area, footprint.area)) {
+        return true;
+    }
+    return std::none_of(_covers[batch].begin(), _covers[batch].end(),
+                        [&](const PixelRect& cover) { return Overlap(cover, footprint.area); });
+}
+
+void DrawList::Cover(std::size_t batch, const PixelRect& area) {
+    constexpr std::size_t kMostCovers = 8;
+    std::vector<PixelRect>& covers = _covers[batch];
+    if (covers.size() < kMostCovers) {
+        covers.push_back(area);
+        return;
+    }
+    const auto growth = [&](const PixelRect& cover) { return Joined(cover, area).area() - cover.area(); };
+    PixelRect& closest = *std::min_element(
+        covers.begin(), covers.end(),
+        [&](const PixelRect& first, const PixelRect& second) { return growth(first) < growth(second); });
+    closest = Joined(closest, area);
 }
 
 void DrawList::PushClip(const Rect& worldRect) {

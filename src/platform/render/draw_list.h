@@ -1,5 +1,6 @@
 // What renderers submit their triangles to. The list maps them to pixels, drops what cannot be seen and joins
-// neighbours into batches; it touches no graphics device.
+// draws into batches; it touches no graphics device. A draw joins a batch further back when nothing drawn since then
+// covers its pixels, so that effects which alternate between two textures or filters do not cost a call each.
 //
 //   list.Add(geometry, toWorld, {.texture = sprite.texture().get(), .tint = color});
 //
@@ -64,6 +65,10 @@ struct DrawBatch {
     bool minifies = false;
     /// The pixels covered by the meshes that do not.
     std::int64_t unminifiedArea = 0;
+    /// A box round every pixel that its triangles can touch.
+    PixelRect area;
+    /// Every triangle adds its colour to what lies beneath, so that it may trade places with other such draws.
+    bool isAdditive = true;
 };
 
 class DrawList {
@@ -135,7 +140,10 @@ private:
     };
 
     Footprint AppendVertices(std::span<const Vertex> vertices, const Affine& toPixels, Color32 tint, bool isAdditive);
-    DrawBatch& BatchFor(const Paint& paint, bool minifies, int area);
+    DrawBatch& BatchFor(const Paint& paint, const Footprint& footprint, bool minifies);
+    /// Whether a draw may be moved from after the batch to before it without changing a pixel.
+    bool CanPass(std::size_t batch, const Footprint& footprint, bool isAdditive) const;
+    void Cover(std::size_t batch, const PixelRect& area);
 
     PixelSize _size;
     Color _background{0, 0, 0, 0};
@@ -143,6 +151,9 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<DrawBatch> _batches;
+    /// Of each batch, boxes round its draws, a few at most, which tell closer than its `area` what it covers. Kept
+    /// from picture to picture, so there may be more than batches.
+    std::vector<std::vector<PixelRect>> _covers;
     /// Never empty: the first is the whole picture.
     std::vector<PixelRect> _clips{PixelRect{}};
     int _maskDepth = 0;

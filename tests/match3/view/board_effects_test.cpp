@@ -17,6 +17,8 @@
 #include "match3/view/scene/field_view.h"
 #include "match3/view/scene/game_view.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_device.h"
+#include "platform/render/render_system.h"
 #include "presentation/animation/animation_util.h"
 #include "presentation/scene/camera/camera_behaviour.h"
 
@@ -134,6 +136,24 @@ TEST_F(BoardEffects, EveryComboAndSuperComboPlaysOutAndLeavesACleanBoard) {
         Film(name, 12, 6);
         ExpectACleanBoard();
         EXPECT_EQ(panels->record.moveCounts.back(), 19);
+    }
+}
+
+/// The board's effects draw from one atlas, and draws that do not overlap share calls whatever their order.
+TEST_F(BoardEffects, SuperCombosDrawInAtMostThirtyCalls) {
+    RenderSystem& rendering = engine().Get<RenderSystem>();
+    for (const char* pair : {"* Y", "* *", "@ @", "! !"}) {
+        SCOPED_TRACE(pair);
+        Play(BoardAround(pair));
+        DragCell({4, 3}, {5, 3});
+        std::size_t most = 0;
+        for (int picture = 0; picture < 30; ++picture) {
+            Step(3);
+            rendering.TakePicture();
+            most = std::max(most, rendering.device().drawCallCount());
+        }
+        EXPECT_LE(most, 30U);
+        ASSERT_TRUE(Settle());
     }
 }
 

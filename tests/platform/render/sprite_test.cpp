@@ -137,6 +137,47 @@ TEST_F(Sprites, AShrunkOneLeavesLargeNeighboursToTheCheaperFilter) {
                                                                       testing::Field(&DrawBatch::minifies, false)));
 }
 
+TEST_F(Sprites, DrawsOfTwoTexturesShareCallsWhereTheOrderCannotShow) {
+    const Ref<Sprite> red = PaintedSprite("R", 10);
+    const Ref<Sprite> green = PaintedSprite("G", 10);
+    const Ref<Sprite> blue = PaintedSprite("B", 10);
+    const Ref<Material> adding = Make<Material>();
+    adding->setBlendMode(BlendMode::Additive);
+    const auto add = [&](const Ref<Sprite>& sprite, Vec2 at, bool isAdditive = false) {
+        AddSprite(sprite, at)->setSharedMaterial(isAdditive ? adding : nullptr);
+    };
+    // Apart, in turn: two calls, one a texture.
+    for (int i = 0; i < 4; ++i) {
+        add(i % 2 ? green : red, {static_cast<float>(i) * 20, 0});
+    }
+    Shoot();
+    EXPECT_EQ(rendering().device().drawCallCount(), 2U);
+    EXPECT_EQ(Pixel(65, 5), kGreen);
+
+    // A green on a red, then a red on that green: the order shows, so a third call.
+    add(red, {100, 0});
+    add(green, {105, 0});
+    add(red, {110, 0});
+    Shoot();
+    EXPECT_EQ(rendering().device().drawCallCount(), 3U);
+    EXPECT_EQ(Pixel(108, 5), kGreen);
+    EXPECT_EQ(Pixel(112, 5), kRed);
+
+    // Sums come out the same in any order; a blend does not, so it stays between the red ones.
+    add(red, {140, 0}, true);
+    add(green, {140, 0}, true);
+    add(red, {140, 5}, true);
+    add(blue, {170, 0});
+    add(red, {170, 5}, true);
+    add(green, {170, 5}, true);
+    Shoot();
+    EXPECT_EQ(rendering().device().drawCallCount(), 7U);
+    EXPECT_THAT(Pixel(145, 2), LooksLike({255, 255, 0}));
+    EXPECT_THAT(Pixel(145, 12), LooksLike(kRed));
+    EXPECT_THAT(Pixel(175, 2), LooksLike(kBlue));
+    EXPECT_THAT(Pixel(175, 8), LooksLike({255, 255, 255}));
+}
+
 TEST_F(Sprites, ATextureIsDecodedOnceWhenFirstSeenAndFreedWithItsLastUser) {
     int decodes = 0;
     const Ref<SpriteRenderer> sprite = AddSprite(
