@@ -31,11 +31,15 @@ rates: configure
 	cmake --build $(BUILD) --target calverin-rates
 	$(BUILD)/bin/calverin-rates $(ARGS)
 
+# Seeds kept outside tests/fuzz/TARGET: the pack copies its fonts from here, and they are too large to keep twice.
+FUZZ_SEEDS_font := /usr/share/fonts/truetype/paratype
+
 fuzz:
 	$(MAKE) configure PRESET=fuzz
 	cmake --build build/fuzz --target $(TARGET)_fuzzer
 	mkdir -p build/fuzz/corpus/$(TARGET)
-	build/fuzz/bin/$(TARGET)_fuzzer -max_total_time=60 build/fuzz/corpus/$(TARGET) $(wildcard tests/fuzz/$(TARGET)) $(ARGS)
+	build/fuzz/bin/$(TARGET)_fuzzer -max_total_time=60 build/fuzz/corpus/$(TARGET) $(wildcard tests/fuzz/$(TARGET)) \
+		$(FUZZ_SEEDS_$(TARGET)) $(ARGS)
 
 format: packages
 	@echo $(SOURCES) | xargs -P $(JOBS) -n 64 clang-format -i
