@@ -147,14 +147,6 @@ bool TestBoard::Tap(Position cell) {
     return Settle();
 }
 
-bool TestBoard::UseBooster(BoosterType type, Position cell) {
-    if (!_board->activateBooster()->ActivateBooster(type)) {
-        return false;
-    }
-    Step();
-    return Tap(cell);
-}
-
 void TestBoard::CloseOffer(int boughtMoves) {
     AnswerOffer(boughtMoves);
     Settle();

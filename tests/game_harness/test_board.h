@@ -84,7 +84,6 @@ public:
     /// The player's inputs, after which the board settles.
     bool Swap(Position source, Position target);
     bool Tap(Position cell);
-    bool UseBooster(BoosterType type, Position cell);
 
     /// Closes the add-moves window, after buying that many moves, or makes it fail.
     void CloseOffer(int boughtMoves = 0);

@@ -9,7 +9,6 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kColorProperty = "_Color";
-constexpr std::string_view kMainTextureProperty = "_MainTex";
 
 std::vector<float> ReadMaterialNumbers(const Json& value) {
     if (value.isNumber()) {
@@ -63,10 +62,6 @@ Ref<Material> Material::Clone() const {
     return copy;
 }
 
-bool Material::HasProperty(std::string_view name) const {
-    return name == kColorProperty || name == kMainTextureProperty || !FindProperty(_properties.get(), name).empty();
-}
-
 void Material::SetFloat(std::string_view name, float value) {
     Set(name, {value});
 }
@@ -116,11 +111,6 @@ std::vector<Vec4> Material::GetVectorArray(std::string_view name) const {
         vectors.emplace_back(values[i], values[i + 1], values[i + 2], values[i + 3]);
     }
     return vectors;
-}
-
-Color Material::GetColor(std::string_view name) const {
-    const Vec4 value = GetVector(name);
-    return name == kColorProperty ? _color : Color{value.x, value.y, value.z, value.w};
 }
 
 void Material::Set(std::string_view name, std::vector<float> values) {

@@ -52,7 +52,6 @@ public:
     BlendMode blendMode() const { return _blendMode; }
     void setBlendMode(BlendMode mode) { _blendMode = mode; }
 
-    bool HasProperty(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
     void SetInt(std::string_view name, int value);
     void SetVector(std::string_view name, const Vec4& value);
@@ -62,7 +61,6 @@ public:
     int GetInt(std::string_view name) const;
     Vec4 GetVector(std::string_view name) const;
     std::vector<Vec4> GetVectorArray(std::string_view name) const;
-    Color GetColor(std::string_view name) const;
 
     /// Replaced and never changed, so that a recorded draw keeps the values that it was made with. May be null.
     const std::shared_ptr<const MaterialProperties>& properties() const { return _properties; }

@@ -67,10 +67,6 @@ std::vector<int> SiblingPath(const Sortable& sortable) {
 
 }  // namespace
 
-std::span<const std::string_view> SortingLayerNames() {
-    return kSortingLayers;
-}
-
 SortingLayerId SortingLayerId::Named(std::string_view name) {
     const std::ptrdiff_t index = SortingLayerIndex(name);
     if (index == std::ssize(kSortingLayers)) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <compare>
-#include <span>
 #include <string_view>
 
 #include "platform/scene/behaviour.h"
@@ -12,9 +11,6 @@ namespace platform {
 
 class Camera;
 class DrawList;
-
-/// The names of the sorting layers, from the bottom up.
-std::span<const std::string_view> SortingLayerNames();
 
 /// One of those layers; "Default" unless chosen.
 class SortingLayerId {

@@ -39,10 +39,6 @@ void EventSystem::AddRaycaster(IRaycaster& raycaster, RaycastPlane plane) {
     _sources.insert(behind, {&raycaster, plane});
 }
 
-void EventSystem::RemoveRaycaster(const IRaycaster& raycaster) {
-    std::erase_if(_sources, [&](Source source) { return source.raycaster == &raycaster; });
-}
-
 std::vector<RaycastHit> EventSystem::RaycastAll(Vec2 screenPosition) const {
     std::vector<RaycastHit> hits;
     for (const Source& source : _sources) {

@@ -21,9 +21,8 @@ public:
     /// Switching off ends a gesture in progress, in the next frame, with its up and end-drag but without a click.
     void setEnabled(bool enabled) { _enabled = enabled; }
 
-    /// The raycaster must be removed before it dies, unless it lasts as long as the engine.
+    /// The raycaster must last as long as the engine: none is ever taken out.
     void AddRaycaster(IRaycaster& raycaster, RaycastPlane plane);
-    void RemoveRaycaster(const IRaycaster& raycaster);
 
     /// Everything under a screen point, the foremost first. Hit tests also work while events are off.
     std::vector<RaycastHit> RaycastAll(Vec2 screenPosition) const;

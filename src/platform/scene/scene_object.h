@@ -122,7 +122,6 @@ public:
     /// Differs from its last value whenever `localToWorld` may have changed since.
     std::uint32_t worldVersion() const;
     Vec3 TransformPoint(const Vec3& local) const;
-    Vec3 TransformVector(const Vec3& local) const;
     /// Gives 0 along an axis that is scaled to zero.
     Vec3 InverseTransformPoint(const Vec3& world) const;
     Vec3 InverseTransformVector(const Vec3& world) const;

@@ -117,10 +117,6 @@ Vec3 SceneObject::TransformPoint(const Vec3& local) const {
     return localToWorld() * Vec4(local, 1);
 }
 
-Vec3 SceneObject::TransformVector(const Vec3& local) const {
-    return localToWorld() * Vec4(local, 0);
-}
-
 Vec3 SceneObject::InverseTransformPoint(const Vec3& world) const {
     return InverseTransformVector(world - position());
 }

@@ -28,10 +28,6 @@ Ref<Tween> TweenMoveX(SceneObject& object, float x, float seconds) {
     return TweenTo(Bind(&object, read), Bind(&object, write), x, seconds)->SetTarget(Self(&object));
 }
 
-Ref<Tween> TweenLocalMove(SceneObject& object, const Vec3& localPosition, float seconds) {
-    return TweenTransform<&SceneObject::localPosition, &SceneObject::setLocalPosition>(object, localPosition, seconds);
-}
-
 Ref<Tween> TweenMoveThrough(SceneObject& object, std::vector<Vec3> points, float seconds,
                             Delegate<void(int waypoint)> onWaypoint) {
     return TweenPath(Bind<&SceneObject::position>(&object), Bind<&SceneObject::setPosition>(&object), std::move(points),

@@ -9,7 +9,6 @@ class SceneObject;
 
 Ref<Tween> TweenMove(SceneObject& object, const Vec3& position, float seconds);
 Ref<Tween> TweenMoveX(SceneObject& object, float x, float seconds);
-Ref<Tween> TweenLocalMove(SceneObject& object, const Vec3& localPosition, float seconds);
 /// Through world points; see `TweenPath`.
 Ref<Tween> TweenMoveThrough(SceneObject& object, std::vector<Vec3> points, float seconds,
                             Delegate<void(int waypoint)> onWaypoint = nullptr);

@@ -29,12 +29,6 @@ void ContentSizeFitter::DescribeFields(FieldList& fields) {
     fields.Add("verticalFit", &ContentSizeFitter::_verticalFit);
 }
 
-void ContentSizeFitter::SetFit(FitMode horizontal, FitMode vertical) {
-    _horizontalFit = horizontal;
-    _verticalFit = vertical;
-    SetLayoutDirty();
-}
-
 void ContentSizeFitter::Fit(Axis axis, FitMode mode) const {
     if (mode != FitMode::Unconstrained) {
         const LayoutSize size = MeasureLayout(rectTransform(), axis);

@@ -35,8 +35,6 @@ class ContentSizeFitter : public UIBehaviour, public ILayoutController {
 public:
     static void DescribeFields(FieldList& fields);
 
-    void SetFit(FitMode horizontal, FitMode vertical);
-
     void SetLayoutHorizontal() override { Fit(Axis::Horizontal, _horizontalFit); }
     void SetLayoutVertical() override { Fit(Axis::Vertical, _verticalFit); }
 

@@ -19,11 +19,6 @@ void RelativeLayout::DescribeFields(FieldList& fields) {
     fields.Add("anchor", &RelativeLayout::_anchor);
 }
 
-void RelativeLayout::setAnchor(Vec2 anchor) {
-    _anchor = anchor;
-    SetDirty();
-}
-
 void RelativeLayout::SetConstrain(ConstrainMode& constrain, ConstrainMode mode) {
     if (std::exchange(constrain, mode) != mode) {
         SetDirty();

@@ -31,7 +31,6 @@ public:
     ConstrainMode verticalConstrain() const { return _verticalConstrain; }
     void setVerticalConstrain(ConstrainMode mode) { SetConstrain(_verticalConstrain, mode); }
     Vec2 anchor() const { return _anchor; }
-    void setAnchor(Vec2 anchor);
 
     void SetLayoutHorizontal() override { Place(0, _horizontalConstrain); }
     void SetLayoutVertical() override { Place(1, _verticalConstrain); }
