@@ -4,8 +4,10 @@
 --   location.scene("0003_Cellar", {..., cast.everyone {at = {4, 3}}})
 --
 -- A description has `head(view, mood)`, `headHeight` above the waist, `stature` in tiles, `body`, `arms`, `legs`, perhaps a
--- `tail`, the `habits` among kit.cast.gestures that it shows when left alone, and perhaps `variants`: for each name, a
--- function that gives the description in that dress.
+-- `tail`, the `habits` among kit.cast.gestures that it shows when left alone, perhaps `approvals` besides those that every
+-- figure has, perhaps `props` that some of those gestures hold up (each {paw = "lead" or "off", rig = function(picture,
+-- at), animation = its name, motion = the animation}), and perhaps `variants`: for each name, a function that gives the
+-- description in that dress.
 local face = require "kit.cast.face"
 local iso = require "kit.iso"
 local view = require "kit.view"
@@ -47,6 +49,19 @@ local function wardrobe(variants)
     }
 end
 
+--- What a character holds up in some gestures, each on the bone of one paw and shown only while the gesture wants it.
+local function props(uid, character)
+    local names = {}
+    for name in pairs(character.props or {}) do table.insert(names, name) end
+    table.sort(names)
+    return map(names, function(name)
+        return view.animated {
+            name, data = assetPath(("Characters/%s/%s%s_SkeletonData.asset"):format(uid, uid, name)), active = false,
+            with.SkeletalBoneFollower {skeletonProvider = "..", boneName = character.props[name].paw .. "Paw", followBoneRotation = false},
+        }
+    end)
+end
+
 --- The game looks for a character's dialog point among all that its parent holds, so each has a parent of its own.
 local function standing(uid, x, y)
     local character = cast.character(uid)
@@ -63,6 +78,7 @@ local function standing(uid, x, y)
         with.IsoCharacter2DView {container = ".", skeletalAnimator = ".", centerPoint = "Middle", speedMove = WALKING_SPEED},
         node {"Middle", position = {0, height / 2}},
         node {"DialogPoint", position = {0, height + 0.35}, with.IsoViewDialogPoint {}},
+        props(uid, character),
     }}
 end
 

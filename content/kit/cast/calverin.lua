@@ -2,6 +2,7 @@
 local c = require "kit.palette"
 local d = require "kit.draw"
 local face = require "kit.cast.face"
+local m = require "kit.motion"
 
 local INK, FUR, STRIPE, COAT, LAPEL = c.ink, "#f6efe2", "#3b3350", "#7a2f70", "#a04a90"
 local RADIUS = 136
@@ -84,11 +85,63 @@ local function clothes(view, radius)
     }
 end
 
+-- What he holds up in some of his gestures (kit.cast.figure). Each is drawn with its grip at the origin.
+
+local function notebook(picture)
+    local cover = {
+        d.solid(d.box(0, -56, 196, 128, 12), "#5b2b4e", {line = 4}),
+        d.fill(d.box(-46, -58, 86, 112, 5), d.paper), d.stroke("M-84-88H-10M-84-68H-10M-84-48H-10M-84-28H-10", c.sepia, 2.5, 0.35),
+        d.fill(d.box(46, -58, 86, 112, 5), d.paper), d.stroke("M10-88H84M10-68H84M10-48H84M10-28H84", c.sepia, 2.5, 0.35),
+        d.stroke("M-80-90Q-66-100-52-88T-24-90M-80-70Q-70-78-58-68T-34-70", c.indigo, 3, 0.7),
+        d.stroke("M0-112V0", c.outline(c.parchment), 4), d.solid("M34-124H50V-84L42-92L34-84Z", c.teal, {line = 2, bevel = 0}),
+    }
+    local leaf = {d.fill(d.box(46, -58, 86, 112, 5), d.paper), d.stroke("M10-88H84M10-68H84M10-48H84M10-28H84", c.sepia, 2.5, 0.35)}
+    return {"cover", sprite = picture("Cover", d.at(0, 34, cover)), {"leaf", sprite = picture("Leaf", d.at(0, 34, leaf)), z = 1}}
+end
+
+local function pencil(picture)
+    local body = d.group {
+        rotate = 40, y = -18,
+        d.solid(d.box(0, 0, 20, 128, 3), c.gold, {line = 3}), d.stroke("M0-62V62", c.dark(c.gold, 0.3), 3, 0.6),
+        d.solid("M-10 64L10 64L0 96Z", c.tan, {line = 3, bevel = 0}), d.fill("M-3.5 85L3.5 85L0 96Z", c.ink),
+        d.solid(d.box(0, -70, 22, 16, 2), c.silver, {line = 3, bevel = 0}), d.solid(d.box(0, -86, 20, 18, 7), c.pink, {line = 3}),
+    }
+    return {"pencil", sprite = picture("Pencil", body)}
+end
+
+local function flag(picture, at)
+    local pole = {d.rod("M0 90V-190", c.walnut, 10, 3), d.ball(0, -196, 11, c.brass, 2.5)}
+    local function cloth(shape) return d.solid(shape, c.teal, {line = 3.5, inside = d.stroke(shape, c.gold, 9, 0.9)}) end
+    return {
+        "pole", sprite = picture("Pole", pole),
+        at(0, 150, {"cloth", sprite = picture("Cloth", d.at(2, 0, cloth("M0-28C30-36 52-22 74-28V40C52 46 30 32 0 40Z"))),
+            at(72, 0, {"tip", sprite = picture("Tip", cloth("M0-28C24-34 46-18 76 6C46 30 24 44 0 40Z"))})}),
+    }
+end
+
+local function turningLeaf(time) return {scaleX = {{0, 1}, {time - 0.7, 1}, {time - 0.35, -1, "InOutSine"}, {time, -1}}} end
+
+local function scribble(time, strokes, amount)
+    local keys = {{0, 0}}
+    for stroke = 1, strokes do keys[stroke + 1] = {time * stroke / (strokes + 1), stroke % 2 == 0 and amount or -amount, "InOutSine"} end
+    keys[#keys + 1] = {time, 0, "InOutSine"}
+    return keys
+end
+
+local PROPS = {
+    Notebook = {paw = "off", animation = "NotebookAnimation", rig = notebook,
+        motion = {cover = {rotation = scribble(2.45, 3, 3)}, leaf = turningLeaf(2.45)}},
+    Pencil = {paw = "lead", animation = "WriteInNotebook", rig = pencil,
+        motion = {pencil = {rotation = scribble(2.15, 9, 7), x = scribble(2.15, 5, 4)}}},
+    Flag = {paw = "lead", animation = "WaveFlag", rig = flag,
+        motion = {cloth = m.repeated(4, m.sway {time = 0.49, degrees = 8}), tip = m.repeated(4, m.sway {time = 0.49, degrees = 18})}},
+}
+
 return {
     head = head, headHeight = 440, stature = 3.1,
     body = {width = 512, height = 330, color = COAT, clothes = clothes},
     arms = {sleeve = COAT, cuff = LAPEL, paw = "#4d4468"},
     legs = {length = 130, color = "#45406e", foot = "#5a3420"},
     tail = function(view) return view.solid("M10-14C-24-36-70-26-96 12L-70 12L-78 38C-40 44-10 32 10 18Z", c.grey) end,
-    habits = {"Ponder", "LookAround", "PatPockets"},
+    habits = {"Ponder", "LookAround", "PatPockets", "WriteInNotebook"}, approvals = {"WaveFlag"}, props = PROPS,
 }

@@ -1,5 +1,6 @@
 -- figure(uid) declares the sprites and the five skeletons of a character as it stands in a location, and five more for each
--- of its variants, "<Uid><Variant>_<direction>".
+-- of its variants, "<Uid><Variant>_<direction>"; and a skeleton "<Uid><Prop>" for each of its `props`, drawn to the same
+-- scale, which kit.cast hangs on the bone "leadPaw" or "offPaw" while a gesture shows it.
 local body = require "kit.cast.body"
 local c = require "kit.palette"
 local cast = require "kit.cast"
@@ -81,8 +82,10 @@ local function animations(key, view, character)
     for _, name in ipairs(character.habits) do
         byUid["Rand/" .. name .. "_" .. key] = gestures[name](view)
     end
-    for _, name in ipairs(APPROVALS) do
-        byUid["Appr/" .. name .. "_" .. key] = gestures[name](view)
+    for _, list in ipairs({APPROVALS, character.approvals or {}}) do
+        for _, name in ipairs(list) do
+            byUid["Appr/" .. name .. "_" .. key] = gestures[name](view)
+        end
     end
     return byUid
 end
@@ -119,7 +122,10 @@ local function draw(uid, variant, character)
             return at(across * halfWidth * 0.45, legs.length - waist - depth * 12, {side .. "Leg", sprite = legPicture, z = -3 + depth * 0.1}),
                 at(across * halfWidth * (0.88 - 0.3 * math.min(depth, 0)), height * 0.7 - depth * 10, {
                     side .. "Arm", sprite = arm.upper, rotation = splay * 1.3, z = isHidden and -2 or 1,
-                    at(0, -armLength, {side .. "Forearm", sprite = arm.lower, attachments = arm.signs, z = forearmZ, held}),
+                    at(0, -armLength, {
+                        side .. "Forearm", sprite = arm.lower, attachments = arm.signs, z = forearmZ, held,
+                        at(0, -armLength - 22, {side .. "Paw"}),
+                    }),
                 })
         end
         local leadLeg, leadArm = limbs("lead", 1)
@@ -137,6 +143,15 @@ local function draw(uid, variant, character)
             },
             mix = 0.12, animations = animations(key, view, character),
         })
+    end
+
+    if variant == "" then
+        for name, prop in pairs(character.props or {}) do
+            skeleton(uid .. name, {
+                {"prop", scaleX = scale, scaleY = scale, prop.rig(function(part, drawing) return picture(name .. part, drawing) end, at)},
+                animations = {[prop.animation] = prop.motion},
+            })
+        end
     end
 end
 

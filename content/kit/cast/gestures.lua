@@ -123,6 +123,36 @@ function gestures.Applause()
     }
 end
 
+--- The off paw holds something up before the chest and the lead paw comes to it; with a writing hand, small strokes.
+local function pawsTogether(view, time, strokes)
+    local isSide, isBack = view.sin > 0.9, view.isBack
+    local leadArm, leadForearm = isSide and 40 or isBack and 24 or -30, (isSide or isBack) and 78 or -84
+    local forearm = held(leadForearm, time)
+    if strokes then
+        forearm = {{0, 0}, {0.3, leadForearm, "OutBack"}}
+        for stroke = 1, strokes do
+            forearm[#forearm + 1] = {0.3 + (time - 0.6) * stroke / strokes, leadForearm + (stroke % 2 == 0 and 7 or -5), "InOutSine"}
+        end
+        forearm[#forearm + 1] = {time - 0.3, leadForearm}
+        forearm[#forearm + 1] = {time, 0, "InOutSine"}
+    end
+    return {
+        offArm = {rotation = held(isSide and 30 or isBack and -20 or 34, time)}, offForearm = {rotation = held(isSide and 82 or isBack and -70 or 96, time)},
+        leadArm = {rotation = held(leadArm, time)}, leadForearm = {rotation = forearm},
+    }
+end
+
+--- The prop "Flag" waves high above the head.
+function gestures.WaveFlag()
+    local time = 2.4
+    return {
+        leadArm = {rotation = held(150, time)}, leadForearm = {rotation = through(time, {20, -10, 20, -10, 20, -10, 20})},
+        hips = m.repeated(2, m.hop {time = 0.5, height = 18}), head = {showing("Happy", time), rotation = held(6, time)},
+        offArm = {rotation = held(-24, time)}, tail = m.wobble {time = time, degrees = 16},
+        events = {{0.2, "FlagAnimationStart"}, {time - 0.25, "FlagAnimationStop"}},
+    }
+end
+
 -- Habits, which a character shows when left alone
 
 gestures.Ponder = gestures.Think
@@ -153,6 +183,15 @@ function gestures.Doze()
 end
 
 function gestures.Stretch(view) return merge(gestures.Yawn(view), {leadArm = {rotation = held(125, 1.9)}, leadForearm = {rotation = held(35, 1.9)}}) end
+
+--- A note in the notebook, which the rig's props "Notebook" and "Pencil" show while it lasts.
+function gestures.WriteInNotebook(view)
+    local time = 3
+    return merge(pawsTogether(view, time, 9), {
+        head = {showing("Thinking", time), rotation = held(-7, time), y = held(-6, time)}, trunk = {rotation = held(-2, time)},
+        events = {{0.25, "NotebookAnimationStart"}, {0.4, "PencilAnimationStart"}, {time - 0.45, "PencilAnimationStop"}, {time - 0.3, "NotebookAnimationStop"}},
+    })
+end
 
 function gestures.Hum()
     return {head = {showing("Blink", 2.4), rotation = through(2.4, {7, -7, 7, -7})}, trunk = {rotation = through(2.4, {3, -3, 3, -3})}, tail = {rotation = through(2.4, {-14, 14, -14, 14})}}

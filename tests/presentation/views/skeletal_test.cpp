@@ -224,6 +224,37 @@ TEST_F(AnimatedViews, RidersFollowTheirBoneUntilTheLastPlayEndsAndThenGoBack) {
     EXPECT_EQ(AnimationUtil::GetAlpha(rider->object()), 1);
 }
 
+TEST_F(AnimatedViews, AFollowerOfAFiguresSkeletonsTakesUpTheOneShownForEachDirectionAndItsMirror) {
+    for (const auto& [key, x, y] : {std::tuple("b", 10, 20), {"f", 30, 40}}) {
+        Assets().AddFile(Concat("Dog_", key, "_SkeletonData.asset"),
+                         Format(R"({{"bones": [{{"name": "paw", "x": {1}, "y": {2}}}],
+                                     "animations": [{{"name": "Idle_{0}", "duration": 1}}]}})",
+                                key, x, y));
+    }
+    const auto dog = Build(R"({"name": "Dog", "behaviours": [
+        {"behaviour": "SkeletalSkeletonProvider", "skeletonAnimation": "Back",
+         "skeletons": ["Dog_b_SkeletonData.asset", "Dog_f_SkeletonData.asset"]},
+        {"behaviour": "SkeletalAnimator", "skeletonProvider": "."}],
+        "children": [{"name": "Back", "behaviours": [{"behaviour": "SkeletonAnimation", "skeletonData": "Dog_b_SkeletonData.asset"}]},
+                     {"name": "Bone", "behaviours": [{"behaviour": "SkeletalBoneFollower", "skeletonProvider": "..",
+                                                      "boneName": "paw", "followBoneRotation": false}]}]})");
+    const SceneObject& bone = *dog->Find("Bone");
+    // A hundred pixels of a skeleton make a unit of the world.
+    const auto expectAt = [&](float x, float y) {
+        EXPECT_NEAR(bone.localPosition().x, x, 1e-5f);
+        EXPECT_NEAR(bone.localPosition().y, y, 1e-5f);
+    };
+    Step();
+    expectAt(0.1f, 0.2f);
+    EXPECT_EQ(bone.localScale(), Vec3(1));
+
+    dog->GetComponent<SkeletalAnimator>()->setIsoDirection(IsoDirection::Left);
+    Step();
+    expectAt(-0.3f, 0.4f);
+    EXPECT_EQ(bone.localScale(), Vec3(-1, 1, 1));
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
 TEST_F(AnimatedViews, AGhostPlaysCompiledFramesWithTheirEvents) {
     const auto compiled = std::make_shared<std::vector<CompiledSkeletonAnimationData>>(
         CompileAnimation(*BuildBox<AnimatedView>()->GetComponent<SkeletonAnimation>()));

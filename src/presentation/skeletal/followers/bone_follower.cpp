@@ -6,6 +6,8 @@
 #include "platform/skeleton/skeleton_graphic.h"
 #include "platform/ui/canvas/canvas_group.h"
 #include "presentation/animation/animation_util.h"
+#include "presentation/skeletal/skeleton_animation.h"
+#include "presentation/skeletal/skeleton_provider.h"
 
 namespace calverin {
 namespace {
@@ -141,7 +143,9 @@ void SkeletalBoneFollowerBase::FollowScale() {
     }
     Vec3 scale = followLocalScale ? Vec3(_bone->local.scaleX, _bone->local.scaleY, 1) : Vec3(1);
     if (followSkeletonFlip && skeleton()->scaleX() * skeleton()->scaleY() < 0) {
-        scale.y = -scale.y;
+        // With the bone's rotation, which a flip has turned about already, the other axis; without it, the mirror
+        // image, as the skeleton shows its own pictures.
+        (followBoneRotation ? scale.y : scale.x) *= -1;
     }
     object().setLocalScale(hasReferenceScale ? scale * referenceScale : scale);
 }
@@ -149,6 +153,7 @@ void SkeletalBoneFollowerBase::FollowScale() {
 void SkeletalBoneFollower::DescribeFields(FieldList& fields) {
     SkeletalBoneFollowerBase::DescribeFields(fields);
     fields.Add("skeletonRenderer", &SkeletalBoneFollower::_skeletonRenderer);
+    fields.Add("skeletonProvider", &SkeletalBoneFollower::_skeletonProvider);
 }
 
 void SkeletalBoneFollower::setSkeletonRenderer(const Ref<SkeletonAnimation>& renderer) {
@@ -156,7 +161,18 @@ void SkeletalBoneFollower::setSkeletonRenderer(const Ref<SkeletonAnimation>& ren
     Initialize();
 }
 
+void SkeletalBoneFollower::Follow() {
+    if (_skeletonProvider && !isFollowing(skeletonComponent())) {
+        Initialize();
+    }
+    SkeletalBoneFollowerBase::Follow();
+}
+
 Ref<SkeletonComponent> SkeletalBoneFollower::skeletonComponent() const {
+    if (const Ref<ISkeletalSkeletonProvider> provider = _skeletonProvider.Lock()) {
+        const Ref<SkeletalSkeletonAnimation> shown = provider->GetCurrentSkeletonAnimation();
+        return shown ? shown->component() : nullptr;
+    }
     return skeletonRenderer();
 }
 

@@ -18,6 +18,8 @@ class SkeletonGraphic;
 
 namespace calverin {
 
+class ISkeletalSkeletonProvider;
+
 class ISkeletalBoneFollower : public virtual IBehaviour {};
 
 /// Its template fields are the public members and boneName.
@@ -57,6 +59,7 @@ public:
 protected:
     /// May be empty.
     virtual Ref<SkeletonComponent> skeletonComponent() const = 0;
+    bool isFollowing(const Ref<SkeletonComponent>& component) const { return _followed.Lock() == component; }
     /// The skeleton object's units for each unit of a bone's position.
     virtual float GetScale() const { return 1; }
     /// Degrees that are added to the bone's rotation.
@@ -81,7 +84,8 @@ private:
     Weak<SkeletonComponent> _followed;
 };
 
-/// In the world. Field: skeletonRenderer.
+/// In the world. Fields: skeletonRenderer; or skeletonProvider, for a view that shows another skeleton for each
+/// direction, whose shown one the follower then takes up as it changes.
 class SkeletalBoneFollower final : public SkeletalBoneFollowerBase {
 public:
     static void DescribeFields(FieldList& fields);
@@ -90,12 +94,18 @@ public:
     /// Initialises the follower again.
     void setSkeletonRenderer(const Ref<SkeletonAnimation>& renderer);
 
+    void Follow() override;
+
 private:
     Ref<SkeletonComponent> skeletonComponent() const override;
     float GetRotationCorrection(const Bone& bone) const override;
-    void DoManagedDispose() override { _skeletonRenderer = nullptr; }
+    void DoManagedDispose() override {
+        _skeletonRenderer = nullptr;
+        _skeletonProvider = nullptr;
+    }
 
     Weak<SkeletonAnimation> _skeletonRenderer;
+    Weak<ISkeletalSkeletonProvider> _skeletonProvider;
 };
 
 /// On a canvas. Fields: skeletonGraphic; canvasGroup, which takes the slot's alpha.
