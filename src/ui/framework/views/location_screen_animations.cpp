@@ -19,6 +19,8 @@ void UILocationScreenElementShowHideAnimation::Setup(Ref<UILocationScreenElement
 
 void UILocationScreenElementShowHideAnimation::DoExecuteIfSetup() {
     _element->object().SetActive(true);
+    // A button on its way out takes no tap: it would start what the hiding is there to keep from starting.
+    _element->SetTappable(_show);
     _home = RectTransform::Of(_element->object()).anchoredPosition();
     const ElementPose shown{_element->position(), 1};
     const ElementPose hidden{_element->GetHiddenPosition(), 0};
@@ -43,6 +45,7 @@ void UILocationScreenElementShowHideAnimation::OnComplete() {
     PoolableAnimation::OnComplete();
     if (_element && !_element->isDestroyed()) {
         _element->SetShown(_show);
+        _element->SetTappable(_show);
         RectTransform::Of(_element->object()).setAnchoredPosition(_home);
     }
 }

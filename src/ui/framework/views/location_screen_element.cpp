@@ -31,6 +31,10 @@ void UILocationScreenElement::SetShown(bool shown) {
     object().SetActive(shown);
 }
 
+void UILocationScreenElement::SetTappable(bool tappable) {
+    object().GetOrAddComponent<CanvasGroup>()->setBlocksRaycasts(tappable);
+}
+
 Vec3 UILocationScreenElement::GetHiddenPosition() const {
     const Rect canvas = GetWorldBounds(GetComponentInParent<Canvas>(Inactive::Include)->object());
     const Rect bounds = GetBounds();

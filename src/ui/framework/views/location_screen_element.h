@@ -33,6 +33,8 @@ public:
 
     /// Active and opaque, or neither.
     void SetShown(bool shown);
+    /// Whether taps reach the controls on it; not while it slides away.
+    void SetTappable(bool tappable);
     /// Just outside the nearer edge of the canvas, on the line from the canvas's centre through its own.
     Vec3 GetHiddenPosition() const;
 
