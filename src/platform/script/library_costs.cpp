@@ -4,6 +4,8 @@
 #include <array>
 #include <bitset>
 #include <cctype>
+#include <cmath>
+#include <lua.hpp>
 #include <map>
 #include <optional>
 #include <string>
@@ -219,6 +221,81 @@ double PatternCost(std::string_view subject, std::string_view pattern, std::size
         }
     }
     return cost + starts * perStart;
+}
+
+LibraryCost LibraryCallCost(lua_State* lua, LibraryWork work, double left) noexcept {
+    const auto text = [lua](int index) {
+        std::size_t size = 0;
+        const char* bytes = lua_type(lua, index) == LUA_TSTRING ? lua_tolstring(lua, index, &size) : nullptr;
+        return bytes ? std::string_view(bytes, size) : std::string_view();
+    };
+    const auto number = [lua](int index, double otherwise) {
+        return lua_type(lua, index) == LUA_TNUMBER ? lua_tonumber(lua, index) : otherwise;
+    };
+    const auto length = [lua](int index) {
+        return lua_type(lua, index) == LUA_TTABLE || lua_type(lua, index) == LUA_TSTRING
+                   ? static_cast<double>(lua_rawlen(lua, index))
+                   : 0.0;
+    };
+    // Positions from the end count back from the length, as the library reads them.
+    const auto position = [](double at, double size) { return at >= 0 ? at : std::max(0.0, size + at + 1); };
+    const auto span = [](double from, double to) { return std::max(0.0, to - from + 1); };
+    switch (work) {
+        case LibraryWork::Pattern:
+        case LibraryWork::RepeatedPattern:
+        case LibraryWork::Replacement: {
+            const std::string_view subject = text(1);
+            const std::string_view pattern = text(2);
+            const auto size = static_cast<double>(subject.size());
+            const bool hasStart = work == LibraryWork::Pattern;
+            const double start = hasStart ? std::max(1.0, position(number(3, 1), size)) : 1;
+            const double least = size + static_cast<double>(pattern.size());
+            if (start > size + 1) {
+                return {0, 0};
+            }
+            if (hasStart && lua_toboolean(lua, 4)) {
+                const double plain = span(start, size) * std::max(1.0, static_cast<double>(pattern.size()));
+                return {plain, std::min(plain, least)};
+            }
+            try {
+                const double most = PatternCost(subject, pattern, static_cast<std::size_t>(start - 1),
+                                                work != LibraryWork::RepeatedPattern, left);
+                return {most, std::min(most, least)};
+            } catch (const std::exception&) {
+                return {left + 1, 0};
+            }
+        }
+        case LibraryWork::Repeat: {
+            const double count = std::max(0.0, number(2, 0));
+            return {count, count};
+        }
+        case LibraryWork::Bytes: {
+            const double size = length(1);
+            const double from = std::max(1.0, position(number(2, 1), size));
+            const double to = std::min(size, position(number(3, from), size));
+            return {span(from, to), span(from, to)};
+        }
+        case LibraryWork::Join:
+        case LibraryWork::Unpack: {
+            const double first = number(work == LibraryWork::Join ? 3 : 2, 1);
+            const double last = number(work == LibraryWork::Join ? 4 : 3, length(1));
+            return {span(first, last), span(first, last)};
+        }
+        case LibraryWork::Insert: {
+            const double shifted = lua_gettop(lua) >= 3 ? span(number(2, 1), length(1) + 1) : 1;
+            return {shifted, shifted};
+        }
+        case LibraryWork::Remove: {
+            const double shifted = span(number(2, length(1)), length(1) + 1);
+            return {shifted, shifted};
+        }
+        case LibraryWork::Sort: {
+            const double size = length(1);
+            const double comparisons = size * std::ceil(std::log2(size + 1));
+            return {comparisons, comparisons};
+        }
+    }
+    return {};
 }
 
 }  // namespace platform

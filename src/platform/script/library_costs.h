@@ -5,7 +5,22 @@
 #include <cstdint>
 #include <string_view>
 
+struct lua_State;
+
 namespace platform {
+
+/// Library functions whose work grows with their arguments, and is counted as instructions before they start.
+enum class LibraryWork { Pattern, RepeatedPattern, Replacement, Repeat, Bytes, Join, Insert, Remove, Sort, Unpack };
+
+struct LibraryCost {
+    /// The most that the call can take, and what it takes at least.
+    double most = 0;
+    double least = 0;
+};
+
+/// The cost of the library call whose arguments lie on the stack, when the script has `left` instructions. It reads
+/// them without raising anything: what is not of its type costs nothing here, since the function refuses it.
+LibraryCost LibraryCallCost(lua_State* lua, LibraryWork work, double left) noexcept;
 
 /// The most steps that the library's backtracking matcher can take for `pattern` on `subject`, trying every start from
 /// the byte `firstStart` (from 0) on, or only that one when the pattern is anchored by a leading '^' and `mayAnchor`.

@@ -20,9 +20,6 @@ constexpr const char* kAllowedGlobals[] = {"type",     "assert", "collectgarbage
 constexpr luaL_Reg kAllowedLibraries[] = {
     {"table", luaopen_table}, {"string", luaopen_string}, {"math", luaopen_math}, {"bit32", luaopen_bit32}};
 
-/// Library functions whose work grows with their arguments, and is counted as instructions before they start.
-enum class LibraryWork { Pattern, RepeatedPattern, Replacement, Repeat, Bytes, Join, Insert, Remove, Sort, Unpack };
-
 struct ChargedFunction {
     const char* library;
     const char* name;
@@ -172,95 +169,12 @@ private:
         const lua_CFunction original = lua_tocfunction(lua, lua_upvalueindex(1));
         LuaInterpreter& self = Of(lua);
         const auto left = static_cast<double>(std::max<std::int64_t>(self._instructionsLeft, 0));
-        const auto [cost, charged] = CostOf(lua, work, left);
+        const auto [cost, charged] = LibraryCallCost(lua, work, left);
         if (cost > left) {
             return luaL_error(lua, "the script runs for too long");
         }
         self._instructionsLeft -= static_cast<std::int64_t>(charged);
         return original(lua);
-    }
-
-    struct Cost {
-        /// The most that the call can take, and what it takes at least.
-        double most = 0;
-        double least = 0;
-    };
-
-    /// Reads the arguments without raising anything: what is not of its type costs nothing here, since the function
-    /// refuses it.
-    static Cost CostOf(lua_State* lua, LibraryWork work, double left) noexcept {
-        const auto text = [lua](int index) {
-            std::size_t size = 0;
-            const char* bytes = lua_type(lua, index) == LUA_TSTRING ? lua_tolstring(lua, index, &size) : nullptr;
-            return bytes ? std::string_view(bytes, size) : std::string_view();
-        };
-        const auto number = [lua](int index, double otherwise) {
-            return lua_type(lua, index) == LUA_TNUMBER ? lua_tonumber(lua, index) : otherwise;
-        };
-        const auto length = [lua](int index) {
-            return lua_type(lua, index) == LUA_TTABLE || lua_type(lua, index) == LUA_TSTRING
-                       ? static_cast<double>(lua_rawlen(lua, index))
-                       : 0.0;
-        };
-        // Positions from the end count back from the length, as the library reads them.
-        const auto position = [](double at, double size) { return at >= 0 ? at : std::max(0.0, size + at + 1); };
-        const auto span = [](double from, double to) { return std::max(0.0, to - from + 1); };
-        switch (work) {
-            case LibraryWork::Pattern:
-            case LibraryWork::RepeatedPattern:
-            case LibraryWork::Replacement: {
-                const std::string_view subject = text(1);
-                const std::string_view pattern = text(2);
-                const auto size = static_cast<double>(subject.size());
-                const bool hasStart = work == LibraryWork::Pattern;
-                const double start = hasStart ? std::max(1.0, position(number(3, 1), size)) : 1;
-                const double least = size + static_cast<double>(pattern.size());
-                if (start > size + 1) {
-                    return {0, 0};
-                }
-                if (hasStart && lua_toboolean(lua, 4)) {
-                    const double plain = span(start, size) * std::max(1.0, static_cast<double>(pattern.size()));
-                    return {plain, std::min(plain, least)};
-                }
-                try {
-                    const double most = PatternCost(subject, pattern, static_cast<std::size_t>(start - 1),
-                                                    work != LibraryWork::RepeatedPattern, left);
-                    return {most, std::min(most, least)};
-                } catch (const std::exception&) {
-                    return {left + 1, 0};
-                }
-            }
-            case LibraryWork::Repeat: {
-                const double count = std::max(0.0, number(2, 0));
-                return {count, count};
-            }
-            case LibraryWork::Bytes: {
-                const double size = length(1);
-                const double from = std::max(1.0, position(number(2, 1), size));
-                const double to = std::min(size, position(number(3, from), size));
-                return {span(from, to), span(from, to)};
-            }
-            case LibraryWork::Join:
-            case LibraryWork::Unpack: {
-                const double first = number(work == LibraryWork::Join ? 3 : 2, 1);
-                const double last = number(work == LibraryWork::Join ? 4 : 3, length(1));
-                return {span(first, last), span(first, last)};
-            }
-            case LibraryWork::Insert: {
-                const double shifted = lua_gettop(lua) >= 3 ? span(number(2, 1), length(1) + 1) : 1;
-                return {shifted, shifted};
-            }
-            case LibraryWork::Remove: {
-                const double shifted = span(number(2, length(1)), length(1) + 1);
-                return {shifted, shifted};
-            }
-            case LibraryWork::Sort: {
-                const double size = length(1);
-                const double comparisons = size * std::ceil(std::log2(size + 1));
-                return {comparisons, comparisons};
-            }
-        }
-        return {};
     }
 
     static int OnError(lua_State* lua) {
