@@ -14,6 +14,7 @@ namespace {
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::uint32_t kLargestPictureSide = 16384;
 /// Four times the largest sheet of the pack. A damaged header could otherwise ask for gigabytes, which a megabyte of
 /// compressed nothing then fills.
@@ -87,8 +88,12 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     if (!Measure(bytes)) {
         return std::nullopt;
     }
-    SurfacePtr surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+    // Only the reader of the format that the header names: the library would try its others, which leak, on a JPEG
+    // that its own reader refuses.
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SurfacePtr surface(bytes.starts_with(kPngSignature) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream),
                        SDL_FreeSurface);
+    SDL_RWclose(stream);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
@@ -104,7 +109,7 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
 }
 
 std::optional<PixelSize> Bitmap::Measure(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG\r\n\x1A\n")) {
+    if (bytes.starts_with(kPngSignature)) {
         return MeasurePng(bytes);
     }
     return bytes.starts_with("\xFF\xD8") ? MeasureJpeg(bytes) : std::nullopt;

@@ -58,6 +58,11 @@ TEST_F(Sprites, DamagedFilesAreRefusedAtLoading) {
                                      std::string("\xFF\xD8\xFF"), huge}) {
         EXPECT_THROW(Texture::FromFileBytes(bytes), FormatException);
     }
+    // Past its header this is no JPEG, and no reader of another format may take it for one.
+    ExpectError("Cannot decode");
+    const std::string notJpeg(
+        "\xFF\xD8\xFF\xC0\x07\x4A\x06\x06\x06\x06\x06\x33\x06\x06\x06<svg\x06\x06\x06\x06\x46\0-0I", 28);
+    EXPECT_EQ(Texture::FromFileBytes(notJpeg)->ProducePixels().size(), (PixelSize{1, 1}));
     Assets().AddFile("Page.png", png);
     for (const std::string sprite : {R"({"rect": [4, 4, 8, 8]})", R"({"rect": [0, 0, 8, 8], "page": 1})", "{}"}) {
         Assets().AddFile("Bad.atlas", R"({"pages": ["Page.png"], "sprites": {"Gem": )" + sprite + "}}");
