@@ -1,5 +1,6 @@
 #include "game/level/level_flow_bindings.h"
 
+#include "game/level/board_host.h"
 #include "game/level/field_outside_area.h"
 #include "game/level/finish/level_follow_ups.h"
 #include "game/level/game_controller_impl.h"
@@ -12,6 +13,10 @@
 namespace calverin {
 
 void BindLevelFlow(IDependencyContrainer& container) {
+    // A board that runs without the game's UI brings a host of its own.
+    if (!container.ContainsBindingFor<IBoardHost>()) {
+        container.BindSingleton<IBoardHost, BoardHost>();
+    }
     container.BindSingleton<IGameController, GameController>();
     if (!container.ContainsBindingFor<HostedGameView>()) {
         container.BindSingleton<IGameViewController, GameController>();

@@ -1,12 +1,6 @@
 #include "match3/view/board_host.h"
 
-#include "game/level/game_ui_controller.h"
-#include "match3/rules/course/level_complete_window_task.h"
-#include "support/performance/performance_controller.h"
-#include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/views/hud_views.h"
-#include "ui/framework/views/screen_views.h"
-#include "ui/framework/views/user_interface_view.h"
 
 namespace calverin {
 namespace {
@@ -17,11 +11,6 @@ Ref<T> PresentOrThrow(Ref<T> view, const char* complaint) {
         throw InvalidOperationException(complaint);
     }
     return view;
-}
-
-Ref<GameScreenUIView> FindGameUI(IDependencyContrainer& container) {
-    const Ref<UserInterfaceView> root = container.Shared<IUIController>().uiView();
-    return root && root->locationScreen() ? root->locationScreen()->gameUiView() : nullptr;
 }
 
 }  // namespace
@@ -45,30 +34,6 @@ Ref<IUIGoalRenderer> IBoardHost::GetGoalView(int goalIndex) const {
         std::throw_with_nested(InvalidOperationException("Goal panel view was not set up"));
     }
     return PresentOrThrow(goalView, "Goal renderer not found");
-}
-
-Ref<IUIGamePanel> BoardHost::FindGamePanel() const {
-    const Ref<GameScreenUIView> gameUI = FindGameUI(_dependencyInjection.main());
-    return gameUI ? gameUI->gamePanelView() : nullptr;
-}
-
-Ref<IUIAccumulativeBonus> BoardHost::FindAccumulativeBonusPanel() const {
-    const Ref<GameScreenUIView> gameUI = FindGameUI(_dependencyInjection.main());
-    return gameUI ? gameUI->accumulativeBonusView() : nullptr;
-}
-
-void BoardHost::HideAccumulativeBonusPanel() {
-    _dependencyInjection.main().Shared<IGameUIController>().HideAccumulativeBonusPanel();
-}
-
-Ref<IShowLevelCompleteWindowTask> BoardHost::CreateShowLevelCompletedWindow(
-    Ref<IGameplayLevelCompleteDelegate> delegate, int starsMultiplier, int coins) {
-    return _dependencyInjection.main().Shared<IGameUIController>().CreateShowLevelCompletedWindow(
-        std::move(delegate), starsMultiplier, coins);
-}
-
-bool BoardHost::IsLowEndDevice() const {
-    return _dependencyInjection.main().Shared<IPerformanceController>().IsLowEndDevice();
 }
 
 }  // namespace calverin

@@ -1,4 +1,5 @@
 // What the board's effects need of the application around it: the panels that they fly to, and the window of a win.
+// The level flow binds the game's host; a board run without the game's UI binds its own first.
 #pragma once
 
 #include "core/injection/container.h"
@@ -31,23 +32,6 @@ public:
     Ref<IUIGamePanel> gamePanel() const;
     Ref<IUIAccumulativeBonus> accumulativeBonusPanel(const char* complaint = kBonusPanelNotFound) const;
     Ref<IUIGoalRenderer> GetGoalView(int goalIndex) const;
-};
-
-/// Looks the controllers up when asked, as some of them are made after the board's factories.
-class BoardHost final : public IBoardHost {
-public:
-    using Inject = Deps<IDependencyInjection>;
-    explicit BoardHost(IDependencyInjection& dependencyInjection) : _dependencyInjection(dependencyInjection) {}
-
-    Ref<IUIGamePanel> FindGamePanel() const override;
-    Ref<IUIAccumulativeBonus> FindAccumulativeBonusPanel() const override;
-    void HideAccumulativeBonusPanel() override;
-    Ref<IShowLevelCompleteWindowTask> CreateShowLevelCompletedWindow(Ref<IGameplayLevelCompleteDelegate> delegate,
-                                                                     int starsMultiplier, int coins) override;
-    bool IsLowEndDevice() const override;
-
-private:
-    IDependencyInjection& _dependencyInjection;
 };
 
 }  // namespace calverin

@@ -4,7 +4,6 @@
 #include "match3/view/animation/factory/animation_factory_impl.h"
 #include "match3/view/animation/gameplay_animation_manager.h"
 #include "match3/view/animation/moves/conveyor_animated_view.h"
-#include "match3/view/board_host.h"
 #include "match3/view/effects/animations/effect_views.h"
 #include "match3/view/elements/follower_views.h"
 #include "match3/view/factories/gameplay_view_factory.h"
@@ -20,10 +19,6 @@
 namespace calverin {
 
 void BindBoardViews(IDependencyContrainer& container) {
-    // A board that runs without the game's UI brings a host of its own.
-    if (!container.ContainsBindingFor<IBoardHost>()) {
-        container.BindSingleton<IBoardHost, BoardHost>();
-    }
     container.BindSingleton<IGameplayAnimationManager, GameplayAnimationManager>()
         .BindSingleton<IGameplayViewFactory, GameplayViewFactory>()
         .BindSingleton<IGameplaySoundFactory, GameplaySoundFactory>()
