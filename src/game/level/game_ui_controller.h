@@ -5,7 +5,7 @@
 #include "match3/model/level/game_params.h"
 #include "match3/rules/base/booster_callbacks.h"
 #include "match3/rules/course/add_moves_offer.h"
-#include "ui/framework/windows/popup_owner.h"
+#include "ui/framework/screens/screen_hosts.h"
 
 namespace calverin {
 
@@ -15,7 +15,7 @@ class IShowLevelCompleteWindowTask;
 class IGameUIController : public virtual IController,
                           public virtual IApplyBooster,
                           public virtual IAddMovesOffer,
-                          public virtual IPopupOwner {
+                          public virtual IGameScreenPopups {
 public:
     virtual void SetGamePanelVisibility(bool isVisible) = 0;
     virtual void SetSettingsPanelVisibility(bool isVisible) = 0;

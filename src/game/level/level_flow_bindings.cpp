@@ -25,6 +25,7 @@ void BindLevelFlow(IDependencyContrainer& container) {
         .BindSingleton<IGameScreenHost, GameController>()
         .BindSingleton<IStopGameplay, GameController>()
         .BindSingleton<IGameUIController, GameUIController>()
+        .BindSingleton<IGameScreenPopups, GameUIController>()
         .BindSingleton<IApplyBooster, GameUIController>()
         .BindSingleton<IAddMovesOffer, GameUIController>()
         .BindSingleton<IGameStatController, GameStatController>()

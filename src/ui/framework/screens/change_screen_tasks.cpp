@@ -2,7 +2,6 @@
 
 #include "app/input/input_controller.h"
 #include "core/feature/common_task_factory.h"
-#include "game/level/game_ui_controller.h"
 #include "localization/lang.h"
 #include "match3/model/level/accumulative_bonus.h"
 #include "platform/render/sprite.h"
@@ -181,7 +180,7 @@ Ref<ITask> ShowGameScreenTask::CreatePrepareTask() {
     const Ref<IAccumulativeBonus> bonus = _gameParams->accumulativeBonus();
     return _commonTaskFactory.Sequence({
         _container.Shared<IWindowController>().CreatePrepareWindows(
-            {Self<IPopupOwner>(&_gameController), _container.Resolve<IGameUIController>()}, false),
+            {Self<IPopupOwner>(&_gameController), _container.Resolve<IGameScreenPopups>()}, false),
         resources.iconLoaderFactory().CreateGoalIconsLoader(_gameParams->goals()->items()),
         boosters ? resources.iconLoaderFactory().CreateBoosterIconsLoader(boosters->items()) : nullptr,
         bonus ? resources.CreateResourceLoader(bonus->iconRes()) : nullptr,

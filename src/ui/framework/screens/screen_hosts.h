@@ -26,6 +26,10 @@ public:
     virtual ScreenStage locationStage() const = 0;
 };
 
+/// The windows of a running level's own UI, which the game screen prepares with those of its host. The level's UI
+/// controller is one.
+class IGameScreenPopups : public virtual IPopupOwner {};
+
 /// The game controller is one.
 class IGameScreenHost : public virtual IPopupOwner {
 public:
