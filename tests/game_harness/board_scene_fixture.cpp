@@ -6,6 +6,7 @@
 #include "app/input/input_controller.h"
 #include "app/input/input_view.h"
 #include "app/settings/local_settings.h"
+#include "core/trigger.h"
 #include "game_harness/board_panels.h"
 #include "game_harness/board_surroundings.h"
 #include "match3/level/game_view_controller.h"
@@ -29,7 +30,6 @@
 #include "support/prefab/prefab_component.h"
 #include "support/prefab/prefab_controller.h"
 #include "support/random/random_generator.h"
-#include "ui/framework/controls/trigger.h"
 
 namespace calverin {
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "core/feature/factory.h"
+#include "core/trigger.h"
 #include "match3/level/game_factory.h"
 #include "match3/level/gameplay.h"
-#include "ui/framework/controls/trigger.h"
 
 namespace calverin {
 

@@ -2,6 +2,7 @@
 
 #include "app/options/options_controller.h"
 #include "core/log.h"
+#include "core/trigger.h"
 #include "match3/level/game_view_controller.h"
 #include "match3/level/gameplay_factory.h"
 #include "match3/level/gameplay_history.h"
@@ -10,7 +11,6 @@
 #include "outward/analytics/analytics_controller.h"
 #include "support/diagnostics/update_metadata.h"
 #include "support/pool/game_object_pool.h"
-#include "ui/framework/controls/trigger.h"
 
 namespace calverin {
 

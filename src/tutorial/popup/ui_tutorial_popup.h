@@ -3,11 +3,11 @@
 #pragma once
 
 #include "core/tasks/task.h"
+#include "core/trigger.h"
 #include "platform/scene/pointer_event.h"
 #include "tutorial/model/tutorial_step.h"
 #include "ui/animation/animated_views.h"
 #include "ui/framework/components/ui_popup.h"
-#include "ui/framework/controls/trigger.h"
 #include "ui/framework/states/state_elements.h"
 
 namespace calverin {

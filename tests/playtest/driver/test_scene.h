@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/trigger.h"
 #include "platform/host/engine.h"
 #include "platform/scene/scene_object.h"
-#include "ui/framework/controls/trigger.h"
 
 namespace calverin::playtest {
 

@@ -1,9 +1,9 @@
 // Keeps the player's choices of variants, and answers the long presses that change them.
 #pragma once
 
+#include "core/trigger.h"
 #include "economy/player/player_data.h"
 #include "story/location/customizable/customizable_object_controller.h"
-#include "ui/framework/controls/trigger.h"
 
 namespace calverin {
 

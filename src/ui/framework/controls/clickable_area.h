@@ -1,11 +1,11 @@
 // An invisible rectangle that fires on every click.
 #pragma once
 
+#include "core/trigger.h"
 #include "platform/scene/pointer_event.h"
 #include "platform/ui/graphics/graphic.h"
 #include "ui/framework/components/ui_component.h"
 #include "ui/framework/components/ui_sounds.h"
-#include "ui/framework/controls/trigger.h"
 
 namespace calverin {
 

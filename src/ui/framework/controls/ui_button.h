@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/trigger.h"
 #include "platform/ui/controls/button.h"
 #include "ui/framework/components/highlight_target.h"
 #include "ui/framework/components/ui_sounds.h"
-#include "ui/framework/controls/trigger.h"
 #include "ui/framework/labels/ui_text.h"
 
 namespace calverin {

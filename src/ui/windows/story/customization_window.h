@@ -1,9 +1,9 @@
 // The panel in which the player tries the variants of an object. It only shows them, and reports to its context.
 #pragma once
 
+#include "core/trigger.h"
 #include "story/location/customizable/customizable_object_state.h"
 #include "ui/framework/components/highlight_target.h"
-#include "ui/framework/controls/trigger.h"
 #include "ui/framework/lists/data_renderer.h"
 #include "ui/framework/states/state_behaviour.h"
 #include "ui/windows/story/location_views.h"
