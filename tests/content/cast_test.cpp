@@ -10,10 +10,10 @@
 #include "presentation/scene/camera/location_camera.h"
 #include "presentation/scene/location/scene_view.h"
 #include "presentation/view_bindings.h"
+#include "presentation/views/iso/iso_character_view.h"
 #include "resources/asset.h"
 #include "story/scene/scene_view_bindings.h"
 #include "story/scene/scene_view_controller.h"
-#include "story/script/character_view/iso_character_view.h"
 #include "support/prefab/prefab_controller.h"
 #include "ui/animation/elements/ui_skeletal_animated.h"
 

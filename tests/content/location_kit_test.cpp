@@ -33,6 +33,7 @@
 #include "presentation/scene/navigation/navigation.h"
 #include "presentation/scene/state/state_components.h"
 #include "presentation/view_bindings.h"
+#include "presentation/views/iso/iso_character_view.h"
 #include "presentation/views/iso/iso_view.h"
 #include "presentation/views/iso/transform_util.h"
 #include "presentation/views/view_error_code.h"
@@ -43,7 +44,6 @@
 #include "story/script/character/character_error_code.h"
 #include "story/script/character_view/character_view_bindings.h"
 #include "story/script/character_view/character_view_task_factory.h"
-#include "story/script/character_view/iso_character_view.h"
 
 namespace calverin::content {
 namespace {

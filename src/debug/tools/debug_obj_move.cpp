@@ -5,8 +5,8 @@
 #include "platform/host/held_keys.h"
 #include "platform/iso/iso_world.h"
 #include "platform/scene/fields.h"
+#include "presentation/views/iso/iso_character_view.h"
 #include "presentation/views/iso/transform_util.h"
-#include "story/script/character_view/iso_character_view.h"
 
 namespace calverin::debug {
 

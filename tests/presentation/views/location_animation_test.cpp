@@ -3,12 +3,12 @@
 #include "app/input/input_controller.h"
 #include "presentation/animation/animation_controller.h"
 #include "presentation/scene/location/scene_view.h"
+#include "presentation/views/iso/iso_character_view.h"
 #include "presentation/views/view_fixture.h"
 #include "story/scene/scene_view_bindings.h"
 #include "story/scene/scene_view_controller.h"
 #include "story/script/character/character.h"
 #include "story/script/character_view/character_view_bindings.h"
-#include "story/script/character_view/iso_character_view.h"
 
 namespace calverin {
 namespace {

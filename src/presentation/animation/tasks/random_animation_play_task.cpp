@@ -4,10 +4,10 @@
 #include "presentation/animation/animated.h"
 #include "presentation/animation/animation_util.h"
 #include "presentation/scene/location/scene_view.h"
+#include "presentation/views/iso/iso_character_view.h"
 #include "presentation/views/iso/transform_util.h"
 #include "story/script/character/character.h"
 #include "story/script/character_view/character_view_task_factory.h"
-#include "story/script/character_view/iso_character_view.h"
 
 namespace calverin {
 

@@ -1,7 +1,7 @@
 #include "presentation/scene/navigation/navigation.h"
 
 #include "presentation/scene/location/scene_view.h"
-#include "story/script/character_view/iso_character_view.h"
+#include "presentation/views/iso/iso_character_view.h"
 
 namespace calverin {
 

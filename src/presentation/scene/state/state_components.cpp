@@ -3,8 +3,8 @@
 #include "platform/render/renderers/sprite_renderer.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/fields.h"
+#include "presentation/views/iso/iso_character_view.h"
 #include "presentation/views/iso/iso_view.h"
-#include "story/script/character_view/iso_character_view.h"
 
 namespace calverin {
 

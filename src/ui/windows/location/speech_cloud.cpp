@@ -5,7 +5,7 @@
 #include "platform/ui/layout/layout.h"
 #include "presentation/scene/camera/location_camera.h"
 #include "presentation/scene/location/scene_view.h"
-#include "story/script/character_view/iso_character_view.h"
+#include "presentation/views/iso/iso_character_view.h"
 #include "ui/framework/components/ui_transform_component.h"
 #include "ui/framework/labels/ui_text.h"
 #include "ui/framework/views/hud_views.h"
