@@ -186,6 +186,14 @@ local function saved()
     return {stars = SavedPlayer().stars, looks = Sql("SELECT locationUid, objectUid, state FROM customizable_item ORDER BY 1, 2")}
 end
 
+--- Whether two places "x y" lie within a hundredth of a unit: a camera that drifts out of the band along its border
+--- comes to rest a hair apart after a move and after being put there at once.
+local function near(one, other)
+    local x1, y1 = one:match("^(%S+) (%S+)$")
+    local x2, y2 = other:match("^(%S+) (%S+)$")
+    return x1 and x2 and math.abs(x1 - x2) <= 0.011 and math.abs(y1 - y2) <= 0.011
+end
+
 --- Kills the game, starts it again without reading a line, and compares what the location shows with what it showed
 --- then, or with `before`.
 local function restartAndCompare(what, before)
@@ -209,7 +217,9 @@ local function restartAndCompare(what, before)
     ExpectEqual(Story().location, location, "the location after " .. what)
     ExpectEqual(saved(), kept, "the stars and the looks after " .. what)
     ExpectEqual(Player().stars, kept.stars, "the stars shown after " .. what)
-    local changed = Differences(before, scene())
+    local now = scene()
+    if before.Camera and now.Camera and near(before.Camera, now.Camera) then now.Camera = before.Camera end
+    local changed = Differences(before, now)
     if #changed > 0 then
         Shot("changed")
         error(what .. " is not rebuilt: " .. table.concat(changed, "; ", 1, math.min(#changed, 6)))
