@@ -280,14 +280,20 @@ local function navigation(width, height, pieces)
 end
 
 --- The border holds the room, and the widest view on the widest screen with the band that it drifts out of; no more,
---- so that a camera that is panned or zoomed in to a side shows little of the night beyond the room.
+--- so that a camera that is panned or zoomed in to a side shows little of the night beyond the room. Its bottom lies the
+--- band and a strip of night below the floor's front corner: a camera sent to something near the front then rests with
+--- the floor's edge at the foot of the view and spends its height on the houses, which matters most on a wide screen,
+--- whose view is the shortest. The camera starts in the middle of the border, clear of the band.
+local WIDEST_ASPECT, FRONT_MARGIN = 21 / 9, 0.4
 local function camera(width, height, spec)
     local size = spec.size or 4.8
     local minSize, maxSize = size / 1.6, size * 1.15
     local band = 0.75
-    local x, y = table.unpack(worldPoint(width / 2, height / 2, 1.8))
+    local x = worldPoint(width / 2, height / 2)[1]
     local span = worldPoint(width + height, 0)
-    local reachX, reachY = math.max(span[1] / 2 + 1, (maxSize + band) * 16 / 9), math.max(span[2] / 2 + 3, maxSize + 1.5)
+    -- A screen wider than 16:9 sees no more than its width at the largest size, but its band is wider by its aspect.
+    local reachX, reachY = math.max(span[1] / 2 + 1, maxSize * 16 / 9 + band * WIDEST_ASPECT), math.max(span[2] / 2 + 3, maxSize + 1.5)
+    local y = reachY - band - FRONT_MARGIN
     local border = {{x - reachX, y - reachY}, {x - reachX, y + reachY}, {x + reachX, y + reachY}, {x + reachX, y - reachY}}
     return node {
         "Camera", position = {x, y},

@@ -82,7 +82,7 @@ location.scene("Room", {
     location.thing {"Stool", at = {7, 0}, size = SMALL, look = box("Old", SMALL, c.grey),
         variants = {box("Red", SMALL, c.red), box("Teal", SMALL, c.teal), box("Blue", SMALL, c.blue)}},
     location.point {"Door", at = {0, 7}, facing = "NE"},
-    location.marker {"Far", at = {12, 0}},
+    location.marker {"Far", at = {14, 2}},
     view.iso {"Pawn", data = rigs, with.IsoObject {position = {1, 1, 0}, size = {0.5, 0.5, 2}}},
     view.figure {"Clerk", data = rigs, with.IsoObject {position = {7, 2, 0}, size = {0.5, 0.5, 2}}, with.IsoCharacter2DView {}},
     node {"Porter", with.IsoObject {position = {7, 7, 0}, size = {0.5, 0.5, 2}}, with.IsoCharacter3DView {}},
@@ -99,6 +99,8 @@ public:
 
 class LocationKit : public EngineFixture {
 protected:
+    explicit LocationKit(EngineOptions options = {}) : EngineFixture(std::move(options)) {}
+
     void SetUp() override {
         WriteFile(_folder / "content/locations/Room/room.lua", kRoomSource);
         Problems problems;
@@ -478,6 +480,42 @@ TEST_F(LocationKit, AFlingCoastsToTheBorderUnlessSomebodyHoldsTheCamera) {
     StepSeconds(1);
     EXPECT_NEAR(camera().orthographicSize(), camera().freeMinSize(), 1e-4f);
 }
+
+// The same room on a 16:9, a 21:9 and a 4:3 screen.
+class LocationKitScreens : public LocationKit, public testing::WithParamInterface<Vec2> {
+protected:
+    LocationKitScreens() : LocationKit(Screen(GetParam())) {}
+
+private:
+    static EngineOptions Screen(Vec2 size) {
+        EngineOptions options;
+        options.width = static_cast<int>(size.x);
+        options.height = static_cast<int>(size.y);
+        return options;
+    }
+};
+
+TEST_P(LocationKitScreens, ACameraSentToTheFrontRestsWithTheFloorsEdgeAtTheFootOfTheView) {
+    const Vec3 start = camera().position();
+    StepSeconds(1);
+    EXPECT_EQ(camera().position(), start) << "the camera drifted at load";
+
+    ASSERT_EQ(Run(Get<ICameraController>().CreateCameraMoveToView("Pawn", 0, 1)), kSucceeded);
+    StepSeconds(1);
+    ExpectViewInsideBorders();
+    // Whatever the screen, the view shows the front corner with only a strip of night below it, so that its height
+    // goes to the walls and what stands against them.
+    const float frontCorner = views().view()->world()->IsoToScreen({0, 0, 0}).y;
+    const float night = frontCorner - CameraExtension::GetWorldBounds(camera()).min().y;
+    EXPECT_GT(night, 0);
+    EXPECT_LT(night, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LocationKitScreens,
+                         testing::Values(Vec2(1920, 1080), Vec2(2520, 1080), Vec2(1024, 768)),
+                         [](const testing::TestParamInfo<Vec2>& info) {
+                             return Concat(static_cast<int>(info.param.x), "x", static_cast<int>(info.param.y));
+                         });
 
 }  // namespace
 }  // namespace calverin::content
