@@ -11,6 +11,11 @@
 #include "ui/framework/labels/ui_text.h"
 
 namespace calverin {
+namespace {
+
+constexpr std::string_view kLabelAppear = "LabelAppear";
+
+}  // namespace
 
 void DialogPanelCollocutorView::DescribeFields(FieldList& fields) {
     using Side = DialogPanelCollocutorView;
@@ -78,7 +83,7 @@ DialogPanelCollocutorView::Change DialogPanelCollocutorView::ChangeTo(const Ref<
         return {"CharacterDisappear", "LabelDisappear", {}, "Character"};
     }
     if (!_character) {
-        return {"CharacterAppear", "LabelAppear", {}, "Character"};
+        return {"CharacterAppear", kLabelAppear, {}, "Character"};
     }
     if (character != _character) {
         return {"CharacterReplace", {}, "PrevCharacter", "NewCharacter"};
@@ -110,7 +115,11 @@ Ref<ITask> DialogPanelCollocutorView::CreateAnimation(const Change& change) {
     if (_isCharacterCurrent && !change.labelAnimation.empty()) {
         const float seconds = _namePanelAnimation->GetAnimationDurationSeconds(change.labelAnimation);
         all->Add(CreatePlay(_namePanelAnimation, change.labelAnimation));
-        all->Add(_uiAnimationFactory->CreateFade(_arrowDisplay, _arrowDisplay->alpha(), _character ? 1 : 0, seconds));
+        // A speaker who comes in brings the arrow in with the name plate, rather than leaving it alone on the
+        // screen before the balloon that it points at.
+        const float from = change.labelAnimation == kLabelAppear ? 0 : _arrowDisplay->alpha();
+        _arrowDisplay->setAlpha(from);
+        all->Add(_uiAnimationFactory->CreateFade(_arrowDisplay, from, _character ? 1 : 0, seconds));
         _namePanelBoneFollower->Activate();
     }
     if (isPortraitMoved) {
