@@ -57,10 +57,16 @@ bool Minifies(std::span<const Vertex> vertices, std::span<const std::uint32_t> i
 }
 
 /// Mixing levels costs a software driver about three times as much, so one shrinking sprite must not impose it on a
-/// whole board; yet a few pixels of it are cheaper than another draw call.
-bool CanShareFiltering(const DrawBatch& batch, bool minifies, int area) {
+/// whole board; yet a few pixels of it are cheaper than another draw call. Once a picture has used most of its budget
+/// of 30 calls, as at the height of a chain of explosions, the two filterings share batches whatever their size: the
+/// shader's bias keeps the smaller levels out until a triangle is shrunk as far as the plain filter would allow, so
+/// what was drawn plain looks the same, or smoother where squeezed along one axis; only the software driver's time
+/// grows.
+bool CanShareFiltering(const DrawBatch& batch, bool minifies, int area, std::size_t batchCount) {
     constexpr int kPixelsWorthADrawCall = 128 * 128;
-    return batch.minifies == minifies || batch.unminifiedArea + (minifies ? 0 : area) < kPixelsWorthADrawCall;
+    constexpr std::size_t kBatchesBeforeSharing = 24;
+    return batch.minifies == minifies || batchCount >= kBatchesBeforeSharing ||
+           batch.unminifiedArea + (minifies ? 0 : area) < kPixelsWorthADrawCall;
 }
 
 const Shader& ShaderOf(const Paint& paint) {
@@ -203,7 +209,8 @@ DrawBatch& DrawList::BatchFor(const Paint& paint, const Footprint& footprint, bo
             return batch.texture.get() == texture && batch.shader->source.data() == shader.source.data() &&
                    batch.properties.get() == properties && batch.clip == _clips.back() &&
                    batch.maskDepth == _maskDepth && batch.shapesMask == _maskShape.has_value() &&
-                   (isStrict ? batch.minifies == minifies : CanShareFiltering(batch, minifies, footprint.area.area()));
+                   (isStrict ? batch.minifies == minifies
+                             : CanShareFiltering(batch, minifies, footprint.area.area(), _batches.size()));
         };
         if (_batches.empty() || startsMask) {
             break;

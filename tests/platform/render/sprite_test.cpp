@@ -142,6 +142,24 @@ TEST_F(Sprites, AShrunkOneLeavesLargeNeighboursToTheCheaperFilter) {
                                                                       testing::Field(&DrawBatch::minifies, false)));
 }
 
+TEST_F(Sprites, ACrowdOfGrowingAndShrunkPiecesKeepsToTheBudgetOfCalls) {
+    // Each large piece covers the whole picture and each shrunk one lies on it, so no draw may pass another, and every
+    // change of filtering would be a call.
+    const Ref<Sprite> sprite = PaintedSprite("W", 100);
+    constexpr int kPieces = 40;
+    for (int i = 0; i < kPieces; ++i) {
+        const bool isLarge = i % 2 == 0;
+        const Ref<SpriteRenderer> piece = AddSprite(sprite, isLarge ? Vec2{} : Vec2{static_cast<float>(i * 4), 10});
+        piece->object().setLocalScale(Vec3(isLarge ? 2.f : 0.2f));
+        piece->setColor(!isLarge ? Color{0, 1, 0} : i / 2 % 2 ? Color{0, 0, 1} : Color{1, 0, 0});
+    }
+    Shoot();
+    EXPECT_LE(rendering().device().drawCallCount(), 24U);
+    EXPECT_EQ(Pixel(190, 90), kBlue) << "the last large piece, filtered as before";
+    EXPECT_EQ(Pixel(160, 20), kGreen) << "the last shrunk one, on it";
+    EXPECT_EQ(Pixel(150, 20), kBlue) << "the one before, under it";
+}
+
 TEST_F(Sprites, DrawsOfTwoTexturesShareCallsWhereTheOrderCannotShow) {
     const Ref<Sprite> red = PaintedSprite("R", 10);
     const Ref<Sprite> green = PaintedSprite("G", 10);
