@@ -57,7 +57,8 @@ void ConnectDiagnostics(IDependencyContrainer& container) {
 void ConnectLevelFollowUps(IDependencyContrainer& container) {
     auto& application = container.Shared<IApplicationController>();
     SetupLevelFollowUps(container, application.application(),
-                        Bind<&IApplicationController::CreateShowRateApp>(&application));
+                        Bind<&IApplicationController::CreateShowRateApp>(&application),
+                        Bind<&ITutorialController::isTutorialInProgress>(&container.Shared<ITutorialController>()));
 }
 
 void ConnectInput(IDependencyContrainer& container, const InitReferenceProvider& references) {

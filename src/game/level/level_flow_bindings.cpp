@@ -8,7 +8,6 @@
 #include "game/level/game_stat_controller.h"
 #include "game/level/game_task_factory.h"
 #include "game/level/game_ui_controller_impl.h"
-#include "tutorial/tutorial_controller.h"
 
 namespace calverin {
 
@@ -51,7 +50,7 @@ void SetupGameController(IDependencyContrainer& container) {
 }
 
 void SetupLevelFollowUps(IDependencyContrainer& container, const Ref<IApplication>& application,
-                         Delegate<Ref<ITask>()> createShowRateApp) {
+                         Delegate<Ref<ITask>()> createShowRateApp, Delegate<bool()> isTutorialInProgress) {
     container.Shared<LevelFollowUps>().Setup({
         .players = container.Shared<IPlayerController>(),
         .options = container.Shared<IOptionsController>(),
@@ -67,7 +66,7 @@ void SetupLevelFollowUps(IDependencyContrainer& container, const Ref<IApplicatio
         .locationLife = container.Shared<ILocationLifeSimulationController>(),
         .investigations = container.Shared<IInvestigationController>(),
         .notebook = container.Shared<INotebookController>(),
-        .tutorials = container.Shared<ITutorialController>(),
+        .isTutorialInProgress = std::move(isTutorialInProgress),
         .commonTasks = container.Shared<ICommonTaskFactory>(),
     });
 }

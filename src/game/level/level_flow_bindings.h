@@ -19,9 +19,9 @@ void BindLevelFlow(IDependencyContrainer& container);
 /// After the player controller's set-up.
 void SetupGameController(IDependencyContrainer& container);
 /// After the game controller's set-up, with `IGameViewController` bound. The application and its rate prompt come
-/// from the start-up above.
+/// from the start-up above, and whether a tutorial runs from the tutorials above.
 void SetupLevelFollowUps(IDependencyContrainer& container, const Ref<IApplication>& application,
-                         Delegate<Ref<ITask>()> createShowRateApp);
+                         Delegate<Ref<ITask>()> createShowRateApp, Delegate<bool()> isTutorialInProgress);
 /// Before the UI root is set up.
 void SetupGameUIController(IDependencyContrainer& container);
 void SetupGameStatController(IDependencyContrainer& container);

@@ -16,7 +16,6 @@
 #include "story/investigation/notebook/notebook_controller.h"
 #include "story/location/enigma/enigma_controller.h"
 #include "story/location/life/location_life_simulation_controller.h"
-#include "tutorial/tutorial_controller.h"
 
 namespace calverin {
 namespace {
@@ -73,7 +72,7 @@ bool LevelFollowUps::IsRatePromptDue() const {
     }
     // A tutorial that has begun on the location keeps the input while it waits for the screen's elements, which the
     // prompt's cover would hide: neither could go on. The prompt comes after a later level.
-    if (with().tutorials.isTutorialInProgress()) {
+    if (with().isTutorialInProgress()) {
         return false;
     }
     const DateTime now = with().time.currentTime();

@@ -25,7 +25,6 @@ class IPrizeController;
 class IProductStorageController;
 class IRemoteSettingsManager;
 class ITimeManager;
-class ITutorialController;
 
 /// The booster that the player's next level unlocks, unless the player has it already.
 Ref<IBoosterProduct> GetBoosterToUnlock(IProductStorageController& products, const IPlayer& player);
@@ -49,7 +48,8 @@ public:
         ILocationLifeSimulationController& locationLife;
         IInvestigationController& investigations;
         INotebookController& notebook;
-        ITutorialController& tutorials;
+        /// Whether a tutorial has begun on the location and keeps the input.
+        Delegate<bool()> isTutorialInProgress;
         ICommonTaskFactory& commonTasks;
     };
 
