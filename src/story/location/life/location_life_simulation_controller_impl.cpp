@@ -203,12 +203,14 @@ void LocationLifeSimulationController::PlayApproveAnimation(const std::string& a
                 Bind<&LocationLifeSimulationController::OnShowApproveAnimationComplete>(this));
 }
 
+// A gesture that the story cuts short, by playing another animation on the character, was interrupted too.
 void LocationLifeSimulationController::OnShowApproveAnimationComplete(const TaskResult& result) {
     if (result.isInterrupted()) {
         return;
     }
-    if (result.error()) {
-        LogError(ToText(result.error()));
+    const Ref<Error>& error = result.error();
+    if (error && !(error->parentError() && ErrorExtension::IsAnimationInterrupted(error->parentError()))) {
+        LogError(ToText(error));
     }
     if (const Ref<ICharacter> player = playerCharacter()) {
         ContinueLifeOf(player->uid());
