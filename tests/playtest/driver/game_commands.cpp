@@ -22,6 +22,7 @@
 #include "platform/scene/scene.h"
 #include "playtest/driver/commands.h"
 #include "playtest/driver/screen.h"
+#include "presentation/animation/animated.h"
 #include "story/chapter/location.h"
 #include "story/investigation/investigation.h"
 #include "story/investigation/investigation_controller.h"
@@ -168,6 +169,15 @@ void AddGameCommands(Commands& commands, Session& session) {
         return found;
     });
     commands.AddQuery("Memory", [&](Arguments) { return DescribeMemory(session); });
+    commands.AddQuery("Playing", [&](Arguments a) {
+        for (const Ref<SceneObject>& object : FindShown(session, a[0].AsText())) {
+            if (const Ref<IAnimated> animated = object->GetComponent<IAnimated>()) {
+                const std::string name = animated->currentAnimationName();
+                return name.empty() ? Json() : Json(name);
+            }
+        }
+        return Json();
+    });
     commands.AddQuery("Player",
                       [&](Arguments) { return DescribePlayer(*session.Shared<IPlayerController>().current()); });
     commands.AddQuery("Story", [&](Arguments) {
