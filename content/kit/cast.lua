@@ -6,7 +6,7 @@
 -- A description has `head(view, mood)`, `headHeight` above the waist, `stature` in tiles, `body`, `arms`, `legs`, perhaps a
 -- `tail`, the `habits` among kit.cast.gestures that it shows when left alone, perhaps `approvals` besides those that every
 -- figure has, perhaps `props` that some of those gestures hold up (each {paw = "lead" or "off", rig = function(picture,
--- at), animation = its name, motion = the animation}), and perhaps `variants`: for each name, a function that gives the
+-- at), and perhaps animation = its name and motion = the animation}), and perhaps `variants`: for each name, a function that gives the
 -- description in that dress.
 local face = require "kit.cast.face"
 local iso = require "kit.iso"

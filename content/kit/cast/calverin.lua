@@ -119,6 +119,52 @@ local function flag(picture, at)
     }
 end
 
+--- A paper tube with a string at its foot, which he holds up by the middle.
+local function petard(picture)
+    local tube = d.group {
+        rotate = -20,
+        d.solid("M-16 40L-26-70H26L16 40Z", c.red, {line = 3.5, inside = d.stroke("M-22-30L22-26M-19 0L19 4", c.gold, 7, 0.9)}),
+        d.solid(d.ellipse(0, -70, 26, 8), c.dark(c.red, 0.35), {line = 3, bevel = 0}),
+        d.stroke("M0 40C6 56-8 66 4 80", c.parchment, 4),
+    }
+    return {"tube", sprite = picture("Tube", tube)}
+end
+
+-- Where each bit of the burst flies, in degrees from straight up, how far, and which bit it is.
+local CONFETTI = {{-38, 330, 1}, {-22, 420, 2}, {-8, 370, 3}, {6, 440, 1}, {20, 360, 2}, {34, 410, 3}, {-30, 250, 4}, {0, 280, 4}, {28, 260, 4}}
+
+--- What the petard throws out: bits of paper and streamers that fly up and out, and fade as they fall.
+local function confetti(picture, at)
+    local bits = {
+        picture("Bit1", d.solid(d.box(0, 0, 18, 28, 3), c.gold, {line = 2.5, bevel = 0})),
+        picture("Bit2", d.solid(d.box(0, 0, 18, 28, 3), c.aqua, {line = 2.5, bevel = 0})),
+        picture("Bit3", d.solid(d.box(0, 0, 18, 28, 3), c.pink, {line = 2.5, bevel = 0})),
+        picture("Bit4", d.stroke("M0 0C12-14-12-28 0-42S-12-70 0-84", c.violet, 7)),
+    }
+    local burst = {"burst", at(0, 60, {"flash", sprite = picture("Flash", d.fill(d.ellipse(0, 0, 40, 40), c.alpha(c.white, 0.8))), z = 1})}
+    for index, bit in ipairs(CONFETTI) do
+        burst[#burst + 1] = at(0, 60, {"bit" .. index, sprite = bits[bit[3]], z = 2})
+    end
+    return burst
+end
+
+--- The bits of the burst fly out along arcs from the petard's mouth.
+local function confettiMotion(time)
+    local motion = {flash = m.burst {time = 0.3, from = 0.4, to = 2.2}}
+    for index, bit in ipairs(CONFETTI) do
+        local angle, reach = math.rad(bit[1]), bit[2] * 0.42
+        local x, top = math.sin(angle) * reach, math.cos(angle) * reach
+        motion["bit" .. index] = {
+            x = {{0, 0}, {time * 0.35, x * 0.8, "OutCubic"}, {time, x * 1.15, "Linear"}},
+            y = {{0, 25}, {time * 0.35, 25 + top, "OutCubic"}, {time, 25 + top * 0.55, "InQuad"}},
+            rotation = {{0, bit[1]}, {time, bit[1] + (index % 2 == 0 and 400 or -400)}},
+            scale = {{0, 0.3}, {0.12, 1, "OutBack"}},
+            alpha = {{0, 1}, {time * 0.6, 1}, {time, 0, "InQuad"}},
+        }
+    end
+    return motion
+end
+
 local function turningLeaf(time) return {scaleX = {{0, 1}, {time - 0.7, 1}, {time - 0.35, -1, "InOutSine"}, {time, -1}}} end
 
 local function scribble(time, strokes, amount)
@@ -133,6 +179,8 @@ local PROPS = {
         motion = {cover = {rotation = scribble(2.45, 3, 3)}, leaf = turningLeaf(2.45)}},
     Pencil = {paw = "lead", animation = "WriteInNotebook", rig = pencil,
         motion = {pencil = {rotation = scribble(2.15, 9, 7), x = scribble(2.15, 5, 4)}}},
+    Petard = {paw = "lead", rig = petard},
+    PartyPopper = {paw = "lead", animation = "PartyPopper", rig = confetti, motion = confettiMotion(1.3)},
     Flag = {paw = "lead", animation = "WaveFlag", rig = flag,
         motion = {cloth = m.repeated(4, m.sway {time = 0.49, degrees = 8}), tip = m.repeated(4, m.sway {time = 0.49, degrees = 18})}},
 }
@@ -143,5 +191,6 @@ return {
     arms = {sleeve = COAT, cuff = LAPEL, paw = "#4d4468"},
     legs = {length = 130, color = "#45406e", foot = "#5a3420"},
     tail = function(view) return view.solid("M10-14C-24-36-70-26-96 12L-70 12L-78 38C-40 44-10 32 10 18Z", c.grey) end,
-    habits = {"Ponder", "LookAround", "PatPockets", "WriteInNotebook"}, approvals = {"WaveFlag"}, props = PROPS,
+    habits = {"Ponder", "LookAround", "PatPockets", "WriteInNotebook", "Wave", "Clean", "WarmUp", "GetBored", "Yawns", "Waiting"},
+    approvals = {"WaveFlag", "PartyPopper"}, props = PROPS,
 }

@@ -149,7 +149,7 @@ local function draw(uid, variant, character)
         for name, prop in pairs(character.props or {}) do
             skeleton(uid .. name, {
                 {"prop", scaleX = scale, scaleY = scale, prop.rig(function(part, drawing) return picture(name .. part, drawing) end, at)},
-                animations = {[prop.animation] = prop.motion},
+                animations = prop.animation and {[prop.animation] = prop.motion},
             })
         end
     end

@@ -123,15 +123,16 @@ function gestures.Applause()
     }
 end
 
---- The off paw holds something up before the chest and the lead paw comes to it; with a writing hand, small strokes.
-local function pawsTogether(view, time, strokes)
+--- The off paw holds something up before the chest and the lead paw comes to it; with `strokes`, it moves to and fro
+--- by about `reach` degrees, small ones by default as a writing hand does.
+local function pawsTogether(view, time, strokes, reach)
     local isSide, isBack = view.sin > 0.9, view.isBack
     local leadArm, leadForearm = isSide and 40 or isBack and 24 or -30, (isSide or isBack) and 78 or -84
     local forearm = held(leadForearm, time)
     if strokes then
         forearm = {{0, 0}, {0.3, leadForearm, "OutBack"}}
         for stroke = 1, strokes do
-            forearm[#forearm + 1] = {0.3 + (time - 0.6) * stroke / strokes, leadForearm + (stroke % 2 == 0 and 7 or -5), "InOutSine"}
+            forearm[#forearm + 1] = {0.3 + (time - 0.6) * stroke / strokes, leadForearm + (stroke % 2 == 0 and 1 or -0.7) * (reach or 7), "InOutSine"}
         end
         forearm[#forearm + 1] = {time - 0.3, leadForearm}
         forearm[#forearm + 1] = {time, 0, "InOutSine"}
@@ -150,6 +151,20 @@ function gestures.WaveFlag()
         hips = m.repeated(2, m.hop {time = 0.5, height = 18}), head = {showing("Happy", time), rotation = held(6, time)},
         offArm = {rotation = held(-24, time)}, tail = m.wobble {time = time, degrees = 16},
         events = {{0.2, "FlagAnimationStart"}, {time - 0.25, "FlagAnimationStop"}},
+    }
+end
+
+--- Holds the prop "Petard" up high and gives it a jerk on the event "PartyPopper", which throws out the prop of that
+--- name; then hops for joy.
+function gestures.PartyPopper()
+    local time, pop = 2.5, 0.75
+    return {
+        leadArm = {rotation = held(135, time)}, leadForearm = {rotation = {{0, 0}, {0.3, 20, "OutBack"}, {pop - 0.1, 28}, {pop, 8, "OutQuad"}, {time - 0.3, 12}, {time, 0, "InOutSine"}}},
+        offArm = {rotation = {{0, 0}, {0.35, -40, "OutBack"}, {pop - 0.05, -46}, {pop + 0.1, -18, "OutQuad"}, {time - 0.3, -18}, {time, 0, "InOutSine"}}},
+        hips = m.delay(pop, m.repeated(2, m.hop {time = 0.45, height = 24})), trunk = m.delay(pop, m.squash {amount = 0.06}),
+        head = {attachment = {{0, "default"}, {0.2, "Thinking"}, {pop, "Surprised"}, {pop + 0.25, "Happy"}, {time - 0.2, "default"}}, rotation = held(8, time)},
+        tail = m.delay(pop, m.wobble {time = 1.2, degrees = 20}),
+        events = {{pop, "PartyPopper"}},
     }
 end
 
@@ -191,6 +206,59 @@ function gestures.WriteInNotebook(view)
         head = {showing("Thinking", time), rotation = held(-7, time), y = held(-6, time)}, trunk = {rotation = held(-2, time)},
         events = {{0.25, "NotebookAnimationStart"}, {0.4, "PencilAnimationStart"}, {time - 0.45, "PencilAnimationStop"}, {time - 0.3, "NotebookAnimationStop"}},
     })
+end
+
+--- Brushes the dust off the sleeve that the off paw holds out, in long strokes, and is pleased with it.
+function gestures.Clean(view)
+    local time = 2.2
+    return merge(pawsTogether(view, time, 6, 24), {
+        head = {attachment = {{0, "default"}, {0.1, "Blink"}, {time - 0.7, "Happy"}, {time - 0.2, "default"}}, rotation = held(-8, time), y = held(-5, time)},
+        trunk = {rotation = held(3, time)}, tail = m.sway {time = time, degrees = 6},
+    })
+end
+
+--- Swings both arms up and down and hops with the feet apart, twice over.
+function gestures.WarmUp()
+    local time, beats = 2, 4
+    local function arm(sign) return {rotation = through(time, times(beats, function(beat) return sign * (beat % 2 == 1 and 150 or 25) end))} end
+    local function leg(sign) return {rotation = through(time, times(beats, function(beat) return sign * (beat % 2 == 1 and 12 or 2) end))} end
+    return {
+        leadArm = arm(1), offArm = arm(-1), leadLeg = leg(1), offLeg = leg(-1), leadForearm = {rotation = held(15, time)}, offForearm = {rotation = held(-15, time)},
+        hips = m.repeated(beats, m.hop {time = time / beats, height = 22}), head = {showing("Happy", time), rotation = through(time, {3, -3, 3, -3})},
+        tail = m.wobble {time = time, degrees = 14},
+    }
+end
+
+--- Sighs, lets the head hang, and taps a foot.
+function gestures.GetBored()
+    local time = 2.6
+    return {
+        trunk = {scaleY = {{0, 1}, {0.6, 1.05, "InOutSine"}, {1.2, 0.97, "InOutSine"}, {time, 1, "InOutSine"}}, rotation = held(-3, time)},
+        head = {showing("Blink", time), rotation = through(time, {-4, -12, -6, -12}), y = held(-10, time)},
+        leadLeg = {rotation = through(time, {0, 9, 0, 9, 0, 9, 0})}, tail = {rotation = through(time, {-12, 0, -12, 0})},
+        leadArm = {rotation = held(-6, time)}, offArm = {rotation = held(6, time)},
+    }
+end
+
+--- A long yawn behind the paw, and a shake of the head to wake up.
+function gestures.Yawns(view)
+    local time = 2.6
+    return merge(pawToChin(view, 1.9), {
+        head = {attachment = {{0, "default"}, {0.1, "Yawn"}, {1.8, "Blink"}, {2.05, "Surprised"}, {time - 0.15, "default"}}, rotation = {{0, 0}, {0.4, 12, "OutSine"}, {1.7, 10}, {1.95, -6, "InOutSine"}, {2.15, 6, "InOutSine"}, {2.35, -4, "InOutSine"}, {time, 0, "InOutSine"}}},
+        trunk = {scaleY = {{0, 1}, {0.5, 1.05, "OutSine"}, {1.7, 1.04}, {2, 1, "InOutSine"}}}, offArm = {rotation = held(-18, 1.9)},
+        tail = {rotation = held(-16, time)},
+    })
+end
+
+--- Raises the off wrist to look at his watch, and taps a foot.
+function gestures.Waiting(view)
+    local time = 2.6
+    local isSide, isBack = view.sin > 0.9, view.isBack
+    return {
+        offArm = {rotation = held(isSide and 30 or isBack and -20 or 34, time)}, offForearm = {rotation = held(isSide and 82 or isBack and -70 or 96, time)},
+        head = {attachment = {{0, "default"}, {0.3, "Thinking"}, {time - 0.2, "default"}}, rotation = {{0, 0}, {0.3, -9, "OutBack"}, {1.3, -9}, {1.6, 4, "InOutSine"}, {time - 0.3, 4}, {time, 0, "InOutSine"}}},
+        leadLeg = {rotation = through(time, {8, 0, 8, 0, 8, 0})}, tail = m.repeated(2, m.sway {time = time / 2, degrees = 8}),
+    }
 end
 
 function gestures.Hum()

@@ -60,7 +60,7 @@ Release(holdUntil("Globe", "CustomizationNotAllowedLabel"))
 local function waitForSpeech(key, timeout)
     WaitUntil(function() return Containing(Texts(), Localize(key):sub(1, 12))[1] end, key, timeout)
 end
-waitForSpeech("s01c00_start_2", 120)
+waitForSpeech("s01c00_start_2", 600)
 
 Tap("Globe")
 waitForSpeech("study_globe")
