@@ -1,6 +1,7 @@
 #include "debug/console/console.h"
 #include "localization/localized_string.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/canvas/canvas_group.h"
 #include "playtest/driver/commands.h"
 #include "playtest/driver/screen.h"
 
@@ -10,8 +11,13 @@ namespace {
 
 Json DescribeShown(const Session& session, const SceneObject& object) {
     const std::optional<Vec2> tapPoint = FindTapPoint(session, object);
+    double alpha = 1;
+    for (const Ref<CanvasGroup>& group : object.GetComponentsInParent<CanvasGroup>()) {
+        alpha *= group->alpha();
+    }
     return PointToJson(tapPoint.value_or(ScreenPointOf(session, object)))
         .Set("path", object.path())
+        .Set("alpha", alpha)
         .Set("tappable", tapPoint.has_value())
         .Set("text", fmt::format("{}", fmt::join(ShownTexts(session, &object), "\n")));
 }
