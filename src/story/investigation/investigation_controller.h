@@ -8,6 +8,7 @@
 #include "base/event.h"
 #include "core/feature/controller.h"
 #include "economy/player/player_item.h"
+#include "game/level/start/location_screen_elements.h"
 #include "story/investigation/cut_scene.h"
 #include "story/investigation/investigation.h"
 
@@ -15,7 +16,9 @@ namespace calverin {
 
 /// An action that is handed in must be the current one of an available mission. What needs an investigation throws
 /// `InvalidOperationException` without one.
-class IInvestigationController : public virtual IController, public virtual IMissionActionContext {
+class IInvestigationController : public virtual IController,
+                                 public virtual IMissionActionContext,
+                                 public virtual ILocationScreenElements {
 public:
     /// At every write of `investigation`, also of none.
     Event<> NewInvestigation;
@@ -57,11 +60,9 @@ public:
     virtual void CutSceneStarted(Ref<ICutScene> cutScene) = 0;
     virtual void CutSceneStopped() = 0;
 
-    // The HUD's groups, held by the current investigation. A group without a value is left alone.
+    // The HUD's groups, held by the current investigation, which also sets them as `ILocationScreenElements`. A group
+    // without a value is left alone.
 
-    virtual void SetLocationScreenElementsVisibility(std::optional<bool> isTopVisible,
-                                                     std::optional<bool> isBottomVisible, std::string_view reason,
-                                                     DidComplete onComplete = nullptr) = 0;
     virtual Ref<ITask> CreateSetLocationScreenElementsVisibility(std::optional<bool> isTopVisible,
                                                                  std::optional<bool> isBottomVisible,
                                                                  std::string reason) = 0;

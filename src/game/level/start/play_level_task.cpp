@@ -1,8 +1,8 @@
 #include "game/level/start/play_level_task.h"
 
 #include "game/level/game_controller.h"
+#include "game/level/start/location_screen_elements.h"
 #include "localization/lang.h"
-#include "story/investigation/investigation_controller.h"
 #include "ui/framework/controller/ui_controller.h"
 
 namespace calverin {
@@ -31,7 +31,7 @@ void PlayLevelTask::OnStartLevelComplete(const TaskResult& result) {
     }
     _isLevelStarted = true;
     _uiController.ScreenChanged.Add(Bind<&PlayLevelTask::OnScreenChanged>(this));
-    _investigationController.SetLocationScreenElementsVisibility(true, std::nullopt, GetReason());
+    _locationScreenElements.SetLocationScreenElementsVisibility(true, std::nullopt, GetReason());
 }
 
 void PlayLevelTask::OnScreenChanged(Screen screen) {
@@ -44,7 +44,7 @@ void PlayLevelTask::OnComplete() {
     GameTaskBase::OnComplete();
     if (std::exchange(_isLevelStarted, false)) {
         _uiController.ScreenChanged.Remove(Bind<&PlayLevelTask::OnScreenChanged>(this));
-        _investigationController.SetLocationScreenElementsVisibility(false, std::nullopt, GetReason());
+        _locationScreenElements.SetLocationScreenElementsVisibility(false, std::nullopt, GetReason());
     }
 }
 

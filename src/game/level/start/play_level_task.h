@@ -9,17 +9,17 @@
 namespace calverin {
 
 class IGameController;
-class IInvestigationController;
+class ILocationScreenElements;
 class IUIController;
 
 class PlayLevelTask final : public GameTaskBase {
 public:
-    using Inject = Deps<IGameController, IUIController, IInvestigationController>;
+    using Inject = Deps<IGameController, IUIController, ILocationScreenElements>;
     PlayLevelTask(IGameController& gameController, IUIController& uiController,
-                  IInvestigationController& investigationController)
+                  ILocationScreenElements& locationScreenElements)
         : _gameController(gameController),
           _uiController(uiController),
-          _investigationController(investigationController) {}
+          _locationScreenElements(locationScreenElements) {}
 
     void Setup(PlayLevelParams playLevelParams);
 
@@ -31,7 +31,7 @@ private:
 
     IGameController& _gameController;
     IUIController& _uiController;
-    IInvestigationController& _investigationController;
+    ILocationScreenElements& _locationScreenElements;
     PlayLevelParams _playLevelParams;
     bool _isLevelStarted = false;
 };
