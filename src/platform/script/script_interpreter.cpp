@@ -3,6 +3,7 @@
 // on top, the memory limit is lifted, since a refused allocation is the only error that the calls used here can raise.
 #include "platform/script/script_interpreter.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
@@ -153,10 +154,16 @@ private:
         return std::realloc(block, newSize);
     }
 
+    /// Counting instructions does not see the values that one instruction copies, such as a long list of arguments
+    /// passed on with `...`, so the time that the call has taken is bounded too.
     static void CountInstructions(lua_State* lua, lua_Debug*) {
-        if ((Of(lua)._instructionsLeft -= kInstructionsPerCheck) < 0) {
+        LuaInterpreter& self = Of(lua);
+        const char* problem = (self._instructionsLeft -= kInstructionsPerCheck) < 0 ? "the script runs for too long"
+                              : std::chrono::steady_clock::now() > self._deadline   ? "the script takes too much time"
+                                                                                    : nullptr;
+        if (problem) {
             luaL_where(lua, 0);
-            lua_pushliteral(lua, "the script runs for too long");
+            lua_pushstring(lua, problem);
             lua_concat(lua, 2);
             lua_error(lua);
         }
@@ -264,6 +271,7 @@ private:
     void CallProtected(int argumentCount) {
         if (_callDepth == 0) {
             _instructionsLeft = _limits.instructions;
+            _deadline = std::chrono::steady_clock::now() + _limits.time;
         }
         const int handler = lua_gettop(_lua) - argumentCount;
         lua_pushcfunction(_lua, &OnError);
@@ -438,6 +446,7 @@ private:
     ScriptLimits _limits;
     std::size_t _bytes = 0;
     std::int64_t _instructionsLeft = 0;
+    std::chrono::steady_clock::time_point _deadline;
     std::size_t _valuesLeft = 0;
     int _callDepth = 0;
     bool _isInScript = false;

@@ -2,6 +2,7 @@
 // loading of code, no metatables and no protected calls. A script that runs or grows without end gets an error.
 #pragma once
 
+#include <chrono>
 #include <string_view>
 
 #include "platform/script/script_value.h"
@@ -12,6 +13,8 @@ struct ScriptLimits {
     /// For each call from outside, with everything that it calls.
     std::int64_t instructions = 20'000'000;
     std::size_t bytes = 64 << 20;
+    /// For each call from outside, as well: a few instructions can still move many values within the interpreter.
+    std::chrono::milliseconds time{5000};
 };
 
 class ScriptInterpreter : public virtual Object {

@@ -123,6 +123,26 @@ TEST_F(Script, TheWorkOfALibraryFunctionCountsAgainstTheLimitBeforeItStarts) {
     }
 }
 
+TEST_F(Script, ACallThatMovesManyValuesInFewInstructionsIsStoppedInTime) {
+    // Each passes on or copies many values in a single instruction; unbounded, each line here takes seconds.
+    script = ScriptInterpreter::Create({.time = std::chrono::milliseconds(500)});
+    const std::string list = "local t = {} for i = 1, 200000 do t[i] = i end ";
+    const std::string lines[] = {
+        list + "local function f(...) for i = 1, 20000 do select('#', ...) end end f(table.unpack(t))",
+        list + "local function f(n, ...) if n > 0 then return f(n - 1, ...) end end f(20000, table.unpack(t))",
+        list +
+            "local function f(...) return ... end local function g(...) for i = 1, 20000 do f(...) end end "
+            "g(table.unpack(t))",
+        list + "local function f(...) for i = 1, 5000 do local copy = {...} end end f(table.unpack(t))",
+        "local s = string.rep('x', 1000000) for i = 1, 20000 do local longer = s .. 'y' end",
+    };
+    for (const std::string& line : lines) {
+        EXPECT_THAT(ErrorOf(line), StartsWith("story.lua:2: the script takes too much time")) << line;
+    }
+    EXPECT_EQ(ErrorOf(list + "local function f(...) return select('#', ...) end assert(f(table.unpack(t)) == 200000)"),
+              "no error");
+}
+
 TEST_F(Script, RefusesBadSyntaxAndCompiledCode) {
     try {
         script->Run("Wait()\nif then", "story.lua");

@@ -7,7 +7,8 @@
 namespace calverin::playtest {
 
 void RunScript(Session& session, const std::string& text, const std::string& name) {
-    constexpr ScriptLimits kLimits{.instructions = 2'000'000'000, .bytes = 512 << 20};
+    // The script drives the whole game from one call.
+    constexpr ScriptLimits kLimits{.instructions = 2'000'000'000, .bytes = 512 << 20, .time = std::chrono::hours(1)};
     const Ref<ScriptInterpreter> interpreter = ScriptInterpreter::Create(kLimits);
     Commands commands(*interpreter);
     AddDeviceCommands(commands, session);
