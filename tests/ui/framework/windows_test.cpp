@@ -2,10 +2,15 @@
 #include "core/error_handler.h"
 #include "game_harness/log_capture.h"
 #include "game_harness/window_fixture.h"
+#include "platform/render/camera.h"
+#include "platform/scene/event_system.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/ui/canvas/canvas.h"
+#include "platform/ui/canvas/ui_behaviour.h"
 #include "presentation/animation/animation_factory.h"
 #include "ui/framework/alerts/alert_window.h"
+#include "ui/framework/components/highlight_target.h"
+#include "ui/framework/controls/ui_button.h"
 #include "ui/framework/covers/covers.h"
 #include "ui/framework/hints/hint_controller.h"
 #include "ui/framework/hints/new_mission_hint.h"
@@ -63,6 +68,13 @@ protected:
     UICover& cover() const { return *ui().uiView()->locationScreen()->uiView()->cover(); }
     std::string coverAnchor() const { return cover().object().parent()->name(); }
     bool isTopHudShown() const { return ui().IsScreenElementsShown(ScreenUIElementType::LocationScreenTop); }
+    /// Whether a tap on the play button, wherever it is now, would reach it.
+    bool isPlayWithinReach() {
+        const SceneObject& play = ui().uiView()->locationScreen()->uiView()->playButton()->object();
+        const Vec2 point = WorldToScreen(ui().uiView()->uiCamera().get(), Vec3(GetWorldBounds(play).center(), 0));
+        const Ref<SceneObject> hit = engine().events().Raycast(point).object;
+        return play.isActiveInHierarchy() && hit && hit->IsChildOf(play);
+    }
 
     void ExpectNothingLeft() {
         Settle();
@@ -126,6 +138,50 @@ TEST_F(Windows, TwoWindowsAndAnAlertStackAndUnstack) {
     Tap("Ok");
     ExpectNothingLeft();
     EXPECT_TRUE(first.succeeded());
+}
+
+TEST_F(Windows, WindowsOpenedWhileTheCoverIsStillChangingKeepTheHudOutOfReach) {
+    EXPECT_TRUE(isPlayWithinReach());
+    // Seconds after the first window, which leaves the bottom HUD covered, until the next opens; after the second,
+    // until a third does, if it does.
+    const struct {
+        double second;
+        double third;
+    } cases[] = {{0.1, -1}, {0.2, -1}, {0.1, 0.1}, {1.5, 0.1}};
+    for (const auto& [second, third] : cases) {
+        SCOPED_TRACE(Concat(second, " ", third));
+        const auto showLower = NewTask<ShowNoticeTask>(NewWindow());
+        showLower->mode = CoverMode::Partial;
+        std::vector<Outcome> outcomes{Outcome(showLower)};
+        StepSeconds(second);
+        ASSERT_TRUE(windows().HasOpenedWindows());
+        EXPECT_FALSE(isPlayWithinReach());
+        outcomes.emplace_back(NewTask<ShowNoticeTask>(NewWindow()));
+        for (int frame = 0; frame < 90; ++frame) {
+            if (frame == static_cast<int>(third * 60)) {
+                outcomes.emplace_back(NewTask<ShowNoticeTask>(NewWindow()));
+            }
+            Step();
+            ASSERT_FALSE(isPlayWithinReach()) << "frame " << frame;
+            ASSERT_FALSE(ui().IsScreenElementsShown(ScreenUIElementType::LocationScreenBottom)) << "frame " << frame;
+        }
+        EXPECT_EQ(cover().mode(), CoverMode::Show);
+        EXPECT_FALSE(isTopHudShown());
+
+        while (windows().openedWindows().size() > 1) {
+            Tap("Ok");
+            Settle();
+            EXPECT_FALSE(isPlayWithinReach());
+        }
+        EXPECT_EQ(cover().mode(), CoverMode::Partial);
+        EXPECT_TRUE(isTopHudShown());
+        Tap("Ok");
+        ExpectNothingLeft();
+        EXPECT_TRUE(isPlayWithinReach());
+        for (const Outcome& outcome : outcomes) {
+            EXPECT_TRUE(outcome.succeeded());
+        }
+    }
 }
 
 TEST_F(Windows, AnAlertDrawsAboveThePreloadersAndUnderTheTutorial) {

@@ -16,6 +16,7 @@ public:
                             std::string_view caller = __builtin_FUNCTION());
 
     bool IsHeld(const HoldKey& state) const { return _holder.IsCaptured(state); }
+    bool IsHeldBy(const HoldKey& state, const HoldKey& owner) const { return _holder.IsCaptured(state, owner); }
     bool IsEmpty() const { return _holder.IsEmpty(); }
     void Clear() { _holder.Dispose(); }
 

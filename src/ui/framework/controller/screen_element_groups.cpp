@@ -40,6 +40,10 @@ bool ScreenElementGroups::AreShown(ScreenUIElementType types) const {
     return true;
 }
 
+bool ScreenElementGroups::IsHiddenBy(ScreenUIElementType type, const HoldKey& owner) const {
+    return _hidden.IsHeldBy(EnumName(type), owner);
+}
+
 bool ScreenElementGroups::Hold(ScreenUIElementType type, bool show, const HoldKey& owner, std::string_view reason,
                                bool ignoreCount, std::string_view caller) {
     const HoldKey state = EnumName(CheckIsDefinedAndNotDefault(type));

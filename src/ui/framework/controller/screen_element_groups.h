@@ -22,6 +22,7 @@ public:
 
     Elements elementsOf(ScreenUIElementType type) const;
     bool AreShown(ScreenUIElementType types) const;
+    bool IsHiddenBy(ScreenUIElementType type, const HoldKey& owner) const;
 
     /// Takes or releases a hold, and tells whether the group must now move.
     bool Hold(ScreenUIElementType type, bool show, const HoldKey& owner, std::string_view reason, bool ignoreCount,

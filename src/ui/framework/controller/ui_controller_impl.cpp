@@ -27,6 +27,10 @@ namespace {
 constexpr std::string_view kTopInteractionOff = "top interaction off";
 constexpr std::string_view kShadowsHidden = "shadows hidden";
 constexpr std::string_view kCoverInputReason = "UIController.SetupCoverTask";
+/// Who holds the covered groups hidden from a switch that is cut short until the next one has taken its cover away.
+constexpr std::string_view kCoverSwitch = "UIController cover switch";
+constexpr ScreenUIElementType kGroups[] = {ScreenUIElementType::LocationScreenTop,
+                                           ScreenUIElementType::LocationScreenBottom};
 
 using PreloaderResult = ResultOf<Ref<IPreloaderView>>;
 
@@ -273,17 +277,47 @@ void UIController::RemoveCoverState(const HoldKey& key, std::string_view reason)
     SetupCoverTask(std::move(hide), reason);
 }
 
+// A switch that is cut short gives its groups back at once: a show that is interrupted releases them before the next
+// hide has even begun to fade, and an interrupted hide at its end. While a cover state remains, the HUD under it would
+// then be in reach for as long as the next hide fades, so the groups stay hidden until it is over, where a switch that
+// runs its course would give them back too.
 void UIController::SetupCoverTask(Ref<ITask> hide, std::string_view reason) {
     const Ref<ITaskSequence> sequence = with().commonTaskFactory.Sequence({std::move(hide)});
     if (!_coverStates.empty()) {
+        if (_coverTask.isExecuting()) {
+            HoldCoveredGroups();
+        }
+        sequence->Add(with().commonTaskFactory.CreateCall(Bind<&UIController::ReleaseCoveredGroups>(this)));
         sequence->Add(with().taskFactory.CreateShowCoverTask(hud().cover(), reason, _coverStates.back().second));
     }
     _coverTask.Interrupt();
+    if (_coverStates.empty()) {
+        ReleaseCoveredGroups();
+    }
     _coverTask = sequence;
     sequence->Execute(Bind<&UIController::OnCoverTaskComplete>(this));
 }
 
+void UIController::HoldCoveredGroups() {
+    for (const ScreenUIElementType type : kGroups) {
+        if (_groups.IsHiddenBy(type, hud().cover()) && !_groups.IsHiddenBy(type, kCoverSwitch)) {
+            ShowHideLocationScreenElements(type, false, kCoverSwitch, GetReason(), false, nullptr);
+        }
+    }
+}
+
+void UIController::ReleaseCoveredGroups() {
+    for (const ScreenUIElementType type : kGroups) {
+        if (_groups.IsHiddenBy(type, kCoverSwitch)) {
+            ShowHideLocationScreenElements(type, true, kCoverSwitch, GetReason(), true, nullptr);
+        }
+    }
+}
+
 void UIController::OnCoverTaskComplete(const TaskResult& result) {
+    if (!result.isInterrupted()) {
+        ReleaseCoveredGroups();
+    }
     if (result.error() && !result.isInterrupted() && !ErrorExtension::IsUserCancelled(result.error())) {
         LogError(Concat("Cover Task failed: ", result));
     }

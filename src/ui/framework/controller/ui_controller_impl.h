@@ -127,6 +127,9 @@ private:
     void OnHidePreloaderDidComplete(const ResultOf<Ref<IPreloaderView>>& result);
     void AnnouncePreloaderState();
     void SetupCoverTask(Ref<ITask> hide, std::string_view reason);
+    /// Keeps hidden, past the switch that is cut short, the groups that its cover hides.
+    void HoldCoveredGroups();
+    void ReleaseCoveredGroups();
     void OnCoverTaskComplete(const TaskResult& result);
 
     std::optional<Collaborators> _collaborators;
