@@ -5,10 +5,8 @@
 #include "localization/lang.h"
 #include "platform/render/camera.h"
 #include "presentation/audio/audio_controller.h"
+#include "presentation/video/video_screen.h"
 #include "resources/resource_controller.h"
-#include "ui/framework/controller/ui_controller.h"
-#include "ui/framework/covers/covers.h"
-#include "ui/framework/views/user_interface_view.h"
 
 namespace calverin {
 
@@ -44,17 +42,15 @@ void PlayVideoTask::Setup(Ref<IVideoPlayer> videoPlayer) {
 }
 
 void PlayVideoTask::DoExecuteIfSetup() {
-    const Ref<UserInterfaceView> root = _uiController.uiView();
-    if (root) {
-        root->videoCover()->Show();
-    }
-    if (!root || !root->videoCamera()) {
+    _videoScreen.ShowVideoCover();
+    const Ref<Camera> camera = _videoScreen.videoCamera();
+    if (!camera) {
         FailWith(VideoErrorCode::CAMERA_IS_REQUIRED, "No camera to play video", Lang::videoErrorPlayingFailedMsg);
         return;
     }
-    root->videoCamera()->object().SetActive(true);
+    camera->object().SetActive(true);
     _audioController.StopSoundtrack(0);
-    _player->setCamera(root->videoCamera());
+    _player->setCamera(camera);
     _screenManager.setSleepTimeoutSeconds(Device::kNeverSleep);
     try {
         _player->Play(Bind<&PlayVideoTask::OnPlayComplete>(this));
@@ -78,9 +74,7 @@ void PlayVideoTask::OnComplete() {
     }
     _player->Stop();
     _player->setCamera(nullptr);
-    if (const Ref<UserInterfaceView> root = _uiController.uiView()) {
-        root->videoCover()->Hide();
-    }
+    _videoScreen.HideVideoCover();
     _audioController.RestartSoundtrackIfExist();
     _screenManager.ResetSleepTimeoutToSystemSettings();
 }

@@ -10,7 +10,7 @@ namespace calverin {
 class IAudioController;
 class IResourceController;
 class IScreenManager;
-class IUIController;
+class IVideoScreen;
 
 class PrepareVideoTask final : public VideoTask {
 public:
@@ -30,9 +30,9 @@ private:
 /// Plays to the end on the video camera, with the music stopped and the screen kept awake.
 class PlayVideoTask final : public VideoTask {
 public:
-    using Inject = Deps<IUIController, IAudioController, IScreenManager>;
-    PlayVideoTask(IUIController& uiController, IAudioController& audioController, IScreenManager& screenManager)
-        : _uiController(uiController), _audioController(audioController), _screenManager(screenManager) {}
+    using Inject = Deps<IVideoScreen, IAudioController, IScreenManager>;
+    PlayVideoTask(IVideoScreen& videoScreen, IAudioController& audioController, IScreenManager& screenManager)
+        : _videoScreen(videoScreen), _audioController(audioController), _screenManager(screenManager) {}
 
     void Setup(Ref<IVideoPlayer> videoPlayer);
 
@@ -41,7 +41,7 @@ private:
     void OnPlayComplete(const Result& result);
     void OnComplete() override;
 
-    IUIController& _uiController;
+    IVideoScreen& _videoScreen;
     IAudioController& _audioController;
     IScreenManager& _screenManager;
     Ref<IVideoPlayer> _player;

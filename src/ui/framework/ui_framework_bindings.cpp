@@ -20,6 +20,7 @@ namespace calverin {
 void BindUIFramework(IDependencyContrainer& container) {
     container.BindSingleton<IUIController, UIController>()
         .BindSingleton<IUICoverSwitcher, UIController>()
+        .BindSingleton<IVideoScreen, UIController>()
         .BindSingleton<IWindowController, WindowController>()
         .BindSingleton<IHintController, HintController>()
         .BindSingleton<UITaskFactory>()

@@ -12,6 +12,7 @@
 #include "ui/framework/components/ui_sounds.h"
 #include "ui/framework/controller/feature_tasks.h"
 #include "ui/framework/controller/ui_task_factory.h"
+#include "ui/framework/covers/covers.h"
 #include "ui/framework/covers/fill_cover.h"
 #include "ui/framework/hints/hint_controller.h"
 #include "ui/framework/hints/ui_hint.h"
@@ -422,6 +423,22 @@ const UIController::Collaborators& UIController::with() const {
         CheckIsSetupCompleted();
     }
     return *_collaborators;
+}
+
+Ref<Camera> UIController::videoCamera() const {
+    return _uiView ? _uiView->videoCamera() : nullptr;
+}
+
+void UIController::ShowVideoCover() {
+    if (_uiView) {
+        _uiView->videoCover()->Show();
+    }
+}
+
+void UIController::HideVideoCover() {
+    if (_uiView) {
+        _uiView->videoCover()->Hide();
+    }
 }
 
 LocationScreenUIView& UIController::hud() const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "presentation/video/video_screen.h"
 #include "ui/framework/controller/screen_element_groups.h"
 #include "ui/framework/controller/ui_controller.h"
 
@@ -24,7 +25,7 @@ class UIHint;
 class IUIStarsPopupWindow;
 class UITaskFactory;
 
-class UIController final : public Controller, public IUIController {
+class UIController final : public Controller, public IUIController, public IVideoScreen {
 public:
     static constexpr int kShowPreloaderHintTimeoutSeconds = 5;
     static constexpr int kShowPreloaderHintIntervalSeconds = 15;
@@ -59,6 +60,9 @@ public:
     Ref<UserInterfaceView> uiView() const override { return _uiView; }
     Ref<IMainPreloaderView> mainPreloaderView() const override { return _mainPreloaderView; }
     Ref<IMainLaunchScreenView> mainLaunchScreenView() const override { return _mainLaunchScreenView; }
+    Ref<Camera> videoCamera() const override;
+    void ShowVideoCover() override;
+    void HideVideoCover() override;
 
     void SetupUI(Ref<UserInterfaceView> userInterfaceView) override;
     void OnApplicationStartup() override;
