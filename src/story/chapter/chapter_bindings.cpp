@@ -15,6 +15,7 @@ void BindChapters(IDependencyContrainer& container) {
         .BindSingleton<ChapterFactory>()
         .BindSingleton<ChapterTaskFactory>()
         .BindSingleton<ILocationController, LocationController>()
+        .BindSingleton<ICurrentLocationUid, LocationController>()
         .BindSingleton<ILocationIdProvider, LocationController>()
         .BindSingleton<ILocationFactory, LocationFactory>()
         .BindSingleton<LocationTaskFactory>()

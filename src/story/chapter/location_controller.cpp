@@ -17,6 +17,10 @@ int LocationController::GetCurrentLocationId() const {
     return _currentLocation ? GetLocationId(_currentLocation->uid()) : -1;
 }
 
+std::string LocationController::currentLocationUid() const {
+    return _currentLocation ? _currentLocation->uid() : std::string();
+}
+
 Ref<ITask> LocationController::CreateChangeLocation(Ref<ILocation> location, Ref<IPreloaderView> preloaderView) {
     CheckIsSetupCompleted();
     return _locationTaskFactory->CreateChangeLocation(std::move(location), std::move(preloaderView));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/feature/controller.h"
+#include "game/level/start/level_background.h"
 #include "presentation/audio/audio_controller.h"
 #include "story/chapter/location.h"
 
@@ -16,7 +17,7 @@ struct LocationErrorCode {
     enum { UNKNOWN, SCENES_NOT_DEFINED, PREPARE_LOCATION_FAILED, CHANGE_LOCATION_FAILED };
 };
 
-class ILocationController : public virtual IController, public ILocationIdProvider {
+class ILocationController : public virtual IController, public ILocationIdProvider, public virtual ICurrentLocationUid {
 public:
     /// Empty until the first change has succeeded. It outlasts its chapter, up to the next change.
     virtual const Ref<ILocation>& currentLocation() const = 0;
@@ -41,6 +42,7 @@ public:
     void setCurrentLocation(Ref<ILocation> location) override { _currentLocation = std::move(location); }
     const Ref<ILocations>& locations() const override { return _locations; }
     int GetCurrentLocationId() const override;
+    std::string currentLocationUid() const override;
 
     Ref<ITask> CreateChangeLocation(Ref<ILocation> location, Ref<IPreloaderView> preloaderView) override;
     void InitLocations(const std::vector<Ref<ILocation>>& list) override;

@@ -15,6 +15,8 @@ struct SeasonChapter {
     std::uint16_t chapter = 0;
 
     constexpr bool isPrologue() const { return season == 1 && chapter == 0; }
+    /// Only the locations of the first chapters have game backgrounds of their own.
+    constexpr bool hasLocationBackgrounds() const { return season < 2 && chapter < 3; }
 
     std::string ToString() const { return Concat("SeasonChapter{season=", season, ", chapter=", chapter, "}"); }
     constexpr auto operator<=>(const SeasonChapter&) const = default;

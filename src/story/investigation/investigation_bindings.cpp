@@ -13,6 +13,7 @@ namespace calverin {
 void BindInvestigation(IDependencyContrainer& container) {
     container.BindSingleton<IInvestigationController, InvestigationController>()
         .BindSingleton<ILocationScreenElements, InvestigationController>()
+        .BindSingleton<IChapterBackgrounds, InvestigationController>()
         .BindSingleton<IInvestigationFactory, InvestigationFactory>()
         .BindSingleton<IInvestigationTaskFactory, InvestigationTaskFactory>()
         .BindSingleton<ISpeedUpProductFactory, SpeedUpProductFactory>()

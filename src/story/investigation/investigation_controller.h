@@ -8,6 +8,7 @@
 #include "base/event.h"
 #include "core/feature/controller.h"
 #include "economy/player/player_item.h"
+#include "game/level/start/level_background.h"
 #include "game/level/start/location_screen_elements.h"
 #include "story/investigation/cut_scene.h"
 #include "story/investigation/investigation.h"
@@ -18,7 +19,8 @@ namespace calverin {
 /// `InvalidOperationException` without one.
 class IInvestigationController : public virtual IController,
                                  public virtual IMissionActionContext,
-                                 public virtual ILocationScreenElements {
+                                 public virtual ILocationScreenElements,
+                                 public virtual IChapterBackgrounds {
 public:
     /// At every write of `investigation`, also of none.
     Event<> NewInvestigation;

@@ -150,5 +150,15 @@ TEST(Locations, TheIdIsTheFourDigitsBeforeTheName) {
     }
 }
 
+TEST(SeasonChapterBackgrounds, OnlyTheFirstChaptersOfTheFirstSeasonHaveLocationBackgrounds) {
+    const struct {
+        SeasonChapter chapter;
+        bool hasOwn;
+    } cases[] = {{{1, 0}, true}, {{1, 2}, true}, {{1, 3}, false}, {{2, 1}, false}, {{3, 5}, false}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(each.chapter.hasLocationBackgrounds(), each.hasOwn) << each.chapter.ToString();
+    }
+}
+
 }  // namespace
 }  // namespace calverin

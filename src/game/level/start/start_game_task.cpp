@@ -2,6 +2,7 @@
 
 #include "game/level/game_controller.h"
 #include "game/level/game_task_factory.h"
+#include "game/level/start/level_background.h"
 #include "localization/lang.h"
 #include "match3/level/game_factory.h"
 #include "match3/level/gameplay.h"
@@ -9,24 +10,12 @@
 #include "outward/analytics/analytics.h"
 #include "resources/asset.h"
 #include "service/game_service.h"
-#include "story/chapter/location_controller.h"
-#include "story/investigation/investigation.h"
-#include "story/investigation/investigation_controller.h"
 #include "ui/framework/controller/ui_controller.h"
 
 namespace calverin {
-namespace {
-
-/// Only the locations of the first chapters have backgrounds of their own.
-bool HasLocationBackgrounds(SeasonChapter chapter) {
-    return chapter.season < 2 && chapter.chapter < 3;
-}
-
-}  // namespace
-
 StartGameTask::StartGameTask(IGameFactory& gameFactory, IGameService& gameService, IGameController& gameController,
                              IStopGameplay& stopGameplay, IUIController& uiController,
-                             IInvestigationController& investigationController, ILocationController& locationController,
+                             IChapterBackgrounds& investigationController, ICurrentLocationUid& locationController,
                              IGameTaskFactory& gameTaskFactory)
     : _gameFactory(gameFactory),
       _gameService(gameService),
@@ -106,14 +95,13 @@ void StartGameTask::ShowGameScreen() {
 }
 
 Asset StartGameTask::GetBackgroundAsset() const {
-    const Ref<ILocation>& location = _locationController.currentLocation();
-    if (!location) {
+    const std::string location = _locationController.currentLocationUid();
+    if (location.empty()) {
         LogError(Concat("Get game background failed because of current location is not set. Level ",
                         _gameParams->levelNum()));
     }
-    const Ref<IInvestigation>& investigation = _investigationController.investigation();
-    const bool hasOwn = location && investigation && HasLocationBackgrounds(investigation->seasonChapter());
-    return Asset::GameBackground(hasOwn ? location->uid() : "");
+    const bool hasOwn = !location.empty() && _investigationController.HasLocationBackgrounds();
+    return Asset::GameBackground(hasOwn ? location : "");
 }
 
 void StartGameTask::OnGameScreenShown(const TaskResult& result) {

@@ -10,6 +10,8 @@
 namespace calverin {
 
 class Asset;
+class IChapterBackgrounds;
+class ICurrentLocationUid;
 class IGameTaskFactory;
 class IGame;
 class IGameController;
@@ -18,19 +20,17 @@ class IGameParams;
 class IGameService;
 class IGameplay;
 class IGameplayTriggerStorage;
-class IInvestigationController;
-class ILocationController;
 class IStopGameplay;
 class IUIController;
 
 /// Its data is the running level. When it fails, the attempt that it has opened is closed as not played.
 class StartGameTask final : public GameTaskBase {
 public:
-    using Inject = Deps<IGameFactory, IGameService, IGameController, IStopGameplay, IUIController,
-                        IInvestigationController, ILocationController, IGameTaskFactory>;
+    using Inject = Deps<IGameFactory, IGameService, IGameController, IStopGameplay, IUIController, IChapterBackgrounds,
+                        ICurrentLocationUid, IGameTaskFactory>;
     StartGameTask(IGameFactory& gameFactory, IGameService& gameService, IGameController& gameController,
                   IStopGameplay& stopGameplay, IUIController& uiController,
-                  IInvestigationController& investigationController, ILocationController& locationController,
+                  IChapterBackgrounds& investigationController, ICurrentLocationUid& locationController,
                   IGameTaskFactory& gameTaskFactory);
 
     void Setup(Ref<IGameParams> gameParams, Ref<IGameplayTriggerStorage> triggerStorage,
@@ -61,8 +61,8 @@ private:
     IGameController& _gameController;
     IStopGameplay& _stopGameplay;
     IUIController& _uiController;
-    IInvestigationController& _investigationController;
-    ILocationController& _locationController;
+    IChapterBackgrounds& _investigationController;
+    ICurrentLocationUid& _locationController;
     IGameTaskFactory& _gameTaskFactory;
 
     Ref<IGameParams> _gameParams;

@@ -45,6 +45,9 @@ public:
     void Setup(const Collaborators& collaborators);
 
     const Ref<IInvestigation>& investigation() const override { return _investigation; }
+    bool HasLocationBackgrounds() const override {
+        return _investigation && _investigation->seasonChapter().hasLocationBackgrounds();
+    }
     void setInvestigation(Ref<IInvestigation> investigation) override;
 
     Ref<ITask> CreateInvestigationScriptsLoad(SeasonChapter chapter) override;
