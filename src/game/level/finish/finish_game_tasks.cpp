@@ -8,6 +8,7 @@
 #include "economy/player/player_controller.h"
 #include "economy/prizes/prize.h"
 #include "economy/prizes/prize_controller.h"
+#include "game/level/finish/approve_animation.h"
 #include "game/level/finish/level_follow_ups.h"
 #include "game/level/game_controller.h"
 #include "game/level/game_stat_controller.h"
@@ -17,7 +18,6 @@
 #include "match3/model/level/goal.h"
 #include "outward/analytics/analytics.h"
 #include "service/game_service.h"
-#include "story/location/life/location_life_simulation_controller.h"
 #include "ui/framework/controller/ui_controller.h"
 
 namespace calverin {

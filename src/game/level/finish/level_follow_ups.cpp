@@ -10,6 +10,7 @@
 #include "economy/player/player_controller.h"
 #include "economy/prizes/prize_controller.h"
 #include "economy/products/product_storage_controller.h"
+#include "game/level/finish/approve_animation.h"
 #include "match3/level/game_view_controller.h"
 #include "story/investigation/investigation.h"
 #include "story/investigation/investigation_controller.h"

@@ -6,6 +6,7 @@
 
 #include "core/feature/controller.h"
 #include "core/holder.h"
+#include "game/level/finish/approve_animation.h"
 
 namespace calverin {
 
@@ -15,13 +16,6 @@ public:
     /// Ends the speech; at most once.
     virtual void Stop(bool isHideAnimationApply) = 0;
 };
-
-class IShowApproveDelegate : public virtual Object {
-public:
-    virtual void PlayApproveAnimation() = 0;
-};
-
-class IPrepareApproveAnimationTask : public virtual ITask, public virtual IShowApproveDelegate {};
 
 class ILocationLifeSimulationController : public virtual IController {
 public:
