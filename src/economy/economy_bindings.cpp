@@ -19,6 +19,7 @@ namespace calverin {
 
 void BindEconomy(IDependencyContrainer& container) {
     container.BindSingleton<IPlayerController, PlayerController>()
+        .BindSingleton<IIntroRecord, PlayerController>()
         .BindSingleton<ILivesController, LivesController>()
         .BindSingleton<IInventoryController, InventoryController>()
         .BindSingleton<InventoryTaskFactory>()

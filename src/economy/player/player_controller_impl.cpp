@@ -97,6 +97,10 @@ void PlayerController::AppRateShowed() {
     _with->gameService.AppRateShowed(LogFailureAs("Save app rate shown ailed: "));
 }
 
+void PlayerController::SaveIntroShowed(DidComplete onComplete) {
+    _with->gameService.SetIntroShowed(std::move(onComplete));
+}
+
 void PlayerController::OnPlayerChanged(IBindableModel&, const PropertyChangedEventArgs& change) {
     RefreshReportIf(change.Has("level"), DiagnosticCustomMetadata::CurrentLevel);
     RefreshReportIf(change.Has("cash"), DiagnosticCustomMetadata::PlayerCash);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "economy/player/player_controller.h"
+#include "presentation/video/intro_record.h"
 #include "resources/path_resolver_provider.h"
 
 namespace calverin {
@@ -16,7 +17,10 @@ class ILivesController;
 class IOptionsController;
 class ITimeController;
 
-class PlayerController final : public Controller, public IPlayerController, public IPathResolverProvider {
+class PlayerController final : public Controller,
+                               public IPlayerController,
+                               public IPathResolverProvider,
+                               public IIntroRecord {
 public:
     struct Collaborators {
         ITimeController& time;
@@ -40,6 +44,10 @@ public:
 
     void AppRate(int rate) override;
     void AppRateShowed() override;
+
+    bool introShowed() const override { return _current->introShowed(); }
+    void MarkIntroShowed() override { _current->setIntroShowed(true); }
+    void SaveIntroShowed(DidComplete onComplete) override;
 
 private:
     LogSection defaultLogSection() const override { return LogSection::Player; }

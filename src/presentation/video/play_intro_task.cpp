@@ -2,13 +2,12 @@
 
 #include "app/engine/video_player.h"
 #include "core/error_handler.h"
-#include "economy/player/player_controller.h"
 #include "localization/lang.h"
 #include "outward/analytics/analytics.h"
 #include "presentation/media/video_manager.h"
+#include "presentation/video/intro_record.h"
 #include "presentation/video/video_controller.h"
 #include "resources/resource_controller.h"
-#include "service/game_service.h"
 #include "ui/framework/controller/launch_screen_load.h"
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/views/user_interface_view.h"
@@ -16,16 +15,15 @@
 namespace calverin {
 
 PlayIntroTask::PlayIntroTask(IVideoController& videoController, IVideoManager& videoManager,
-                             IResourceController& resourceController, IPlayerController& playerController,
+                             IResourceController& resourceController, IIntroRecord& introRecord,
                              IUIController& uiController, ICommonTaskFactory& commonTaskFactory,
-                             IGameService& gameService, IConnectionErrorHandler& connectionErrorHandler)
+                             IConnectionErrorHandler& connectionErrorHandler)
     : _videoController(videoController),
       _videoManager(videoManager),
       _resourceController(resourceController),
-      _playerController(playerController),
+      _introRecord(introRecord),
       _uiController(uiController),
       _commonTaskFactory(commonTaskFactory),
-      _gameService(gameService),
       _connectionErrorHandler(connectionErrorHandler) {}
 
 void PlayIntroTask::Setup(const Asset& asset, bool clearAfterPlaying) {
@@ -35,7 +33,7 @@ void PlayIntroTask::Setup(const Asset& asset, bool clearAfterPlaying) {
 }
 
 void PlayIntroTask::DoExecuteIfSetup() {
-    if (_playerController.current()->introShowed()) {
+    if (_introRecord.introShowed()) {
         Succeed();
         return;
     }
@@ -92,13 +90,13 @@ void PlayIntroTask::OnPlayComplete(const TaskResult& result) {
                            Lang::videoErrorPlayingIntroFailedMsg)) {
         return;
     }
-    _playerController.current()->setIntroShowed(true);
+    _introRecord.MarkIntroShowed();
     SAnalytics::app().VideoViewed(_resource->asset().name());
     if (_uiController.uiView()->blackPreloader()) {
         _uiController.SkipBlackPreloaderFadeInAnimation();
         _isBlackPreloaderShown = _uiController.ShowBlackPreloader(this, GetReason("Save intro showed request"));
     }
-    _gameService.SetIntroShowed(Bind<&PlayIntroTask::OnIntroShowedSaved>(this));
+    _introRecord.SaveIntroShowed(Bind<&PlayIntroTask::OnIntroShowedSaved>(this));
 }
 
 void PlayIntroTask::OnIntroShowedSaved(const Result& result) {

@@ -9,8 +9,7 @@ namespace calverin {
 
 class ICommonTaskFactory;
 class IConnectionErrorHandler;
-class IGameService;
-class IPlayerController;
+class IIntroRecord;
 class IResourceController;
 class IUIController;
 class IVideoController;
@@ -18,12 +17,11 @@ class IVideoManager;
 
 class PlayIntroTask final : public VideoTask {
 public:
-    using Inject = Deps<IVideoController, IVideoManager, IResourceController, IPlayerController, IUIController,
-                        ICommonTaskFactory, IGameService, IConnectionErrorHandler>;
+    using Inject = Deps<IVideoController, IVideoManager, IResourceController, IIntroRecord, IUIController,
+                        ICommonTaskFactory, IConnectionErrorHandler>;
     PlayIntroTask(IVideoController& videoController, IVideoManager& videoManager,
-                  IResourceController& resourceController, IPlayerController& playerController,
-                  IUIController& uiController, ICommonTaskFactory& commonTaskFactory, IGameService& gameService,
-                  IConnectionErrorHandler& connectionErrorHandler);
+                  IResourceController& resourceController, IIntroRecord& introRecord, IUIController& uiController,
+                  ICommonTaskFactory& commonTaskFactory, IConnectionErrorHandler& connectionErrorHandler);
 
     /// With `clearAfterPlaying`, the task's disposal destroys the player and forgets its resource.
     void Setup(const Asset& asset, bool clearAfterPlaying);
@@ -44,10 +42,9 @@ private:
     IVideoController& _videoController;
     IVideoManager& _videoManager;
     IResourceController& _resourceController;
-    IPlayerController& _playerController;
+    IIntroRecord& _introRecord;
     IUIController& _uiController;
     ICommonTaskFactory& _commonTaskFactory;
-    IGameService& _gameService;
     IConnectionErrorHandler& _connectionErrorHandler;
     Ref<IResource<IVideoPlayer>> _resource;
     bool _clearAfterPlaying = false;
