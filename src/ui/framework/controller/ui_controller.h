@@ -16,6 +16,7 @@
 #include "ui/framework/controller/cover_switcher.h"
 #include "ui/framework/controller/ui_animation_context.h"
 #include "ui/framework/controller/ui_types.h"
+#include "ui/framework/lists/data_context.h"
 #include "ui/framework/views/preloader_types.h"
 #include "ui/framework/windows/alert_option.h"
 #include "ui/framework/windows/popup_owner.h"
@@ -39,6 +40,7 @@ class UserInterfaceView;
 class IUIController : public virtual IController,
                       public virtual IUICoverSwitcher,
                       public virtual IGoalRendererContext,
+                      public virtual IDataContext,
                       public virtual IPopupOwner {
 public:
     Event<Screen> ScreenChanged;

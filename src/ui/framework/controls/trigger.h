@@ -2,12 +2,13 @@
 #pragma once
 
 #include "core/trigger.h"
+#include "ui/framework/lists/data_context.h"
 
 namespace calverin {
 
 /// The context of renderers whose items carry a control: it hears which item's control fired.
 template <class Item>
-class ITriggerContext : public virtual Object {
+class ITriggerContext : public virtual IDataContext {
 public:
     virtual void ApplyTrigger(const Ref<Item>& item) = 0;
 };

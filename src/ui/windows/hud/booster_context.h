@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "economy/inventory/inventory_item.h"
+#include "ui/framework/controls/trigger.h"
 
 namespace calverin {
 
-class IBoosterContext : public virtual Object {
+/// Hears which booster's button was tapped.
+class IBoosterContext : public virtual ITriggerContext<IInventoryBooster> {
 public:
-    virtual void ApplyTrigger(const Ref<IInventoryBooster>& booster) = 0;
     /// Null where boosters are never drawn as selected.
     virtual const std::vector<BoosterType>* GetSelectedBoosters() const = 0;
 };
