@@ -16,6 +16,14 @@
 namespace calverin {
 namespace {
 
+/// The tables with their columns, and the indexes with their tables.
+std::string Layout(const SaveFile& file) {
+    return file.Rows(
+        "SELECT m.name, group_concat(c.name, ' ') FROM sqlite_master m, pragma_table_info(m.name) c "
+        "WHERE m.type = 'table' GROUP BY m.name "
+        "UNION ALL SELECT name, tbl_name FROM sqlite_master WHERE type = 'index' ORDER BY 1");
+}
+
 class Saving : public RequestsFixture {
 protected:
     /// What a process killed at this moment would leave: the file with its companions, as they lie on the disk.
@@ -65,6 +73,61 @@ protected:
         const Result result = request();
         EXPECT_TRUE(ReadFile(save().path()) == bytesBefore);
         return result;
+    }
+
+    /// Fails the making of the tables at each of its writes in turn, and starts the game on what a kill there would
+    /// leave, which must hold all that was stored in whole tables; then lets the making through.
+    void ExpectTablesAllOrNothing() {
+        const Path file = save().path();
+        // An empty file is an empty save, as a missing one is.
+        const auto bytesOf = [&] { return std::filesystem::exists(file) ? ReadFile(file) : std::string(); };
+        const std::string bytesBefore = bytesOf();
+        const TempFolder before, untroubled;
+        CopyWithCompanions(file, before / "save");
+        CopyWithCompanions(file, untroubled / "save");
+        { const SaveDatabase made(untroubled / "save"); }
+        const std::string rows = SaveFile(untroubled / "save").Dump();
+        const std::string layout = Layout(SaveFile(untroubled / "save"));
+
+        for (int failing = 1;; ++failing) {
+            SCOPED_TRACE(Concat("write ", failing));
+            const TempFolder remains;
+            int writes = 0;
+            try {
+                const SaveDatabase opened(file, [&](Database& database) {
+                    // As in the requests: the transaction reaches the file before its commit.
+                    database.Query("PRAGMA cache_size = 1");
+                    database.setWriteHook([&] {
+                        if (++writes == failing) {
+                            CopyWithCompanions(file, remains / "killed");
+                            throw DatabaseException("disk full");
+                        }
+                    });
+                });
+            } catch (const DatabaseException&) {
+            }
+            if (writes < failing) {
+                EXPECT_EQ(save().Dump(), rows);
+                EXPECT_EQ(Layout(save()), layout);
+                return;
+            }
+            EXPECT_TRUE(bytesOf() == bytesBefore);
+
+            PutInPlace(remains / "killed", file);
+            EXPECT_GRANTED(Connect());
+            EXPECT_EQ(save().Dump(), rows);
+            EXPECT_EQ(Layout(save()), layout);
+            Kill();
+            PutInPlace(before / "save", file);
+        }
+    }
+
+    /// Replaces the save and its companions with those of another file, as far as it has them.
+    static void PutInPlace(const Path& from, const Path& to) {
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+            std::filesystem::remove(to.string() + suffix);
+        }
+        CopyWithCompanions(from, to);
     }
 
     Path persistentFile() { return CurrentDevice().persistentDataPath() / SaveDatabase::kFileName; }
@@ -170,6 +233,36 @@ TEST_F(Saving, EveryOtherWayThroughARequestIsStoredWholeOrNotAtAll) {
     ALL_OR_NOTHING(Await(Outcome(tables.CreateSavePlayerParams(params))));
     const InventoryItemData explosive = {InventoryItemType::Booster, ToNumber(BoosterType::Explosive), 7};
     ALL_OR_NOTHING(Await(Outcome(tables.CreateSaveInventoryItemData(explosive))));
+}
+
+TEST_F(Saving, AKillWhileTheTablesAreMadeLeavesASaveThatTheNextStartOpens) {
+    ExpectTablesAllOrNothing();
+    EXPECT_GRANTED(Start());
+}
+
+TEST_F(Saving, AKillWhileTheTablesOfAnOldSaveAreExtendedLosesNothingAndTheNextStartEndsTheWork) {
+    {
+        Database old(save().path());
+        for (const char* statement : {
+                 "CREATE TABLE settings (key varchar primary key not null, value varchar)",
+                 "CREATE TABLE player_param (key varchar primary key not null, value varchar)",
+                 "INSERT INTO player_param VALUES ('level', '12'), ('cash', '340')",
+                 "CREATE TABLE player_game (id integer primary key autoincrement not null, level integer, "
+                 "levelStarted bigint)",
+                 "INSERT INTO player_game (level, levelStarted) VALUES (11, 5), (12, 6)",
+                 "CREATE TABLE tutorial_complete (tutorialId varchar, finished bigint)",
+                 "INSERT INTO tutorial_complete VALUES ('swap', 7)",
+             }) {
+            old.Write(statement);
+        }
+    }
+    ExpectTablesAllOrNothing();
+
+    const TempFolder fresh;
+    { const SaveDatabase made(fresh / "save"); }
+    EXPECT_EQ(Layout(save()), Layout(SaveFile(fresh / "save")));
+    EXPECT_EQ(save().Rows("SELECT level, levelStarted, reason FROM player_game"), "11|5|null\n12|6|null");
+    EXPECT_EQ(Concat(save().player().level, " ", save().player().cash), "12 340");
 }
 
 TEST_F(Saving, RequestsOfAllEndPointsRunInTheOrderOfTheCallsWhateverTheirCallbacksDo) {

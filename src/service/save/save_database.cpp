@@ -77,7 +77,10 @@ std::string StoreTransactionKey(std::string_view transactionUid) {
 
 }  // namespace
 
-SaveDatabase::SaveDatabase(const Path& file) : _database(file) {
+SaveDatabase::SaveDatabase(const Path& file) : SaveDatabase(file, [](Database&) {}) {}
+
+SaveDatabase::SaveDatabase(const Path& file, const std::function<void(Database&)>& prepare) : _database(file) {
+    prepare(_database);
     _database.InTransaction([this] { Schema().CreateOrExtend(_database); });
 }
 

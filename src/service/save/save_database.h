@@ -30,6 +30,8 @@ public:
 
     /// Opens or creates the file, and adds the tables and columns that it lacks. Throws `DatabaseException`.
     explicit SaveDatabase(const Path& file);
+    /// The same, handing the connection to `prepare` before the tables are touched: a test sets its write hook there.
+    SaveDatabase(const Path& file, const std::function<void(Database&)>& prepare);
 
     Database& database() { return _database; }
 
