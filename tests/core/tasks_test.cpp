@@ -4,6 +4,7 @@
 #include "core/tasks/task_queue.h"
 #include "game_harness/log_capture.h"
 #include "game_harness/task_fixtures.h"
+#include "support/pool/auto_poolable_pool.h"
 
 namespace calverin {
 namespace {

@@ -3,7 +3,6 @@
 #include "app/composition/behaviours.h"
 #include "app/engine/engine_bindings.h"
 #include "app/options/options_controller.h"
-#include "core/feature/core_bindings.h"
 #include "localization/localization_controller.h"
 #include "outward/outward_bindings.h"
 #include "platform/assets/asset_bundle.h"
@@ -54,7 +53,7 @@ ResourceFixture::ResourceFixture(EngineOptions engineOptions)
     RegisterGameBehaviours(engine().behaviours());
     prologue->setIsNewPrologue(true);
 
-    const auto injection = Make<DependencyInjectionComponent>(&BindCore);
+    const auto injection = Make<DependencyInjectionComponent>(&BindTaskBases);
     injection->SetupContainers(container());
     injection->SetupDependencies();
     CommonTaskFactory::FillPool(Shared<IAutoPoolablePool>());

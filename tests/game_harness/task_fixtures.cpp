@@ -1,11 +1,17 @@
 #include "game_harness/task_fixtures.h"
 
 #include "core/feature/core_bindings.h"
+#include "support/pool/pool_bindings.h"
 
 namespace calverin {
 
+void BindTaskBases(IDependencyContrainer& container) {
+    BindPools(container);
+    BindCore(container);
+}
+
 TestContainer::TestContainer() {
-    const auto injection = Make<DependencyInjectionComponent>(&BindCore);
+    const auto injection = Make<DependencyInjectionComponent>(&BindTaskBases);
     injection->SetupContainers(*_container);
     injection->SetupDependencies();
     CommonTaskFactory::FillPool(_container->Shared<IAutoPoolablePool>());

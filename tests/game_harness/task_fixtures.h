@@ -10,6 +10,9 @@
 
 namespace calverin {
 
+/// The pool of reusable objects and the common task factory, bound as the game binds them first.
+void BindTaskBases(IDependencyContrainer& container);
+
 /// A container with the pool and the common task factory, and texts for tasks to fail with. When it goes, tasks that
 /// are still running are abandoned.
 class TestContainer {

@@ -24,6 +24,7 @@
 #include "story/script/character_view/character_view_bindings.h"
 #include "story/script/script_bindings.h"
 #include "support/diagnostics/diagnostic_bindings.h"
+#include "support/pool/pool_bindings.h"
 #include "tutorial/tutorial_bindings.h"
 #include "ui/animation/ui_animation_bindings.h"
 #include "ui/framework/ui_component_bindings.h"
@@ -35,6 +36,7 @@ namespace calverin {
 
 // A singleton is built as it is bound, so what its constructor takes must come before it.
 void BindGame(IDependencyContrainer& container) {
+    BindPools(container);
     BindCore(container);
     BindEngineManagers(container);
     BindAudioManager(container);

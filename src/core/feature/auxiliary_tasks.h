@@ -3,8 +3,8 @@
 
 #include "core/animation.h"
 #include "core/feature/task_base.h"
+#include "core/poolable.h"
 #include "core/tasks/composite_task.h"
-#include "support/pool/auto_poolable_pool.h"
 
 namespace calverin {
 

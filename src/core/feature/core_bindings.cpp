@@ -5,8 +5,7 @@
 namespace calverin {
 
 void BindCore(IDependencyContrainer& container) {
-    container.BindSingleton<IAutoPoolablePool, AutoPoolablePool>()
-        .BindSingleton<ICommonTaskFactory, CommonTaskFactory>();
+    container.BindSingleton<ICommonTaskFactory, CommonTaskFactory>();
 }
 
 }  // namespace calverin

@@ -5,7 +5,7 @@ namespace calverin {
 
 class IDependencyContrainer;
 
-/// The pool of reusable objects and the common task factory. Needs `IDependencyInjection`.
+/// The common task factory. Needs `IDependencyInjection` and the pool of reusable objects (`BindPools`).
 void BindCore(IDependencyContrainer& container);
 
 }  // namespace calverin

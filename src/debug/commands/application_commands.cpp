@@ -6,12 +6,12 @@
 #include "app/settings/remote_settings_manager.h"
 #include "base/files.h"
 #include "core/log.h"
+#include "core/poolable.h"
 #include "debug/commands/commands.h"
 #include "platform/host/engine.h"
 #include "resources/resource_controller.h"
 #include "service/save/save_database.h"
 #include "support/performance/performance_controller.h"
-#include "support/pool/auto_poolable_pool.h"
 
 namespace calverin::debug {
 

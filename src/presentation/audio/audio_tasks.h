@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/feature/factory.h"
+#include "core/poolable.h"
 #include "presentation/audio/audio_controller.h"
-#include "support/pool/auto_poolable_pool.h"
 
 namespace calverin {
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "base/math.h"
+#include "core/poolable.h"
 #include "presentation/views/view_error_code.h"
 #include "presentation/views/view_task.h"
-#include "support/pool/auto_poolable_pool.h"
 
 namespace calverin {
 

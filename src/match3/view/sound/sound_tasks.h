@@ -2,9 +2,9 @@
 #pragma once
 
 #include "core/animation.h"
+#include "core/poolable.h"
 #include "match3/rules/base/game_tasks.h"
 #include "presentation/audio/audio_controller.h"
-#include "support/pool/auto_poolable_pool.h"
 
 namespace calverin {
 

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "app/time/frame_clock.h"
+#include "core/poolable.h"
 #include "core/tasks/task_holder.h"
 #include "match3/rules/base/feature.h"
 #include "match3/rules/base/game_tasks.h"
 #include "match3/rules/base/level_scope.h"
 #include "match3/rules/base/rule_systems.h"
-#include "support/pool/auto_poolable_pool.h"
 
 namespace calverin {
 
