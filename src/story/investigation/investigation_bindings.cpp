@@ -14,10 +14,12 @@ void BindInvestigation(IDependencyContrainer& container) {
     container.BindSingleton<IInvestigationController, InvestigationController>()
         .BindSingleton<ILocationScreenElements, InvestigationController>()
         .BindSingleton<IChapterBackgrounds, InvestigationController>()
+        .BindSingleton<IPrologueProgress, InvestigationController>()
         .BindSingleton<IInvestigationFactory, InvestigationFactory>()
         .BindSingleton<IInvestigationTaskFactory, InvestigationTaskFactory>()
         .BindSingleton<ISpeedUpProductFactory, SpeedUpProductFactory>()
         .BindSingleton<INotebookController, NotebookController>()
+        .BindSingleton<INotebookWindow, NotebookController>()
         .BindSingleton<INotebookTaskFactory, NotebookTaskFactory>()
         .BindTo<IShowNewMissionHintTask, ShowNewMissionHintTask>();
 }

@@ -8,6 +8,7 @@
 #include "base/event.h"
 #include "core/feature/controller.h"
 #include "economy/player/player_item.h"
+#include "game/level/finish/story_follow_ups.h"
 #include "game/level/start/level_background.h"
 #include "game/level/start/location_screen_elements.h"
 #include "story/investigation/cut_scene.h"
@@ -20,7 +21,8 @@ namespace calverin {
 class IInvestigationController : public virtual IController,
                                  public virtual IMissionActionContext,
                                  public virtual ILocationScreenElements,
-                                 public virtual IChapterBackgrounds {
+                                 public virtual IChapterBackgrounds,
+                                 public virtual IPrologueProgress {
 public:
     /// At every write of `investigation`, also of none.
     Event<> NewInvestigation;

@@ -40,7 +40,8 @@ void BindLocationLife(IDependencyContrainer& container) {
         .BindSingleton<CustomizableTaskFactory>()
         .BindSingleton<ICustomizableObjectController, CustomizableObjectController>()
         .BindSingleton<LocationLifeSimulationTaskFactory>()
-        .BindSingleton<ILocationLifeSimulationController, LocationLifeSimulationController>();
+        .BindSingleton<ILocationLifeSimulationController, LocationLifeSimulationController>()
+        .BindSingleton<IApproveAnimationSource, LocationLifeSimulationController>();
 }
 
 void SetupInteractiveObjectController(IDependencyContrainer& container) {

@@ -13,4 +13,12 @@ public:
 
 class IPrepareApproveAnimationTask : public virtual ITask, public virtual IShowApproveDelegate {};
 
+/// Implemented by the location's life, which decides whether there is a gesture this time and plays it.
+class IApproveAnimationSource : public virtual Object {
+public:
+    /// Empty when there is no gesture this time.
+    virtual Ref<IPrepareApproveAnimationTask> CreatePrepareApproveAnimation() = 0;
+    virtual Ref<ITask> CreateInitApproveAnimation(Ref<IShowApproveDelegate> approveDelegate) = 0;
+};
+
 }  // namespace calverin

@@ -11,12 +11,8 @@
 #include "economy/prizes/prize_controller.h"
 #include "economy/products/product_storage_controller.h"
 #include "game/level/finish/approve_animation.h"
+#include "game/level/finish/story_follow_ups.h"
 #include "match3/level/game_view_controller.h"
-#include "story/investigation/investigation.h"
-#include "story/investigation/investigation_controller.h"
-#include "story/investigation/notebook/notebook_controller.h"
-#include "story/location/enigma/enigma_controller.h"
-#include "story/location/life/location_life_simulation_controller.h"
 
 namespace calverin {
 namespace {
@@ -36,7 +32,7 @@ IPlayer& LevelFollowUps::player() const {
 }
 
 Ref<IPrepareApproveAnimationTask> LevelFollowUps::PrepareApproval() {
-    const Ref<IPrepareApproveAnimationTask> approval = with().locationLife.CreatePrepareApproveAnimation();
+    const Ref<IPrepareApproveAnimationTask> approval = with().approvals.CreatePrepareApproveAnimation();
     if (approval) {
         approval->Execute();
     }
@@ -50,7 +46,7 @@ Ref<ITask> LevelFollowUps::CreateQueueAfterWin(int level, const Ref<IPrepareAppr
 
     ICommonTaskFactory& tasks = with().commonTasks;
     const Ref<ITask> windows = tasks.Sequentially(tasks.Sequentially(rate, unlock), CreateCommonQueue(level));
-    return tasks.Parallelly(windows, approval ? with().locationLife.CreateInitApproveAnimation(approval) : nullptr);
+    return tasks.Parallelly(windows, approval ? with().approvals.CreateInitApproveAnimation(approval) : nullptr);
 }
 
 Ref<ITask> LevelFollowUps::CreateQueueAfterLoss(int level) {
@@ -82,12 +78,7 @@ bool LevelFollowUps::IsRatePromptDue() const {
 }
 
 void LevelFollowUps::ShowNotebookIfDue(int level) {
-    const Ref<IInvestigation>& investigation = with().investigations.investigation();
-    if (!investigation || level <= 1 || !investigation->seasonChapter().isPrologue()) {
-        return;
-    }
-    const Missions& missions = investigation->GetAvailableMissions();
-    if (!missions.empty() && missions.front()->num() > 1) {
+    if (level > 1 && with().prologue.IsPrologueBeyondFirstMission()) {
         with().notebook.ShowWindow();
     }
 }

@@ -9,20 +9,20 @@
 namespace calverin {
 
 class IApplication;
+class IApproveAnimationSource;
 class IBoosterProduct;
 class ICommonTaskFactory;
-class IEnigmaController;
+class IEnigmaActivation;
 class IGameViewController;
-class IInvestigationController;
 class ILivesController;
-class ILocationLifeSimulationController;
-class INotebookController;
+class INotebookWindow;
 class IOptionsController;
 class IPlayer;
 class IPlayerController;
 class IPrepareApproveAnimationTask;
 class IPrizeController;
 class IProductStorageController;
+class IPrologueProgress;
 class IRemoteSettingsManager;
 class ITimeManager;
 
@@ -43,11 +43,11 @@ public:
         IProductStorageController& products;
         IGameViewController& gameView;
         IPrizeController& prizes;
-        IEnigmaController& enigma;
+        IEnigmaActivation& enigma;
         ILivesController& lives;
-        ILocationLifeSimulationController& locationLife;
-        IInvestigationController& investigations;
-        INotebookController& notebook;
+        IApproveAnimationSource& approvals;
+        IPrologueProgress& prologue;
+        INotebookWindow& notebook;
         /// Whether a tutorial has begun on the location and keeps the input.
         Delegate<bool()> isTutorialInProgress;
         ICommonTaskFactory& commonTasks;

@@ -51,6 +51,14 @@ void InvestigationController::RequireInProgressForScript() const {
     }
 }
 
+bool InvestigationController::IsPrologueBeyondFirstMission() const {
+    if (!_investigation || !_investigation->seasonChapter().isPrologue()) {
+        return false;
+    }
+    const Missions& missions = _investigation->GetAvailableMissions();
+    return !missions.empty() && missions.front()->num() > 1;
+}
+
 Ref<ITask> InvestigationController::CreateInvestigationScriptsLoad(SeasonChapter chapter) {
     return tasks().CreateInvestigationScriptsLoad(chapter);
 }

@@ -48,6 +48,7 @@ public:
     bool HasLocationBackgrounds() const override {
         return _investigation && _investigation->seasonChapter().hasLocationBackgrounds();
     }
+    bool IsPrologueBeyondFirstMission() const override;
     void setInvestigation(Ref<IInvestigation> investigation) override;
 
     Ref<ITask> CreateInvestigationScriptsLoad(SeasonChapter chapter) override;

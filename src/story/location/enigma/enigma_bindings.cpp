@@ -6,7 +6,7 @@
 namespace calverin {
 
 void BindEnigma(IDependencyContrainer& container) {
-    container.BindSingleton<IEnigmaController, EnigmaController>();
+    container.BindSingleton<IEnigmaController, EnigmaController>().BindSingleton<IEnigmaActivation, EnigmaController>();
 }
 
 void SetupEnigmaController(IDependencyContrainer& container) {

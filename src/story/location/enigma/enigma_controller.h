@@ -7,13 +7,14 @@
 #include "base/date_time.h"
 #include "core/feature/controller.h"
 #include "economy/prizes/prize_data.h"
+#include "game/level/finish/story_follow_ups.h"
 
 namespace calverin {
 
 class Enigma;
 struct EnigmaData;
 
-class IEnigmaController : public virtual IController {
+class IEnigmaController : public virtual IController, public virtual IEnigmaActivation {
 public:
     virtual const Ref<Enigma>& enigma() const = 0;
 
@@ -27,7 +28,6 @@ public:
     virtual Ref<ITask> CreateShowIntroWindow() = 0;
     virtual Ref<ITask> CreateShowPrizeWindow(std::vector<PrizeData> prizeList, bool isWinning, std::string message) = 0;
     virtual Ref<ITask> CreateShowUnavailableEnigmaWindow() = 0;
-    virtual Ref<ITask> CreateTryActivateEnigma(bool startUpMode) = 0;
     virtual Ref<ITask> CreateTryShowEnigmaTask() = 0;
     /// These two throw during the cool-down.
     virtual Ref<ITask> CreateShowEnigmaQuestionWindow() = 0;

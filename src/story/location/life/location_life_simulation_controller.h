@@ -17,7 +17,7 @@ public:
     virtual void Stop(bool isHideAnimationApply) = 0;
 };
 
-class ILocationLifeSimulationController : public virtual IController {
+class ILocationLifeSimulationController : public virtual IController, public virtual IApproveAnimationSource {
 public:
     /// Life stands still until every owner has resumed it as often as it stopped it.
     virtual void StopSimulation(const HoldKey& owner) = 0;
@@ -28,12 +28,9 @@ public:
     virtual void ReleaseCharacters(const std::vector<std::string>& characterUids, const HoldKey& owner) = 0;
     virtual void ReleaseCharacters(const HoldKey& owner) = 0;
 
-    // The player character's gesture after a won level.
-
+    /// The player character's gesture after a won level, which the level finish prepares and plays through
+    /// `IApproveAnimationSource`.
     virtual void ShowApproveAnimation(std::string animationName) = 0;
-    /// Empty when there is no gesture this time.
-    virtual Ref<IPrepareApproveAnimationTask> CreatePrepareApproveAnimation() = 0;
-    virtual Ref<ITask> CreateInitApproveAnimation(Ref<IShowApproveDelegate> approveDelegate) = 0;
 
     // Speech clouds. A character that is not in the cast throws `InvalidOperationException`.
 

@@ -24,6 +24,8 @@ Shot("restored")
 
 StartNextLevel()
 WinLevel()
+-- Early in the prologue a win leads straight on to the next task.
+WaitUntil(function() return Containing(State().windows, "Notebook")[1] end, "the casebook after the second level")
 DoMission()
 StartNextLevel()
 FollowLevelTutorials(3)
