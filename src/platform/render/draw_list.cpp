@@ -40,33 +40,64 @@ PixelRect Joined(const PixelRect& first, const PixelRect& second) {
             std::max(first.right, second.right), std::max(first.top, second.top)};
 }
 
-/// Judges each triangle by its area, so that a slice which is merely squeezed along one axis does not count.
-bool Minifies(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Texture& texture) {
-    const auto area = [](Vec2 first, Vec2 second) { return std::abs(first.x * second.y - first.y * second.x); };
-    const float texels = static_cast<float>(texture.width()) * static_cast<float>(texture.height());
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+/// How far a mesh shrinks its texture.
+struct Shrinking {
+    /// Some triangle shrinks it too far for plain bilinear filtering. Judged by area, so that a slice which is merely
+    /// squeezed along one axis does not count.
+    bool minifies = false;
+    /// Some triangle shrinks it beyond `kMinificationLimit` along a row or a column of pixels, where the mipmapped
+    /// shader, whose bias is set by the same limit, would mix in a smaller level.
+    bool isSqueezed = false;
+};
+
+Shrinking ShrinkingOf(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                      const Texture& texture) {
+    const auto cross = [](Vec2 first, Vec2 second) { return first.x * second.y - first.y * second.x; };
+    const Vec2 texels(static_cast<float>(texture.width()), static_cast<float>(texture.height()));
+    constexpr float kLimitSquared = kMinificationLimit * kMinificationLimit;
+    Shrinking shrinking;
+    for (std::size_t i = 0; i + 2 < indices.size() && !(shrinking.minifies && shrinking.isSqueezed); i += 3) {
         const Vertex& a = vertices[indices[i]];
         const Vertex& b = vertices[indices[i + 1]];
         const Vertex& c = vertices[indices[i + 2]];
-        const float pixels = area(b.position - a.position, c.position - a.position);
-        if (pixels > 1 && area(b.uv - a.uv, c.uv - a.uv) * texels > pixels * kMinificationLimit * kMinificationLimit) {
-            return true;
+        const Vec2 firstEdge = b.position - a.position;
+        const Vec2 secondEdge = c.position - a.position;
+        const Vec2 firstTexels = (b.uv - a.uv) * texels;
+        const Vec2 secondTexels = (c.uv - a.uv) * texels;
+        const float pixels = cross(firstEdge, secondEdge);
+        if (pixels == 0) {
+            continue;
+        }
+        if (std::abs(pixels) > 1 && std::abs(cross(firstTexels, secondTexels)) > std::abs(pixels) * kLimitSquared) {
+            shrinking.minifies = true;
+        }
+        // The texels passed in one pixel to the right and one up, each times `pixels`: the columns of the Jacobian of
+        // texels by pixels, from which the driver picks its level.
+        const Vec2 alongRow = firstTexels * secondEdge.y - secondTexels * firstEdge.y;
+        const Vec2 alongColumn = secondTexels * firstEdge.x - firstTexels * secondEdge.x;
+        if (std::max(glm::dot(alongRow, alongRow), glm::dot(alongColumn, alongColumn)) >
+            pixels * pixels * kLimitSquared) {
+            shrinking.isSqueezed = true;
         }
     }
-    return false;
+    return shrinking;
 }
 
 /// Mixing levels costs a software driver about three times as much, so one shrinking sprite must not impose it on a
 /// whole board; yet a few pixels of it are cheaper than another draw call. Once a picture has used most of its budget
-/// of 30 calls, as at the height of a chain of explosions, the two filterings share batches whatever their size: the
-/// shader's bias keeps the smaller levels out until a triangle is shrunk as far as the plain filter would allow, so
-/// what was drawn plain looks the same, or smoother where squeezed along one axis; only the software driver's time
-/// grows.
-bool CanShareFiltering(const DrawBatch& batch, bool minifies, int area, std::size_t batchCount) {
+/// of 30 calls, as at the height of a chain of explosions, the two filterings share batches whatever their size. The
+/// shader's bias keeps the smaller levels out of a plain draw only while it shrinks neither axis beyond the limit, so
+/// only such draws are mipmapped with the shrinking ones: what was drawn plain looks the same, and only the software
+/// driver's time grows.
+bool CanShareFiltering(const DrawBatch& batch, bool minifies, bool isSqueezed, int area, std::size_t batchCount) {
+    if (batch.minifies == minifies) {
+        return true;
+    }
+    const bool keepsPlainPixels = minifies ? !batch.hasSqueezedPlainDraws : !isSqueezed;
     constexpr int kPixelsWorthADrawCall = 128 * 128;
     constexpr std::size_t kBatchesBeforeSharing = 24;
-    return batch.minifies == minifies || batchCount >= kBatchesBeforeSharing ||
-           batch.unminifiedArea + (minifies ? 0 : area) < kPixelsWorthADrawCall;
+    return keepsPlainPixels && (batchCount >= kBatchesBeforeSharing ||
+                                batch.unminifiedArea + (minifies ? 0 : area) < kPixelsWorthADrawCall);
 }
 
 const Shader& ShaderOf(const Paint& paint) {
@@ -132,9 +163,10 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32
     }
 
     const Texture* texture = TextureOf(paint);
-    const bool minifies = texture && ShaderOf(paint).usesMipmaps &&
-                          Minifies(std::span(_vertices).subspan(firstVertex), indices, *texture);
-    DrawBatch& batch = BatchFor(paint, footprint, minifies);
+    const Shrinking shrinking = texture && ShaderOf(paint).usesMipmaps
+                                    ? ShrinkingOf(std::span(_vertices).subspan(firstVertex), indices, *texture)
+                                    : Shrinking{};
+    DrawBatch& batch = BatchFor(paint, footprint, shrinking.minifies, shrinking.isSqueezed);
     const std::size_t end = batch.firstIndex + batch.indexCount;
     if (end == _indices.size()) {
         for (const std::uint32_t index : indices) {
@@ -152,8 +184,9 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32
     batch.indexCount += indices.size();
     batch.isTinted |= footprint.isTinted;
     batch.hasTranslucentVertices |= footprint.isTranslucent;
-    batch.minifies |= minifies;
-    batch.unminifiedArea += minifies ? 0 : footprint.area.area();
+    batch.minifies |= shrinking.minifies;
+    batch.hasSqueezedPlainDraws |= !shrinking.minifies && shrinking.isSqueezed;
+    batch.unminifiedArea += shrinking.minifies ? 0 : footprint.area.area();
     batch.area = Joined(batch.area, footprint.area);
     Cover(static_cast<std::size_t>(&batch - _batches.data()), footprint.area);
     batch.isAdditive &= AddsOnly(paint);
@@ -194,7 +227,7 @@ DrawList::Footprint DrawList::AppendVertices(std::span<const Vertex> vertices, c
             isAdditive || leastAlpha < 255};
 }
 
-DrawBatch& DrawList::BatchFor(const Paint& paint, const Footprint& footprint, bool minifies) {
+DrawBatch& DrawList::BatchFor(const Paint& paint, const Footprint& footprint, bool minifies, bool isSqueezed) {
     const Shader& shader = ShaderOf(paint);
     Texture* texture = TextureOf(paint);
     const MaterialProperties* properties = paint.material ? paint.material->properties().get() : nullptr;
@@ -210,7 +243,7 @@ DrawBatch& DrawList::BatchFor(const Paint& paint, const Footprint& footprint, bo
                    batch.properties.get() == properties && batch.clip == _clips.back() &&
                    batch.maskDepth == _maskDepth && batch.shapesMask == _maskShape.has_value() &&
                    (isStrict ? batch.minifies == minifies
-                             : CanShareFiltering(batch, minifies, footprint.area.area(), _batches.size()));
+                             : CanShareFiltering(batch, minifies, isSqueezed, footprint.area.area(), _batches.size()));
         };
         if (_batches.empty() || startsMask) {
             break;

@@ -65,6 +65,9 @@ struct DrawBatch {
     bool minifies = false;
     /// The pixels covered by the meshes that do not.
     std::int64_t unminifiedArea = 0;
+    /// Some mesh that does not minify shrinks its texture along a row or column of pixels so far that mipmapping the
+    /// batch would soften it.
+    bool hasSqueezedPlainDraws = false;
     /// A box round every pixel that its triangles can touch.
     PixelRect area;
     /// Every triangle adds its colour to what lies beneath, so that it may trade places with other such draws.
@@ -140,7 +143,7 @@ private:
     };
 
     Footprint AppendVertices(std::span<const Vertex> vertices, const Affine& toPixels, Color32 tint, bool isAdditive);
-    DrawBatch& BatchFor(const Paint& paint, const Footprint& footprint, bool minifies);
+    DrawBatch& BatchFor(const Paint& paint, const Footprint& footprint, bool minifies, bool isSqueezed);
     /// Whether a draw may be moved from after the batch to before it without changing a pixel.
     bool CanPass(std::size_t batch, const Footprint& footprint, bool isAdditive) const;
     void Cover(std::size_t batch, const PixelRect& area);

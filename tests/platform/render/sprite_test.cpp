@@ -160,6 +160,70 @@ TEST_F(Sprites, ACrowdOfGrowingAndShrunkPiecesKeepsToTheBudgetOfCalls) {
     EXPECT_EQ(Pixel(150, 20), kBlue) << "the one before, under it";
 }
 
+TEST_F(Sprites, APieceSqueezedAlongOneAxisSharesTheBatchOfAShrunkOneOnlyWhereItLooksTheSame) {
+    // Rows of white and black, a texel each: squeezed in width and not in height they stay white and black, whereas
+    // any of the smaller levels that a shrunk piece of the same texture needs would grey them.
+    std::string rows;
+    for (int row = 0; row < 64; ++row) {
+        rows += (row ? "/" : "") + std::string(64, row % 2 ? 'W' : 'K');
+    }
+    const Ref<Sprite> stripes = PaintedSprite(rows);
+    const Ref<Sprite> red = PaintedSprite("R", 20);
+    const Ref<Sprite> green = PaintedSprite("G", 20);
+    const PixelRect squeezedArea{100, 10, 130, 74};
+    const auto shootSqueezed = [&] {
+        Shoot();
+        std::vector<Color32> pixels;
+        for (int y = squeezedArea.bottom; y < squeezedArea.top; ++y) {
+            for (int x = squeezedArea.left; x < squeezedArea.right; ++x) {
+                pixels.push_back(Pixel(x, y));
+            }
+        }
+        return pixels;
+    };
+
+    // Half the width is beyond the limit of shrinking, 0.6 within it. Few batches, where a piece this small may join
+    // one of the other filtering, and past the count at which any may; the shrunk piece either before, so that the
+    // squeezed one might join its batch, or after, joining that of the squeezed one.
+    for (const float width : {0.5f, 0.6f}) {
+        for (const int fillers : {0, 26}) {
+            for (const bool isShrunkFirst : {true, false}) {
+                SCOPED_TRACE(testing::Message()
+                             << "width " << width << ", " << fillers << " fillers, shrunk first " << isShrunkFirst);
+                const Ref<SceneObject> others = scene().Create("Others");
+                // One on another, in turn, so that each is a batch.
+                for (int i = 0; i < fillers; ++i) {
+                    AddSprite(i % 2 ? green : red, {0, 80}, others.get());
+                }
+                const auto addShrunk = [&] {
+                    AddSprite(stripes, {150, 10}, others.get())->object().setLocalScale(Vec3(0.2f));
+                };
+                if (isShrunkFirst) {
+                    addShrunk();
+                }
+                const Ref<SpriteRenderer> squeezed = AddSprite(stripes, {100, 10});
+                squeezed->object().setLocalScale({width, 1, 1});
+                if (!isShrunkFirst) {
+                    addShrunk();
+                }
+                const bool isWithinLimit = width * kMinificationLimit >= 1;
+                EXPECT_EQ(rendering().Compose().batches().size(), fillers + (isWithinLimit ? 1U : 2U));
+                const std::vector<Color32> together = shootSqueezed();
+                others->SetActive(false);
+                const std::vector<Color32> alone = shootSqueezed();
+                ASSERT_EQ(alone[0], kWhite);
+                ASSERT_EQ(alone[squeezedArea.right - squeezedArea.left], kBlack);
+                const auto differing = std::mismatch(together.begin(), together.end(), alone.begin());
+                EXPECT_TRUE(differing.first == together.end())
+                    << "at " << differing.first - together.begin() << ": " << testing::PrintToString(*differing.first)
+                    << " instead of " << testing::PrintToString(*differing.second);
+                others->DestroyImmediate();
+                squeezed->object().DestroyImmediate();
+            }
+        }
+    }
+}
+
 TEST_F(Sprites, DrawsOfTwoTexturesShareCallsWhereTheOrderCannotShow) {
     const Ref<Sprite> red = PaintedSprite("R", 10);
     const Ref<Sprite> green = PaintedSprite("G", 10);
