@@ -6,24 +6,23 @@
 #include "outward/analytics/analytics.h"
 #include "presentation/media/video_manager.h"
 #include "presentation/video/intro_record.h"
+#include "presentation/video/intro_screen.h"
 #include "presentation/video/video_controller.h"
 #include "resources/resource_controller.h"
-#include "ui/framework/controller/launch_screen_load.h"
 #include "ui/framework/controller/ui_controller.h"
-#include "ui/framework/views/user_interface_view.h"
 
 namespace calverin {
 
 PlayIntroTask::PlayIntroTask(IVideoController& videoController, IVideoManager& videoManager,
                              IResourceController& resourceController, IIntroRecord& introRecord,
-                             IUIController& uiController, ICommonTaskFactory& commonTaskFactory,
+                             IUIController& uiController, IIntroScreen& introScreen,
                              IConnectionErrorHandler& connectionErrorHandler)
     : _videoController(videoController),
       _videoManager(videoManager),
       _resourceController(resourceController),
       _introRecord(introRecord),
       _uiController(uiController),
-      _commonTaskFactory(commonTaskFactory),
+      _introScreen(introScreen),
       _connectionErrorHandler(connectionErrorHandler) {}
 
 void PlayIntroTask::Setup(const Asset& asset, bool clearAfterPlaying) {
@@ -43,9 +42,8 @@ void PlayIntroTask::DoExecuteIfSetup() {
 }
 
 void PlayIntroTask::Load() {
-    ExecuteChildTask(CreateLoadBehindLaunchScreen(_uiController, _commonTaskFactory,
-                                                  _resourceController.CreateLoadResource(_resource),
-                                                  Bind<&PlayIntroTask::ShowMainPreloader>(this)),
+    ExecuteChildTask(_introScreen.CreateLoadBehindLaunchScreen(_resourceController.CreateLoadResource(_resource),
+                                                               Bind<&PlayIntroTask::ShowMainPreloader>(this)),
                      Bind<&PlayIntroTask::OnLoadComplete>(this));
 }
 
@@ -92,7 +90,7 @@ void PlayIntroTask::OnPlayComplete(const TaskResult& result) {
     }
     _introRecord.MarkIntroShowed();
     SAnalytics::app().VideoViewed(_resource->asset().name());
-    if (_uiController.uiView()->blackPreloader()) {
+    if (_introScreen.hasBlackPreloader()) {
         _uiController.SkipBlackPreloaderFadeInAnimation();
         _isBlackPreloaderShown = _uiController.ShowBlackPreloader(this, GetReason("Save intro showed request"));
     }

@@ -7,9 +7,9 @@
 
 namespace calverin {
 
-class ICommonTaskFactory;
 class IConnectionErrorHandler;
 class IIntroRecord;
+class IIntroScreen;
 class IResourceController;
 class IUIController;
 class IVideoController;
@@ -17,11 +17,11 @@ class IVideoManager;
 
 class PlayIntroTask final : public VideoTask {
 public:
-    using Inject = Deps<IVideoController, IVideoManager, IResourceController, IIntroRecord, IUIController,
-                        ICommonTaskFactory, IConnectionErrorHandler>;
+    using Inject = Deps<IVideoController, IVideoManager, IResourceController, IIntroRecord, IUIController, IIntroScreen,
+                        IConnectionErrorHandler>;
     PlayIntroTask(IVideoController& videoController, IVideoManager& videoManager,
                   IResourceController& resourceController, IIntroRecord& introRecord, IUIController& uiController,
-                  ICommonTaskFactory& commonTaskFactory, IConnectionErrorHandler& connectionErrorHandler);
+                  IIntroScreen& introScreen, IConnectionErrorHandler& connectionErrorHandler);
 
     /// With `clearAfterPlaying`, the task's disposal destroys the player and forgets its resource.
     void Setup(const Asset& asset, bool clearAfterPlaying);
@@ -44,7 +44,7 @@ private:
     IResourceController& _resourceController;
     IIntroRecord& _introRecord;
     IUIController& _uiController;
-    ICommonTaskFactory& _commonTaskFactory;
+    IIntroScreen& _introScreen;
     IConnectionErrorHandler& _connectionErrorHandler;
     Ref<IResource<IVideoPlayer>> _resource;
     bool _clearAfterPlaying = false;

@@ -21,6 +21,7 @@ void BindUIFramework(IDependencyContrainer& container) {
     container.BindSingleton<IUIController, UIController>()
         .BindSingleton<IUICoverSwitcher, UIController>()
         .BindSingleton<IVideoScreen, UIController>()
+        .BindSingleton<IIntroScreen, UIController>()
         .BindSingleton<IWindowController, WindowController>()
         .BindSingleton<IHintController, HintController>()
         .BindSingleton<UITaskFactory>()

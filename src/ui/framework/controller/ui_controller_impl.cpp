@@ -11,6 +11,7 @@
 #include "support/prefab/prefab_controller.h"
 #include "ui/framework/components/ui_sounds.h"
 #include "ui/framework/controller/feature_tasks.h"
+#include "ui/framework/controller/launch_screen_load.h"
 #include "ui/framework/controller/ui_task_factory.h"
 #include "ui/framework/covers/covers.h"
 #include "ui/framework/covers/fill_cover.h"
@@ -21,6 +22,7 @@
 #include "ui/framework/views/preloader_views.h"
 #include "ui/framework/views/screen_views.h"
 #include "ui/framework/views/user_interface_view.h"
+#include "ui/framework/windows/animated_window.h"
 
 namespace calverin {
 namespace {
@@ -439,6 +441,15 @@ void UIController::HideVideoCover() {
     if (_uiView) {
         _uiView->videoCover()->Hide();
     }
+}
+
+Ref<ITask> UIController::CreateLoadBehindLaunchScreen(Ref<ITask> load, Action showPreloader) {
+    return calverin::CreateLoadBehindLaunchScreen(*this, with().commonTaskFactory, std::move(load),
+                                                  std::move(showPreloader));
+}
+
+bool UIController::hasBlackPreloader() const {
+    return _uiView && _uiView->blackPreloader();
 }
 
 LocationScreenUIView& UIController::hud() const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "presentation/video/intro_screen.h"
 #include "presentation/video/video_screen.h"
 #include "ui/framework/controller/screen_element_groups.h"
 #include "ui/framework/controller/ui_controller.h"
@@ -25,7 +26,7 @@ class UIHint;
 class IUIStarsPopupWindow;
 class UITaskFactory;
 
-class UIController final : public Controller, public IUIController, public IVideoScreen {
+class UIController final : public Controller, public IUIController, public IVideoScreen, public IIntroScreen {
 public:
     static constexpr int kShowPreloaderHintTimeoutSeconds = 5;
     static constexpr int kShowPreloaderHintIntervalSeconds = 15;
@@ -63,6 +64,8 @@ public:
     Ref<Camera> videoCamera() const override;
     void ShowVideoCover() override;
     void HideVideoCover() override;
+    Ref<ITask> CreateLoadBehindLaunchScreen(Ref<ITask> load, Action showPreloader) override;
+    bool hasBlackPreloader() const override;
 
     void SetupUI(Ref<UserInterfaceView> userInterfaceView) override;
     void OnApplicationStartup() override;
