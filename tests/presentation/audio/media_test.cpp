@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/engine/device_managers.h"
 #include "app/engine/video_player.h"
 #include "app/settings/local_settings.h"
 #include "game_harness/window_fixture.h"
@@ -14,8 +15,11 @@
 #include "platform/video/video_player.h"
 #include "presentation/audio/audio_controller.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/media/video_manager.h"
 #include "presentation/video/video_bindings.h"
 #include "presentation/video/video_controller.h"
+#include "presentation/video/video_screen.h"
+#include "presentation/video/video_tasks.h"
 #include "ui/framework/covers/covers.h"
 #include "ui/framework/views/user_interface_view.h"
 
@@ -134,6 +138,41 @@ TEST_P(Media, TheIntroPlaysToItsEndOverTheTrackAndHandsItBack) {
 
 INSTANTIATE_TEST_SUITE_P(Hosts, Media, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "InAWindow" : "Headless"; });
+
+/// A screen whose root has no video camera. It writes down what is done to its cover.
+class ScreenWithoutCamera final : public IVideoScreen {
+public:
+    Ref<Camera> videoCamera() const override { return nullptr; }
+    void ShowVideoCover() override { cover.push_back("shown"); }
+    void HideVideoCover() override { cover.push_back("hidden"); }
+
+    std::vector<std::string> cover;
+};
+
+class VideoScreen : public WindowFixture {
+protected:
+    VideoScreen() {
+        BindVideo(container());
+        SetupVideoController(container());
+    }
+};
+
+TEST_F(VideoScreen, WithoutAVideoCameraTheVideoFailsAndTheCoverThatItShowedGoesAgain) {
+    auto& audio = Shared<IAudioController>();
+    Await(audio.CreateStartSoundtrack(SoundTrackType::LaunchScreen, true));
+    const Ref<IVideoPlayer> player = Shared<IVideoManager>().CreateVideoPlayer("Intro");
+    const auto screen = Make<ScreenWithoutCamera>();
+    const auto task = Make<PlayVideoTask>(*screen, audio, Shared<IScreenManager>());
+    task->Setup(player);
+
+    const Outcome played = Await(task);
+    ASSERT_TRUE(played.error());
+    EXPECT_EQ(played.error()->domain(), "Tolvo.Calverin.Video");
+    EXPECT_EQ(played.code(), VideoErrorCode::CAMERA_IS_REQUIRED);
+    EXPECT_THAT(screen->cover, testing::ElementsAre("shown", "hidden"));
+    EXPECT_FALSE(player->camera());
+    EXPECT_TRUE(audio.isPlayingMusic());
+}
 
 }  // namespace
 }  // namespace calverin
