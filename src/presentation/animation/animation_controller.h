@@ -23,7 +23,8 @@ public:
     virtual Ref<ITask> CreateDelayTask(float delaySeconds) = 0;
     virtual Ref<ITask> CreatePlayTask(std::string entityName, std::string animationUid,
                                       int maxDurationSeconds = -1) = 0;
-    virtual Ref<IRandomAnimationPlayTask> CreatePlayRandomTask(Ref<ICharacter> character, std::string animationUid) = 0;
+    virtual Ref<IRandomAnimationPlayTask> CreatePlayRandomTask(Ref<ISceneCharacter> character,
+                                                               std::string animationUid) = 0;
     virtual Ref<ITask> CreateSetEndTask(std::string entityName, std::string animationUid) = 0;
 };
 

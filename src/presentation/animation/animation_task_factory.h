@@ -5,7 +5,7 @@
 
 namespace calverin {
 
-class ICharacter;
+class ISceneCharacter;
 
 /// Its data is the character's uid.
 class IRandomAnimationPlayTask : public virtual ITask {
@@ -21,7 +21,8 @@ public:
     /// A limit under 1 is none. When it runs out the task fails, and the animation plays on.
     virtual Ref<ITask> CreatePlayTask(std::string animatedViewUid, std::string animationUid,
                                       int maxDurationSeconds) = 0;
-    virtual Ref<IRandomAnimationPlayTask> CreatePlayRandomTask(Ref<ICharacter> character, std::string animationUid) = 0;
+    virtual Ref<IRandomAnimationPlayTask> CreatePlayRandomTask(Ref<ISceneCharacter> character,
+                                                               std::string animationUid) = 0;
     /// Shows the animation's last frame.
     virtual Ref<ITask> CreateSetEndTask(std::string animatedViewUid, std::string animationUid) = 0;
 };

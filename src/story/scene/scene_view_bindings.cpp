@@ -12,6 +12,7 @@ namespace calverin {
 void BindLocationScene(IDependencyContrainer& container) {
     container.BindSingleton<ISceneViewController, SceneViewController>()
         .BindSingleton<IViewController, SceneViewController>()
+        .BindSingleton<ISceneViewProvider, SceneViewController>()
         .BindSingleton<ILocationScreenHost, SceneViewController>()
         .BindSingleton<ICameraController, CameraController>();
 }

@@ -3,6 +3,7 @@
 
 #include "app/input/gestures.h"
 #include "core/feature/controller.h"
+#include "presentation/animation/tasks/scene_view_provider.h"
 
 namespace platform {
 class SceneObject;
@@ -30,11 +31,11 @@ public:
     virtual Ref<ITask> CreateMoveTo(std::string viewName, const Vec3& position, float timeSeconds) = 0;
 };
 
-class ISceneViewController : public virtual IViewController, public ILocationCameraProvider {
+/// Its `view` is empty until the first `InitScene`.
+class ISceneViewController : public virtual IViewController,
+                             public ILocationCameraProvider,
+                             public virtual ISceneViewProvider {
 public:
-    /// Empty until the first `InitScene`.
-    virtual const Ref<ISceneView>& view() const = 0;
-
     /// Sets up the scene view of the loaded scene and makes it current. Throws `InvalidOperationException` if there is
     /// none.
     virtual void InitScene() = 0;

@@ -13,7 +13,7 @@ Ref<ITask> AnimationTaskFactory::CreatePlayTask(std::string animatedViewUid, std
     return Create<AnimationPlayTask>(std::move(animatedViewUid), std::move(animationUid), maxDurationSeconds);
 }
 
-Ref<IRandomAnimationPlayTask> AnimationTaskFactory::CreatePlayRandomTask(Ref<ICharacter> character,
+Ref<IRandomAnimationPlayTask> AnimationTaskFactory::CreatePlayRandomTask(Ref<ISceneCharacter> character,
                                                                          std::string animationUid) {
     return Create<RandomAnimationPlayTask>(character, std::move(animationUid));
 }
@@ -52,7 +52,7 @@ Ref<ITask> AnimationController::CreatePlayTask(std::string entityName, std::stri
     return _taskFactory.CreatePlayTask(std::move(entityName), std::move(animationUid), maxDurationSeconds);
 }
 
-Ref<IRandomAnimationPlayTask> AnimationController::CreatePlayRandomTask(Ref<ICharacter> character,
+Ref<IRandomAnimationPlayTask> AnimationController::CreatePlayRandomTask(Ref<ISceneCharacter> character,
                                                                         std::string animationUid) {
     return _taskFactory.CreatePlayRandomTask(std::move(character), std::move(animationUid));
 }

@@ -12,7 +12,8 @@ public:
 
     Ref<ITask> CreateDelayTask(float delaySeconds) override;
     Ref<ITask> CreatePlayTask(std::string animatedViewUid, std::string animationUid, int maxDurationSeconds) override;
-    Ref<IRandomAnimationPlayTask> CreatePlayRandomTask(Ref<ICharacter> character, std::string animationUid) override;
+    Ref<IRandomAnimationPlayTask> CreatePlayRandomTask(Ref<ISceneCharacter> character,
+                                                       std::string animationUid) override;
     Ref<ITask> CreateSetEndTask(std::string animatedViewUid, std::string animationUid) override;
 };
 
@@ -32,7 +33,8 @@ public:
 
     Ref<ITask> CreateDelayTask(float delaySeconds) override { return _taskFactory.CreateDelayTask(delaySeconds); }
     Ref<ITask> CreatePlayTask(std::string entityName, std::string animationUid, int maxDurationSeconds) override;
-    Ref<IRandomAnimationPlayTask> CreatePlayRandomTask(Ref<ICharacter> character, std::string animationUid) override;
+    Ref<IRandomAnimationPlayTask> CreatePlayRandomTask(Ref<ISceneCharacter> character,
+                                                       std::string animationUid) override;
     Ref<ITask> CreateSetEndTask(std::string entityName, std::string animationUid) override;
 
 private:

@@ -4,8 +4,8 @@
 #include "app/input/input_controller.h"
 #include "localization/lang.h"
 #include "presentation/animation/animated.h"
+#include "presentation/animation/tasks/scene_view_provider.h"
 #include "presentation/scene/location/scene_view.h"
-#include "story/scene/scene_view_controller.h"
 
 namespace calverin {
 
@@ -45,7 +45,7 @@ void AnimatedViewTask::Setup(std::string animatedViewUid, std::string animationU
 }
 
 const Ref<ISceneView>& AnimatedViewTask::sceneView() const {
-    return _sceneViewController.view();
+    return _sceneViewProvider.view();
 }
 
 Ref<IAnimatedView> AnimatedViewTask::FindView(ISceneView& sceneView) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/feature/task_base.h"
+#include "core/injection/container.h"
 #include "platform/scene/routine.h"
 #include "presentation/animation/animation_error.h"
 
@@ -11,7 +12,7 @@ class IAnimatedView;
 class ICoroutineRunner;
 class IInputController;
 class ISceneView;
-class ISceneViewController;
+class ISceneViewProvider;
 
 using AnimationTaskBase = DomainTask<AnimationErrorCode, LogSection::Animation>;
 
@@ -38,7 +39,7 @@ private:
 /// Works on one animation of a view that it looks up when it runs.
 class AnimatedViewTask : public AnimationTaskBase {
 public:
-    explicit AnimatedViewTask(ISceneViewController& sceneViewController) : _sceneViewController(sceneViewController) {}
+    explicit AnimatedViewTask(ISceneViewProvider& sceneViewProvider) : _sceneViewProvider(sceneViewProvider) {}
 
     void Setup(std::string animatedViewUid, std::string animationUid);
 
@@ -57,12 +58,12 @@ private:
     void DoExecuteIfSetup() final;
     void FailAsRefused(int code);
 
-    ISceneViewController& _sceneViewController;
+    ISceneViewProvider& _sceneViewProvider;
 };
 
 class SetAnimationEndTask final : public AnimatedViewTask {
 public:
-    using Inject = Deps<ISceneViewController>;
+    using Inject = Deps<ISceneViewProvider>;
     using AnimatedViewTask::AnimatedViewTask;
 
 private:
@@ -72,9 +73,9 @@ private:
 
 class AnimationPlayTask : public AnimatedViewTask {
 public:
-    using Inject = Deps<ISceneViewController, ICoroutineRunner>;
-    AnimationPlayTask(ISceneViewController& sceneViewController, ICoroutineRunner& coroutineRunner)
-        : AnimatedViewTask(sceneViewController), _coroutineRunner(coroutineRunner) {}
+    using Inject = Deps<ISceneViewProvider, ICoroutineRunner>;
+    AnimationPlayTask(ISceneViewProvider& sceneViewProvider, ICoroutineRunner& coroutineRunner)
+        : AnimatedViewTask(sceneViewProvider), _coroutineRunner(coroutineRunner) {}
 
     /// A limit under 1 is none.
     void Setup(std::string animatedViewUid, std::string animationUid, int maxDurationSeconds);

@@ -3,16 +3,16 @@
 #include "localization/lang.h"
 #include "presentation/animation/animated.h"
 #include "presentation/animation/animation_util.h"
+#include "presentation/animation/tasks/character_rotation.h"
+#include "presentation/animation/tasks/scene_character.h"
 #include "presentation/scene/location/scene_view.h"
 #include "presentation/views/iso/iso_character_view.h"
 #include "presentation/views/iso/transform_util.h"
-#include "story/script/character/character.h"
-#include "story/script/character_view/character_view_task_factory.h"
 
 namespace calverin {
 
-void RandomAnimationPlayTask::Setup(const Ref<ICharacter>& character, std::string animationUid, int maxDurationSeconds,
-                                    bool isNeedToRotateBack) {
+void RandomAnimationPlayTask::Setup(const Ref<ISceneCharacter>& character, std::string animationUid,
+                                    int maxDurationSeconds, bool isNeedToRotateBack) {
     _isNeedToRotateBack = isNeedToRotateBack;
     AnimationPlayTask::Setup(Require(character, "character")->uid(), std::move(animationUid), maxDurationSeconds);
 }
@@ -41,7 +41,7 @@ void RandomAnimationPlayTask::DoPlayAnimation() {
     }
     _originalRotation = _characterView->rotation();
     const Quat rotation = TransformUtil::RotationByIsoAngle(static_cast<float>(_randomAnimationParams.angle));
-    ExecuteChildTask(_characterViewTaskFactory.CreateRotation(_characterView, rotation),
+    ExecuteChildTask(_rotationFactory.CreateRotation(_characterView, rotation),
                      Bind<&RandomAnimationPlayTask::OnTurned>(this));
 }
 
@@ -125,7 +125,7 @@ void RandomAnimationPlayTask::OnGestureDidComplete(const Result& result) {
     }
     HideRelatedObjects();
     if (_isNeedToRotateBack && _originalRotation) {
-        ExecuteChildTaskAndComplete(_characterViewTaskFactory.CreateRotation(_characterView, *_originalRotation),
+        ExecuteChildTaskAndComplete(_rotationFactory.CreateRotation(_characterView, *_originalRotation),
                                     AnimationErrorCode::PLAY_RANDOM_ANIMATION_FAILED,
                                     Concat("Rotation back character <", _animatedViewUid, "> failed"),
                                     Lang::animationErrorPlayFailedMsg);

@@ -10,8 +10,9 @@
 
 namespace calverin {
 
-class ICharacterViewTaskFactory;
+class ICharacterRotationFactory;
 class IIsoCharacterView;
+class ISceneCharacter;
 class IView;
 
 /// A gesture that the character lacks, or for which it faces too far away, is left out as a success.
@@ -20,13 +21,12 @@ public:
     /// Degrees; a smaller turn is not made.
     static constexpr float MIN_ANGLE_ROTATION = 15;
 
-    using Inject = Deps<ISceneViewController, ICharacterViewTaskFactory, ICoroutineRunner>;
-    RandomAnimationPlayTask(ISceneViewController& sceneViewController,
-                            ICharacterViewTaskFactory& characterViewTaskFactory, ICoroutineRunner& coroutineRunner)
-        : AnimationPlayTask(sceneViewController, coroutineRunner),
-          _characterViewTaskFactory(characterViewTaskFactory) {}
+    using Inject = Deps<ISceneViewProvider, ICharacterRotationFactory, ICoroutineRunner>;
+    RandomAnimationPlayTask(ISceneViewProvider& sceneViewProvider, ICharacterRotationFactory& rotationFactory,
+                            ICoroutineRunner& coroutineRunner)
+        : AnimationPlayTask(sceneViewProvider, coroutineRunner), _rotationFactory(rotationFactory) {}
 
-    void Setup(const Ref<ICharacter>& character, std::string animationUid, int maxDurationSeconds = -1,
+    void Setup(const Ref<ISceneCharacter>& character, std::string animationUid, int maxDurationSeconds = -1,
                bool isNeedToRotateBack = false);
     void Stop() override;
 
@@ -50,7 +50,7 @@ private:
     void OnRelatedAnimationDidComplete(const Result& result);
     void HideRelatedObjects();
 
-    ICharacterViewTaskFactory& _characterViewTaskFactory;
+    ICharacterRotationFactory& _rotationFactory;
     Ref<IIsoCharacterView> _characterView;
     RandomAnimationParams _randomAnimationParams;
     bool _isNeedToRotateBack = false;

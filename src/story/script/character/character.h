@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/models/model.h"
+#include "presentation/animation/tasks/scene_character.h"
 
 namespace calverin {
 
@@ -16,10 +17,8 @@ struct CharacterUid {
     static constexpr const char* RUVORA = "Ruvora";
 };
 
-class ICharacter : public virtual IModel {
+class ICharacter : public virtual IModel, public virtual ISceneCharacter {
 public:
-    virtual const std::string& uid() const = 0;
-
     virtual const std::string& localizedName() const = 0;
     virtual void setLocalizedName(std::string name) = 0;
 

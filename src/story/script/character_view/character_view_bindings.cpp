@@ -7,7 +7,8 @@
 namespace calverin {
 
 void BindCharacterViews(IDependencyContrainer& container) {
-    container.BindSingleton<ICharacterViewTaskFactory, CharacterViewTaskFactory>();
+    container.BindSingleton<ICharacterViewTaskFactory, CharacterViewTaskFactory>()
+        .BindSingleton<ICharacterRotationFactory, CharacterViewTaskFactory>();
 }
 
 void RegisterCharacterViewBehaviours(BehaviourRegistry& registry) {

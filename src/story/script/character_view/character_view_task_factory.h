@@ -6,6 +6,7 @@
 
 #include "base/math.h"
 #include "core/disposable.h"
+#include "presentation/animation/tasks/character_rotation.h"
 
 namespace calverin {
 
@@ -15,10 +16,8 @@ class IIsoCharacterView;
 class ITask;
 struct PathNodeData;
 
-class ICharacterViewTaskFactory : public virtual IDisposable {
+class ICharacterViewTaskFactory : public virtual IDisposable, public virtual ICharacterRotationFactory {
 public:
-    virtual Ref<ITask> CreateRotation(Ref<IIsoCharacterView> view, const Quat& toRotation) = 0;
-
     // These look the character's view up when they run, in the scene that is current then.
 
     virtual Ref<ITask> CreateWalkToPoint(Ref<ICharacter> character, std::string pointUid,
