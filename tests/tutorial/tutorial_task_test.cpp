@@ -76,6 +76,7 @@ public:
     bool isFieldIdle() const override { return false; }
     GameState gameState() const override { return GameState::None; }
     void ClaimPlay() override {}
+    bool isClaimedStartRunning() const override { return false; }
     void Play(PlayLevelParams, TaskDidExecuteCallback) override {}
     Ref<ITask> CreatePlayLevel(bool) override { throw NotImplementedException(); }
     void ExitLevel() override {}

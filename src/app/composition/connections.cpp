@@ -78,6 +78,7 @@ void ConnectLocationHud(IDependencyContrainer& container) {
         .createShowBankWindow = Bind<&IBankController::CreateShowBankWindow>(&container.Shared<IBankController>()),
         .createShowLivesWindow = Bind<&ILivesController::CreateShowWindow>(&lives),
         .isLivesWindowOpened = Bind<&ILivesController::IsLivesWindowOpened>(&lives),
+        .isLevelStarting = Bind<&IGameController::isClaimedStartRunning>(&container.Shared<IGameController>()),
         .player = Bind<&IPlayerController::current>(&players),
         .lives = Bind<&ILivesController::lives>(&lives),
         .stars = [&players] { return players.current()->stars(); },

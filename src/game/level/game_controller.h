@@ -31,6 +31,8 @@ public:
 
     /// Plays the next level, or tells the player that there is none.
     virtual void ClaimPlay() = 0;
+    /// A level that `ClaimPlay` asked for is on its way in: its lives and start windows, the switch of the screen.
+    virtual bool isClaimedStartRunning() const = 0;
     virtual void Play(PlayLevelParams playLevelParams, TaskDidExecuteCallback onComplete = nullptr) = 0;
     /// Starts the next level without its start window.
     virtual Ref<ITask> CreatePlayLevel(bool skipGoals) = 0;

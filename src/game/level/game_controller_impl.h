@@ -54,6 +54,7 @@ public:
     Ref<IGameplay> gameplay() const override { return _gameplay; }
     void setGameplay(Ref<IGameplay> value) override;
     bool isPlaying() const override { return _gameplay != nullptr; }
+    bool isClaimedStartRunning() const override { return _claimedStart.isExecuting(); }
     bool isFieldIdle() const override { return _gameplay && _gameplay->isFieldIdle(); }
     GameState gameState() const override { return _gameplay ? _gameplay->state() : GameState::None; }
 

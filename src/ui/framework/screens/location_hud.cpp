@@ -5,6 +5,7 @@
 #include "ui/framework/controls/ui_button.h"
 #include "ui/framework/views/hud_views.h"
 #include "ui/framework/views/screen_views.h"
+#include "ui/framework/views/ui_window.h"
 #include "ui/framework/views/user_interface_view.h"
 #include "ui/framework/windows/window_controller.h"
 
@@ -44,12 +45,38 @@ void LocationHud::OnUIReady() {
     BindPanel(view().livesPanel(), _features.lives, Bind<&LocationHud::OnAddLivesClicked>(this));
     BindPanel(view().cashPanel(), _features.player, Bind<&LocationHud::OnAddCoinsClicked>(this));
     BindPanel(view().starsPanel(), _features.player, Bind<&LocationHud::OnStarsClicked>(this));
-    ListenIfPresent(view().notebookButton(), _features.showNotebook);
+    ListenIfPresent(view().notebookButton(), Bind<&LocationHud::OnNotebookClicked>(this));
     ListenIfPresent(view().settingsButton(), Bind<&LocationHud::OnSettingsClicked>(this));
     ListenIfPresent(view().playButton(), _features.claimPlay);
 }
 
+// A window that the HUD opened while a level is on its way in would stay open over the level. Between the windows of
+// that start, once one has begun to close and before the next is up, the HUD is in reach, so it opens nothing then.
+// Over a window of the start that stands open, such as the lives window, it works as ever: the player may buy coins
+// there.
+bool LocationHud::TakesTaps() const {
+    if (!_features.isLevelStarting()) {
+        return true;
+    }
+    for (const Ref<UIWindow>& window : _windowController.openedWindows()) {
+        if (window->state() != PopupState::Closing) {
+            return true;
+        }
+    }
+    Trace("A level is being started, skip action");
+    return false;
+}
+
+void LocationHud::OnNotebookClicked() {
+    if (TakesTaps()) {
+        _features.showNotebook();
+    }
+}
+
 void LocationHud::OnSettingsClicked() {
+    if (!TakesTaps()) {
+        return;
+    }
     _settingsWindowTask.Interrupt();
     const Ref<ITask> task = _features.createShowSettingsWindow();
     _settingsWindowTask = task;
@@ -57,6 +84,9 @@ void LocationHud::OnSettingsClicked() {
 }
 
 void LocationHud::OnAddLivesClicked() {
+    if (!TakesTaps()) {
+        return;
+    }
     if (_features.isLivesWindowOpened()) {
         Trace("Lives window already opened, skip action");
     } else {
@@ -65,11 +95,15 @@ void LocationHud::OnAddLivesClicked() {
 }
 
 void LocationHud::OnAddCoinsClicked() {
-    ShowStore(_features.createShowBankWindow, "Bank window creation/showing failed: ");
+    if (TakesTaps()) {
+        ShowStore(_features.createShowBankWindow, "Bank window creation/showing failed: ");
+    }
 }
 
 void LocationHud::OnStarsClicked() {
-    _uiController.CreateShowStarsPopupWindow()->Execute();
+    if (TakesTaps()) {
+        _uiController.CreateShowStarsPopupWindow()->Execute();
+    }
 }
 
 void LocationHud::ShowStore(const Delegate<Ref<ITask>()>& createTask, std::string_view complaint) {

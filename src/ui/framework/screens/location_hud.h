@@ -19,6 +19,7 @@ struct LocationHudFeatures {
     Delegate<Ref<ITask>()> createShowBankWindow;
     Delegate<Ref<ITask>()> createShowLivesWindow;
     Delegate<bool()> isLivesWindowOpened;
+    Delegate<bool()> isLevelStarting;
 
     Delegate<Ref<IPlayer>()> player;
     Delegate<Ref<IPlayerLives>()> lives;
@@ -51,6 +52,8 @@ private:
 
     LocationScreenUIView& view() const;
     void OnUIReady();
+    bool TakesTaps() const;
+    void OnNotebookClicked();
     void OnSettingsClicked();
     void OnAddLivesClicked();
     void OnAddCoinsClicked();
