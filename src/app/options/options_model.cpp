@@ -1,6 +1,6 @@
 #include "app/options/options_model.h"
 
-#include "outward/community/community.h"
+#include "app/options/community.h"
 #include "service/catalogue/catalogue.h"
 #include "support/collections/lists.h"
 

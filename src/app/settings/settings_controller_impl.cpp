@@ -1,6 +1,7 @@
 #include "app/settings/settings_controller_impl.h"
 
 #include "app/engine/application_manager.h"
+#include "app/options/community.h"
 #include "app/options/options.h"
 #include "app/options/options_controller.h"
 #include "app/settings/local_settings_manager.h"
@@ -8,7 +9,6 @@
 #include "economy/player/player.h"
 #include "economy/player/player_controller.h"
 #include "outward/analytics/analytics.h"
-#include "outward/community/community.h"
 #include "service/game_service.h"
 #include "ui/framework/windows/window_controller.h"
 

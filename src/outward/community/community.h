@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/options/community.h"
 #include "core/feature/factory.h"
 #include "core/models/model.h"
 #include "platform/render/sprite.h"
@@ -11,19 +12,6 @@
 namespace calverin {
 
 class ILocalizationManager;
-struct CommunityData;
-
-class ICommunity : public virtual IModel {
-public:
-    virtual int communityId() const = 0;
-    virtual const std::string& localizedTitle() const = 0;
-    virtual const std::string& localizedDesc() const = 0;
-    virtual const std::string& url() const = 0;
-
-    /// Empty until the icons have been asked for.
-    virtual const Ref<IResource<Sprite>>& iconRes() const = 0;
-    virtual void setIconRes(Ref<IResource<Sprite>> icon) = 0;
-};
 
 class Community final : public Model, public ICommunity {
 public:
@@ -48,12 +36,6 @@ private:
     std::string _localizedDesc;
     std::string _url;
     Ref<IResource<Sprite>> _iconRes;
-};
-
-class ICommunityFactory : public virtual IDisposable {
-public:
-    /// With its texts in the language that is current now.
-    virtual Ref<ICommunity> CreateCommunity(const CommunityData& communityData) = 0;
 };
 
 class CommunityFactory final : public Factory, public ICommunityFactory {
