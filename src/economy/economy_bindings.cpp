@@ -20,6 +20,7 @@ namespace calverin {
 void BindEconomy(IDependencyContrainer& container) {
     container.BindSingleton<IPlayerController, PlayerController>()
         .BindSingleton<IIntroRecord, PlayerController>()
+        .BindSingleton<INotifyEnabledRecord, PlayerController>()
         .BindSingleton<ILivesController, LivesController>()
         .BindSingleton<IInventoryController, InventoryController>()
         .BindSingleton<InventoryTaskFactory>()

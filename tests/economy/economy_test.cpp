@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/model/application.h"
+#include "app/settings/notify_enabled_record.h"
 #include "core/feature/common_task_factory.h"
 #include "economy/lives/lives_controller.h"
 #include "economy/player/player_controller.h"
@@ -313,6 +314,18 @@ public:
 private:
     ApplicationRunType _runType;
 };
+
+TEST_F(Economy, ThePlayersNotifySwitchChangesOnlyOnceTheSaveHasIt) {
+    INotifyEnabledRecord& record = Shared<INotifyEnabledRecord>();
+    EXPECT_FALSE(Ask(record, &INotifyEnabledRecord::SaveNotifyEnabled, true).error());
+    EXPECT_TRUE(player().settings()->notifyEnabled());
+    EXPECT_TRUE(save().player().notifyEnabled);
+
+    connection().database().setWriteHook([] { throw IoException("The disk is full"); });
+    EXPECT_TRUE(Ask(record, &INotifyEnabledRecord::SaveNotifyEnabled, false).error());
+    EXPECT_TRUE(player().settings()->notifyEnabled());
+    EXPECT_TRUE(save().player().notifyEnabled);
+}
 
 TEST_F(Economy, TheDailyBonusKeepsInStepWithTheSave) {
     using enum ApplicationRunType;

@@ -5,11 +5,9 @@
 #include "app/options/options.h"
 #include "app/options/options_controller.h"
 #include "app/settings/local_settings_manager.h"
+#include "app/settings/notify_enabled_record.h"
 #include "app/settings/remote_settings_manager.h"
-#include "economy/player/player.h"
-#include "economy/player/player_controller.h"
 #include "outward/analytics/analytics.h"
-#include "service/game_service.h"
 #include "ui/framework/windows/window_controller.h"
 
 namespace calverin {
@@ -46,14 +44,11 @@ void SettingsController::SetNotifyEnabled(bool value) {
     if (value) {
         SAnalytics::engagement().PushNotificationEnable();
     }
-    with().gameService.SetNotifyEnabled(
-        value, Bind(this, [this](const ResultOf<BoolResponseData>& result) {
-            if (result.error()) {
-                with().windowController.ShowErrorAlert(result.error());
-            } else {
-                with().playerController.current()->settings()->setNotifyEnabled(result.value().value);
-            }
-        }));
+    with().notifyEnabledRecord.SaveNotifyEnabled(value, Bind(this, [this](const Result& result) {
+                                                     if (result.error()) {
+                                                         with().windowController.ShowErrorAlert(result.error());
+                                                     }
+                                                 }));
 }
 
 void SettingsController::OpenSupport() {

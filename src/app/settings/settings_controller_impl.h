@@ -1,4 +1,4 @@
-// The settings controller, over the preferences, the remote settings and the game service.
+// The settings controller, over the preferences, the remote settings and the player's record of the notify switch.
 #pragma once
 
 #include "app/settings/settings_controller.h"
@@ -6,10 +6,9 @@
 namespace calverin {
 
 class IApplicationManager;
-class IGameService;
 class ILocalSettingsManager;
+class INotifyEnabledRecord;
 class IOptionsController;
-class IPlayerController;
 class IRemoteSettingsManager;
 class IWindowController;
 
@@ -18,12 +17,11 @@ public:
     struct Collaborators {
         IOptionsController& optionsController;
         IWindowController& windowController;
-        IPlayerController& playerController;
         IApplicationManager& applicationManager;
         ILocalSettingsManager& localSettingsManager;
         IRemoteSettingsManager& remoteSettingsManager;
         ISettingsTaskFactory& taskFactory;
-        IGameService& gameService;
+        INotifyEnabledRecord& notifyEnabledRecord;
     };
 
     void Setup(const Collaborators& collaborators);

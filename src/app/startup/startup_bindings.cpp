@@ -24,9 +24,9 @@ void BindConnectionErrorHandler(IDependencyContrainer& container) {
 
 void SetupSettingsController(IDependencyContrainer& c) {
     c.Shared<SettingsController>().Setup({c.Shared<IOptionsController>(), c.Shared<IWindowController>(),
-                                          c.Shared<IPlayerController>(), c.Shared<IApplicationManager>(),
-                                          c.Shared<ILocalSettingsManager>(), c.Shared<IRemoteSettingsManager>(),
-                                          c.Shared<ISettingsTaskFactory>(), c.Shared<IGameService>()});
+                                          c.Shared<IApplicationManager>(), c.Shared<ILocalSettingsManager>(),
+                                          c.Shared<IRemoteSettingsManager>(), c.Shared<ISettingsTaskFactory>(),
+                                          c.Shared<INotifyEnabledRecord>()});
 }
 
 void SetupEntityController(IDependencyContrainer& container) {

@@ -101,6 +101,17 @@ void PlayerController::SaveIntroShowed(DidComplete onComplete) {
     _with->gameService.SetIntroShowed(std::move(onComplete));
 }
 
+void PlayerController::SaveNotifyEnabled(bool value, DidComplete onComplete) {
+    CheckIsSetupCompleted();
+    _with->gameService.SetNotifyEnabled(
+        value, Bind(this, [this, onComplete = onComplete.Pinned()](const ResultOf<BoolResponseData>& result) {
+            if (!result.error()) {
+                _current->settings()->setNotifyEnabled(result.value().value);
+            }
+            onComplete(result);
+        }));
+}
+
 void PlayerController::OnPlayerChanged(IBindableModel&, const PropertyChangedEventArgs& change) {
     RefreshReportIf(change.Has("level"), DiagnosticCustomMetadata::CurrentLevel);
     RefreshReportIf(change.Has("cash"), DiagnosticCustomMetadata::PlayerCash);

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "app/settings/notify_enabled_record.h"
 #include "economy/player/player_controller.h"
 #include "presentation/video/intro_record.h"
 #include "resources/path_resolver_provider.h"
@@ -20,7 +21,8 @@ class ITimeController;
 class PlayerController final : public Controller,
                                public IPlayerController,
                                public IPathResolverProvider,
-                               public IIntroRecord {
+                               public IIntroRecord,
+                               public INotifyEnabledRecord {
 public:
     struct Collaborators {
         ITimeController& time;
@@ -48,6 +50,8 @@ public:
     bool introShowed() const override { return _current->introShowed(); }
     void MarkIntroShowed() override { _current->setIntroShowed(true); }
     void SaveIntroShowed(DidComplete onComplete) override;
+
+    void SaveNotifyEnabled(bool value, DidComplete onComplete) override;
 
 private:
     LogSection defaultLogSection() const override { return LogSection::Player; }
