@@ -17,6 +17,7 @@
 #include "presentation/views/animated/animated_view.h"
 #include "presentation/views/animated/engine_animated_view.h"
 #include "presentation/views/animated/ghost_animated_view.h"
+#include "presentation/views/input_view.h"
 #include "presentation/views/iso/iso_view.h"
 #include "presentation/views/layout/layout_behaviours.h"
 #include "presentation/views/small_components.h"
@@ -37,6 +38,7 @@ void SetupAnimationController(IDependencyContrainer& container) {
 
 void RegisterViewBehaviours(BehaviourRegistry& registry) {
     registry.Add<View>("View");
+    registry.Add<InputView>("InputView");
     registry.Add<IsoView>("IsoView");
     registry.Add<IsoViewDialogPoint>("IsoViewDialogPoint");
     registry.Add<PlayAnimationByEvent>("PlayAnimationByEvent");

@@ -4,7 +4,6 @@
 
 #include "app/engine/update_manager.h"
 #include "app/input/input_controller.h"
-#include "app/input/input_view.h"
 #include "app/settings/local_settings.h"
 #include "core/trigger.h"
 #include "game_harness/board_panels.h"
@@ -26,6 +25,7 @@
 #include "presentation/audio/audio_manager.h"
 #include "presentation/scene/camera/camera_behaviour.h"
 #include "presentation/view_bindings.h"
+#include "presentation/views/input_view.h"
 #include "support/pool/game_object_pool.h"
 #include "support/prefab/prefab_component.h"
 #include "support/prefab/prefab_controller.h"

@@ -14,7 +14,6 @@
 #include "app/engine/update_manager.h"
 #include "app/input/input_controller.h"
 #include "app/input/input_manager.h"
-#include "app/input/input_view.h"
 #include "app/options/community.h"
 #include "app/options/options_controller.h"
 #include "app/options/options_object.h"
@@ -81,7 +80,6 @@ void SetupPrefabController(IDependencyContrainer& container) {
 void RegisterEngineBehaviours(BehaviourRegistry& registry) {
     registry.Add<InitReferenceProvider>("InitReferenceProvider");
     registry.Add<InputManager>("InputManager");
-    registry.Add<InputView>("InputView");
     registry.Add<OptionsObject>("OptionsObject");
     registry.Add<PoolableBehaviour>("PoolableBehaviour");
     registry.Add<PrefabComponent>("PrefabComponent");

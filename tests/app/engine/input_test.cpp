@@ -1,10 +1,10 @@
 #include "app/activity/user_activity_controller.h"
 #include "app/input/input_controller.h"
 #include "app/input/input_manager.h"
-#include "app/input/input_view.h"
 #include "game_harness/managers_fixture.h"
 #include "platform/render/camera.h"
 #include "platform/scene/collider.h"
+#include "presentation/views/input_view.h"
 
 namespace calverin {
 namespace {

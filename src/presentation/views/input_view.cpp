@@ -1,4 +1,4 @@
-#include "app/input/input_view.h"
+#include "presentation/views/input_view.h"
 
 #include <algorithm>
 
