@@ -1,16 +1,9 @@
 // The switches of experiments. Each is set for the whole run.
 #pragma once
 
-namespace calverin {
+namespace calverin::ABTest {
 
-class ILocalizationManager;
+/// Whether crystals, and their goal icons, are drawn from the "Element" art.
+inline constexpr bool useNewElements = true;
 
-struct ABTest {
-    /// Whether crystals, and their goal icons, are drawn from the "Element" art.
-    static constexpr bool useNewElements = true;
-
-    /// Makes the loaded texts that describe the board speak of that art.
-    static void ABTestSettingDidSet(ILocalizationManager& localizationManager);
-};
-
-}  // namespace calverin
+}  // namespace calverin::ABTest

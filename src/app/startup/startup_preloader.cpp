@@ -1,8 +1,8 @@
 #include "app/startup/startup_preloader.h"
 
 #include "app/model/application.h"
-#include "app/options/ab_test.h"
 #include "app/settings/remote_settings_manager.h"
+#include "app/startup/ab_test_texts.h"
 #include "app/startup/application_controller.h"
 #include "localization/lang_util.h"
 #include "platform/services/remote_settings.h"

@@ -1,9 +1,8 @@
-#include "app/options/ab_test.h"
+#include "app/startup/ab_test_texts.h"
 
 #include "localization/localization_manager.h"
 
-namespace calverin {
-
+namespace calverin::ABTest {
 namespace {
 
 constexpr struct {
@@ -25,7 +24,7 @@ constexpr struct {
 
 }  // namespace
 
-void ABTest::ABTestSettingDidSet(ILocalizationManager& localizationManager) {
+void ABTestSettingDidSet(ILocalizationManager& localizationManager) {
     if (!useNewElements || !localizationManager.currentLocale()) {
         return;
     }
@@ -36,4 +35,4 @@ void ABTest::ABTestSettingDidSet(ILocalizationManager& localizationManager) {
     }
 }
 
-}  // namespace calverin
+}  // namespace calverin::ABTest
