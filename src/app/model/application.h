@@ -8,7 +8,6 @@
 namespace calverin {
 
 class IAuthService;
-class IDependencyContrainer;
 class IDirectoryManager;
 class IEngineTimeManager;
 class IGameService;
@@ -78,8 +77,5 @@ private:
     ApplicationRunType _runType = ApplicationRunType::None;
     int _sessionNum = 0;
 };
-
-/// Fills the model from the container, and initialises the tween manager.
-Ref<IApplication> CreateApplication(IDependencyContrainer& container);
 
 }  // namespace calverin

@@ -6,6 +6,7 @@
 #include "app/input/input_view.h"
 #include "app/model/application.h"
 #include "app/startup/application_task_factory.h"
+#include "app/startup/startup_bindings.h"
 #include "app/startup/startup_preloader.h"
 #include "app/startup/user_sessions.h"
 #include "core/log.h"

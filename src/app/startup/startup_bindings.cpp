@@ -2,10 +2,12 @@
 
 #include "app/engine/entity_controller.h"
 #include "app/engine/init_reference_provider.h"
+#include "app/model/application.h"
 #include "app/settings/settings_controller_impl.h"
 #include "app/startup/application_controller_impl.h"
 #include "app/startup/application_task_factory.h"
 #include "app/startup/connection_error_handler.h"
+#include "presentation/animation/tween/tween_manager.h"
 #include "support/performance/performance_controller.h"
 
 namespace calverin {
@@ -35,6 +37,21 @@ void SetupEntityController(IDependencyContrainer& container) {
 
 void SetupPerformanceController(IDependencyContrainer& container) {
     container.Shared<PerformanceController>().Setup();
+}
+
+Ref<IApplication> CreateApplication(IDependencyContrainer& container) {
+    const Managers managers{
+        container.Shared<IResourceManager>(),   container.Shared<ISceneManager>(),
+        container.Shared<IWebRequestManager>(), container.Shared<IDirectoryManager>(),
+        container.Shared<IObjectManager>(),     container.Shared<IEngineTimeManager>(),
+        container.Shared<ITweenManager>(),      container.Shared<IGameplayAnimationManager>(),
+    };
+    managers.tween.Initialize();
+    const ServiceEndPoints services{
+        container.Shared<IAuthService>(),     container.Shared<IInfoService>(), container.Shared<IShopService>(),
+        container.Shared<IPurchaseService>(), container.Shared<IGameService>(),
+    };
+    return Make<Application>(managers, services);
 }
 
 void SetupApplicationController(IDependencyContrainer& container, Ref<InitReferenceProvider> references,

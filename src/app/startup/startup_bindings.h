@@ -5,6 +5,7 @@
 
 namespace calverin {
 
+class IApplication;
 class IDependencyContrainer;
 class InitReferenceProvider;
 
@@ -18,6 +19,8 @@ void SetupSettingsController(IDependencyContrainer& container);
 
 void SetupEntityController(IDependencyContrainer& container);
 void SetupPerformanceController(IDependencyContrainer& container);
+/// Fills the application model from the container, and initialises the tween manager.
+Ref<IApplication> CreateApplication(IDependencyContrainer& container);
 /// Needs everything bound. It calls `setupControllers` for all other controllers, and then builds start-up from them.
 void SetupApplicationController(IDependencyContrainer& container, Ref<InitReferenceProvider> references,
                                 Action setupControllers);
