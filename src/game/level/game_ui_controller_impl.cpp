@@ -7,7 +7,7 @@
 #include "game/level/level_windows.h"
 #include "game/level/purchase/booster_tasks.h"
 #include "match3/level/gameplay.h"
-#include "match3/level/gameplay_history.h"
+#include "match3/rules/base/gameplay_history_controller.h"
 #include "match3/view/scene/field_background.h"
 #include "match3/view/scene/field_view.h"
 #include "match3/view/scene/game_view.h"

@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "core/log.h"
-#include "match3/level/gameplay_history.h"
 #include "match3/model/contexts.h"
 #include "match3/rules/base/booster_callbacks.h"
+#include "match3/rules/base/gameplay_history_controller.h"
 #include "match3/rules/entity_factory.h"
 #include "match3/view/board_view_bindings.h"
 #include "support/diagnostics/update_metadata.h"

@@ -1,11 +1,11 @@
 #include "match3/rules/course/out_of_moves.h"
 
 #include "core/error_handler.h"
-#include "match3/level/gameplay_history.h"
 #include "match3/model/level/game_params.h"
 #include "match3/model/queries/board_queries.h"
 #include "match3/model/queries/marker_queries.h"
 #include "match3/model/queries/state_queries.h"
+#include "match3/rules/base/gameplay_history_controller.h"
 #include "match3/rules/course/add_moves_offer.h"
 #include "match3/rules/course/game_state_machine.h"
 #include "match3/rules/locks/feature_lock.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "match3/level/gameplay_history.h"
 #include "match3/model/queries/board_queries.h"
 #include "match3/model/queries/entity_queries.h"
 #include "match3/model/queries/marker_queries.h"
 #include "match3/model/queries/state_queries.h"
+#include "match3/rules/base/gameplay_history_controller.h"
 #include "match3/rules/booster/booster_choice.h"
 #include "match3/rules/swap/swap.h"
 
