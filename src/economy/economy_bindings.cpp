@@ -5,6 +5,7 @@
 #include "economy/inventory/inventory_controller_impl.h"
 #include "economy/inventory/inventory_tasks.h"
 #include "economy/lives/lives_controller_impl.h"
+#include "economy/lives/lives_restore_notification.h"
 #include "economy/player/player_controller_impl.h"
 #include "economy/prizes/prize_controller_impl.h"
 #include "economy/products/product_factory.h"
@@ -47,7 +48,7 @@ void SetupLivesController(IDependencyContrainer& container) {
         .options = container.Shared<IOptionsController>(),
         .purchases = container.Shared<IPurchaseController>(),
         .analytics = container.Shared<IAnalyticsController>(),
-        .notifications = container.Shared<IPushNotificationProvider>(),
+        .notifications = container.Shared<ILivesRestoreNotification>(),
     });
 }
 

@@ -16,7 +16,9 @@ void BindOutward(IDependencyContrainer& container) {
         .BindSingleton<IAnalyticsController, AnalyticsController>()
         .BindSingleton<IFacebookController, FacebookController>()
         .BindSingleton<IPushNotificationController, PushNotificationController>()
-        .BindSingleton<IPushNotificationProvider, PushNotificationProvider>();
+        .BindSingleton<IPushNotificationProvider, PushNotificationProvider>()
+        .BindSingleton<ILivesRestoreNotification, PushNotificationProvider>()
+        .BindSingleton<IActionTimerNotifications, PushNotificationProvider>();
 }
 
 void BindCommunities(IDependencyContrainer& container) {

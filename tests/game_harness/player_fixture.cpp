@@ -3,12 +3,12 @@
 #include "core/error_handler.h"
 #include "economy/economy_bindings.h"
 #include "economy/economy_windows.h"
+#include "economy/lives/lives_restore_notification.h"
 #include "economy/player/player_controller.h"
 #include "economy/prizes/prize_controller.h"
 #include "economy/products/product_storage_controller.h"
 #include "economy/store/purchase_service.h"
 #include "editor/match3_analytics.h"
-#include "outward/notifications/push_notification_provider.h"
 #include "presentation/audio/audio_controller.h"
 
 namespace calverin {
@@ -19,7 +19,7 @@ class EconomySurroundings final : public Controller,
                                   public IEconomyWindows,
                                   public IErrorHandler,
                                   public IAudioController,
-                                  public IPushNotificationProvider {
+                                  public ILivesRestoreNotification {
 public:
     EconomySurroundings(IDependencyContrainer& container, EconomyCalls& calls) : _container(container), _calls(calls) {}
 
@@ -55,9 +55,6 @@ public:
     void AddSoundTrackAsset(const Asset&) override {}
 
     void SetupLivesRestoreNotification() override {}
-    void SetupReturningNotifications() override {}
-    void SetupActionTimerNotifications() override {}
-    void InitNotifications() override {}
 
     template <class... Interfaces>
     void StandInFor() {
@@ -86,7 +83,7 @@ private:
 
 void AssembleEconomy(IDependencyContrainer& container, EconomyCalls& calls) {
     Make<EconomySurroundings>(container, calls)
-        ->StandInFor<IEconomyWindows, IErrorHandler, IAudioController, IPushNotificationProvider>();
+        ->StandInFor<IEconomyWindows, IErrorHandler, IAudioController, ILivesRestoreNotification>();
     if (!container.ContainsBindingFor<IAnalyticsController>()) {
         container.BindSingleton<IAnalyticsController, editor::Match3AnalyticsController>();
     }

@@ -5,8 +5,8 @@
 #include "app/options/options_controller.h"
 #include "app/time/time_manager.h"
 #include "economy/economy_windows.h"
+#include "economy/lives/lives_restore_notification.h"
 #include "outward/analytics/analytics_controller.h"
-#include "outward/notifications/push_notification_provider.h"
 #include "presentation/audio/audio_controller.h"
 
 namespace calverin {

@@ -11,8 +11,8 @@ namespace calverin {
 class IAnalyticsController;
 class IAudioController;
 class IEconomyWindows;
+class ILivesRestoreNotification;
 class IOptionsController;
-class IPushNotificationProvider;
 class ITimeManager;
 
 class LivesController final : public Controller,
@@ -27,7 +27,7 @@ public:
         IOptionsController& options;
         IPurchaseController& purchases;
         IAnalyticsController& analytics;
-        IPushNotificationProvider& notifications;
+        ILivesRestoreNotification& notifications;
     };
     void Setup(const Collaborators& collaborators);
 

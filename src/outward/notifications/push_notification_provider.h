@@ -2,14 +2,18 @@
 #pragma once
 
 #include "core/disposable.h"
+#include "economy/lives/lives_restore_notification.h"
+#include "story/investigation/action_timer_notifications.h"
 
 namespace calverin {
 
-class IPushNotificationProvider : public virtual IDisposable {
+class IPushNotificationProvider : public virtual IDisposable,
+                                  public virtual ILivesRestoreNotification,
+                                  public virtual IActionTimerNotifications {
 public:
-    virtual void SetupLivesRestoreNotification() = 0;
+    // `SetupLivesRestoreNotification` and `SetupActionTimerNotifications` come with the lives and the investigation,
+    // which call them.
     virtual void SetupReturningNotifications() = 0;
-    virtual void SetupActionTimerNotifications() = 0;
     virtual void InitNotifications() = 0;
 };
 

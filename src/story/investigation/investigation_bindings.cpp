@@ -1,5 +1,6 @@
 #include "story/investigation/investigation_bindings.h"
 
+#include "story/investigation/action_timer_notifications.h"
 #include "story/investigation/controller/investigation_controller_impl.h"
 #include "story/investigation/model/investigation_factory_impl.h"
 #include "story/investigation/notebook/notebook_controller_impl.h"
@@ -39,7 +40,7 @@ void SetupInvestigationController(IDependencyContrainer& container) {
         container.Shared<IGameController>(),
         container.Shared<IInvestigationFactory>(),
         container.Shared<IInvestigationTaskFactory>(),
-        container.Shared<IPushNotificationProvider>(),
+        container.Shared<IActionTimerNotifications>(),
     });
 }
 

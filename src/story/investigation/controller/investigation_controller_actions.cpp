@@ -5,7 +5,7 @@
 #include "economy/player/player_controller.h"
 #include "localization/lang.h"
 #include "outward/analytics/analytics_controller.h"
-#include "outward/notifications/push_notification_provider.h"
+#include "story/investigation/action_timer_notifications.h"
 #include "story/investigation/controller/investigation_controller_impl.h"
 #include "story/investigation/notebook/notebook_controller.h"
 #include "support/collections/lists.h"

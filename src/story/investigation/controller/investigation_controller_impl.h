@@ -7,6 +7,7 @@
 
 namespace calverin {
 
+class IActionTimerNotifications;
 class IAnalyticsController;
 class IChapterController;
 class IGameController;
@@ -17,7 +18,6 @@ class IOptionsController;
 class IPlayerController;
 class IProductStorageController;
 class IPurchaseController;
-class IPushNotificationProvider;
 class IUIController;
 struct MouseButtonAction;
 
@@ -39,7 +39,7 @@ public:
         IGameController& game;
         IInvestigationFactory& models;
         IInvestigationTaskFactory& tasks;
-        IPushNotificationProvider& notifications;
+        IActionTimerNotifications& notifications;
     };
 
     void Setup(const Collaborators& collaborators);
