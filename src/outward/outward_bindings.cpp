@@ -16,6 +16,7 @@ void BindOutward(IDependencyContrainer& container) {
         .BindSingleton<IAnalyticsController, AnalyticsController>()
         .BindSingleton<IFacebookController, FacebookController>()
         .BindSingleton<IPushNotificationController, PushNotificationController>()
+        .BindSingleton<INotificationsOffer, PushNotificationController>()
         .BindSingleton<IPushNotificationProvider, PushNotificationProvider>()
         .BindSingleton<ILivesRestoreNotification, PushNotificationProvider>()
         .BindSingleton<IActionTimerNotifications, PushNotificationProvider>();

@@ -4,6 +4,7 @@
 
 #include "core/feature/controller.h"
 #include "outward/notifications/push_notification.h"
+#include "story/script/api/notifications_offer.h"
 
 namespace calverin {
 
@@ -23,7 +24,7 @@ struct PushNotificationErrorCode {
     };
 };
 
-class IPushNotificationController : public virtual IController {
+class IPushNotificationController : public virtual IController, public virtual INotificationsOffer {
 public:
     /// The service's switch.
     virtual bool IsNotificationsOn() const = 0;
@@ -41,7 +42,7 @@ public:
     /// Brings the service in line with the player's switch. Where the permission is missing, it turns the player's
     /// switch off and offers the window; or, in silent mode, fails with `SETUP_SILENT_FAILED`.
     virtual Ref<ITask> CreatePushNotificationSetup(Ref<IPlayerSettings> playerSettings, bool silentMode) = 0;
-    virtual Ref<ITask> CreatePushNotificationOfferEnable(Ref<IPlayerSettings> playerSettings) = 0;
+    // `CreatePushNotificationOfferEnable` comes with the offer that a chapter script makes.
 
     /// Its data is the switch as it ends up. Switching on without the permission waits for the player to come back
     /// from the system's settings.

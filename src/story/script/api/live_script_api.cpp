@@ -5,7 +5,6 @@
 #include "economy/player/player_controller.h"
 #include "game/level/game_controller.h"
 #include "localization/localization_manager.h"
-#include "outward/notifications/push_notification_controller.h"
 #include "presentation/animation/animation_controller.h"
 #include "presentation/animation/entity_animation.h"
 #include "presentation/scene/customizable/customizable_object.h"
@@ -19,6 +18,7 @@
 #include "story/location/customizable/customizable_object_controller.h"
 #include "story/location/life/location_life_simulation_controller.h"
 #include "story/scene/scene_view_controller.h"
+#include "story/script/api/notifications_offer.h"
 #include "story/script/character/character.h"
 #include "story/script/character/character_controller.h"
 #include "story/script/dialog/dialog.h"
@@ -423,7 +423,7 @@ void EmbeddedScriptApi::OfferEnableNotifications() {
         if (!settings) {
             throw ScriptMistake("Player settings is not set!");
         }
-        return Get<IPushNotificationController>().CreatePushNotificationOfferEnable(settings);
+        return Get<INotificationsOffer>().CreatePushNotificationOfferEnable(settings);
     });
 }
 
