@@ -15,6 +15,7 @@ void BindOutward(IDependencyContrainer& container) {
     container.BindSingleton<IAnalyticsEventDispatcher, EngineAnalyticsEventDispatcher>()
         .BindSingleton<IAnalyticsController, AnalyticsController>()
         .BindSingleton<IFacebookController, FacebookController>()
+        .BindSingleton<ILaunchScreenLogin, FacebookController>()
         .BindSingleton<IPushNotificationController, PushNotificationController>()
         .BindSingleton<INotificationsOffer, PushNotificationController>()
         .BindSingleton<IPushNotificationProvider, PushNotificationProvider>()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/feature/controller.h"
+#include "ui/animation/preloaders/launch_screen_login.h"
 
 namespace calverin {
 
@@ -30,13 +31,13 @@ private:
     std::string _userUid;
 };
 
-class IFacebookController : public virtual IController {
+class IFacebookController : public virtual IController, public virtual ILaunchScreenLogin {
 public:
     virtual const Ref<FacebookInfo>& info() const = 0;
 
     virtual Ref<ITask> CreateInit() = 0;
-    /// These two throw before the initialisation has succeeded.
-    virtual Ref<ITask> CreateLogIn() = 0;
+    // `isLoggedIn` and `CreateLogIn` come with the launch screen, which offers the login.
+    /// Throws before the initialisation has succeeded.
     virtual Ref<ITask> CreateRefreshAccessToken() = 0;
     virtual Ref<ITask> CreateLogOut() = 0;
 };
@@ -46,6 +47,7 @@ public:
     void Setup() { SetupComplete(); }
 
     const Ref<FacebookInfo>& info() const override { return _info; }
+    bool isLoggedIn() const override { return !_info->userUid().empty(); }
 
     Ref<ITask> CreateInit() override;
     Ref<ITask> CreateLogIn() override;

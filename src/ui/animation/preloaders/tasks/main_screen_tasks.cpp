@@ -3,9 +3,9 @@
 #include "core/error_handler.h"
 #include "localization/lang.h"
 #include "outward/analytics/analytics_controller.h"
-#include "outward/social/facebook_controller.h"
 #include "presentation/audio/audio_controller.h"
 #include "support/validation.h"
+#include "ui/animation/preloaders/launch_screen_login.h"
 #include "ui/animation/preloaders/preloader_view.h"
 #include "ui/animation/ui_animation_factory.h"
 #include "ui/framework/controller/ui_controller.h"
@@ -23,7 +23,7 @@ constexpr std::string_view kHideTitleReason = "Hide game title";
 
 ShowMainLaunchScreenTask::ShowMainLaunchScreenTask(IUIController& uiController,
                                                    IAnalyticsController& analyticsController,
-                                                   IAudioController& audioController, IFacebookController& fbController,
+                                                   IAudioController& audioController, ILaunchScreenLogin& fbController,
                                                    IUIAnimationFactory& uiAnimationFactory, IErrorHandler& errorHandler)
     : _uiController(uiController),
       _analyticsController(analyticsController),
@@ -38,8 +38,8 @@ void ShowMainLaunchScreenTask::DoExecuteIfSetup() {
         return;
     }
     _view = _uiController.mainLaunchScreenView();
-    _view->setState(_fbController.info()->userUid().empty() ? MainLaunchScreenViewState::FacebookNotConnected
-                                                            : MainLaunchScreenViewState::FacebookConnected);
+    _view->setState(_fbController.isLoggedIn() ? MainLaunchScreenViewState::FacebookConnected
+                                               : MainLaunchScreenViewState::FacebookNotConnected);
     AddTrigger(_view->facebookLoginTrigger(), Bind<&ShowMainLaunchScreenTask::OnFacebookLogin>(this));
     AddTrigger(_view->launchTrigger(), Bind<&ShowMainLaunchScreenTask::OnLaunch>(this));
 

@@ -12,9 +12,9 @@ namespace calverin {
 class IAnalyticsController;
 class IAudioController;
 class IErrorHandler;
-class IFacebookController;
 class IGameTitlePreloaderView;
 class IMainLaunchScreenView;
+class ILaunchScreenLogin;
 class IUIAnimationFactory;
 class IUIController;
 
@@ -24,10 +24,10 @@ using PreloaderTask = DomainTask<UIErrorCode, LogSection::UI>;
 /// is covered.
 class ShowMainLaunchScreenTask final : public PreloaderTask, public IShowMainLaunchScreenTask {
 public:
-    using Inject = Deps<IUIController, IAnalyticsController, IAudioController, IFacebookController, IUIAnimationFactory,
+    using Inject = Deps<IUIController, IAnalyticsController, IAudioController, ILaunchScreenLogin, IUIAnimationFactory,
                         IErrorHandler>;
     ShowMainLaunchScreenTask(IUIController& uiController, IAnalyticsController& analyticsController,
-                             IAudioController& audioController, IFacebookController& fbController,
+                             IAudioController& audioController, ILaunchScreenLogin& fbController,
                              IUIAnimationFactory& uiAnimationFactory, IErrorHandler& errorHandler);
 
     void Setup() override { SetupComplete(); }
@@ -47,7 +47,7 @@ private:
     IUIController& _uiController;
     IAnalyticsController& _analyticsController;
     IAudioController& _audioController;
-    IFacebookController& _fbController;
+    ILaunchScreenLogin& _fbController;
     IUIAnimationFactory& _uiAnimationFactory;
     IErrorHandler& _errorHandler;
     Ref<IMainLaunchScreenView> _view;
