@@ -14,6 +14,7 @@ namespace calverin {
 void BindInvestigation(IDependencyContrainer& container) {
     container.BindSingleton<IInvestigationController, InvestigationController>()
         .BindSingleton<ILocationScreenElements, InvestigationController>()
+        .BindSingleton<ICurrentInvestigation, InvestigationController>()
         .BindSingleton<IChapterBackgrounds, InvestigationController>()
         .BindSingleton<IPrologueProgress, InvestigationController>()
         .BindSingleton<IInvestigationFactory, InvestigationFactory>()

@@ -13,6 +13,7 @@
 #include "game/level/start/location_screen_elements.h"
 #include "story/investigation/cut_scene.h"
 #include "story/investigation/investigation.h"
+#include "ui/animation/preloaders/current_investigation.h"
 
 namespace calverin {
 
@@ -22,7 +23,8 @@ class IInvestigationController : public virtual IController,
                                  public virtual IMissionActionContext,
                                  public virtual ILocationScreenElements,
                                  public virtual IChapterBackgrounds,
-                                 public virtual IPrologueProgress {
+                                 public virtual IPrologueProgress,
+                                 public virtual ICurrentInvestigation {
 public:
     /// At every write of `investigation`, also of none.
     Event<> NewInvestigation;
@@ -32,8 +34,7 @@ public:
     Event<> InvestigationProgressSaved;
     Event<CutSceneState> CutSceneStateChanged;
 
-    /// Empty until a chapter is loaded.
-    virtual const Ref<IInvestigation>& investigation() const = 0;
+    // `investigation`, empty until a chapter is loaded, comes with the launch screen that reads its missions.
     virtual void setInvestigation(Ref<IInvestigation> investigation) = 0;
 
     // Start and restore.

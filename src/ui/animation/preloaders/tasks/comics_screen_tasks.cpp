@@ -11,9 +11,9 @@
 #include "resources/resource_controller.h"
 #include "story/chapter/comics.h"
 #include "story/investigation/investigation.h"
-#include "story/investigation/investigation_controller.h"
 #include "story/investigation/mission.h"
 #include "support/collections/lists.h"
+#include "ui/animation/preloaders/current_investigation.h"
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/views/preloader_views.h"
 #include "ui/framework/views/user_interface_view.h"
@@ -214,7 +214,7 @@ std::vector<Ref<IComicsPage>> SelectKeyPointPages(const IComics& comics, const s
 ShowLocationLaunchScreenTask::ShowLocationLaunchScreenTask(
     ICleanupController& cleanupController, IUIController& uiController, IResourceController& resourceController,
     ICoroutineRunner& coroutineRunner, ISettingsController& settingsController,
-    IInvestigationController& investigationController, IPlayerController& playerController)
+    ICurrentInvestigation& investigationController, IPlayerController& playerController)
     : ShowComicsScreenTask(cleanupController, uiController, resourceController, coroutineRunner),
       _settingsController(settingsController),
       _investigationController(investigationController),

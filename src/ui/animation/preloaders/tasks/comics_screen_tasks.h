@@ -11,9 +11,9 @@ namespace calverin {
 
 class ICleanupController;
 class IComicsPage;
+class ICurrentInvestigation;
 class IConnectionErrorHandler;
 class ICoroutineRunner;
-class IInvestigationController;
 class IInvestigationLaunchPreloaderView;
 class IInvestigationPreloaderView;
 class IKeyPointComicsPage;
@@ -95,12 +95,11 @@ std::vector<Ref<IComicsPage>> SelectKeyPointPages(const IComics& comics, const s
 class ShowLocationLaunchScreenTask final : public ShowComicsScreenTask, public IShowLocationLaunchScreenTask {
 public:
     using Inject = Deps<ICleanupController, IUIController, IResourceController, ICoroutineRunner, ISettingsController,
-                        IInvestigationController, IPlayerController>;
+                        ICurrentInvestigation, IPlayerController>;
     ShowLocationLaunchScreenTask(ICleanupController& cleanupController, IUIController& uiController,
                                  IResourceController& resourceController, ICoroutineRunner& coroutineRunner,
                                  ISettingsController& settingsController,
-                                 IInvestigationController& investigationController,
-                                 IPlayerController& playerController);
+                                 ICurrentInvestigation& investigationController, IPlayerController& playerController);
 
     void Setup(Ref<IComics> comics) override;
 
@@ -115,7 +114,7 @@ private:
     void OnComplete() override;
 
     ISettingsController& _settingsController;
-    IInvestigationController& _investigationController;
+    ICurrentInvestigation& _investigationController;
     IPlayerController& _playerController;
     Ref<ILocationLaunchPreloaderView> _view;
 };
