@@ -38,8 +38,12 @@ local function isoBox(at, size) return with.IsoObject {position = {at[1], at[2],
 local function mesh(sortingLayer) return {with.MeshFilter {}, with.MeshRenderer {sortingLayer = sortingLayer}} end
 
 -- A piece of a location has `build`, which makes its objects once the room's size is known, and may have a `footprint`
--- that blocks walking or a `standingPlace` that must not be blocked.
+-- that blocks walking, a `standingPlace` that must not be blocked, or a `top`, which gives from the room's size how high
+-- up the screen, in world units, it reaches.
 local function piece(object, more) return merge({build = function() return object end}, more) end
+
+-- The top back corner of a box is the highest point of it on the screen.
+local function boxTop(at, size) return worldPoint(at[1] + size[1], at[2] + size[2], (at[3] or 0) + size[3])[2] end
 
 -- Floor and walls --------------------------------------------------------------------------------------------------
 
@@ -63,12 +67,15 @@ function location.walls(wall)
     local function side(name, at, size, picture)
         return node {name, isoBox(at, size), mesh("Location - Walls"), with.TileWall {sprite = picture}}
     end
-    return {build = function(width, height)
-        return {
-            side("WallX", {0, height}, {width, WALL_THICKNESS, wall.height}, wall.x),
-            side("WallY", {width, 0}, {WALL_THICKNESS, height, wall.height}, wall.y),
-        }
-    end}
+    return {
+        top = function(width, height) return boxTop({0, 0}, {width, height, wall.height}) end,
+        build = function(width, height)
+            return {
+                side("WallX", {0, height}, {width, WALL_THICKNESS, wall.height}, wall.x),
+                side("WallY", {width, 0}, {WALL_THICKNESS, height, wall.height}, wall.y),
+            }
+        end,
+    }
 end
 
 --- backdrop {"Name", sprite =, at =, under = true}: scenery behind everything that stands, such as house fronts; with
@@ -229,7 +236,8 @@ function location.thing(spec)
     }
     local blocks = spec.blocks or spec.blocks == nil and not isFlat and (at[3] or 0) == 0
     local object = world.group(extend(parts, spec, "at size look states variants customized tappable blocks"))
-    return piece(object, {footprint = blocks and {at[1], at[2], size[1], size[2]}})
+    local top = boxTop(at, size)
+    return piece(object, {footprint = blocks and {at[1], at[2], size[1], size[2]}, top = function() return top end})
 end
 
 --- blocked {at =, size =}: floor on which nobody walks.
@@ -283,23 +291,27 @@ end
 --- so that a camera that is panned or zoomed in to a side shows little of the night beyond the room. Its bottom lies the
 --- band and a strip of night below the floor's front corner: a camera sent to something near the front then rests with
 --- the floor's edge at the foot of the view and spends its height on the houses, which matters most on a wide screen,
---- whose view is the shortest. The camera starts in the middle of the border, clear of the band.
+--- whose view is the shortest. Its top lies the band and such a strip above the highest thing in the room, or higher
+--- where the widest view needs it, so that a camera panned to the back shows the tallest walls and houses whole. The
+--- camera starts in the middle of the border that the widest view needs, clear of the band.
 local WIDEST_ASPECT, FRONT_MARGIN = 21 / 9, 0.4
-local function camera(width, height, spec)
-    local size = spec.size or 4.8
+local function roomCamera(width, height, top, options)
+    local size = options.size or 4.8
     local minSize, maxSize = size / 1.6, size * 1.15
     local band = 0.75
     local x = worldPoint(width / 2, height / 2)[1]
     local span = worldPoint(width + height, 0)
     -- A screen wider than 16:9 sees no more than its width at the largest size, but its band is wider by its aspect.
     local reachX, reachY = math.max(span[1] / 2 + 1, maxSize * 16 / 9 + band * WIDEST_ASPECT), math.max(span[2] / 2 + 3, maxSize + 1.5)
-    local y = reachY - band - FRONT_MARGIN
-    local border = {{x - reachX, y - reachY}, {x - reachX, y + reachY}, {x + reachX, y + reachY}, {x + reachX, y - reachY}}
+    local bottom = -band - FRONT_MARGIN
+    local y = bottom + reachY
+    local ceiling = math.max(y + reachY, top + band + FRONT_MARGIN)
+    local border = {{x - reachX, bottom}, {x - reachX, ceiling}, {x + reachX, ceiling}, {x + reachX, bottom}}
     return node {
         "Camera", position = {x, y},
-        with.Camera {orthographicSize = size, depth = -1, layers = {"Default"}, backgroundColor = spec.color or c.midnight},
+        with.Camera {orthographicSize = size, depth = -1, layers = {"Default"}, backgroundColor = options.color or c.midnight},
         with.LocationCameraBehaviour {
-            camera = ".", isoWorld = "..", defaultSize = size, minSize = minSize, maxSize = maxSize, moveBorders = spec.border or border,
+            camera = ".", isoWorld = "..", defaultSize = size, minSize = minSize, maxSize = maxSize, moveBorders = options.border or border,
         },
     }
 end
@@ -319,6 +331,12 @@ function location.scene(uid, spec)
         end
     end
     collect(spec)
+    local top = 0
+    for _, part in ipairs(pieces) do
+        top = math.max(top, part.top and part.top(width, height) or 0)
+    end
+    -- The room's camera, which makes room above its highest point.
+    local function camera(width, height, options) return roomCamera(width, height, top, options) end
     return scene(uid, {node {
         "SceneView", with.IsoWorld {}, with.SceneView {locationCamera = "Camera"}, navigation(width, height, pieces),
         camera(width, height, spec.camera or {}),

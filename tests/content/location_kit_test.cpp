@@ -81,6 +81,8 @@ location.scene("Room", {
         with.EngineAnimator {}, with.EngineAnimatedView {animator = "."}},
     location.thing {"Stool", at = {7, 0}, size = SMALL, look = box("Old", SMALL, c.grey),
         variants = {box("Red", SMALL, c.red), box("Teal", SMALL, c.teal), box("Blue", SMALL, c.blue)}},
+    -- Taller than the widest view: the camera's border has to make room above it.
+    location.thing {"Spire", at = {7, 7.9}, size = {1, 0.1, 12}, blocks = false, look = box("Spire", {1, 0.1, 12}, c.grey)},
     location.point {"Door", at = {0, 7}, facing = "NE"},
     location.marker {"Far", at = {14, 2}},
     view.iso {"Pawn", data = rigs, with.IsoObject {position = {1, 1, 0}, size = {0.5, 0.5, 2}}},
@@ -507,6 +509,21 @@ TEST_P(LocationKitScreens, ACameraSentToTheFrontRestsWithTheFloorsEdgeAtTheFootO
     // goes to the walls and what stands against them.
     const float frontCorner = views().view()->world()->IsoToScreen({0, 0, 0}).y;
     const float night = frontCorner - CameraExtension::GetWorldBounds(camera()).min().y;
+    EXPECT_GT(night, 0);
+    EXPECT_LT(night, 0.5f);
+}
+
+TEST_P(LocationKitScreens, ACameraPannedToTheBackShowsTheTallestThingWholeUnderAStripOfNight) {
+    auto& input = Get<IInputController>();
+    const float middle = static_cast<float>(camera().pixelWidth()) / 2;
+    for (int drag = 0; drag < 20; ++drag) {
+        input.onPointerDrag.Raise({middle, 600, 0}, {middle, 100, 0});
+        Step();
+    }
+    StepSeconds(3);
+    ExpectViewInsideBorders();
+    const float spireTop = views().view()->world()->IsoToScreen({8, 8, 12}).y;
+    const float night = CameraExtension::GetWorldBounds(camera()).max().y - spireTop;
     EXPECT_GT(night, 0);
     EXPECT_LT(night, 0.5f);
 }
