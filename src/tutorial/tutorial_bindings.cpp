@@ -1,6 +1,7 @@
 #include "tutorial/tutorial_bindings.h"
 
 #include "platform/scene/behaviour_registry.h"
+#include "tutorial/popup/enigma_intro_popup.h"
 #include "tutorial/popup/popup_controller_impl.h"
 #include "tutorial/popup/ui_tutorial_popup.h"
 #include "tutorial/steps/location_target.h"
@@ -17,7 +18,8 @@ void BindTutorial(IDependencyContrainer& container) {
         .BindSingleton<ITutorialStatus, TutorialPopupController>()
         .BindSingleton<IInputBlocker, TutorialPopupController>()
         .BindSingleton<ITutorialModelFactory, TutorialModelFactory>()
-        .BindSingleton<ITutorialTaskFactory, TutorialTaskFactory>();
+        .BindSingleton<ITutorialTaskFactory, TutorialTaskFactory>()
+        .BindSingleton<IEnigmaIntroPopup, EnigmaIntroPopup>();
 }
 
 void SetupTutorialController(IDependencyContrainer& container) {

@@ -7,8 +7,7 @@
 #include "story/location/enigma/enigma.h"
 #include "story/location/enigma/enigma_controller.h"
 #include "story/location/enigma/enigma_data.h"
-#include "tutorial/tutorial_model_factory.h"
-#include "tutorial/tutorial_popup_controller.h"
+#include "story/location/enigma/enigma_intro.h"
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/views/preloader_views.h"
 
@@ -54,13 +53,9 @@ void EnigmaAnswerTask::OnResponse(const Result& result) {
 }
 
 void ShowEnigmaIntroWindow::DoExecute() {
-    const TutorialStepData intro{
-        .pieces = {TutorialText{Lang::enigmaIntroWindowText.ToString()}},
-        .tutorialPopupState = TutorialPopupState::Enigma,
-    };
     Ref<ITask> show;
     try {
-        show = _popup.CreateShowTutorialWindowTask(_steps.CreateStep(intro));
+        show = _popup.CreateShowIntro(Lang::enigmaIntroWindowText.ToString());
     } catch (const InvalidOperationException&) {
         FailWithException(EnigmaErrorCode::INTRO_SHOW_FAILED, "Tutorial popup layer not found!",
                           Lang::enigmaErrorIntroShowFailedMsg);

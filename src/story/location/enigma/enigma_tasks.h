@@ -8,10 +8,9 @@ namespace calverin {
 
 class ICommonTaskFactory;
 class IEnigmaController;
+class IEnigmaIntroPopup;
 class IGameService;
 class IPlayerController;
-class ITutorialModelFactory;
-class ITutorialPopupController;
 class IUIController;
 struct EnigmaData;
 
@@ -80,15 +79,13 @@ private:
 
 class ShowEnigmaIntroWindow final : public DomainTask<EnigmaErrorCode, LogSection::Enigma> {
 public:
-    using Inject = Deps<ITutorialPopupController, ITutorialModelFactory>;
-    ShowEnigmaIntroWindow(ITutorialPopupController& popup, ITutorialModelFactory& steps)
-        : _popup(popup), _steps(steps) {}
+    using Inject = Deps<IEnigmaIntroPopup>;
+    explicit ShowEnigmaIntroWindow(IEnigmaIntroPopup& popup) : _popup(popup) {}
 
 private:
     void DoExecute() override;
 
-    ITutorialPopupController& _popup;
-    ITutorialModelFactory& _steps;
+    IEnigmaIntroPopup& _popup;
 };
 
 /// The question and, if that is answered, the prizes.
