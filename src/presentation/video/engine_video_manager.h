@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/engine/entity_behaviour.h"
-#include "presentation/media/video_manager.h"
+#include "resources/loading/video_manager.h"
 
 namespace calverin {
 

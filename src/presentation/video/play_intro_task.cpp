@@ -4,10 +4,10 @@
 #include "core/error_handler.h"
 #include "localization/lang.h"
 #include "outward/analytics/analytics.h"
-#include "presentation/media/video_manager.h"
 #include "presentation/video/intro_record.h"
 #include "presentation/video/intro_screen.h"
 #include "presentation/video/video_controller.h"
+#include "resources/loading/video_manager.h"
 #include "resources/resource_controller.h"
 #include "ui/framework/controller/ui_controller.h"
 

@@ -1,7 +1,7 @@
 #include "resources/loading/web_load_tasks.h"
 
 #include "localization/lang.h"
-#include "presentation/media/video_manager.h"
+#include "resources/loading/video_manager.h"
 
 namespace calverin {
 

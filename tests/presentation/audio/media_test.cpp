@@ -15,11 +15,11 @@
 #include "platform/video/video_player.h"
 #include "presentation/audio/audio_controller.h"
 #include "presentation/audio/audio_manager.h"
-#include "presentation/media/video_manager.h"
 #include "presentation/video/video_bindings.h"
 #include "presentation/video/video_controller.h"
 #include "presentation/video/video_screen.h"
 #include "presentation/video/video_tasks.h"
+#include "resources/loading/video_manager.h"
 #include "ui/framework/covers/covers.h"
 #include "ui/framework/views/user_interface_view.h"
 

@@ -1,4 +1,5 @@
-// Makes the players of full-screen videos, and takes them back.
+// Makes the players of full-screen videos, and takes them back. The video load needs it; the video part of the views
+// implements it.
 #pragma once
 
 #include <string>
