@@ -4,6 +4,7 @@
 #include "app/engine/engine_bindings.h"
 #include "app/options/options_controller.h"
 #include "localization/localization_controller.h"
+#include "match3/level/running_level_bindings.h"
 #include "outward/outward_bindings.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/bundle_format.h"
@@ -58,7 +59,7 @@ ResourceFixture::ResourceFixture(EngineOptions engineOptions)
     injection->SetupDependencies();
     CommonTaskFactory::FillPool(Shared<IAutoPoolablePool>());
     container().BindTo<IPathResolverProvider>(prologue);
-    for (const auto step : {BindEngineManagers, BindEngineControllers, BindResources, BindCommunities,
+    for (const auto step : {BindEngineManagers, BindEngineControllers, BindResources, BindLevelFiles, BindCommunities,
                             SetupTimeController, SetupOptionsController, SetupCleanupController,
                             SetupResourceController, SetupLocalizationController, SetupPrefabController}) {
         step(container());

@@ -48,6 +48,7 @@ void BindGame(IDependencyContrainer& container) {
     BindService(container);
     BindEconomy(container);
     BindResources(container);
+    BindLevelFiles(container);
     BindCommunities(container);
     BindOutward(container);
 

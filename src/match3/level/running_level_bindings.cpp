@@ -1,5 +1,6 @@
 #include "match3/level/running_level_bindings.h"
 
+#include "match3/level/file/level_file.h"
 #include "match3/level/gameplay.h"
 #include "match3/level/gameplay_error_handler.h"
 #include "match3/level/gameplay_factory.h"
@@ -12,6 +13,10 @@ void BindRunningLevel(IDependencyContrainer& container) {
         .BindSingleton<IGameplayErrorHandler, GameplayErrorHandler>()
         .BindSingleton<IGameplayHistoryController, GameplayHistoryController>()
         .BindTo<IGameplay, Gameplay>();
+}
+
+void BindLevelFiles(IDependencyContrainer& container) {
+    container.BindSingleton<IDeserializator, LevelFileDeserializator>();
 }
 
 void SetupGameplayHistoryController(IDependencyContrainer& container) {

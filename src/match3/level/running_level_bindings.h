@@ -7,6 +7,8 @@ class IDependencyContrainer;
 
 /// Its singletons need nothing else. Each resolution of `IGameplay` makes a new running level.
 void BindRunningLevel(IDependencyContrainer& container);
+/// `IDeserializator`, the reader of level files that the resources parse them with. Needs nothing.
+void BindLevelFiles(IDependencyContrainer& container);
 void SetupGameplayHistoryController(IDependencyContrainer& container);
 
 }  // namespace calverin

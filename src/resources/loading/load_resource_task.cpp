@@ -1,7 +1,7 @@
 #include "resources/loading/load_resource_task.h"
 
 #include "localization/lang.h"
-#include "match3/level/file/level_file.h"
+#include "resources/loading/deserializator.h"
 #include "resources/loading/resource_task_factory.h"
 #include "resources/path_resolver.h"
 
@@ -99,10 +99,13 @@ void LoadResourceTask::OnLevelBytesLoaded(const ResultOf<std::string>& bytes) {
     }
 }
 
+DeserializeParseTask::DeserializeParseTask(Ref<IDeserializator> deserializator, std::string inputData)
+    : _deserializator(Require(std::move(deserializator), "deserializator")), _inputData(std::move(inputData)) {}
+
 void DeserializeParseTask::DoExecute() {
-    LevelData level;
+    ResultData level;
     try {
-        level = SimpleBinaryFormatter::Deserialize(_inputData);
+        level = _deserializator->Deserialize(_inputData);
     } catch (const FormatException& exception) {
         FailWith(ResourceErrorCode::PARSE_FAILED, Concat("Deserialization failed: ", exception),
                  Lang::resourceErrorParseFailedFailedMsg);

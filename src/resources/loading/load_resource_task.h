@@ -7,6 +7,7 @@
 
 namespace calverin {
 
+class IDeserializator;
 class IPathResolver;
 class IResourceController;
 class IResourceTaskFactory;
@@ -30,14 +31,15 @@ private:
     IResourceTaskFactory& _taskFactory;
 };
 
-/// Reads the bytes of a level file; its data is the `LevelData`.
+/// Reads the bytes of a level file; its data is what the deserializator reads from them, the `LevelData`.
 class DeserializeParseTask final : public ResourceTask {
 public:
-    explicit DeserializeParseTask(std::string inputData) : _inputData(std::move(inputData)) {}
+    DeserializeParseTask(Ref<IDeserializator> deserializator, std::string inputData);
 
 private:
     void DoExecute() override;
 
+    Ref<IDeserializator> _deserializator;
     std::string _inputData;
 };
 

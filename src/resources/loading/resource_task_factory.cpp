@@ -3,6 +3,7 @@
 #include "app/options/options_controller.h"
 #include "resources/bundles/load_bundle_task.h"
 #include "resources/bundles/load_chapter_resources_task.h"
+#include "resources/loading/deserializator.h"
 #include "resources/loading/file_tasks.h"
 #include "resources/loading/load_resource_task.h"
 #include "resources/loading/load_scene_task.h"
@@ -41,7 +42,7 @@ Ref<ITask> ResourceTaskFactory::CreateLoadScene(std::string scenePath) {
 }
 
 Ref<ITask> ResourceTaskFactory::CreateLevelDataParser(std::string bytes) {
-    return Make<DeserializeParseTask>(std::move(bytes));
+    return Make<DeserializeParseTask>(Resolve<IDeserializator>(), std::move(bytes));
 }
 
 Ref<IProgressTask> ResourceTaskFactory::CreateLoadChapterResource(ChapterResources chapter,

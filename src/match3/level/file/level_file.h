@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "match3/level/level_data.h"
+#include "resources/loading/deserializator.h"
 
 namespace calverin {
 
@@ -15,6 +16,12 @@ public:
     static LevelData Deserialize(std::string_view bytes);
 
     static std::string Serialize(const LevelData& level);
+};
+
+/// The reader of level files as the resources' parse task takes it; its data is the `LevelData`.
+class LevelFileDeserializator final : public IDeserializator {
+public:
+    ResultData Deserialize(std::string_view bytes) const override { return SimpleBinaryFormatter::Deserialize(bytes); }
 };
 
 }  // namespace calverin
