@@ -233,7 +233,7 @@ DrawBatch& DrawList::BatchFor(const Paint& paint, const Footprint& footprint, bo
     const MaterialProperties* properties = paint.material ? paint.material->properties().get() : nullptr;
     const bool startsMask = _maskShape && _maskShape->firstBatch == _batches.size();
     // Masks are drawn in order, so only plain draws move.
-    const bool canMove = _maskDepth == 0 && !_maskShape;
+    const bool canMove = _reorders && _maskDepth == 0 && !_maskShape;
     const bool isAdditive = AddsOnly(paint);
     // First a batch of the same filtering, which costs nothing more; only then one that takes this draw in for a few
     // pixels filtered otherwise, which would keep the draws of the other filtering from joining it.
@@ -245,7 +245,7 @@ DrawBatch& DrawList::BatchFor(const Paint& paint, const Footprint& footprint, bo
                    (isStrict ? batch.minifies == minifies
                              : CanShareFiltering(batch, minifies, isSqueezed, footprint.area.area(), _batches.size()));
         };
-        if (_batches.empty() || startsMask) {
+        if (_batches.empty() || startsMask || (!isStrict && !_reorders)) {
             break;
         }
         if (fits(_batches.back())) {

@@ -78,6 +78,9 @@ class DrawList {
 public:
     /// Starts an empty picture, keeping the memory of the last one.
     void Reset(PixelSize size, const Color& background);
+    /// Off, a draw joins only the last batch, and only when of the same filtering, so that the picture is drawn in the
+    /// order given: a reference against which to check the batching. On by default; kept by `Reset`.
+    void setReordering(bool reorders) { _reorders = reorders; }
     /// Sets how the world maps to pixels from here on.
     void SetView(const Affine& worldToPixels) { _worldToPixels = worldToPixels; }
 
@@ -161,6 +164,7 @@ private:
     std::vector<PixelRect> _clips{PixelRect{}};
     int _maskDepth = 0;
     std::optional<MaskShape> _maskShape;
+    bool _reorders = true;
 };
 
 }  // namespace platform

@@ -139,20 +139,38 @@ TEST_F(BoardEffects, EveryComboAndSuperComboPlaysOutAndLeavesACleanBoard) {
     }
 }
 
-/// The board's effects draw from one atlas, and draws that do not overlap share calls whatever their order.
-TEST_F(BoardEffects, SuperCombosDrawInAtMostThirtyCalls) {
+/// The board's effects draw from one atlas, and draws that do not overlap share calls whatever their order. The
+/// picture is that of the same frame drawn in order, each draw filtered as it alone needs, but for the rounding of
+/// blends taken in another order, a few units where many glows lie on one another; a draw softened by a smaller level
+/// would differ by tens.
+TEST_F(BoardEffects, SuperCombosDrawInAtMostThirtyCallsAndLookAsDrawnInOrder) {
     RenderSystem& rendering = engine().Get<RenderSystem>();
     for (const char* pair : {"* Y", "* *", "@ @", "! !"}) {
         SCOPED_TRACE(pair);
         Play(BoardAround(pair));
         DragCell({4, 3}, {5, 3});
         std::size_t most = 0;
+        int mostDifference = 0;
         for (int picture = 0; picture < 30; ++picture) {
             Step(3);
-            rendering.TakePicture();
+            const Bitmap batched = rendering.TakePicture();
             most = std::max(most, rendering.device().drawCallCount());
+            rendering.setReordering(false);
+            const Bitmap inOrder = rendering.TakePicture();
+            rendering.setReordering(true);
+            ASSERT_EQ(batched.size(), inOrder.size());
+            for (int y = 0; y < batched.height(); ++y) {
+                for (int x = 0; x < batched.width(); ++x) {
+                    const Color32 first = batched.At(x, y);
+                    const Color32 second = inOrder.At(x, y);
+                    mostDifference =
+                        std::max({mostDifference, std::abs(first.r - second.r), std::abs(first.g - second.g),
+                                  std::abs(first.b - second.b), std::abs(first.a - second.a)});
+                }
+            }
         }
         EXPECT_LE(most, 30U);
+        EXPECT_LE(mostDifference, 8);
         ASSERT_TRUE(Settle());
     }
 }
