@@ -123,8 +123,9 @@ bool AddsOnly(const Paint& paint) {
     return IsAdditive(paint) && ShaderOf(paint).source.data() == Shader::Default().source.data();
 }
 
-/// How many batches back a draw looks for one to join: enough for the effects of a cascade, and few enough that a
-/// long list is still composed in linear time.
+/// How many batches back a draw looks for one to join: enough for the effects of a cascade, and few enough that the
+/// search stays short. Joining a batch further back moves the indices of those after it, so a long run of draws that
+/// alternate between two textures without overlapping costs time that grows with the square of its length.
 constexpr std::size_t kBatchesLookedBack = 16;
 
 }  // namespace
