@@ -72,7 +72,7 @@ Ref<ITask> Match3GameTaskFactory::CreatePurchaseBooster(const Ref<IInventoryBoos
     throw NotImplementedException();
 }
 
-Ref<ITask> Match3GameTaskFactory::CreateShowBoosterPurchase(Ref<UIBoosterPurchaseWindow> /*window*/,
+Ref<ITask> Match3GameTaskFactory::CreateShowBoosterPurchase(Ref<IUIBoosterPurchaseWindow> /*window*/,
                                                             Ref<IBoosterProduct> /*boosterProduct*/,
                                                             Ref<IGameParams> /*gameParams*/) {
     ThrowNotNeeded();

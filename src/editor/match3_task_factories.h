@@ -37,7 +37,7 @@ public:
     Ref<ITask> CreateAbandonLevel(Ref<Error> error) override;
     Ref<ITask> CreateApplyBooster(Ref<IInventoryBooster> booster) override;
     Ref<ITask> CreatePurchaseBooster(const Ref<IInventoryBooster>& booster, Ref<IGameParams> gameParams) override;
-    Ref<ITask> CreateShowBoosterPurchase(Ref<UIBoosterPurchaseWindow> window, Ref<IBoosterProduct> boosterProduct,
+    Ref<ITask> CreateShowBoosterPurchase(Ref<IUIBoosterPurchaseWindow> window, Ref<IBoosterProduct> boosterProduct,
                                          Ref<IGameParams> gameParams) override;
     Ref<ITask> CreateKitOfMovesExtendedCheckout(Ref<IGameplay> gameplay,
                                                 Ref<IKitOfMovesExtendedProduct> product) override;

@@ -13,6 +13,7 @@
 #include "game/level/game_factory_impl.h"
 #include "game/level/game_task_factory.h"
 #include "game/level/level_windows.h"
+#include "game/level/purchase/booster_purchase_window.h"
 #include "localization/lang.h"
 #include "match3/model/level/game.h"
 #include "match3/rules/base/game_tasks.h"
@@ -23,7 +24,6 @@
 #include "presentation/scene/camera/camera_behaviour.h"
 #include "resources/resource_controller.h"
 #include "ui/framework/windows/window_controller.h"
-#include "ui/windows/boosters/booster_purchase_window.h"
 
 namespace calverin {
 namespace {

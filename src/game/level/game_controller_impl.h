@@ -19,7 +19,7 @@ class IPlayerController;
 class IProductStorageController;
 class IPurchaseController;
 class IResourceController;
-class UIBoosterPurchaseWindow;
+class IUIBoosterPurchaseWindow;
 
 class GameController final : public Controller,
                              public IGameController,
@@ -117,7 +117,7 @@ private:
     Ref<IGameplayTriggerStorage> _triggerStorage;
     Ref<IGameplay> _gameplay;
     Ref<IGameView> _gameView;
-    Ref<UIBoosterPurchaseWindow> _boosterPurchaseWindow;
+    Ref<IUIBoosterPurchaseWindow> _boosterPurchaseWindow;
     /// The file of the player's next level, captured by this controller; or none.
     Ref<IResource<LevelData>> _defaultLevelResource;
     /// The start of the player's own play request, from the tap until the level runs or the start is given up. A second

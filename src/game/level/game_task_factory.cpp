@@ -76,7 +76,7 @@ Ref<ITask> GameTaskFactory::CreatePurchaseBooster(const Ref<IInventoryBooster>& 
     return Create<PurchaseBoosterTask>(booster, std::move(gameParams));
 }
 
-Ref<ITask> GameTaskFactory::CreateShowBoosterPurchase(Ref<UIBoosterPurchaseWindow> window,
+Ref<ITask> GameTaskFactory::CreateShowBoosterPurchase(Ref<IUIBoosterPurchaseWindow> window,
                                                       Ref<IBoosterProduct> boosterProduct,
                                                       Ref<IGameParams> gameParams) {
     return Create<ShowBoosterPurchaseTask>(std::move(window), std::move(boosterProduct), std::move(gameParams));

@@ -19,7 +19,7 @@ class IInventoryBooster;
 class IKitOfMovesExtendedProduct;
 class IPlayer;
 class IPlayerInventory;
-class UIBoosterPurchaseWindow;
+class IUIBoosterPurchaseWindow;
 
 /// An attempt as the running level reports its end.
 struct FinishedGame {
@@ -53,7 +53,7 @@ public:
     virtual Ref<ITask> CreateAbandonLevel(Ref<Error> error) = 0;
     virtual Ref<ITask> CreateApplyBooster(Ref<IInventoryBooster> booster) = 0;
     virtual Ref<ITask> CreatePurchaseBooster(const Ref<IInventoryBooster>& booster, Ref<IGameParams> gameParams) = 0;
-    virtual Ref<ITask> CreateShowBoosterPurchase(Ref<UIBoosterPurchaseWindow> window,
+    virtual Ref<ITask> CreateShowBoosterPurchase(Ref<IUIBoosterPurchaseWindow> window,
                                                  Ref<IBoosterProduct> boosterProduct, Ref<IGameParams> gameParams) = 0;
     virtual Ref<ITask> CreateKitOfMovesExtendedCheckout(Ref<IGameplay> gameplay,
                                                         Ref<IKitOfMovesExtendedProduct> product) = 0;
@@ -80,7 +80,7 @@ public:
     Ref<ITask> CreateAbandonLevel(Ref<Error> error) override;
     Ref<ITask> CreateApplyBooster(Ref<IInventoryBooster> booster) override;
     Ref<ITask> CreatePurchaseBooster(const Ref<IInventoryBooster>& booster, Ref<IGameParams> gameParams) override;
-    Ref<ITask> CreateShowBoosterPurchase(Ref<UIBoosterPurchaseWindow> window, Ref<IBoosterProduct> boosterProduct,
+    Ref<ITask> CreateShowBoosterPurchase(Ref<IUIBoosterPurchaseWindow> window, Ref<IBoosterProduct> boosterProduct,
                                          Ref<IGameParams> gameParams) override;
     Ref<ITask> CreateKitOfMovesExtendedCheckout(Ref<IGameplay> gameplay,
                                                 Ref<IKitOfMovesExtendedProduct> product) override;

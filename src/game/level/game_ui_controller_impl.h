@@ -3,8 +3,8 @@
 
 #include <optional>
 
+#include "game/level/booster_context.h"
 #include "game/level/game_ui_controller.h"
-#include "ui/windows/hud/booster_context.h"
 
 namespace calverin {
 

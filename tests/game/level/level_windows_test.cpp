@@ -286,6 +286,10 @@ TEST_F(LevelWindowsTest, ShowingABoosterUnlocksItOnce) {
 
     shown = Open(levelWindows().CreateShowBoosterUnlockedWindow(product));
     SavePicture("unlocked");
+    // The pack shows the two boosters that the unlock gives.
+    const auto packs = top<UIWindow>().object().GetComponentsInChildren<BoosterCounterStateBehaviour>();
+    ASSERT_EQ(packs.size(), 1u);
+    EXPECT_EQ(packs.at(0)->currentState(), BoosterPurchaseWindowState::TwoBoosters);
     Tap("Continue");
     Settle();
     EXPECT_TRUE(shown.succeeded());

@@ -6,12 +6,12 @@
 #include "economy/inventory/inventory_item.h"
 #include "economy/products/product_kinds.h"
 #include "economy/purchase/purchase_controller.h"
+#include "game/level/purchase/booster_purchase_window.h"
 #include "localization/lang.h"
 #include "match3/level/game_view_controller.h"
 #include "resources/loader_factories.h"
 #include "service/game_service.h"
 #include "ui/framework/windows/alert_option.h"
-#include "ui/windows/boosters/booster_purchase_window.h"
 
 namespace calverin {
 
@@ -64,7 +64,7 @@ void PurchaseBoosterTask::OnAnswered(const TaskResult& result) {
     Succeed();
 }
 
-void ShowBoosterPurchaseTask::Setup(Ref<UIBoosterPurchaseWindow> window, Ref<IBoosterProduct> boosterProduct,
+void ShowBoosterPurchaseTask::Setup(Ref<IUIBoosterPurchaseWindow> window, Ref<IBoosterProduct> boosterProduct,
                                     Ref<IGameParams> gameParams) {
     _boosterProduct = Require(std::move(boosterProduct), "boosterProduct");
     _gameParams = Require(std::move(gameParams), "gameParams");
@@ -79,7 +79,7 @@ Ref<ITask> ShowBoosterPurchaseTask::CreatePrepareTask() {
 
 void ShowBoosterPurchaseTask::DoSetupWindow() {
     window().Setup(_boosterProduct);
-    AddTrigger(window().buyButton(), Bind(this, [this](ITrigger&) { Close(AlertOption::Yes); }));
+    AddTrigger(window().buyTrigger(), Bind(this, [this](ITrigger&) { Close(AlertOption::Yes); }));
 }
 
 }  // namespace calverin

@@ -16,7 +16,7 @@ class IIconLoaderFactory;
 class IInventoryBooster;
 class IInventoryController;
 class IPurchaseController;
-class UIBoosterPurchaseWindow;
+class IUIBoosterPurchaseWindow;
 
 /// The booster has struck already, so the task succeeds whatever the service answers.
 class ApplyBoosterTask final : public GameTaskBase {
@@ -58,14 +58,14 @@ private:
 
 /// Its data is an `AlertOption`.
 class ShowBoosterPurchaseTask final
-    : public ShowWindowTask<UIBoosterPurchaseWindow, GameErrorCode, LogSection::Gameplay> {
+    : public ShowWindowTask<IUIBoosterPurchaseWindow, GameErrorCode, LogSection::Gameplay> {
 public:
     using Inject = Deps<WindowServices, ICommonTaskFactory, IIconLoaderFactory>;
     ShowBoosterPurchaseTask(WindowServices& services, ICommonTaskFactory& commonTaskFactory,
                             IIconLoaderFactory& iconLoaderFactory)
         : ShowWindowTask(services), _commonTaskFactory(commonTaskFactory), _iconLoaderFactory(iconLoaderFactory) {}
 
-    void Setup(Ref<UIBoosterPurchaseWindow> window, Ref<IBoosterProduct> boosterProduct, Ref<IGameParams> gameParams);
+    void Setup(Ref<IUIBoosterPurchaseWindow> window, Ref<IBoosterProduct> boosterProduct, Ref<IGameParams> gameParams);
 
 private:
     CoverMode coverMode() const override { return CoverMode::Cover; }

@@ -4,10 +4,11 @@
 #include "core/feature/common_task_factory.h"
 #include "economy/inventory/inventory_controller.h"
 #include "economy/products/product_kinds.h"
+#include "game/level/windows/booster_counter.h"
+#include "platform/scene/fields.h"
 #include "resources/resource_controller.h"
 #include "ui/framework/controls/ui_button.h"
 #include "ui/framework/controls/ui_image.h"
-#include "ui/windows/hud/level/ui_booster_view.h"
 
 namespace calverin {
 

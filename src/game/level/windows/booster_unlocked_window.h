@@ -6,7 +6,7 @@
 
 namespace calverin {
 
-class BoosterCounterStateBehaviour;
+class IBoosterCounterStateBehaviour;
 class IBoosterProduct;
 class ICommonTaskFactory;
 class IInventoryController;
@@ -34,7 +34,7 @@ private:
     Ref<UIButton> _continueButton;
     Ref<UIImage> _icon;
     Ref<UIRichText> _about;
-    Ref<BoosterCounterStateBehaviour> _stateBehaviour;
+    Ref<IBoosterCounterStateBehaviour> _stateBehaviour;
 };
 
 class ShowBoosterUnlockedWindowTask final : public ShowWindowTask<UIBoosterUnlockedWindow> {

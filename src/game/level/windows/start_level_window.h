@@ -1,11 +1,11 @@
 // The window before a level: its goals, and the choice of boosters. Before a replay it also mourns the last attempt.
 #pragma once
 
+#include "game/level/booster_context.h"
 #include "game/level/level_windows.h"
 #include "ui/animation/animated_views.h"
 #include "ui/framework/states/state_behaviour.h"
 #include "ui/framework/views/ui_window.h"
-#include "ui/windows/hud/booster_context.h"
 
 namespace calverin {
 

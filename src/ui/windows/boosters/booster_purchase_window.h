@@ -1,8 +1,8 @@
-// Offers one pack of boosters for coins. Its close button answers `AlertOption::No`.
+// Offers one pack of boosters for coins.
 #pragma once
 
+#include "game/level/purchase/booster_purchase_window.h"
 #include "ui/framework/controls/ui_button_with_cost.h"
-#include "ui/framework/views/ui_window.h"
 #include "ui/framework/windows/alert_option.h"
 
 namespace calverin {
@@ -13,15 +13,16 @@ class UIImage;
 class UIWindowHeader;
 
 /// Fields: buyButton, icon, headerDisplay, about, stateBehaviour.
-class UIBoosterPurchaseWindow final : public UIStoreWindowBase {
+class UIBoosterPurchaseWindow final : public IUIBoosterPurchaseWindow {
 public:
     static void DescribeFields(FieldList& fields);
 
     CalverinWindow window() const override { return CalverinWindow::BoosterPurchase; }
     std::vector<Ref<IProduct>> products() const override;
     const Ref<UIButtonWithCost>& buyButton() const { return _buyButton; }
+    Ref<ITrigger> buyTrigger() const override { return _buyButton; }
 
-    void Setup(Ref<IBoosterProduct> boosterProduct);
+    void Setup(Ref<IBoosterProduct> boosterProduct) override;
 
 private:
     void OnCloseButtonClicked() override { Close(AlertOption::No); }

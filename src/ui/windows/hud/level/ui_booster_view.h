@@ -1,11 +1,12 @@
 // The button of one booster. It decides nothing: a tap goes to its list's context.
 #pragma once
 
+#include "game/level/booster_context.h"
+#include "game/level/windows/booster_counter.h"
 #include "platform/ui/layout/layout_group.h"
 #include "ui/framework/components/highlight_target.h"
 #include "ui/framework/lists/data_renderer.h"
 #include "ui/framework/states/state_behaviour.h"
-#include "ui/windows/hud/booster_context.h"
 
 namespace calverin {
 
@@ -58,10 +59,11 @@ private:
 NAMED_ENUM(BoosterPurchaseWindowState, None = 0, OneBooster = 1, TwoBoosters = 2, ThreeBoosters = 4);
 
 /// Shows how many boosters a pack holds, from one to three.
-class BoosterCounterStateBehaviour final : public StateBehaviour<BoosterPurchaseWindowState> {
+class BoosterCounterStateBehaviour final : public StateBehaviour<BoosterPurchaseWindowState>,
+                                           public virtual IBoosterCounterStateBehaviour {
 public:
-    int count() const { return _count; }
-    void setCount(int count);
+    int count() const override { return _count; }
+    void setCount(int count) override;
 
 private:
     int _count = 0;

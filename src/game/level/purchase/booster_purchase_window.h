@@ -1,0 +1,18 @@
+// The window in which the level flow offers one pack of boosters for coins; the meta-game windows draw it.
+#pragma once
+
+#include "ui/framework/views/ui_window.h"
+
+namespace calverin {
+
+class IBoosterProduct;
+class ITrigger;
+
+/// Its close button answers `AlertOption::No`.
+class IUIBoosterPurchaseWindow : public UIStoreWindowBase {
+public:
+    virtual Ref<ITrigger> buyTrigger() const = 0;
+    virtual void Setup(Ref<IBoosterProduct> boosterProduct) = 0;
+};
+
+}  // namespace calverin
