@@ -265,6 +265,79 @@ TEST_F(Sprites, DrawsOfTwoTexturesShareCallsWhereTheOrderCannotShow) {
     EXPECT_THAT(Pixel(175, 8), LooksLike({255, 255, 255}));
 }
 
+TEST_F(Sprites, ADrawJoinsAnEarlierBatchOnlyPastWhatCannotShowTheChangeOfOrder) {
+    const Ref<Sprite> red = PaintedSprite("R", 10);
+    std::vector<Ref<Sprite>> others;
+    for (int i = 0; i < 16; ++i) {
+        others.push_back(PaintedSprite("G", 10));
+    }
+    const auto at = [](Vec2 origin, float turn = 0) {
+        return Affine{{std::cos(turn), std::sin(turn)}, {-std::sin(turn), std::cos(turn)}, origin};
+    };
+    const auto apart = [&](int count) {
+        return [&, count](DrawList& list) {
+            for (int i = 0; i < count; ++i) {
+                list.AddSprite(*others[static_cast<std::size_t>(i)], at({static_cast<float>(i) * 12, 0}));
+            }
+        };
+    };
+    const auto tenBoxes = [&](DrawList& list) {
+        for (int i = 0; i < 10; ++i) {
+            list.AddSprite(*others[0], at({static_cast<float>(i) * 20, 0}));
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(DrawList&)> between;
+        Vec2 redAgain;
+        std::size_t batches;
+    };
+    // A red first, away from all else; then what lies between; then a red again, which either joins the first batch
+    // or starts another.
+    const std::vector<Case> cases{
+        {"past a draw elsewhere", apart(1), {50, 0}, 2},
+        {"onto it", apart(1), {5, 0}, 3},
+        // The turned quad reaches x+y = 74.1 at most, and the red lies beyond, but within its box.
+        {"by the corner of a turned quad",
+         [&](DrawList& list) {
+             list.AddSprite(*others[0], at({60, 0}, kPi / 4));
+         },
+         {64, 11},
+         3},
+        {"past a draw where its clip hides it",
+         [&](DrawList& list) {
+             list.PushClip(Rect::FromMinMax({40, 0}, {45, 100}));
+             list.AddSprite(*others[0], at({40, 0}));
+             list.PopClip();
+         },
+         {46, 0},
+         2},
+        {"past a mask",
+         [&](DrawList& list) {
+             list.BeginMask();
+             list.AddSprite(*others[0], at({0, 50}));
+             list.ApplyMask();
+             list.AddSprite(*others[1], at({0, 50}));
+             list.PopMask();
+         },
+         {100, 0},
+         4},
+        {"between the first of ten boxes of a batch", tenBoxes, {10, 0}, 2},
+        {"between the last of ten boxes, which share a box", tenBoxes, {170, 0}, 3},
+        {"past fifteen batches", apart(15), {100, 30}, 16},
+        {"past sixteen", apart(16), {100, 30}, 18},
+    };
+    DrawList list;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        list.Reset({kWidth, kHeight}, Color::Clear());
+        list.AddSprite(*red, at({0, 80}));
+        test.between(list);
+        list.AddSprite(*red, at(test.redAgain));
+        EXPECT_EQ(list.batches().size(), test.batches);
+    }
+}
+
 TEST_F(Sprites, ATextureIsDecodedOnceWhenFirstSeenAndFreedWithItsLastUser) {
     int decodes = 0;
     const Ref<SpriteRenderer> sprite = AddSprite(
