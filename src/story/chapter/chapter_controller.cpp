@@ -1,7 +1,7 @@
 #include "story/chapter/chapter_controller.h"
 
+#include "story/chapter/newspaper_window.h"
 #include "story/chapter/tasks/chapter_task_factory.h"
-#include "ui/windows/story/newspaper_window.h"
 
 namespace calverin {
 

@@ -16,12 +16,12 @@
 #include "story/location/life/life_simulation_task_factory.h"
 #include "story/location/life/location_life_simulation_controller_impl.h"
 #include "story/location/life/speech_cloud_position_limiter.h"
+#include "story/location/location_views.h"
 #include "story/scene/scene_view_controller.h"
 #include "story/script/character/character_controller.h"
 #include "support/random/random_generator.h"
 #include "ui/animation/ui_animation_factory.h"
 #include "ui/framework/windows/window_controller.h"
-#include "ui/windows/story/location_views.h"
 
 namespace calverin {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "story/chapter/chapter.h"
 #include "story/chapter/chapter_error_code.h"
+#include "story/chapter/newspaper_window.h"
 #include "ui/framework/windows/show_window_task.h"
-#include "ui/windows/story/newspaper_window.h"
 
 namespace calverin {
 

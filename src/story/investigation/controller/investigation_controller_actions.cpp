@@ -7,10 +7,10 @@
 #include "outward/analytics/analytics_controller.h"
 #include "story/investigation/action_timer_notifications.h"
 #include "story/investigation/controller/investigation_controller_impl.h"
+#include "story/investigation/investigation_views.h"
 #include "story/investigation/notebook/notebook_controller.h"
 #include "support/collections/lists.h"
 #include "ui/framework/windows/window_controller.h"
-#include "ui/windows/story/investigation_views.h"
 
 namespace calverin {
 namespace {

@@ -5,8 +5,8 @@
 #include "app/input/input_controller.h"
 #include "economy/purchase/purchase_controller.h"
 #include "story/chapter/chapter_controller.h"
+#include "story/investigation/investigation_views.h"
 #include "ui/framework/controller/ui_controller.h"
-#include "ui/windows/story/investigation_views.h"
 
 namespace calverin {
 

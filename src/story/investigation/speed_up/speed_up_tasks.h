@@ -3,9 +3,9 @@
 
 #include "economy/purchase/purchase_checkout.h"
 #include "story/investigation/investigation_error_code.h"
+#include "story/investigation/investigation_views.h"
 #include "story/investigation/mission.h"
 #include "ui/framework/windows/show_window_task.h"
-#include "ui/windows/story/investigation_views.h"
 
 namespace calverin {
 

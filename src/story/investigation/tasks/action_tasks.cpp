@@ -8,12 +8,12 @@
 #include "presentation/scene/location/scene_view.h"
 #include "service/game_service.h"
 #include "story/camera/camera_controller.h"
+#include "story/investigation/investigation_views.h"
 #include "story/investigation/notebook/notebook_controller.h"
 #include "story/scene/scene_view_controller.h"
 #include "story/script/character/character.h"
 #include "story/script/character/character_controller.h"
 #include "story/script/character_view/iso_character_view.h"
-#include "ui/windows/story/investigation_views.h"
 
 namespace calverin {
 namespace {

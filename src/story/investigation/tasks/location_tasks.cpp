@@ -9,13 +9,13 @@
 #include "story/chapter/chapter.h"
 #include "story/chapter/location_controller.h"
 #include "story/investigation/investigation_controller.h"
+#include "story/investigation/investigation_views.h"
 #include "story/scene/scene_view_controller.h"
 #include "support/prefab/prefab_controller.h"
 #include "ui/framework/controller/feature_tasks.h"
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/views/preloader_views.h"
 #include "ui/framework/views/user_interface_view.h"
-#include "ui/windows/story/investigation_views.h"
 
 namespace calverin {
 namespace {

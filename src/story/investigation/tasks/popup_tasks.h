@@ -3,11 +3,11 @@
 #pragma once
 
 #include "story/investigation/investigation_error_code.h"
+#include "story/investigation/investigation_views.h"
 #include "ui/framework/controller/feature_tasks.h"
 #include "ui/framework/hints/new_mission_hint.h"
 #include "ui/framework/hints/show_hint_task.h"
 #include "ui/framework/windows/show_window_task.h"
-#include "ui/windows/story/investigation_views.h"
 
 namespace calverin {
 

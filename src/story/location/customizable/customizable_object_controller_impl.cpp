@@ -9,8 +9,8 @@
 #include "story/chapter/location_controller.h"
 #include "story/location/customizable/customizable_task_factory.h"
 #include "story/location/customizable/long_tap_tasks.h"
+#include "story/location/location_views.h"
 #include "story/scene/scene_view_controller.h"
-#include "ui/windows/story/location_views.h"
 
 namespace calverin {
 

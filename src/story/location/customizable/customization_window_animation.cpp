@@ -1,10 +1,10 @@
 #include "story/location/customizable/customization_window_animation.h"
 
 #include "presentation/animation/tween/common_tweens.h"
+#include "story/location/location_views.h"
 #include "ui/animation/ui_animation_factory.h"
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/views/location_screen_element.h"
-#include "ui/windows/story/location_views.h"
 
 namespace calverin {
 

@@ -3,8 +3,8 @@
 
 #include "presentation/scene/customizable/customizable_object.h"
 #include "story/location/customizable/customizable_object_state.h"
+#include "story/location/location_views.h"
 #include "ui/framework/windows/show_window_task.h"
-#include "ui/windows/story/location_views.h"
 
 namespace calverin {
 

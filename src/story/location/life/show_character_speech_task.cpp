@@ -6,6 +6,7 @@
 #include "localization/lang.h"
 #include "presentation/animation/animation_util.h"
 #include "presentation/scene/location/scene_view.h"
+#include "story/location/location_views.h"
 #include "story/location/spare_views.h"
 #include "story/scene/scene_view_controller.h"
 #include "story/script/character/character.h"
@@ -16,7 +17,6 @@
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/views/screen_views.h"
 #include "ui/framework/views/user_interface_view.h"
-#include "ui/windows/story/location_views.h"
 
 namespace calverin {
 namespace {

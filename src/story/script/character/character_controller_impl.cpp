@@ -8,9 +8,9 @@
 #include "story/script/character/character.h"
 #include "story/script/character/character_factory.h"
 #include "story/script/character/character_tasks.h"
+#include "story/script/character/ui_input_name_window.h"
 #include "story/script/character_view/character_view_task_factory.h"
 #include "story/script/character_view/iso_character_view.h"
-#include "ui/windows/story/ui_input_name_window.h"
 
 namespace calverin {
 namespace {

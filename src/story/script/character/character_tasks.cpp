@@ -8,11 +8,11 @@
 #include "story/script/character/character.h"
 #include "story/script/character/character_controller.h"
 #include "story/script/character/character_error_code.h"
+#include "story/script/character/ui_input_name_window.h"
 #include "ui/framework/controls/ui_button.h"
 #include "ui/framework/controls/ui_text_input.h"
 #include "ui/framework/views/ui_window.h"
 #include "ui/framework/windows/show_window_task.h"
-#include "ui/windows/story/ui_input_name_window.h"
 
 namespace calverin {
 namespace {

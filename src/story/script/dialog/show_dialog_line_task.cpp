@@ -18,9 +18,9 @@
 #include "story/script/dialog/dialog_controller.h"
 #include "support/text/phrases.h"
 #include "ui/framework/controls/ui_button.h"
+#include "ui/framework/views/dialog_panel_collocutor_view.h"
 #include "ui/framework/views/hud_views.h"
 #include "ui/framework/windows/window_controller.h"
-#include "ui/windows/hud/dialog_panel_collocutor_view.h"
 
 namespace calverin {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "core/tasks/task.h"
 #include "ui/framework/components/ui_views.h"
-#include "ui/windows/hud/dialog_panel_collocutor_view.h"
+#include "ui/framework/views/dialog_panel_collocutor_view.h"
 
 namespace calverin {
 

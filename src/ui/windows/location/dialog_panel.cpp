@@ -7,7 +7,7 @@
 #include "ui/framework/components/ui_animated.h"
 #include "ui/framework/components/ui_transform_component.h"
 #include "ui/framework/controls/ui_button.h"
-#include "ui/windows/hud/dialog_panel_collocutor_view.h"
+#include "ui/framework/views/dialog_panel_collocutor_view.h"
 
 namespace calverin {
 namespace {

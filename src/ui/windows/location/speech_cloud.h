@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "ui/windows/story/location_views.h"
+#include "story/location/location_views.h"
 
 namespace calverin {
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "core/tasks/task.h"
+#include "story/investigation/investigation_views.h"
 #include "ui/framework/controls/ui_progress.h"
 #include "ui/framework/states/state_behaviour.h"
-#include "ui/windows/story/investigation_views.h"
 
 namespace platform {
 class Collider2D;

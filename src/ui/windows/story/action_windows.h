@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/models/model.h"
-#include "ui/windows/story/investigation_views.h"
+#include "story/investigation/investigation_views.h"
 
 namespace calverin {
 

@@ -1,8 +1,8 @@
 // Two windows that show no data and only play animations of their own.
 #pragma once
 
+#include "story/investigation/investigation_views.h"
 #include "ui/framework/windows/animated_window.h"
-#include "ui/windows/story/investigation_views.h"
 
 namespace calverin {
 

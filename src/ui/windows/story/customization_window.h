@@ -3,10 +3,10 @@
 
 #include "core/trigger.h"
 #include "story/location/customizable/customizable_object_state.h"
+#include "story/location/location_views.h"
 #include "ui/framework/components/highlight_target.h"
 #include "ui/framework/lists/data_renderer.h"
 #include "ui/framework/states/state_behaviour.h"
-#include "ui/windows/story/location_views.h"
 
 namespace calverin {
 

@@ -1,9 +1,9 @@
 // The window in which the player names the assistant.
 #pragma once
 
+#include "story/script/character/ui_input_name_window.h"
 #include "ui/framework/states/state_behaviour.h"
 #include "ui/framework/views/ui_window.h"
-#include "ui/windows/story/ui_input_name_window.h"
 
 namespace calverin {
 

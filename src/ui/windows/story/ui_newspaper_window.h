@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/windows/story/newspaper_window.h"
+#include "story/chapter/newspaper_window.h"
 
 namespace calverin {
 
