@@ -5,6 +5,7 @@
 #include "economy/player/player_controller.h"
 #include "story/location/enigma/enigma_window_tasks.h"
 #include "ui/framework/controller/ui_controller.h"
+#include "ui/framework/controls/trigger.h"
 #include "ui/framework/views/screen_views.h"
 #include "ui/framework/views/user_interface_view.h"
 
@@ -84,7 +85,7 @@ Ref<ITask> EnigmaController::CreateTryShowAndActivateEnigma(bool startupMode) {
 }
 
 void EnigmaController::DoManagedDispose() {
-    if (const Ref<UIEnigmaPanelComponent> panel = std::exchange(_panel, nullptr)) {
+    if (const Ref<IUIEnigmaPanel> panel = std::exchange(_panel, nullptr)) {
         panel->openTrigger()->RemoveTriggerCallback(Bind<&EnigmaController::ShowEnigmaWindow>(this));
     }
     DisposeField(_enigma);
@@ -111,7 +112,7 @@ void EnigmaController::OnPlayerChanged(IBindableModel&, const PropertyChangedEve
 }
 
 void EnigmaController::OnUIReady(UserInterfaceView& uiView) {
-    _panel = TryAs<UIEnigmaPanelComponent>(uiView.locationScreen()->uiView()->enigmaPanel());
+    _panel = TryAs<IUIEnigmaPanel>(uiView.locationScreen()->uiView()->enigmaPanel());
     if (_panel) {
         _panel->openTrigger()->AddTriggerCallback(Bind<&EnigmaController::ShowEnigmaWindow>(this));
         _panel->setEnigma(_enigma);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "story/location/enigma/enigma_controller.h"
-#include "ui/windows/window_owner.h"
+#include "ui/framework/windows/window_owner.h"
 
 namespace calverin {
 
@@ -11,10 +11,10 @@ class IPlayer;
 class IPlayerController;
 class ITimeController;
 class IUIController;
-class UIEnigmaPanelComponent;
-class UIEnigmaPrizeWindow;
-class UIEnigmaQuestionWindow;
-class UIEnigmaUnavailableWindow;
+class IUIEnigmaPanel;
+class IUIEnigmaPrizeWindow;
+class IUIEnigmaQuestionWindow;
+class IUIEnigmaUnavailableWindow;
 class UserInterfaceView;
 
 class EnigmaController final : public WindowOwner, public IEnigmaController {
@@ -53,10 +53,10 @@ private:
 
     Ref<Enigma> _enigma;
     Ref<IPlayer> _player;
-    Ref<UIEnigmaPanelComponent> _panel;
-    Ref<UIEnigmaQuestionWindow> _questionWindow;
-    Ref<UIEnigmaPrizeWindow> _prizeWindow;
-    Ref<UIEnigmaUnavailableWindow> _unavailableWindow;
+    Ref<IUIEnigmaPanel> _panel;
+    Ref<IUIEnigmaQuestionWindow> _questionWindow;
+    Ref<IUIEnigmaPrizeWindow> _prizeWindow;
+    Ref<IUIEnigmaUnavailableWindow> _unavailableWindow;
 };
 
 }  // namespace calverin

@@ -48,7 +48,7 @@ void ShowEnigmaQuestionWindowTask::OnSuspenseOver(const TaskResult& result) {
                      }));
 }
 
-void ShowEnigmaPrizeWindowTask::Setup(Ref<UIEnigmaPrizeWindow> window, std::vector<Ref<IPrize>> prizeList,
+void ShowEnigmaPrizeWindowTask::Setup(Ref<IUIEnigmaPrizeWindow> window, std::vector<Ref<IPrize>> prizeList,
                                       std::string message, bool isWinningAnimation) {
     _message = RequireNotEmpty(std::move(message), "message");
     _isWinningAnimation = isWinningAnimation;
@@ -74,7 +74,7 @@ Ref<ITask> ShowEnigmaPrizeWindowTask::CreateCloseAnimation() {
     return uiAnimationFactory().CreateCloseWindowWithCharacterAnimation(anyWindow(), Self(this));
 }
 
-void ShowUnavailableEnigmaWindowTask::Setup(Ref<UIEnigmaUnavailableWindow> window, Ref<ITimer> availabilityTimer) {
+void ShowUnavailableEnigmaWindowTask::Setup(Ref<IUIEnigmaUnavailableWindow> window, Ref<ITimer> availabilityTimer) {
     if (!availabilityTimer) {
         throw ArgumentException("Enigma model has an invalid availability timer");
     }

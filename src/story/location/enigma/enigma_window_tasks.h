@@ -3,10 +3,8 @@
 
 #include "story/location/enigma/enigma.h"
 #include "story/location/enigma/enigma_tasks.h"
-#include "ui/windows/enigma/enigma_prize_window.h"
-#include "ui/windows/enigma/enigma_question_window.h"
-#include "ui/windows/enigma/enigma_waiting_views.h"
-#include "ui/windows/prizes/show_prizes_task.h"
+#include "story/location/enigma/enigma_views.h"
+#include "ui/framework/windows/show_prizes_task.h"
 
 namespace calverin {
 
@@ -14,7 +12,7 @@ class IOptionsController;
 
 /// Its data is an `AnswerEnigma`, or none when the window was closed without an answer.
 class ShowEnigmaQuestionWindowTask final
-    : public ShowWindowTask<UIEnigmaQuestionWindow, EnigmaErrorCode, LogSection::Enigma> {
+    : public ShowWindowTask<IUIEnigmaQuestionWindow, EnigmaErrorCode, LogSection::Enigma> {
 public:
     using Inject = Deps<WindowServices, IEnigmaController, ICommonTaskFactory>;
     ShowEnigmaQuestionWindowTask(WindowServices& services, IEnigmaController& enigmas, ICommonTaskFactory& tasks)
@@ -30,15 +28,16 @@ private:
     AnswerEnigma _response;
 };
 
-class ShowEnigmaPrizeWindowTask final : public ShowPrizesTask<UIEnigmaPrizeWindow, EnigmaErrorCode, LogSection::Enigma>,
-                                        public IWindowWithCharacterAnimationComponent {
+class ShowEnigmaPrizeWindowTask final
+    : public ShowPrizesTask<IUIEnigmaPrizeWindow, EnigmaErrorCode, LogSection::Enigma>,
+      public IWindowWithCharacterAnimationComponent {
 public:
     using Inject = Deps<WindowServices, IPrizeController, IPrizeTaskFactory, IOptionsController>;
     ShowEnigmaPrizeWindowTask(WindowServices& services, IPrizeController& prizeController,
                               IPrizeTaskFactory& prizeTaskFactory, IOptionsController& optionsController)
         : ShowPrizesTask(services, prizeController, prizeTaskFactory), _optionsController(optionsController) {}
 
-    void Setup(Ref<UIEnigmaPrizeWindow> window, std::vector<Ref<IPrize>> prizeList, std::string message,
+    void Setup(Ref<IUIEnigmaPrizeWindow> window, std::vector<Ref<IPrize>> prizeList, std::string message,
                bool isWinningAnimation);
 
     float characterHorizontalOffset() const override { return CHARACTER_OUTSCREEN_OFFSET; }
@@ -64,11 +63,11 @@ private:
 
 /// Closes by itself when the wait is over.
 class ShowUnavailableEnigmaWindowTask final
-    : public ShowWindowTask<UIEnigmaUnavailableWindow, EnigmaErrorCode, LogSection::Enigma> {
+    : public ShowWindowTask<IUIEnigmaUnavailableWindow, EnigmaErrorCode, LogSection::Enigma> {
 public:
     using ShowWindowTask::ShowWindowTask;
 
-    void Setup(Ref<UIEnigmaUnavailableWindow> window, Ref<ITimer> availabilityTimer);
+    void Setup(Ref<IUIEnigmaUnavailableWindow> window, Ref<ITimer> availabilityTimer);
 
 private:
     void DoSetupWindow() override { window().Setup(_availabilityTimer); }

@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "ui/animation/animated_views.h"
+#include "story/location/enigma/enigma_views.h"
 #include "ui/framework/states/state_behaviour.h"
-#include "ui/framework/views/ui_window.h"
 
 namespace calverin {
 
 class DataGroup;
-class IPrize;
 class UIRichText;
 
 /// Of the bracketed fragments in the texts of the riddle's windows.
@@ -23,16 +21,15 @@ class UIEnigmaPrizeStateBehavior final : public StateBehaviour<EnigmaPrizeState>
 
 /// Fields: dataGroup, messageDisplay, nextEnigmaDisplay, stateBehavior, glowAnimation, winAnimation, loseAnimation,
 /// characterTransform, contentTransform, prizeLayoutGroup, prizeTransform.
-class UIEnigmaPrizeWindow final : public UIWindow {
+class UIEnigmaPrizeWindow final : public IUIEnigmaPrizeWindow {
 public:
     static void DescribeFields(FieldList& fields);
 
     CalverinWindow window() const override { return CalverinWindow::EnigmaPrize; }
-    EnigmaPrizeWindowParts animatedParts() const;
+    EnigmaPrizeWindowParts animatedParts() const override;
 
-    void Setup(const std::vector<Ref<IPrize>>& prizeList, std::string_view message, int hours, bool isWinning);
-    /// The two are pictured apart when the window opens and closes.
-    void ShowParts(bool content, bool character);
+    void Setup(const std::vector<Ref<IPrize>>& prizeList, std::string_view message, int hours, bool isWinning) override;
+    void ShowParts(bool content, bool character) override;
 
 private:
     void DoClearOnClosed() override;

@@ -4,15 +4,13 @@
 #include <optional>
 #include <vector>
 
+#include "story/location/enigma/enigma_views.h"
 #include "ui/framework/controls/ui_button.h"
 #include "ui/framework/states/state_behaviour.h"
-#include "ui/framework/views/ui_window.h"
 
 namespace calverin {
 
-class Enigma;
 class IUIAnimated;
-struct AnswerEnigma;
 
 NAMED_ENUM(EnigmaVariantButtonState, None = 0, Idle = 1, IdleSelected = 2, Correct = 4, CorrectSelected = 8,
            InvalidSelected = 16);
@@ -44,18 +42,14 @@ private:
 };
 
 /// Fields: questionTextDisplay, variantButtons (one for each answer).
-class UIEnigmaQuestionWindow final : public UIWindow {
+class UIEnigmaQuestionWindow final : public IUIEnigmaQuestionWindow {
 public:
-    /// Gets the answer's number in the riddle's own list.
-    using AnswerCallback = Delegate<void(int answer)>;
-
     static void DescribeFields(FieldList& fields);
 
     CalverinWindow window() const override { return CalverinWindow::EnigmaQuestion; }
 
-    /// The riddle that activates the riddles cannot be closed unanswered.
-    void Setup(const Enigma& enigma, AnswerCallback onSelectedAnswer);
-    void SetResult(const AnswerEnigma& result);
+    void Setup(const Enigma& enigma, AnswerCallback onSelectedAnswer) override;
+    void SetResult(const AnswerEnigma& result) override;
 
 private:
     void OnInitialize() override;

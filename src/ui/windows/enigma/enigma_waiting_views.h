@@ -4,28 +4,26 @@
 #include <string>
 
 #include "core/models/model.h"
+#include "story/location/enigma/enigma_views.h"
 #include "ui/framework/controls/clickable_area.h"
-#include "ui/framework/views/ui_window.h"
 
 namespace calverin {
 
-class Enigma;
-class ITimer;
 class IUIAnimated;
 class UICountDownTimer;
 
 /// Hidden while there is no riddle, and until the first has been answered.
 /// Fields: timerView, trigger, iconAnimation ("Available", "Unavailable"), countDownTimer.
-class UIEnigmaPanelComponent final : public UIComponent {
+class UIEnigmaPanelComponent final : public UIComponent, public IUIEnigmaPanel {
 public:
     static void DescribeFields(FieldList& fields);
 
     /// In one unit; hours are those begun.
     static std::string FormatWait(int seconds);
 
-    Ref<ITrigger> openTrigger() const { return _trigger; }
-    const Ref<Enigma>& enigma() const { return _enigma; }
-    void setEnigma(Ref<Enigma> enigma);
+    Ref<ITrigger> openTrigger() const override { return _trigger; }
+    const Ref<Enigma>& enigma() const override { return _enigma; }
+    void setEnigma(Ref<Enigma> enigma) override;
 
 private:
     void OnEnable() override;
@@ -41,13 +39,13 @@ private:
 };
 
 /// Fields: waitEnigmaTimer.
-class UIEnigmaUnavailableWindow final : public UIWindow {
+class UIEnigmaUnavailableWindow final : public IUIEnigmaUnavailableWindow {
 public:
     static void DescribeFields(FieldList& fields);
 
     CalverinWindow window() const override { return CalverinWindow::EnigmaUnavailable; }
 
-    void Setup(const Ref<ITimer>& availabilityTimer);
+    void Setup(const Ref<ITimer>& availabilityTimer) override;
 
 private:
     Ref<UICountDownTimer> _waitEnigmaTimer;

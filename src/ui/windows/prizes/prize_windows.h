@@ -5,7 +5,7 @@
 
 #include "ui/animation/animated_views.h"
 #include "ui/framework/views/ui_window.h"
-#include "ui/windows/prizes/show_prizes_task.h"
+#include "ui/framework/windows/show_prizes_task.h"
 
 namespace calverin {
 

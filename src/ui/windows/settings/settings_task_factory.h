@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/settings/settings_controller.h"
-#include "ui/windows/window_owner.h"
+#include "ui/framework/windows/window_owner.h"
 
 namespace calverin {
 
