@@ -7,6 +7,7 @@
 #include "match3/level/game_factory.h"
 #include "match3/level/gameplay.h"
 #include "match3/model/level/game.h"
+#include "match3/model/level/game_params.h"
 #include "outward/analytics/analytics.h"
 #include "resources/asset.h"
 #include "service/game_service.h"

@@ -2,6 +2,7 @@
 
 #include "core/feature/common_task_factory.h"
 #include "localization/lang.h"
+#include "platform/render/sprite.h"
 #include "resources/cleanup_controller.h"
 #include "resources/resource_controller.h"
 #include "story/chapter/newspaper.h"
