@@ -34,24 +34,42 @@ void DrawOrder::Collect(const SceneObject& object, std::size_t listIndex) {
     if (!object.isActiveInHierarchy()) {
         return;
     }
-    if (const Ref<SortingGroup> group = object.GetComponent<SortingGroup>()) {
-        _groups.emplace_back(group, group->enabled());
-        if (group->enabled()) {
+    // A renderer or a group is a behaviour through one base only, so the cast down from it is exact. The first group
+    // of the object counts, as `GetComponent` would find it.
+    const std::vector<Ref<Behaviour>>& behaviours = object.behaviours();
+    const auto group = std::find_if(behaviours.begin(), behaviours.end(),
+                                    [&](const Ref<Behaviour>& behaviour) { return KindOf(*behaviour).isGroup; });
+    if (group != behaviours.end()) {
+        const Ref<SortingGroup> sorting(static_cast<SortingGroup*>(group->get()), group->owner());
+        _groups.emplace_back(sorting, sorting->enabled());
+        if (sorting->enabled()) {
             _lists[listIndex].push_back(
-                {.sortable = group, .members = _lists.size(), .hierarchyRank = _lists[listIndex].size()});
+                {.sortable = sorting, .members = _lists.size(), .hierarchyRank = _lists[listIndex].size()});
             listIndex = _lists.size();
             _lists.emplace_back();
         }
     }
-    for (const Ref<Behaviour>& behaviour : object.behaviours()) {
-        if (const Ref<Renderer> renderer = TryAs<Renderer>(behaviour)) {
-            _lists[listIndex].push_back(
-                {.sortable = renderer, .renderer = renderer.get(), .hierarchyRank = _lists[listIndex].size()});
+    for (const Ref<Behaviour>& behaviour : behaviours) {
+        if (KindOf(*behaviour).isRenderer) {
+            auto* renderer = static_cast<Renderer*>(behaviour.get());
+            _lists[listIndex].push_back({.sortable = Ref<Sortable>(renderer, behaviour.owner()),
+                                         .renderer = renderer,
+                                         .hierarchyRank = _lists[listIndex].size()});
         }
     }
     for (const Ref<SceneObject>& child : object.children()) {
         Collect(*child, listIndex);
     }
+}
+
+DrawOrder::Kind DrawOrder::KindOf(const Behaviour& behaviour) {
+    const std::type_info* type = &typeid(behaviour);
+    if (const auto known = _kinds.find(type); known != _kinds.end()) {
+        return known->second;
+    }
+    const Kind kind{.isRenderer = dynamic_cast<const Renderer*>(&behaviour) != nullptr,
+                    .isGroup = dynamic_cast<const SortingGroup*>(&behaviour) != nullptr};
+    return _kinds.emplace(type, kind).first->second;
 }
 
 void DrawOrder::Sort(EntryList& entries) {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/renderer.h"
@@ -31,9 +33,16 @@ private:
         float z = 0;
     };
     using EntryList = std::vector<Entry>;
+    /// What a class of behaviour is to the order, found once for each class: a cast for every behaviour on every walk
+    /// cost more than all the rest of the walk, and a cascade changes the hierarchy nearly every frame.
+    struct Kind {
+        bool isRenderer = false;
+        bool isGroup = false;
+    };
 
     bool IsCurrent(const Scene& scene) const;
     void Collect(const SceneObject& object, std::size_t listIndex);
+    Kind KindOf(const Behaviour& behaviour);
     static void Sort(EntryList& entries);
     void Draw(const EntryList& entries, DrawList& list, const Camera& camera) const;
     void DrawEntry(const Entry& entry, DrawList& list, const Camera& camera) const;
@@ -43,6 +52,7 @@ private:
     /// Each group that was met, and whether it was enabled then.
     std::vector<std::pair<Ref<SortingGroup>, bool>> _groups;
     std::optional<std::uint64_t> _hierarchyVersion;
+    std::unordered_map<const std::type_info*, Kind> _kinds;
 };
 
 }  // namespace platform
