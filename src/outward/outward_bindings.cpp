@@ -16,8 +16,10 @@ void BindOutward(IDependencyContrainer& container) {
         .BindSingleton<IAnalyticsController, AnalyticsController>()
         .BindSingleton<IFacebookController, FacebookController>()
         .BindSingleton<ILaunchScreenLogin, FacebookController>()
+        .BindSingleton<ISocialLoginSwitch, FacebookController>()
         .BindSingleton<IPushNotificationController, PushNotificationController>()
         .BindSingleton<INotificationsOffer, PushNotificationController>()
+        .BindSingleton<INotificationSwitch, PushNotificationController>()
         .BindSingleton<IPushNotificationProvider, PushNotificationProvider>()
         .BindSingleton<ILivesRestoreNotification, PushNotificationProvider>()
         .BindSingleton<IActionTimerNotifications, PushNotificationProvider>();

@@ -5,6 +5,7 @@
 #include "core/feature/controller.h"
 #include "outward/notifications/push_notification.h"
 #include "story/script/api/notifications_offer.h"
+#include "ui/windows/settings/settings_switches.h"
 
 namespace calverin {
 
@@ -24,12 +25,12 @@ struct PushNotificationErrorCode {
     };
 };
 
-class IPushNotificationController : public virtual IController, public virtual INotificationsOffer {
+class IPushNotificationController : public virtual IController,
+                                    public virtual INotificationsOffer,
+                                    public virtual INotificationSwitch {
 public:
-    /// The service's switch.
-    virtual bool IsNotificationsOn() const = 0;
-    /// The system's permission.
-    virtual bool IsNotificationsAllowed() const = 0;
+    // `IsNotificationsOn`, `IsNotificationsAllowed` and `CreatePushNotificationSetEnabled` come with the settings
+    // window, which switches the notifications.
 
     /// Throws for a notification whose time has passed.
     virtual void ScheduleNotificationIfEnabled(const PushNotification& pushNotification) = 0;
@@ -44,9 +45,6 @@ public:
     virtual Ref<ITask> CreatePushNotificationSetup(Ref<IPlayerSettings> playerSettings, bool silentMode) = 0;
     // `CreatePushNotificationOfferEnable` comes with the offer that a chapter script makes.
 
-    /// Its data is the switch as it ends up. Switching on without the permission waits for the player to come back
-    /// from the system's settings.
-    virtual Ref<ITask> CreatePushNotificationSetEnabled(bool enabled) = 0;
     virtual Ref<ITask> CreatePushNotificationSystemSettings() = 0;
 
     virtual Ref<ITask> CreatePushNotificationSchedule(PushNotification notification, int timeSeconds) = 0;

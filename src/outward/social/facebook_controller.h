@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/feature/controller.h"
-#include "ui/animation/preloaders/launch_screen_login.h"
+#include "ui/windows/settings/settings_switches.h"
 
 namespace calverin {
 
@@ -31,15 +31,15 @@ private:
     std::string _userUid;
 };
 
-class IFacebookController : public virtual IController, public virtual ILaunchScreenLogin {
+class IFacebookController : public virtual IController, public virtual ISocialLoginSwitch {
 public:
     virtual const Ref<FacebookInfo>& info() const = 0;
 
     virtual Ref<ITask> CreateInit() = 0;
-    // `isLoggedIn` and `CreateLogIn` come with the launch screen, which offers the login.
+    // `isLoggedIn` and `CreateLogIn` come with the launch screen, which offers the login; `account` and `CreateLogOut`
+    // with the settings window, which switches it.
     /// Throws before the initialisation has succeeded.
     virtual Ref<ITask> CreateRefreshAccessToken() = 0;
-    virtual Ref<ITask> CreateLogOut() = 0;
 };
 
 class FacebookController final : public Controller, public IFacebookController {
@@ -48,6 +48,7 @@ public:
 
     const Ref<FacebookInfo>& info() const override { return _info; }
     bool isLoggedIn() const override { return !_info->userUid().empty(); }
+    Ref<IBindableModel> account() const override { return _info; }
 
     Ref<ITask> CreateInit() override;
     Ref<ITask> CreateLogIn() override;

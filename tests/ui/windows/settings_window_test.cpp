@@ -55,7 +55,9 @@ protected:
         container()
             .BindTo<ISettingsController>(settings)
             .BindTo<IPushNotificationController>(notifications)
-            .BindTo<IFacebookController>(facebook);
+            .BindTo<INotificationSwitch>(notifications)
+            .BindTo<IFacebookController>(facebook)
+            .BindTo<ISocialLoginSwitch>(facebook);
         SignIn();
         window = MakeWindow<UISettingsWindow>("Prefabs/UI/Windows/Settings/SettingsWindow");
     }

@@ -2,9 +2,9 @@
 
 #include "app/settings/settings_controller.h"
 #include "outward/analytics/analytics.h"
-#include "outward/notifications/push_notification_controller.h"
 #include "platform/scene/fields.h"
 #include "ui/framework/windows/window_controller.h"
+#include "ui/windows/settings/settings_switches.h"
 
 namespace calverin {
 

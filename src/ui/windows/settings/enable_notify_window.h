@@ -8,7 +8,7 @@
 
 namespace calverin {
 
-class IPushNotificationController;
+class INotificationSwitch;
 class ISettingsController;
 
 /// Fields: laterButtonDisplay, enableButtonDisplay.
@@ -29,9 +29,9 @@ private:
 class ShowEnableNotifyWindowTask final
     : public ShowWindowTask<UIEnableNotifyWindow, SettingsErrorCode, LogSection::Settings> {
 public:
-    using Inject = Deps<WindowServices, ISettingsController, IPushNotificationController>;
+    using Inject = Deps<WindowServices, ISettingsController, INotificationSwitch>;
     ShowEnableNotifyWindowTask(WindowServices& services, ISettingsController& settings,
-                               IPushNotificationController& notifications)
+                               INotificationSwitch& notifications)
         : ShowWindowTask(services), _settings(settings), _notifications(notifications) {}
 
 private:
@@ -42,7 +42,7 @@ private:
     void OnRequestPermission(const TaskResult& result);
 
     ISettingsController& _settings;
-    IPushNotificationController& _notifications;
+    INotificationSwitch& _notifications;
     TaskHandle _request;
 };
 

@@ -3,6 +3,7 @@
 #include "app/options/options_controller.h"
 #include "core/feature/common_task_factory.h"
 #include "economy/player/player_controller.h"
+#include "platform/render/sprite.h"
 #include "resources/resource_controller.h"
 #include "ui/windows/hud/level/ui_settings_panel.h"
 #include "ui/windows/settings/enable_notify_window.h"

@@ -2,12 +2,12 @@
 
 #include "economy/player/player.h"
 #include "localization/lang.h"
-#include "outward/social/facebook_controller.h"
 #include "platform/host/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/template.h"
 #include "ui/framework/controls/ui_image.h"
 #include "ui/framework/lists/data_group.h"
+#include "ui/windows/settings/settings_switches.h"
 
 namespace calverin {
 
@@ -23,12 +23,13 @@ void UISettingsWindowSettingsTab::DescribeFields(FieldList& fields) {
 }
 
 void UISettingsWindowSettingsTab::Setup(const ILocalSettings& localSettings, Ref<IPlayerSettings> playerSettings,
-                                        Ref<FacebookInfo> facebookInfo, const std::string& version) {
+                                        ISocialLoginSwitch& socialLogin, const std::string& version) {
     ClearOnClosed();
     _playerSettings = Require(std::move(playerSettings), "playerSettings");
-    _facebookInfo = Require(std::move(facebookInfo), "facebookInfo");
+    _account = Require(socialLogin.account(), "account");
+    _socialLogin = &socialLogin;
     _playerSettings->propertyChanged().Add(Bind<&UISettingsWindowSettingsTab::OnPlayerSettingsChanged>(this));
-    _facebookInfo->propertyChanged().Add(Bind<&UISettingsWindowSettingsTab::OnFacebookInfoChanged>(this));
+    _account->propertyChanged().Add(Bind<&UISettingsWindowSettingsTab::OnAccountChanged>(this));
 
     _soundButtonDisplay->setIsOn(localSettings.isSoundEnabled());
     _musicButtonDisplay->setIsOn(localSettings.isMusicEnabled());
@@ -41,9 +42,10 @@ void UISettingsWindowSettingsTab::ClearOnClosed() {
     if (const Ref<IPlayerSettings> settings = std::exchange(_playerSettings, nullptr)) {
         settings->propertyChanged().Remove(Bind<&UISettingsWindowSettingsTab::OnPlayerSettingsChanged>(this));
     }
-    if (const Ref<FacebookInfo> info = std::exchange(_facebookInfo, nullptr)) {
-        info->propertyChanged().Remove(Bind<&UISettingsWindowSettingsTab::OnFacebookInfoChanged>(this));
+    if (const Ref<IBindableModel> account = std::exchange(_account, nullptr)) {
+        account->propertyChanged().Remove(Bind<&UISettingsWindowSettingsTab::OnAccountChanged>(this));
     }
+    _socialLogin = nullptr;
 }
 
 void UISettingsWindowSettingsTab::OnPlayerSettingsChanged(IBindableModel&, const PropertyChangedEventArgs& change) {
@@ -53,7 +55,7 @@ void UISettingsWindowSettingsTab::OnPlayerSettingsChanged(IBindableModel&, const
 }
 
 void UISettingsWindowSettingsTab::ShowConnection() {
-    const bool isConnected = !_facebookInfo->userUid().empty();
+    const bool isConnected = _socialLogin->isLoggedIn();
     _fbButtonDisplay->setIsOn(isConnected);
     _fbMotivationTextDisplay->setText(isConnected ? Lang::settingsWindowFacebookConnectedMotivation.ToString()
                                                   : Lang::settingsWindowFacebookMotivation.ToString());

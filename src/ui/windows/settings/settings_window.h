@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/options/community.h"
 #include "app/settings/settings_controller.h"
-#include "outward/community/community.h"
 #include "ui/framework/controls/ui_toggle.h"
 #include "ui/framework/lists/data_renderer.h"
 #include "ui/framework/views/ui_window.h"
@@ -17,8 +17,8 @@ class Template;
 namespace calverin {
 
 class DataGroup;
-class FacebookInfo;
 class IPlayerSettings;
+class ISocialLoginSwitch;
 class UIImage;
 
 /// Fields: supportButtonDisplay, markButtonDisplay, fbButtonDisplay, notifyButtonDisplay, musicButtonDisplay,
@@ -35,13 +35,13 @@ public:
     const Ref<UIToggleButton>& soundButtonDisplay() const { return _soundButtonDisplay; }
 
     /// It follows the player's settings and the connection until `ClearOnClosed`.
-    void Setup(const ILocalSettings& localSettings, Ref<IPlayerSettings> playerSettings, Ref<FacebookInfo> facebookInfo,
-               const std::string& version);
+    void Setup(const ILocalSettings& localSettings, Ref<IPlayerSettings> playerSettings,
+               ISocialLoginSwitch& socialLogin, const std::string& version);
     void ClearOnClosed();
 
 private:
     void OnPlayerSettingsChanged(IBindableModel& settings, const PropertyChangedEventArgs& change);
-    void OnFacebookInfoChanged(IBindableModel&, const PropertyChangedEventArgs&) { ShowConnection(); }
+    void OnAccountChanged(IBindableModel&, const PropertyChangedEventArgs&) { ShowConnection(); }
     void ShowConnection();
 
     Ref<UIButton> _supportButtonDisplay;
@@ -53,7 +53,9 @@ private:
     Ref<UIRichText> _fbMotivationTextDisplay;
     Ref<UIRichText> _versionDisplay;
     Ref<IPlayerSettings> _playerSettings;
-    Ref<FacebookInfo> _facebookInfo;
+    /// Both set from `Setup` until `ClearOnClosed`.
+    ISocialLoginSwitch* _socialLogin = nullptr;
+    Ref<IBindableModel> _account;
 };
 
 /// Fields: iconDisplay, titleDisplay, labelDisplay, actionButton.

@@ -4,14 +4,12 @@
 #include "app/options/options.h"
 #include "core/error_handler.h"
 #include "economy/player/player.h"
-#include "outward/notifications/push_notification_controller.h"
-#include "outward/social/facebook_controller.h"
+#include "ui/windows/settings/settings_switches.h"
 
 namespace calverin {
 
 ShowSettingsWindowTask::ShowSettingsWindowTask(WindowServices& services, ISettingsController& settings,
-                                               IFacebookController& facebook,
-                                               IPushNotificationController& notifications,
+                                               ISocialLoginSwitch& facebook, INotificationSwitch& notifications,
                                                IApplicationManager& application, IErrorHandler& errorHandler)
     : ShowWindowTask(services),
       _settings(settings),
@@ -28,7 +26,7 @@ void ShowSettingsWindowTask::Setup(Ref<UISettingsWindow> window, Ref<ICommunityO
 }
 
 void ShowSettingsWindowTask::DoSetupWindow() {
-    tab().Setup(*_settings.localSettings(), _playerSettings, _facebook.info(), _application.version());
+    tab().Setup(*_settings.localSettings(), _playerSettings, _facebook, _application.version());
     window().communityTabDisplay().Setup(_options->communities(), _settings);
 
     AddTrigger(tab().notifyButtonDisplay(), Bind<&ShowSettingsWindowTask::OnNotifyClicked>(this));
@@ -82,7 +80,7 @@ void ShowSettingsWindowTask::OnFacebookClicked() {
         LogWarn(_logIn.isExecuting() ? "Facebook login in progress." : "Facebook logout in progress.");
         return;
     }
-    const bool isConnected = !_facebook.info()->userUid().empty();
+    const bool isConnected = _facebook.isLoggedIn();
     const Ref<ITask> task = isConnected ? _facebook.CreateLogOut() : _facebook.CreateLogIn();
     (isConnected ? _logOut : _logIn) = task;
     tab().fbButtonDisplay()->setInteractable(false);

@@ -10,15 +10,15 @@ namespace calverin {
 class IApplicationManager;
 class ICommunityOptions;
 class IErrorHandler;
-class IFacebookController;
-class IPushNotificationController;
+class INotificationSwitch;
+class ISocialLoginSwitch;
 
 class ShowSettingsWindowTask final : public ShowWindowTask<UISettingsWindow, SettingsErrorCode, LogSection::Settings> {
 public:
-    using Inject = Deps<WindowServices, ISettingsController, IFacebookController, IPushNotificationController,
+    using Inject = Deps<WindowServices, ISettingsController, ISocialLoginSwitch, INotificationSwitch,
                         IApplicationManager, IErrorHandler>;
-    ShowSettingsWindowTask(WindowServices& services, ISettingsController& settings, IFacebookController& facebook,
-                           IPushNotificationController& notifications, IApplicationManager& application,
+    ShowSettingsWindowTask(WindowServices& services, ISettingsController& settings, ISocialLoginSwitch& facebook,
+                           INotificationSwitch& notifications, IApplicationManager& application,
                            IErrorHandler& errorHandler);
 
     void Setup(Ref<UISettingsWindow> window, Ref<ICommunityOptions> options, Ref<IPlayerSettings> playerSettings);
@@ -37,8 +37,8 @@ private:
     void OnFacebookTaskComplete(const TaskResult& result);
 
     ISettingsController& _settings;
-    IFacebookController& _facebook;
-    IPushNotificationController& _notifications;
+    ISocialLoginSwitch& _facebook;
+    INotificationSwitch& _notifications;
     IApplicationManager& _application;
     IErrorHandler& _errorHandler;
     Ref<ICommunityOptions> _options;
