@@ -15,7 +15,7 @@
 #include "economy/player/player_controller.h"
 #include "game/level/game_controller.h"
 #include "game/level/level_flow_bindings.h"
-#include "match3/level/gameplay_history.h"
+#include "match3/rules/base/gameplay_history_controller.h"
 #include "outward/outward_bindings.h"
 #include "presentation/audio/audio_bindings.h"
 #include "story/investigation/investigation.h"

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/options/community.h"
 #include "app/options/options_controller.h"
 #include "editor/match3_analytics.h"
 #include "game/level/game_ui_controller.h"
@@ -13,7 +14,6 @@
 #include "match3/level/gameplay_factory.h"
 #include "match3/level/gameplay_history.h"
 #include "match3/model/level/game.h"
-#include "outward/community/community.h"
 #include "support/pool/game_object_pool.h"
 
 namespace calverin {

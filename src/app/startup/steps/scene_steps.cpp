@@ -1,6 +1,7 @@
 #include "app/startup/steps/scene_steps.h"
 
 #include "core/feature/auxiliary_tasks.h"
+#include "core/poolable.h"
 #include "match3/level/game_view_controller.h"
 #include "match3/view/scene/field_view.h"
 #include "match3/view/scene/game_view.h"
@@ -8,7 +9,6 @@
 #include "presentation/audio/audio_tasks.h"
 #include "story/scene/scene_view_bindings.h"
 #include "support/performance/performance_controller.h"
-#include "support/pool/auto_poolable_pool.h"
 #include "support/pool/game_object_pool.h"
 #include "support/prefab/prefab_controller.h"
 #include "ui/framework/controller/ui_controller.h"
