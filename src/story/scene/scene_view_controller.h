@@ -11,8 +11,6 @@ class SceneObject;
 
 namespace calverin {
 
-class ISceneView;
-
 /// An empty name or a negative time throws here. The names are looked up when the task runs, and it fails in the
 /// domain of `ViewErrorCode`.
 class IViewController : public virtual IController {
