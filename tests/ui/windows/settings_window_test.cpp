@@ -107,6 +107,26 @@ TEST_F(SettingsWindowTest, AFailedSwitchOfTheServiceIsShownAndTheWindowStaysUsab
     EXPECT_FALSE(windows().HasOpenedWindows());
 }
 
+/// A social login that has no account to observe.
+class AccountlessLogin final : public ISocialLoginSwitch {
+public:
+    bool isLoggedIn() const override { return false; }
+    Ref<ITask> CreateLogIn() override { return nullptr; }
+    Ref<IBindableModel> account() const override { return nullptr; }
+    Ref<ITask> CreateLogOut() override { return nullptr; }
+};
+
+TEST_F(SettingsWindowTest, TheSettingsTabRefusesALoginWithoutItsFacebookInfo) {
+    const auto login = Make<AccountlessLogin>();
+    try {
+        window->settingsTabDisplay().Setup(*settings->localSettings(),
+                                           Shared<IPlayerController>().current()->settings(), *login, "1.0");
+        ADD_FAILURE() << "a login without an account was taken";
+    } catch (const ArgumentNullException& error) {
+        EXPECT_EQ(error.paramName(), "facebookInfo");
+    }
+}
+
 using CommunityIcons = WindowFixture;
 
 TEST_F(CommunityIcons, AreLoadedForEachCommunityAndForNoneAtOnce) {

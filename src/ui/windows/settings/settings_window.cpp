@@ -26,10 +26,10 @@ void UISettingsWindowSettingsTab::Setup(const ILocalSettings& localSettings, Ref
                                         ISocialLoginSwitch& socialLogin, const std::string& version) {
     ClearOnClosed();
     _playerSettings = Require(std::move(playerSettings), "playerSettings");
-    _account = Require(socialLogin.account(), "account");
+    _facebookInfo = Require(socialLogin.account(), "facebookInfo");
     _socialLogin = &socialLogin;
     _playerSettings->propertyChanged().Add(Bind<&UISettingsWindowSettingsTab::OnPlayerSettingsChanged>(this));
-    _account->propertyChanged().Add(Bind<&UISettingsWindowSettingsTab::OnAccountChanged>(this));
+    _facebookInfo->propertyChanged().Add(Bind<&UISettingsWindowSettingsTab::OnFacebookInfoChanged>(this));
 
     _soundButtonDisplay->setIsOn(localSettings.isSoundEnabled());
     _musicButtonDisplay->setIsOn(localSettings.isMusicEnabled());
@@ -42,8 +42,8 @@ void UISettingsWindowSettingsTab::ClearOnClosed() {
     if (const Ref<IPlayerSettings> settings = std::exchange(_playerSettings, nullptr)) {
         settings->propertyChanged().Remove(Bind<&UISettingsWindowSettingsTab::OnPlayerSettingsChanged>(this));
     }
-    if (const Ref<IBindableModel> account = std::exchange(_account, nullptr)) {
-        account->propertyChanged().Remove(Bind<&UISettingsWindowSettingsTab::OnAccountChanged>(this));
+    if (const Ref<IBindableModel> info = std::exchange(_facebookInfo, nullptr)) {
+        info->propertyChanged().Remove(Bind<&UISettingsWindowSettingsTab::OnFacebookInfoChanged>(this));
     }
     _socialLogin = nullptr;
 }

@@ -41,7 +41,7 @@ public:
 
 private:
     void OnPlayerSettingsChanged(IBindableModel& settings, const PropertyChangedEventArgs& change);
-    void OnAccountChanged(IBindableModel&, const PropertyChangedEventArgs&) { ShowConnection(); }
+    void OnFacebookInfoChanged(IBindableModel&, const PropertyChangedEventArgs&) { ShowConnection(); }
     void ShowConnection();
 
     Ref<UIButton> _supportButtonDisplay;
@@ -55,7 +55,7 @@ private:
     Ref<IPlayerSettings> _playerSettings;
     /// Both set from `Setup` until `ClearOnClosed`.
     ISocialLoginSwitch* _socialLogin = nullptr;
-    Ref<IBindableModel> _account;
+    Ref<IBindableModel> _facebookInfo;
 };
 
 /// Fields: iconDisplay, titleDisplay, labelDisplay, actionButton.
