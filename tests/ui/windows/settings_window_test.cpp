@@ -8,10 +8,10 @@
 #include "game_harness/settings_stand_in.h"
 #include "game_harness/task_fixtures.h"
 #include "game_harness/window_fixture.h"
-#include "outward/notifications/push_notification_controller.h"
 #include "outward/social/facebook_controller.h"
 #include "service/service_bindings.h"
 #include "ui/framework/controls/ui_toggle.h"
+#include "ui/windows/settings/settings_switches.h"
 #include "ui/windows/settings/settings_task_factory.h"
 #include "ui/windows/settings/show_settings_window_task.h"
 
@@ -19,30 +19,13 @@ namespace calverin {
 namespace {
 
 /// The service is off and the system allows it; each switch is a task that the test ends.
-class NotificationsStandIn final : public Controller, public IPushNotificationController {
+class NotificationsStandIn final : public INotificationSwitch {
 public:
-    void OnCreated() override { SetupComplete(); }
-
     bool IsNotificationsOn() const override { return false; }
     bool IsNotificationsAllowed() const override { return true; }
-    void ScheduleNotificationIfEnabled(const PushNotification&) override {}
-    void CancelScheduledNotification(int) override {}
-    void CancelAllScheduledNotifications() override {}
-    Ref<ITask> CreatePushNotificationInitialize() override { return nullptr; }
-    Ref<ITask> CreatePushNotificationSetup(Ref<IPlayerSettings>, bool) override { return nullptr; }
-    Ref<ITask> CreatePushNotificationOfferEnable(Ref<IPlayerSettings>) override { return nullptr; }
     Ref<ITask> CreatePushNotificationSetEnabled(bool) override { return switches.emplace_back(Make<ScriptedTask>()); }
-    Ref<ITask> CreatePushNotificationSystemSettings() override { return nullptr; }
-    Ref<ITask> CreatePushNotificationSchedule(PushNotification, int) override { return nullptr; }
-    Ref<ITask> CreatePushNotificationCancelOne(int) override { return nullptr; }
-    Ref<ITask> CreatePushNotificationHideOne(int) override { return nullptr; }
-    Ref<ITask> CreatePushNotificationCancelAll() override { return nullptr; }
-    Ref<ITask> CreatePushNotificationHideAll() override { return nullptr; }
 
     std::vector<Ref<ScriptedTask>> switches;
-
-private:
-    LogSection defaultLogSection() const override { return LogSection::Push; }
 };
 
 class SettingsWindowTest : public WindowFixture {
@@ -54,9 +37,7 @@ protected:
         facebook->Setup();
         container()
             .BindTo<ISettingsController>(settings)
-            .BindTo<IPushNotificationController>(notifications)
             .BindTo<INotificationSwitch>(notifications)
-            .BindTo<IFacebookController>(facebook)
             .BindTo<ISocialLoginSwitch>(facebook);
         SignIn();
         window = MakeWindow<UISettingsWindow>("Prefabs/UI/Windows/Settings/SettingsWindow");
