@@ -11,7 +11,8 @@ class ITrigger;
 /// Its close button answers `AlertOption::No`.
 class IUIBoosterPurchaseWindow : public UIStoreWindowBase {
 public:
-    virtual Ref<ITrigger> buyTrigger() const = 0;
+    /// Empty without one.
+    virtual Ref<ITrigger> buyButton() const = 0;
     virtual void Setup(Ref<IBoosterProduct> boosterProduct) = 0;
 };
 

@@ -79,7 +79,7 @@ Ref<ITask> ShowBoosterPurchaseTask::CreatePrepareTask() {
 
 void ShowBoosterPurchaseTask::DoSetupWindow() {
     window().Setup(_boosterProduct);
-    AddTrigger(window().buyTrigger(), Bind(this, [this](ITrigger&) { Close(AlertOption::Yes); }));
+    AddTrigger(window().buyButton(), Bind(this, [this](ITrigger&) { Close(AlertOption::Yes); }));
 }
 
 }  // namespace calverin

@@ -19,8 +19,7 @@ public:
 
     CalverinWindow window() const override { return CalverinWindow::BoosterPurchase; }
     std::vector<Ref<IProduct>> products() const override;
-    const Ref<UIButtonWithCost>& buyButton() const { return _buyButton; }
-    Ref<ITrigger> buyTrigger() const override { return _buyButton; }
+    Ref<ITrigger> buyButton() const override { return _buyButton; }
 
     void Setup(Ref<IBoosterProduct> boosterProduct) override;
 
