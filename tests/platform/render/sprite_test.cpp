@@ -224,6 +224,47 @@ TEST_F(Sprites, APieceSqueezedAlongOneAxisSharesTheBatchOfAShrunkOneOnlyWhereItL
     }
 }
 
+TEST_F(Sprites, ADrawIsSqueezedWhereItShrinksTheTextureBeyondTheLimitAlongARowOrAColumnOfPixels) {
+    const Ref<Sprite> sprite = PaintedSprite("W", 64);
+    const auto turned = [](Vec2 scale, float degrees) {
+        const float turn = degrees * kPi / 180;
+        return Affine{{std::cos(turn) * scale.x, std::sin(turn) * scale.x},
+                      {-std::sin(turn) * scale.y, std::cos(turn) * scale.y},
+                      {100, 50}};
+    };
+    // 40 pixels square, whose texture coordinates move 1.3 texels along both axes of the texture for each pixel to the
+    // right and stand still going up: no texels by area, yet each row of pixels runs across the texture.
+    constexpr float kDiagonal = 1.3f * 40 / 64;
+    const std::array<Vertex, 4> diagonal{Vertex{{0, 0}, {0, 0}}, Vertex{{40, 0}, {kDiagonal, kDiagonal}},
+                                         Vertex{{40, 40}, {kDiagonal, kDiagonal}}, Vertex{{0, 40}, {0, 0}}};
+    struct Case {
+        const char* name;
+        Affine toWorld;
+        bool isSqueezed;
+        std::array<Vertex, 4> vertices;
+    };
+    const std::array<Vertex, 4>& quad = sprite->quad();
+    const std::vector<Case> cases{
+        {"half as wide", turned({0.5f, 1}, 0), true, quad},
+        {"within the limit", turned({0.6f, 1}, 0), false, quad},
+        {"half as wide and turned a quarter", turned({0.5f, 1}, 90), true, quad},
+        {"half as wide and mirrored", turned({-0.5f, 1}, 0), true, quad},
+        // Each pixel to the right or up passes 1.47 texels, although the texture's width shrinks by 1.8.
+        {"0.55 as wide and turned an eighth", turned({0.55f, 1}, 45), false, quad},
+        {"0.4 as wide and turned an eighth", turned({0.4f, 1}, 45), true, quad},
+        {"along a diagonal", Affine{}, true, diagonal},
+    };
+    DrawList list;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        list.Reset({kWidth, kHeight}, Color::Clear());
+        list.Add(test.vertices, kQuadIndices, test.toWorld, {.texture = sprite->texture().get()});
+        ASSERT_EQ(list.batches().size(), 1U);
+        EXPECT_FALSE(list.batches()[0].minifies);
+        EXPECT_EQ(list.batches()[0].hasSqueezedPlainDraws, test.isSqueezed);
+    }
+}
+
 TEST_F(Sprites, DrawsOfTwoTexturesShareCallsWhereTheOrderCannotShow) {
     const Ref<Sprite> red = PaintedSprite("R", 10);
     const Ref<Sprite> green = PaintedSprite("G", 10);
@@ -291,6 +332,7 @@ TEST_F(Sprites, ADrawJoinsAnEarlierBatchOnlyPastWhatCannotShowTheChangeOfOrder) 
         std::function<void(DrawList&)> between;
         Vec2 redAgain;
         std::size_t batches;
+        BlendMode redAgainBlend = BlendMode::Normal;
     };
     // A red first, away from all else; then what lies between; then a red again, which either joins the first batch
     // or starts another.
@@ -324,6 +366,20 @@ TEST_F(Sprites, ADrawJoinsAnEarlierBatchOnlyPastWhatCannotShowTheChangeOfOrder) 
          4},
         {"between the first of ten boxes of a batch", tenBoxes, {10, 0}, 2},
         {"between the last of ten boxes, which share a box", tenBoxes, {170, 0}, 3},
+        // Sums come out the same in either order, but for rounding; a blend on a sum does not.
+        {"an added red past an added green that it lies on",
+         [&](DrawList& list) {
+             list.AddSprite(*others[0], at({5, 0}), {.blend = BlendMode::Additive});
+         },
+         {5, 0},
+         2,
+         BlendMode::Additive},
+        {"a blended red past an added green that it lies on",
+         [&](DrawList& list) {
+             list.AddSprite(*others[0], at({5, 0}), {.blend = BlendMode::Additive});
+         },
+         {5, 0},
+         3},
         {"past fifteen batches", apart(15), {100, 30}, 16},
         {"past sixteen", apart(16), {100, 30}, 18},
     };
@@ -333,7 +389,7 @@ TEST_F(Sprites, ADrawJoinsAnEarlierBatchOnlyPastWhatCannotShowTheChangeOfOrder) 
         list.Reset({kWidth, kHeight}, Color::Clear());
         list.AddSprite(*red, at({0, 80}));
         test.between(list);
-        list.AddSprite(*red, at(test.redAgain));
+        list.AddSprite(*red, at(test.redAgain), {.blend = test.redAgainBlend});
         EXPECT_EQ(list.batches().size(), test.batches);
     }
 }
