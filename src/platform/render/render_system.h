@@ -30,7 +30,8 @@ public:
     /// The same as a PNG file, whose folder is made when missing.
     void SavePicture(const std::filesystem::path& file);
 
-    /// Off, what is drawn keeps its order and filtering instead of sharing calls, as a reference for the batching.
+    /// Off, what is drawn on the screen keeps its order and filtering instead of sharing calls, as a reference for the
+    /// batching. Cameras that draw into a texture keep batching.
     void setReordering(bool reorders) { _list.setReordering(reorders); }
     /// All of a frame's drawing that needs no GL. The list is valid until the next call.
     const DrawList& Compose();

@@ -140,9 +140,10 @@ TEST_F(BoardEffects, EveryComboAndSuperComboPlaysOutAndLeavesACleanBoard) {
 }
 
 /// The board's effects draw from one atlas, and draws that do not overlap share calls whatever their order. The
-/// picture is that of the same frame drawn in order, each draw filtered as it alone needs, but for the rounding of
-/// blends taken in another order, a few units where many glows lie on one another; a draw softened by a smaller level
-/// would differ by tens.
+/// picture is that of the same frame drawn in order, each draw filtered as it alone needs, but for rounding: sums taken
+/// in another order, and the software driver, which rounds a few units otherwise depending on what else a call holds,
+/// also where no draw has changed its place. A draw put before one that it lies on, or softened by a smaller level,
+/// differs by tens.
 TEST_F(BoardEffects, SuperCombosDrawInAtMostThirtyCallsAndLookAsDrawnInOrder) {
     RenderSystem& rendering = engine().Get<RenderSystem>();
     for (const char* pair : {"* Y", "* *", "@ @", "! !"}) {
