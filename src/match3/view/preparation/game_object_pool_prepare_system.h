@@ -7,7 +7,6 @@
 
 namespace calverin {
 
-class Asset;
 class IGameObjectPool;
 
 class GameObjectPoolPrepareSystem final : public SystemBase {

@@ -11,7 +11,6 @@ class IInputController;
 class ILocationController;
 class IObjectManager;
 class IPrefabController;
-class IPreloaderView;
 class ISceneView;
 class ISceneViewController;
 class IShowLaunchScreenTask;

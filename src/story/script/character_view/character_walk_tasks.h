@@ -7,7 +7,6 @@ namespace calverin {
 
 class ICharacterViewTaskFactory;
 class IInvestigationController;
-class IMovePoint;
 
 inline constexpr char kNoNavigationDescription[] = "Navigation component not found.";
 

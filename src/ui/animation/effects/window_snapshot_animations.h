@@ -7,7 +7,6 @@
 #include "ui/animation/ui_animation_factory.h"
 
 namespace platform {
-class Camera;
 class RawImage;
 class Texture;
 }  // namespace platform
