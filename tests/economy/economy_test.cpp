@@ -8,6 +8,7 @@
 #include "core/feature/common_task_factory.h"
 #include "economy/lives/lives_controller.h"
 #include "economy/player/player_controller.h"
+#include "economy/player/player_controller_impl.h"
 #include "economy/prizes/prize_controller.h"
 #include "economy/products/product_base.h"
 #include "economy/products/product_storage_controller.h"
@@ -325,6 +326,15 @@ TEST_F(Economy, ThePlayersNotifySwitchChangesOnlyOnceTheSaveHasIt) {
     EXPECT_TRUE(Ask(record, &INotifyEnabledRecord::SaveNotifyEnabled, false).error());
     EXPECT_TRUE(player().settings()->notifyEnabled());
     EXPECT_TRUE(save().player().notifyEnabled);
+}
+
+TEST(PlayerController, HasNoFlagsToKeepBeforeItsSetup) {
+    const auto players = Make<PlayerController>();
+    IIntroRecord& intro = *players;
+    EXPECT_THROW(intro.introShowed(), InvalidOperationException);
+    EXPECT_THROW(intro.MarkIntroShowed(), InvalidOperationException);
+    EXPECT_THROW(intro.SaveIntroShowed([](const Result&) { ADD_FAILURE() << "an answer"; }), InvalidOperationException);
+    EXPECT_THROW(players->SaveNotifyEnabled(true, nullptr), InvalidOperationException);
 }
 
 TEST_F(Economy, TheDailyBonusKeepsInStepWithTheSave) {

@@ -97,7 +97,18 @@ void PlayerController::AppRateShowed() {
     _with->gameService.AppRateShowed(LogFailureAs("Save app rate shown ailed: "));
 }
 
+bool PlayerController::introShowed() const {
+    CheckIsSetupCompleted();
+    return _current->introShowed();
+}
+
+void PlayerController::MarkIntroShowed() {
+    CheckIsSetupCompleted();
+    _current->setIntroShowed(true);
+}
+
 void PlayerController::SaveIntroShowed(DidComplete onComplete) {
+    CheckIsSetupCompleted();
     _with->gameService.SetIntroShowed(std::move(onComplete));
 }
 

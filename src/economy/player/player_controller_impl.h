@@ -47,8 +47,9 @@ public:
     void AppRate(int rate) override;
     void AppRateShowed() override;
 
-    bool introShowed() const override { return _current->introShowed(); }
-    void MarkIntroShowed() override { _current->setIntroShowed(true); }
+    /// The three throw before the set-up, which makes the player.
+    bool introShowed() const override;
+    void MarkIntroShowed() override;
     void SaveIntroShowed(DidComplete onComplete) override;
 
     void SaveNotifyEnabled(bool value, DidComplete onComplete) override;
