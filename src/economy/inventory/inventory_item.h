@@ -3,6 +3,7 @@
 
 #include "core/models/model.h"
 #include "economy/inventory/inventory_item_data.h"
+#include "economy/products/product.h"
 #include "match3/model/level/booster_type.h"
 
 namespace calverin {
@@ -17,12 +18,10 @@ public:
     virtual void SetCount(int count) = 0;
 };
 
-class IInventoryBooster : public virtual IInventoryItem {
+/// Its product is the one that sells the booster.
+class IInventoryBooster : public virtual IInventoryItem, public virtual IProductModel<IBoosterProduct> {
 public:
     virtual BoosterType item() const = 0;
-    /// The product that sells the booster; may be empty, and changes silently.
-    virtual Ref<IBoosterProduct> product() const = 0;
-    virtual void setProduct(Ref<IBoosterProduct> product) = 0;
 };
 
 }  // namespace calverin

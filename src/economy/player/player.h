@@ -36,8 +36,11 @@ public:
     virtual void Update(const PlayerEnigmaData& data) = 0;
 };
 
+/// Whoever plays the game; the player is the one kind there is.
+class IUser : public virtual IModel {};
+
 /// Announces "cash", "stars", "level", "mouseName", "introShowed" and "appRate"; the rest changes silently.
-class IPlayer : public virtual IBindableModel {
+class IPlayer : public virtual IUser, public virtual IBindableModel {
 public:
     virtual const Ref<IPlayerLives>& lives() const = 0;
     virtual const Ref<IPlayerSettings>& settings() const = 0;

@@ -20,4 +20,13 @@ public:
     virtual Ref<IPurchaseItem> purchaseItem() const = 0;
 };
 
+/// A model of something else that carries the product that sells it, such as a booster in the inventory.
+template <class TProduct>
+class IProductModel : public virtual Object {
+public:
+    /// May be empty, and changes silently.
+    virtual Ref<TProduct> product() const = 0;
+    virtual void setProduct(Ref<TProduct> product) = 0;
+};
+
 }  // namespace calverin

@@ -15,7 +15,10 @@ class IUIController;
 class UIPopup;
 class UIPopupCanvasView;
 
-class PopupBaseController : public Controller {
+/// A controller that owns popups: the windows' and the hints'.
+class IPopupBaseController : public virtual IController {};
+
+class PopupBaseController : public Controller, public virtual IPopupBaseController {
 protected:
     void SetupComplete(IUIController& uiController, IPrefabController& prefabController, IObjectManager& objectManager);
 

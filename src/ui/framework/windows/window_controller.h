@@ -15,6 +15,7 @@
 #include "resources/resource_variant.h"
 #include "ui/framework/controller/cover_switcher.h"
 #include "ui/framework/windows/alert_option.h"
+#include "ui/framework/windows/popup_base_controller.h"
 
 namespace calverin {
 
@@ -36,7 +37,7 @@ struct AlertParams {
     Vec3 position{0};
 };
 
-class IWindowController : public virtual IController, public virtual IUICoverSwitcher {
+class IWindowController : public virtual IPopupBaseController, public virtual IUICoverSwitcher {
 public:
     using Caption = std::optional<std::string>;
 
