@@ -1,9 +1,23 @@
 #include "editor/match3_gameplay_factory.h"
 
 #include "editor/match3_settings.h"
+#include "match3/rules/course/game_state_machine.h"
+#include "match3/view/animation/systems/playback.h"
 #include "platform/host/engine.h"
 
 namespace calverin::editor {
+
+Match3GameSystemFactory::Match3GameSystemFactory(IDependencyInjection& dependencyInjection,
+                                                 IAnimationTimeProvider& animationTimeProvider)
+    : FactoryByDependencyInjection(dependencyInjection), _animationTimeProvider(animationTimeProvider) {}
+
+Ref<ecs::System> Match3GameSystemFactory::CreateAnimationUpdate(const LevelScope& level) {
+    return Make<AnimationUpdateSystem>(level, _animationTimeProvider);
+}
+
+Ref<ecs::System> Match3GameStateSystemFactory::CreateGameStateSwitch(const LevelScope& level) {
+    return Make<GameStateSwitchSystem>(level);
+}
 
 Match3GameplayFactory::Match3GameplayFactory(IDependencyInjection& dependencyInjection)
     : FactoryByDependencyInjection(dependencyInjection),
@@ -18,6 +32,23 @@ Ref<IRandomGenerator> Match3GameplayFactory::CreateGenerator() {
         }
     }
     return _origin->CreateGenerator();
+}
+
+PipelineVariant Match3GameplayFactory::CreatePipelineVariant() {
+    PipelineVariant variant = _origin->CreatePipelineVariant();
+    const auto systems = _dependencyInjection.main().Resolve<Match3GameSystemFactory>();
+    variant.replacements[typeid(AnimationUpdateSystem)] = [systems](const LevelScope& level) {
+        return systems->CreateAnimationUpdate(level);
+    };
+    const Ref<Match3GameStateSystemFactory> states = CreateGameStateSystemFactory();
+    variant.replacements[typeid(GameStateSwitchSystem)] = [states](const LevelScope& level) {
+        return states->CreateGameStateSwitch(level);
+    };
+    return variant;
+}
+
+Ref<Match3GameStateSystemFactory> Match3GameplayFactory::CreateGameStateSystemFactory() {
+    return Make<Match3GameStateSystemFactory>(_dependencyInjection);
 }
 
 float Match3FixedAnimationTimeProvider::deltaTimeSeconds() const {

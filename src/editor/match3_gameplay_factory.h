@@ -1,5 +1,5 @@
-// The editor's points of entry into a running level: a fixed seed, a fixed clock for the board's animations, and a
-// field that is fitted again whenever its structure changes.
+// The editor's points of entry into a running level: a fixed seed, a fixed clock for the board's animations, a switch
+// of the game state that a host can give its own, and a field that is fitted again whenever its structure changes.
 #pragma once
 
 #include "app/time/frame_clock.h"
@@ -9,13 +9,40 @@
 
 namespace calverin::editor {
 
-/// The game's factory, but for the seed of `Match3Settings` when the container has settings with one.
+/// The systems of a level's rules and animations that the editor makes itself. The container makes one for each level;
+/// a host may bind a class of its own under this one.
+class Match3GameSystemFactory : public FactoryByDependencyInjection {
+public:
+    using Inject = Deps<IDependencyInjection, IAnimationTimeProvider>;
+    Match3GameSystemFactory(IDependencyInjection& dependencyInjection, IAnimationTimeProvider& animationTimeProvider);
+
+    /// Advances the board's animations by the clock that this factory was made with.
+    virtual Ref<ecs::System> CreateAnimationUpdate(const LevelScope& level);
+
+private:
+    IAnimationTimeProvider& _animationTimeProvider;
+};
+
+/// The state systems of one level that the editor makes itself.
+class Match3GameStateSystemFactory : public FactoryByDependencyInjection {
+public:
+    using FactoryByDependencyInjection::FactoryByDependencyInjection;
+
+    /// The game's switch of the game state; a class derived from this one may give its own.
+    virtual Ref<ecs::System> CreateGameStateSwitch(const LevelScope& level);
+};
+
+/// The game's factory, but for the seed of `Match3Settings` when the container has settings with one, and for the
+/// systems that the editor's two system factories make.
 class Match3GameplayFactory : public FactoryByDependencyInjection, public IGameplayFactory {
 public:
     explicit Match3GameplayFactory(IDependencyInjection& dependencyInjection);
 
     Ref<IRandomGenerator> CreateGenerator() override;
-    PipelineVariant CreatePipelineVariant() override { return _origin->CreatePipelineVariant(); }
+    PipelineVariant CreatePipelineVariant() override;
+
+    /// A new one for each level; a class derived from this one may give another.
+    virtual Ref<Match3GameStateSystemFactory> CreateGameStateSystemFactory();
 
 private:
     void DoManagedDispose() override { _origin = nullptr; }

@@ -72,6 +72,21 @@ void Match3PlayerController::Setup(ILivesController& lives, IInventoryController
     _player->StockBoosters();
 }
 
+Match3Player& Match3PlayerController::player() const {
+    if (!_player) {
+        throw InvalidOperationException("Match3PlayerController has no player before its Setup");
+    }
+    return *_player;
+}
+
+void Match3PlayerController::SaveIntroShowed(DidComplete /*onComplete*/) {
+    ThrowNotNeeded();
+}
+
+void Match3PlayerController::SaveNotifyEnabled(bool /*value*/, DidComplete /*onComplete*/) {
+    ThrowNotNeeded();
+}
+
 void Match3PlayerController::WillDispose() {
     ThrowNotNeeded();
 }

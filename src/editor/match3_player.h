@@ -1,10 +1,12 @@
 // A player for levels in the editor: lives and boosters that never run out, and nothing stored.
 #pragma once
 
+#include "app/settings/notify_enabled_record.h"
 #include "economy/inventory/inventory_item.h"
 #include "economy/lives/player_lives.h"
 #include "economy/player/player.h"
 #include "economy/player/player_controller.h"
+#include "presentation/video/intro_record.h"
 
 namespace calverin {
 class IInventoryController;
@@ -127,8 +129,12 @@ private:
     DateTime _dailyBonusReceived;
 };
 
-/// Makes a new `Match3Player` at each set-up, and changes nothing of it afterwards.
-class Match3PlayerController final : public Disposable, public IPlayerController {
+/// Makes a new `Match3Player` at each set-up, and changes nothing of it afterwards. It keeps the player's flags, as
+/// the game's controller does, but stores nothing.
+class Match3PlayerController final : public Disposable,
+                                     public IPlayerController,
+                                     public IIntroRecord,
+                                     public INotifyEnabledRecord {
 public:
     /// Hands the player's lives and inventory to their controllers, which the rest of the game asks for them, and
     /// then stocks the inventory, which its controller has filled with boosters of its own.
@@ -144,7 +150,15 @@ public:
     void AppRate(int /*rate*/) override {}
     void AppRateShowed() override {}
 
+    /// Both throw before the first set-up, which makes the player.
+    bool introShowed() const override { return player().introShowed(); }
+    void MarkIntroShowed() override { player().setIntroShowed(true); }
+    /// Refused, as the editor's game service refuses to store either.
+    void SaveIntroShowed(DidComplete onComplete) override;
+    void SaveNotifyEnabled(bool value, DidComplete onComplete) override;
+
 private:
+    Match3Player& player() const;
     void WillDispose() override;
 
     Ref<Match3Player> _player;

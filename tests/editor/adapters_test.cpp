@@ -9,6 +9,10 @@
 #include "editor/match3_views.h"
 #include "game_harness/log_capture.h"
 #include "game_harness/test_board.h"
+#include "match3/rules/course/game_state_machine.h"
+#include "match3/view/animation/gameplay_animation_manager.h"
+#include "match3/view/animation/systems/playback.h"
+#include "presentation/animation/tween/tween_manager.h"
 #include "resources/asset.h"
 
 namespace calverin::editor {
@@ -222,6 +226,85 @@ TEST(Match3GameplayFactory, AFixedSeedRepeatsTheLevelsChance) {
     for (int draw = 0; draw < 5; ++draw) {
         EXPECT_EQ(first->Next(0, 1000), second->Next(0, 1000));
     }
+}
+
+/// A quarter of a second a frame.
+class QuarterSecondClock final : public IAnimationTimeProvider {
+public:
+    float deltaTimeSeconds() const override { return 0.25f; }
+    float realtimeSinceStartupSeconds() const override { return 0; }
+};
+
+/// What the board's clock has advanced the tweens and the skeletons by.
+class AdvanceRecorder final : public Disposable, public ITweenManager, public IGameplayAnimationManager {
+public:
+    void Initialize() override {}
+    bool IsPlaying(const Ref<Tween>& /*tween*/) const override { return false; }
+    void Play(const Ref<Tween>& /*tween*/, const Action& /*onComplete*/) override {}
+    void Kill(const Ref<Tween>& /*tween*/) override {}
+    void ManualUpdate(float deltaTimeSeconds) override { tweens.push_back(deltaTimeSeconds); }
+    void RegisterAnimation(Ref<IManualUpdateAnimation> /*animatedView*/) override {}
+    void UnregisterAnimation(const Ref<IManualUpdateAnimation>& /*animatedView*/) override {}
+    void ScheduleUpdate(float deltaTimeSeconds) override { skeletons.push_back(deltaTimeSeconds); }
+    void ClearRegisteredAnimations() override {}
+
+    std::vector<float> tweens;
+    std::vector<float> skeletons;
+};
+
+/// Counts the passes in which the game's switch of the game state has intents to apply.
+class CountingSwitch final : public GameStateSwitchSystem {
+public:
+    CountingSwitch(const LevelScope& level, int& switches) : GameStateSwitchSystem(level), _switches(switches) {}
+
+private:
+    void DoExecute(const StateEntities& intents) override {
+        ++_switches;
+        GameStateSwitchSystem::DoExecute(intents);
+    }
+
+    int& _switches;
+};
+
+class CountingStates final : public Match3GameStateSystemFactory {
+public:
+    using Match3GameStateSystemFactory::Match3GameStateSystemFactory;
+
+    Ref<ecs::System> CreateGameStateSwitch(const LevelScope& level) override {
+        return Make<CountingSwitch>(level, switches);
+    }
+
+    int switches = 0;
+};
+
+class CountingGameplayFactory final : public Match3GameplayFactory {
+public:
+    using Match3GameplayFactory::Match3GameplayFactory;
+
+    Ref<Match3GameStateSystemFactory> CreateGameStateSystemFactory() override { return states; }
+
+    Ref<CountingStates> states;
+};
+
+TEST(Match3GameplayFactory, TheBoardRunsOnTheEditorsClockAndSwitchOfTheGameState) {
+    const auto container = Make<Match3DependencyContainer>();
+    const auto injection = Make<DependencyInjectionComponent>();
+    injection->SetupContainers(*container);
+    container->BindSingleton<IAnimationTimeProvider, QuarterSecondClock>();
+    const auto factory = Make<CountingGameplayFactory>(*injection);
+    factory->states = Make<CountingStates>(*injection);
+    const PipelineVariant variant = factory->CreatePipelineVariant();
+
+    TestBoard board("R R G B V / B Y R V A / V A B Y B", {.replacements = variant.replacements});
+    EXPECT_EQ(board.gameState(), GameState::Playing);
+    EXPECT_GT(factory->states->switches, 0);
+
+    // The board is one without a scene, which has no animations of its own to advance.
+    const auto recorder = Make<AdvanceRecorder>();
+    board.level().container.BindTo<ITweenManager>(recorder).BindTo<IGameplayAnimationManager>(recorder);
+    variant.replacements.at(typeid(AnimationUpdateSystem))(board.level())->Execute();
+    EXPECT_EQ(recorder->tweens, std::vector<float>{0.25f});
+    EXPECT_EQ(recorder->skeletons, std::vector<float>{0.25f});
 }
 
 }  // namespace

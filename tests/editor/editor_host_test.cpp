@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "economy/inventory/player_inventory.h"
+#include "editor/match3_gameplay_factory.h"
+#include "editor/match3_player.h"
 #include "editor/match3_views.h"
 #include "game/level/game_controller_impl.h"
 #include "game_harness/board_bot.h"
@@ -118,10 +120,21 @@ TEST_F(EditorHostTest, PlaysALevelToAWinAndToALoss) {
     loss->Dispose();
 }
 
-TEST_F(EditorHostTest, PlaysThroughItsOwnWindowAndViewControllers) {
+TEST_F(EditorHostTest, PlaysThroughItsOwnControllersAndClock) {
     const Ref<EditorHost> host = Play(WriteLevel(kLongLevel), 1);
     IDependencyContrainer& c = host->container();
     EXPECT_TRUE(dynamic_cast<Match3WindowController*>(&c.Shared<IWindowController>()));
+    // Only the board's animations run on the editor's clock.
+    EXPECT_TRUE(dynamic_cast<Match3FixedAnimationTimeProvider*>(&c.Shared<IAnimationTimeProvider>()));
+    EXPECT_FALSE(dynamic_cast<Match3FixedAnimationTimeProvider*>(&c.Shared<IEngineTimeManager>()));
+
+    // The player's flags are kept by the editor's player controller.
+    auto* const players = dynamic_cast<Match3PlayerController*>(&c.Shared<IPlayerController>());
+    ASSERT_TRUE(players);
+    EXPECT_EQ(dynamic_cast<Match3PlayerController*>(&c.Shared<IIntroRecord>()), players);
+    EXPECT_EQ(dynamic_cast<Match3PlayerController*>(&c.Shared<INotifyEnabledRecord>()), players);
+    players->MarkIntroShowed();
+    EXPECT_TRUE(players->current()->introShowed());
     auto* const views = dynamic_cast<Match3GameViewController*>(&c.Shared<IGameViewController>());
     ASSERT_TRUE(views);
     ASSERT_TRUE(views->view());
@@ -138,6 +151,9 @@ TEST_F(EditorHostTest, PlaysThroughItsOwnWindowAndViewControllers) {
         {"CreateShowExitLevelWindow", [&] { views->CreateShowExitLevelWindow(params->goals(), false, false); }},
         {"CreateShowBoosterPurchase", [&] { views->CreateShowBoosterPurchase(nullptr, params); }},
         {"CreateShowBoosterUnlockedWindow", [&] { views->CreateShowBoosterUnlockedWindow(nullptr); }},
+        {"SaveIntroShowed", [&] { players->SaveIntroShowed([](const Result&) { ADD_FAILURE() << "an answer"; }); }},
+        {"SaveNotifyEnabled",
+         [&] { players->SaveNotifyEnabled(true, [](const Result&) { ADD_FAILURE() << "an answer"; }); }},
     };
     for (const auto& [name, operation] : refused) {
         try {

@@ -43,6 +43,7 @@ void BindEngineManagers(IDependencyContrainer& container) {
         .BindSingleton<ISystemInfoManager, EngineSystemInfoManager>()
         .BindSingleton<IQualitySettingsManager, EngineQualitySettingsManager>()
         .BindSingleton<IEngineTimeManager, EngineFrameClock>()
+        .BindSingleton<IAnimationTimeProvider, EngineFrameClock>()
         .BindSingleton<IObjectManager, EngineObjectManager>()
         .BindSingleton<ISceneManager, EngineSceneManager>()
         .BindSingleton<IResourceManager, EngineResourceManager>()

@@ -11,10 +11,16 @@ public:
     virtual float realtimeSinceStartupSeconds() const = 0;
 };
 
-/// The same clock, by the name under which animations ask for it.
-using IAnimationTimeProvider = IEngineTimeManager;
+/// The clock that the board's animations advance by. It is bound apart from the engine's, so that a host can run the
+/// board on a clock of its own while everything else keeps the frame's time.
+class IAnimationTimeProvider : public virtual Object {
+public:
+    virtual float deltaTimeSeconds() const = 0;
+    virtual float realtimeSinceStartupSeconds() const = 0;
+};
 
-class EngineFrameClock final : public IEngineTimeManager {
+/// Both clocks in the game.
+class EngineFrameClock final : public IEngineTimeManager, public IAnimationTimeProvider {
 public:
     float deltaTimeSeconds() const override;
     float realtimeSinceStartupSeconds() const override;

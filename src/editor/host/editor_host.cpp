@@ -235,12 +235,14 @@ void EditorHost::Start(const EditorSettings& settings, int levelNumber) {
 void EditorHost::BuildContainer(const EditorSettings& settings) {
     _container = Make<Match3DependencyContainer>();
     _container->ReplaceSingleton<IPlayerController, Match3PlayerController>()
+        .ReplaceSingleton<IIntroRecord, Match3PlayerController>()
+        .ReplaceSingleton<INotifyEnabledRecord, Match3PlayerController>()
         .ReplaceSingleton<IGameService, Match3GameService>()
         .ReplaceSingleton<IInfoService, Match3InfoService>()
         .ReplaceSingleton<IAnalyticsEventDispatcher, EditorAnalyticsDispatcher>()
         .ReplaceSingleton<IAnalyticsController, Match3AnalyticsController>()
         .ReplaceSingleton<IGameplayFactory, EditorGameplayFactory>()
-        .ReplaceSingleton<IEngineTimeManager, Match3FixedAnimationTimeProvider>()
+        .ReplaceSingleton<IAnimationTimeProvider, Match3FixedAnimationTimeProvider>()
         .ReplaceSingleton<IGameTaskFactory, EditorGameTaskFactory>()
         .ReplaceSingleton<IAddMovesOffer, Match3GameUITaskFactory>()
         .ReplaceSingleton<IPathResolver, EditorPathResolver>()

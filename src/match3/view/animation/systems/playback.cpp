@@ -71,9 +71,12 @@ void PlayAnimationTask::OnChildTaskComplete(const TaskResult& result) {
 }
 
 AnimationUpdateSystem::AnimationUpdateSystem(const LevelScope& level)
+    : AnimationUpdateSystem(level, level.Shared<IAnimationTimeProvider>()) {}
+
+AnimationUpdateSystem::AnimationUpdateSystem(const LevelScope& level, IAnimationTimeProvider& animationTimeProvider)
     : _tweenManager(level.Shared<ITweenManager>()),
       _gameplayAnimationManager(level.Shared<IGameplayAnimationManager>()),
-      _animationTimeProvider(level.Shared<IAnimationTimeProvider>()) {}
+      _animationTimeProvider(animationTimeProvider) {}
 
 void AnimationUpdateSystem::Execute() {
     const float seconds = _animationTimeProvider.deltaTimeSeconds();

@@ -38,7 +38,9 @@ private:
 /// The board's clock: tweens first, then skeletons.
 class AnimationUpdateSystem final : public SystemBase {
 public:
+    /// On the application's animation clock.
     explicit AnimationUpdateSystem(const LevelScope& level);
+    AnimationUpdateSystem(const LevelScope& level, IAnimationTimeProvider& animationTimeProvider);
 
     void Execute() override;
 
