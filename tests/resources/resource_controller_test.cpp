@@ -2,10 +2,12 @@
 #include "game_harness/resource_fixture.h"
 #include "harness/test_files.h"
 #include "localization/lang.h"
+#include "match3/level/file/level_file.h"
 #include "match3/level/level_data.h"
 #include "match3/model/level/goal.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/render/sprite.h"
+#include "resources/loading/load_resource_task.h"
 #include "resources/loading/resource_task_factory.h"
 #include "resources/path_resolver.h"
 #include "resources/resource_task.h"
@@ -95,6 +97,15 @@ TEST_F(Resources, ALevelFileIsParsedOrRefused) {
     const std::string bytes = ReadFile(SourcePath("tests/fuzz/level_file/Level_0_7.data"));
     EXPECT_EQ(Await(tasks.CreateLevelDataParser(bytes)).data().As<LevelData>().level, 7);
     EXPECT_EQ(Await(tasks.CreateLevelDataParser(bytes.substr(0, 40))).code(), ResourceErrorCode::PARSE_FAILED);
+}
+
+TEST_F(Resources, AFinishedParseLetsGoOfItsReader) {
+    Ref<IDeserializator> reader = Make<LevelFileDeserializator>();
+    const Weak<IDeserializator> watch = reader;
+    const Ref<ITask> parse =
+        Make<DeserializeParseTask>(std::move(reader), ReadFile(SourcePath("tests/fuzz/level_file/Level_0_7.data")));
+    EXPECT_EQ(Await(parse).data().As<LevelData>().level, 7);
+    EXPECT_FALSE(watch);
 }
 
 TEST_F(Resources, StartUpSparesOnlyTheIntroThatIsStillToBeShown) {

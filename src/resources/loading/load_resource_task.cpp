@@ -114,4 +114,10 @@ void DeserializeParseTask::DoExecute() {
     Succeed(std::move(level));
 }
 
+void DeserializeParseTask::DoManagedDispose() {
+    _deserializator = nullptr;
+    std::string().swap(_inputData);
+    ResourceTask::DoManagedDispose();
+}
+
 }  // namespace calverin

@@ -31,13 +31,15 @@ private:
     IResourceTaskFactory& _taskFactory;
 };
 
-/// Reads the bytes of a level file; its data is what the deserializator reads from them, the `LevelData`.
+/// Reads the bytes of a level file; its data is what the deserializator reads from them, the `LevelData`. Once
+/// disposed it holds neither the bytes nor the deserializator.
 class DeserializeParseTask final : public ResourceTask {
 public:
     DeserializeParseTask(Ref<IDeserializator> deserializator, std::string inputData);
 
 private:
     void DoExecute() override;
+    void DoManagedDispose() override;
 
     Ref<IDeserializator> _deserializator;
     std::string _inputData;
