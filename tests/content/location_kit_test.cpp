@@ -1,95 +1,32 @@
 // A small room made with the kit, as the game walks, taps, changes and films it.
 // With CALVERIN_SHOTS naming a folder, the tests leave their pictures there.
-#include <gmock/gmock.h>
-
-#include <cstdlib>
 #include <set>
 
-#include "app/composition/behaviours.h"
-#include "app/engine/engine_bindings.h"
 #include "app/input/input_controller.h"
 #include "app/time/time_manager.h"
-#include "content/pack/bundle_plan.h"
-#include "content/pack/pack_builder.h"
-#include "content/sources/source_tree.h"
-#include "game_harness/task_fixtures.h"
-#include "harness/engine_fixture.h"
-#include "harness/test_files.h"
-#include "platform/assets/asset_bundle.h"
-#include "platform/render/render_system.h"
+#include "content/location_kit_fixture.h"
 #include "platform/render/renderers/sprite_renderer.h"
-#include "platform/scene/behaviour_registry.h"
 #include "platform/scene/rotation.h"
 #include "presentation/animation/animated.h"
 #include "presentation/animation/animation_factory.h"
 #include "presentation/animation/animation_task_factory.h"
 #include "presentation/animation/animator.h"
 #include "presentation/animation/entity_animation.h"
-#include "presentation/scene/camera/location_camera.h"
 #include "presentation/scene/customizable/customizable_object.h"
 #include "presentation/scene/location/interactive_component.h"
 #include "presentation/scene/location/scene_points.h"
-#include "presentation/scene/location/scene_view.h"
 #include "presentation/scene/navigation/navigation.h"
 #include "presentation/scene/state/state_components.h"
-#include "presentation/view_bindings.h"
 #include "presentation/views/iso/iso_character_view.h"
 #include "presentation/views/iso/iso_view.h"
 #include "presentation/views/iso/transform_util.h"
 #include "presentation/views/view_error_code.h"
-#include "story/camera/camera_controller.h"
-#include "story/scene/scene_view_bindings.h"
-#include "story/scene/scene_view_controller.h"
 #include "story/script/character/character.h"
 #include "story/script/character/character_error_code.h"
-#include "story/script/character_view/character_view_bindings.h"
 #include "story/script/character_view/character_view_task_factory.h"
 
 namespace calverin::content {
 namespace {
-
-constexpr const char* kRoomSource = R"lua(
-local c, d, iso = require "kit.palette", require "kit.draw", require "kit.iso"
-local location, m, view = require "kit.location", require "kit.motion", require "kit.view"
-
-local function box(name, size, color) return iso.sprite(name, size, iso.block({0, 0}, size, color)) end
-local function flat(color) return d.fill(d.rect(-8, -400, 200, 500), color) end
-local BIG, SMALL = {2, 2, 1.2}, {1, 1, 1}
-
-sprite("Body", {80, 260}, d.solid(d.rect(-22, -125, 44, 115, 20), c.orange))
-sprite("Nose", {40, 120}, d.solid("M-12 0L0-55L12 0Z", c.white))
-local rigs = {}
-for key, angle in pairs {lf = 0, f = 45, rb = 180, b = 225, lb = 270} do
-    rigs[#rigs + 1] = skeleton("Pawn_" .. key, {
-        {"body", sprite = "Body", {"nose", sprite = "Nose", y = 100, rotation = -angle}},
-        animations = {["Idle_" .. key] = {body = m.bob {time = 5}}, ["Walk_" .. key] = {body = m.bob {time = 3}}},
-    })
-end
-
-location.scene("Room", {
-    size = {8, 8},
-    location.floor {iso.tile("Light", flat(c.tan)), iso.tile("Dark", flat(c.wood))},
-    location.walls(iso.wall("Wall", 1, 3, flat(c.dusk))),
-    location.thing {"Chest", at = {3, 3}, size = BIG, tappable = true,
-        states = {{"Shut", box("Shut", BIG, c.walnut)}, {"Open", box("Open", BIG, c.gold), size = {2, 2, 1.8}}}},
-    location.thing {"Rug", at = {5, 6}, size = {1, 1, 0}, states = {{"Flat"}, {"Rolled", shift = {0.5, 0, 0}}}},
-    location.thing {"Puddle", at = {1, 5}, size = {1, 1, 0}, tappable = true,
-        states = {{"Wet", iso.sprite("Wet", {1, 1, 0}, iso.top({0, 0}, d.fill(d.rect(0, -64, 64, 64), c.blue)))}, {"Dry"}}},
-    location.thing {"Clock", at = {4, 7.9, 1}, size = {1, 0.1, 1}, blocks = false, look = box("Seven", {1, 0.1, 1}, c.red),
-        with.SpriteSwitcher {sprites = {"Seven", box("Eight", {1, 0.1, 1}, c.teal)}, spriteRenderer = "Body/Look"},
-        with.Animator {stateMachine = machine("Clock", {triggers = {Strike = {["."] = {["SpriteSwitcher.spriteIndex"] = {{0, 0}, {0.2, 1}}}}}})},
-        with.EngineAnimator {}, with.EngineAnimatedView {animator = "."}},
-    location.thing {"Stool", at = {7, 0}, size = SMALL, look = box("Old", SMALL, c.grey),
-        variants = {box("Red", SMALL, c.red), box("Teal", SMALL, c.teal), box("Blue", SMALL, c.blue)}},
-    -- Taller than the widest view: the camera's border has to make room above it.
-    location.thing {"Spire", at = {7, 7.9}, size = {1, 0.1, 12}, blocks = false, look = box("Spire", {1, 0.1, 12}, c.grey)},
-    location.point {"Door", at = {0, 7}, facing = "NE"},
-    location.marker {"Far", at = {14, 2}},
-    view.iso {"Pawn", data = rigs, with.IsoObject {position = {1, 1, 0}, size = {0.5, 0.5, 2}}},
-    view.figure {"Clerk", data = rigs, with.IsoObject {position = {7, 2, 0}, size = {0.5, 0.5, 2}}, with.IsoCharacter2DView {}},
-    node {"Porter", with.IsoObject {position = {7, 7, 0}, size = {0.5, 0.5, 2}}, with.IsoCharacter3DView {}},
-})
-)lua";
 
 class TapCounter final : public IInteractiveObjectContext {
 public:
@@ -97,68 +34,6 @@ public:
     void Action(const Ref<IInteractiveObjectComponent>&) override { ++taps; }
 
     int taps = 0;
-};
-
-class LocationKit : public EngineFixture {
-protected:
-    explicit LocationKit(EngineOptions options = {}) : EngineFixture(std::move(options)) {}
-
-    void SetUp() override {
-        WriteFile(_folder / "content/locations/Room/room.lua", kRoomSource);
-        Problems problems;
-        const Catalogue catalogue = ReadSources({_folder / "content", {SourcePath("content")}}, problems);
-        BuildPack(catalogue, Products(Cache(_folder / "cache")), _folder / "pack", problems);
-        ASSERT_THAT(problems.Describe(), testing::IsEmpty());
-
-        RegisterGameBehaviours(engine().behaviours());
-        for (const auto& file : std::filesystem::directory_iterator(_folder / "pack" / kBundlesFolder)) {
-            Assets().Hold(Make<AssetBundle>(file.path()));
-        }
-        for (const auto wire : {BindEngineManagers, BindEngineControllers, BindAnimations, BindLocationScene,
-                                BindCharacterViews, SetupSceneViewController, SetupCameraController}) {
-            wire(*_container);
-        }
-        scene().LoadAsync("Room");
-        Step(3);
-        views().InitScene();
-    }
-
-    template <class T>
-    T& Get() {
-        return _container->Shared<T>();
-    }
-    template <class T>
-    Ref<T> Named(std::string_view path) {
-        return views().view()->GetViewByPath<T>(path);
-    }
-    ISceneViewController& views() { return Get<ISceneViewController>(); }
-    ILocationCamera& camera() { return *views().view()->locationCamera(); }
-    bool IsShown(std::string_view name) { return scene().Find(name) != nullptr; }
-
-    int Finish(const Outcome& outcome) {
-        StepUntil([&] { return outcome.isDone(); });
-        return outcome.code();
-    }
-    int Run(const Ref<ITask>& task) { return Finish(Outcome(task)); }
-
-    void Photograph(std::string_view name) {
-        if (const char* folder = std::getenv("CALVERIN_SHOTS")) {
-            engine().Get<RenderSystem>().SavePicture(Concat(folder, "/location-", name, ".png"));
-        }
-    }
-
-    void ExpectViewInsideBorders() {
-        const Rect view = CameraExtension::GetWorldBounds(camera());
-        const std::vector<Vec2>& borders = camera().moveBorders();
-        EXPECT_TRUE(glm::all(glm::greaterThan(view.min() + 0.01f, borders[0])));
-        EXPECT_TRUE(glm::all(glm::lessThan(view.max() - 0.01f, borders[2])));
-    }
-
-    static constexpr int kSucceeded = -1;
-
-private:
-    TempFolder _folder;
-    TestContainer _container;
 };
 
 TEST_F(LocationKit, AFigureWalksRoundTheFurnitureInAllDirectionsAndIsSorted) {
@@ -421,118 +296,6 @@ TEST_F(LocationKit, APlayThatOutlastsItsLimitFailsAndTheAnimationGoesOn) {
     EXPECT_EQ(Run(tasks.CreatePlayTask("Pawn", "Walk", -1)), kSucceeded);
     EXPECT_EQ(Run(tasks.CreatePlayTask("Nobody", "Walk", -1)), AnimationErrorCode::ANIMATED_VIEW_NOT_FOUND);
 }
-
-TEST_F(LocationKit, ScriptedCameraMotionsStayInsideTheBorders) {
-    auto& cameras = Get<ICameraController>();
-    cameras.ToggleFreeMovement("script", false);
-    EXPECT_EQ(Run(cameras.CreateCameraMoveToViewBySpeed("Far", 1, 1.5f, true)), kSucceeded);
-    EXPECT_NEAR(camera().zoom(), 1.5f, 1e-4f);
-    EXPECT_GT(camera().position().x, 3);
-    ExpectViewInsideBorders();
-
-    // Zooming out by the border, the camera steps back inside it, at once or as it zooms.
-    for (const float seconds : {0.0f, 0.5f}) {
-        SCOPED_TRACE(seconds);
-        ASSERT_EQ(Run(cameras.CreateCameraMoveToView("Far", 0, 1.5f)), kSucceeded);
-        const float nearEdge = camera().position().x;
-        EXPECT_EQ(Run(cameras.CreateCameraZoom(1, seconds)), kSucceeded);
-        EXPECT_TRUE(cameras.isDefaultZoom());
-        EXPECT_EQ(camera().targetZoom(), 0);
-        EXPECT_LT(camera().position().x, nearEdge);
-        ExpectViewInsideBorders();
-    }
-    // So does a move to a view that zooms out on the way.
-    ASSERT_EQ(Run(cameras.CreateCameraMoveToView("Far", 0, 1.5f)), kSucceeded);
-    EXPECT_EQ(Run(cameras.CreateCameraMoveToView("Chest", 0.5f, 1)), kSucceeded);
-    EXPECT_EQ(Run(cameras.CreateCameraMoveToView("Far", 0.5f, 0.8f)), kSucceeded);
-    EXPECT_NEAR(camera().zoom(), 0.8f, 1e-4f);
-    ExpectViewInsideBorders();
-    Run(cameras.CreateCameraMoveToView("Chest", 0, 1));
-    EXPECT_TRUE(cameras.isDefaultZoom());
-
-    const Vec3 before = camera().position();
-    EXPECT_EQ(Run(cameras.CreateShakeCamera(0.3f, 1, 10, true, true)), kSucceeded);
-    EXPECT_EQ(camera().position(), before);
-}
-
-TEST_F(LocationKit, AFlingCoastsToTheBorderUnlessSomebodyHoldsTheCamera) {
-    auto& cameras = Get<ICameraController>();
-    auto& input = Get<IInputController>();
-    const auto fling = [&] {
-        input.onPointerDrag.Raise({900, 500, 0}, {700, 400, 0});
-        for (int frame = 0; frame < 120; ++frame) {
-            Step();
-            ExpectViewInsideBorders();
-        }
-    };
-    cameras.ToggleFreeMovement("scene", false);
-    cameras.ToggleFreeMovement("stranger", true);
-    fling();
-    EXPECT_EQ(camera().position().x, 0);
-    cameras.ToggleFreeMovement("scene", true);
-    fling();
-    // It comes to rest where a view wider by the band that it drifts out of meets the border.
-    const float band = camera().freeSecondaryBordersSize();
-    EXPECT_NEAR(camera().position().x,
-                camera().moveBorders()[2].x - (camera().orthographicSize() + band) * camera().aspect(), 0.05f);
-
-    input.onPinch.Raise(10);
-    Step();
-    EXPECT_NEAR(camera().orthographicSize(), 0.89f * camera().freeMinSize(), 1e-4f);
-    StepSeconds(1);
-    EXPECT_NEAR(camera().orthographicSize(), camera().freeMinSize(), 1e-4f);
-}
-
-// The same room on a 16:9, a 21:9 and a 4:3 screen.
-class LocationKitScreens : public LocationKit, public testing::WithParamInterface<Vec2> {
-protected:
-    LocationKitScreens() : LocationKit(Screen(GetParam())) {}
-
-private:
-    static EngineOptions Screen(Vec2 size) {
-        EngineOptions options;
-        options.width = static_cast<int>(size.x);
-        options.height = static_cast<int>(size.y);
-        return options;
-    }
-};
-
-TEST_P(LocationKitScreens, ACameraSentToTheFrontRestsWithTheFloorsEdgeAtTheFootOfTheView) {
-    const Vec3 start = camera().position();
-    StepSeconds(1);
-    EXPECT_EQ(camera().position(), start) << "the camera drifted at load";
-
-    ASSERT_EQ(Run(Get<ICameraController>().CreateCameraMoveToView("Pawn", 0, 1)), kSucceeded);
-    StepSeconds(1);
-    ExpectViewInsideBorders();
-    // Whatever the screen, the view shows the front corner with only a strip of night below it, so that its height
-    // goes to the walls and what stands against them.
-    const float frontCorner = views().view()->world()->IsoToScreen({0, 0, 0}).y;
-    const float night = frontCorner - CameraExtension::GetWorldBounds(camera()).min().y;
-    EXPECT_GT(night, 0);
-    EXPECT_LT(night, 0.5f);
-}
-
-TEST_P(LocationKitScreens, ACameraPannedToTheBackShowsTheTallestThingWholeUnderAStripOfNight) {
-    auto& input = Get<IInputController>();
-    const float middle = static_cast<float>(camera().pixelWidth()) / 2;
-    for (int drag = 0; drag < 20; ++drag) {
-        input.onPointerDrag.Raise({middle, 600, 0}, {middle, 100, 0});
-        Step();
-    }
-    StepSeconds(3);
-    ExpectViewInsideBorders();
-    const float spireTop = views().view()->world()->IsoToScreen({8, 8, 12}).y;
-    const float night = CameraExtension::GetWorldBounds(camera()).max().y - spireTop;
-    EXPECT_GT(night, 0);
-    EXPECT_LT(night, 0.5f);
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, LocationKitScreens,
-                         testing::Values(Vec2(1920, 1080), Vec2(2520, 1080), Vec2(1024, 768)),
-                         [](const testing::TestParamInfo<Vec2>& info) {
-                             return Concat(static_cast<int>(info.param.x), "x", static_cast<int>(info.param.y));
-                         });
 
 }  // namespace
 }  // namespace calverin::content

@@ -1,0 +1,123 @@
+// The location camera on the kit's room: scripted motions, flings and pans, and what the view shows of the night
+// beyond the room on screens of several shapes.
+// With CALVERIN_SHOTS naming a folder, the tests leave their pictures there.
+#include "app/input/input_controller.h"
+#include "content/location_kit_fixture.h"
+
+namespace calverin::content {
+namespace {
+
+TEST_F(LocationKit, ScriptedCameraMotionsStayInsideTheBorders) {
+    auto& cameras = Get<ICameraController>();
+    cameras.ToggleFreeMovement("script", false);
+    EXPECT_EQ(Run(cameras.CreateCameraMoveToViewBySpeed("Far", 1, 1.5f, true)), kSucceeded);
+    EXPECT_NEAR(camera().zoom(), 1.5f, 1e-4f);
+    EXPECT_GT(camera().position().x, 3);
+    ExpectViewInsideBorders();
+
+    // Zooming out by the border, the camera steps back inside it, at once or as it zooms.
+    for (const float seconds : {0.0f, 0.5f}) {
+        SCOPED_TRACE(seconds);
+        ASSERT_EQ(Run(cameras.CreateCameraMoveToView("Far", 0, 1.5f)), kSucceeded);
+        const float nearEdge = camera().position().x;
+        EXPECT_EQ(Run(cameras.CreateCameraZoom(1, seconds)), kSucceeded);
+        EXPECT_TRUE(cameras.isDefaultZoom());
+        EXPECT_EQ(camera().targetZoom(), 0);
+        EXPECT_LT(camera().position().x, nearEdge);
+        ExpectViewInsideBorders();
+    }
+    // So does a move to a view that zooms out on the way.
+    ASSERT_EQ(Run(cameras.CreateCameraMoveToView("Far", 0, 1.5f)), kSucceeded);
+    EXPECT_EQ(Run(cameras.CreateCameraMoveToView("Chest", 0.5f, 1)), kSucceeded);
+    EXPECT_EQ(Run(cameras.CreateCameraMoveToView("Far", 0.5f, 0.8f)), kSucceeded);
+    EXPECT_NEAR(camera().zoom(), 0.8f, 1e-4f);
+    ExpectViewInsideBorders();
+    Run(cameras.CreateCameraMoveToView("Chest", 0, 1));
+    EXPECT_TRUE(cameras.isDefaultZoom());
+
+    const Vec3 before = camera().position();
+    EXPECT_EQ(Run(cameras.CreateShakeCamera(0.3f, 1, 10, true, true)), kSucceeded);
+    EXPECT_EQ(camera().position(), before);
+}
+
+TEST_F(LocationKit, AFlingCoastsToTheBorderUnlessSomebodyHoldsTheCamera) {
+    auto& cameras = Get<ICameraController>();
+    auto& input = Get<IInputController>();
+    const auto fling = [&] {
+        input.onPointerDrag.Raise({900, 500, 0}, {700, 400, 0});
+        for (int frame = 0; frame < 120; ++frame) {
+            Step();
+            ExpectViewInsideBorders();
+        }
+    };
+    cameras.ToggleFreeMovement("scene", false);
+    cameras.ToggleFreeMovement("stranger", true);
+    fling();
+    EXPECT_EQ(camera().position().x, 0);
+    cameras.ToggleFreeMovement("scene", true);
+    fling();
+    // It comes to rest where a view wider by the band that it drifts out of meets the border.
+    const float band = camera().freeSecondaryBordersSize();
+    EXPECT_NEAR(camera().position().x,
+                camera().moveBorders()[2].x - (camera().orthographicSize() + band) * camera().aspect(), 0.05f);
+
+    input.onPinch.Raise(10);
+    Step();
+    EXPECT_NEAR(camera().orthographicSize(), 0.89f * camera().freeMinSize(), 1e-4f);
+    StepSeconds(1);
+    EXPECT_NEAR(camera().orthographicSize(), camera().freeMinSize(), 1e-4f);
+}
+
+// The same room on a 16:9, a 21:9 and a 4:3 screen.
+class LocationKitScreens : public LocationKit, public testing::WithParamInterface<Vec2> {
+protected:
+    LocationKitScreens() : LocationKit(Screen(GetParam())) {}
+
+private:
+    static EngineOptions Screen(Vec2 size) {
+        EngineOptions options;
+        options.width = static_cast<int>(size.x);
+        options.height = static_cast<int>(size.y);
+        return options;
+    }
+};
+
+TEST_P(LocationKitScreens, ACameraSentToTheFrontRestsWithTheFloorsEdgeAtTheFootOfTheView) {
+    const Vec3 start = camera().position();
+    StepSeconds(1);
+    EXPECT_EQ(camera().position(), start) << "the camera drifted at load";
+
+    ASSERT_EQ(Run(Get<ICameraController>().CreateCameraMoveToView("Pawn", 0, 1)), kSucceeded);
+    StepSeconds(1);
+    ExpectViewInsideBorders();
+    // Whatever the screen, the view shows the front corner with only a strip of night below it, so that its height
+    // goes to the walls and what stands against them.
+    const float frontCorner = views().view()->world()->IsoToScreen({0, 0, 0}).y;
+    const float night = frontCorner - CameraExtension::GetWorldBounds(camera()).min().y;
+    EXPECT_GT(night, 0);
+    EXPECT_LT(night, 0.5f);
+}
+
+TEST_P(LocationKitScreens, ACameraPannedToTheBackShowsTheTallestThingWholeUnderAStripOfNight) {
+    auto& input = Get<IInputController>();
+    const float middle = static_cast<float>(camera().pixelWidth()) / 2;
+    for (int drag = 0; drag < 20; ++drag) {
+        input.onPointerDrag.Raise({middle, 600, 0}, {middle, 100, 0});
+        Step();
+    }
+    StepSeconds(3);
+    ExpectViewInsideBorders();
+    const float spireTop = views().view()->world()->IsoToScreen({8, 8, 12}).y;
+    const float night = CameraExtension::GetWorldBounds(camera()).max().y - spireTop;
+    EXPECT_GT(night, 0);
+    EXPECT_LT(night, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LocationKitScreens,
+                         testing::Values(Vec2(1920, 1080), Vec2(2520, 1080), Vec2(1024, 768)),
+                         [](const testing::TestParamInfo<Vec2>& info) {
+                             return Concat(static_cast<int>(info.param.x), "x", static_cast<int>(info.param.y));
+                         });
+
+}  // namespace
+}  // namespace calverin::content
