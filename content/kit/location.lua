@@ -291,21 +291,28 @@ end
 --- so that a camera that is panned or zoomed in to a side shows little of the night beyond the room. Its bottom lies the
 --- band and a strip of night below the floor's front corner: a camera sent to something near the front then rests with
 --- the floor's edge at the foot of the view and spends its height on the houses, which matters most on a wide screen,
---- whose view is the shortest. Its top lies the band and such a strip above the highest thing in the room, or higher
---- where the widest view needs it, so that a camera panned to the back shows the tallest walls and houses whole. The
---- camera starts in the middle of the border that the widest view needs, clear of the band.
+--- whose view is the shortest. Its top lies the band and such a strip above the highest wall or thing in the room, so
+--- that a camera panned to the back shows them whole. A room lower than the widest view would want lets the camera
+--- zoom out only as far as fits between the two, though never less far than its usual size; only where even that does
+--- not fit does the border reach higher. The camera starts in the middle of the border that its views need, clear of
+--- the band.
 local WIDEST_ASPECT, FRONT_MARGIN = 21 / 9, 0.4
 local function roomCamera(width, height, top, options)
     local size = options.size or 4.8
-    local minSize, maxSize = size / 1.6, size * 1.15
     local band = 0.75
     local x = worldPoint(width / 2, height / 2)[1]
     local span = worldPoint(width + height, 0)
-    -- A screen wider than 16:9 sees no more than its width at the largest size, but its band is wider by its aspect.
-    local reachX, reachY = math.max(span[1] / 2 + 1, maxSize * 16 / 9 + band * WIDEST_ASPECT), math.max(span[2] / 2 + 3, maxSize + 1.5)
     local bottom = -band - FRONT_MARGIN
+    local roof = math.max(top, span[2]) + band + FRONT_MARGIN
+    local wanted = math.max(span[2] / 2 + 3, size * 1.15 + 1.5)
+    local reachY = math.max(math.min(wanted, (roof - bottom) / 2), size + band)
+    local minSize, maxSize = size / 1.6, math.min(size * 1.15, reachY - band)
+    -- A screen wider than 16:9 sees no more than its width at the largest size, but its band is wider by its aspect.
+    -- On the widest screen that view with its band is then exactly as wide as the border, and a rounding error would
+    -- keep it from fitting, so that a camera let go by a side could not drift back from it: the border has a hair more.
+    local reachX = math.max(span[1] / 2 + 1, maxSize * 16 / 9 + band * WIDEST_ASPECT + 0.05)
     local y = bottom + reachY
-    local ceiling = math.max(y + reachY, top + band + FRONT_MARGIN)
+    local ceiling = math.max(y + reachY, roof)
     local border = {{x - reachX, bottom}, {x - reachX, ceiling}, {x + reachX, ceiling}, {x + reachX, bottom}}
     return node {
         "Camera", position = {x, y},

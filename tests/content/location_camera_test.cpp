@@ -1,8 +1,9 @@
-// The location camera on the kit's room: scripted motions, flings and pans, and what the view shows of the night
-// beyond the room on screens of several shapes.
+// The location camera on the kit's room and on the game's own locations: scripted motions, flings and pans, and
+// what the view shows of the night beyond the room on screens of several shapes.
 // With CALVERIN_SHOTS naming a folder, the tests leave their pictures there.
 #include "app/input/input_controller.h"
 #include "content/location_kit_fixture.h"
+#include "presentation/views/iso/iso_adapters.h"
 
 namespace calverin::content {
 namespace {
@@ -117,6 +118,72 @@ INSTANTIATE_TEST_SUITE_P(Screens, LocationKitScreens,
                          testing::Values(Vec2(1920, 1080), Vec2(2520, 1080), Vec2(1024, 768)),
                          [](const testing::TestParamInfo<Vec2>& info) {
                              return Concat(static_cast<int>(info.param.x), "x", static_cast<int>(info.param.y));
+                         });
+
+// The game's own locations on the same screens, panned as far as the player can to the back and to the front.
+struct PannedLocation {
+    const char* scene;
+    Vec3 highest;  // the iso point of the wall or thing that reaches highest up the screen
+    Vec2 screen;
+};
+
+class LocationsPanned : public LocationKit, public testing::WithParamInterface<PannedLocation> {
+protected:
+    LocationsPanned() : LocationKit(Screen(GetParam().screen), GetParam().scene) {}
+
+    void Pan(float fromY, float toY) {
+        auto& input = Get<IInputController>();
+        const float middle = static_cast<float>(camera().pixelWidth()) / 2;
+        for (int drag = 0; drag < 30; ++drag) {
+            input.onPointerDrag.Raise({middle, fromY, 0}, {middle, toY, 0});
+            Step();
+        }
+        StepSeconds(3);
+        ExpectViewInsideBorders();
+    }
+
+private:
+    static EngineOptions Screen(Vec2 size) {
+        EngineOptions options;
+        options.width = static_cast<int>(size.x);
+        options.height = static_cast<int>(size.y);
+        return options;
+    }
+};
+
+TEST_P(LocationsPanned, ShowTheirWallsAndFloorWholeWithOnlyAStripOfNightBeyond) {
+    const IIsoWorld& world = *views().view()->world();
+    Pan(600, 100);
+    Photograph(Concat(GetParam().scene, "-back-", camera().pixelWidth(), "x", camera().pixelHeight()));
+    const float above = CameraExtension::GetWorldBounds(camera()).max().y - world.IsoToScreen(GetParam().highest).y;
+    EXPECT_GT(above, 0);
+    EXPECT_LT(above, 0.5f);
+
+    Pan(100, 600);
+    Photograph(Concat(GetParam().scene, "-front-", camera().pixelWidth(), "x", camera().pixelHeight()));
+    const float below = world.IsoToScreen({0, 0, 0}).y - CameraExtension::GetWorldBounds(camera()).min().y;
+    EXPECT_GT(below, 0);
+    EXPECT_LT(below, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, LocationsPanned, testing::ValuesIn([] {
+                             const std::pair<const char*, Vec3> locations[] = {
+                                 {"0000_CalverinApartment", {11, 10.1f, 4}},
+                                 {"0001_TockWorkshop", {11, 10.1f, 4.5f}},
+                                 {"0002_LanternSquare", {13, 12, 6.2f}},
+                             };
+                             std::vector<PannedLocation> cases;
+                             for (const auto& [scene, highest] : locations) {
+                                 for (const Vec2 screen : {Vec2(1920, 1080), Vec2(2520, 1080), Vec2(1024, 768)}) {
+                                     cases.push_back({scene, highest, screen});
+                                 }
+                             }
+                             return cases;
+                         }()),
+                         [](const testing::TestParamInfo<PannedLocation>& info) {
+                             return Concat(std::string_view(info.param.scene).substr(5), "_",
+                                           static_cast<int>(info.param.screen.x), "x",
+                                           static_cast<int>(info.param.screen.y));
                          });
 
 }  // namespace

@@ -1,4 +1,5 @@
-// A small room made with the kit, loaded headless with the scene views, characters and camera that play on it.
+// A small room made with the kit, or one of the game's locations, loaded headless with the scene views, characters
+// and camera that play on it.
 // With CALVERIN_SHOTS naming a folder, the tests leave their pictures there.
 #pragma once
 
@@ -16,6 +17,7 @@
 #include "harness/engine_fixture.h"
 #include "harness/test_files.h"
 #include "platform/assets/asset_bundle.h"
+#include "platform/assets/bundle_format.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/behaviour_registry.h"
 #include "presentation/scene/camera/location_camera.h"
@@ -71,27 +73,32 @@ location.scene("Room", {
 })
 )lua";
 
-/// Loads the room from a pack of its own.
+/// Loads the room from a pack of its own, or a location of the game from the built pack (the target `pack`).
 class LocationKit : public EngineFixture {
 protected:
-    explicit LocationKit(EngineOptions options = {}) : EngineFixture(std::move(options)) {}
+    explicit LocationKit(EngineOptions options = {}, std::string scene = "Room")
+        : EngineFixture(OverPackOf(scene, std::move(options))), _scene(std::move(scene)) {}
 
     void SetUp() override {
-        WriteFile(_folder / "content/locations/Room/room.lua", kRoomSource);
-        Problems problems;
-        const Catalogue catalogue = ReadSources({_folder / "content", {SourcePath("content")}}, problems);
-        BuildPack(catalogue, Products(Cache(_folder / "cache")), _folder / "pack", problems);
-        ASSERT_THAT(problems.Describe(), testing::IsEmpty());
+        Path pack = DefaultPackFolder();
+        if (_scene == "Room") {
+            WriteFile(_folder / "content/locations/Room/room.lua", kRoomSource);
+            Problems problems;
+            const Catalogue catalogue = ReadSources({_folder / "content", {SourcePath("content")}}, problems);
+            pack = _folder / "pack";
+            BuildPack(catalogue, Products(Cache(_folder / "cache")), pack, problems);
+            ASSERT_THAT(problems.Describe(), testing::IsEmpty());
+        }
         RegisterGameBehaviours(engine().behaviours());
-        for (const auto& file : std::filesystem::directory_iterator(_folder / "pack" / kBundlesFolder)) {
+        for (const auto& file : std::filesystem::directory_iterator(pack / kBundlesFolder)) {
             Assets().Hold(Make<AssetBundle>(file.path()));
         }
         for (const auto wire : {BindEngineManagers, BindEngineControllers, BindAnimations, BindLocationScene,
                                 BindCharacterViews, SetupSceneViewController, SetupCameraController}) {
             wire(*_container);
         }
-        scene().LoadAsync("Room");
-        Step(3);
+        scene().LoadAsync(_scene);
+        ASSERT_TRUE(StepUntil([&] { return IsShown("SceneView"); })) << _scene;
         views().InitScene();
     }
 
@@ -129,6 +136,14 @@ protected:
     static constexpr int kSucceeded = -1;
 
 private:
+    static EngineOptions OverPackOf(std::string_view scene, EngineOptions options) {
+        if (scene != "Room") {
+            options.contentFolder = DefaultPackFolder();
+        }
+        return options;
+    }
+
+    std::string _scene;
     TempFolder _folder;
     TestContainer _container;
 };
