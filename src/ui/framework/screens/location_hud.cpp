@@ -53,7 +53,9 @@ void LocationHud::OnUIReady() {
 // A window that the HUD opened while a level is on its way in would stay open over the level. Between the windows of
 // that start, once one has begun to close and before the next is up, the HUD is in reach, so it opens nothing then.
 // Over a window of the start that stands open, such as the lives window, it works as ever: the player may buy coins
-// there.
+// there. A cover held by the start itself would not shut the HUD off in that gap: a switch of the cover fades the old
+// cover out before it places the new one, and the lives window's partial cover lies below the top row; a switch that
+// cuts a show short takes the cover away at once. Either way the top row is in reach for as long as the fade.
 bool LocationHud::TakesTaps() const {
     if (!_features.isLevelStarting()) {
         return true;
