@@ -51,6 +51,10 @@ Ref<ITask> Match3GameTaskFactory::CreateCleanupGameplaySounds() {
     return Make<Match3AutoSucceedTask>();
 }
 
+Ref<ITask> Match3GameTaskFactory::CreateInitGameplayStaticsTask() {
+    return Make<Match3AutoSucceedTask>();
+}
+
 Ref<ITask> Match3GameTaskFactory::CreateCompleteLevel(FinishedGame /*finished*/) {
     ThrowNotNeeded();
 }
@@ -63,15 +67,6 @@ Ref<ITask> Match3GameTaskFactory::CreateAbandonLevel(Ref<Error> /*error*/) {
     ThrowNotNeeded();
 }
 
-Ref<ITask> Match3GameTaskFactory::CreateApplyBooster(Ref<IInventoryBooster> booster) {
-    return _gameTaskFactory->CreateApplyBooster(std::move(booster));
-}
-
-Ref<ITask> Match3GameTaskFactory::CreatePurchaseBooster(const Ref<IInventoryBooster>& /*booster*/,
-                                                        Ref<IGameParams> /*gameParams*/) {
-    throw NotImplementedException();
-}
-
 Ref<ITask> Match3GameTaskFactory::CreateShowBoosterPurchase(Ref<IUIBoosterPurchaseWindow> /*window*/,
                                                             Ref<IBoosterProduct> /*boosterProduct*/,
                                                             Ref<IGameParams> /*gameParams*/) {
@@ -81,6 +76,24 @@ Ref<ITask> Match3GameTaskFactory::CreateShowBoosterPurchase(Ref<IUIBoosterPurcha
 Ref<ITask> Match3GameTaskFactory::CreateKitOfMovesExtendedCheckout(Ref<IGameplay> /*gameplay*/,
                                                                    Ref<IKitOfMovesExtendedProduct> /*product*/) {
     ThrowNotNeeded();
+}
+
+Match3GameUITaskFactory::Match3GameUITaskFactory(IDependencyInjection& dependencyInjection)
+    : FactoryByDependencyInjection(dependencyInjection),
+      _gameUiTaskFactory(Make<GameUITaskFactory>(dependencyInjection)) {}
+
+Ref<ITask> Match3GameUITaskFactory::CreateApplyBooster(Ref<IInventoryBooster> booster) {
+    return _gameUiTaskFactory->CreateApplyBooster(std::move(booster));
+}
+
+Ref<ITask> Match3GameUITaskFactory::CreatePurchaseBooster(const Ref<IInventoryBooster>& /*booster*/,
+                                                          Ref<IGameParams> /*gameParams*/) {
+    throw NotImplementedException();
+}
+
+Ref<IShowLevelCompleteWindowTask> Match3GameUITaskFactory::CreateShowLevelCompletedWindow(
+    Ref<IGameplayLevelCompleteDelegate> /*gameplayLevelCompleteDelegate*/, int /*starsMultiplier*/, int /*coins*/) {
+    throw NotImplementedException();
 }
 
 Ref<ITask> Match3GameUITaskFactory::CreateShowAddMovesWindow(Ref<GoalList> /*goals*/, int /*showNum*/) {

@@ -4,7 +4,7 @@
 
 #include "editor/match3_tasks.h"
 #include "game/level/game_task_factory.h"
-#include "match3/rules/course/add_moves_offer.h"
+#include "game/level/game_ui_task_factory.h"
 
 namespace calverin {
 class IGameController;
@@ -32,11 +32,10 @@ public:
     Ref<ITask> CreateGameplayFillAutoPoolablePool() override;
     Ref<ITask> CreatePreloadGameplaySounds(Ref<IGameParams> gameParams) override;
     Ref<ITask> CreateCleanupGameplaySounds() override;
+    Ref<ITask> CreateInitGameplayStaticsTask() override;
     Ref<ITask> CreateCompleteLevel(FinishedGame finished) override;
     Ref<ITask> CreateFailLevelTask(FinishedGame finished) override;
     Ref<ITask> CreateAbandonLevel(Ref<Error> error) override;
-    Ref<ITask> CreateApplyBooster(Ref<IInventoryBooster> booster) override;
-    Ref<ITask> CreatePurchaseBooster(const Ref<IInventoryBooster>& booster, Ref<IGameParams> gameParams) override;
     Ref<ITask> CreateShowBoosterPurchase(Ref<IUIBoosterPurchaseWindow> window, Ref<IBoosterProduct> boosterProduct,
                                          Ref<IGameParams> gameParams) override;
     Ref<ITask> CreateKitOfMovesExtendedCheckout(Ref<IGameplay> gameplay,
@@ -49,10 +48,22 @@ private:
     Ref<GameTaskFactory> _gameTaskFactory;
 };
 
-/// The offer of more moves when they run out: none is shown and none are added.
-class Match3GameUITaskFactory final : public IAddMovesOffer {
+/// The boosters applied on the board are spent as in the game; no booster is bought, no level-completed popup shown,
+/// and the offer of more moves, when they run out, shows nothing and adds none.
+class Match3GameUITaskFactory final : public FactoryByDependencyInjection, public IGameUITaskFactory {
 public:
+    explicit Match3GameUITaskFactory(IDependencyInjection& dependencyInjection);
+
+    Ref<ITask> CreateApplyBooster(Ref<IInventoryBooster> booster) override;
+    Ref<ITask> CreatePurchaseBooster(const Ref<IInventoryBooster>& booster, Ref<IGameParams> gameParams) override;
+    Ref<IShowLevelCompleteWindowTask> CreateShowLevelCompletedWindow(
+        Ref<IGameplayLevelCompleteDelegate> gameplayLevelCompleteDelegate, int starsMultiplier, int coins) override;
     Ref<ITask> CreateShowAddMovesWindow(Ref<GoalList> goals, int showNum) override;
+
+private:
+    void DoManagedDispose() override { _gameUiTaskFactory = nullptr; }
+
+    Ref<GameUITaskFactory> _gameUiTaskFactory;
 };
 
 /// Starts the player's next level through the game controller, without its start window. Its data is the running

@@ -5,6 +5,7 @@
 #include "editor/match3_gameplay_factory.h"
 #include "editor/match3_player.h"
 #include "editor/match3_services.h"
+#include "editor/match3_task_factories.h"
 #include "editor/match3_tasks.h"
 #include "editor/match3_views.h"
 #include "game_harness/log_capture.h"
@@ -305,6 +306,45 @@ TEST(Match3GameplayFactory, TheBoardRunsOnTheEditorsClockAndSwitchOfTheGameState
     variant.replacements.at(typeid(AnimationUpdateSystem))(board.level())->Execute();
     EXPECT_EQ(recorder->tweens, std::vector<float>{0.25f});
     EXPECT_EQ(recorder->skeletons, std::vector<float>{0.25f});
+}
+
+TEST(Match3TaskFactories, ReadyWhatTheGamePreparesAtOnceAndRefuseWhatTheEditorLacks) {
+    const LogCapture log;
+    const auto container = Make<Match3DependencyContainer>();
+    const auto injection = Make<DependencyInjectionComponent>();
+    injection->SetupContainers(*container);
+    const auto gameTasks = Make<Match3GameTaskFactory>(*injection);
+    const auto uiTasks = Make<Match3GameUITaskFactory>(*injection);
+
+    const std::pair<std::string, Ref<ITask>> atOnce[] = {
+        {"CreateGameplayFillAutoPoolablePool", gameTasks->CreateGameplayFillAutoPoolablePool()},
+        {"CreatePreloadGameplaySounds", gameTasks->CreatePreloadGameplaySounds(nullptr)},
+        {"CreateCleanupGameplaySounds", gameTasks->CreateCleanupGameplaySounds()},
+        {"CreateInitGameplayStaticsTask", gameTasks->CreateInitGameplayStaticsTask()},
+        {"CreatePrepareLevelData", gameTasks->CreatePrepareLevelData()},
+        {"CreateShowAddMovesWindow", uiTasks->CreateShowAddMovesWindow(nullptr, 1)},
+    };
+    for (const auto& [name, task] : atOnce) {
+        std::optional<TaskResult> result;
+        task->Execute([&result](const TaskResult& done) { result = done; });
+        ASSERT_TRUE(result) << name;
+        EXPECT_FALSE(result->error()) << name;
+        EXPECT_FALSE(result->data()) << name;
+    }
+
+    // Neither is a level-editor refusal: each is a plain "not implemented".
+    const std::pair<std::string, std::function<void()>> unimplemented[] = {
+        {"CreatePurchaseBooster", [&] { uiTasks->CreatePurchaseBooster(nullptr, nullptr); }},
+        {"CreateShowLevelCompletedWindow", [&] { uiTasks->CreateShowLevelCompletedWindow(nullptr, 1, 0); }},
+    };
+    for (const auto& [name, operation] : unimplemented) {
+        try {
+            operation();
+            ADD_FAILURE() << name << " was not refused";
+        } catch (const NotImplementedException& refusal) {
+            EXPECT_STRNE(refusal.what(), "Level editor doesn't need this functionality") << name;
+        }
+    }
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ void EditorHost::BuildContainer(const EditorSettings& settings) {
         .ReplaceSingleton<IGameplayFactory, EditorGameplayFactory>()
         .ReplaceSingleton<IAnimationTimeProvider, Match3FixedAnimationTimeProvider>()
         .ReplaceSingleton<IGameTaskFactory, EditorGameTaskFactory>()
-        .ReplaceSingleton<IAddMovesOffer, Match3GameUITaskFactory>()
+        .ReplaceSingleton<IGameUITaskFactory, Match3GameUITaskFactory>()
         .ReplaceSingleton<IPathResolver, EditorPathResolver>()
         .ReplaceSingleton<ILocationScreenHost, EditorLocationStage>()
         .ReplaceSingleton<IWindowController, Match3WindowController>();

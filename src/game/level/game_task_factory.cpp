@@ -55,6 +55,10 @@ Ref<ITask> GameTaskFactory::CreateCleanupGameplaySounds() {
     return Resolve<CleanupGameplaySoundsTask>();
 }
 
+Ref<ITask> GameTaskFactory::CreateInitGameplayStaticsTask() {
+    return Create<InitGameplayStaticsTask>();
+}
+
 Ref<ITask> GameTaskFactory::CreateCompleteLevel(FinishedGame finished) {
     return Create<CompleteGameTask>(std::move(finished));
 }
@@ -66,14 +70,6 @@ Ref<ITask> GameTaskFactory::CreateFailLevelTask(FinishedGame finished) {
 
 Ref<ITask> GameTaskFactory::CreateAbandonLevel(Ref<Error> error) {
     return Create<AbandonLevelTask>(std::move(error));
-}
-
-Ref<ITask> GameTaskFactory::CreateApplyBooster(Ref<IInventoryBooster> booster) {
-    return Create<ApplyBoosterTask>(std::move(booster));
-}
-
-Ref<ITask> GameTaskFactory::CreatePurchaseBooster(const Ref<IInventoryBooster>& booster, Ref<IGameParams> gameParams) {
-    return Create<PurchaseBoosterTask>(booster, std::move(gameParams));
 }
 
 Ref<ITask> GameTaskFactory::CreateShowBoosterPurchase(Ref<IUIBoosterPurchaseWindow> window,

@@ -15,7 +15,6 @@ class IGame;
 class IGameParams;
 class IGameplay;
 class IGameplayTriggerStorage;
-class IInventoryBooster;
 class IKitOfMovesExtendedProduct;
 class IPlayer;
 class IPlayerInventory;
@@ -48,11 +47,10 @@ public:
     virtual Ref<ITask> CreateGameplayFillAutoPoolablePool() = 0;
     virtual Ref<ITask> CreatePreloadGameplaySounds(Ref<IGameParams> gameParams) = 0;
     virtual Ref<ITask> CreateCleanupGameplaySounds() = 0;
+    virtual Ref<ITask> CreateInitGameplayStaticsTask() = 0;
     virtual Ref<ITask> CreateCompleteLevel(FinishedGame finished) = 0;
     virtual Ref<ITask> CreateFailLevelTask(FinishedGame finished) = 0;
     virtual Ref<ITask> CreateAbandonLevel(Ref<Error> error) = 0;
-    virtual Ref<ITask> CreateApplyBooster(Ref<IInventoryBooster> booster) = 0;
-    virtual Ref<ITask> CreatePurchaseBooster(const Ref<IInventoryBooster>& booster, Ref<IGameParams> gameParams) = 0;
     virtual Ref<ITask> CreateShowBoosterPurchase(Ref<IUIBoosterPurchaseWindow> window,
                                                  Ref<IBoosterProduct> boosterProduct, Ref<IGameParams> gameParams) = 0;
     virtual Ref<ITask> CreateKitOfMovesExtendedCheckout(Ref<IGameplay> gameplay,
@@ -75,11 +73,10 @@ public:
     Ref<ITask> CreateGameplayFillAutoPoolablePool() override;
     Ref<ITask> CreatePreloadGameplaySounds(Ref<IGameParams> gameParams) override;
     Ref<ITask> CreateCleanupGameplaySounds() override;
+    Ref<ITask> CreateInitGameplayStaticsTask() override;
     Ref<ITask> CreateCompleteLevel(FinishedGame finished) override;
     Ref<ITask> CreateFailLevelTask(FinishedGame finished) override;
     Ref<ITask> CreateAbandonLevel(Ref<Error> error) override;
-    Ref<ITask> CreateApplyBooster(Ref<IInventoryBooster> booster) override;
-    Ref<ITask> CreatePurchaseBooster(const Ref<IInventoryBooster>& booster, Ref<IGameParams> gameParams) override;
     Ref<ITask> CreateShowBoosterPurchase(Ref<IUIBoosterPurchaseWindow> window, Ref<IBoosterProduct> boosterProduct,
                                          Ref<IGameParams> gameParams) override;
     Ref<ITask> CreateKitOfMovesExtendedCheckout(Ref<IGameplay> gameplay,

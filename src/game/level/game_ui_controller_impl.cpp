@@ -3,7 +3,7 @@
 #include "app/settings/settings_controller.h"
 #include "economy/products/product_kinds.h"
 #include "game/level/game_controller.h"
-#include "game/level/game_task_factory.h"
+#include "game/level/game_ui_task_factory.h"
 #include "game/level/level_windows.h"
 #include "game/level/purchase/booster_tasks.h"
 #include "match3/level/gameplay.h"
@@ -72,14 +72,14 @@ void GameUIController::PreparePopups(bool isSoft) {
 
 Ref<IShowLevelCompleteWindowTask> GameUIController::CreateShowLevelCompletedWindow(
     Ref<IGameplayLevelCompleteDelegate> gameplayLevelCompleteDelegate, int starsMultiplier, int coins) {
-    Ref<IShowLevelCompleteWindowTask> task = with().levelWindows.CreateShowLevelCompletedWindow(
+    Ref<IShowLevelCompleteWindowTask> task = with().tasks.CreateShowLevelCompletedWindow(
         Require(std::move(gameplayLevelCompleteDelegate), "gameplayLevelCompleteDelegate"), starsMultiplier, coins);
     _levelCompletedTask = task;
     return task;
 }
 
 Ref<ITask> GameUIController::CreateShowAddMovesWindow(Ref<GoalList> goals, int showNum) {
-    return with().levelWindows.CreateShowAddMovesWindow(std::move(goals), showNum);
+    return with().tasks.CreateShowAddMovesWindow(std::move(goals), showNum);
 }
 
 void GameUIController::CloseAddMovesWindow() {

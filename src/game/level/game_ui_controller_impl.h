@@ -9,7 +9,7 @@
 namespace calverin {
 
 class GameScreenUIView;
-class IGameTaskFactory;
+class IGameUITaskFactory;
 class IDiagnosticController;
 class IGameController;
 class IGameViewController;
@@ -32,7 +32,7 @@ public:
         ILevelWindows& levelWindows;
         IDiagnosticController& diagnostics;
         IGameplayHistoryController& history;
-        IGameTaskFactory& tasks;
+        IGameUITaskFactory& tasks;
     };
 
     void Setup(const Collaborators& collaborators);

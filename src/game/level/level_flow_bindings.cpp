@@ -8,6 +8,7 @@
 #include "game/level/game_stat_controller.h"
 #include "game/level/game_task_factory.h"
 #include "game/level/game_ui_controller_impl.h"
+#include "game/level/game_ui_task_factory.h"
 
 namespace calverin {
 
@@ -31,6 +32,7 @@ void BindLevelFlow(IDependencyContrainer& container) {
         .BindSingleton<IGameFactory, GameFactory>()
         .BindSingleton<IFieldOutsideArea, FieldOutsideArea>()
         .BindSingleton<IGameTaskFactory, GameTaskFactory>()
+        .BindSingleton<IGameUITaskFactory, GameUITaskFactory>()
         .BindSingleton<LevelFollowUps>();
 }
 
@@ -82,7 +84,7 @@ void SetupGameUIController(IDependencyContrainer& container) {
         .levelWindows = container.Shared<ILevelWindows>(),
         .diagnostics = container.Shared<IDiagnosticController>(),
         .history = container.Shared<IGameplayHistoryController>(),
-        .tasks = container.Shared<IGameTaskFactory>(),
+        .tasks = container.Shared<IGameUITaskFactory>(),
     });
 }
 

@@ -1,5 +1,9 @@
 #include "match3/model/board_types.h"
 
+#include "match3/model/animation_id.h"
+#include "match3/model/game_state.h"
+#include "match3/model/level/booster_type.h"
+#include "match3/model/level/level_types.h"
 #include "support/log/log_util.h"
 
 namespace calverin {
@@ -111,6 +115,31 @@ std::string_view GetAnimationRenderLayerByLayerType(ElementLayerType layer) {
         default:
             return "Gameplay - Animations";
     }
+}
+
+// Each table is made by the first call that reads it.
+void BuildBoardTypeTables() {
+    [[maybe_unused]] const platform::EnumTable* tables[] = {
+        &EnumTableOf(ElementColor{}),
+        &EnumTableOf(ElementType{}),
+        &EnumTableOf(ElementLayerType{}),
+        &EnumTableOf(Axis2D{}),
+        &EnumTableOf(PortalType{}),
+        &EnumTableOf(ComboType{}),
+        &EnumTableOf(SuperComboType{}),
+        &EnumTableOf(HitRadius{}),
+        &EnumTableOf(HitSourceType{}),
+        &EnumTableOf(AnimationId{}),
+        &EnumTableOf(GameState{}),
+        &EnumTableOf(FinishGameReason{}),
+        &EnumTableOf(GameFinishState{}),
+        &EnumTableOf(OutOfMovesState{}),
+        &EnumTableOf(AddMovesSource{}),
+        &EnumTableOf(ActionType{}),
+        &EnumTableOf(BoosterType{}),
+        &EnumTableOf(GoalType{}),
+        &EnumTableOf(AccumulativeBonusType{}),
+    };
 }
 
 }  // namespace calverin

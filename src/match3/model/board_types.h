@@ -59,4 +59,8 @@ bool CanBeOnSpace(ElementType type);
 /// The sorting layer in which the animations of a layer's elements are drawn.
 std::string_view GetAnimationRenderLayerByLayerType(ElementLayerType layer);
 
+/// Builds the name tables of the board's vocabulary, which the rules and the board's views otherwise build at their
+/// first use, in the middle of a move. Repeating it costs nothing.
+void BuildBoardTypeTables();
+
 }  // namespace calverin

@@ -6,6 +6,7 @@
 #include "localization/lang.h"
 #include "match3/level/game_factory.h"
 #include "match3/level/gameplay.h"
+#include "match3/model/board_types.h"
 #include "match3/model/level/game.h"
 #include "match3/model/level/game_params.h"
 #include "outward/analytics/analytics.h"
@@ -133,8 +134,16 @@ void StartGameTask::OnPoolFilled(const TaskResult& result) {
     if (result.error()) {
         LogError(Concat("Failed to fill auto poolable pool: ", result.error()));
     }
-    ExecuteChildTask(_gameTaskFactory.CreatePreloadGameplaySounds(_gameParams),
-                     Bind<&StartGameTask::OnSoundsPreloaded>(this));
+    ExecuteChildTask(_gameTaskFactory.CreateInitGameplayStaticsTask(),
+                     Bind<&StartGameTask::OnStaticsInitialised>(this));
+}
+
+void StartGameTask::OnStaticsInitialised(const TaskResult& result) {
+    if (CheckResultOrFail(result, GameErrorCode::INIT_GAMEPLAY_STATICS_FAILED, "Init gameplay statics failed",
+                          Lang::gameErrorCommonRunLevelFailed)) {
+        ExecuteChildTask(_gameTaskFactory.CreatePreloadGameplaySounds(_gameParams),
+                         Bind<&StartGameTask::OnSoundsPreloaded>(this));
+    }
 }
 
 void StartGameTask::OnSoundsPreloaded(const TaskResult& result) {
@@ -184,6 +193,11 @@ void StartGameTask::OnComplete() {
 // An attempt that stayed open would cost a life at the next start of the application.
 void StartGameTask::CloseAttempt(int gameId) {
     _gameService.FinishGame(gameId, 0, 0, FinishGameReason::NotPlayed, 0, nullptr);
+}
+
+void InitGameplayStaticsTask::DoExecuteIfSetup() {
+    BuildBoardTypeTables();
+    Succeed();
 }
 
 void StartGameplayTask::Setup(Ref<IGameplay> gameplay) {

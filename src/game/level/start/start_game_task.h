@@ -48,6 +48,7 @@ private:
     void OnGameScreenShown(const TaskResult& result);
     void OnAssetsPrepared(const TaskResult& result);
     void OnPoolFilled(const TaskResult& result);
+    void OnStaticsInitialised(const TaskResult& result);
     void OnSoundsPreloaded(const TaskResult& result);
     void OnGameplayStarted(const TaskResult& result);
     void OnPreloaderHidden(const PreloaderResult& result);
@@ -87,6 +88,16 @@ private:
 
     IGameController& _gameController;
     Ref<IGameplay> _gameplay;
+};
+
+/// Builds, before the level is shown, the tables that the board would otherwise build at their first use. It never
+/// fails.
+class InitGameplayStaticsTask final : public GameTaskBase {
+public:
+    void Setup() { SetupComplete(); }
+
+private:
+    void DoExecuteIfSetup() override;
 };
 
 }  // namespace calverin
