@@ -22,9 +22,9 @@ AnimOptions ReadAnimOptions(const ScriptTable& table) {
     }
     AnimOptions options;
     for (const auto& [key, value] : table.fields) {
-        if (key == "const") {
+        if (key == EmbeddedScriptApiBase::ANIM_OPTION_CONST) {
             options.isConst = value.AsBool();
-        } else if (key == "notLoop") {
+        } else if (key == EmbeddedScriptApiBase::ANIM_OPTION_NOT_LOOP) {
             options.notLoop = value.AsBool();
         } else if (key.empty()) {
             ScriptApiLog::Error("Invalid option key <>", method);

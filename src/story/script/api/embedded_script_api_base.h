@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <string_view>
 
 #include "story/script/runner/embedded_script_api.h"
 
@@ -15,6 +16,10 @@ class IEntityAnimation;
 
 class EmbeddedScriptApiBase : public Disposable, public virtual IEmbeddedScriptApi {
 public:
+    /// The keys of the options table of `SetupAnim`.
+    static constexpr std::string_view ANIM_OPTION_CONST = "const";
+    static constexpr std::string_view ANIM_OPTION_NOT_LOOP = "notLoop";
+
     void SetupAnim(Text entityName, Text animationUid, const ScriptTable& options) final;
     void Walk(Text characterUid, Text toPointUid, float speedMultiply, bool isPlayAnimation) final;
     void WalkToObject(Text characterUid, Text viewName, float speedMultiply, bool isPlayAnimation) final;
