@@ -7,8 +7,10 @@
 #include "game_harness/log_capture.h"
 #include "harness/test_files.h"
 #include "platform/device/device.h"
+#include "platform/host/completion_queue.h"
 #include "service/end_points/end_points.h"
 #include "service/end_points/f2p_factories.h"
+#include "service/file_steps.h"
 #include "service/local/table_task_factory.h"
 #include "service/requests_fixture.h"
 #include "service/save/sqlite_controller.h"
@@ -128,6 +130,29 @@ protected:
             std::filesystem::remove(to.string() + suffix);
         }
         CopyWithCompanions(from, to);
+    }
+
+    /// The names of the save and its companions that lie directly in the folder.
+    static std::vector<std::string> SaveFilesIn(const Path& folder) {
+        std::vector<std::string> names;
+        std::error_code missing;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
+            if (std::string name = entry.path().filename().string(); name.starts_with(SaveDatabase::kFileName)) {
+                names.push_back(std::move(name));
+            }
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
+    /// Leaves in one folder the save files that lie in another.
+    static void ReplaceSaveFiles(const Path& from, const Path& to) {
+        for (const std::string& name : SaveFilesIn(to)) {
+            std::filesystem::remove(to / name);
+        }
+        for (const std::string& name : SaveFilesIn(from)) {
+            WriteFile(to / name, ReadFile(from / name));
+        }
     }
 
     Path persistentFile() { return CurrentDevice().persistentDataPath() / SaveDatabase::kFileName; }
@@ -352,6 +377,123 @@ TEST_F(Saving, AnOldSaveMovesToInternalStorageWithTheProgressInItsLog) {
     EXPECT_EQ(prefs().GetInt("use_internal"), 1);
     EXPECT_THAT(FilesBelow(persistentFile().parent_path()),
                 testing::Not(testing::Contains(testing::StartsWith("calverin.sqlite"))));
+}
+
+/// Calls the hook before and after each move, which is one step for a kill.
+class SteppingMoves final : public IFileManager {
+public:
+    SteppingMoves(IFileManager& files, std::function<void()> step) : _files(files), _step(std::move(step)) {}
+
+    bool Exists(const Path& path) const override { return _files.Exists(path); }
+    void Delete(const Path& path) override { _files.Delete(path); }
+    void Move(const Path& sourcePath, const Path& targetPath) override {
+        _step();
+        _files.Move(sourcePath, targetPath);
+        _step();
+    }
+
+private:
+    IFileManager& _files;
+    std::function<void()> _step;
+};
+
+TEST_F(Saving, AKillWhileAnOldSaveMovesToInternalStorageLosesNothingAndTheNextStartEndsTheMove) {
+    const Path persistent = persistentFile().parent_path();
+    const Path internal = save().path().parent_path();
+    // What a kill leaves of the save in both folders, kept in "p" and "i", and put back.
+    const auto keep = [&](const Path& to) {
+        ReplaceSaveFiles(persistent, to / "p");
+        ReplaceSaveFiles(internal, to / "i");
+    };
+    const auto putBack = [&](const Path& from) {
+        ReplaceSaveFiles(from / "p", persistent);
+        ReplaceSaveFiles(from / "i", internal);
+        // As before the start that the kill ended.
+        prefs().DeleteKey(SaveDatabase::kUseInternalKey);
+    };
+
+    // Starts at each step of the move the save of an older install that lies in `older`, and starts again on what a
+    // kill there would leave.
+    const auto expectEveryKillSurvived = [&](const Path& older, const std::string& rows) {
+        for (int killed = 1;; ++killed) {
+            SCOPED_TRACE(Concat("step ", killed));
+            putBack(older);
+            const TempFolder remains;
+            int steps = 0;
+            const auto step = [&] {
+                if (++steps == killed) {
+                    keep(remains.path());
+                }
+            };
+            {
+                const SQLiteFileSteps watch(persistent, step);
+                const auto files = Make<SteppingMoves>(container().Shared<IFileManager>(), step);
+                const auto controller = Make<SQLiteController>();
+                controller->Setup(container().Shared<IApplicationManager>(), prefs(), *files);
+                EXPECT_GRANTED(Ask(*controller, &ISQLiteController::Connect));
+                controller->Dispose();
+                engine().completions().FinishBackgroundWork();
+            }
+            Kill();
+            if (steps < killed) {
+                EXPECT_EQ(save().Dump(), rows);
+                EXPECT_GT(killed, 3) << "the move has its steps";
+                return;
+            }
+
+            putBack(remains.path());
+            EXPECT_GRANTED(Connect());
+            EXPECT_EQ(save().Rows("PRAGMA integrity_check"), "ok");
+            EXPECT_EQ(save().Dump(), rows);
+            EXPECT_EQ(prefs().GetInt(SaveDatabase::kUseInternalKey), 1);
+            EXPECT_THAT(SaveFilesIn(persistent), testing::IsEmpty());
+            Kill();
+        }
+    };
+
+    {
+        SCOPED_TRACE("the latest progress in the log");
+        const TempFolder older, probe;
+        {
+            SaveFile(persistentFile()).CreateProfile(now());
+            SaveDatabase old(persistentFile());
+            old.database().Query("PRAGMA journal_mode = WAL");
+            old.SavePlayerParams({{"level", "12"}, {"cash", "340"}});
+            old.SaveInventoryItemData({InventoryItemType::Booster, ToNumber(BoosterType::Hammer), 3});
+            keep(older.path());
+            CopyWithCompanions(persistentFile(), probe / "save");
+        }
+        ASSERT_EQ(SaveFilesIn(older / "p"),
+                  (std::vector<std::string>{"calverin.sqlite", "calverin.sqlite-shm", "calverin.sqlite-wal"}));
+        const std::string rows = SaveFile(probe / "save").Dump();
+        ASSERT_THAT(rows, testing::HasSubstr("level|12"));
+        expectEveryKillSurvived(older.path(), rows);
+    }
+    {
+        SCOPED_TRACE("killed in a transaction");
+        const TempFolder older;
+        putBack(older.path());
+        SaveFile(persistentFile()).CreateProfile(now());
+        const std::string rows = SaveFile(persistentFile()).Dump();
+        {
+            SaveDatabase old(persistentFile());
+            old.database().Query("PRAGMA cache_size = 1");
+            int writes = 0;
+            old.database().setWriteHook([&] {
+                if (++writes == 20) {
+                    keep(older.path());
+                    throw DatabaseException("killed");
+                }
+            });
+            EXPECT_ANY_THROW(old.InTransaction([&] {
+                for (int key = 0; key < 30; ++key) {
+                    old.SavePlayerParams({{"level", "12"}, {Concat("padding", key), std::string(3000, '-')}});
+                }
+            }));
+        }
+        ASSERT_EQ(SaveFilesIn(older / "p"), (std::vector<std::string>{"calverin.sqlite", "calverin.sqlite-journal"}));
+        expectEveryKillSurvived(older.path(), rows);
+    }
 }
 
 TEST_F(Saving, AFirstStartWithASaveInEachFolderUsesTheInternalOneAndLeavesTheOther) {
