@@ -14,8 +14,8 @@
 #include "app/engine/update_manager.h"
 #include "app/input/input_controller.h"
 #include "app/input/input_manager.h"
-#include "app/options/community.h"
 #include "app/options/options_controller.h"
+#include "app/options/options_model.h"
 #include "app/options/options_object.h"
 #include "app/settings/engine_player_prefs.h"
 #include "app/settings/local_settings_manager.h"
@@ -70,7 +70,7 @@ void SetupTimeController(IDependencyContrainer& container) {
 }
 
 void SetupOptionsController(IDependencyContrainer& container) {
-    container.Shared<IOptionsController>().Setup(container.Shared<ICommunityFactory>());
+    container.Shared<IOptionsController>().Setup(Make<OptionsFactory>(container.Shared<ICommunityFactory>()));
 }
 
 void SetupPrefabController(IDependencyContrainer& container) {

@@ -17,6 +17,7 @@ void BindEngineManagers(IDependencyContrainer& container);
 void BindEngineControllers(IDependencyContrainer& container);
 
 void SetupTimeController(IDependencyContrainer& container);
+/// Needs `ICommunityFactory`.
 void SetupOptionsController(IDependencyContrainer& container);
 /// Needs `IResourceController` and `IPathResolver`.
 void SetupPrefabController(IDependencyContrainer& container);

@@ -41,15 +41,25 @@ void CheckOptions(const OptionsData& data) {
 
 }  // namespace
 
-void OptionsController::Setup(ICommunityFactory& communityFactory) {
+void OptionsController::Setup(Ref<IOptionsFactory> factory) {
+    _factory = Require(std::move(factory), "factory");
+    _options = _factory->CreateOptions();
     SetupComplete();
-    _options = Make<Options>(communityFactory);
 }
 
 void OptionsController::SetOptions(const OptionsData& data) {
     CheckIsSetupCompleted();
     CheckOptions(data);
     _options->Update(data);
+}
+
+void OptionsController::DoManagedDispose() {
+    if (_factory) {
+        _factory->Dispose();
+    }
+    _factory = nullptr;
+    _options = nullptr;
+    Controller::DoManagedDispose();
 }
 
 }  // namespace calverin

@@ -1,8 +1,9 @@
 // The options model. It is filled once, and announces no change.
 #pragma once
 
-#include "app/options/options.h"
+#include "app/options/options_controller.h"
 #include "app/options/options_data.h"
+#include "core/feature/factory.h"
 
 namespace calverin {
 
@@ -61,6 +62,16 @@ private:
     OptionsData _data;
     std::vector<Ref<ICommunity>> _communities;
     bool _isLoaded = false;
+};
+
+class OptionsFactory final : public Factory, public IOptionsFactory {
+public:
+    explicit OptionsFactory(ICommunityFactory& communityFactory) : _communityFactory(communityFactory) {}
+
+    Ref<IOptions> CreateOptions() override { return Make<Options>(_communityFactory); }
+
+private:
+    ICommunityFactory& _communityFactory;
 };
 
 }  // namespace calverin

@@ -83,10 +83,11 @@ protected:
             .BindTo<IApplyBooster>(host)
             .BindTo<IAddMovesOffer>(host)
             .BindTo<IGameFinisher>(host)
+            .BindTo<ICommunityFactory>(host)
             .BindTo<IAnalyticsController>(grants)
             .BindSingleton<IErrorHandler, GameplayErrorHandler>()
             .BindSingleton<IGameplayHistoryController, GameplayHistoryController>();
-        Get<IOptionsController>().Setup(*host);
+        SetupOptionsController(*container);
         level = container->Resolve<Gameplay>();
         level->Setup(Make<Game>(1), MakeGameParams("R R G B V / B Y R V A / V A B Y B"), host, nullptr);
     }
