@@ -228,4 +228,14 @@ void AssetLibrary::UnloadUnusedAssets() {
     std::erase_if(_state->released, [](const auto& source) { return !source.Lock(); });
 }
 
+std::vector<std::string> AssetLibrary::ResidentPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& [key, slot] : _state->slots) {
+        if (slot.asset.Lock() && (paths.empty() || paths.back() != key.first)) {
+            paths.push_back(key.first);
+        }
+    }
+    return paths;
+}
+
 }  // namespace platform

@@ -116,6 +116,8 @@ public:
 
     /// Frees the assets that only the library refers to; until then they are kept for the next load.
     void UnloadUnusedAssets();
+    /// The paths of the decoded assets that are still in memory, whether in use or only kept, in path order.
+    std::vector<std::string> ResidentPaths() const;
 
 private:
     struct Kind {

@@ -74,10 +74,12 @@ TEST_F(AssetLibraryTest, UnusedAssetsAndTheirUnloadedBundleAreFreedOnRequest) {
     const Weak<Note> leaf = Assets().Load<Note>("a")->named;
     bundle->Unload();
     EXPECT_TRUE(leaf);
+    EXPECT_EQ(Assets().ResidentPaths(), (std::vector<std::string>{"a", "b"}));
 
     Assets().UnloadUnusedAssets();
 
     EXPECT_FALSE(leaf);
+    EXPECT_EQ(Assets().ResidentPaths(), std::vector<std::string>{});
     EXPECT_FALSE(bundle);
     EXPECT_FALSE(Assets().Contains("a"));
 }

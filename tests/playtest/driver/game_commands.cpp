@@ -19,6 +19,7 @@
 #include "match3/model/level/goal.h"
 #include "match3/model/queries/state_queries.h"
 #include "match3/view/scene/game_view.h"
+#include "platform/assets/asset.h"
 #include "platform/scene/scene.h"
 #include "playtest/driver/commands.h"
 #include "playtest/driver/screen.h"
@@ -169,6 +170,14 @@ void AddGameCommands(Commands& commands, Session& session) {
         return found;
     });
     commands.AddQuery("Memory", [&](Arguments) { return DescribeMemory(session); });
+    // The assets still decoded, in use or only kept for the next load.
+    commands.AddQuery("ResidentAssets", [](Arguments) {
+        Json paths = Json::Array();
+        for (const std::string& path : Assets().ResidentPaths()) {
+            paths.Append(path);
+        }
+        return paths;
+    });
     commands.AddQuery("Playing", [&](Arguments a) {
         for (const Ref<SceneObject>& object : FindShown(session, a[0].AsText())) {
             if (const Ref<IAnimated> animated = object->GetComponent<IAnimated>()) {

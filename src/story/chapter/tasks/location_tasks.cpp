@@ -4,6 +4,7 @@
 #include "core/feature/common_task_factory.h"
 #include "economy/player/player_controller.h"
 #include "localization/lang.h"
+#include "resources/cleanup_controller.h"
 #include "resources/resource_controller.h"
 #include "story/chapter/tasks/location_task_factory.h"
 #include "story/chapter/tasks/new_prologue.h"
@@ -19,14 +20,15 @@ ChangeLocationTask::ChangeLocationTask(IUIController& uiController, IResourceCon
                                        ILocationController& locationController,
                                        ILocationLifeSimulationController& lifeSimulation,
                                        IInputController& inputController, LocationTaskFactory& locationTaskFactory,
-                                       ICommonTaskFactory& commonTaskFactory)
+                                       ICommonTaskFactory& commonTaskFactory, ICleanupController& cleanupController)
     : _uiController(uiController),
       _resourceController(resourceController),
       _locationController(locationController),
       _lifeSimulation(lifeSimulation),
       _inputController(inputController),
       _locationTaskFactory(locationTaskFactory),
-      _commonTaskFactory(commonTaskFactory) {}
+      _commonTaskFactory(commonTaskFactory),
+      _cleanupController(cleanupController) {}
 
 void ChangeLocationTask::Setup(Ref<ILocation> location, Ref<IPreloaderView> preloaderView) {
     _location = Require(std::move(location), "location");
@@ -66,6 +68,8 @@ void ChangeLocationTask::OnExecuteCompleted(const TaskResult& result) {
         CompleteExactlyAs(result);
         return;
     }
+    // What only the location before used goes when the preloaders that cover the change are hidden.
+    _cleanupController.RequestCleanup();
     if (!_preloaderView) {
         Succeed();
         return;

@@ -7,6 +7,7 @@
 
 namespace calverin {
 
+class ICleanupController;
 class ICommonTaskFactory;
 class ICustomizableObjectController;
 class IInputController;
@@ -23,11 +24,11 @@ using LocationTask = DomainTask<LocationErrorCode, LogSection::Location>;
 class ChangeLocationTask final : public LocationTask {
 public:
     using Inject = Deps<IUIController, IResourceController, ILocationController, ILocationLifeSimulationController,
-                        IInputController, LocationTaskFactory, ICommonTaskFactory>;
+                        IInputController, LocationTaskFactory, ICommonTaskFactory, ICleanupController>;
     ChangeLocationTask(IUIController& uiController, IResourceController& resourceController,
                        ILocationController& locationController, ILocationLifeSimulationController& lifeSimulation,
                        IInputController& inputController, LocationTaskFactory& locationTaskFactory,
-                       ICommonTaskFactory& commonTaskFactory);
+                       ICommonTaskFactory& commonTaskFactory, ICleanupController& cleanupController);
 
     void Setup(Ref<ILocation> location, Ref<IPreloaderView> preloaderView);
 
@@ -44,6 +45,7 @@ private:
     IInputController& _inputController;
     LocationTaskFactory& _locationTaskFactory;
     ICommonTaskFactory& _commonTaskFactory;
+    ICleanupController& _cleanupController;
     Ref<ILocation> _location;
     Ref<IPreloaderView> _preloaderView;
     bool _isBlackPreloaderShown = false;

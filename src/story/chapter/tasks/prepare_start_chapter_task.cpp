@@ -6,6 +6,7 @@
 #include "economy/player/player_controller.h"
 #include "localization/lang.h"
 #include "presentation/video/video_controller.h"
+#include "resources/cleanup_controller.h"
 #include "story/chapter/chapter_controller.h"
 #include "story/chapter/comics.h"
 #include "story/chapter/tasks/chapter_task_factory.h"
@@ -30,7 +31,8 @@ PrepareStartChapterTask::PrepareStartChapterTask(IChapterController& chapterCont
                                                  ILocationLifeSimulationController& lifeSimulation,
                                                  IVideoController& videoController, IPlayerController& playerController,
                                                  IInvestigationController& investigationController,
-                                                 ITimeManager& timeManager, ChapterTaskFactory& chapterTaskFactory,
+                                                 ICleanupController& cleanupController, ITimeManager& timeManager,
+                                                 ChapterTaskFactory& chapterTaskFactory,
                                                  IUIAnimationFactory& uiAnimationFactory,
                                                  ICommonTaskFactory& commonTaskFactory,
                                                  IConnectionErrorHandler& connectionErrorHandler)
@@ -40,6 +42,7 @@ PrepareStartChapterTask::PrepareStartChapterTask(IChapterController& chapterCont
       _videoController(videoController),
       _playerController(playerController),
       _investigationController(investigationController),
+      _cleanupController(cleanupController),
       _timeManager(timeManager),
       _chapterTaskFactory(chapterTaskFactory),
       _uiAnimationFactory(uiAnimationFactory),
@@ -125,6 +128,8 @@ void PrepareStartChapterTask::OnOriginLoaded(const TaskResult& result) {
     if (!isWorkingPhase()) {
         return;
     }
+    // What the chapter before used goes while the origin's preloaders still cover the screen.
+    _cleanupController.RequestCleanup();
     HideCoveringPreloaders();
     if (result.error() && ErrorExtension::IsWebRequestError(result.error(), false)) {
         _connectionErrorHandler.HandleError(result.error(),

@@ -11,6 +11,7 @@ namespace calverin {
 
 class ChapterTaskFactory;
 class IChapterController;
+class ICleanupController;
 class ICommonTaskFactory;
 class IConnectionErrorHandler;
 class IInvestigationController;
@@ -25,14 +26,14 @@ class IVideoController;
 class PrepareStartChapterTask final : public ChapterTask {
 public:
     using Inject = Deps<IChapterController, IUIController, ILocationLifeSimulationController, IVideoController,
-                        IPlayerController, IInvestigationController, ITimeManager, ChapterTaskFactory,
-                        IUIAnimationFactory, ICommonTaskFactory, IConnectionErrorHandler>;
+                        IPlayerController, IInvestigationController, ICleanupController, ITimeManager,
+                        ChapterTaskFactory, IUIAnimationFactory, ICommonTaskFactory, IConnectionErrorHandler>;
     PrepareStartChapterTask(IChapterController& chapterController, IUIController& uiController,
                             ILocationLifeSimulationController& lifeSimulation, IVideoController& videoController,
                             IPlayerController& playerController, IInvestigationController& investigationController,
-                            ITimeManager& timeManager, ChapterTaskFactory& chapterTaskFactory,
-                            IUIAnimationFactory& uiAnimationFactory, ICommonTaskFactory& commonTaskFactory,
-                            IConnectionErrorHandler& connectionErrorHandler);
+                            ICleanupController& cleanupController, ITimeManager& timeManager,
+                            ChapterTaskFactory& chapterTaskFactory, IUIAnimationFactory& uiAnimationFactory,
+                            ICommonTaskFactory& commonTaskFactory, IConnectionErrorHandler& connectionErrorHandler);
 
     /// Once the comics are in the chapter controller, and before they are shown.
     Event<> OriginsLoaded;
@@ -76,6 +77,7 @@ private:
     IVideoController& _videoController;
     IPlayerController& _playerController;
     IInvestigationController& _investigationController;
+    ICleanupController& _cleanupController;
     ITimeManager& _timeManager;
     ChapterTaskFactory& _chapterTaskFactory;
     IUIAnimationFactory& _uiAnimationFactory;
