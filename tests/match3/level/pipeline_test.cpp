@@ -3,9 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "game_harness/board_scene_fixture.h"
+#include "game_harness/test_board.h"
 #include "match3/rules/booster/booster_choice.h"
 #include "match3/rules/cleanup/removal.h"
+#include "match3/rules/course/game_state_machine.h"
+#include "match3/rules/gravity/generation.h"
+#include "match3/rules/match/matching.h"
 #include "match3/rules/special/conveyor.h"
+#include "match3/rules/swap/swap.h"
 #include "match3/view/animation/systems/playback.h"
 #include "match3/view/effects/systems/collect_animations.h"
 
@@ -57,6 +62,64 @@ TEST_F(Pipeline, ALevelHasTheSystemsOfItsOwnMechanicsOnly) {
         EXPECT_TRUE(IsA<InputEntityCleanupSystem>(cleanups[2]));
         EXPECT_TRUE(IsA<AnimationEntityCleanupSystem>(cleanups[3]));
         EXPECT_TRUE(IsA<ViewEntityCleanupSystem>(cleanups[4]));
+    }
+}
+
+/// Stands in for a system.
+class Probe final : public ecs::System {};
+
+/// Every system of the tree, the nested lists' members included.
+void CollectSystems(const Ref<ecs::System>& system, std::set<const ecs::System*>& found) {
+    found.insert(system.get());
+    if (IsA<ecs::Systems>(system)) {
+        for (const Ref<ecs::System>& member : MembersOf(system)) {
+            CollectSystems(member, found);
+        }
+    }
+}
+
+TEST(PipelineReplacements, TakeThePlaceOfEveryInstanceOfTheirClassNestedFeaturesIncluded) {
+    std::map<std::type_index, std::vector<Ref<Probe>>> made;
+    SystemReplacements replacements;
+    // One built by the pipeline's own table, and two found only inside features: the swap in the swap feature and in
+    // both move searches, the removal of matches there and in the generation of the field and the shuffle, which holds
+    // the second move search.
+    for (const std::type_index type :
+         {std::type_index(typeid(GameStateSwitchSystem)), std::type_index(typeid(SwapSystem)),
+          std::type_index(typeid(MatchedRemoveSystem))}) {
+        replacements[type] = [&made, type](const LevelScope&) { return made[type].emplace_back(Make<Probe>()); };
+    }
+    TestBoard board("R R G B V / B Y R V A / V A B Y B", {.play = false, .replacements = replacements});
+
+    EXPECT_EQ(made[typeid(GameStateSwitchSystem)].size(), 1U);
+    EXPECT_EQ(made[typeid(SwapSystem)].size(), 3U);
+    EXPECT_EQ(made[typeid(MatchedRemoveSystem)].size(), 5U);
+    std::set<const ecs::System*> running;
+    CollectSystems(board.running().systems(), running);
+    for (const auto& [type, probes] : made) {
+        for (const Ref<Probe>& probe : probes) {
+            EXPECT_TRUE(running.contains(probe.get())) << type.name();
+        }
+    }
+    EXPECT_EQ(std::count_if(running.begin(), running.end(),
+                            [](const ecs::System* system) {
+                                return dynamic_cast<const SwapSystem*>(system) ||
+                                       dynamic_cast<const MatchedRemoveSystem*>(system);
+                            }),
+              0);
+}
+
+TEST(PipelineReplacements, OfASystemMadeWithArgumentsFailAsThePipelineIsMade) {
+    const SystemMaker probe = [](const LevelScope&) { return Make<Probe>(); };
+    const struct {
+        std::type_index type;
+        const char* name;
+    } cases[] = {{typeid(MatchByColorSystem), "MatchByColorSystem"}, {typeid(GenerationSystem), "GenerationSystem"}};
+    for (const auto& replaced : cases) {
+        const SystemReplacements replacements = {{replaced.type, probe}};
+        EXPECT_THAT([&] { TestBoard board("R G B / B R G", {.play = false, .replacements = replacements}); },
+                    testing::ThrowsMessage<InvalidOperationException>(testing::StrEq(
+                        std::string(replaced.name) + " is made with arguments that a replacement can't be given")));
     }
 }
 

@@ -1,21 +1,14 @@
 // The ordered tree of the systems that run a level.
 #pragma once
 
-#include <functional>
-#include <map>
-#include <typeindex>
-
-#include "match3/rules/base/level_scope.h"
-#include "platform/ecs/system.h"
+#include "match3/rules/base/system_source.h"
 
 namespace calverin {
 
-using SystemMaker = std::function<Ref<ecs::System>(const LevelScope&)>;
-
 /// How a host other than the game departs from the standard pipeline.
 struct PipelineVariant {
-    /// By the class of the system that each takes the place of.
-    std::map<std::type_index, SystemMaker> replacements;
+    /// Each takes the place of every instance of its class, those in nested features included.
+    SystemReplacements replacements;
 
     /// For a board without a scene. When given, every system that needs one is left out, and this one runs where the
     /// animations would; it must take the rules' requests and end the locks that they wait on.

@@ -7,7 +7,8 @@ namespace calverin {
 
 class SystemList {
 public:
-    SystemList(const LevelScope& level, const PipelineVariant& variant) : _level(level), _variant(variant) {}
+    SystemList(const LevelScope& level, const PipelineVariant& variant)
+        : _level(level), _variant(variant), _source(level, variant.replacements) {}
 
     const LevelScope& level() const { return _level; }
     const Ref<ecs::Systems>& systems() const { return _systems; }
@@ -17,12 +18,7 @@ public:
     /// A system that every board has.
     template <class T, class... Args>
     void Rule(Args... args) {
-        const auto replacement = _variant.replacements.find(typeid(T));
-        if (replacement != _variant.replacements.end()) {
-            Add(replacement->second(_level));
-        } else {
-            Add(Make<T>(_level, args...));
-        }
+        Add(_source.Create<T>(args...));
     }
 
     /// A system that needs the scene.
@@ -54,6 +50,7 @@ public:
 private:
     const LevelScope& _level;
     const PipelineVariant& _variant;
+    SystemSource _source;
     Ref<ecs::Systems> _systems = Make<ecs::Systems>();
 };
 

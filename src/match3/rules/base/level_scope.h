@@ -1,5 +1,6 @@
 // What the systems of one attempt at a level are made from. Every system of the pipeline has the constructor
-// `explicit XSystem(const LevelScope& level)`, and keeps the references that it needs.
+// `explicit XSystem(const LevelScope& level)`, and keeps the references that it needs; a feature that holds other
+// systems is made from a `SystemSource` instead.
 #pragma once
 
 #include "base/delegate.h"

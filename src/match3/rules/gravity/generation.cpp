@@ -124,17 +124,17 @@ void GenerationSystem::DoExecute(GameEntity& placeholder) {
     }
 }
 
-FieldGenerationFeature::FieldGenerationFeature(const LevelScope& level)
-    : _state(level.state),
-      _open(level.game.GetGroup(OpenPlaceholders())),
-      _trialMatch(Make<MatchByColorSystem>(level, true)) {
-    const auto redraw = Make<RedrawHemmedCellsSystem>(level);
+FieldGenerationFeature::FieldGenerationFeature(const SystemSource& systems)
+    : _state(systems.level().state),
+      _open(systems.level().game.GetGroup(OpenPlaceholders())),
+      _trialMatch(systems.Create<MatchByColorSystem>(true)) {
+    const auto redraw = Make<RedrawHemmedCellsSystem>(systems.level());
     _restart = [redraw = redraw.get()] { redraw->Restart(); };
-    Add(Make<GenerationSystem>(level, true));
+    Add(systems.Create<GenerationSystem>(true));
     Add(_trialMatch);
-    Add(Make<DestroyGeneratedMatchedSystem>(level));
+    Add(systems.Create<DestroyGeneratedMatchedSystem>());
     Add(redraw);
-    Add(Make<MatchedRemoveSystem>(level));
+    Add(systems.Create<MatchedRemoveSystem>());
 }
 
 void FieldGenerationFeature::Initialize() {

@@ -6,6 +6,7 @@
 #include "match3/rules/base/feature.h"
 #include "match3/rules/base/level_scope.h"
 #include "match3/rules/base/rule_systems.h"
+#include "match3/rules/base/system_source.h"
 
 namespace calverin {
 
@@ -30,7 +31,7 @@ private:
 /// In the first pass, draws the level's random cells again and again until they hold no ready-made match.
 class FieldGenerationFeature final : public MultiCycleFeature {
 public:
-    explicit FieldGenerationFeature(const LevelScope& level);
+    explicit FieldGenerationFeature(const SystemSource& systems);
 
     void Initialize() override;
     void Execute() override;

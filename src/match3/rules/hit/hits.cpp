@@ -115,9 +115,9 @@ void DestroyProcessedHitIntentSystem::DoExecute(const StateEntities& intents) {
     MarkDestroyed(intents);
 }
 
-HitFeature::HitFeature(const LevelScope& level) {
-    Add(Make<TopDownHitSystem>(level));
-    Add(Make<HitSystem>(level));
+HitFeature::HitFeature(const SystemSource& systems) {
+    Add(systems.Create<TopDownHitSystem>());
+    Add(systems.Create<HitSystem>());
 }
 
 HealthLossHandleSystem::HealthLossHandleSystem(const LevelScope& level)

@@ -4,6 +4,7 @@
 #include "match3/rules/base/feature.h"
 #include "match3/rules/base/level_scope.h"
 #include "match3/rules/base/rule_systems.h"
+#include "match3/rules/base/system_source.h"
 
 namespace calverin {
 
@@ -32,7 +33,7 @@ private:
 /// Books each top-down hit on the cover and what is left on the element below, then takes the health.
 class HitFeature final : public Feature {
 public:
-    explicit HitFeature(const LevelScope& level);
+    explicit HitFeature(const SystemSource& systems);
 };
 
 /// Collects what has no health left, and lets the element of the cell match again.

@@ -167,9 +167,9 @@ private:
 
 }  // namespace
 
-MatchComboFeature::MatchComboFeature(const LevelScope& level) {
-    Add(Make<MatchComboSystem>(level));
-    Add(Make<SwapMarkerRemoveSystem>(level));
+MatchComboFeature::MatchComboFeature(const SystemSource& systems) {
+    Add(systems.Create<MatchComboSystem>());
+    Add(systems.Create<SwapMarkerRemoveSystem>());
 }
 
 }  // namespace calverin

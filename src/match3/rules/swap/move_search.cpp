@@ -97,20 +97,20 @@ void FindAvailablePlayerActionsIntentSystem::OnBoardChanged() {
     _isSearchDue |= !_state.isPositionChangesTemporary();
 }
 
-FindAvailablePlayerActionsFeature::FindAvailablePlayerActionsFeature(const LevelScope& level)
-    : _game(level.game),
-      _state(level.state),
-      _input(level.input),
-      _random(level.random),
+FindAvailablePlayerActionsFeature::FindAvailablePlayerActionsFeature(const SystemSource& systems)
+    : _game(systems.level().game),
+      _state(systems.level().state),
+      _input(systems.level().input),
+      _random(systems.level().random),
       _tappableCombos(_game.GetGroup(AllOf(GameMatcher::ComboTouchActivatable, GameMatcher::Position)
                                          .NoneOf(GameMatcher::Collected, GameMatcher::Destroyed))) {
-    Add(Make<SwapInputVerifySystem>(level));
-    Add(Make<SwapSystem>(level));
-    Add(Make<MatchByColorSystem>(level, true));
-    Add(Make<SwapVerifySystem>(level));
-    Add(Make<PotentialSwapSystem>(level));
-    Add(Make<MatchedRemoveSystem>(level));
-    Add(Make<SwapInputClearSystem>(level));
+    Add(systems.Create<SwapInputVerifySystem>());
+    Add(systems.Create<SwapSystem>());
+    Add(systems.Create<MatchByColorSystem>(true));
+    Add(systems.Create<SwapVerifySystem>());
+    Add(systems.Create<PotentialSwapSystem>());
+    Add(systems.Create<MatchedRemoveSystem>());
+    Add(systems.Create<SwapInputClearSystem>());
 }
 
 void FindAvailablePlayerActionsFeature::Execute() {

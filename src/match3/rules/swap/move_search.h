@@ -6,6 +6,7 @@
 #include "match3/rules/base/feature.h"
 #include "match3/rules/base/level_scope.h"
 #include "match3/rules/base/rule_systems.h"
+#include "match3/rules/base/system_source.h"
 
 namespace calverin {
 
@@ -31,7 +32,7 @@ private:
 /// Once the board is at rest, sets `AvailablePlayerAction` or else `Shuffle`.
 class FindAvailablePlayerActionsFeature final : public Feature {
 public:
-    explicit FindAvailablePlayerActionsFeature(const LevelScope& level);
+    explicit FindAvailablePlayerActionsFeature(const SystemSource& systems);
 
     void Execute() override;
 

@@ -66,16 +66,16 @@ private:
 
 }  // namespace
 
-ShuffleFeature::ShuffleFeature(const LevelScope& level)
-    : _state(level.state),
-      _matched(level.game.GetGroup(GameMatcher::Matched)),
-      _animating(level.game.GetGroup(GameMatcher::AnimationLocked)),
-      _swappable(level.game.GetGroup(GameMatcher::Swappable)) {
-    Add(Make<MatchedRemoveSystem>(level));
-    Add(Make<ShuffleSystem>(level));
-    Add(Make<FindAvailablePlayerActionsFeature>(level));
-    Add(Make<ShuffleMatchDemandSystem>(level));
-    Add(Make<MatchByColorSystem>(level, true));
+ShuffleFeature::ShuffleFeature(const SystemSource& systems)
+    : _state(systems.level().state),
+      _matched(systems.level().game.GetGroup(GameMatcher::Matched)),
+      _animating(systems.level().game.GetGroup(GameMatcher::AnimationLocked)),
+      _swappable(systems.level().game.GetGroup(GameMatcher::Swappable)) {
+    Add(systems.Create<MatchedRemoveSystem>());
+    Add(systems.Create<ShuffleSystem>());
+    Add(systems.Create<FindAvailablePlayerActionsFeature>());
+    Add(systems.Create<ShuffleMatchDemandSystem>());
+    Add(systems.Create<MatchByColorSystem>(true));
 }
 
 void ShuffleFeature::Execute() {

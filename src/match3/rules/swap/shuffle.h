@@ -4,13 +4,14 @@
 #include "match3/rules/base/feature.h"
 #include "match3/rules/base/level_scope.h"
 #include "match3/rules/base/rule_systems.h"
+#include "match3/rules/base/system_source.h"
 
 namespace calverin {
 
 /// A shuffle that needs a tenth arrangement fails the level.
 class ShuffleFeature final : public MultiCycleFeature {
 public:
-    explicit ShuffleFeature(const LevelScope& level);
+    explicit ShuffleFeature(const SystemSource& systems);
 
     void Execute() override;
     void Cleanup() override;

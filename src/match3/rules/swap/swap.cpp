@@ -90,11 +90,11 @@ bool SwapVerifySystem::PassesFilter(const GameEntity& source, const GameEntity& 
     }
 }
 
-SwapFeature::SwapFeature(const LevelScope& level) {
-    Add(Make<SwapSystem>(level));
-    Add(Make<MatchByColorSystem>(level, true));
-    Add(Make<SwapVerifySystem>(level));
-    Add(Make<MatchedRemoveSystem>(level));
+SwapFeature::SwapFeature(const SystemSource& systems) {
+    Add(systems.Create<SwapSystem>());
+    Add(systems.Create<MatchByColorSystem>(true));
+    Add(systems.Create<SwapVerifySystem>());
+    Add(systems.Create<MatchedRemoveSystem>());
 }
 
 DemandMatchAfterSwapSystem::DemandMatchAfterSwapSystem(const LevelScope& level)

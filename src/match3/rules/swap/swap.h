@@ -4,6 +4,7 @@
 #include "match3/rules/base/feature.h"
 #include "match3/rules/base/level_scope.h"
 #include "match3/rules/base/rule_systems.h"
+#include "match3/rules/base/system_source.h"
 
 namespace calverin {
 
@@ -52,7 +53,7 @@ private:
 /// The exchange, the trial match and the verdict.
 class SwapFeature final : public Feature {
 public:
-    explicit SwapFeature(const LevelScope& level);
+    explicit SwapFeature(const SystemSource& systems);
 };
 
 /// Ends a judged swap when no animation holds it, and asks for the real match. That includes a swap that was never

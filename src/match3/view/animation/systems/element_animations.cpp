@@ -146,9 +146,9 @@ void LoseHealthAnimationSystemBase::DoExecute(GameEntity& element) {
     }
 }
 
-LoseHealthAnimationFeature::LoseHealthAnimationFeature(const LevelScope& level) {
-    Add(Make<CoverLoseHealthAnimationSystemBase>(level));
-    Add(Make<DefaultLoseHealthAnimationSystemBase>(level));
+LoseHealthAnimationFeature::LoseHealthAnimationFeature(const SystemSource& systems) {
+    Add(systems.Create<CoverLoseHealthAnimationSystemBase>());
+    Add(systems.Create<DefaultLoseHealthAnimationSystemBase>());
 }
 
 ShuffleAnimationSystem::ShuffleAnimationSystem(const LevelScope& level)

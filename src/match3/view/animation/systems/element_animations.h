@@ -4,6 +4,7 @@
 #include "match3/rules/base/feature.h"
 #include "match3/rules/base/level_scope.h"
 #include "match3/rules/base/rule_systems.h"
+#include "match3/rules/base/system_source.h"
 #include "match3/view/animation/gameplay_animation_factory.h"
 
 namespace calverin {
@@ -53,7 +54,7 @@ private:
 /// Covers first, each with the element under it, and then the rest.
 class LoseHealthAnimationFeature final : public Feature {
 public:
-    explicit LoseHealthAnimationFeature(const LevelScope& level);
+    explicit LoseHealthAnimationFeature(const SystemSource& systems);
 };
 
 /// The elements wait on their old cells for the label, and then move all at once.

@@ -152,11 +152,11 @@ private:
 
 }  // namespace
 
-HintFeature::HintFeature(const LevelScope& level) {
-    Add(Make<HintAnimationIntentSystem>(level));
-    Add(Make<HintDelaySystem>(level));
-    Add(Make<HintDisplaySystem>(level));
-    Add(Make<HintHideSystem>(level));
+HintFeature::HintFeature(const SystemSource& systems) {
+    Add(systems.Create<HintAnimationIntentSystem>());
+    Add(systems.Create<HintDelaySystem>());
+    Add(systems.Create<HintDisplaySystem>());
+    Add(systems.Create<HintHideSystem>());
 }
 
 }  // namespace calverin

@@ -5,12 +5,13 @@
 
 #include "match3/rules/base/feature.h"
 #include "match3/rules/base/level_scope.h"
+#include "match3/rules/base/system_source.h"
 
 namespace calverin {
 
 class HintFeature final : public Feature {
 public:
-    explicit HintFeature(const LevelScope& level);
+    explicit HintFeature(const SystemSource& systems);
 };
 
 }  // namespace calverin

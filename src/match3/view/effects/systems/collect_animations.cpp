@@ -266,17 +266,17 @@ private:
 
 }  // namespace
 
-CollectAnimationFeature::CollectAnimationFeature(const LevelScope& level) {
-    Add(Make<MatchCollectedEffectSystem>(level));
-    Add(Make<CoverCollectAnimationSystemBase>(level));
-    Add(Make<GoalElementCollectAnimationSystem>(level));
-    if (level.traits.statuette) {
-        Add(Make<GoalStatuetteCollectAnimationSystem>(level));
+CollectAnimationFeature::CollectAnimationFeature(const SystemSource& systems) {
+    Add(systems.Create<MatchCollectedEffectSystem>());
+    Add(systems.Create<CoverCollectAnimationSystemBase>());
+    Add(systems.Create<GoalElementCollectAnimationSystem>());
+    if (systems.level().traits.statuette) {
+        Add(systems.Create<GoalStatuetteCollectAnimationSystem>());
     }
-    Add(Make<DefaultGoalElementCollectAnimationSystem>(level));
-    Add(Make<ComboMatchCollectAnimationSystem>(level));
-    Add(Make<MatchCollectAnimationSystem>(level));
-    Add(Make<DefaultCollectAnimationSystemBase>(level));
+    Add(systems.Create<DefaultGoalElementCollectAnimationSystem>());
+    Add(systems.Create<ComboMatchCollectAnimationSystem>());
+    Add(systems.Create<MatchCollectAnimationSystem>());
+    Add(systems.Create<DefaultCollectAnimationSystemBase>());
 }
 
 ComboMatchCollectDeferViewCreationSystem::ComboMatchCollectDeferViewCreationSystem(const LevelScope& level)
