@@ -5,6 +5,7 @@
 #include <compare>
 #include <concepts>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -48,6 +49,12 @@ public:
 
     /// How many objects exist, for tests that look for leaks.
     static std::size_t liveCount();
+
+    /// Counting by class, for tests and the play-test driver that look for what grows. Off until switched on, since
+    /// it costs every `Make` a look-up; only objects made while it is on are counted, until they are destroyed.
+    static void SetCountingByClass(bool isOn);
+    /// The objects alive of each concrete class, by its qualified name; classes with none are left out.
+    static std::map<std::string, std::size_t> liveCountsByClass();
 
 protected:
     Object();

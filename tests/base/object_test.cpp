@@ -53,6 +53,34 @@ TEST(Ref, IsTheOnlyOwner) {
     EXPECT_EQ(Object::liveCount(), before);
 }
 
+class ThrowsOnCreated final : public virtual Object {
+    void OnCreated() override { throw InvalidOperationException("refused"); }
+};
+
+std::size_t LiveOf(const std::string& name) {
+    const auto counts = Object::liveCountsByClass();
+    const auto found = counts.find(name);
+    return found == counts.end() ? 0 : found->second;
+}
+
+TEST(Object, CountsTheLiveOnesByConcreteClassOnlyWhileSwitchedOn) {
+    Ref<Bell> uncounted = Make<Bell>();
+    Object::SetCountingByClass(true);
+    Ref<IBell> bell = Make<Bell>();
+    const Ref<Gong> gong = Make<Gong>();
+    EXPECT_THROW(Make<ThrowsOnCreated>(), InvalidOperationException);
+    uncounted = nullptr;
+    EXPECT_EQ(LiveOf("platform::(anonymous namespace)::Bell"), 1u);
+    EXPECT_EQ(LiveOf("platform::(anonymous namespace)::Gong"), 1u);
+    EXPECT_EQ(LiveOf("platform::(anonymous namespace)::ThrowsOnCreated"), 0u);
+
+    Object::SetCountingByClass(false);
+    const Ref<Gong> madeWhileOff = Make<Gong>();
+    bell = nullptr;
+    EXPECT_EQ(LiveOf("platform::(anonymous namespace)::Bell"), 0u);
+    EXPECT_EQ(LiveOf("platform::(anonymous namespace)::Gong"), 1u);
+}
+
 TEST(Delegate, IsEqualByObjectAndMethod) {
     const auto a = Make<Bell>();
     const auto b = Make<Bell>();

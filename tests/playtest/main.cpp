@@ -29,6 +29,7 @@ void ReportFailure(const Session& session, const std::exception& failure) {
 }
 
 int Play(const SessionOptions& options, const Path& script) {
+    Object::SetCountingByClass(true);  // for `Memory()`
     Session session(options);
     try {
         RunScriptFile(session, script);

@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -132,25 +133,37 @@ std::size_t CountBelow(const SceneObject& object) {
     return count;
 }
 
-/// What is alive: every `Object`; the objects of the scene, active or not, and of them those of the board's field,
-/// which keeps the last board hidden until the next; and the resident memory of the process.
+/// What is alive: every `Object`, and those of each class; the objects of the scene, active or not, of them those below
+/// the board's field, and of those the idle views that its pool keeps; and the heap in use and resident memory.
 Json DescribeMemory(const Session& session) {
     std::size_t sceneObjects = 0;
     std::size_t fieldObjects = 0;
+    std::size_t pooledObjects = 0;
     for (const Ref<SceneObject>& root : session.engine().scene().roots()) {
         sceneObjects += CountBelow(*root);
         if (const Ref<SceneObject> field = root->Find("GameView/FieldContainer/Field")) {
             fieldObjects += CountBelow(*field);
+            if (const Ref<SceneObject> pool = field->Find("Pool")) {
+                pooledObjects += CountBelow(*pool) - 1;
+            }
         }
     }
     std::ifstream statm("/proc/self/statm");
     long long pages = 0;
     statm >> pages >> pages;
+    Json byClass = Json::Record();
+    for (const auto& [name, count] : Object::liveCountsByClass()) {
+        byClass.Set(name, count);
+    }
+    constexpr double kMegabyte = 1024.0 * 1024.0;
     return Json::Record({
         {"objects", Object::liveCount()},
+        {"byClass", std::move(byClass)},
         {"sceneObjects", sceneObjects},
         {"fieldObjects", fieldObjects},
-        {"residentMB", static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)},
+        {"pooledObjects", pooledObjects},
+        {"heapMB", static_cast<double>(mallinfo2().uordblks) / kMegabyte},
+        {"residentMB", static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte},
     });
 }
 
