@@ -1,5 +1,5 @@
 -- A new player goes on from the first start through the whole story and every level, touching only what the screen
--- shows; what lives in the game stays as it was from the tenth level to the sixtieth.
+-- shows; what lives in the game stays within bounds from the tenth level to the sixtieth.
 -- long
 
 local LAST_LEVEL = 120
@@ -12,6 +12,24 @@ local function atRest()
     return state.screen == "Location" and state.idle and #state.windows == 0 and not Board() and FindTappable("PlayButton")
 end
 
+--- The most objects of each class, of all objects and of the heap, at rest after each level from the 10th to the 50th
+--- and after each from the 51st to the 60th. The pool parks the idle views of a level in the field, and lets go of those
+--- that have waited there for 15 minutes of the game's clock when a level stops, so that what is alive at rest swings
+--- with where a level falls in that cycle; its highs are what must not climb.
+local peaks = {early = {byClass = {}, objects = 0, heapMB = 0}, late = {byClass = {}, objects = 0, heapMB = 0}}
+local function notePeaks(level, figures)
+    local peak = level <= 50 and peaks.early or peaks.late
+    for name, count in pairs(figures.byClass) do peak.byClass[name] = math.max(peak.byClass[name] or 0, count) end
+    peak.objects = math.max(peak.objects, figures.objects)
+    peak.heapMB = math.max(peak.heapMB, figures.heapMB)
+end
+
+--- Without the script's own garbage in the heap.
+local function memoryNow()
+    collectgarbage("collect")
+    return Memory()
+end
+
 Launch()
 local memory, level, resting = {}, nil, false
 WaitUntil(function()
@@ -21,9 +39,10 @@ WaitUntil(function()
         if level % 10 == 0 then ExpectSaveAgrees("after level " .. level) end
         if level == 10 or level == 50 or level == 60 then
             Wait(5)
-            memory[level] = Memory()
+            memory[level] = memoryNow()
             memory[level].storyDone = Story().progress == 100
         end
+        if level >= 10 and level <= 60 then notePeaks(level, memory[level] or memoryNow()) end
     end
     if level == LAST_LEVEL and resting then return true end
     PlayOn()
@@ -35,10 +54,15 @@ ExpectEqual(Sql("SELECT COUNT(DISTINCT tutorialId), COUNT(*) FROM tutorial_compl
     "the tutorials completed, and their records")
 ExpectSaveAgrees("at the end")
 
--- The field keeps the last board hidden until the next, whatever its size, and the two levels are played in different
--- places, so the scene outside the field may differ by what a place holds; the rest must not grow.
+-- The field holds the pool's idle views, which come and go as above, and the two levels are played in different places,
+-- so the scene outside the field may differ by what a place holds; the rest must not grow.
 local before, after = memory[10], memory[60]
-for _, level in ipairs {10, 50, 60} do Print("after level " .. level .. ": " .. Show(memory[level])) end
+for _, level in ipairs {10, 50, 60} do
+    local figures = memory[level]
+    Print(("after level %d: %d objects, %d in the scene, %d in the field, %d of them pooled, heap %.1f MB, resident "
+        .. "%.1f MB"):format(level, figures.objects, figures.sceneObjects, figures.fieldObjects, figures.pooledObjects,
+        figures.heapMB, figures.residentMB))
+end
 local function outsideField(figures) return figures.sceneObjects - figures.fieldObjects end
 Expect(outsideField(after) < outsideField(before) * 1.15, "the scene outside the field to stay within 15 %")
 Expect(after.residentMB - before.residentMB < 8, "resident memory to stay within 8 MB")
@@ -47,3 +71,15 @@ if memory[50].storyDone then
     Expect(math.abs(outsideField(after) - outsideField(memory[50])) <= 5, "the scene outside the field to stay the same "
         .. "from level 50 to 60: " .. outsideField(memory[50]) .. ", then " .. outsideField(after))
 end
+-- New kinds of elements and places bring their views and content with them, a few dozen objects of a class.
+local early, late = peaks.early, peaks.late
+Print(("highs after levels 10 to 50: %d objects, heap %.1f MB; after 51 to 60: %d objects, heap %.1f MB"):format(
+    early.objects, early.heapMB, late.objects, late.heapMB))
+local climbing = {}
+for name, count in pairs(late.byClass) do
+    local before = early.byClass[name] or 0
+    if count > before * 1.1 + 50 then table.insert(climbing, ("%s %d, then %d"):format(name, before, count)) end
+end
+ExpectEqual(climbing, {}, "the classes whose high after levels 51 to 60 is more than 10 % and 50 above the one before")
+Expect(late.objects < early.objects * 1.1, "the high of the objects alive to stay within 10 %")
+Expect(late.heapMB - early.heapMB < 3, "the high of the heap in use to stay within 3 MB")
