@@ -73,14 +73,6 @@ TEST_F(LocationKit, AFlingCoastsToTheBorderUnlessSomebodyHoldsTheCamera) {
 class LocationKitScreens : public LocationKit, public testing::WithParamInterface<Vec2> {
 protected:
     LocationKitScreens() : LocationKit(Screen(GetParam())) {}
-
-private:
-    static EngineOptions Screen(Vec2 size) {
-        EngineOptions options;
-        options.width = static_cast<int>(size.x);
-        options.height = static_cast<int>(size.y);
-        return options;
-    }
 };
 
 TEST_P(LocationKitScreens, ACameraSentToTheFrontRestsWithTheFloorsEdgeAtTheFootOfTheView) {
@@ -140,14 +132,6 @@ protected:
         }
         StepSeconds(3);
         ExpectViewInsideBorders();
-    }
-
-private:
-    static EngineOptions Screen(Vec2 size) {
-        EngineOptions options;
-        options.width = static_cast<int>(size.x);
-        options.height = static_cast<int>(size.y);
-        return options;
     }
 };
 

@@ -135,6 +135,14 @@ protected:
 
     static constexpr int kSucceeded = -1;
 
+    /// A screen of `size` pixels.
+    static EngineOptions Screen(Vec2 size) {
+        EngineOptions options;
+        options.width = static_cast<int>(size.x);
+        options.height = static_cast<int>(size.y);
+        return options;
+    }
+
 private:
     static EngineOptions OverPackOf(std::string_view scene, EngineOptions options) {
         if (scene != "Room") {
