@@ -3,6 +3,7 @@
 // With CALVERIN_SHOTS naming a folder, the tests leave their pictures there.
 #include "app/input/input_controller.h"
 #include "content/location_kit_fixture.h"
+#include "game_harness/log_capture.h"
 #include "presentation/views/iso/iso_adapters.h"
 
 namespace calverin::content {
@@ -148,6 +149,17 @@ TEST_P(LocationsPanned, ShowTheirWallsAndFloorWholeWithOnlyAStripOfNightBeyond) 
     const float below = world.IsoToScreen({0, 0, 0}).y - CameraExtension::GetWorldBounds(camera()).min().y;
     EXPECT_GT(below, 0);
     EXPECT_LT(below, 0.5f);
+
+    // The border leaves room for a pinch to spread the view past the largest size, as far as a pinch may, at the edge.
+    const LogCapture log;
+    auto& input = Get<IInputController>();
+    for (int frame = 0; frame < 30; ++frame) {
+        input.onPinch.Raise(0.9f);
+        Step();
+        ExpectViewInsideBorders();
+    }
+    EXPECT_NEAR(camera().orthographicSize(), 1.11f * camera().freeMaxSize(), 1e-3f);
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, LocationsPanned, testing::ValuesIn([] {
