@@ -51,6 +51,11 @@ Ref<ITask> Match3GameTaskFactory::CreateCleanupGameplaySounds() {
     return Make<Match3AutoSucceedTask>();
 }
 
+Ref<ITask> Match3GameTaskFactory::CreatePlayAnimation(Ref<IAnimation> animation, AnimationId animationId,
+                                                      int animEntityId, bool canInterrupted) {
+    return _gameTaskFactory->CreatePlayAnimation(std::move(animation), animationId, animEntityId, canInterrupted);
+}
+
 Ref<ITask> Match3GameTaskFactory::CreateInitGameplayStaticsTask() {
     return Make<Match3AutoSucceedTask>();
 }

@@ -32,6 +32,8 @@ public:
     Ref<ITask> CreateGameplayFillAutoPoolablePool() override;
     Ref<ITask> CreatePreloadGameplaySounds(Ref<IGameParams> gameParams) override;
     Ref<ITask> CreateCleanupGameplaySounds() override;
+    Ref<ITask> CreatePlayAnimation(Ref<IAnimation> animation, AnimationId animationId, int animEntityId,
+                                   bool canInterrupted) override;
     Ref<ITask> CreateInitGameplayStaticsTask() override;
     Ref<ITask> CreateCompleteLevel(FinishedGame finished) override;
     Ref<ITask> CreateFailLevelTask(FinishedGame finished) override;

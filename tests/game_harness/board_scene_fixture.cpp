@@ -6,6 +6,7 @@
 #include "app/input/input_controller.h"
 #include "app/settings/local_settings.h"
 #include "core/trigger.h"
+#include "game/level/game_task_factory.h"
 #include "game_harness/board_panels.h"
 #include "game_harness/board_surroundings.h"
 #include "match3/level/game_view_controller.h"
@@ -98,7 +99,8 @@ void BoardSceneFixture::BindApplication() {
         .BindTo<IFieldOutsideArea>(_host)
         .BindTo<IAudioManager>(scene().Create("AudioManager")->AddComponent<EngineAudioManager>())
         .BindSingleton<IGameplayErrorHandler, GameplayErrorHandler>()
-        .BindSingleton<IGameplayHistoryController, GameplayHistoryController>();
+        .BindSingleton<IGameplayHistoryController, GameplayHistoryController>()
+        .BindSingleton<IPlayAnimationTaskFactory, GameTaskFactory>();
     BindAudio(container());
     SetupAudioController(container(), *_host->settings);
     BindAnimations(container());

@@ -244,6 +244,7 @@ void EditorHost::BuildContainer(const EditorSettings& settings) {
         .ReplaceSingleton<IGameplayFactory, EditorGameplayFactory>()
         .ReplaceSingleton<IAnimationTimeProvider, Match3FixedAnimationTimeProvider>()
         .ReplaceSingleton<IGameTaskFactory, EditorGameTaskFactory>()
+        .ReplaceSingleton<IPlayAnimationTaskFactory, EditorGameTaskFactory>()
         .ReplaceSingleton<IGameUITaskFactory, Match3GameUITaskFactory>()
         .ReplaceSingleton<IPathResolver, EditorPathResolver>()
         .ReplaceSingleton<ILocationScreenHost, EditorLocationStage>()

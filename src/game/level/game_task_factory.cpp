@@ -8,6 +8,7 @@
 #include "game/level/start/play_level_task.h"
 #include "game/level/start/start_game_task.h"
 #include "game/level/start/start_level_task.h"
+#include "match3/view/animation/systems/playback.h"
 #include "match3/view/preparation/preparation_tasks.h"
 #include "match3/view/preparation/sound_cache_tasks.h"
 
@@ -53,6 +54,13 @@ Ref<ITask> GameTaskFactory::CreatePreloadGameplaySounds(Ref<IGameParams> gamePar
 
 Ref<ITask> GameTaskFactory::CreateCleanupGameplaySounds() {
     return Resolve<CleanupGameplaySoundsTask>();
+}
+
+Ref<ITask> GameTaskFactory::CreatePlayAnimation(Ref<IAnimation> animation, AnimationId animationId, int animEntityId,
+                                                bool canInterrupted) {
+    const Ref<PlayAnimationTask> task = Resolve<IAutoPoolablePool>()->Get<PlayAnimationTask>();
+    task->Setup(std::move(animation), animationId, animEntityId, canInterrupted);
+    return task;
 }
 
 Ref<ITask> GameTaskFactory::CreateInitGameplayStaticsTask() {

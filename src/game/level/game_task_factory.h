@@ -5,6 +5,7 @@
 #include "core/tasks/task.h"
 #include "match3/model/game_state.h"
 #include "match3/model/level/play_level_params.h"
+#include "match3/view/animation/systems/play_animation_task_factory.h"
 #include "resources/asset_type.h"
 
 namespace calverin {
@@ -31,7 +32,7 @@ struct FinishedGame {
 };
 
 /// Every task of the road of a level. The level editor binds a factory of its own, over the game's.
-class IGameTaskFactory : public virtual Object {
+class IGameTaskFactory : public virtual IPlayAnimationTaskFactory {
 public:
     virtual Ref<ITask> CreatePlayLevel(PlayLevelParams playLevelParams) = 0;
     /// The task's data is the running level, or none when the player has thought better of it.
@@ -73,6 +74,8 @@ public:
     Ref<ITask> CreateGameplayFillAutoPoolablePool() override;
     Ref<ITask> CreatePreloadGameplaySounds(Ref<IGameParams> gameParams) override;
     Ref<ITask> CreateCleanupGameplaySounds() override;
+    Ref<ITask> CreatePlayAnimation(Ref<IAnimation> animation, AnimationId animationId, int animEntityId,
+                                   bool canInterrupted) override;
     Ref<ITask> CreateInitGameplayStaticsTask() override;
     Ref<ITask> CreateCompleteLevel(FinishedGame finished) override;
     Ref<ITask> CreateFailLevelTask(FinishedGame finished) override;

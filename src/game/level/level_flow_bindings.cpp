@@ -32,6 +32,7 @@ void BindLevelFlow(IDependencyContrainer& container) {
         .BindSingleton<IGameFactory, GameFactory>()
         .BindSingleton<IFieldOutsideArea, FieldOutsideArea>()
         .BindSingleton<IGameTaskFactory, GameTaskFactory>()
+        .BindSingleton<IPlayAnimationTaskFactory, GameTaskFactory>()
         .BindSingleton<IGameUITaskFactory, GameUITaskFactory>()
         .BindSingleton<LevelFollowUps>();
 }

@@ -90,7 +90,7 @@ AnimationSystem::AnimationSystem(const LevelScope& level)
     : EntityReactiveSystem(level.animation, LiveRequests()),
       _animations(level.animation),
       _requests(level.animation.GetGroup(LiveRequests())),
-      _pool(level.Shared<IAutoPoolablePool>()),
+      _tasks(level.Shared<IPlayAnimationTaskFactory>()),
       _objectManager(level.Shared<IObjectManager>()),
       _gameplayErrorHandler(level.Shared<IGameplayErrorHandler>()),
       _animationFactory(level.Shared<IGameplayAnimationFactory>()) {}
@@ -112,9 +112,9 @@ void AnimationSystem::React(AnimationEntity& request) {
     } else if (_animations.isNonVisual()) {
         Discard(request);
     } else {
-        const Ref<PlayAnimationTask> task = _pool.Get<PlayAnimationTask>();
-        task->Setup(animation.value, animation.id, GetId(request), animation.canInterrupted);
-        _holder->Execute(task, Bind<&AnimationSystem::OnPlayed>(this));
+        _holder->Execute(
+            _tasks.CreatePlayAnimation(animation.value, animation.id, GetId(request), animation.canInterrupted),
+            Bind<&AnimationSystem::OnPlayed>(this));
     }
 }
 

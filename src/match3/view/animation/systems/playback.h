@@ -10,6 +10,7 @@
 #include "match3/rules/base/game_tasks.h"
 #include "match3/rules/base/level_scope.h"
 #include "match3/rules/base/rule_systems.h"
+#include "match3/view/animation/systems/play_animation_task_factory.h"
 
 namespace calverin {
 
@@ -66,7 +67,7 @@ private:
 
     AnimationContext& _animations;
     AnimationGroup _requests;
-    IAutoPoolablePool& _pool;
+    IPlayAnimationTaskFactory& _tasks;
     IObjectManager& _objectManager;
     IGameplayErrorHandler& _gameplayErrorHandler;
     IGameplayAnimationFactory& _animationFactory;
