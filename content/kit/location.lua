@@ -297,6 +297,10 @@ end
 --- not fit does the border reach higher. The camera starts in the middle of the border that its views need, clear of
 --- the band.
 local WIDEST_ASPECT, FRONT_MARGIN = 21 / 9, 0.4
+-- Where the largest view with its band would be exactly as tall as the border, or on the widest screen exactly as wide,
+-- a rounding error would keep it from fitting, so that a camera let go in the band could not drift back out of it:
+-- either way the border keeps a hair more.
+local HAIR = 0.05
 local function roomCamera(width, height, top, options)
     local size = options.size or 4.8
     local band = 0.75
@@ -305,12 +309,10 @@ local function roomCamera(width, height, top, options)
     local bottom = -band - FRONT_MARGIN
     local roof = math.max(top, span[2]) + band + FRONT_MARGIN
     local wanted = math.max(span[2] / 2 + 3, size * 1.15 + 1.5)
-    local reachY = math.max(math.min(wanted, (roof - bottom) / 2), size + band)
-    local minSize, maxSize = size / 1.6, math.min(size * 1.15, reachY - band)
+    local reachY = math.max(math.min(wanted, (roof - bottom) / 2), size + band + HAIR)
+    local minSize, maxSize = size / 1.6, math.min(size * 1.15, reachY - band - HAIR)
     -- A screen wider than 16:9 sees no more than its width at the largest size, but its band is wider by its aspect.
-    -- On the widest screen that view with its band is then exactly as wide as the border, and a rounding error would
-    -- keep it from fitting, so that a camera let go by a side could not drift back from it: the border has a hair more.
-    local reachX = math.max(span[1] / 2 + 1, maxSize * 16 / 9 + band * WIDEST_ASPECT + 0.05)
+    local reachX = math.max(span[1] / 2 + 1, maxSize * 16 / 9 + band * WIDEST_ASPECT + HAIR)
     local y = bottom + reachY
     local ceiling = math.max(y + reachY, roof)
     local border = {{x - reachX, bottom}, {x - reachX, ceiling}, {x + reachX, ceiling}, {x + reachX, bottom}}

@@ -124,11 +124,15 @@ class LocationsPanned : public LocationKit, public testing::WithParamInterface<P
 protected:
     LocationsPanned() : LocationKit(Screen(GetParam().screen), GetParam().scene) {}
 
+    /// Drags up or down the middle of the screen.
     void Pan(float fromY, float toY) {
-        auto& input = Get<IInputController>();
         const float middle = static_cast<float>(camera().pixelWidth()) / 2;
+        Pan({middle, fromY}, {middle, toY});
+    }
+    void Pan(Vec2 from, Vec2 to) {
+        auto& input = Get<IInputController>();
         for (int drag = 0; drag < 30; ++drag) {
-            input.onPointerDrag.Raise({middle, fromY, 0}, {middle, toY, 0});
+            input.onPointerDrag.Raise({from, 0}, {to, 0});
             Step();
         }
         StepSeconds(3);
@@ -159,6 +163,14 @@ TEST_P(LocationsPanned, ShowTheirWallsAndFloorWholeWithOnlyAStripOfNightBeyond) 
         ExpectViewInsideBorders();
     }
     EXPECT_NEAR(camera().orthographicSize(), 1.11f * camera().freeMaxSize(), 1e-3f);
+
+    // At the largest size too, a camera let go in the band beside the room drifts back to where view and band fit.
+    StepSeconds(1);
+    ASSERT_NEAR(camera().orthographicSize(), camera().freeMaxSize(), 1e-4f);
+    Pan({100, 400}, {900, 400});
+    const float band = camera().freeSecondaryBordersSize();
+    EXPECT_NEAR(camera().position().x,
+                camera().moveBorders()[0].x + (camera().orthographicSize() + band) * camera().aspect(), 0.05f);
     EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
