@@ -9,8 +9,8 @@
 
 namespace calverin::editor {
 
-/// The systems of a level's rules and animations that the editor makes itself. The container makes one for each level;
-/// a host may bind a class of its own under this one.
+/// The system of a level that the editor makes itself in place of the game's: the update of the board's animations.
+/// The container makes one for each level; a host may bind a class of its own under this one.
 class Match3GameSystemFactory : public FactoryByDependencyInjection {
 public:
     using Inject = Deps<IDependencyInjection, IAnimationTimeProvider>;
