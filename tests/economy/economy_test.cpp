@@ -328,13 +328,19 @@ TEST_F(Economy, ThePlayersNotifySwitchChangesOnlyOnceTheSaveHasIt) {
     EXPECT_TRUE(save().player().notifyEnabled);
 }
 
-TEST(PlayerController, HasNoFlagsToKeepBeforeItsSetup) {
+TEST(PlayerController, HasNoPlayerToChangeBeforeItsSetup) {
     const auto players = Make<PlayerController>();
     IIntroRecord& intro = *players;
     EXPECT_THROW(intro.introShowed(), InvalidOperationException);
     EXPECT_THROW(intro.MarkIntroShowed(), InvalidOperationException);
     EXPECT_THROW(intro.SaveIntroShowed([](const Result&) { ADD_FAILURE() << "an answer"; }), InvalidOperationException);
     EXPECT_THROW(players->SaveNotifyEnabled(true, nullptr), InvalidOperationException);
+    EXPECT_THROW(players->SpendStars(1, ItemSpendContext::Purchase), InvalidOperationException);
+    EXPECT_THROW(players->SpendCoins(1, ItemSpendContext::Purchase), InvalidOperationException);
+    EXPECT_THROW(players->AppRate(5), InvalidOperationException);
+    EXPECT_THROW(players->AppRateShowed(), InvalidOperationException);
+    EXPECT_FALSE(players->current());
+    EXPECT_FALSE(players->isNewPrologue());
 }
 
 TEST_F(Economy, TheDailyBonusKeepsInStepWithTheSave) {

@@ -57,6 +57,7 @@ Ref<IPlayer> PlayerController::CreatePlayer() const {
 }
 
 void PlayerController::SpendStars(int count, ItemSpendContext context) {
+    CheckIsSetupCompleted();
     const int spent = std::min(RequirePositiveCount(count), _current->stars());
     if (spent > 0) {
         _with->analytics.SpentStars(spent, context);
@@ -71,6 +72,7 @@ void PlayerController::AddStars(int count, ItemAcquireContext context) {
 }
 
 void PlayerController::SpendCoins(int count, ItemSpendContext context) {
+    CheckIsSetupCompleted();
     const int spent = std::min(RequirePositiveCount(count), _current->cash());
     if (spent > 0) {
         _with->analytics.SpentCoins(spent, context);
@@ -88,11 +90,13 @@ void PlayerController::AddCoins(int count, ItemAcquireContext context) {
 }
 
 void PlayerController::AppRate(int rate) {
+    CheckIsSetupCompleted();
     _current->setAppRate(rate);
     _with->gameService.AppRate(rate, LogFailureAs("Save player app rate failed: "));
 }
 
 void PlayerController::AppRateShowed() {
+    CheckIsSetupCompleted();
     _current->setAppRateShowed(_with->time.timeManager().currentTime());
     _with->gameService.AppRateShowed(LogFailureAs("Save app rate shown ailed: "));
 }

@@ -33,7 +33,8 @@ public:
         IAudioController& audio;
         IGameService& gameService;
     };
-    /// Makes the player model, and hands its lives and its inventory to their controllers.
+    /// Makes the player model, and hands its lives and its inventory to their controllers. Before it, every operation
+    /// but `current` and `isNewPrologue` throws.
     void Setup(const Collaborators& collaborators);
 
     const Ref<IPlayer>& current() const override { return _current; }
@@ -47,7 +48,6 @@ public:
     void AppRate(int rate) override;
     void AppRateShowed() override;
 
-    /// The three throw before the set-up, which makes the player.
     bool introShowed() const override;
     void MarkIntroShowed() override;
     void SaveIntroShowed(DidComplete onComplete) override;
