@@ -8,6 +8,7 @@
 #include "editor/match3_task_factories.h"
 #include "editor/match3_tasks.h"
 #include "editor/match3_views.h"
+#include "editor/refusals.h"
 #include "game_harness/log_capture.h"
 #include "game_harness/test_board.h"
 #include "match3/rules/course/game_state_machine.h"
@@ -156,18 +157,6 @@ TEST(Match3Player, NeverRunsOutOfLivesOrBoosters) {
     EXPECT_EQ(hammer->count(), 99);
     EXPECT_TRUE(player->isFirstEnter());
     EXPECT_THROW(player->UnlockBooster(BoosterType::Hammer), NotImplementedException);
-}
-
-/// Runs each operation and expects the editor's refusal.
-void ExpectRefused(const std::vector<std::pair<std::string, std::function<void()>>>& operations) {
-    for (const auto& [name, operation] : operations) {
-        try {
-            operation();
-            ADD_FAILURE() << name << " was not refused";
-        } catch (const NotImplementedException& refusal) {
-            EXPECT_STREQ(refusal.what(), "Level editor doesn't need this functionality") << name;
-        }
-    }
 }
 
 TEST(Match3WindowController, ShowsNothingAndMakesThePopupsReadyAtOnce) {
@@ -333,18 +322,12 @@ TEST(Match3TaskFactories, ReadyWhatTheGamePreparesAtOnceAndRefuseWhatTheEditorLa
     }
 
     // Neither is a level-editor refusal: each is a plain "not implemented".
-    const std::pair<std::string, std::function<void()>> unimplemented[] = {
-        {"CreatePurchaseBooster", [&] { uiTasks->CreatePurchaseBooster(nullptr, nullptr); }},
-        {"CreateShowLevelCompletedWindow", [&] { uiTasks->CreateShowLevelCompletedWindow(nullptr, 1, 0); }},
-    };
-    for (const auto& [name, operation] : unimplemented) {
-        try {
-            operation();
-            ADD_FAILURE() << name << " was not refused";
-        } catch (const NotImplementedException& refusal) {
-            EXPECT_STRNE(refusal.what(), "Level editor doesn't need this functionality") << name;
-        }
-    }
+    ExpectRefused(
+        {
+            {"CreatePurchaseBooster", [&] { uiTasks->CreatePurchaseBooster(nullptr, nullptr); }},
+            {"CreateShowLevelCompletedWindow", [&] { uiTasks->CreateShowLevelCompletedWindow(nullptr, 1, 0); }},
+        },
+        NotImplementedException().what());
 }
 
 }  // namespace

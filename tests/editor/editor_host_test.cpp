@@ -6,6 +6,7 @@
 #include "editor/match3_gameplay_factory.h"
 #include "editor/match3_player.h"
 #include "editor/match3_views.h"
+#include "editor/refusals.h"
 #include "game/level/game_controller_impl.h"
 #include "game_harness/board_bot.h"
 #include "game_harness/test_board.h"
@@ -145,7 +146,7 @@ TEST_F(EditorHostTest, PlaysThroughItsOwnControllersAndClock) {
     EXPECT_TRUE(host->engine().scene().FindComponents<UIWindow>(Inactive::Include).empty());
 
     const Ref<IGameParams> params = c.Shared<IGameController>().gameplay()->gameParams();
-    const std::pair<std::string, std::function<void()>> refused[] = {
+    ExpectRefused({
         {"SetupGameView", [&] { views->SetupGameView(views->view()); }},
         {"CreateStartLevelWindow", [&] { views->CreateStartLevelWindow(params, StartGameState::None); }},
         {"CreateShowExitLevelWindow", [&] { views->CreateShowExitLevelWindow(params->goals(), false, false); }},
@@ -154,15 +155,7 @@ TEST_F(EditorHostTest, PlaysThroughItsOwnControllersAndClock) {
         {"SaveIntroShowed", [&] { players->SaveIntroShowed([](const Result&) { ADD_FAILURE() << "an answer"; }); }},
         {"SaveNotifyEnabled",
          [&] { players->SaveNotifyEnabled(true, [](const Result&) { ADD_FAILURE() << "an answer"; }); }},
-    };
-    for (const auto& [name, operation] : refused) {
-        try {
-            operation();
-            ADD_FAILURE() << name << " was not refused";
-        } catch (const NotImplementedException& refusal) {
-            EXPECT_STREQ(refusal.what(), "Level editor doesn't need this functionality") << name;
-        }
-    }
+    });
     EXPECT_EQ(PlayToTheEnd(*host), EditorOutcome::Won) << host->report();
     host->Dispose();
 }
