@@ -1,8 +1,16 @@
 #include "core/callback_list.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace calverin {
+namespace {
+
+/// What a cleared list keeps room for, since most lists never hold more. A pooled task or animation that many once
+/// waited on would otherwise keep the room for all of them for the rest of the game.
+constexpr std::size_t kKeptRoom = 4;
+
+}  // namespace
 
 struct InvocationGroup::State {
     std::vector<DelegateCore> callbacks;
@@ -22,7 +30,12 @@ void InvocationGroup::Clear() {
             pass->_next = SIZE_MAX;
         }
     }
-    _state->callbacks.clear();
+    std::vector<DelegateCore>& callbacks = _state->callbacks;
+    if (callbacks.capacity() > kKeptRoom) {
+        std::exchange(callbacks, {});
+    } else {
+        callbacks.clear();
+    }
 }
 
 void InvocationGroup::Dispose() {

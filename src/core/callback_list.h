@@ -18,7 +18,7 @@ public:
 
     bool empty() const;
 
-    /// Also ends a live pass, once the current callback has returned.
+    /// Also ends a live pass, once the current callback has returned, and lets go of the room that many callbacks took.
     void Clear();
 
     /// Like `Clear`, but refuses to run during a pass.

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include "base/console.h"
 #include "core/feature/controller.h"
@@ -269,6 +270,32 @@ TEST(CallbackLists, ASubscriberThatLeavesDuringAPassSkipsNobody) {
     list.Invoke();
     list.Invoke();
     EXPECT_EQ(calls, "ABCBC");
+}
+
+// A pooled task keeps its lists from one use to the next; one that many waited on once must not hold the room for
+// them ever after.
+TEST(CallbackLists, AClearedListLetsGoOfTheRoomThatManySubscribersTook) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "The sanitizer's allocator keeps no statistics of the heap.";
+#endif
+#endif
+    constexpr int kSubscribers = 1000;
+    std::vector<Action> subscribers;
+    for (int i = 0; i < kSubscribers; ++i) {
+        subscribers.emplace_back([i] { static_cast<void>(i); });
+    }
+    const auto heapInUse = [] { return static_cast<long long>(mallinfo2().uordblks); };
+    CallbackList<> list;
+    list.Add(subscribers.front());
+    list.Clear();
+    const long long cleared = heapInUse();
+    for (const Action& subscriber : subscribers) {
+        list.Add(subscriber);
+    }
+    EXPECT_GT(heapInUse() - cleared, kSubscribers * static_cast<long long>(sizeof(Action)));
+    list.Clear();
+    EXPECT_LE(heapInUse() - cleared, 0);
 }
 
 TEST(HolderByOwner, CountsForEachOwnerApart) {
