@@ -4,6 +4,7 @@
 #include "match3/model/level/accumulative_bonus.h"
 #include "match3/model/level/game_params.h"
 #include "match3/model/level/goal.h"
+#include "match3/model/level/play_level_params.h"
 
 namespace calverin {
 namespace {
@@ -29,6 +30,16 @@ TEST(GameParams, NeedAPlayableLevelWithOneOrTwoGoals) {
               "accumulativeBonus=}");
     EXPECT_TRUE(
         MakeGameParams(1, {.level = 1, .movesCount = 1, .colorProbabilitySet = {{50, 50}}})->colorProbabilitySet());
+}
+
+TEST(PlayLevelParams, HashTheirThreeFlagsAlikeWhenEqual) {
+    const std::hash<PlayLevelParams> hash;
+    EXPECT_EQ(hash({}), 0u);
+    EXPECT_EQ(hash({.skipGoals = true}), 1u);
+    EXPECT_EQ(hash({.autoStart = true}), 397u);
+    EXPECT_EQ(hash({.isReplay = true}), 397u * 397u);
+    EXPECT_EQ(hash({.isReplay = true, .autoStart = true, .skipGoals = true}), ((397u ^ 1u) * 397u) ^ 1u);
+    EXPECT_EQ(hash({.isReplay = true}), hash({.isReplay = true}));
 }
 
 TEST(Goals, AnnounceEveryCountAndStayCompletedBelowZero) {

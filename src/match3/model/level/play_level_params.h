@@ -1,6 +1,10 @@
 // How a level was asked for, carried from the play request to the running level.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
 namespace calverin {
 
 struct PlayLevelParams {
@@ -14,3 +18,15 @@ struct PlayLevelParams {
 };
 
 }  // namespace calverin
+
+/// The three flags mixed in 32 bits, so that equal requests hash alike and the value is the same on every platform.
+template <>
+struct std::hash<calverin::PlayLevelParams> {
+    std::size_t operator()(const calverin::PlayLevelParams& params) const noexcept {
+        constexpr std::uint32_t kPrime = 397;
+        const std::uint32_t mixed =
+            ((std::uint32_t{params.isReplay} * kPrime) ^ std::uint32_t{params.autoStart}) * kPrime ^
+            std::uint32_t{params.skipGoals};
+        return mixed;
+    }
+};
