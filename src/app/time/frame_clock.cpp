@@ -12,4 +12,12 @@ float EngineFrameClock::realtimeSinceStartupSeconds() const {
     return static_cast<float>(Engine::Current().time().realtimeSinceStartup());
 }
 
+float AnimationTimeProvider::deltaTimeSeconds() const {
+    return Engine::Current().time().deltaTime();
+}
+
+float AnimationTimeProvider::realtimeSinceStartupSeconds() const {
+    return static_cast<float>(Engine::Current().time().realtimeSinceStartup());
+}
+
 }  // namespace calverin

@@ -19,8 +19,14 @@ public:
     virtual float realtimeSinceStartupSeconds() const = 0;
 };
 
-/// Both clocks in the game.
-class EngineFrameClock final : public IEngineTimeManager, public IAnimationTimeProvider {
+class EngineFrameClock final : public IEngineTimeManager {
+public:
+    float deltaTimeSeconds() const override;
+    float realtimeSinceStartupSeconds() const override;
+};
+
+/// The engine's frame time, as the game's animations read it.
+class AnimationTimeProvider final : public IAnimationTimeProvider {
 public:
     float deltaTimeSeconds() const override;
     float realtimeSinceStartupSeconds() const override;

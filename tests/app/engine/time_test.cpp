@@ -1,5 +1,6 @@
 #include "app/model/preparation_tasks.h"
 #include "app/time/engine_time_manager.h"
+#include "app/time/frame_clock.h"
 #include "app/time/time_controller.h"
 #include "game_harness/managers_fixture.h"
 
@@ -35,6 +36,21 @@ TEST_F(Timers, MayBeLongAndMayBeDisposedByTheirOwnCompletion) {
     Skip(kFortyDays * 1000LL);
     EXPECT_FALSE(timer->isRunning());
     EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(Timers, TheFrameClocksOfTheEngineAndOfAnimationsReadTheEnginesFrame) {
+    StepSeconds(1.5);
+    const IEngineTimeManager& engineClock = Get<IEngineTimeManager>();
+    const IAnimationTimeProvider& animationClock = Get<IAnimationTimeProvider>();
+    ASSERT_GT(engine().time().deltaTime(), 0);
+    ASSERT_GT(engine().time().realtimeSinceStartup(), 1);
+    for (const float delta : {engineClock.deltaTimeSeconds(), animationClock.deltaTimeSeconds()}) {
+        EXPECT_EQ(delta, engine().time().deltaTime());
+    }
+    for (const float realtime :
+         {engineClock.realtimeSinceStartupSeconds(), animationClock.realtimeSinceStartupSeconds()}) {
+        EXPECT_EQ(realtime, static_cast<float>(engine().time().realtimeSinceStartup()));
+    }
 }
 
 TEST_F(Timers, RoundADateToTheEvenSecond) {
