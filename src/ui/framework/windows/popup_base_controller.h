@@ -6,6 +6,7 @@
 
 #include "app/engine/object_arg.h"
 #include "core/feature/controller.h"
+#include "ui/framework/windows/popup_controller.h"
 
 namespace calverin {
 
@@ -14,9 +15,6 @@ class IPrefabController;
 class IUIController;
 class UIPopup;
 class UIPopupCanvasView;
-
-/// A controller that owns popups: the windows' and the hints'.
-class IPopupBaseController : public virtual IController {};
 
 class PopupBaseController : public Controller, public virtual IPopupBaseController {
 protected:

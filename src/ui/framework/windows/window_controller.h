@@ -15,7 +15,7 @@
 #include "resources/resource_variant.h"
 #include "ui/framework/controller/cover_switcher.h"
 #include "ui/framework/windows/alert_option.h"
-#include "ui/framework/windows/popup_base_controller.h"
+#include "ui/framework/windows/popup_controller.h"
 
 namespace calverin {
 
