@@ -60,7 +60,7 @@ ResourceFixture::ResourceFixture(EngineOptions engineOptions)
     CommonTaskFactory::FillPool(Shared<IAutoPoolablePool>());
     container().BindTo<IPathResolverProvider>(prologue);
     for (const auto step : {BindEngineManagers, BindEngineControllers, BindResources, BindLevelFiles, BindCommunities,
-                            SetupTimeController, SetupOptionsController, SetupCleanupController,
+                            BindOptionsFactory, SetupTimeController, SetupOptionsController, SetupCleanupController,
                             SetupResourceController, SetupLocalizationController, SetupPrefabController}) {
         step(container());
     }

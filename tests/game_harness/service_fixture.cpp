@@ -27,6 +27,7 @@ void ServiceFixture::BindAll() {
     BindEngineManagers(all);
     BindEngineControllers(all);
     all.BindTo<ICommunityFactory>(Make<CommunityFactory>(*LocalizationManager::instance()));
+    BindOptionsFactory(all);
     BindService(all);
     SetupOptionsController(all);
     SetupTimeController(all);

@@ -50,6 +50,7 @@ void BindGame(IDependencyContrainer& container) {
     BindResources(container);
     BindLevelFiles(container);
     BindCommunities(container);
+    BindOptionsFactory(container);
     BindOutward(container);
 
     BindAudio(container);

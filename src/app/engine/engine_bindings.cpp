@@ -43,7 +43,7 @@ void BindEngineManagers(IDependencyContrainer& container) {
         .BindSingleton<ISystemInfoManager, EngineSystemInfoManager>()
         .BindSingleton<IQualitySettingsManager, EngineQualitySettingsManager>()
         .BindSingleton<IEngineTimeManager, EngineFrameClock>()
-        .BindSingleton<IAnimationTimeProvider, EngineFrameClock>()
+        .BindSingleton<IAnimationTimeProvider, AnimationTimeProvider>()
         .BindSingleton<IObjectManager, EngineObjectManager>()
         .BindSingleton<ISceneManager, EngineSceneManager>()
         .BindSingleton<IResourceManager, EngineResourceManager>()
@@ -65,12 +65,16 @@ void BindEngineControllers(IDependencyContrainer& container) {
         .BindSingleton<IGameObjectPool, GameObjectPool>();
 }
 
+void BindOptionsFactory(IDependencyContrainer& container) {
+    container.BindSingleton<IOptionsFactory, OptionsFactory>();
+}
+
 void SetupTimeController(IDependencyContrainer& container) {
     container.Shared<ITimeController>().Setup(container.Shared<ITimeManager>());
 }
 
 void SetupOptionsController(IDependencyContrainer& container) {
-    container.Shared<IOptionsController>().Setup(Make<OptionsFactory>(container.Shared<ICommunityFactory>()));
+    container.Shared<IOptionsController>().Setup(container.Resolve<IOptionsFactory>());
 }
 
 void SetupPrefabController(IDependencyContrainer& container) {

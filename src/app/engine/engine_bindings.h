@@ -16,8 +16,11 @@ void BindEngineManagers(IDependencyContrainer& container);
 /// The time, input, options, template and user-activity controllers, and the pool of scene objects. Needs the managers.
 void BindEngineControllers(IDependencyContrainer& container);
 
+/// What the options controller makes its model with. Needs `ICommunityFactory`.
+void BindOptionsFactory(IDependencyContrainer& container);
+
 void SetupTimeController(IDependencyContrainer& container);
-/// Needs `ICommunityFactory`.
+/// Needs `IOptionsFactory`.
 void SetupOptionsController(IDependencyContrainer& container);
 /// Needs `IResourceController` and `IPathResolver`.
 void SetupPrefabController(IDependencyContrainer& container);

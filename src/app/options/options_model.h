@@ -66,6 +66,7 @@ private:
 
 class OptionsFactory final : public Factory, public IOptionsFactory {
 public:
+    using Inject = Deps<ICommunityFactory>;
     explicit OptionsFactory(ICommunityFactory& communityFactory) : _communityFactory(communityFactory) {}
 
     Ref<IOptions> CreateOptions() override { return Make<Options>(_communityFactory); }

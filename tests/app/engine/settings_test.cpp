@@ -1,4 +1,5 @@
 #include "app/options/options_controller.h"
+#include "app/options/options_model.h"
 #include "app/options/options_object.h"
 #include "app/settings/local_settings_manager.h"
 #include "app/settings/player_prefs.h"
@@ -15,9 +16,26 @@ namespace {
 
 using Settings = ManagersFixture;
 
+/// The game's factory, watched: what it made and how often it was disposed.
+class WatchedOptionsFactory final : public Disposable, public IOptionsFactory {
+public:
+    explicit WatchedOptionsFactory(ICommunityFactory& communityFactory) : _factory(communityFactory) {}
+
+    Ref<IOptions> CreateOptions() override { return made = _factory.CreateOptions(); }
+
+    Ref<IOptions> made;
+    int disposals = 0;
+
+private:
+    void DoManagedDispose() override { ++disposals; }
+
+    OptionsFactory _factory;
+};
+
 TEST_F(Settings, OptionsReadFallbacksUntilAValidAssetIsLoaded) {
     container->BindTo<ILocalizationManager>(LocalizationManager::instance());
     BindCommunities(*container);
+    BindOptionsFactory(*container);
     SetupOptionsController(*container);
     const Ref<IOptions> options = Get<IOptionsController>().options();
     container->BindTo<IOptionsObject>(Build(R"({"behaviours": [{"behaviour": "OptionsObject", "options": {
@@ -38,9 +56,24 @@ TEST_F(Settings, OptionsReadFallbacksUntilAValidAssetIsLoaded) {
     EXPECT_EQ(options->communities().at(0)->url(), "u");
 }
 
+TEST_F(Settings, TheOptionsComeFromTheBoundFactoryWhichGoesWithTheController) {
+    container->BindTo<ILocalizationManager>(LocalizationManager::instance());
+    BindCommunities(*container);
+    const auto factory = Make<WatchedOptionsFactory>(Get<ICommunityFactory>());
+    container->BindTo<IOptionsFactory>(factory);
+    SetupOptionsController(*container);
+    ASSERT_TRUE(factory->made);
+    EXPECT_EQ(Get<IOptionsController>().options(), factory->made);
+
+    Get<IOptionsController>().Dispose();
+    EXPECT_EQ(factory->disposals, 1);
+    EXPECT_FALSE(Get<IOptionsController>().options());
+}
+
 TEST_F(Settings, RefusedOptionsFailTheStartUpAndSayWhy) {
     container->BindTo<ILocalizationManager>(LocalizationManager::instance());
     BindCommunities(*container);
+    BindOptionsFactory(*container);
     SetupOptionsController(*container);
     container->BindTo<IOptionsObject>(
         Build(R"({"behaviours": [{"behaviour": "OptionsObject", "options": {"applicationAndroidUrl": "a",

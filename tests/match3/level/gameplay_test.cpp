@@ -87,6 +87,7 @@ protected:
             .BindTo<IAnalyticsController>(grants)
             .BindSingleton<IErrorHandler, GameplayErrorHandler>()
             .BindSingleton<IGameplayHistoryController, GameplayHistoryController>();
+        BindOptionsFactory(*container);
         SetupOptionsController(*container);
         level = container->Resolve<Gameplay>();
         level->Setup(Make<Game>(1), MakeGameParams("R R G B V / B Y R V A / V A B Y B"), host, nullptr);
