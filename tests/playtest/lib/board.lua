@@ -4,6 +4,25 @@ function WaitForBoard(timeout) WaitUntil(function() return Board() and Board().w
 
 function Swap(x1, y1, x2, y2) Drag(Cell(x1, y1), Cell(x2, y2)) end
 
+--- The point of the plain crystal nearest to the cell, one that a hammer or an explosive may strike: a rainbow may not be
+--- struck, and the boosters taken along land where the seed puts them.
+function PlainCellNear(x, y)
+    local rows = {}
+    for row in (BoardText() .. " / "):gmatch("(.-) / ") do table.insert(rows, row) end
+    for distance = 0, 2 * #rows do
+        for row = 0, #rows - 1 do
+            local column = 0
+            for symbol in rows[row + 1]:gmatch("%S+") do
+                if math.abs(column - x) + math.abs(row - y) == distance and symbol:match("^[RGBYVO]$") then
+                    return Cell(column, row)
+                end
+                column = column + 1
+            end
+        end
+    end
+    error("no plain crystal on the board")
+end
+
 --- Plays one of `RankMoves()`. One with both cells the same is the double tap on a combo.
 function PlayMove(move)
     local from, to = move.from, move.to

@@ -13,21 +13,6 @@ Shot("chosen")
 Tap("StartLevelWindow/Play")
 WaitForBoard()
 Shot("taken_along")
---- A cell of a plain crystal near the middle: the bombs and the rainbow taken along land where the seed puts them.
-local function plainCell()
-    local rows = {}
-    for row in (BoardText() .. " / "):gmatch("(.-) / ") do table.insert(rows, row) end
-    for distance = 0, 6 do
-        for y = 0, #rows - 1 do
-            local x = 0
-            for symbol in rows[y + 1]:gmatch("%S+") do
-                if math.abs(x - 2) + math.abs(y - 3) == distance and symbol:match("^[RGBYVO]$") then return Cell(x, y) end
-                x = x + 1
-            end
-        end
-    end
-    error("no plain crystal on the board")
-end
 
 -- A tap on the other booster while one strikes changes nothing.
 for place, booster in ipairs {"Hammer", "Explosive"} do
@@ -35,7 +20,7 @@ for place, booster in ipairs {"Hammer", "Explosive"} do
     Tap(buttons[place])
     Wait(1)
     Shot("aiming_" .. booster)
-    Tap(plainCell())
+    Tap(PlainCellNear(2, 3))
     Tap(buttons[3 - place])
     WaitForBoard()
     ExpectEqual({Player().boosters.Hammer, Player().boosters.Explosive}, place == 1 and {1, 2} or {1, 1},

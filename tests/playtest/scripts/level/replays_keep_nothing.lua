@@ -26,7 +26,7 @@ local function win()
     for place = 1, 2 do
         Tap(FindAll("GamePanelBooster/Button")[place])
         Wait(1)
-        Tap(Cell(2, 3))
+        Tap(PlainCellNear(2, 3))
         WaitForBoard()
     end
     Console("Win 2")
