@@ -97,6 +97,11 @@ public:
         CallProtected(0);
     }
 
+    std::size_t CollectGarbage() override {
+        lua_gc(_lua, LUA_GCCOLLECT, 0);
+        return _bytes;
+    }
+
 private:
     struct NamedHostFunction {
         std::string name;

@@ -29,6 +29,10 @@ public:
     /// Runs source text, never compiled code. `fileName` goes into the messages of errors.
     /// Throws `ScriptSyntaxException` or `ScriptRunError`.
     virtual void Run(std::string_view source, std::string_view fileName) = 0;
+
+    /// Frees the values that nothing holds any more and answers the bytes that the others take, as counted against
+    /// `ScriptLimits::bytes`. A host function may call it too.
+    virtual std::size_t CollectGarbage() = 0;
 };
 
 /// A host object with operations, which a script may call as `object.Name(...)` or as `object:Name(...)`.

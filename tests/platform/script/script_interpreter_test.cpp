@@ -159,6 +159,20 @@ TEST_F(Script, AnErrorInANestedCallUnwindsTheHostProperly) {
     EXPECT_THAT(heard, ElementsAre("1.5", "closed"));
 }
 
+TEST_F(Script, CollectingGarbageFreesWhatNoValueHoldsAndCountsWhatIsKept) {
+    std::vector<std::size_t> counted;
+    script->SetGlobal("Collect", [&](const ScriptArguments&) {
+        counted.push_back(script->CollectGarbage());
+        return ScriptValue();
+    });
+    const std::size_t bare = script->CollectGarbage();
+    script->Run("Collect() kept = {} for i = 1, 10000 do kept[i] = {i} end Collect() kept = nil Collect()", "a");
+    ASSERT_EQ(counted.size(), 3U);
+    EXPECT_GT(counted[1], counted[0] + 10000 * 32);
+    EXPECT_LT(counted[2], counted[0] + 1000);
+    EXPECT_LT(script->CollectGarbage(), bare + 1000);
+}
+
 TEST_F(Script, AModuleTakesDotsAndColonsAndAListKeepsItsHoles) {
     script->Run("function Make(f) return {f.Clue('fur'), nil, f:Clue('glass'), later = function() Wait(3) end} end",
                 "a");

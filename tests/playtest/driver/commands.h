@@ -17,6 +17,9 @@ class Commands {
 public:
     explicit Commands(ScriptInterpreter& interpreter) : _interpreter(interpreter) {}
 
+    /// That of the script which the commands serve.
+    ScriptInterpreter& interpreter() const { return _interpreter; }
+
     void AddAction(const std::string& name, std::function<void(Arguments)> action);
     /// The script gets the answer as Lua values.
     void AddQuery(const std::string& name, std::function<Json(Arguments)> query);

@@ -134,8 +134,13 @@ std::size_t CountBelow(const SceneObject& object) {
 }
 
 /// What is alive: every `Object`, and those of each class; the objects of the scene, active or not, of them those below
-/// the board's field, and of those the idle views that its pool keeps; and the heap in use and resident memory.
-Json DescribeMemory(const Session& session) {
+/// the board's field, and of those the idle views that its pool keeps; the game's heap in use, and the process's
+/// resident memory. The heap leaves out what the driver keeps: its log lies outside it, and the script's values are
+/// collected and their bytes taken off (not the allocator's few bytes of bookkeeping for each that is left).
+Json DescribeMemory(const Session& session, ScriptInterpreter& script) {
+    // Before the answer takes any room.
+    const std::size_t scriptBytes = script.CollectGarbage();
+    const double heapBytes = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(scriptBytes);
     std::size_t sceneObjects = 0;
     std::size_t fieldObjects = 0;
     std::size_t pooledObjects = 0;
@@ -162,7 +167,7 @@ Json DescribeMemory(const Session& session) {
         {"sceneObjects", sceneObjects},
         {"fieldObjects", fieldObjects},
         {"pooledObjects", pooledObjects},
-        {"heapMB", static_cast<double>(mallinfo2().uordblks) / kMegabyte},
+        {"heapMB", heapBytes / kMegabyte},
         {"residentMB", static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte},
     });
 }
@@ -182,7 +187,7 @@ void AddGameCommands(Commands& commands, Session& session) {
         }
         return found;
     });
-    commands.AddQuery("Memory", [&](Arguments) { return DescribeMemory(session); });
+    commands.AddQuery("Memory", [&](Arguments) { return DescribeMemory(session, commands.interpreter()); });
     // The assets still decoded, in use or only kept for the next load.
     commands.AddQuery("ResidentAssets", [](Arguments) {
         Json paths = Json::Array();

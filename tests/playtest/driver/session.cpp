@@ -1,5 +1,7 @@
 #include "playtest/driver/session.h"
 
+#include <sys/mman.h>
+
 #include "base/files.h"
 #include "platform/assets/bundle_format.h"
 #include "platform/render/render_system.h"
@@ -11,9 +13,31 @@ namespace calverin::playtest {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Whole pages straight from the system, outside the heap.
+class PageResource final : public std::pmr::memory_resource {
+    void* do_allocate(std::size_t bytes, std::size_t) override {
+        void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pages == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        return pages;
+    }
+
+    void do_deallocate(void* pages, std::size_t bytes, std::size_t) override { munmap(pages, bytes); }
+
+    bool do_is_equal(const memory_resource& other) const noexcept override { return this == &other; }
+};
+
+}  // namespace
+
 Session::Session(SessionOptions options)
     : _options(std::move(options)),
       _pack(DefaultPackFolder()),
+      _logPages(std::make_unique<PageResource>()),
+      _logMemory(std::size_t{64} << 10, _logPages.get()),
+      _log(&_logMemory),
       _listener([this](LogLevel level, std::string_view line) { OnLine(level, line); }) {
     if (_options.dataFolder.empty()) {
         _options.dataFolder = _temporary / "data";

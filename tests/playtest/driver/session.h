@@ -2,7 +2,9 @@
 // several times.
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 
 #include "app/composition/game_host.h"
@@ -75,7 +77,8 @@ public:
     void AllowError(std::string text, bool isRequired);
     /// Throws for an error line that was not announced and, at the end, for one that never came.
     void CheckErrors(bool isEnd = false);
-    const std::vector<std::string>& log() const { return _log; }
+    /// Kept in pages of its own outside the heap, so that the game's heap in use (see `Memory()`) leaves it out.
+    const std::pmr::deque<std::pmr::string>& log() const { return _log; }
 
 private:
     struct AllowedError {
@@ -92,7 +95,9 @@ private:
     Path _pack;
     std::int64_t _now = Clock::kSimulatedEpoch;
     std::map<std::string, ServiceMode> _serviceModes;
-    std::vector<std::string> _log;
+    std::unique_ptr<std::pmr::memory_resource> _logPages;
+    std::pmr::monotonic_buffer_resource _logMemory;
+    std::pmr::deque<std::pmr::string> _log;
     std::vector<std::string> _unexpectedErrors;
     std::vector<AllowedError> _allowedErrors;
     Event<LogLevel, std::string_view>::Handler _listener;

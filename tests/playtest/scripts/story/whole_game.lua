@@ -24,12 +24,6 @@ local function notePeaks(level, figures)
     peak.heapMB = math.max(peak.heapMB, figures.heapMB)
 end
 
---- Without the script's own garbage in the heap.
-local function memoryNow()
-    collectgarbage("collect")
-    return Memory()
-end
-
 Launch()
 local memory, level, resting = {}, nil, false
 WaitUntil(function()
@@ -39,10 +33,10 @@ WaitUntil(function()
         if level % 10 == 0 then ExpectSaveAgrees("after level " .. level) end
         if level == 10 or level == 50 or level == 60 then
             Wait(5)
-            memory[level] = memoryNow()
+            memory[level] = Memory()
             memory[level].storyDone = Story().progress == 100
         end
-        if level >= 10 and level <= 60 then notePeaks(level, memory[level] or memoryNow()) end
+        if level >= 10 and level <= 60 then notePeaks(level, memory[level] or Memory()) end
     end
     if level == LAST_LEVEL and resting then return true end
     PlayOn()
@@ -81,5 +75,7 @@ for name, count in pairs(late.byClass) do
     if count > before * 1.1 + 50 then table.insert(climbing, ("%s %d, then %d"):format(name, before, count)) end
 end
 ExpectEqual(climbing, {}, "the classes whose high after levels 51 to 60 is more than 10 % and 50 above the one before")
-Expect(late.objects < early.objects * 1.1, "the high of the objects alive to stay within 10 %")
-Expect(late.heapMB - early.heapMB < 3, "the high of the heap in use to stay within 3 MB")
+-- The pool's deeper views still come in the later levels: the highs rise by some 3.5 % of the objects and 0.6 MB of the
+-- heap, which is the game's alone.
+Expect(late.objects < early.objects * 1.05, "the high of the objects alive to stay within 5 %")
+Expect(late.heapMB - early.heapMB < 1, "the high of the heap in use to stay within 1 MB")
