@@ -1,6 +1,13 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CALVERIN_ADDRESS_SANITIZER 1
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
+
 #include "base/console.h"
 #include "core/feature/controller.h"
 #include "core/feature/progress_task_base.h"
@@ -11,6 +18,15 @@
 
 namespace calverin {
 namespace {
+
+/// The bytes that the program holds from the heap now, from whichever allocator it runs on.
+long long HeapInUse() {
+#ifdef CALVERIN_ADDRESS_SANITIZER
+    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
+#else
+    return static_cast<long long>(mallinfo2().uordblks);
+#endif
+}
 
 class ErrandTask final : public DomainTask<SupportErrorCode, LogSection::Support, ProgressTaskBase> {
 public:
@@ -275,27 +291,21 @@ TEST(CallbackLists, ASubscriberThatLeavesDuringAPassSkipsNobody) {
 // A pooled task keeps its lists from one use to the next; one that many waited on once must not hold the room for
 // them ever after.
 TEST(CallbackLists, AClearedListLetsGoOfTheRoomThatManySubscribersTook) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "The sanitizer's allocator keeps no statistics of the heap.";
-#endif
-#endif
     constexpr int kSubscribers = 1000;
     std::vector<Action> subscribers;
     for (int i = 0; i < kSubscribers; ++i) {
         subscribers.emplace_back([i] { static_cast<void>(i); });
     }
-    const auto heapInUse = [] { return static_cast<long long>(mallinfo2().uordblks); };
     CallbackList<> list;
     list.Add(subscribers.front());
     list.Clear();
-    const long long cleared = heapInUse();
+    const long long cleared = HeapInUse();
     for (const Action& subscriber : subscribers) {
         list.Add(subscriber);
     }
-    EXPECT_GT(heapInUse() - cleared, kSubscribers * static_cast<long long>(sizeof(Action)));
+    EXPECT_GT(HeapInUse() - cleared, kSubscribers * static_cast<long long>(sizeof(Action)));
     list.Clear();
-    EXPECT_LE(heapInUse() - cleared, 0);
+    EXPECT_LE(HeapInUse() - cleared, 0);
 }
 
 TEST(HolderByOwner, CountsForEachOwnerApart) {
