@@ -4,20 +4,17 @@
 
 namespace calverin {
 
-float EngineFrameClock::deltaTimeSeconds() const {
+template <class Clock>
+float EngineFrameTime<Clock>::deltaTimeSeconds() const {
     return Engine::Current().time().deltaTime();
 }
 
-float EngineFrameClock::realtimeSinceStartupSeconds() const {
+template <class Clock>
+float EngineFrameTime<Clock>::realtimeSinceStartupSeconds() const {
     return static_cast<float>(Engine::Current().time().realtimeSinceStartup());
 }
 
-float AnimationTimeProvider::deltaTimeSeconds() const {
-    return Engine::Current().time().deltaTime();
-}
-
-float AnimationTimeProvider::realtimeSinceStartupSeconds() const {
-    return static_cast<float>(Engine::Current().time().realtimeSinceStartup());
-}
+template class EngineFrameTime<IEngineTimeManager>;
+template class EngineFrameTime<IAnimationTimeProvider>;
 
 }  // namespace calverin

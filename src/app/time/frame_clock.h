@@ -5,31 +5,30 @@
 
 namespace calverin {
 
-class IEngineTimeManager : public virtual Object {
+/// What a clock of frames tells.
+class IFrameTime : public virtual Object {
 public:
     virtual float deltaTimeSeconds() const = 0;
     virtual float realtimeSinceStartupSeconds() const = 0;
 };
+
+class IEngineTimeManager : public virtual IFrameTime {};
 
 /// The clock that the board's animations advance by. It is bound apart from the engine's, so that a host can run the
 /// board on a clock of its own while everything else keeps the frame's time.
-class IAnimationTimeProvider : public virtual Object {
+class IAnimationTimeProvider : public virtual IFrameTime {};
+
+/// The engine's frame time, under whichever of the clocks' interfaces `Clock` is.
+template <class Clock>
+class EngineFrameTime : public Clock {
 public:
-    virtual float deltaTimeSeconds() const = 0;
-    virtual float realtimeSinceStartupSeconds() const = 0;
+    float deltaTimeSeconds() const final;
+    float realtimeSinceStartupSeconds() const final;
 };
 
-class EngineFrameClock final : public IEngineTimeManager {
-public:
-    float deltaTimeSeconds() const override;
-    float realtimeSinceStartupSeconds() const override;
-};
+class EngineFrameClock final : public EngineFrameTime<IEngineTimeManager> {};
 
 /// The engine's frame time, as the game's animations read it.
-class AnimationTimeProvider final : public IAnimationTimeProvider {
-public:
-    float deltaTimeSeconds() const override;
-    float realtimeSinceStartupSeconds() const override;
-};
+class AnimationTimeProvider final : public EngineFrameTime<IAnimationTimeProvider> {};
 
 }  // namespace calverin
