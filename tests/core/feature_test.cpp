@@ -288,6 +288,29 @@ TEST(CallbackLists, ASubscriberThatLeavesDuringAPassSkipsNobody) {
     EXPECT_EQ(calls, "ABCBC");
 }
 
+// A clear by a subscriber lets go of the list's room while that subscriber still runs.
+template <class List>
+std::string APassInWhichTheThirdOfEightClearsTheList() {
+    std::string calls;
+    List list;
+    for (const char name : std::string("ABCDEFGH")) {
+        const std::string own(40, name);
+        list.Add([&, own, name] {
+            if (name == 'C') {
+                list.Clear();
+            }
+            calls += own.substr(0, 1);
+        });
+    }
+    list.Invoke();
+    return calls;
+}
+
+TEST(CallbackLists, AClearDuringAPassEndsOnlyALivePass) {
+    EXPECT_EQ(APassInWhichTheThirdOfEightClearsTheList<CallbackList<>>(), "ABC");
+    EXPECT_EQ(APassInWhichTheThirdOfEightClearsTheList<InvocationList<>>(), "ABCDEFGH");
+}
+
 // A pooled task keeps its lists from one use to the next; one that many waited on once must not hold the room for
 // them ever after.
 TEST(CallbackLists, AClearedListLetsGoOfTheRoomThatManySubscribersTook) {
