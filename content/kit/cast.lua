@@ -76,6 +76,8 @@ local function standing(uid, x, y)
         uid, data = skeletons, idle = "Idle_b", active = DETECTIVES[uid] or false, wardrobe(character.variants) or false,
         with.IsoObject {position = {x, y, 0}, size = {cast.footing, cast.footing, character.stature}},
         with.IsoCharacter2DView {container = ".", skeletalAnimator = ".", centerPoint = "Middle", speedMove = WALKING_SPEED},
+        -- The story's interaction lock, found by the character's uid: taps and idle gestures ask it.
+        with.LockableInteractiveComponent {},
         node {"Middle", position = {0, height / 2}},
         node {"DialogPoint", position = {0, height + 0.35}, with.IsoViewDialogPoint {}},
         props(uid, character),

@@ -14,6 +14,7 @@
 #include "resources/asset.h"
 #include "story/scene/scene_view_bindings.h"
 #include "story/scene/scene_view_controller.h"
+#include "story/script/character_view/iso_character_view.h"
 #include "support/prefab/prefab_controller.h"
 #include "ui/animation/elements/ui_skeletal_animated.h"
 
@@ -86,6 +87,18 @@ TEST_F(Cast, EverybodyActsInEveryDirectionAndShowsAnEmotion) {
     StepSeconds(0.4);
     if (const char* folder = std::getenv("CALVERIN_SHOTS")) {
         engine().Get<RenderSystem>().SavePicture(Concat(folder, "/cast.png"));
+    }
+}
+
+TEST_F(Cast, TheStoryLocksEachCharacterByItsUid) {
+    const Ref<ISceneView> view = Shared<ISceneViewController>().view();
+    for (const char* uid : {"Calverin", "Ruvora", "Tock", "Orwen", "Fitch", "Pennywhistle"}) {
+        SCOPED_TRACE(uid);
+        EXPECT_FALSE(IsCharacterLocked(view, uid));
+        EXPECT_TRUE(Await(Shared<ISceneViewController>().CreateSetLockInteractive(uid, true)).succeeded());
+        EXPECT_TRUE(IsCharacterLocked(view, uid));
+        EXPECT_TRUE(Await(Shared<ISceneViewController>().CreateSetLockInteractive(uid, false)).succeeded());
+        EXPECT_FALSE(IsCharacterLocked(view, uid));
     }
 }
 
