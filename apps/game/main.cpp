@@ -16,7 +16,13 @@ void AddOptions(CLI::App& app, EngineOptions& engine, LaunchOptions& launch) {
         const bool isKnown = url.starts_with("http://") || url.starts_with("https://") || url.starts_with("file://");
         return std::string(isKnown ? "" : "must begin with http://, https:// or file://");
     };
-    app.add_option("--data-dir", engine.dataFolder, "Where the save and the settings are kept")->type_name("DIR");
+    // An empty folder would otherwise read as none given and quietly play on the default one.
+    const auto checkFolder = [](const std::string& folder) {
+        return std::string(folder.empty() ? "must not be empty" : "");
+    };
+    app.add_option("--data-dir", engine.dataFolder, "Where the save and the settings are kept")
+        ->type_name("DIR")
+        ->check(checkFolder);
     app.add_option_function<std::pair<int, int>>("--size", setSize, "The window's size in pixels")
         ->type_name("WxH")
         ->delimiter('x')

@@ -15,12 +15,28 @@ fail() {
 
 "$game" --size huge 2>"$work/bad.log" && fail "A bad argument was accepted."
 
+# Refused in one line that names what is wrong: exit status, log, what the line must hold.
+refused() {
+    local status=$1 log=$2 expected=$3
+    [ $status -ge 1 ] && [ $status -le 125 ] && [ "$(wc -l <"$log")" = 1 ] && grep -qF -- "$expected" "$log"
+}
+
 touch "$work/file"
 "$game" --data-dir "$work/file" 2>"$work/file.log"
 status=$?
-[ $status -ge 1 ] && [ $status -le 125 ] && [ "$(wc -l <"$work/file.log")" = 1 ] &&
-    grep -q "Can't create the data folder" "$work/file.log" ||
+refused $status "$work/file.log" "Can't create the data folder $work/file" ||
     fail "A data folder that cannot be made was not refused in one clear line: exit status $status." "$work/file.log"
+
+mkdir -p "$work/internal" && touch "$work/internal/Internal"
+"$game" --data-dir "$work/internal" 2>"$work/internal.log"
+status=$?
+refused $status "$work/internal.log" "$work/internal/Internal" ||
+    fail "A data folder whose Internal is a file was not refused by that name: exit status $status." "$work/internal.log"
+
+HOME="$work/home" XDG_DATA_HOME="" timeout 60 "$game" --data-dir "" --size 640x360 2>"$work/empty.log"
+status=$?
+refused $status "$work/empty.log" "--data-dir" && [ ! -e "$work/home" ] ||
+    fail "An empty data folder was not refused: exit status $status." "$work/empty.log"
 
 for language in en ru; do
     log="$work/$language.log"

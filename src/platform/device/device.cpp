@@ -75,8 +75,11 @@ Device::Device(Engine& engine)
       _contentPath(engine.options().contentFolder.empty() ? _dataPath / "Content"
                                                           : AbsoluteFolder(engine.options().contentFolder)) {
     std::error_code error;
-    if (std::filesystem::create_directories(internalPath(), error); error) {
+    if (std::filesystem::create_directories(_dataPath, error); error) {
         throw IoException(Concat("Can't create the data folder ", _dataPath.string(), ": ", error.message()));
+    }
+    if (std::filesystem::create_directories(internalPath(), error); error) {
+        throw IoException(Concat("Can't create the folder ", internalPath().string(), ": ", error.message()));
     }
 }
 

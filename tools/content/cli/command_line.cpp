@@ -91,12 +91,24 @@ Catalogue CommandLine::Build() {
     return catalogue;
 }
 
+std::string CommandLine::UnknownSubcommand(const std::string& word) const {
+    std::string known;
+    for (const CLI::App* command : _app->get_subcommands([](const CLI::App*) { return true; })) {
+        known += (known.empty() ? "" : ", ") + command->get_name();
+    }
+    return fmt::format("{} is no subcommand; these are: {}", word, known);
+}
+
 int CommandLine::Run(int argc, char** argv) {
     std::string failure;
     try {
         _app->parse(argc, argv);
     } catch (const CLI::Success& request) {
         return _app->exit(request);
+    } catch (const CLI::RequiredError& error) {
+        // A word that names no subcommand is left over, and the parser would only say that one is missing.
+        const std::vector<std::string> words = _app->remaining();
+        failure = words.empty() || !_app->get_subcommands().empty() ? error.what() : UnknownSubcommand(words.front());
     } catch (const std::exception& error) {
         failure = error.what();
     }

@@ -32,6 +32,7 @@ public:
 
 private:
     void AddSheetCommand();
+    std::string UnknownSubcommand(const std::string& word) const;
 
     std::unique_ptr<CLI::App> _app;
     SourceTree _sources;
