@@ -47,6 +47,8 @@ Json DescribeSavedPlayer(const SaveFile& save, DateTime now) {
         {"lives", player.lives},
         {"unlimitedLives", player.infLives.isSet() && player.infLives > now},
         {"boosters", boosters},
+        {"mouseName", player.mouseName},
+        {"introShowed", player.introShowed},
         {"lifeDue", player.livesRestore.isSet() && player.livesRestore <= now},
     });
 }

@@ -173,7 +173,8 @@ Step(2)
 Shot("input_name_typed")
 Tap("Windows/Ok")
 WaitUntilGone("InputNameWindow")
-ExpectEqual({Player().mouseName, saved("mouseName")}, {"Josephine", "Josephine"}, "the new name")
+ExpectEqual({Player().mouseName, SavedPlayer().mouseName}, {"Josephine", "Josephine"}, "the new name")
+ExpectEqual({Player().introShowed, SavedPlayer().introShowed}, {true, true}, "the intro seen")
 
 -- The counters at the top open the windows of what they count.
 local counters = {{"LivesPanel", "Lives", "Close"}, {"CashPanel", "Bank", "Close"}, {"StarsPanel", "StarsPopup", "Continue"}}
