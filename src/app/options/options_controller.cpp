@@ -26,6 +26,8 @@ void CheckOptionIsSet(const std::string& value, const char* message) {
 void CheckOptions(const OptionsData& data) {
     CheckOption(data.livesMax >= 0, "livesMax less than zero");
     CheckOption(data.lifeTimeRestoreSeconds >= 0, "lifeTimeRestoreSeconds less than zero");
+    // A life that took no time to come back would come back at once, all of them, and the lives model refuses that.
+    CheckOptionIsPositive(data.lifeTimeRestoreSeconds, "lifeTimeRestoreSeconds");
     CheckOptionIsPositive(data.passiveBoosterMovesCount, "passiveBoosterMovesCount");
     CheckOptionIsPositive(data.passiveBoosterBombsCount, "passiveBoosterBombsCount");
     CheckOptionIsPositive(data.accumulativeBonusMovesCount, "accumulativeBonusMovesCount");

@@ -4,6 +4,7 @@
 
 #include "app/options/options.h"
 #include "app/time/time_controller.h"
+#include "economy/lives/lives_due.h"
 
 namespace calverin {
 namespace {
@@ -74,17 +75,15 @@ void PlayerLives::OnRestoreTimerComplete() {
         return;
     }
     const int interval = _options->lifeTimeRestoreSeconds();
-    if (interval == 0) {
-        throw InvalidOperationException("OnRestoreTimerComplete: Restore time is set to 0.");
-    }
     const std::int64_t overdue = (_timeManager.currentTime() - _restoreDue).ticks() / TimeSpan::kTicksPerSecond;
+    const int before = _count;
+    const int restored =
+        CountLivesDue(before, _options->livesMax(), TimeSpan::FromSeconds(static_cast<double>(overdue)),
+                      TimeSpan::FromSeconds(interval), "OnRestoreTimerComplete");
     if (overdue < 0) {
         SetRestoreTime(_restoreDue);
         return;
     }
-    const int before = _count;
-    const auto restored =
-        static_cast<int>(std::min<std::int64_t>(1 + overdue / interval, _options->livesMax() - before));
     setCount(before + restored);
     LivesRestored.Raise(*this, restored, before);
     ContinueRestore(overdue % interval);

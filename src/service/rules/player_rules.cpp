@@ -1,6 +1,7 @@
 #include "service/rules/player_rules.h"
 
 #include "core/log.h"
+#include "economy/lives/lives_due.h"
 
 namespace calverin::rules {
 namespace {
@@ -13,10 +14,12 @@ void RestoreLives(Request& request, PlayerData& player) {
     if (player.infLives > request.now || player.lives >= livesMax) {
         return;
     }
-    player.livesRestore = LivesRestoreOrNow(request, player);
-    while (player.livesRestore <= request.now && ++player.lives < livesMax) {
-        player.livesRestore += request.options.lifeTimeRestore;
-    }
+    const DateTime due = LivesRestoreOrNow(request, player);
+    const TimeSpan period = request.options.lifeTimeRestore;
+    const int restored = CountLivesDue(player.lives, livesMax, request.now - due, period);
+    player.lives += restored;
+    // Lives still to come are due a period apart; the last one granted up to the maximum keeps its own due time.
+    player.livesRestore = due + period * (player.lives >= livesMax ? restored - 1 : restored);
     AttemptSave("Can't save player lives data after restore", [&] {
         request.save.SavePlayerParams(player, {"lives", "livesRestore", "infLives"});
     });

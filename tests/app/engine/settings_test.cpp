@@ -46,6 +46,12 @@ TEST_F(Settings, OptionsReadFallbacksUntilAValidAssetIsLoaded) {
     OptionsData invalid = Get<IOptionsObject>().GetOptionsData();
     invalid.passiveBoosterMovesCount = 0;
     EXPECT_THROW(Get<IOptionsController>().SetOptions(invalid), ArgumentOutOfRangeException);
+    // Lives that take no time to come back cannot be counted by the clock.
+    OptionsData noRestoreTime = Get<IOptionsObject>().GetOptionsData();
+    noRestoreTime.lifeTimeRestoreSeconds = 0;
+    EXPECT_THAT([&] { Get<IOptionsController>().SetOptions(noRestoreTime); },
+                testing::ThrowsMessage<ArgumentOutOfRangeException>(
+                    testing::HasSubstr("lifeTimeRestoreSeconds should be positive, but is 0")));
     EXPECT_EQ(options->livesMax(), 0);
     EXPECT_EQ(options->dailyBonusLevel(), 1);
 
