@@ -80,7 +80,7 @@ AnswerEnigmaResponseData AnswerEnigma(Request& request, int answer) {
         throw Refusal(ServiceErrorCode::ENIGMA_IS_NOT_ACTIVATED, "Enigma is not activated.",
                       Lang::serviceErrorEnigmaIsNotActivated);
     }
-    if (request.now < player.enigmaLastTry + request.options.enigmaPlayPeriod) {
+    if (!EnigmaUtil::IsDue(player.enigmaLastTry, request.options.enigmaPlayPeriod, request.now)) {
         throw Refusal(ServiceErrorCode::ENIGMA_COOLDOWN, "Enigma cooldown is active.",
                       Lang::serviceErrorEnigmaCooldown);
     }

@@ -42,10 +42,16 @@ public:
     /// Empty unless it runs. It ends no sooner than the game service takes the next answer.
     const Ref<ITimer>& availabilityTimer() const { return _availabilityTimer; }
     bool IsCooldown() const { return _availabilityTimer && _availabilityTimer->valueSeconds() > 0; }
+    /// Brings the timer in step with the clock, which may have been set back into the period after the timer was over,
+    /// or on past its end before the timer's next tick. Done before each offer and each answer, so that the game offers
+    /// the riddle exactly when the game service takes an answer.
+    void CheckAvailability();
 
     std::string ToString() const override { return "Enigma{}"; }
 
 private:
+    TimeSpan playPeriod() const;
+    void StartTimer();
     void OnAvailable(ITimer& timer);
     void DisposeTimer();
     void DoManagedDispose() override { DisposeTimer(); }

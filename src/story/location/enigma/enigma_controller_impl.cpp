@@ -123,6 +123,7 @@ void EnigmaController::ShowEnigmaWindow() {
     if (HasExecuting<ShowEnigmaTask>() || HasExecuting<ShowUnavailableEnigmaWindowTask>()) {
         return;
     }
+    _enigma->CheckAvailability();
     if (!_enigma->hasData()) {
         LogError("Current enigma not found!");
     } else if (_enigma->IsCooldown()) {

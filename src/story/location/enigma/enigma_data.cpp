@@ -63,6 +63,10 @@ std::span<const EnigmaData> EnigmaDataProvider::data() {
     return table;
 }
 
+bool EnigmaUtil::IsDue(DateTime lastTry, TimeSpan playPeriod, DateTime now) {
+    return now >= lastTry + playPeriod;
+}
+
 const EnigmaData* EnigmaUtil::GetEnigmaById(std::span<const EnigmaData> list, std::string_view id) {
     const auto found = std::find_if(list.begin(), list.end(), [&](const EnigmaData& row) { return row.id == id; });
     return found == list.end() ? nullptr : &*found;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/date_time.h"
 #include "economy/prizes/prize_data.h"
 #include "localization/localized_string.h"
 #include "story/location/enigma/player_enigma_data.h"
@@ -37,8 +38,13 @@ std::span<const EnigmaData> data();
 
 }  // namespace EnigmaDataProvider
 
-/// Each gives null when there is no such riddle.
 namespace EnigmaUtil {
+
+/// Whether the riddle may be answered: from the very instant at which the play period after the last answer ends. The
+/// game service takes an answer by it and the game offers the riddle by it, whichever way the clock has moved.
+bool IsDue(DateTime lastTry, TimeSpan playPeriod, DateTime now);
+
+// Each of the three below gives null when there is no such riddle.
 
 const EnigmaData* GetEnigmaById(std::span<const EnigmaData> list, std::string_view id);
 

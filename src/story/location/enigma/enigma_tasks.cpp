@@ -125,7 +125,8 @@ void TryActivateEnigmaTask::OnIntroShown(const TaskResult& result) {
 
 void TryShowEnigmaTask::DoExecute() {
     // The model has data only for a player whose riddles are activated.
-    const Enigma& enigma = *enigmaController().enigma();
+    Enigma& enigma = *enigmaController().enigma();
+    enigma.CheckAvailability();
     if (enigma.hasData() && !enigma.isActivating() && !enigma.IsCooldown()) {
         ExecuteChildTaskAndComplete(enigmaController().CreateShowEnigma());
     } else {

@@ -24,7 +24,15 @@ void ShowEnigmaQuestionWindowTask::OnAnswerSelected(int answer) {
     if (isClosing()) {
         return;
     }
-    const std::string& id = _enigmas.enigma()->data().id;
+    Enigma& enigma = *_enigmas.enigma();
+    enigma.CheckAvailability();
+    if (enigma.IsCooldown()) {
+        // The clock has been set back into the period since the riddle was offered, and the service would refuse.
+        LogInfo("The riddle is not due any more; the question closes unanswered");
+        Close();
+        return;
+    }
+    const std::string& id = enigma.data().id;
     SAnalytics::engagement().EnigmaAnswerSend(id, answer);
     SAnalytics::engagement().EnigmaAnswerResult(id, answer == Enigma::kRightAnswer);
 

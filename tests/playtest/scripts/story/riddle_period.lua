@@ -61,3 +61,27 @@ WaitForWindow("EnigmaUnavailable")
 answer("road_snack", 120)
 ExpectEqual(saved("enigmaCompleted"), '{"data":["capital","english_drink","road_snack"]}', "the riddles answered")
 Expect(Find("EnigmaPanel/Wait"), "the panel to count down the next period")
+
+-- The clock set back into the period after it was over brings the wait back: the panel gives the cool-down window, not
+-- a riddle that the service would refuse.
+MoveClock(24 * 3600 + 600)
+WaitUntilGone("EnigmaPanel/Wait", 5)
+MoveClock(-3600)
+Tap("EnigmaPanel/Area")
+WaitForWindow("EnigmaUnavailable")
+Tap("EnigmaUnavailableWindow/Close")
+WaitUntilGone("EnigmaUnavailableWindow")
+Expect(Find("EnigmaPanel/Wait"), "the panel to count down again")
+
+-- Set back while the question is open: the answer is not sent, the window closes, and the riddle waits for its time.
+MoveClock(3600)
+Tap("EnigmaPanel/Area")
+WaitForWindow("EnigmaQuestion")
+MoveClock(-3600)
+Tap("EnigmaQuestionWindow/=" .. Localize("enigma_home_address_an_1"))
+WaitUntilGone("EnigmaQuestionWindow")
+ExpectEqual(saved("enigmaCurrentId"), "home_address", "the riddle still to answer")
+Expect(Find("EnigmaPanel/Wait") and not State().window, "the panel to count down once more")
+MoveClock(3600)
+Tap("EnigmaPanel/Area")
+answer("home_address")
