@@ -68,7 +68,6 @@ Ref<ICharacter> CharacterController::GetCharacter(std::string_view uid) const {
 }
 
 Ref<ICharacter> CharacterController::RequireCharacter(std::string_view characterUid) const {
-    CheckUid(characterUid, "characterUid");
     Ref<ICharacter> character = GetCharacter(characterUid);
     if (!character) {
         throw InvalidOperationException(Concat("Character ", characterUid, " not found."));
@@ -83,6 +82,7 @@ Ref<ITask> CharacterController::CreateChangePlayerCharacter(std::string characte
 Ref<ITask> CharacterController::CreateWalkToPoint(std::string_view characterUid, std::string pointUid,
                                                   Ref<IEntityAnimation> animation, float speedMultiply,
                                                   bool isPlayAnimation) {
+    CheckUid(characterUid, "characterUid");
     CheckUid(pointUid, "pointUid");
     return with().characterViewTaskFactory.CreateWalkToPoint(RequireCharacter(characterUid), std::move(pointUid),
                                                              std::move(animation), speedMultiply, isPlayAnimation);
@@ -101,10 +101,12 @@ void CharacterController::WalkToPoint(std::string_view characterUid, std::string
 }
 
 Ref<ITask> CharacterController::CreateApplyAnim(std::string_view characterUid, Ref<IEntityAnimation> animation) {
+    CheckUid(characterUid, "characterUid");
     return with().characterViewTaskFactory.CreateApplyAnim(RequireCharacter(characterUid), std::move(animation));
 }
 
 Ref<ITask> CharacterController::CreateResetAnim(std::string_view characterUid) {
+    CheckUid(characterUid, "characterUid");
     return with().characterViewTaskFactory.CreateResetAnim(RequireCharacter(characterUid));
 }
 
