@@ -260,5 +260,15 @@ TEST(DialogLines, AListenerNamedOnceServesTheSpeakersNextLinesAndOthersKeepTheir
     EXPECT_TRUE(toZ->isNextLineExistCurrentCharacter());
 }
 
+TEST(DialogLines, AListenerShowsTheFaceLastShownByWhoeverHadItsUid) {
+    const Ref<ICharacter> x = Make<Character>("X", "X");
+    const Ref<ICharacter> y = Make<Character>("Y", "Y");
+    const Ref<Dialog> dialog = Make<Dialog>();
+    dialog->AddLine({x, CharacterEmotion("Sad"), "text"});
+    const Ref<DialogLine> reply =
+        dialog->AddLine({y, CharacterEmotion("Calm"), "text", nullptr, Make<Character>("X", "X")});
+    EXPECT_EQ(reply->collocutorEmotion().uid(), "Sad");
+}
+
 }  // namespace
 }  // namespace calverin

@@ -38,6 +38,7 @@ const Ref<ICharacter>& DialogLine::PartnerOf(const Ref<ICharacter>& speaker) con
     return character() == speaker ? definedCollocutor() : character();
 }
 
+// Worked out on each call rather than kept: a line asked while its dialog still grows would keep a wrong partner.
 Ref<ICharacter> DialogLine::collocutor() const {
     for (std::size_t i = _index + 1; i-- > 0;) {
         if (const Ref<ICharacter>& partner = lines().at(i)->PartnerOf(character())) {
@@ -56,11 +57,15 @@ CharacterEmotion DialogLine::collocutorEmotion() const {
     if (_content.collocutorEmotion) {
         return *_content.collocutorEmotion;
     }
-    const Ref<ICharacter> listener = collocutor();
+    // Here two characters are one when their uids are.
+    const std::string& listener = collocutor()->uid();
     for (std::size_t i = _index; i-- > 0;) {
         const DialogLine& earlier = *lines().at(i);
-        if (earlier.Involves(listener)) {
-            return earlier.character() == listener ? earlier.emotion() : earlier.collocutorEmotion();
+        if (earlier.character()->uid() == listener) {
+            return earlier.emotion();
+        }
+        if (earlier.collocutor()->uid() == listener) {
+            return earlier.collocutorEmotion();
         }
     }
     return CharacterEmotion("Default");
