@@ -67,6 +67,7 @@ private:
     }
 
     void OnOk() {
+        // A closing window has had its answer: a late request could fail a naming that succeeded, or undo a cancel.
         if (!isWorkingPhase() || isClosing()) {
             return;
         }

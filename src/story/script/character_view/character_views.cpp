@@ -304,6 +304,7 @@ void IsoCharacter2DView::SetupSkeletalAnimator() {
     if (_skeletalAnimator->skeletonVariant() != _variantName) {
         _skeletalAnimator->setSkeletonVariant(_variantName);
     }
+    // The nearest direction that the variant has, as every later turn gives: one that it lacks would play nothing.
     setIsoDirection(isoDirection());
 }
 

@@ -260,6 +260,7 @@ void ShowDialogLineTask::OnSkipConfirmed(const TaskResult& result) {
         return;
     }
     if (result.error()) {
+        // Or the speaker would go on talking after the dialog has given up.
         EndTalk();
         return FailWith(DialogErrorCode::SHOW_SKIP_DIALOG_CONFIRM_FAILED, "Show skip dialog confirm failed",
                         Lang::dialogErrorShowFailedMsg, result.error());
