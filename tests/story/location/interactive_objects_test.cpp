@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/time/time_controller.h"
+#include "game_harness/log_capture.h"
 #include "game_harness/managers_fixture.h"
 #include "story/chapter/chapter.h"
 #include "story/chapter/comics_models.h"
@@ -76,6 +77,27 @@ TEST_F(TapRestrictions, TheyCompareTheInvestigationsProgressWithAMission) {
         const auto all = Make<InteractiveActionRestrictionUnion>(logic, restrictions);
         EXPECT_EQ(AreRestrictionsMet(*all, investigation.get()), expected) << all->ToString();
     }
+}
+
+TEST_F(TapRestrictions, ALogicOtherThanAndOrOrFailsTheRestrictionsItJoins) {
+    const LogicOperator unknown{3};
+    EXPECT_THROW(
+        Make<InteractiveActionRestrictionUnion>(LogicOperator::None, std::vector<Ref<InteractiveActionRestriction>>{}),
+        InvalidEnumArgumentException);
+    const auto none =
+        Make<InteractiveActionRestrictionUnion>(unknown, std::vector<Ref<InteractiveActionRestriction>>{});
+    const auto one = Make<InteractiveActionRestrictionUnion>(
+        unknown, std::vector{Make<InteractiveActionRestriction>(Progress(Equal, kAvailable))});
+    const Ref<IInvestigation> investigation = NewInvestigation();
+    LogCapture log;
+
+    EXPECT_TRUE(AreRestrictionsMet(*none, investigation.get()));
+    EXPECT_FALSE(AreRestrictionsMet(*one, investigation.get()));
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(
+        log.errors[0].find("Current type of logic operation {3} for restriction " + one->ToString() + " not available"),
+        std::string::npos)
+        << log.errors[0];
 }
 
 TEST(InteractiveObjectModels, ANilObjectIsLeftOutButANilRestrictionFailsItsLocation) {

@@ -24,7 +24,15 @@ bool RefuseRestrictions(std::string_view complaint) {
 
 bool AreRestrictionsMet(const InteractiveActionRestrictionUnion& restrictionUnion,
                         const IInvestigation* investigation) {
-    const bool decidingResult = restrictionUnion.logicType() == LogicOperator::Or;
+    const LogicOperator logic = restrictionUnion.logicType();
+    if (restrictionUnion.restrictions().empty()) {
+        return true;
+    }
+    if (logic != LogicOperator::And && logic != LogicOperator::Or) {
+        return RefuseRestrictions(Concat("Current type of logic operation {", logic, "} for restriction ",
+                                         restrictionUnion, " not available"));
+    }
+    const bool decidingResult = logic == LogicOperator::Or;
     bool holds = true;
     for (const Ref<InteractiveActionRestriction>& restriction : restrictionUnion.restrictions()) {
         if (restriction->type() != InteractiveActionRestrictionType::InvestigationProgress) {

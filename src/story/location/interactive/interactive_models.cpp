@@ -9,7 +9,7 @@ std::string InteractiveActionRestriction::ToString() const {
 InteractiveActionRestrictionUnion::InteractiveActionRestrictionUnion(
     LogicOperator logicType, std::vector<Ref<InteractiveActionRestriction>> restrictions)
     : _logicType(logicType), _restrictions(std::move(restrictions)) {
-    if (logicType != LogicOperator::And && logicType != LogicOperator::Or) {
+    if (logicType == LogicOperator::None) {
         throw InvalidEnumArgumentException("logicType", ToNumber(logicType), "LogicOperator");
     }
 }

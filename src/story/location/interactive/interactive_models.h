@@ -24,7 +24,8 @@ private:
     InteractiveActionRestrictionData _data;
 };
 
-/// Without restrictions it holds.
+/// Without restrictions it holds. Only `None` is refused as its logic; another that is neither `And` nor `Or` fails
+/// the restrictions when they are checked.
 class InteractiveActionRestrictionUnion final : public Model {
 public:
     InteractiveActionRestrictionUnion(LogicOperator logicType,

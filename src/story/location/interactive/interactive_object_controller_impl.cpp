@@ -232,6 +232,8 @@ void InteractiveObjectController::StartCurrentAction(const Ref<ITask>& task) {
 
 void InteractiveObjectController::OnActionCompleted(const TaskResult& result) {
     EndCurrentAction();
+    // Only an interruption goes unlogged: a failure of another domain whose code is also 1, such as a view that is not
+    // found, is a real one.
     if (result.error() && !result.isInterrupted()) {
         LogError(Concat("Interactive action failed: ", result.error()));
     }

@@ -116,6 +116,8 @@ void EmbeddedScriptApi::DoWalkToObject(Text characterUid, Text objectUid, Chosen
     });
 }
 
+// A failure of the character controller is caught in these two as well: raised to the script, it would end the whole
+// chapter function and lose every task after the call.
 void EmbeddedScriptApi::DoApplyAnim(Text characterUid, ChosenAnimation animation) {
     Add(kNoFailure, [&] {
         CheckAnimatedCharacter(characterUid, "ApplyAnim");
