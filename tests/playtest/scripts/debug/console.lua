@@ -202,6 +202,8 @@ WaitFor("Globe")
 ExpectConsole("Run 'a = 1' 'b = 2'", "Code:\na = 1\nb = 2\n")
 ExpectConsoleError("CallFromScript NoSuchFunction", "CallFromScript failed")
 ExpectConsoleError("Run 'TmpAction(5)'", "domain=unknown, code=1, description=Unknown id for debug action")
+ExpectConsoleError("Run 'x = (1'", "domain=Tolvo.Calverin.EmbeddedScript, code=1, description=Syntax error: ")
+ExpectConsoleError("Run 'Missing()'", "domain=Tolvo.Calverin.EmbeddedScript, code=0, description=Unhandled error:\n")
 
 -- The notifications and the social network.
 local notifications = Console("ShowActiveNotifications")

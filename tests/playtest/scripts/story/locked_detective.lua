@@ -1,5 +1,6 @@
 -- The story locks the detective in his place: a tap on an object whose action names nobody makes him refuse it with one
--- of his refusal lines and runs nothing, an action that allows him locked runs, and one that names him runs once he is free.
+-- of his refusal lines and runs nothing, also after a restart, an action that names him is refused as well, one that
+-- allows him locked runs, and once an action has freed him the first object answers again.
 local STORY = [[
 function CreateChapter(f) return f.Chapter(1, 0, "s01c00_title", Cast(f), {Place(f, APARTMENT)}, {}) end
 
@@ -49,6 +50,15 @@ Shot("refusal")
 Expect(not shown(Localize("study_globe")), "no remark on the globe while the detective is locked")
 ExpectEqual(#Events("analytics", "InteractiveObjectAction"), 1, "the tap reported")
 ExpectEqual(Events("analytics", "InteractiveObjectAction")[1].params.notAvailable, true, "the tap reported as refused")
+
+-- The restore of the scene locks him again.
+Kill()
+Launch()
+FollowStoryUntil(function() return State().idle and FindTappable("Globe") end, "the study after a restart")
+Wait(1)
+waitForQuiet()
+Tap("Globe")
+WaitUntil(refusalShown, "a refusal line after a restart", 10)
 waitForQuiet()
 
 Tap("Window")
