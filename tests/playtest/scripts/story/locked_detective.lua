@@ -67,6 +67,8 @@ waitForQuiet()
 
 Tap("Bookcase")
 waitForLine("study_bookcase")
+Wait(0.5)
+Shot("allowed")
 Expect(not refusalShown(), "no refusal for an action that allows him locked")
 waitForQuiet()
 
