@@ -1,5 +1,6 @@
 #include "story/chapter/chapter_controller.h"
 
+#include "story/chapter/comics.h"
 #include "story/chapter/newspaper_window.h"
 #include "story/chapter/tasks/chapter_task_factory.h"
 
@@ -61,7 +62,9 @@ Ref<ITask> ChapterController::CreateRestoreChapter(Ref<ITask> taskBeforeStartInv
 
 void ChapterController::DoManagedDispose() {
     _currentChapter = nullptr;
-    _originComics = nullptr;
+    if (const Ref<IComics> comics = std::exchange(_originComics, nullptr)) {
+        comics->Dispose();
+    }
     if (const Ref<IUINewspaperWindow> window = std::exchange(_newspaperWindow, nullptr)) {
         window->Dispose();
     }

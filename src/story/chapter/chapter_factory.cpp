@@ -84,6 +84,10 @@ Ref<IChapter> ChapterFactory::CreateChapter(const ChapterData& data) const {
         data.notifications, NilEntry::LeftEmpty,
         [&](const ReturningNotificationsKeyPointData& keyPoint) { return BuildReminders(texts, keyPoint); });
 
+    if (data.season == 0) {
+        // Spelt as the logs and bug reports have always had it.
+        throw ArgumentOutOfRangeException("season", "season must not be equal or less zhen zero.");
+    }
     return Make<Chapter>(data.season, data.num, TextOfKey(texts, data.localizedTitleKey), std::move(characters),
                          std::move(locations), std::move(keyPoints), std::move(newspaper), std::move(notifications));
 }

@@ -6,9 +6,11 @@
 #include "localization/localization_manager.h"
 #include "outward/notifications/returning_notification.h"
 #include "story/chapter/chapter.h"
+#include "story/chapter/chapter_controller.h"
 #include "story/chapter/chapter_data.h"
 #include "story/chapter/chapter_factory.h"
 #include "story/chapter/comics.h"
+#include "story/chapter/comics_models.h"
 #include "story/chapter/location_factory.h"
 #include "story/chapter/newspaper.h"
 #include "story/chapter/origin_comics_data.h"
@@ -79,7 +81,7 @@ TEST_F(ChapterModels, FaultyChapterDataIsRefusedByWhatIsWrong) {
         {[](ChapterData& d) { d = {}; }, "Locations can't be null."},
         {[](ChapterData& d) { d.characters.reset(); }, "Characters can't be null."},
         {[](ChapterData& d) { d.keyPointsComics.reset(); }, "Key points can't be null."},
-        {[](ChapterData& d) { d.season = 0; }, "season"},
+        {[](ChapterData& d) { d.season = 0; }, "season must not be equal or less zhen zero.season"},
         {[](ChapterData& d) { d.localizedTitleKey.clear(); }, "localizedTitle"},
         {[](ChapterData& d) { d.characters->clear(); }, "characters"},
         {[](ChapterData& d) { d.locations->front().reset(); }, "data"},
@@ -98,6 +100,43 @@ TEST_F(ChapterModels, FaultyChapterDataIsRefusedByWhatIsWrong) {
             EXPECT_THAT(refusal.message() + refusal.paramName(), HasSubstr(complaint));
         }
     }
+}
+
+TEST_F(ChapterModels, TheModelRefusesSeasonZeroFirstAndTakesAnyChapterNumber) {
+    const ChapterData data = WholeChapter();
+    const Ref<IChapter> whole = factory()->CreateChapter(data);
+    const auto build = [&](std::uint16_t season, std::uint16_t num, std::string title,
+                           std::vector<Ref<ICharacter>> characters) {
+        return Make<Chapter>(season, num, std::move(title), std::move(characters), whole->locations(),
+                             Make<Comics>(season, num, std::vector<Ref<IComicsPage>>{}));
+    };
+    try {
+        build(0, 1, "", {});
+        ADD_FAILURE() << "season 0 accepted";
+    } catch (const ArgumentOutOfRangeException& refusal) {
+        EXPECT_EQ(refusal.paramName(), "season");
+        EXPECT_EQ(refusal.message(), "season must not be equal or less then zero.");
+    }
+    try {
+        build(2, 1, "", {});
+        ADD_FAILURE() << "an empty title accepted";
+    } catch (const ArgumentException& refusal) {
+        EXPECT_EQ(refusal.paramName(), "localizedTitle");
+    }
+    EXPECT_EQ(build(2, 0, "Title", whole->characters())->seasonChapter(), (SeasonChapter{2, 0}));
+}
+
+TEST_F(ChapterModels, TheControllerDisposesTheOriginComicsThatItStillHolds) {
+    const Ref<ChapterController> controller = Make<ChapterController>();
+    const Ref<IComics> comics =
+        Make<Comics>(1, 2, std::vector<Ref<IComicsPage>>{Make<OriginComicsPage>(std::vector<Ref<IComicsBalloon>>{})});
+    controller->setOriginComics(comics);
+    controller->setCurrentChapter(factory()->CreateChapter(WholeChapter()));
+
+    controller->Dispose();
+    EXPECT_FALSE(controller->originComics());
+    EXPECT_FALSE(controller->currentChapter());
+    EXPECT_TRUE(comics->pages().empty());
 }
 
 TEST_F(ChapterModels, OriginComicsNameTheAssistantAndNeedTheirBalloons) {

@@ -134,7 +134,7 @@ bool LoadChapterTask::MakeChapterCurrentOrFail() {
         _locationController.InitLocations(_chapter->locations());
         return true;
     } catch (const ArgumentException&) {
-        // The script has used a uid twice.
+        // The script has used a uid twice: refused as bad data, rather than thrown out of the task.
         FailByInvalidChapterData();
         return false;
     }
@@ -165,6 +165,7 @@ void LoadChapterTask::OnScriptCallsCollected(const TaskResult& result) {
     }
     const InvestigationScriptRestoreCallsData& replay = result.data().As<InvestigationScriptRestoreCallsData>();
     const Ref<IEmbeddedScriptPrepareLocationApi> story = _sceneSaveFactory.CreateEmbeddedScriptChangeLocationApi();
+    // A failed call is logged and left out, as live play left it out: failing the load would stop every start for good.
     ReplayCalls(*_sceneSaveFactory.CreateRunner(story, replay.script), *story, replay.calls);
     const Ref<ILocation> location = story->currentLocation();
     if (!location) {
