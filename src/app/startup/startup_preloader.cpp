@@ -57,6 +57,7 @@ void StartupPreloader::OnTextsLoaded() {
 }
 
 void StartupPreloader::StartDelay(float seconds) {
+    // The first delay is a pooled tween taken before start-up fills the pool, which warns of it, as it should.
     const Ref<ITask> delay = _animationFactory.CreateDelay(seconds);
     _delay = delay;
     delay->Execute(Bind<&StartupPreloader::TmpOnRemoteSettingsDelay>(this));

@@ -26,6 +26,7 @@ void PlayAnimatedTask::DoExecuteIfSetup() {
     if (!_display || _display->isActiveInHierarchy()) {
         // A play that ends at once disposes this task while the object is still at work.
         const Ref<IAnimated> animated = _animated;
+        // Mixing is always asked to be ignored, which a view driven by an animator warns that it cannot do.
         animated->Play(_animationUid, Bind<&PlayAnimatedTask::OnPlayDidComplete>(this), 1, true, _animationPosition);
     } else if (_skipIfNotActive) {
         Succeed();

@@ -82,6 +82,7 @@ void WithdrawLife(Request& request, const PlayerGameData& attempt, PlayerData& p
                       Lang::gameErrorNotEnoughLivesMsg);
     }
     const int livesMax = request.options.livesMax;
+    // Asked before the lives are compared with the maximum, so that full lives whose restore was never due warn too.
     const DateTime next =
         std::max(LivesRestoreOrNow(request, player), attempt.levelStarted) + request.options.lifeTimeRestore;
     if (player.lives >= livesMax && next <= request.now) {

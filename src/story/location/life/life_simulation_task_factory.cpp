@@ -26,6 +26,7 @@ Ref<ITask> LocationLifeSimulationTaskFactory::CreateInitApproveAnimation(Ref<ISh
 Ref<ITask> LocationLifeSimulationTaskFactory::CreateRandomAction(std::string characterUid, int timeSeconds,
                                                                  AnimationTimeouts& animationTimeouts,
                                                                  Ref<SpeechClouds> speechClouds) {
+    // Start-up fills no subpool of these, so the pool warns of the first ones that a run takes, as it should.
     const Ref<RandomActionTask> task = _pool.Get<RandomActionTask>();
     task->Setup(std::move(characterUid), timeSeconds, animationTimeouts, std::move(speechClouds));
     return task;
