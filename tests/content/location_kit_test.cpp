@@ -2,6 +2,7 @@
 // With CALVERIN_SHOTS naming a folder, the tests leave their pictures there.
 #include <set>
 
+#include "app/engine/application_manager.h"
 #include "app/input/input_controller.h"
 #include "app/time/time_manager.h"
 #include "content/location_kit_fixture.h"
@@ -196,6 +197,51 @@ TEST_F(LocationKit, ViewTasksChangeWhatTheyNameAndFailForTheRest) {
     location->ViewAdded(latecomer);
     EXPECT_EQ(location->GetView<IView>("Latecomer"), latecomer);
     EXPECT_FALSE(location->GetView<IIsoView>("Latecomer"));
+}
+
+TEST_F(LocationKit, AMoveOfAtMostAFrameOrToWhereTheViewNearlyIsIsMadeAtOnce) {
+    const float frame = 1.0f / static_cast<float>(Get<IApplicationManager>().targetFrameRate());
+    const auto pawn = Named<IIsoView>("Pawn");
+    // Near is within 0.05 on the floor, whatever the height; the view then stands at the target, height and all.
+    const struct {
+        Vec3 to;
+        float seconds;
+        bool isAtOnce;
+    } cases[] = {
+        {{5, 1, 0}, 0, true},        {{5, 1, 0}, frame, true},      {{1.04f, 1, 1}, 3, true},
+        {{1, 1.03f, 0.5f}, 3, true}, {{1.04f, 1.04f, 0}, 3, false}, {{5, 1, 0}, 2 * frame, false},
+    };
+    for (const auto& [to, seconds, isAtOnce] : cases) {
+        pawn->setIsoPosition({1, 1, 0});
+        const Outcome moved(views().CreateMoveTo("Pawn", to, seconds));
+        const std::string name = Concat(to, " in ", seconds, " s");
+        EXPECT_EQ(moved.isDone(), isAtOnce) << name;
+        EXPECT_EQ(Finish(moved), kSucceeded) << name;
+        EXPECT_EQ(pawn->isoPosition(), to) << name;
+    }
+
+    EXPECT_THAT(
+        [&] {
+            views().CreateMoveTo("Pawn", {2, 2, 0}, -0.01f);
+        },
+        testing::ThrowsMessage<ArgumentOutOfRangeException>(testing::HasSubstr("timeSeconds less then zero.")));
+    EXPECT_EQ(Outcome(views().CreateMoveTo("Nobody", {2, 2, 0}, 1)).error()->description(),
+              "Target object on scene <Nobody> not found.");
+    EXPECT_EQ(Outcome(views().CreateSetActive("Nobody", false)).error()->description(),
+              "Behaviour <IView> in view <Nobody> not found.");
+    EXPECT_EQ(Outcome(views().CreateSetTo("Pawn", "Nowhere")).error()->description(), "Views <Nowhere> not found.");
+}
+
+TEST_F(LocationKit, TheSameSceneSetUpAgainKeepsItsViewsAndTellsNoWatcher) {
+    int changes = 0;
+    views().AddSceneDidChangeCallback([&] { ++changes; });
+    const Ref<ISceneView> location = views().view();
+    const auto door = Named<IView>("Door");
+
+    EXPECT_NO_THROW(views().InitScene());
+    EXPECT_EQ(views().view(), location);
+    EXPECT_EQ(Named<IView>("Door"), door);
+    EXPECT_EQ(changes, 0);
 }
 
 TEST_F(LocationKit, ACustomizableObjectIsClearedAppearsAndSwitches) {

@@ -25,6 +25,7 @@ void SceneViewController::InitScene() {
     if (!view) {
         throw InvalidOperationException("Scene view is not found");
     }
+    // The same scene is not set up twice: its view refuses a second set-up, and it holds nothing new to find.
     if (view != _view) {
         view->Setup();
         SetView(std::move(view));

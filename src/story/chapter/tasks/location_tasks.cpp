@@ -46,6 +46,7 @@ void ChangeLocationTask::DoExecuteIfSetup() {
                  Lang::locationErrorScenesNotDefinedMsg);
         return;
     }
+    // Refused as a failure before anything is shown, not thrown, so that completion lets go of what the change holds.
     if (scenes.size() > 1) {
         FailWith(LocationErrorCode::CHANGE_LOCATION_FAILED, "Загрузка нескольких сцен для локации не реализована",
                  Lang::locationErrorChangeLocationFailed);
@@ -110,6 +111,7 @@ void SetupLocationTask::Setup(Ref<ILocation> location) {
 }
 
 void SetupLocationTask::DoExecuteIfSetup() {
+    // Caught, as a scene without its view would otherwise leave the change running, with input and life held off.
     try {
         _sceneViewController.InitScene();
     } catch (const InvalidOperationException&) {

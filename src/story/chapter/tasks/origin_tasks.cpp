@@ -55,6 +55,7 @@ void LoadChapterOriginTask::OnDataLoaded(const TaskResult& result) {
                           Lang::chapterErrorOriginDataParseFailedMsg);
         return;
     }
+    // Texts loaded by an earlier opening are not loaded again: adding them twice is logged as an error.
     if (_data.pages.empty() || _localizationController.HasOriginChapterLocalization(_seasonChapter)) {
         BuildComics();
     } else {
