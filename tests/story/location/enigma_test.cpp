@@ -49,5 +49,44 @@ TEST_F(EnigmaCooldown, TheRiddleIsDueExactlyWhenTheServiceTakesAnAnswer) {
     }
 }
 
+// The clock may be set back into the period after it was over, or on past its end while the timer waits for its next
+// tick; before each offer the model follows the clock as the service does.
+TEST_F(EnigmaCooldown, TheModelFollowsTheClockWhicheverWayItMoves) {
+    constexpr std::int64_t kHour = std::int64_t{3600} * 1000;
+    const Ref<Enigma> enigma = Make<Enigma>(options, Get<ITimeController>());
+    const DateTime lastTry = DateTime::FromUnixMilliseconds(now() - 25 * kHour);
+    enigma->SetData(&EnigmaDataProvider::data().front(), lastTry);
+    enigma->CheckAvailability();
+    EXPECT_FALSE(enigma->IsCooldown());
+
+    Skip(-2 * kHour);
+    int notices = 0;
+    enigma->propertyChanged().Add([&](IBindableModel&, const PropertyChangedEventArgs& change) {
+        notices += change.Has("availabilityTimer") ? 1 : 0;
+    });
+    enigma->CheckAvailability();
+    ASSERT_TRUE(enigma->IsCooldown());
+    EXPECT_EQ(enigma->availabilityTimer()->valueSeconds(), 3600);
+    enigma->CheckAvailability();
+    EXPECT_EQ(notices, 1);
+
+    // On to the end, with no frame yet that would tick the timer.
+    engine().time().setUnixMilliseconds(now() + kHour);
+    EXPECT_TRUE(enigma->IsCooldown());
+    enigma->CheckAvailability();
+    EXPECT_FALSE(enigma->IsCooldown());
+    EXPECT_FALSE(enigma->availabilityTimer());
+    EXPECT_EQ(notices, 2);
+    enigma->Dispose();
+}
+
+TEST(EnigmaRule, TheRiddleIsDueFromTheVeryEndOfThePeriod) {
+    const DateTime lastTry(2024, 3, 5, 13, 30, 0);
+    const TimeSpan period = TimeSpan::FromHours(24);
+    EXPECT_FALSE(EnigmaUtil::IsDue(lastTry, period, lastTry + period - TimeSpan::FromMilliseconds(1)));
+    EXPECT_TRUE(EnigmaUtil::IsDue(lastTry, period, lastTry + period));
+    EXPECT_FALSE(EnigmaUtil::IsDue(lastTry, period, lastTry - TimeSpan::FromHours(1)));
+}
+
 }  // namespace
 }  // namespace calverin
