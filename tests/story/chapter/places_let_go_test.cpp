@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/input/input_controller.h"
 #include "economy/player/player_controller.h"
 #include "game_harness/player_fixture.h"
 #include "game_harness/window_fixture.h"
@@ -185,6 +186,33 @@ TEST_F(ChangeLocation, WithoutACoverTheChangeLeavesTheFreeingToTheNextUncovering
 
     CoverAndUncover();
     EXPECT_FALSE(IsLeftBehindResident());
+}
+
+TEST_F(ChangeLocation, AChangeThatFailsOrIsInterruptedKeepsTheLocationAndLetsGoOfWhatItHeld) {
+    const auto expectReleased = [&](const char* what) {
+        StepSeconds(1);
+        EXPECT_EQ(Shared<ILocationController>().currentLocationUid(), "") << what;
+        EXPECT_EQ(place->stops, 0) << what;
+        EXPECT_TRUE(Shared<IInputController>().enabled()) << what;
+        EXPECT_FALSE(ui().isPreloaderActive()) << what;
+    };
+    const Outcome missing = Await(NewChange("Nowhere", true));
+    EXPECT_TRUE(missing.error()) << "a scene that is not there";
+    EXPECT_EQ(place->setUps, 0);
+    expectReleased("a scene that is not there");
+
+    const Ref<ITask> change = NewChange("Workshop", true);
+    const Outcome interrupted(change);
+    ASSERT_FALSE(interrupted.isDone());
+    change->Interrupt();
+    EXPECT_EQ(interrupted.code(), TaskErrorCode::INTERRUPTED);
+    expectReleased("an interrupted change");
+
+    const Outcome twoScenes(Shared<LocationTaskFactory>().CreateChangeLocation(
+        Make<Location>("0002_Yard", std::vector<std::string>{"Workshop", "Yard"}), ui().uiView()->mainPreloaderTemp()));
+    EXPECT_EQ(twoScenes.code(), LocationErrorCode::CHANGE_LOCATION_FAILED);
+    EXPECT_EQ(twoScenes.error()->description(), "Загрузка нескольких сцен для локации не реализована");
+    expectReleased("a location of two scenes");
 }
 
 /// The start of a chapter after the first, for a player who has come through the prologue.
