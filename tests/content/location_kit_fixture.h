@@ -106,6 +106,7 @@ protected:
     T& Get() {
         return _container->Shared<T>();
     }
+    IDependencyContrainer& container() { return *_container; }
     template <class T>
     Ref<T> Named(std::string_view path) {
         return views().view()->GetViewByPath<T>(path);

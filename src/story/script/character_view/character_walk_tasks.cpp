@@ -67,7 +67,8 @@ std::string CharacterWalkToPositionTask::ToString() const {
 }
 
 void CharacterWalkToPositionTask::DoExecuteIfSetup() {
-    std::vector<PathNodeData> path = FindPath();
+    Vec3 reached{0};
+    std::vector<PathNodeData> path = FindPath(reached);
     if (path.empty()) {
         FailWith(CharacterErrorCode::PATH_NOT_FOUND,
                  Concat("Path for <", _view->name(), "> from ", NavigationUtil::GetViewPosition(*_view), " to ",
@@ -75,10 +76,10 @@ void CharacterWalkToPositionTask::DoExecuteIfSetup() {
                  Lang::characterErrorPathNotFoundMsg);
         return;
     }
-    ExecuteChildTaskAndComplete(CreateMove(std::move(path), Vec2(_positions.back())));
+    ExecuteChildTaskAndComplete(CreateMove(std::move(path), Vec2(reached)));
 }
 
-std::vector<PathNodeData> CharacterWalkToPositionTask::FindPath() const {
+std::vector<PathNodeData> CharacterWalkToPositionTask::FindPath(Vec3& reached) const {
     const std::vector<Rect> obstacles = GetOtherCharacters();
     std::vector<PathNodeData> path;
     Vec2 start = NavigationUtil::GetViewPosition(*_view);
@@ -88,7 +89,13 @@ std::vector<PathNodeData> CharacterWalkToPositionTask::FindPath() const {
         if (leg.empty() && _weakAvoidCharacters && !obstacles.empty()) {
             leg = _navigation->GetPath(start, goal);
         }
-        if (leg.empty() || (!path.empty() && leg.front() == leg.back())) {
+        if (leg.empty()) {
+            continue;
+        }
+        // The walk ends exactly on the last place that it can reach, rather than going straight through whatever
+        // stands between it and a last place that it cannot.
+        reached = position;
+        if (!path.empty() && leg.front() == leg.back()) {
             continue;
         }
         const bool sharesJoint = !path.empty() && leg.front() == path.back();

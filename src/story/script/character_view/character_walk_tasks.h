@@ -45,7 +45,8 @@ public:
 
 private:
     void DoExecuteIfSetup() override;
-    std::vector<PathNodeData> FindPath() const;
+    /// Empty if no place can be reached; else `reached` is the last place that can.
+    std::vector<PathNodeData> FindPath(Vec3& reached) const;
 
     Ref<IIsoNavigationComponent> _navigation;
     std::vector<Vec3> _positions;
