@@ -85,6 +85,7 @@ void PrepareStartChapterTask::ShowOriginPreloader(bool skipFadeIn) {
     if (skipFadeIn && _uiController.uiView()->blackPreloader()) {
         _uiController.SkipBlackPreloaderFadeInAnimation();
     }
+    // Stopped once, however often the origin is loaded again, so that the one resume at the end lets it run.
     if (!std::exchange(_isSimulationStopped, true)) {
         _lifeSimulation.StopSimulation(this);
     }
@@ -92,7 +93,8 @@ void PrepareStartChapterTask::ShowOriginPreloader(bool skipFadeIn) {
 }
 
 void PrepareStartChapterTask::OnOriginBlackPreloaderShown(const Result& result) {
-    // A load that began behind the launch screen may have ended, and given up the preloader, before this answer.
+    // A load that began behind the launch screen may have ended, and given up the preloader, before this answer; to go
+    // on would take a preloader again, and hold it over the comics.
     const bool isLoadOver = !_chapterLoader && !_isBlackPreloaderShown;
     if (isLoadOver || !CheckResultOrFail(result, ChapterErrorCode::CANT_LOAD_ORIGIN, "Show black preloader in failed",
                                          Lang::chapterErrorCantLoadOriginMsg)) {
