@@ -193,17 +193,44 @@ TEST_F(StoryScript, DataFunctionsBuildRecords) {
 }
 
 TEST_F(StoryScript, ABadDataFunctionIsNamed) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"CreateChapter = 1", "Script must contain generation method <CreateChapter>"},
-        {"function CreateChapter() end", "Function <CreateChapter> does not return TData object."},
-        {"function CreateChapter(f) return f.SimpleAction() end", "Runtime exception in result type conversion"},
-        {"function CreateChapter(f) return f.Chapter(70000, 1) end", "Runtime exception in function <CreateChapter>"},
+    const struct {
+        const char* script;
+        const char* message;
+        const char* warning;
+    } cases[] = {
+        {"CreateChapter = 1", "Script must contain generation method <CreateChapter>", nullptr},
+        {"function CreateChapter() end", "Function <CreateChapter> does not return TData object.", nullptr},
+        {"function CreateChapter(f) return f.SimpleAction() end",
+         "Runtime exception in result type conversion\nInfo: \n",
+         "Error in GetChapterData - ToObject<InvestigationData>: "},
+        {"function CreateChapter(f) return f.Chapter(70000, 1) end",
+         "Runtime exception in function <CreateChapter>\nInfo: \nscript.lua:1: ",
+         "Error in GetChapterData - Call(CreateChapter): "},
     };
-    for (const auto& [script, message] : cases) {
+    for (const auto& [script, message, warning] : cases) {
+        SCOPED_TRACE(script);
         const Ref<IEmbeddedScriptRunner> runner = Runner(script);
         runner->Init();
-        EXPECT_TRUE(MessageOf([&] { runner->GetChapterData(); }).starts_with(message)) << script;
+        log.warnings.clear();
+        const std::string error = MessageOf([&] { runner->GetChapterData(); });
+        EXPECT_TRUE(error.starts_with(message)) << error;
+        if (warning) {
+            ASSERT_EQ(log.warnings.size(), 1u);
+            EXPECT_NE(log.warnings[0].find(warning), std::string::npos) << log.warnings[0];
+            EXPECT_NE(error.find("\nCallStack: \n"), std::string::npos) << error;
+        } else {
+            EXPECT_TRUE(log.warnings.empty());
+        }
     }
+}
+
+TEST_F(StoryScript, AFailedRunIsLoggedByWhatRan) {
+    const Ref<IEmbeddedScriptRunner> runner = Runner("function Go() error('late') end x = nil + 1");
+    EXPECT_THROW(runner->Init(), ScriptRuntimeException);
+    EXPECT_THROW(runner->Call("Go"), ScriptRuntimeException);
+    ASSERT_EQ(log.warnings.size(), 2u);
+    EXPECT_NE(log.warnings[0].find("Error on Init(): "), std::string::npos) << log.warnings[0];
+    EXPECT_NE(log.warnings[1].find("Error on Call(Go): "), std::string::npos) << log.warnings[1];
 }
 
 TEST(DialogLines, FindTheirListenerThatFaceAndTheirSides) {
