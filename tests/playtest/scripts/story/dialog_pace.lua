@@ -1,6 +1,6 @@
--- The pace of a dialog as the player meets it: no tap ends a line in its first second, the first press of Skip asks
--- and any answer is kept on the device, and a skip ends every line left in that scene of the story at once, while the
--- next scene is read again line by line.
+-- The pace of a dialog as the player meets it: no tap ends a line in its first second, a line with an emotion over the
+-- speaker's head lasts until the emotion has gone, the first press of Skip asks and any answer is kept on the device,
+-- and a skip ends every line left in that scene of the story at once, while the next scene is read again line by line.
 
 Substitute("Streaming/Scripts/s01c00_new/script.txt", [[
 function CreateChapter(f) return f.Chapter(1, 0, "s01c00_title", Cast(f), {Place(f, APARTMENT)}, {}) end
@@ -13,7 +13,7 @@ function StartInvestigation() end
 function ApplyMission1Action0()
     Dialog(function()
         Say(CALVERIN, "Default", "study_globe")
-        Say(RUVORA, "Default", "study_window")
+        Say(RUVORA, "Default", "study_window", nil, nil, nil, "Heart")
         Say(CALVERIN, "Default", "study_bookcase")
     end)
     ActionCompleted()
@@ -62,15 +62,20 @@ press("DialogPanel/SkipLine")
 WaitUntil(function() return line("study_window") end, "the second line after a tap past its first second", 0.2)
 
 -- The question is asked once, and a No is kept too: the next press skips at once, and with the line the rest of the
--- scene goes without showing.
+-- scene goes without showing. The line's emotion idles until then, and the line waits for it to go.
 Wait(1.1)
+ExpectEqual(Playing("Emotion/Cloud"), "IdleHeart", "the emotion over the speaker")
 press("DialogPanel/TopLine/SkipDialog")
 WaitForWindow("Alert")
 Tap("UIAlertWindow/Buttons/No")
 WaitUntilGone("UIAlertWindow")
 Expect(line("study_window"), "the line after a No")
 press("DialogPanel/TopLine/SkipDialog")
+Step()
+ExpectEqual(Playing("Emotion/Cloud"), "DisappearHeart", "the emotion as its line is skipped")
+Expect(line("study_window"), "the line while its emotion goes")
 Expect(not showsOnItsWayOut("study_bookcase"), "the line after the skip not shown")
+Expect(not Find("Emotion"), "the emotion once its line has ended")
 Expect(not State().window, "no question after the first answer")
 
 -- The answer is kept on the device: on the next start it still holds, and the next scene shows its first line.
