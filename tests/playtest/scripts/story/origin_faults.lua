@@ -1,0 +1,19 @@
+-- A new player's opening comics whose description is malformed or has a page without balloons fail to load with the
+-- code of what is wrong, and the game goes on to the study without them. (An empty or missing file fails its load as
+-- one fetched from afar does, and is asked for again behind the connection alert.)
+local ORIGIN = "Streaming/Data/s01c00_new/origin.txt"
+local cases = {
+    {"{", 19, "Exception during origin data parse"},
+    {'{"pages": [{}]}', 21, "Exception during creation origin model"},
+}
+for _, case in ipairs(cases) do
+    local text, code, description = case[1], case[2], case[3]
+    Substitute(ORIGIN, text)
+    -- The load behind the launch screen meets the fault first, then the start of the chapter does.
+    ExpectError("domain=Tolvo.Calverin.Chapter, code=" .. code .. ", description=" .. description)
+    Start()
+    FollowStoryUntil(function() return State().application == "Working" and State().idle end, "the study")
+    ExpectEqual({Story().season, Story().chapter, Story().location}, {1, 0, "0000_CalverinApartment"}, "the place")
+    Kill()
+    RemoveData("")
+end
