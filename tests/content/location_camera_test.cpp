@@ -17,29 +17,73 @@ TEST_F(LocationKit, ScriptedCameraMotionsStayInsideTheBorders) {
     EXPECT_GT(camera().position().x, 3);
     ExpectViewInsideBorders();
 
-    // Zooming out by the border, the camera steps back inside it, at once or as it zooms.
+    // Zooming out by the border, the camera stays where it is and the zoom stops short; only a zoom at once keeps the
+    // zoom that the borders refused, and the next move to a view without a zoom of its own reaches it.
     for (const float seconds : {0.0f, 0.5f}) {
         SCOPED_TRACE(seconds);
+        camera().setTargetZoom(0);
         ASSERT_EQ(Run(cameras.CreateCameraMoveToView("Far", 0, 1.5f)), kSucceeded);
-        const float nearEdge = camera().position().x;
+        const Vec3 nearEdge = camera().position();
         EXPECT_EQ(Run(cameras.CreateCameraZoom(1, seconds)), kSucceeded);
-        EXPECT_TRUE(cameras.isDefaultZoom());
-        EXPECT_EQ(camera().targetZoom(), 0);
-        EXPECT_LT(camera().position().x, nearEdge);
+        EXPECT_GT(camera().zoom(), 1.001f);
+        EXPECT_EQ(camera().position(), nearEdge);
+        EXPECT_EQ(camera().targetZoom(), seconds == 0 ? 1 : 0);
+        ExpectViewInsideBorders();
+        Run(cameras.CreateCameraMoveToView("Clock", 0));
+        EXPECT_EQ(cameras.isDefaultZoom(), seconds == 0);
         ExpectViewInsideBorders();
     }
-    // So does a move to a view that zooms out on the way.
-    ASSERT_EQ(Run(cameras.CreateCameraMoveToView("Far", 0, 1.5f)), kSucceeded);
-    EXPECT_EQ(Run(cameras.CreateCameraMoveToView("Chest", 0.5f, 1)), kSucceeded);
-    EXPECT_EQ(Run(cameras.CreateCameraMoveToView("Far", 0.5f, 0.8f)), kSucceeded);
-    EXPECT_NEAR(camera().zoom(), 0.8f, 1e-4f);
-    ExpectViewInsideBorders();
-    Run(cameras.CreateCameraMoveToView("Chest", 0, 1));
-    EXPECT_TRUE(cameras.isDefaultZoom());
+
+    // A move to a view that zooms out on the way stops where the view at its present size fits, and zooms out as far
+    // as the borders let it there: by the front, not at all.
+    for (const auto& [view, zoom] : {std::pair("Pawn", 1.5f), std::pair("Clock", 1.0f)}) {
+        SCOPED_TRACE(view);
+        ASSERT_EQ(Run(cameras.CreateCameraMoveToView("Chest", 0, 1.5f)), kSucceeded);
+        EXPECT_EQ(Run(cameras.CreateCameraMoveToView(view, 0.5f, 1)), kSucceeded);
+        EXPECT_NEAR(camera().zoom(), zoom, 1e-4f);
+        ExpectViewInsideBorders();
+    }
 
     const Vec3 before = camera().position();
     EXPECT_EQ(Run(cameras.CreateShakeCamera(0.3f, 1, 10, true, true)), kSucceeded);
     EXPECT_EQ(camera().position(), before);
+}
+
+// A room whose border is 20 by 12 units about the origin, seen at a size of 4.
+constexpr const char* kHallSource = R"lua(
+local c, d, iso = require "kit.palette", require "kit.draw", require "kit.iso"
+local location = require "kit.location"
+local function flat(color) return d.fill(d.rect(-8, -400, 200, 500), color) end
+location.scene("Room", {
+    size = {8, 8},
+    camera = {size = 4, border = {{-10, -6}, {-10, 6}, {10, 6}, {10, -6}}},
+    location.floor {iso.tile("Light", flat(c.tan)), iso.tile("Dark", flat(c.wood))},
+    location.walls(iso.wall("Wall", 1, 3, flat(c.dusk))),
+    location.marker {"Front", at = {0, 0}},
+})
+)lua";
+
+class LocationKitHall : public LocationKit {
+protected:
+    LocationKitHall() : LocationKit({}, "Room", kHallSource) {}
+};
+
+TEST_F(LocationKitHall, AZoomOutStopsWhereTheViewMeetsTheBorderAndRemembersTheRestWithoutMoving) {
+    auto& cameras = Get<ICameraController>();
+    cameras.ToggleFreeMovement("script", false);
+    // At 0.5 the view would be 28.4 by 16 units; it stops where its width meets the border, at a size of 5.625.
+    for (const float seconds : {0.0f, 0.5f}) {
+        SCOPED_TRACE(seconds);
+        camera().setZoom(1);
+        camera().setTargetZoom(0);
+        camera().setPosition({0, 0, 0});
+        EXPECT_EQ(Run(cameras.CreateCameraZoom(0.5f, seconds)), kSucceeded);
+        EXPECT_NEAR(camera().orthographicSize(), 5.625f, 1e-3f);
+        EXPECT_NEAR(camera().zoom(), 0.7111f, 1e-4f);
+        EXPECT_EQ(camera().position(), Vec3(0, 0, 0));
+        // Only a zoom at once keeps what the borders refused.
+        EXPECT_EQ(camera().targetZoom(), seconds == 0 ? 0.5f : 0);
+    }
 }
 
 TEST_F(LocationKit, AFlingCoastsToTheBorderUnlessSomebodyHoldsTheCamera) {

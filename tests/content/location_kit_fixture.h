@@ -76,13 +76,14 @@ location.scene("Room", {
 /// Loads the room from a pack of its own, or a location of the game from the built pack (the target `pack`).
 class LocationKit : public EngineFixture {
 protected:
-    explicit LocationKit(EngineOptions options = {}, std::string scene = "Room")
-        : EngineFixture(OverPackOf(scene, std::move(options))), _scene(std::move(scene)) {}
+    /// `source` makes the room in place of the kit's usual one.
+    explicit LocationKit(EngineOptions options = {}, std::string scene = "Room", std::string source = kRoomSource)
+        : EngineFixture(OverPackOf(scene, std::move(options))), _scene(std::move(scene)), _source(std::move(source)) {}
 
     void SetUp() override {
         Path pack = DefaultPackFolder();
         if (_scene == "Room") {
-            WriteFile(_folder / "content/locations/Room/room.lua", kRoomSource);
+            WriteFile(_folder / "content/locations/Room/room.lua", _source);
             Problems problems;
             const Catalogue catalogue = ReadSources({_folder / "content", {SourcePath("content")}}, problems);
             pack = _folder / "pack";
@@ -153,6 +154,7 @@ private:
     }
 
     std::string _scene;
+    std::string _source;
     TempFolder _folder;
     TestContainer _container;
 };

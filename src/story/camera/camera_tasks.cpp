@@ -7,7 +7,6 @@
 #include "presentation/animation/tween/common_tweens.h"
 #include "presentation/scene/camera/location_camera.h"
 #include "presentation/scene/location/scene_view.h"
-#include "presentation/views/iso/iso_adapters.h"
 #include "presentation/views/iso/iso_view.h"
 #include "story/scene/scene_view_controller.h"
 
@@ -45,9 +44,10 @@ void CameraMoveToViewTask::MoveToView(const Ref<IIsoView>& target) {
     }
     _camera = sceneView->locationCamera();
     _targetView = target;
-    // The camera stops where the view that it zooms to keeps inside the borders, also when it zooms out.
-    const float zoom = _zoom > 0 ? _zoom : _camera->targetZoom();
-    _targetPoint = {_cameraController.GetMoveCoords(target->isoPosition(), std::max(zoom, 0.0f)), 0};
+    // Zooming in, the camera stops where the view at the new zoom keeps inside the borders; otherwise where the view at
+    // its present size does, and a zoom that the borders refuse as it zooms out is kept for the next move.
+    const bool isZoomingIn = _zoom > 0 && _zoom > _camera->zoom();
+    _targetPoint = {_cameraController.GetMoveCoords(target->isoPosition(), isZoomingIn ? _zoom : 0), 0};
     _camera->setTargetIsoPosition({});
     DoMoveAndZoom();
 }
@@ -139,10 +139,10 @@ void CameraZoomTask::DoExecuteIfSetup() {
         MoveTowardsTarget(*remembered);
     }
 
-    const bool isZoomingOut = _camera->zoom() > _zoom;
-    const Vec3 standpoint =
-        _targetPosition ? *_targetPosition : (isZoomingOut ? StepInsideBorders() : _camera->position());
-    const float endZoom = isZoomingOut ? _camera->ZoomInsideMapBordersByTarget(standpoint, _zoom) : _zoom;
+    // Zooming out, the camera stays where it is and the zoom stops where the view meets the borders.
+    const float endZoom = _camera->zoom() > _zoom ? _camera->ZoomInsideMapBordersByTarget(
+                                                        _targetPosition.value_or(_camera->position()), _zoom)
+                                                  : _zoom;
     if (_timeSeconds > GetTolerance()) {
         ExecuteChildTaskAndComplete(
             _animationFactory.CreateCameraZoomAnimation(_camera, endZoom, _timeSeconds, _useEasing),
@@ -163,20 +163,6 @@ void CameraZoomTask::MoveTowardsTarget(const Vec3& targetIsoPosition) {
         ExecuteChildTask(_cameraController.CreateCameraMove({point, 0}, std::max(_timeSeconds, 0.0f)),
                          Bind<&CameraZoomTask::OnMoved>(this));
     }
-}
-
-Vec3 CameraZoomTask::StepInsideBorders() {
-    const Vec3 position = _camera->position();
-    const std::optional<Vec3> inside = _camera->CheckIntersectionWithMapBorders(position, _zoom);
-    const Ref<IIsoWorld> world = _sceneViewController.view()->world();
-    if (!inside || !world) {
-        return position;
-    }
-    const Vec3 isoPoint{Vec2(world->ScreenToIso(*inside)), 0};
-    Trace("Move camera to <", isoPoint, "> while zooming out");
-    ExecuteChildTask(_cameraController.CreateCameraMove(isoPoint, std::max(_timeSeconds, 0.0f)),
-                     Bind<&CameraZoomTask::OnMoved>(this));
-    return *inside;
 }
 
 void CameraZoomTask::OnMoved(const TaskResult& result) {

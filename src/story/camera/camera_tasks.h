@@ -92,8 +92,7 @@ protected:
     Ref<ILocationCamera> _camera;
 };
 
-/// Zooming in also draws nearer to the view that the last move could not reach. Zooming out near an edge steps back
-/// inside the borders, and stops short only where the view cannot fit at all.
+/// Zooming in also draws nearer to the view that the last move could not reach; zooming out stops at the borders.
 class CameraZoomTask final : public CameraAnimationTask {
 public:
     using CameraAnimationTask::CameraAnimationTask;
@@ -102,8 +101,6 @@ public:
 private:
     void DoExecuteIfSetup() override;
     void MoveTowardsTarget(const Vec3& targetIsoPosition);
-    /// Where the camera is to stand so that its view at the new zoom keeps inside the borders; it goes there.
-    Vec3 StepInsideBorders();
     void OnMoved(const TaskResult& result);
 
     float _zoom = 0;

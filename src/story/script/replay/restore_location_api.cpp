@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/engine/application_manager.h"
 #include "core/feature/common_task_factory.h"
 #include "presentation/animation/animation_controller.h"
+#include "presentation/scene/camera/location_camera.h"
 #include "presentation/scene/location/scene_points.h"
 #include "presentation/scene/location/scene_view.h"
 #include "story/camera/camera_controller.h"
@@ -18,7 +20,8 @@ namespace calverin {
 EmbeddedScriptRestoreLocationApi::EmbeddedScriptRestoreLocationApi(
     IAnimationModelFactory& animationModelFactory, ICharacterController& characters, ISceneViewController& scene,
     IViewController& views, IAnimationController& animations, ICameraController& camera,
-    ICustomizableObjectController& customizables, ICommonTaskFactory& commonTaskFactory)
+    ICustomizableObjectController& customizables, ICommonTaskFactory& commonTaskFactory,
+    IApplicationManager& applicationManager)
     : EmbeddedScriptApiBase(animationModelFactory),
       _characters(characters),
       _scene(scene),
@@ -26,7 +29,8 @@ EmbeddedScriptRestoreLocationApi::EmbeddedScriptRestoreLocationApi(
       _animations(animations),
       _camera(camera),
       _customizables(customizables),
-      _commonTaskFactory(commonTaskFactory) {}
+      _commonTaskFactory(commonTaskFactory),
+      _applicationManager(applicationManager) {}
 
 void EmbeddedScriptRestoreLocationApi::KeepNotes() {
     _kept = {_currentLocationUid, _setupLocationAction, _visit, _entityCustomizableLocked, _customizedObjects};
@@ -138,30 +142,41 @@ void EmbeddedScriptRestoreLocationApi::SetCustomizableLock(Text viewName, bool v
     }
 }
 
-// As for moves, a camera move that live play refuses for its speed or time leaves no note. A move without a zoom keeps
-// the zoom that the camera has, so it keeps the zoom noted before it too.
+// As for moves, a camera move that live play refuses for its speed or time leaves no note. Where the camera stands and
+// how far it zooms hang on where it stood and how far it had zoomed, since the borders stop both, so the camera's calls
+// are made again in their order rather than only the last move and the last zoom.
 
 void EmbeddedScriptRestoreLocationApi::CameraTo(Text entityName, float speedMultiply, float zoom,
                                                 bool /*zoomWithEasing*/) {
     if (IsNoted(entityName) && speedMultiply > 0) {
-        _visit.cameraPoint = entityName;
-        if (zoom > 0) {
-            _visit.cameraZoom = zoom;
-        }
+        // Its time comes from the way that it goes, and it zooms only on a way.
+        _visit.cameraSteps.push_back({CameraTarget(entityName), zoom, true});
     }
 }
 
-void EmbeddedScriptRestoreLocationApi::MoveCamera(Text entityName, float timeSeconds, float zoom, float,
-                                                  bool zoomWithEasing) {
-    if (timeSeconds >= 0) {
-        CameraTo(entityName, 1, zoom, zoomWithEasing);
+void EmbeddedScriptRestoreLocationApi::MoveCamera(Text entityName, float timeSeconds, float zoom, float zoomTimeSeconds,
+                                                  bool /*zoomWithEasing*/) {
+    if (IsNoted(entityName) && timeSeconds >= 0) {
+        const float zoomSeconds = zoom > 0 && zoomTimeSeconds >= 0 ? zoomTimeSeconds : timeSeconds;
+        _visit.cameraSteps.push_back({CameraTarget(entityName), zoom, IsPlayedOverTime(zoomSeconds)});
     }
 }
 
-void EmbeddedScriptRestoreLocationApi::ZoomCamera(float zoom, float /*timeSeconds*/, bool /*useEasing*/) {
-    if (isOnTarget()) {
-        _visit.cameraZoom = zoom;
+void EmbeddedScriptRestoreLocationApi::ZoomCamera(float zoom, float timeSeconds, bool /*useEasing*/) {
+    constexpr float kNoZoom = 0.001f;
+    if (isOnTarget() && std::abs(zoom) > kNoZoom) {
+        _visit.cameraSteps.push_back({{}, zoom, IsPlayedOverTime(timeSeconds)});
     }
+}
+
+std::string EmbeddedScriptRestoreLocationApi::CameraTarget(const std::string& entityName) const {
+    // The camera went to where the entity stood then, which need not be where the story leaves it.
+    const auto placed = _visit.entityPointUid.find(entityName);
+    return placed == _visit.entityPointUid.end() ? entityName : placed->second;
+}
+
+bool EmbeddedScriptRestoreLocationApi::IsPlayedOverTime(float timeSeconds) const {
+    return timeSeconds > 1.0f / static_cast<float>(_applicationManager.targetFrameRate());
 }
 
 void EmbeddedScriptRestoreLocationApi::SetAllInteractive(bool value) {
@@ -260,12 +275,28 @@ void EmbeddedScriptRestoreLocationApi::AddAnimations(ICompositeTask& sequence) {
 }
 
 void EmbeddedScriptRestoreLocationApi::AddCamera(ICompositeTask& sequence) {
-    constexpr float kNoZoom = 0.001f;
-    if (!_visit.cameraPoint.empty()) {
-        sequence.Add(_camera.CreateCameraMoveToView(_visit.cameraPoint, 0, 0, -1, true));
-    }
-    if (std::abs(_visit.cameraZoom) > kNoZoom) {
-        sequence.Add(_camera.CreateCameraZoom(_visit.cameraZoom, 0));
+    const auto camera = [this] {
+        const Ref<ISceneView>& scene = _scene.view();
+        return scene ? scene->locationCamera() : nullptr;
+    };
+    for (const CameraStep& step : _visit.cameraSteps) {
+        const auto keptTargetZoom = std::make_shared<float>();
+        if (step.keepsTargetZoom) {
+            sequence.Add(_commonTaskFactory.CreateCall([camera, keptTargetZoom] {
+                if (const Ref<ILocationCamera> location = camera()) {
+                    *keptTargetZoom = location->targetZoom();
+                }
+            }));
+        }
+        sequence.Add(step.viewName.empty() ? _camera.CreateCameraZoom(step.zoom, 0)
+                                           : _camera.CreateCameraMoveToView(step.viewName, 0, step.zoom, -1, true));
+        if (step.keepsTargetZoom) {
+            sequence.Add(_commonTaskFactory.CreateCall([camera, keptTargetZoom] {
+                if (const Ref<ILocationCamera> location = camera()) {
+                    location->setTargetZoom(*keptTargetZoom);
+                }
+            }));
+        }
     }
 }
 

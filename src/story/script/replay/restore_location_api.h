@@ -11,6 +11,7 @@
 namespace calverin {
 
 class IAnimationController;
+class IApplicationManager;
 class ICameraController;
 class ICharacterController;
 class ICommonTaskFactory;
@@ -24,13 +25,14 @@ class EmbeddedScriptRestoreLocationApi final : public EmbeddedScriptApiBase,
                                                public ReplayScriptApi,
                                                public IEmbeddedScriptRestoreLocationApi {
 public:
-    using Inject = Deps<IAnimationModelFactory, ICharacterController, ISceneViewController, IViewController,
-                        IAnimationController, ICameraController, ICustomizableObjectController, ICommonTaskFactory>;
+    using Inject =
+        Deps<IAnimationModelFactory, ICharacterController, ISceneViewController, IViewController, IAnimationController,
+             ICameraController, ICustomizableObjectController, ICommonTaskFactory, IApplicationManager>;
     EmbeddedScriptRestoreLocationApi(IAnimationModelFactory& animationModelFactory, ICharacterController& characters,
                                      ISceneViewController& scene, IViewController& views,
                                      IAnimationController& animations, ICameraController& camera,
                                      ICustomizableObjectController& customizables,
-                                     ICommonTaskFactory& commonTaskFactory);
+                                     ICommonTaskFactory& commonTaskFactory, IApplicationManager& applicationManager);
 
     void Setup(std::string locationUid) { _locationUid = std::move(locationUid); }
 
@@ -68,6 +70,14 @@ private:
     template <class Value>
     using ByName = std::map<std::string, Value>;
 
+    /// A move of the camera to a view, or without a view a zoom, to be made again at once.
+    struct CameraStep {
+        std::string viewName;
+        float zoom = 0;
+        /// Played over time, it left the zoom that the borders refused as it was.
+        bool keepsTargetZoom = false;
+    };
+
     /// What a change of location forgets.
     struct Visit {
         ByName<std::string> entityPointUid;
@@ -79,8 +89,7 @@ private:
         ByName<std::string> setEndAnimations;
         /// Since the entity was last placed: their root motion has moved it on from there.
         ByName<std::vector<std::string>> playCalls;
-        std::string cameraPoint;
-        float cameraZoom = 0;
+        std::vector<CameraStep> cameraSteps;
         bool isInteractiveActive = true;
     };
 
@@ -103,6 +112,10 @@ private:
     void AddViewStates(ICompositeTask& sequence);
     void AddAnimations(ICompositeTask& sequence);
     void AddCamera(ICompositeTask& sequence);
+    /// The view at which the camera looks when it is sent to the entity.
+    std::string CameraTarget(const std::string& entityName) const;
+    /// Whether a zoom over this time leaves the zoom that the borders refused as it was.
+    bool IsPlayedOverTime(float timeSeconds) const;
 
     ICharacterController& _characters;
     ISceneViewController& _scene;
@@ -111,6 +124,7 @@ private:
     ICameraController& _camera;
     ICustomizableObjectController& _customizables;
     ICommonTaskFactory& _commonTaskFactory;
+    IApplicationManager& _applicationManager;
 
     /// The target; empty for any.
     std::string _locationUid;
