@@ -1,5 +1,8 @@
-// How the characters of the kit's room move along a path, through a list of places and up to a thing.
+// How the characters of the kit's room move along a path, through a list of places and up to a thing, and how their
+// figures loop.
 #include "content/location_kit_fixture.h"
+#include "presentation/animation/animator.h"
+#include "presentation/animation/entity_animation.h"
 #include "presentation/scene/navigation/navigation.h"
 #include "presentation/views/iso/iso_character_view.h"
 #include "presentation/views/iso/iso_direction.h"
@@ -108,6 +111,19 @@ TEST_F(CharacterWalk, AWalkToAThingEndsBesideItFacingItAndFromBesideItOnlyTurnsB
         EXPECT_EQ(porter->isoPosition(), beside);
         EXPECT_NEAR(TransformUtil::IsoAngleByRotation(porter->rotation()), turns ? toChest : toChest + away * off, 1);
     }
+}
+
+TEST_F(CharacterWalk, AFiguresLoopsAreSwitchedByNameAndAResetTurnsThemAllOff) {
+    const auto animator = clerk->gameObject()->GetComponent<IAnimator>();
+    clerk->TalkStart(nullptr);
+    clerk->AnimationStart(Make<EntityAnimation>("Idle", false, false));
+    EXPECT_TRUE(clerk->isTalking() && animator->GetBool("Talk") && animator->GetBool("Idle"));
+    clerk->AnimationStart(nullptr);
+    EXPECT_FALSE(animator->GetBool("Idle"));
+    clerk->AnimationStart(Make<EntityAnimation>("Idle", false, false));
+    clerk->AnimationReset();
+    EXPECT_FALSE(clerk->isTalking() || animator->GetBool("Talk") || animator->GetBool("Idle"));
+    EXPECT_THROW(clerk->SetAnimationPosition("Idle", 1.5f), ArgumentOutOfRangeException);
 }
 
 }  // namespace
