@@ -142,9 +142,8 @@ void EmbeddedScriptRestoreLocationApi::SetCustomizableLock(Text viewName, bool v
     }
 }
 
-// As for moves, a camera move that live play refuses for its speed or time leaves no note. Where the camera stands and
-// how far it zooms hang on where it stood and how far it had zoomed, since the borders stop both, so the camera's calls
-// are made again in their order rather than only the last move and the last zoom.
+// As for moves, a camera move that live play refuses for its speed or time leaves no note.
+// The borders stop moves and zooms by where the camera stood, so all its calls are made again, not only the last two.
 
 void EmbeddedScriptRestoreLocationApi::CameraTo(Text entityName, float speedMultiply, float zoom,
                                                 bool /*zoomWithEasing*/) {

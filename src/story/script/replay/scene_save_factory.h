@@ -24,6 +24,7 @@ public:
 };
 
 /// Calls the functions in order, as described above.
+// Failing the restore instead would fail every later start too, since the log keeps the failed function's entry.
 void ReplayCalls(IEmbeddedScriptRunner& runner, IReplayScriptApi& api, const std::vector<std::string>& calls);
 
 /// Notes only where the story stands. Each is empty until the script has named one that the chapter has.

@@ -178,6 +178,7 @@ private:
 
     /// Follows the whole story, also what the player has yet to reach, for the objects that it customises here. A
     /// function that fails has been logged by the runner, and live play fails alike when it comes to it.
+    // Only these go back to their first look: resetting the rest would overwrite a look chosen in an earlier chapter.
     std::vector<std::string> CustomizedByChapter(const std::string& script) {
         const Ref<IEmbeddedScriptRestoreLocationApi> ahead = _sceneSaveFactory.CreateRestoreLocationApi(_locationUid);
         const Ref<IEmbeddedScriptRunner> runner = _sceneSaveFactory.CreateRunner(ahead, script);
