@@ -15,6 +15,18 @@ Error::Error(std::string_view domain, int code, std::string description, std::st
       _parentError(std::move(parentError)),
       _exception(std::move(exception)) {}
 
+Error::Error(std::string_view domain, int code, std::string description, const ILocalizedString& localizedMessage,
+             Ref<Error> parentError)
+    : _domain(domain),
+      _code(code),
+      _description(std::move(description)),
+      _message(&localizedMessage),
+      _parentError(std::move(parentError)) {}
+
+std::string Error::localizedMessage() const {
+    return _message ? _message->ToString() : _localizedMessage;
+}
+
 std::string Error::ToString() const {
     return Concat("Error{domain=", _domain, ", code=", _code, ", description=", _description,
                   ", parentError=", _parentError, ", exception=", _exception, "}");

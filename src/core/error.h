@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/object.h"
+#include "core/localized_string.h"
 
 namespace calverin {
 
@@ -31,11 +32,15 @@ class Error final : public virtual Object {
 public:
     Error(std::string_view domain, int code, std::string description = {}, std::string localizedMessage = {},
           Ref<Error> parentError = nullptr, std::exception_ptr exception = nullptr);
+    /// With a message that turns into text only when it is read: for a failure that may come before the texts are
+    /// loaded. The message is a catalogue entry, which outlives every error.
+    Error(std::string_view domain, int code, std::string description, const ILocalizedString& localizedMessage,
+          Ref<Error> parentError = nullptr);
 
     const std::string& domain() const { return _domain; }
     int code() const { return _code; }
     const std::string& description() const { return _description; }
-    const std::string& localizedMessage() const { return _localizedMessage; }
+    std::string localizedMessage() const;
     const Ref<Error>& parentError() const { return _parentError; }
     const std::exception_ptr& exception() const { return _exception; }
 
@@ -46,6 +51,7 @@ private:
     int _code;
     std::string _description;
     std::string _localizedMessage;
+    const ILocalizedString* _message = nullptr;
     Ref<Error> _parentError;
     std::exception_ptr _exception;
 };

@@ -98,7 +98,7 @@ void EngineRemoteSettingsManager::OnCompleted(const RemoteSettingsFetch& fetch) 
     if (!_onComplete.empty()) {
         _onComplete.Invoke(
             ResultOf<bool>(Make<Error>(SettingsErrorCode::kDomain, SettingsErrorCode::FETCH_REMOTE_SETTING_FAILED,
-                                       description, Lang::settingsErrorFetchRemoteSettingFailedMsg.ToString())));
+                                       description, Lang::settingsErrorFetchRemoteSettingFailedMsg)));
     }
 }
 
