@@ -74,5 +74,14 @@ bool IsWebRequestError(const Ref<Error>& error, bool recursive) {
            (recursive && cause && IsWebRequestError(cause, true));
 }
 
+Ref<Error> FindDeviceError(const Ref<Error>& error) {
+    for (Ref<Error> cause = error; cause; cause = cause->parentError()) {
+        if (cause->domain() == DeviceErrorCode::kDomain) {
+            return cause;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace ErrorExtension
 }  // namespace calverin

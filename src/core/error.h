@@ -27,6 +27,12 @@ struct SupportErrorCode {
     enum { UNKNOWN };
 };
 
+/// A failure on this device rather than on the way to it, which the player can mend where a retry cannot.
+struct DeviceErrorCode {
+    static constexpr std::string_view kDomain = "Tolvo.Calverin.Device";
+    enum { UNKNOWN, NO_ROOM, UNWRITABLE, DAMAGED };
+};
+
 /// Immutable.
 class Error final : public virtual Object {
 public:
@@ -66,6 +72,9 @@ bool IsAnimationInterrupted(const Ref<Error>& error);
 
 /// Whether a network load failed; with `recursive`, also as one of the error's causes. The error is required.
 bool IsWebRequestError(const Ref<Error>& error, bool recursive);
+
+/// The first error of the device domain in the chain of causes, or none.
+Ref<Error> FindDeviceError(const Ref<Error>& error);
 
 }  // namespace ErrorExtension
 }  // namespace calverin

@@ -1,5 +1,6 @@
 #include "app/engine/engine_web_request_manager.h"
 
+#include "app/engine/device_error.h"
 #include "app/engine/video_player.h"
 #include "localization/lang.h"
 #include "platform/audio/audio_clip.h"
@@ -11,13 +12,16 @@
 namespace calverin {
 namespace {
 
-Ref<Error> WebLoadError(std::string_view description) {
+/// With the cause on this device, if that is where it lies, as the parent.
+Ref<Error> WebLoadError(std::string_view description, Ref<Error> deviceError = nullptr) {
     return Make<Error>(WebRequestManagerErrorCode::kDomain, WebRequestManagerErrorCode::LOAD_FAILED,
-                       Concat("WebRequestManager#", description), Lang::webRequestManagerErrorLoadFailedMsg.ToString());
+                       Concat("WebRequestManager#", description), Lang::webRequestManagerErrorLoadFailedMsg.ToString(),
+                       std::move(deviceError));
 }
 
 Ref<Error> WebLoadError(std::string_view operation, const WebRequest& request, std::string_view reason) {
-    return WebLoadError(Concat(operation, "(", request.url(), ") failed. Error : ", reason));
+    return WebLoadError(Concat(operation, "(", request.url(), ") failed. Error : ", reason),
+                        DeviceError(request.localFault()));
 }
 
 template <class T>

@@ -44,9 +44,15 @@ void ConnectionErrorHandler::HandleError(Ref<Error> error, DidComplete onComplet
 }
 
 void ConnectionErrorHandler::ShowAlert() {
-    const std::string& message = _handledList.front().message;
-    const Ref<ITask> alert = _windowController.CreateShowCheckConnectionAlert(
-        message.empty() ? Lang::loadErrorResourcesRequestFailedMsg.ToString() : message);
+    const Entry& entry = _handledList.front();
+    // The player can do nothing for the connection when the cause lies on this device: it is said as it is. The
+    // caller retries all the same once the player has confirmed, as for a connection.
+    const Ref<Error> deviceError = ErrorExtension::FindDeviceError(entry.error);
+    const Ref<ITask> alert =
+        deviceError
+            ? _windowController.CreateShowAlert(deviceError->localizedMessage(), Lang::deviceErrorTitle.ToString())
+            : _windowController.CreateShowCheckConnectionAlert(
+                  entry.message.empty() ? Lang::loadErrorResourcesRequestFailedMsg.ToString() : entry.message);
     _showAlertTask = alert;
     alert->Execute(Bind<&ConnectionErrorHandler::OnShowAlertComplete>(this));
 }

@@ -29,8 +29,10 @@ public:
     std::chrono::seconds expirationDelay() const { return _expirationDelay; }
     void setExpirationDelay(std::chrono::seconds delay) { _expirationDelay = delay; }
 
-private:
+    /// Where the versions of a bundle lie.
     std::filesystem::path FolderOf(std::string_view name) const;
+
+private:
     void DropExpired();
 
     std::filesystem::path _bundles;

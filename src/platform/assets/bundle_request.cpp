@@ -60,12 +60,24 @@ void BundleRequest::OpenOrDownload() {
         throw FormatException(Concat("Not a bundle name: \"", _name, "\""));
     }
     if (const std::optional<Path> file = FilePathOfUrl(_url)) {
-        Open(*file);
+        OpenLocal(*file);
     } else if (!TryOpenCached()) {
         _incoming = CachedBundles().NextIncomingPath();
         const Ref<WebRequest> download = WebRequest::Download(_url, _incoming);
         _download = download;
         download->Send(Bind<&BundleRequest::OnDownloaded>(this));
+    }
+}
+
+void BundleRequest::OpenLocal(const Path& file) {
+    try {
+        Open(file);
+    } catch (const std::exception&) {
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(file, ignored)) {
+            _localFault = {LocalFault::Kind::Damaged, file};
+        }
+        throw;
     }
 }
 
@@ -87,17 +99,29 @@ bool BundleRequest::TryOpenCached() {
 
 void BundleRequest::OnDownloaded(const WebRequest& download) {
     _error = download.error();
+    _localFault = download.localFault();
     _download = nullptr;
     if (_error.empty()) {
         try {
             Open(_incoming);
             _bundle->Verify();
-            CachedBundles().Add(_name, _version, _incoming);
         } catch (const std::exception& failure) {
             _error = failure.what();
-            std::error_code ignored;
-            std::filesystem::remove(_incoming, ignored);
         }
+    }
+    if (_error.empty()) {
+        try {
+            CachedBundles().Add(_name, _version, _incoming);
+        } catch (const std::filesystem::filesystem_error& failure) {
+            _error = failure.what();
+            _localFault = LocalFault::OfWriting(failure.code(), CachedBundles().FolderOf(_name));
+        } catch (const std::exception& failure) {
+            _error = failure.what();
+        }
+    }
+    if (!_error.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(_incoming, ignored);
     }
     Complete();
 }

@@ -7,6 +7,7 @@
 #include "base/delegate.h"
 #include "base/files.h"
 #include "base/object.h"
+#include "platform/net/local_fault.h"
 
 namespace platform {
 
@@ -32,6 +33,8 @@ public:
     float progress() const;
     /// Empty on success. A bundle that is missing, cut short, damaged or oversized leaves no file behind.
     const std::string& error() const { return _error; }
+    /// Whether the error lies on this machine: a damaged bundle of the pack, or a download that could not be stored.
+    const LocalFault& localFault() const { return _localFault; }
 
     /// Has the asset library hold the bundle, unless it holds one of that name already, and returns the held one.
     /// Throws `InvalidOperationException` unless the request has succeeded.
@@ -39,6 +42,7 @@ public:
 
 private:
     void OpenOrDownload();
+    void OpenLocal(const Path& file);
     bool TryOpenCached();
     void OnDownloaded(const WebRequest& download);
     void Open(const Path& file);
@@ -54,6 +58,7 @@ private:
     bool _isSent = false;
     bool _isDone = false;
     std::string _error;
+    LocalFault _localFault;
 };
 
 }  // namespace platform

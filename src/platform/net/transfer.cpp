@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/net/url.h"
 
@@ -20,10 +21,13 @@ Transfer::Transfer(const std::string& url, Path partFile, std::uint64_t maxBytes
     } else if (const auto path = FilePathOfUrl(url); path && !std::filesystem::is_regular_file(*path, ignored)) {
         Fail("There is no file " + path->string());
     } else if (!_partFile.empty()) {
-        std::filesystem::create_directories(_partFile.parent_path(), ignored);
+        std::error_code error;
+        std::filesystem::create_directories(_partFile.parent_path(), error);
+        errno = 0;
         _part.open(_partFile, std::ios::binary);
         if (!_part) {
-            Fail("Can't create " + _partFile.string());
+            FailToWrite("Can't create " + _partFile.string(),
+                        error ? error : std::error_code(errno, std::generic_category()));
         }
     }
 }
@@ -89,14 +93,25 @@ void Transfer::MoveTo(const Path& target) {
     if (!_failure.empty()) {
         return;
     }
+    errno = 0;
     _part.close();
-    std::error_code error = _part ? std::error_code() : std::make_error_code(std::errc::io_error);
+    std::error_code error = _part ? std::error_code() : std::error_code(errno ? errno : EIO, std::generic_category());
     if (!error) {
         std::filesystem::rename(_partFile, target, error);
     }
     if (error) {
-        Fail("Can't write " + target.string() + ": " + error.message());
+        FailToWrite("Can't write " + target.string(), error);
     }
+}
+
+void Transfer::FailToWrite(const std::string& what, std::error_code error) {
+    if (!error) {
+        error = std::make_error_code(std::errc::io_error);
+    }
+    if (_failure.empty()) {
+        _localFault = LocalFault::OfWriting(error, _partFile.parent_path());
+    }
+    Fail(what + ": " + error.message());
 }
 
 std::size_t Transfer::Receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
@@ -110,8 +125,8 @@ bool Transfer::Store(std::string_view bytes) {
         Fail("The answer is too large");
     } else if (_partFile.empty()) {
         _body += bytes;
-    } else if (!_part.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-        Fail("Can't write " + _partFile.string());
+    } else if (errno = 0; !_part.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+        FailToWrite("Can't write " + _partFile.string(), std::error_code(errno, std::generic_category()));
     }
     return _failure.empty();
 }

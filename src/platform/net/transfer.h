@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/files.h"
+#include "platform/net/local_fault.h"
 
 namespace platform {
 
@@ -28,6 +29,8 @@ public:
     void Fail(std::string reason);
     bool isOver() const { return _isOver; }
     const std::string& failure() const { return _failure; }
+    /// Set when the answer could not be stored.
+    const LocalFault& localFault() const { return _localFault; }
 
     /// How long ago something last arrived.
     std::chrono::steady_clock::duration silence() const { return std::chrono::steady_clock::now() - _lastHeard; }
@@ -43,6 +46,8 @@ private:
 
     void Configure(const std::string& url);
     bool Store(std::string_view bytes);
+    /// Fails for a write into the part file's folder that did not succeed, with the system's reason.
+    void FailToWrite(const std::string& what, std::error_code error);
 
     std::unique_ptr<void, void (*)(void*)> _handle;
     bool _isLocal;
@@ -54,6 +59,7 @@ private:
     std::chrono::steady_clock::time_point _lastHeard = std::chrono::steady_clock::now();
     bool _isOver = false;
     std::string _failure;
+    LocalFault _localFault;
 };
 
 }  // namespace platform

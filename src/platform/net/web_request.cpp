@@ -44,6 +44,7 @@ void WebRequest::Complete() {
     _isNetworkError = !transfer->failure().empty();
     if (_isNetworkError) {
         _error = transfer->failure();
+        _localFault = transfer->localFault();
     } else {
         _error = isSuccess ? "" : Concat("HTTP error ", _responseCode);
         _body = transfer->TakeBody();

@@ -10,6 +10,7 @@
 #include "base/delegate.h"
 #include "base/files.h"
 #include "base/object.h"
+#include "platform/net/local_fault.h"
 
 namespace platform {
 
@@ -48,6 +49,8 @@ public:
     bool isHttpError() const { return !_isNetworkError && !_error.empty(); }
     /// Empty on success.
     const std::string& error() const { return _error; }
+    /// Whether the error lies on this machine: a download that could not be stored.
+    const LocalFault& localFault() const { return _localFault; }
     /// Of a `Get`; an error page counts as a body.
     const std::string& body() const { return _body; }
 
@@ -65,6 +68,7 @@ private:
     int _responseCode = 0;
     bool _isNetworkError = false;
     std::string _error;
+    LocalFault _localFault;
     std::string _body;
 };
 

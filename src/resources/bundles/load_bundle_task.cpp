@@ -1,6 +1,7 @@
 #include "resources/bundles/load_bundle_task.h"
 
 #include "app/engine/coroutine_runner.h"
+#include "app/engine/device_error.h"
 #include "app/engine/device_managers.h"
 #include "app/options/options_controller.h"
 #include "app/time/time_manager.h"
@@ -113,7 +114,7 @@ std::optional<int> LoadBundleByNameTask::OnRequestDone(BundleRequest& request) {
         LogWarn("Get content failed: " + request.error());
         FailWith(ResourceErrorCode::ENGINE_WEB_REQUEST_ERROR,
                  "Can't get content because of request error: " + request.error(),
-                 Lang::resourceErrorWebRequestErrorMsg);
+                 Lang::resourceErrorWebRequestErrorMsg, DeviceError(request.localFault()));
         return std::nullopt;
     }
     if (!_takeContent) {

@@ -73,6 +73,10 @@ void AddFileCommands(Commands& commands, Session& session) {
     commands.AddAction("Substitute", [&](Arguments a) {
         session.Substitute(a[0].AsText(), a[1].isNil() ? std::nullopt : std::optional(a[1].AsText()));
     });
+    commands.AddQuery("ReadPack", [&](Arguments a) {
+        const std::optional<std::string> bytes = session.ReadPack(a[0].AsText());
+        return bytes ? Json(*bytes) : Json();
+    });
     commands.AddAction("SetLevel", [&](Arguments a) {
         session.Substitute(Concat("Streaming/LevelData/Level_0_", a[0].AsInt(), ".data"),
                            SimpleBinaryFormatter::Serialize(ParseLevelText(a[1].AsText())));

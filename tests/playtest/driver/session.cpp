@@ -164,6 +164,11 @@ void Session::Substitute(const Path& pathInPack, const std::optional<std::string
     }
 }
 
+std::optional<std::string> Session::ReadPack(const Path& pathInPack) const {
+    const Path file = _pack / pathInPack;
+    return fs::is_regular_file(file) ? std::optional(ReadFile(file)) : std::nullopt;
+}
+
 HttpServer& Session::ServePack() {
     if (!_server) {
         _server = std::make_unique<HttpServer>(_pack);

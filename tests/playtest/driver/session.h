@@ -68,6 +68,8 @@ public:
 
     /// Replaces or, without `bytes`, removes a file of the pack for this run. Before `ServePack` and the first start.
     void Substitute(const Path& pathInPack, const std::optional<std::string>& bytes);
+    /// A file of the pack as this run has it, or none.
+    std::optional<std::string> ReadPack(const Path& pathInPack) const;
     /// From the next start on, the game loads its bundles and remote files from this server.
     HttpServer& ServePack();
     /// It lasts across starts.

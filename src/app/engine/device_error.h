@@ -1,0 +1,12 @@
+// The error that tells the player, in plain words and with the place, what stopped a load on this device.
+#pragma once
+
+#include "core/error.h"
+#include "platform/net/local_fault.h"
+
+namespace calverin {
+
+/// An error of `DeviceErrorCode`; none when there is no fault.
+Ref<Error> DeviceError(const platform::LocalFault& fault);
+
+}  // namespace calverin

@@ -1,0 +1,25 @@
+-- A load that fails on this device says what is wrong and where, not that the connection is lost, and is tried again
+-- once the player has confirmed, as a lost connection is. A plain file named Temp stands for a folder that takes no
+-- file: the intro's download cannot be written.
+ExpectError("ConnectionErrorHandler")
+local function expectDeviceAlert(key, place, what)
+    local retry = WaitUntil(function() return FindTappable("UIAlertWindow/Ok") end, "an alert " .. what)
+    local text = Text("UIAlertWindow")
+    Expect(text:find(Localize("device_error_title"), 1, true), "the title of the alert " .. what)
+    Expect(text:find(Localize(key):match("^[^{]*"), 1, true), "the words of the alert " .. what)
+    Expect(text:find(place, 1, true), "the place in the alert " .. what)
+    Expect(not text:find(Localize("load_error_title"), 1, true), "no word of the connection " .. what)
+    return retry
+end
+
+WriteData("Temp", "not a folder")
+Start()
+Tap(expectDeviceAlert("device_error_unwritable_msg", "Temp/Video", "for the intro"))
+Shot("unwritable")
+Tap(expectDeviceAlert("device_error_unwritable_msg", "Temp/Video", "after a retry"))
+local retry = expectDeviceAlert("device_error_unwritable_msg", "Temp/Video", "after another retry")
+ExpectEqual(State().application, "Starting", "the state")
+
+RemoveData("Temp")
+Tap(retry)
+FollowStoryUntil(function() return State().application == "Working" end, "the start once Temp can be written")
