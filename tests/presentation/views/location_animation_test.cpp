@@ -183,5 +183,20 @@ TEST_F(LocationAnimations, APlayFailsByItsKindOfFaultAndItsTimeLimitLeavesTheAni
     EXPECT_TRUE(Outcome(controller().CreateSetEndTask("Calverin", "Think")).succeeded());
 }
 
+TEST_F(LocationAnimations, AFigureIsDrawnFromTheNearestSideThatItHasTheNextOneAfterOfTwoAsNear) {
+    // Calverin is drawn from the front and the back, and from the right and the left by their mirror images.
+    const auto figure = location().GetViewByPath<IView>("Calverin")->gameObject()->GetComponent<IAnimator>();
+    const std::pair<IsoDirection, IsoDirection> faces[] = {
+        {IsoDirection::Back, IsoDirection::Back},           {IsoDirection::RightForward, IsoDirection::Right},
+        {IsoDirection::LeftForward, IsoDirection::Forward}, {IsoDirection::LeftBack, IsoDirection::Left},
+        {IsoDirection::None, IsoDirection::None},
+    };
+    for (const auto& [facing, drawn] : faces) {
+        hero().setIsoDirection(facing);
+        EXPECT_EQ(hero().isoDirection(), facing);
+        EXPECT_EQ(figure->isoDirection(), drawn) << ToText(facing);
+    }
+}
+
 }  // namespace
 }  // namespace calverin
