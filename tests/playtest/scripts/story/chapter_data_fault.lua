@@ -1,22 +1,34 @@
--- A chapter script that names one location twice: the load refuses the chapter's data, the start says that it failed,
+-- Chapter scripts that the load cannot make a chapter of: one that names a location twice has its data refused, and a
+-- saved story whose calls never go to a location has no place to restore. Either way the start says that it failed,
 -- and the save comes to no harm.
-Substitute("Streaming/Scripts/s01c00_new/script.txt", [[
-function CreateChapter(f)
-    return f.Chapter(1, 0, "s01c00_title", Cast(f), {Place(f, APARTMENT), Place(f, APARTMENT)}, {})
-end
+local STORY = [[
+function CreateChapter(f) return f.Chapter(1, 0, "s01c00_title", Cast(f), {PLACES}, {}) end
 function CreateInvestigation(f)
     return f.Investigation(1, {f.Mission(1, "s01c00_mission_1", {0}, {f.SimpleAction()}, 1)})
 end
 function CreateInteractiveEnvironment(f) return f.InteractiveEnvironment({StudyRemarks(f)}) end
-function PrepareLocation() GoTo(APARTMENT, function() Stage({CALVERIN, "Talk_1"}, {RUVORA, "Entrance"}) end) end
+function PrepareLocation() GOTO end
 function StartInvestigation() end
 function ApplyMission1Action0() ActionCompleted() end
-]])
+]]
+local GOTO = 'GoTo(APARTMENT, function() Stage({CALVERIN, "Talk_1"}, {RUVORA, "Entrance"}) end)'
+local cases = {
+    {"Place(f, APARTMENT), Place(f, APARTMENT)", GOTO, "NotStarted",
+        "code=11, description=Exception while creating chapter model by data from ES., parentError=null, "
+            .. "exception=ArgumentException: Location with uid <0000_CalverinApartment> already exist."},
+    {"Place(f, APARTMENT)", "", "InProgress", "code=4, description=current location is null"},
+}
+
 PreparePlayer {stars = 5}
 AllowError("OnStartupCompleted failed")
-ExpectError("code=11, description=Exception while creating chapter model by data from ES., parentError=null, "
-    .. "exception=ArgumentException: Location with uid <0000_CalverinApartment> already exist.")
-Start()
-WaitUntil(function() return State().application == "Ready" end, "the start to fail")
-WaitFor("=" .. Localize("startup_failed_error_message"))
-ExpectEqual({Sql("SELECT count(*) FROM investigation_log"), SavedPlayer().stars}, {"0", 5}, "the save")
+for _, case in ipairs(cases) do
+    local places, goTo, state, complaint = case[1], case[2], case[3], case[4]
+    Substitute("Streaming/Scripts/s01c00_new/script.txt", (STORY:gsub("PLACES", places):gsub("GOTO", goTo)))
+    SetInvestigation("currentState", state)
+    ExpectError("Load chapter s01c00 at startup failed, parentError=Error{domain=Tolvo.Calverin.Chapter, " .. complaint)
+    Start()
+    WaitUntil(function() return State().application == "Ready" end, "the start to fail with " .. complaint)
+    WaitFor("=" .. Localize("startup_failed_error_message"))
+    ExpectEqual({Sql("SELECT count(*) FROM investigation_log"), SavedPlayer().stars}, {"0", 5}, "the save")
+    Kill()
+end
