@@ -274,8 +274,9 @@ void EmbeddedScriptRestoreLocationApi::AddAnimations(ICompositeTask& sequence) {
 }
 
 void EmbeddedScriptRestoreLocationApi::AddCamera(ICompositeTask& sequence) {
-    const auto camera = [this] {
-        const Ref<ISceneView>& scene = _scene.view();
+    // The sequence may outlast this object.
+    const auto camera = [&scenes = _scene] {
+        const Ref<ISceneView>& scene = scenes.view();
         return scene ? scene->locationCamera() : nullptr;
     };
     for (const CameraStep& step : _visit.cameraSteps) {
