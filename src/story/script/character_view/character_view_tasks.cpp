@@ -133,6 +133,7 @@ void CharacterMoveTask::TakeNextWaypoint() {
 
 void CharacterMoveTask::Step() {
     const float distance = distanceToWaypoint();
+    // On the waypoint there is no way to go, nor to face; a step would divide by the distance.
     if (distance == 0) {
         return;
     }
