@@ -232,6 +232,28 @@ TEST_F(LocationKit, AMoveOfAtMostAFrameOrToWhereTheViewNearlyIsIsMadeAtOnce) {
     EXPECT_EQ(Outcome(views().CreateSetTo("Pawn", "Nowhere")).error()->description(), "Views <Nowhere> not found.");
 }
 
+TEST_F(LocationKit, ViewsSetToAPointStandOnItAndOnlyCharactersFaceAsItSays) {
+    const auto door = Named<IMovePoint>("Door");
+    const auto clerk = Named<IIsoCharacterView>("Clerk");
+    const auto porter = Named<IIsoCharacterView>("Porter");
+    const auto chest = Named<IIsoView>("Chest");
+    const IsoDirection chestFacing = chest->isoDirection();
+    const Quat chestRotation = chest->rotation();
+    ASSERT_NE(clerk->isoDirection(), door->isoDirection());
+    ASSERT_NE(chestFacing, door->isoDirection());
+    ASSERT_NE(TransformUtil::IsoAngleByRotation(porter->rotation()),
+              TransformUtil::IsoAngleByRotation(door->destRotation()));
+    for (const char* name : {"Clerk", "Porter", "Chest"}) {
+        EXPECT_EQ(Run(views().CreateSetTo(name, "Door")), kSucceeded) << name;
+        EXPECT_EQ(Named<IIsoView>(name)->isoPosition(), door->isoPosition()) << name;
+    }
+    EXPECT_EQ(clerk->isoDirection(), door->isoDirection());
+    EXPECT_EQ(TransformUtil::IsoAngleByRotation(porter->rotation()),
+              TransformUtil::IsoAngleByRotation(door->destRotation()));
+    EXPECT_EQ(chest->isoDirection(), chestFacing);
+    EXPECT_EQ(chest->rotation(), chestRotation);
+}
+
 TEST_F(LocationKit, TheSameSceneSetUpAgainKeepsItsViewsAndTellsNoWatcher) {
     int changes = 0;
     views().AddSceneDidChangeCallback([&] { ++changes; });
