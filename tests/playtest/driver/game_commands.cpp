@@ -135,12 +135,15 @@ std::size_t CountBelow(const SceneObject& object) {
 
 /// What is alive: every `Object`, and those of each class; the objects of the scene, active or not, of them those below
 /// the board's field, and of those the idle views that its pool keeps; the game's heap in use, and the process's
-/// resident memory. The heap leaves out what the driver keeps: its log lies outside it, and the script's values are
-/// collected and their bytes taken off (not the allocator's few bytes of bookkeeping for each that is left).
+/// resident memory. The heap in use is what the allocator has handed out, the large blocks that it maps on their own
+/// among it, and none of what it holds free. It leaves out what the driver keeps: its log lies outside the heap, and
+/// the script's values are collected and their bytes taken off (not the allocator's few bytes of bookkeeping for each
+/// that is left).
 Json DescribeMemory(const Session& session, ScriptInterpreter& script) {
     // Before the answer takes any room.
     const std::size_t scriptBytes = script.CollectGarbage();
-    const double heapBytes = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(scriptBytes);
+    const struct mallinfo2 heap = mallinfo2();
+    const double heapBytes = static_cast<double>(heap.uordblks + heap.hblkhd) - static_cast<double>(scriptBytes);
     std::size_t sceneObjects = 0;
     std::size_t fieldObjects = 0;
     std::size_t pooledObjects = 0;

@@ -12,16 +12,21 @@ local function atRest()
     return state.screen == "Location" and state.idle and #state.windows == 0 and not Board() and FindTappable("PlayButton")
 end
 
---- The most objects of each class, of all objects and of the heap, at rest after each level from the 10th to the 50th
---- and after each from the 51st to the 60th. The pool parks the idle views of a level in the field, and lets go of those
---- that have waited there for 15 minutes of the game's clock when a level stops, so that what is alive at rest swings
---- with where a level falls in that cycle; its highs are what must not climb.
-local peaks = {early = {byClass = {}, objects = 0, heapMB = 0}, late = {byClass = {}, objects = 0, heapMB = 0}}
-local function notePeaks(level, figures)
-    local peak = level <= 50 and peaks.early or peaks.late
+--- The most objects of each class, of all objects and of the heap, at rest after each level from the 10th to the 20th,
+--- from the 10th to the 50th and from the 51st to the 60th. The pool parks the idle views of a level in the field, and
+--- lets go of those that have waited there for 15 minutes of the game's clock when a level stops, so that what is alive
+--- at rest swings with where a level falls in that cycle, by up to 1,500 views, 12,000 objects and 7 MB of the heap; its
+--- highs, which it reaches before it clears, are what must not climb.
+local function newPeak() return {byClass = {}, objects = 0, heapMB = 0} end
+local peaks = {first = newPeak(), early = newPeak(), late = newPeak()}
+local function notePeak(peak, figures)
     for name, count in pairs(figures.byClass) do peak.byClass[name] = math.max(peak.byClass[name] or 0, count) end
     peak.objects = math.max(peak.objects, figures.objects)
     peak.heapMB = math.max(peak.heapMB, figures.heapMB)
+end
+local function notePeaks(level, figures)
+    if level <= 20 then notePeak(peaks.first, figures) end
+    notePeak(level <= 50 and peaks.early or peaks.late, figures)
 end
 
 Launch()
@@ -59,16 +64,26 @@ for _, level in ipairs {10, 50, 60} do
 end
 local function outsideField(figures) return figures.sceneObjects - figures.fieldObjects end
 Expect(outsideField(after) < outsideField(before) * 1.15, "the scene outside the field to stay within 15 %")
-Expect(after.residentMB - before.residentMB < 8, "resident memory to stay within 8 MB")
+local first, early, late = peaks.first, peaks.early, peaks.late
+Print(("highs after levels 10 to 20: %d objects, heap %.2f MB; after 10 to 50: %d objects, heap %.2f MB; after 51 "
+    .. "to 60: %d objects, heap %.2f MB"):format(first.objects, first.heapMB, early.objects, early.heapMB, late.objects,
+    late.heapMB))
+-- What a leak keeps stays in the heap in use and among the objects alive, whatever the allocator does. Resident memory
+-- is not that: it also holds what the allocator keeps free and has not handed back, which rises and falls by 10 MB and
+-- more on a sound game, and so it may break a bound on one seed and hide a leak on another. From the first highs to the
+-- last, some 40 levels apart, the later levels' own content comes in: the pool's views of their elements, and the
+-- windows, texts and pooled animations met on the way, 5 to 11 % of the objects and 1.2 to 2.9 MB of the heap over
+-- twenty seeds. A leak of 70 kB or of 60 objects a level breaks these bounds on every one of them.
+Expect(late.heapMB - first.heapMB < 4, "the high of the heap in use to stay within 4 MB from levels 10 to 20 to "
+    .. "levels 51 to 60")
+Expect(late.objects < first.objects * 1.15, "the high of the objects alive to stay within 15 % from levels 10 to 20 "
+    .. "to levels 51 to 60")
 -- Once the story is over, the place stays the same and so must the scene outside the field.
 if memory[50].storyDone then
     Expect(math.abs(outsideField(after) - outsideField(memory[50])) <= 5, "the scene outside the field to stay the same "
         .. "from level 50 to 60: " .. outsideField(memory[50]) .. ", then " .. outsideField(after))
 end
 -- New kinds of elements and places bring their views and content with them, a few dozen objects of a class.
-local early, late = peaks.early, peaks.late
-Print(("highs after levels 10 to 50: %d objects, heap %.1f MB; after 51 to 60: %d objects, heap %.1f MB"):format(
-    early.objects, early.heapMB, late.objects, late.heapMB))
 local climbing = {}
 for name, count in pairs(late.byClass) do
     local before = early.byClass[name] or 0
