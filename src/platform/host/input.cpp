@@ -57,6 +57,7 @@ void Input::BeginFrame() {
     _pointerPressed = _pointerReleased = _pointerCanceled = false;
     _wheel = 0;
     _keyStrokes.clear();
+    _pointerSteps.clear();
     std::erase_if(_touches, IsLifted);
     for (Touch& touch : _touches) {
         touch.phase = TouchPhase::Stationary;
@@ -75,8 +76,7 @@ bool Input::Apply(const MouseEvent& event) {
     if (_touches.empty()) {
         _mouseSeen = true;
         _touchActive = false;
-        _pointerPosition = event.position;
-        SetPointerHeld(event.button.value_or(_pointerHeld));
+        MovePointer(event.position, event.button.value_or(_pointerHeld));
     }
     return true;
 }
@@ -98,12 +98,11 @@ bool Input::Apply(const Touch& event) {
         touch->phase = TouchPhase::Moved;
     }
     if (_pointerFinger == event.fingerId) {
-        _pointerPosition = event.position;
         if (IsLifted(event)) {
             _pointerFinger.reset();
             _pointerCanceled = event.phase == TouchPhase::Canceled;
-            SetPointerHeld(false);
         }
+        MovePointer(event.position, _pointerFinger.has_value());
     }
     return true;
 }
@@ -116,8 +115,7 @@ bool Input::BeginTouch(const Touch& event) {
         _mouseSeen = false;
         _touchActive = true;
         _pointerFinger = event.fingerId;
-        _pointerPosition = event.position;
-        SetPointerHeld(true);
+        MovePointer(event.position, true);
     }
     _touches.push_back(event);
     return true;
@@ -142,15 +140,21 @@ bool Input::Apply(const CancelEvent&) {
     }
     _pointerFinger.reset();
     _pointerCanceled = _pointerHeld;
-    SetPointerHeld(false);
+    if (_pointerHeld) {
+        MovePointer(_pointerPosition, false);
+    }
     return true;
 }
 
-void Input::SetPointerHeld(bool held) {
+void Input::MovePointer(Vec2 position, bool held) {
+    PointerStep::Kind kind = PointerStep::Move;
     if (held != _pointerHeld) {
         _pointerHeld = held;
         (held ? _pointerPressed : _pointerReleased) = true;
+        kind = held ? PointerStep::Press : PointerStep::Release;
     }
+    _pointerPosition = position;
+    _pointerSteps.push_back({kind, position});
 }
 
 }  // namespace platform

@@ -29,6 +29,14 @@ struct KeyStroke {
     std::string text;
 };
 
+/// One event of the pointer, as it came: a move, or the press or release with its place among the moves.
+struct PointerStep {
+    enum Kind { Move, Press, Release };
+
+    Kind kind = Move;
+    Vec2 position{0.0f};
+};
+
 class Input {
 public:
     /// The pinch of one notch of the wheel, away from the user.
@@ -42,6 +50,9 @@ public:
     bool wasPointerReleased() const { return _pointerReleased; }
     /// With a release: it was not the user's own, and must not count as a click.
     bool wasPointerCanceled() const { return _pointerCanceled; }
+    /// What the pointer did in this frame, in order, so that a gesture quicker than a frame keeps its path. The last
+    /// step stands where `pointerPosition` does; a frame in which the pointer did nothing has none.
+    const std::vector<PointerStep>& pointerSteps() const { return _pointerSteps; }
     /// False before any input, and once the finger that was the pointer is gone.
     bool hasPointer() const { return _mouseSeen || _pointerFinger || _pointerReleased; }
 
@@ -90,10 +101,12 @@ private:
     bool Apply(const KeyStroke& event);
     bool Apply(const CancelEvent& event);
     bool BeginTouch(const Touch& event);
-    void SetPointerHeld(bool held);
+    /// Moves the pointer, presses or lets go of it, and notes the step.
+    void MovePointer(Vec2 position, bool held);
     bool pointerSwitched() const { return _pointerPressed || _pointerReleased; }
 
     std::deque<std::variant<MouseEvent, Touch, WheelEvent, KeyStroke, CancelEvent>> _queue;
+    std::vector<PointerStep> _pointerSteps;
     std::vector<Touch> _touches;
     std::vector<KeyStroke> _keyStrokes;
     std::optional<int> _pointerFinger;

@@ -71,23 +71,35 @@ void EventSystem::Process(const Input& input) {
         Hover(nullptr);
         return;
     }
-    Track(input);
+    // Each event in turn, so that a gesture quicker than a frame still passes where it went. Without one, what lies
+    // under the pointer may have changed all the same.
+    const std::vector<PointerStep>& steps = input.pointerSteps();
+    if (steps.empty()) {
+        const bool isGone = _held && !input.isPointerHeld();
+        Follow({isGone ? PointerStep::Release : PointerStep::Move, input.pointerPosition()}, input);
+    }
+    for (const PointerStep& step : steps) {
+        Follow(step, input);
+    }
+}
+
+void EventSystem::Follow(const PointerStep& step, const Input& input) {
+    Track(step.position, input.hasPointer());
     Hover(_pointer.currentHit.object.get());
-    if (input.wasPointerPressed()) {
+    if (step.kind == PointerStep::Press) {
         Press();
     } else if (_held) {
         Drag();
-        if (!input.isPointerHeld()) {
+        if (step.kind == PointerStep::Release) {
             EndGesture(input.wasPointerCanceled() ? nullptr
                                                   : NearestHandler<IPointerClickHandler>(_pointer.currentHit));
         }
     }
 }
 
-void EventSystem::Track(const Input& input) {
-    const Vec2 position = input.pointerPosition();
+void EventSystem::Track(Vec2 position, bool hasPointer) {
     _pointer.delta = position - std::exchange(_pointer.position, position);
-    _pointer.currentHit = input.hasPointer() ? Raycast(position) : RaycastHit{};
+    _pointer.currentHit = hasPointer ? Raycast(position) : RaycastHit{};
     const Ref<IViewpoint>& viewOfPress = _pointer.pressHit.viewpoint;
     _pointer.worldPosition = viewOfPress ? viewOfPress->WorldPointAt(position) : _pointer.currentHit.worldPosition;
 }

@@ -8,6 +8,7 @@
 namespace platform {
 
 class Input;
+struct PointerStep;
 
 /// Every hit of the UI lies in front of every hit of the world.
 enum class RaycastPlane { UI, World };
@@ -42,7 +43,8 @@ private:
     RaycastHit FirstHit(Vec2 screenPosition, RaycastPlane deepest) const;
     void Process(const Input& input);
     void Forget() { *this = {}; }
-    void Track(const Input& input);
+    void Follow(const PointerStep& step, const Input& input);
+    void Track(Vec2 position, bool hasPointer);
     void Hover(SceneObject* target);
     void Press();
     void Drag();

@@ -42,7 +42,7 @@ struct PointerEvent {
     void ClearDragTarget() { dragTarget = nullptr; }
 
     Vec2 position{0.0f};
-    /// Since the previous frame.
+    /// Since the pointer's previous event.
     Vec2 delta{0.0f};
     Vec2 pressPosition{0.0f};
     /// The world point under the pointer. While it is held, this is seen as the press was, whatever lies there now.
@@ -87,7 +87,7 @@ public:
 class IDragHandler : public virtual Object {
 public:
     virtual void OnBeginDrag(PointerEvent&) {}
-    /// In every frame in which the pointer moved, that of the beginning included.
+    /// At every move of the pointer, that of the beginning included, however many come in a frame.
     virtual void OnDrag(PointerEvent& event) = 0;
     virtual void OnEndDrag(PointerEvent&) {}
 };

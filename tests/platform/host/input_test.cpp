@@ -34,6 +34,34 @@ TEST_F(RawInput, FastClicksAreSpreadOverFramesAndKeepTheirPlaces) {
     }
 }
 
+TEST_F(RawInput, EachEventOfThePointerIsAStepOfItsFrameInOrder) {
+    const auto nextSteps = [&] {
+        Step();
+        std::string seen;
+        for (const PointerStep& step : input.pointerSteps()) {
+            seen += fmt::format("{}{} ", "MPR"[step.kind], step.position.x);
+        }
+        return seen;
+    };
+    input.SendMouseMove({1, 0});
+    input.SendMouseDown({2, 0});
+    input.SendMouseMove({3, 0});
+    input.SendMouseMove({4, 0});
+    input.SendMouseUp({5, 0});
+    for (const char* expected : {"M1 P2 ", "M3 M4 R5 ", ""}) {
+        EXPECT_EQ(nextSteps(), expected);
+    }
+    input.SendTouch(7, TouchPhase::Began, {10, 0});
+    input.SendTouch(7, TouchPhase::Moved, {12, 0});
+    input.SendTouch(8, TouchPhase::Began, {50, 0});
+    input.SendTouch(7, TouchPhase::Moved, {14, 0});
+    for (const char* expected : {"P10 ", "M12 M14 "}) {
+        EXPECT_EQ(nextSteps(), expected);
+    }
+    input.SendCancel();
+    EXPECT_EQ(nextSteps(), "R14 ");
+}
+
 TEST_F(RawInput, OnlyTheFirstFingerIsThePointer) {
     input.SendTouch(7, TouchPhase::Began, {10, 0});
     input.SendTouch(8, TouchPhase::Began, {50, 0});

@@ -24,11 +24,13 @@ public:
     using Probe::Probe;
 
     bool refuses = false;
+    Vec3 beginPoint{};
     Vec3 lastPoint{};
 
 private:
     void OnBeginDrag(PointerEvent& event) override {
         Note("begin");
+        beginPoint = event.worldPosition;
         if (refuses) {
             event.ClearDragTarget();
         }
@@ -96,6 +98,24 @@ TEST_F(Pointer, ADragBeginsAtTheThresholdAndReportsWorldPointsOffItsCollider) {
     Step(3);
     Release({700, 300});
     EXPECT_EQ(trail.Take(), "board.begin board.drag board.drag board.up board.end");
+    EXPECT_EQ(dragged->lastPoint, Vec3(7, 3, 0));
+}
+
+// A flick: the window brings the press, the moves and the release together. Each move still reaches the handler, from
+// where the drag began, wherever the release is.
+TEST_F(Pointer, AGestureQuickerThanAFrameKeepsEveryMove) {
+    const auto dragged = board->AddComponent<Draggable>(trail);
+    Input& input = engine().input();
+    input.SendMouseDown({100, 100});
+    for (const float x : {105, 130, 160, 700}) {
+        input.SendMouseMove({x, 100});
+    }
+    input.SendMouseUp({700, 300});
+    Step();
+    EXPECT_EQ(trail.Take(), "board.down");
+    Step();
+    EXPECT_EQ(trail.Take(), "board.begin board.drag board.drag board.drag board.drag board.up board.end");
+    EXPECT_EQ(dragged->beginPoint, Vec3(1.3f, 1, 0));
     EXPECT_EQ(dragged->lastPoint, Vec3(7, 3, 0));
 }
 

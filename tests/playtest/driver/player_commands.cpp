@@ -30,6 +30,18 @@ Key ReadKey(const ScriptValue& name) {
     return ReadNamed(keys, "key", name);
 }
 
+void SendPointerEvent(Input& input, const ScriptTable& event) {
+    if (event.fields.size() == 1 && event.items.empty()) {
+        const auto& [kind, point] = *event.fields.begin();
+        const std::map<std::string, void (Input::*)(Vec2)> sends = {
+            {"press", &Input::SendMouseDown}, {"move", &Input::SendMouseMove}, {"release", &Input::SendMouseUp}};
+        if (const auto send = sends.find(kind); send != sends.end()) {
+            return (input.*send->second)(ReadPoint(point));
+        }
+    }
+    throw ArgumentException("A pointer event is {press = point}, {move = point} or {release = point}.");
+}
+
 }  // namespace
 
 void AddPlayerCommands(Commands& commands, Session& session) {
@@ -43,6 +55,14 @@ void AddPlayerCommands(Commands& commands, Session& session) {
     addInput("Press", [](Input& input, const ScriptValue& point) { input.SendMouseDown(ReadPoint(point)); });
     addInput("MoveTo", [](Input& input, const ScriptValue& point) { input.SendMouseMove(ReadPoint(point)); });
     addInput("Release", [](Input& input, const ScriptValue& point) { input.SendMouseUp(ReadPoint(point)); });
+    // What the window brings at once when the hand is quicker than a frame: the events go in as they stand, and the
+    // input spreads over later frames only what it must.
+    commands.AddAction("PointerFrame", [&session](Arguments a) {
+        for (const ScriptValue& event : a[0].AsTable().items) {
+            SendPointerEvent(session.engine().input(), event.AsTable());
+        }
+        session.Step();
+    });
     addInput("Wheel", [](Input& input, const ScriptValue& notches) { input.SendWheel(notches.AsFloat()); });
     addInput("Type", [](Input& input, const ScriptValue& text) { input.SendText(text.AsText()); });
     commands.AddAction("PressKey", [&session](Arguments a) {
