@@ -5,6 +5,7 @@
 
 #include "platform/host/guard.h"
 #include "platform/render/camera.h"
+#include "platform/render/clip_area.h"
 #include "platform/render/draw_list.h"
 #include "platform/scene/scene.h"
 
@@ -16,7 +17,7 @@ void DrawOrder::Refresh(const Scene& scene) {
         _groups.clear();
         _lists.assign(1, {});
         for (const Ref<SceneObject>& root : scene.roots()) {
-            Collect(*root, 0);
+            Collect(*root, 0, nullptr);
         }
     }
     for (EntryList& entries : _lists) {
@@ -30,7 +31,7 @@ bool DrawOrder::IsCurrent(const Scene& scene) const {
                        [](const auto& met) { return met.first->enabled() == met.second; });
 }
 
-void DrawOrder::Collect(const SceneObject& object, std::size_t listIndex) {
+void DrawOrder::Collect(const SceneObject& object, std::size_t listIndex, const Ref<ClipArea>& outerClip) {
     if (!object.isActiveInHierarchy()) {
         return;
     }
@@ -39,12 +40,19 @@ void DrawOrder::Collect(const SceneObject& object, std::size_t listIndex) {
     const std::vector<Ref<Behaviour>>& behaviours = object.behaviours();
     const auto group = std::find_if(behaviours.begin(), behaviours.end(),
                                     [&](const Ref<Behaviour>& behaviour) { return KindOf(*behaviour).isGroup; });
+    const auto ownClip = std::find_if(behaviours.begin(), behaviours.end(),
+                                      [&](const Ref<Behaviour>& behaviour) { return KindOf(*behaviour).isClip; });
+    const Ref<ClipArea> clip = ownClip == behaviours.end()
+                                   ? outerClip
+                                   : Ref<ClipArea>(static_cast<ClipArea*>(ownClip->get()), ownClip->owner());
     if (group != behaviours.end()) {
         const Ref<SortingGroup> sorting(static_cast<SortingGroup*>(group->get()), group->owner());
         _groups.emplace_back(sorting, sorting->enabled());
         if (sorting->enabled()) {
-            _lists[listIndex].push_back(
-                {.sortable = sorting, .members = _lists.size(), .hierarchyRank = _lists[listIndex].size()});
+            _lists[listIndex].push_back({.sortable = sorting,
+                                         .members = _lists.size(),
+                                         .hierarchyRank = _lists[listIndex].size(),
+                                         .clip = clip});
             listIndex = _lists.size();
             _lists.emplace_back();
         }
@@ -54,11 +62,12 @@ void DrawOrder::Collect(const SceneObject& object, std::size_t listIndex) {
             auto* renderer = static_cast<Renderer*>(behaviour.get());
             _lists[listIndex].push_back({.sortable = Ref<Sortable>(renderer, behaviour.owner()),
                                          .renderer = renderer,
-                                         .hierarchyRank = _lists[listIndex].size()});
+                                         .hierarchyRank = _lists[listIndex].size(),
+                                         .clip = clip});
         }
     }
     for (const Ref<SceneObject>& child : object.children()) {
-        Collect(*child, listIndex);
+        Collect(*child, listIndex, clip);
     }
 }
 
@@ -68,7 +77,8 @@ DrawOrder::Kind DrawOrder::KindOf(const Behaviour& behaviour) {
         return known->second;
     }
     const Kind kind{.isRenderer = dynamic_cast<const Renderer*>(&behaviour) != nullptr,
-                    .isGroup = dynamic_cast<const SortingGroup*>(&behaviour) != nullptr};
+                    .isGroup = dynamic_cast<const SortingGroup*>(&behaviour) != nullptr,
+                    .isClip = dynamic_cast<const ClipArea*>(&behaviour) != nullptr};
     return _kinds.emplace(type, kind).first->second;
 }
 
@@ -96,6 +106,9 @@ void DrawOrder::Draw(const EntryList& entries, DrawList& list, const Camera& cam
 }
 
 void DrawOrder::DrawEntry(const Entry& entry, DrawList& list, const Camera& camera) const {
+    if (entry.clip) {
+        entry.clip->Confine(list, camera);
+    }
     if (!entry.renderer) {
         static_cast<SortingGroup&>(*entry.sortable).Confine(list, camera);
         Draw(_lists[entry.members], list, camera);

@@ -11,6 +11,7 @@
 
 namespace platform {
 
+class ClipArea;
 class Scene;
 
 /// Kept from frame to frame: the scene is walked again only when its hierarchy has changed, and a list is sorted
@@ -29,6 +30,8 @@ private:
         /// For a group, the index of its members in `_lists`.
         std::size_t members = 0;
         std::size_t hierarchyRank = 0;
+        /// The nearest one above it, which confines it wherever it sorts.
+        Ref<ClipArea> clip;
         SortingKey key{};
         float z = 0;
     };
@@ -38,10 +41,11 @@ private:
     struct Kind {
         bool isRenderer = false;
         bool isGroup = false;
+        bool isClip = false;
     };
 
     bool IsCurrent(const Scene& scene) const;
-    void Collect(const SceneObject& object, std::size_t listIndex);
+    void Collect(const SceneObject& object, std::size_t listIndex, const Ref<ClipArea>& clip);
     Kind KindOf(const Behaviour& behaviour);
     static void Sort(EntryList& entries);
     void Draw(const EntryList& entries, DrawList& list, const Camera& camera) const;

@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "platform/host/engine.h"
 #include "platform/render/camera.h"
+#include "platform/render/clip_area.h"
 #include "platform/render/render_device.h"
 #include "platform/render/renderers/mesh_renderer.h"
 #include "platform/render/renderers/particle_system.h"
@@ -96,6 +97,7 @@ void InstallRendering(Engine& engine) {
     BehaviourRegistry& registry = engine.behaviours();
     registry.Add<Camera>("Camera");
     registry.Add<SortingGroup>("SortingGroup");
+    registry.Add<ClipArea>("ClipArea");
     registry.Add<SpriteMask>("SpriteMask");
     registry.Add<SpriteRenderer>("SpriteRenderer");
     registry.Add<MeshFilter>("MeshFilter");

@@ -8,6 +8,7 @@
 #include "match3/view/scene/game_template_provider.h"
 #include "match3/view/scene/game_view.h"
 #include "match3/view/sound/gameplay_sound_factory.h"
+#include "platform/render/render_system.h"
 #include "platform/render/renderers/mesh_renderer.h"
 #include "presentation/scene/bezier/bezier_curve.h"
 #include "presentation/skeletal/followers/bone_follower.h"
@@ -109,6 +110,32 @@ TEST_F(BoardScene, ATapSelectsAndADragSwaps) {
     EXPECT_EQ(contexts.game.turnCounter().turnCount, 1);
     EXPECT_FALSE(fieldView().selectionView()->isSelfActive());
     ExpectViewsOnTheirCells();
+}
+
+TEST_F(BoardScene, AnElementAboveTheCellsIsHiddenUnderTheFrame) {
+    // A crystal that falls in passes the frame on its way down: lifted there, it leaves the frame and the sky as they
+    // were, and still shows over the top of its cell.
+    Play(kOneMove);
+    Settle();
+    const Ref<SceneObject> crystal = ViewAt({1, 0});
+    ASSERT_TRUE(crystal);
+    const Vec3 centre = crystal->position();
+    const auto screenOf = [&](Vec3 world) { return Vec2(gameView().gameCamera()->WorldToScreenPoint(world)); };
+    const Bitmap before = engine().Get<RenderSystem>().TakePicture();
+
+    crystal->setPosition(centre + Vec3(0, 0.6f, 0));
+    const Bitmap lifted = engine().Get<RenderSystem>().TakePicture();
+    const auto pixelAt = [](const Bitmap& picture, Vec2 point) {
+        return picture.At(static_cast<int>(point.x), picture.height() - 1 - static_cast<int>(point.y));
+    };
+    for (const float above : {0.65f, 0.75f, 0.85f}) {
+        const Vec2 point = screenOf(centre + Vec3(0, above, 0));
+        EXPECT_EQ(pixelAt(lifted, point), pixelAt(before, point)) << above << " above the centre of the top row";
+    }
+    const Vec2 inside = screenOf(centre + Vec3(0, 0.4f, 0));
+    crystal->SetActive(false);
+    EXPECT_NE(pixelAt(lifted, inside), pixelAt(engine().Get<RenderSystem>().TakePicture(), inside))
+        << "the crystal still shows over its cell";
 }
 
 TEST_F(BoardScene, TheFrameGoesRoundTheFieldAndItsHoles) {

@@ -1,3 +1,4 @@
+#include "platform/render/clip_area.h"
 #include "platform/render/render_fixture.h"
 #include "platform/render/renderers/sprite_mask.h"
 
@@ -151,6 +152,40 @@ TEST_F(Masks, NestAndEndWithTheirGroup) {
 
     inner->setSprite(PaintedSprite(".", 100));
     EXPECT_EQ(ShootPixel(20, 10), kBlack);
+}
+
+TEST_F(Masks, AClipAreaConfinesWhatIsBelowItWhereverThatSorts) {
+    // A window with a red box below it that sorts above a green one outside it, and in it a narrower area whose blue
+    // box sorts above both: blue shows only where both areas let it through.
+    const Ref<SceneObject> window =
+        Build(R"({"position": [40, 60], "behaviours": [{"behaviour": "ClipArea", "offset": [20, 10], "size": [40, 20]}],
+        "children": [{"name": "Narrow", "behaviours": [{"behaviour": "ClipArea", "offset": [5, 10], "size": [10, 40]}]}]})");
+    const Ref<ClipArea> area = window->GetComponent<ClipArea>();
+    const Rect everywhereFromWindow{-40, -60, kWidth, kHeight};
+    AddBox(everywhereFromWindow, {1, 0, 0}, window.get())->setSortingOrder(2);
+    AddBox(kEverywhere, {0, 1, 0})->setSortingOrder(1);
+    AddBox(everywhereFromWindow, {0, 0, 1}, window->Find("Narrow").get())->setSortingOrder(3);
+
+    const struct {
+        int x, y;
+        Color32 expected;
+    } cases[] = {
+        {45, 65, kBlue},  {55, 65, kRed},   {79, 79, kRed},   {45, 85, kGreen},
+        {80, 65, kGreen}, {39, 65, kGreen}, {55, 59, kGreen}, {5, 5, kGreen},
+    };
+    Shoot();
+    for (const auto& [x, y, expected] : cases) {
+        EXPECT_EQ(Pixel(x, y), expected) << x << ", " << y;
+    }
+
+    area->setSize({200, 200});
+    Shoot();
+    EXPECT_EQ(Pixel(120, 65), kRed) << "a wider area";
+    EXPECT_EQ(Pixel(45, 55), kBlue) << "a wider area";
+    area->setEnabled(false);
+    Shoot();
+    EXPECT_EQ(Pixel(5, 5), kRed) << "an area turned off";
+    EXPECT_EQ(Pixel(45, 45), kRed) << "the inner area still holds";
 }
 
 class FailingRenderer final : public Renderer {

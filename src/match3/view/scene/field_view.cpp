@@ -6,6 +6,7 @@
 #include "app/engine/reference_fields.h"
 #include "match3/view/scene/field_background.h"
 #include "match3/view/scene/gameplay_view_settings.h"
+#include "platform/render/clip_area.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/fields.h"
 
@@ -24,6 +25,7 @@ void FieldView::DescribeFields(FieldList& fields) {
     fields.Add("mainLayerContainer", &FieldView::_mainLayerContainer).Required();
     fields.Add("coverContainer", &FieldView::_coverContainer).Required();
     fields.Add("fieldBackground", &FieldView::_fieldBackground).Required();
+    fields.Add("elementClip", &FieldView::_elementClip);
 }
 
 void FieldView::OnAwake() {
@@ -45,6 +47,15 @@ void FieldView::setElementFallVerticalOffset(float y) {
 
 Ref<SceneObject> FieldView::fieldContainer() const {
     return Self(&*object().parent());
+}
+
+void FieldView::setSize(Vec2 size) {
+    _size = size;
+    if (_elementClip) {
+        // The clip's object lies at the field's origin, the top left corner of the cells.
+        _elementClip->setOffset({size.x / 2, -size.y / 2});
+        _elementClip->setSize(size);
+    }
 }
 
 Rect FieldView::bounds() const {
@@ -146,6 +157,7 @@ void FieldView::DoManagedDispose() {
     _downHandler = nullptr;
     _dragHandler = nullptr;
     DisposeFields(_selectionView, _fieldBackground);
+    _elementClip = nullptr;
 }
 
 }  // namespace calverin

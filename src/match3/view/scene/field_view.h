@@ -12,7 +12,8 @@
 
 namespace platform {
 class BoxCollider2D;
-}
+class ClipArea;
+}  // namespace platform
 
 namespace calverin {
 
@@ -78,7 +79,8 @@ public:
 
     Rect bounds() const override;
     Vec2 size() const override { return _size; }
-    void setSize(Vec2 size) override { _size = size; }
+    /// Also fits the clip of the element containers to the cells, so that what falls in shows only below the frame.
+    void setSize(Vec2 size) override;
 
     Vec3 InverseTransformPoint(const Vec3& worldPoint) const override;
     Vec3 FieldPointToView(Position cell) const override { return FieldPointToView(Vec2(cell.x, cell.y)); }
@@ -120,6 +122,8 @@ private:
     Ref<SceneObject> _mainLayerContainer;
     Ref<SceneObject> _coverContainer;
     Ref<IFieldBackground> _fieldBackground;
+    /// May be missing; then the elements show wherever they are.
+    Ref<ClipArea> _elementClip;
 
     Vec2 _size{0};
     bool _dragging = false;
