@@ -15,7 +15,12 @@ Json DescribeShown(const Session& session, const SceneObject& object) {
     for (const Ref<CanvasGroup>& group : object.GetComponentsInParent<CanvasGroup>()) {
         alpha *= group->alpha();
     }
+    const Rect rect = ScreenRectOf(session, object);
     return PointToJson(tapPoint.value_or(ScreenPointOf(session, object)))
+        .Set("left", double{rect.x})
+        .Set("bottom", double{rect.y})
+        .Set("right", double{rect.xMax()})
+        .Set("top", double{rect.yMax()})
         .Set("path", object.path())
         .Set("alpha", alpha)
         .Set("tappable", tapPoint.has_value())

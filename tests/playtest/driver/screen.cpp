@@ -112,6 +112,14 @@ Vec2 ScreenPointOf(const Session& session, const SceneObject& object) {
     return WorldToScreen(CameraThatSees(session, object).get(), Vec3(ExtentOf(object).center(), 0));
 }
 
+Rect ScreenRectOf(const Session& session, const SceneObject& object) {
+    const Camera* camera = CameraThatSees(session, object).get();
+    const Rect extent = ExtentOf(object);
+    const Vec2 a = WorldToScreen(camera, Vec3(extent.min(), 0));
+    const Vec2 b = WorldToScreen(camera, Vec3(extent.max(), 0));
+    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+}
+
 std::optional<Vec2> FindTapPoint(const Session& session, const SceneObject& object) {
     constexpr float kOffsets[] = {0, -0.3f, 0.3f};
     const Ref<Camera> camera = CameraThatSees(session, object);

@@ -81,6 +81,17 @@ function Find(path) return FindAll(path)[1] end
 --- The first that a tap would reach now, or nil.
 function FindTappable(path) return Filter(FindAll(path), function(object) return object.tappable end)[1] end
 
+--- Whether two found objects cover the same pixels; edges that only touch do not.
+function Overlap(a, b)
+    return a.left < b.right and b.left < a.right and a.bottom < b.top and b.bottom < a.top
+end
+
+--- Whether a found object lies wholly on the screen.
+function OnScreen(object)
+    local size = ScreenSize()
+    return object.left >= 0 and object.bottom >= 0 and object.right <= size.x and object.top <= size.y
+end
+
 function WaitFor(path, timeout) return WaitUntil(function() return Find(path) end, path, timeout) end
 
 function WaitUntilGone(path, timeout) WaitUntil(function() return not Find(path) end, path .. " to go", timeout) end
