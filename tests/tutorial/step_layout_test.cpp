@@ -55,8 +55,35 @@ TEST(StepLayout, AHintPanelIsAlignedInsideItsArea) {
         {{H::Center, V::Middle}, {40, 25}},
     };
     for (const auto& [align, expected] : cases) {
-        EXPECT_EQ(GetHintOrigin({kScreen, align}, {20, 10}), expected);
+        EXPECT_EQ(GetHintOrigin({kScreen, align}, {20, 10}, kScreen), expected);
     }
+}
+
+// Beside a highlight near an edge there is less room than the panel needs: the panel moves onto the screen, over the
+// highlight, rather than be cut off.
+TEST(StepLayout, AHintPanelStaysOnTheScreen) {
+    constexpr Rect kNearTheLeft{6, 20, 10, 5};
+    constexpr Rect kNearTheBottom{40, 2, 10, 5};
+    constexpr Vec2 kPanel{20, 10};
+    const struct {
+        Rect highlight;
+        Direction2D45 side;
+        Vec2 expected;
+    } cases[] = {
+        {kNearTheLeft, Left, {0, 22.5f}},
+        {kNearTheLeft, LeftTop, {0, 30}},
+        {kNearTheBottom, Bottom, {35, 5}},
+        {kNearTheBottom, RightBottom, {50, 5}},
+        // With room enough it leans on the highlight as before.
+        {kHighlight, Left, {20, 22.5f}},
+        {kNearTheLeft, Right, {16, 22.5f}},
+    };
+    for (const auto& [highlight, side, expected] : cases) {
+        EXPECT_EQ(GetHintOrigin(PlaceHintBeside(highlight, side, kScreen), kPanel, kScreen), expected)
+            << EnumName(side);
+    }
+    // A panel larger than the screen keeps its lower left corner on it.
+    EXPECT_EQ(GetHintOrigin(PlaceHintBeside(kHighlight, Left, kScreen), {120, 60}, kScreen), Vec2(0, 30));
 }
 
 }  // namespace

@@ -117,10 +117,10 @@ std::vector<TutorialData> CreateTutorialTable() {
     return {
         {Id::Customization,
          {TutorialRequiredWindow{CalverinWindow::Customization}, Progress{1, 1, 2, 0, MathRelation::Less}}, {
-            Ask({}, {Furniture("Cage"), TextBeside(Lang::tutorialTextCustomizable1, Left),
+            Ask({}, {Furniture("Cage"), TextBeside(Lang::tutorialTextCustomizable1, LeftTop),
                      Element("CustomizationPanel", Bottom)},
                 Tap("CustomizationWindow")),
-            Ask({}, {Furniture("Cage"), TextBeside(Lang::tutorialTextCustomizable2, Left),
+            Ask({}, {Furniture("Cage"), TextBeside(Lang::tutorialTextCustomizable2, LeftTop),
                      Element("CustomizationPanel"), Element("CustomizationConfirmButton", Bottom)},
                 Tap("CustomizationConfirmButton")),
         }},

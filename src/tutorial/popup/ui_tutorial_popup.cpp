@@ -5,6 +5,7 @@
 #include "support/text/phrases.h"
 #include "tutorial/steps/step_layout.h"
 #include "ui/animation/ui_animation_factory.h"
+#include "ui/framework/components/highlight_target.h"
 #include "ui/framework/components/ui_animated.h"
 #include "ui/framework/components/ui_transform_component.h"
 #include "ui/framework/covers/covers.h"
@@ -104,7 +105,8 @@ void UITutorialPopup::PlaceArrow(const TutorialArrowData& arrow) {
 
 void UITutorialPopup::LayoutHint(const TutorialHintPositionData& position) {
     const Vec2 size = _hintDisplay->PointToWorldSpace(_hintDisplay->size()) - _hintDisplay->PointToWorldSpace(Vec3(0));
-    _hintDisplay->setWorldPosition(Vec3(GetHintOrigin(position, size), 0));
+    // The popup covers the screen.
+    _hintDisplay->setWorldPosition(Vec3(GetHintOrigin(position, size, GetWorldBounds(object())), 0));
 }
 
 void UITutorialPopup::OnPointerClick(PointerEvent& event) {

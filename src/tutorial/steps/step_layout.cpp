@@ -30,10 +30,14 @@ TutorialHintPositionData PlaceHintBeside(const Rect& highlight, Direction2D45 si
     return {Rect::FromMinMax(min, max), GetAlignByShiftDirection(GetOpposite(side))};
 }
 
-Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size) {
+Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size, const Rect& screen) {
     const Rect& area = position.placementArea;
     const Vec2 center = area.center() + SignsOf(position.align) * (area.size() - size) / 2.0f;
-    return {center.x - size.x / 2, center.y};
+    // A panel larger than the screen keeps its lower left corner on it.
+    const Vec2 lowest = screen.min() + size / 2.0f;
+    const Vec2 highest = glm::max(screen.max() - size / 2.0f, lowest);
+    const Vec2 onScreen{std::clamp(center.x, lowest.x, highest.x), std::clamp(center.y, lowest.y, highest.y)};
+    return {onScreen.x - size.x / 2, onScreen.y};
 }
 
 }  // namespace calverin

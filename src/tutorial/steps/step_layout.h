@@ -11,7 +11,9 @@ Vec2 GetArrowPosition(const Rect& highlight, Direction2D45 direction);
 /// The part of the screen on that side of the highlight, in which the hint stands against it.
 TutorialHintPositionData PlaceHintBeside(const Rect& highlight, Direction2D45 side, const Rect& screen);
 
-/// The middle of the left edge of a panel of that size.
-Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size);
+/// The middle of the left edge of a panel of that size. Beside a highlight near the screen's edge the area may be too
+/// narrow or too low for the panel: it then moves in until it lies on the screen, over the highlight if need be, since
+/// a hint cut off by the edge cannot be read.
+Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size, const Rect& screen);
 
 }  // namespace calverin

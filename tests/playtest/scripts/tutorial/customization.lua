@@ -1,11 +1,30 @@
 -- The first choice of furniture, which the story asks for: the tutorial shows the cage and the variants, and the tap
--- that it asks for chooses one.
-PreparePlayer()
-LaunchBeforeTutorials({level = 3, stars = 1}, "", "Customization")
-TapOnUntil(function() return State().window == "Notebook" end, "the casebook", "NotebookButton")
-Tap("Windows/ActionButton")
-ReadHint("customizable_1")
-Tap(FindAll("CustomizationPanel/Area")[2])
-TapAsHinted("customizable_2", "CustomizationConfirmButton")
-WaitForTutorialEnd("Customization")
-WaitUntilGone("TutorialPopup")
+-- that it asks for chooses one. The cage stands by the study's left wall, and at every shape of the screen the hint
+-- beside it stays on the screen and leaves the cage in sight.
+local function expectHintOnScreen(key, size)
+    local hint = Find("TutorialPopup/Hint")
+    Shot(string.format("%s_%dx%d", key, size[1], size[2]))
+    Expect(OnScreen(hint), string.format("the hint %s on the screen at %dx%d, not at %d to %d, %d to %d", key, size[1],
+        size[2], hint.left, hint.right, hint.bottom, hint.top))
+    Expect(not Overlap(Find("TutorialPopup/Hint/Panel"), Find("Cage")), "the hint " .. key .. " clear of the cage")
+end
+
+for _, size in ipairs {{1920, 1080}, {1024, 768}, {2520, 1080}} do
+    PreparePlayer {level = 3, stars = 1}
+    SetInvestigation("chapter", 1)
+    SetInvestigation("currentState", "InProgress")
+    SetInvestigation("completedMissions", "")
+    CompleteTutorialsExcept("Customization")
+    Launch {width = size[1], height = size[2]}
+    TapOnUntil(function() return State().window == "Notebook" end, "the casebook", "NotebookButton")
+    Tap("Windows/ActionButton")
+    ReadHint("customizable_1")
+    expectHintOnScreen("customizable_1", size)
+    Tap(FindAll("CustomizationPanel/Area")[2])
+    TapAsHinted("customizable_2", "CustomizationConfirmButton")
+    expectHintOnScreen("customizable_2", size)
+    WaitForTutorialEnd("Customization")
+    WaitUntilGone("TutorialPopup")
+    Kill()
+    RemoveData("")
+end
