@@ -172,15 +172,17 @@ function sound(name, recipe)
     return declare("sound", name .. ".mp3", {layers = layers, gain = recipe.gain, effects = recipe.effects, loop = recipe.loop})
 end
 
---- video("Intro", function(language) return {{drawing, seconds = 3, zoom = {1, 1.1}}, ..., music = abc} end)
---- Shots are drawn on 1920 x 1080 from the upper left corner. Every language and picture height is produced.
+--- video("Intro", function(language) return {{drawing, caption = drawing, seconds = 3, zoom = {1, 1.1}}, ..., music = abc} end)
+--- Shots are drawn on 1920 x 1080 from the upper left corner. Every language and picture height is produced. A shot's
+--- caption stands still over it, and shows only while no other shot dissolves into it.
 function video(name, storyboard)
     for _, language in ipairs {"en", "ru"} do
         local board = storyboard(language)
         local shots = map(board, function(shot)
             local zoom, focus = shot.zoom or {1, 1.06}, shot.focus or {960, 540}
             return {
-                svg = svg.document({0, 0, 1920, 1080}, shot), seconds = shot.seconds or 3,
+                svg = svg.document({0, 0, 1920, 1080}, shot), caption = shot.caption and svg.document({0, 0, 1920, 1080}, shot.caption),
+                seconds = shot.seconds or 3,
                 zoomFrom = zoom[1], zoomTo = zoom[2], focusX = focus[1] / 1920, focusY = focus[2] / 1080,
             }
         end)

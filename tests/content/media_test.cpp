@@ -1,3 +1,4 @@
+#include <array>
 #include <cstring>
 
 #include "base/text.h"
@@ -96,6 +97,40 @@ TEST_F(Media, AStoryboardBecomesEveryLanguageAndHeight) {
                         "csv=p=0", pack() / "Remote/Video/Intro" / fmt::format("{}.mp4", name)});
         EXPECT_THAT(facts, testing::StartsWith(fmt::format("video,{},1.0", size)));
         EXPECT_THAT(facts, testing::HasSubstr("audio"));
+    }
+}
+
+TEST_F(Media, ACaptionShowsOnlyWhileItsShotStandsAlone) {
+    // Two black shots of 1.5 s that dissolve into each other over 0.4 s, from 1.5 to 1.9, before the film fades out
+    // from 2.6; a red and then a green caption over their middle.
+    Write("remote/Video/Intro/intro.lua", R"(
+        local d = require "kit.draw"
+        local function shot(color)
+            return {d.fill(d.rect(0, 0, 1920, 1080), "#000"), caption = {d.fill(d.rect(760, 440, 400, 200), color)}, seconds = 1.5}
+        end
+        video("Intro", function() return {shot "#f00", shot "#0f0", fade = 0.4} end)
+    )");
+    Build();
+    const auto middleAt = [&](double seconds) {
+        const Workspace workspace;
+        RunProgram({"ffmpeg", "-v", "error", "-ss", fmt::to_string(seconds), "-i",
+                    pack() / "Remote/Video/Intro/Intro_480p_en.mp4", "-frames:v", "1", "-vf", "crop=2:2:426:239", "-f",
+                    "rawvideo", "-pix_fmt", "rgb24", workspace.File("middle.rgb")});
+        const std::string pixel = ReadFile(workspace.File("middle.rgb"));
+        return std::array<int, 2>{static_cast<unsigned char>(pixel.at(0)), static_cast<unsigned char>(pixel.at(1))};
+    };
+    const struct {
+        double seconds;
+        std::array<bool, 2> shows;
+    } cases[] = {{1, {true, false}},
+                 {1.55, {false, false}},
+                 {1.7, {false, false}},
+                 {1.85, {false, false}},
+                 {2.25, {false, true}}};
+    for (const auto& [seconds, shows] : cases) {
+        const std::array<int, 2> middle = middleAt(seconds);
+        EXPECT_EQ(middle[0] > 128, shows[0]) << "red at " << seconds << " s: " << middle[0];
+        EXPECT_EQ(middle[1] > 128, shows[1]) << "green at " << seconds << " s: " << middle[1];
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace calverin::content {
 namespace {
 
 constexpr int kFramesPerSecond = 24;
+constexpr float kCaptionFadeSeconds = 0.3f;
 
 /// The camera moves by whole pixels of its source, so that is enlarged first to keep the move smooth.
 std::string CameraMove(const Json& shot, float seconds, int height) {
@@ -32,8 +34,10 @@ std::string RenderVideo(const Json& storyboard) {
     const Workspace workspace;
     const Json::Items& shots = storyboard["shots"].items();
     const float fade = storyboard["fade"].AsFloat();
+    const int height = storyboard["height"].AsInt();
     std::vector<std::string> command{"ffmpeg", "-v", "error"};
     std::string filters;
+    std::vector<float> starts;
     float length = 0;
     for (size_t index = 0; index < shots.size(); ++index) {
         const std::string still = workspace.File(fmt::format("shot{}.png", index));
@@ -41,21 +45,44 @@ std::string RenderVideo(const Json& storyboard) {
         command.insert(command.end(), {"-i", still});
 
         const float seconds = shots[index]["seconds"].AsFloat();
-        filters += fmt::format("[{}]{}", index, CameraMove(shots[index], seconds + fade, storyboard["height"].AsInt()));
+        filters += fmt::format("[{}]{}", index, CameraMove(shots[index], seconds + fade, height));
         if (index > 0) {
             filters += fmt::format("[shot{0}];[film{1}][shot{0}]xfade=duration={2}:offset={3}", index, index - 1, fade,
                                    length);
         }
         filters += fmt::format("[film{}];", index);
+        starts.push_back(length);
         length += seconds;
     }
+    std::string film = fmt::format("film{}", shots.size() - 1);
+    size_t inputs = shots.size();
+    for (size_t index = 0; index < shots.size(); ++index) {
+        if (!shots[index].Has("caption")) {
+            continue;
+        }
+        const std::string still = workspace.File(fmt::format("caption{}.png", index));
+        WriteFile(still, Picture::FromSvg(shots[index]["caption"].AsString()).ToPng());
+        command.insert(command.end(), {"-loop", "1", "-framerate", fmt::to_string(kFramesPerSecond), "-t",
+                                       fmt::to_string(length), "-i", still});
+        // A caption shows only while its shot stands alone: it comes once the dissolve into the shot is over and is
+        // gone before the dissolve out of it begins, so that two never lie over each other.
+        const float shown = starts[index] + fade;
+        const float hidden = index + 1 < shots.size() ? starts[index + 1] : length - fade;
+        const float captionFade = std::min(kCaptionFadeSeconds, std::max(0.0f, (hidden - shown) / 2));
+        filters += fmt::format(
+            "[{0}]scale=-2:{1},format=rgba,fade=in:st={2}:d={3}:alpha=1,fade=out:st={4}:d={3}:alpha=1[caption{5}];"
+            "[{6}][caption{5}]overlay=format=auto[titled{5}];",
+            inputs, height, shown, captionFade, hidden - captionFade, index, film);
+        film = fmt::format("titled{}", index);
+        ++inputs;
+    }
     const std::string fadeOut = fmt::format("fade=out:st={}:d={}", length - fade, fade);
-    filters += fmt::format("[film{}]format=yuv420p,fade=in:d={},{}", shots.size() - 1, fade, fadeOut);
+    filters += fmt::format("[{}]format=yuv420p,fade=in:d={},{}", film, fade, fadeOut);
 
     if (storyboard.Has("sound")) {
         WriteFile(workspace.File("sound.mp3"), RenderSound(storyboard["sound"]));
         command.insert(command.end(), {"-i", workspace.File("sound.mp3")});
-        filters += fmt::format(";[{}]apad,a{}", shots.size(), fadeOut);
+        filters += fmt::format(";[{}]apad,a{}", inputs, fadeOut);
     }
     command.insert(command.end(), {"-filter_complex", filters, "-t", fmt::to_string(length), "-preset", "veryfast",
                                    "-crf", "24", "-movflags", "+faststart", workspace.File("film.mp4")});

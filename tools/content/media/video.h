@@ -1,6 +1,8 @@
-// A film made from a storyboard: still pictures that the camera slowly closes on, dissolving into each other.
+// A film made from a storyboard: still pictures that the camera slowly closes on, dissolving into each other, each
+// with an optional caption that stands still over it while it stands alone.
 //
-//   {"shots": [{"svg": "...", "seconds": 3, "zoomFrom": 1, "zoomTo": 1.06, "focusX": 0.5, "focusY": 0.5}],
+//   {"shots": [{"svg": "...", "caption": "...", "seconds": 3, "zoomFrom": 1, "zoomTo": 1.06, "focusX": 0.5,
+//               "focusY": 0.5}],
 //    "fade": seconds, "height": pixels, "sound": an optional recipe of sound.h}
 #pragma once
 

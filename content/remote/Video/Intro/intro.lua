@@ -23,9 +23,10 @@ V:2
 A,2 E2 A2 | F,2 C2 A2 | D,2 A,2 F2 | E,2 B,2 ^G2 | [A,EA]6 |
 ]]
 
-local function caption(text)
-    return {d.fill(d.rect(0, 800, 1920, 280), d.linear {c.alpha(c.midnight, 0), c.alpha(c.midnight, 0.9)}), d.text(960, 985, text, {size = 62, color = c.cream, outline = c.ink})}
-end
+--- The band under the captions lies in every shot alike, so that it stays put while the shots dissolve.
+local band = d.fill(d.rect(0, 800, 1920, 280), d.linear {c.alpha(c.midnight, 0), c.alpha(c.midnight, 0.9)})
+
+local function caption(text) return {d.text(960, 985, text, {size = 62, color = c.cream, outline = c.ink})} end
 
 local function street(x, y, scale) return {d.group {x = x, y = y, scale = scale, city.night()}, d.fill(d.rect(0, 0, 1920, 1080), c.midnight, 0.35)} end
 
@@ -47,9 +48,9 @@ local door = {
 video("Intro", function(language)
     local text = CAPTIONS[language]
     return {
-        {d.group {x = 960, y = 500, scale = 0.82, city.night()}, caption(text[1]), seconds = 3.2, zoom = {1, 1.1}, focus = {960, 900}},
-        {detective, caption(text[2]), seconds = 3.2},
-        {door, caption(text[3]), seconds = 3.2, zoom = {1.06, 1}},
+        {d.group {x = 960, y = 500, scale = 0.82, city.night()}, band, caption = caption(text[1]), seconds = 3.2, zoom = {1, 1.1}, focus = {960, 900}},
+        {detective, band, caption = caption(text[2]), seconds = 3.2},
+        {door, band, caption = caption(text[3]), seconds = 3.2, zoom = {1.06, 1}},
         music = MUSIC,
     }
 end)
