@@ -133,12 +133,13 @@ std::vector<TutorialData> CreateTutorialTable() {
                  Ask({}, {Furniture("Table", Right), TextBeside(Lang::tutorialTextCustomizable4, Bottom)},
                      TutorialCompleteStartUserCustomizationTrigger{})),
         }},
+        // The game panel with the moves and the goals stands at the upper left, so the hints of the first moves go right.
         OnLevel(1, Id::Match3, {
             Tell({TutorialRequiredGameState{GameState::Ready}}, {Text(Lang::tutorialTextMatch30)}),
             Tell({kPlaying}, {Shown(Cell({3, 3})), Shown(Cell({5, 3})), Shown(Cells({4, 3}, {4, 4})),
-                              Text(Lang::tutorialTextMatch31, LeftTop)}),
+                              Text(Lang::tutorialTextMatch31, RightTop)}),
             Ask({}, {Shown(Cell({3, 3})), Shown(Cell({5, 3})), Pair({4, 3}, {4, 4}),
-                     Text(Lang::tutorialTextMatch32, LeftTop)}, kSwap),
+                     Text(Lang::tutorialTextMatch32, RightTop)}, kSwap),
             Tell({kFieldIdle, TutorialRequiredAnimationNotRunning(AnimationId::Destroy)},
                  {Shown(Element("Goals", Left)), Text(Lang::tutorialTextMatch33, Right)}),
             Tell({}, {Text(Lang::tutorialTextMatch34)}),
