@@ -1,7 +1,6 @@
 #include "story/script/replay/restore_location_api.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/engine/application_manager.h"
 #include "core/feature/common_task_factory.h"
@@ -162,8 +161,8 @@ void EmbeddedScriptRestoreLocationApi::MoveCamera(Text entityName, float timeSec
 }
 
 void EmbeddedScriptRestoreLocationApi::ZoomCamera(float zoom, float timeSeconds, bool /*useEasing*/) {
-    constexpr float kNoZoom = 0.001f;
-    if (isOnTarget() && std::abs(zoom) > kNoZoom) {
+    // A zoom of 0 is made again too: live play takes the camera back to the default view by it.
+    if (isOnTarget()) {
         _visit.cameraSteps.push_back({{}, zoom, IsPlayedOverTime(timeSeconds)});
     }
 }

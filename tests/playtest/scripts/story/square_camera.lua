@@ -1,5 +1,6 @@
 -- On the square, a cut scene that zooms out by the border stops the zoom where the view meets the border and leaves
--- the camera where it stands; a restart in the middle of the chapter puts the camera where play left it.
+-- the camera where it stands; a restart in the middle of the chapter puts the camera where play left it, also after a
+-- zoom of 0, which takes the camera back to the default view.
 
 Substitute("Streaming/Scripts/s01c00_new/script.txt", [[
 function CreateChapter(f) return f.Chapter(1, 0, "s01c00_title", Cast(f), {Place(f, SQUARE)}, {}) end
@@ -8,6 +9,7 @@ function CreateInvestigation(f)
         f.Mission(1, "s01c00_mission_1", {0}, {f.SimpleAction()}, 1),
         f.Mission(2, "s01c00_mission_1", {1}, {f.SimpleAction()}, 1),
         f.Mission(3, "s01c00_mission_1", {2}, {f.SimpleAction()}, 1),
+        f.Mission(4, "s01c00_mission_1", {3}, {f.SimpleAction()}, 1),
     })
 end
 function CreateInteractiveEnvironment(f) return f.InteractiveEnvironment({f.InteractiveLocation(SQUARE, {})}) end
@@ -23,8 +25,12 @@ function ApplyMission2Action0()
     ZoomCamera(1.2, 1)
     ActionCompleted()
 end
+function ApplyMission3Action0()
+    ZoomCamera(0, 0)
+    ActionCompleted()
+end
 -- Keeps the chapter open.
-function ApplyMission3Action0() ActionCompleted() end
+function ApplyMission4Action0() ActionCompleted() end
 ]])
 PreparePlayer {stars = 5}
 
@@ -79,3 +85,18 @@ Shot("restored")
 Expect(math.abs(restored.x - left.x) < 0.011 and math.abs(restored.y - left.y) < 0.011
     and math.abs(restored.scale - left.scale) < 0.01,
     "the camera to be restored to " .. describe(left) .. ", not " .. describe(restored))
+
+-- A zoom of 0 takes the camera back to the default view, and so does the restart after it.
+DoMission()
+settle()
+local back = camera()
+Shot("default")
+Expect(math.abs(back.scale - start.scale) < 0.01, "the default view, not " .. describe(back))
+Kill()
+MoveClock(5)
+Launch()
+settle()
+local again = camera()
+Expect(math.abs(again.x - back.x) < 0.011 and math.abs(again.y - back.y) < 0.011
+    and math.abs(again.scale - back.scale) < 0.01,
+    "the camera to be restored to " .. describe(back) .. ", not " .. describe(again))
