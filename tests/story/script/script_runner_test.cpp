@@ -33,7 +33,10 @@ public:
     Ref<ICharacter> GetCharacter(std::string_view uid) const override {
         return Make<Character>(std::string(uid), "Name");
     }
-    Ref<ITask> CreateResetAnim(std::string_view) override { return Make<TaskSequence>(); }
+    Ref<ITask> CreateResetAnim(std::string_view uid) override {
+        RefuseStiff(uid);
+        return Make<TaskSequence>();
+    }
 
     const Ref<ICharacters>& characters() const override { throw NotImplementedException(); }
     void InitCharacters(const std::vector<Ref<ICharacter>>&) override {}
@@ -43,7 +46,10 @@ public:
     Ref<ITask> CreateWalkToObject(std::string_view, std::string, Ref<IEntityAnimation>, float, bool) override {
         return nullptr;
     }
-    Ref<ITask> CreateApplyAnim(std::string_view, Ref<IEntityAnimation>) override { return nullptr; }
+    Ref<ITask> CreateApplyAnim(std::string_view uid, Ref<IEntityAnimation>) override {
+        RefuseStiff(uid);
+        return nullptr;
+    }
     Ref<ITask> CreateCharacterMove(std::vector<PathNodeData>, const Ref<ICharacter>&, Vec2,
                                    Ref<IEntityAnimation>) override {
         return nullptr;
@@ -52,6 +58,12 @@ public:
 
 private:
     LogSection defaultLogSection() const override { return LogSection::Character; }
+    /// "Stiff" has no figure that can be animated.
+    static void RefuseStiff(std::string_view uid) {
+        if (uid == "Stiff") {
+            throw InvalidOperationException("Character Stiff has no animated view.");
+        }
+    }
 };
 
 class StoryScript : public testing::Test {
@@ -131,6 +143,14 @@ TEST_F(StoryScript, AMistakeCostsOnlyItsOwnCallOrComposite) {
     ASSERT_EQ(log.errors.size(), 4u);
     EXPECT_TRUE(log.errors[0].starts_with("Error in ES API method Parallel(): Something has gone wrong!"));
     EXPECT_EQ(log.errors[2], "Error in ES API method DoSay(): Dialog not started");
+}
+
+TEST_F(StoryScript, AnAnimationThatTheCharactersRefuseCostsOnlyItsOwnCall) {
+    EXPECT_EQ(Play("ApplyAnim('Stiff') ResetAnim('Stiff') Walk('A', '1')"), Notes{"A>1 - 1 True"});
+    ASSERT_EQ(log.errors.size(), 2u);
+    for (const std::string& error : log.errors) {
+        EXPECT_NE(error.find("Character Stiff has no animated view."), std::string::npos) << error;
+    }
 }
 
 TEST_F(StoryScript, APreparedAnimationServesOnceUnlessItIsConst) {
