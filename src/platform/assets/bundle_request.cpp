@@ -70,8 +70,10 @@ void BundleRequest::OpenOrDownload() {
 }
 
 void BundleRequest::OpenLocal(const Path& file) {
+    // Read through as a download is, so that a damaged entry is found here rather than by whatever needs it later.
     try {
         Open(file);
+        _bundle->Verify();
     } catch (const std::exception&) {
         std::error_code ignored;
         if (std::filesystem::is_regular_file(file, ignored)) {

@@ -1,5 +1,6 @@
 // Fetching a bundle by its address: from the cache if it is there, else from the network and into the cache.
-// A bundle at a file address is read in place and never cached, since a rebuilt pack keeps its version.
+// A bundle at a file address is read in place and never cached, since a rebuilt pack keeps its version; it is read
+// through once all the same, as a download is.
 #pragma once
 
 #include <string>
