@@ -4,7 +4,8 @@
 set -u
 game=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+pid=
+trap '[ -n "$pid" ] && kill -KILL $pid 2>/dev/null; rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 fail() {
@@ -38,6 +39,31 @@ status=$?
 refused $status "$work/empty.log" "--data-dir" && [ ! -e "$work/home" ] ||
     fail "An empty data folder was not refused: exit status $status." "$work/empty.log"
 
+# Starts the game in the background on a data folder and waits until its start-up has ended; sets `pid`.
+start_in_background() {
+    local folder=$1 log=$2
+    "$game" --data-dir "$folder" --size 640x360 2>"$log" &
+    pid=$!
+    timeout 300 grep -q -m1 "#OnStartupCompleted" <(tail -n +1 -F --pid=$pid "$log" 2>/dev/null)
+}
+
+# A second game on the data folder of a running one is refused and leaves it alone; a killed game leaves no lock.
+start_in_background "$work/shared" "$work/first.log"
+first=$pid
+timeout 60 "$game" --data-dir "$work/shared" --size 640x360 2>"$work/second.log"
+status=$?
+refused $status "$work/second.log" "in use by another running game" ||
+    fail "A second game on one data folder was not refused in one line: exit status $status." "$work/second.log"
+kill -0 $first 2>/dev/null || fail "The first game did not stay." "$work/first.log"
+kill -KILL $first
+wait $first 2>/dev/null
+start_in_background "$work/shared" "$work/after_kill.log"
+kill $pid
+wait $pid
+pid=
+grep -q "#OnStartupCompleted completed" "$work/after_kill.log" ||
+    fail "The game did not start on the folder of a killed one." "$work/after_kill.log"
+
 for language in en ru; do
     log="$work/$language.log"
     "$game" --data-dir "$work/$language" --size 640x360 --lang $language 2>"$log" &
@@ -46,6 +72,7 @@ for language in en ru; do
     kill $pid
     wait $pid
     status=$?
+    pid=
     [ $status = 0 ] || fail "The game did not end in order ($language): exit status $status." "$log"
     grep -q "#OnStartupCompleted completed" "$log" || fail "Start-up did not succeed ($language)." "$log"
     grep -q "^error" "$log" && fail "Start-up logged an error ($language)." "$log"

@@ -53,7 +53,8 @@ public:
     static constexpr int kNeverSleep = -1;
     static constexpr int kSystemSleepTimeout = -2;
 
-    /// Creates the data folder, or throws `IoException`. Without one in the options, data lasts as long as the engine.
+    /// Creates the data folder and locks it, or throws `IoException`; also when another device holds the lock.
+    /// Without a data folder in the options, data lasts as long as the engine.
     explicit Device(Engine& engine);
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
@@ -86,6 +87,8 @@ private:
     Path _contentPath;
     int _qualityLevel = 1;
     int _sleepTimeout = kSystemSleepTimeout;
+    /// The data folder, open and locked while the device lasts.
+    int _lockedFolder = -1;
 };
 
 /// Where an application of this name keeps its data: under $XDG_DATA_HOME, or else ~/.local/share.
