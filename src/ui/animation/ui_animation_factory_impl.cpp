@@ -30,7 +30,11 @@ constexpr float kCoverHideSeconds = 0.3f;
 constexpr float kCloudFadeSeconds = 0.3f;
 constexpr float kTutorialCoverShowHideDurationSeconds = 0.4f;
 
-constexpr Vec3 kMissionHintRestPosition{-209, -245, 0};
+/// From the upper left corner of the screen: below the lives and coins and left of any window, where the card covers
+/// no control at any shape of the screen. It slides in from beyond the left edge and out again while it fades.
+constexpr Vec3 kMissionHintRestPosition{209, -305, 0};
+constexpr Vec3 kMissionHintEnterPosition{-209, kMissionHintRestPosition.y, 0};
+constexpr Vec3 kMissionHintLeavePosition{kMissionHintRestPosition.x - 396, kMissionHintRestPosition.y, 0};
 
 constexpr float kAccumulativeBonusPanelFadeTo = 0;
 constexpr float kAccumulativeBonusPanelScaleTo = 0.87f;
@@ -209,7 +213,7 @@ Ref<IAnimation> UIAnimationFactory::CreateShowNewMissionHintAnimation(const Ref<
         CreateSequence()->Append(DoAlpha(fading, 1, 0))->Append(DoMove(hint, kMissionHintRestPosition, 0.3f)),
         [hint, fading] {
             fading->setAlpha(0);
-            hint->setPosition({kMissionHintRestPosition.x, 210, 0});
+            hint->setPosition(kMissionHintEnterPosition);
         });
 }
 
@@ -219,7 +223,7 @@ Ref<IAnimation> UIAnimationFactory::CreateHideNewMissionHintAnimation(const Ref<
                                     ->Append(DoAlpha(fading, 1, 0))
                                     ->Join(DoMove(hint, kMissionHintRestPosition, 0))
                                     ->Append(DoAlpha(fading, 0, 0.4f))
-                                    ->Join(DoMove(hint, {187, kMissionHintRestPosition.y, 0}, 0.4f))
+                                    ->Join(DoMove(hint, kMissionHintLeavePosition, 0.4f))
                                     ->Append(DoAlpha(fading, 1, 0)));
 }
 
