@@ -20,6 +20,8 @@ public:
 
     /// Empty when nothing plays.
     std::string currentAnimationName() const;
+    /// The skeleton animation last played on, if any.
+    const Ref<SkeletalSkeletonAnimation>& currentSkeletonAnimation() const { return _currentAnimation; }
     const std::string& currentSkeletonVariant() const { return _skeletonVariant; }
     /// A change stops what plays; the next play picks the new variant's skeleton.
     void setCurrentSkeletonVariant(std::string_view variant);

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 
 #include "app/activity/user_activity_controller.h"
 #include "app/input/input_controller.h"
@@ -21,10 +22,13 @@
 #include "match3/model/queries/state_queries.h"
 #include "match3/view/scene/game_view.h"
 #include "platform/assets/asset.h"
+#include "platform/scene/behaviour.h"
 #include "platform/scene/scene.h"
+#include "platform/skeleton/skeleton_component.h"
 #include "playtest/driver/commands.h"
 #include "playtest/driver/screen.h"
 #include "presentation/animation/animated.h"
+#include "presentation/views/animated/animated_view.h"
 #include "story/chapter/location.h"
 #include "story/investigation/investigation.h"
 #include "story/investigation/investigation_controller.h"
@@ -133,8 +137,56 @@ std::size_t CountBelow(const SceneObject& object) {
     return count;
 }
 
+/// Objects of the pool's idle views, each once, by class: their scene objects, the behaviours on those and the
+/// skeleton and animation state of each skeleton behaviour (`held`), and what a view makes on its first play and keeps
+/// while it lives (`played`): its skeletal director, the skeleton animation that the director plays on, and the track
+/// that the view's skeleton last played.
+struct PooledCounts {
+    std::map<std::string, std::size_t> held;
+    std::map<std::string, std::size_t> played;
+    std::set<const Object*> seen;
+
+    void Count(const Object* object, std::map<std::string, std::size_t>& counts) {
+        if (object && seen.insert(object).second) {
+            ++counts[QualifiedName(typeid(*object))];
+        }
+    }
+
+    void CountBelow(const SceneObject& object) {
+        Count(&object, held);
+        for (const Ref<Behaviour>& behaviour : object.GetComponents<Behaviour>()) {
+            Count(behaviour.get(), held);
+            if (const auto* skeletal = dynamic_cast<const SkeletonComponent*>(behaviour.get())) {
+                if (const Ref<AnimationState>& state = skeletal->state()) {
+                    Count(state.get(), held);
+                    Count(state->skeleton().get(), held);
+                    Count(state->current().get(), played);
+                }
+            }
+            if (const auto* view = dynamic_cast<const AnimatedView*>(behaviour.get())) {
+                if (const Ref<SkeletalDirector>& director = view->directorIfMade()) {
+                    Count(director.get(), played);
+                    Count(director->currentSkeletonAnimation().get(), played);
+                }
+            }
+        }
+        for (const Ref<SceneObject>& child : object.children()) {
+            CountBelow(*child);
+        }
+    }
+};
+
+Json ToJson(const std::map<std::string, std::size_t>& counts) {
+    Json record = Json::Record();
+    for (const auto& [name, count] : counts) {
+        record.Set(name, count);
+    }
+    return record;
+}
+
 /// What is alive: every `Object`, and those of each class; the objects of the scene, active or not, of them those below
-/// the board's field, and of those the idle views that its pool keeps; the game's heap in use, and the process's
+/// the board's field, and of those the idle views that its pool keeps, with the objects that they hold and have made
+/// by class (see `PooledCounts`); the game's heap in use, and the process's
 /// resident memory. The heap in use is what the allocator has handed out, the large blocks that it maps on their own
 /// among it, and none of what it holds free. It leaves out what the driver keeps: its log lies outside the heap, and
 /// the script's values are collected and their bytes taken off (not the allocator's few bytes of bookkeeping for each
@@ -147,29 +199,31 @@ Json DescribeMemory(const Session& session, ScriptInterpreter& script) {
     std::size_t sceneObjects = 0;
     std::size_t fieldObjects = 0;
     std::size_t pooledObjects = 0;
+    PooledCounts pooled;
     for (const Ref<SceneObject>& root : session.engine().scene().roots()) {
         sceneObjects += CountBelow(*root);
         if (const Ref<SceneObject> field = root->Find("GameView/FieldContainer/Field")) {
             fieldObjects += CountBelow(*field);
             if (const Ref<SceneObject> pool = field->Find("Pool")) {
                 pooledObjects += CountBelow(*pool) - 1;
+                for (const Ref<SceneObject>& view : pool->children()) {
+                    pooled.CountBelow(*view);
+                }
             }
         }
     }
     std::ifstream statm("/proc/self/statm");
     long long pages = 0;
     statm >> pages >> pages;
-    Json byClass = Json::Record();
-    for (const auto& [name, count] : Object::liveCountsByClass()) {
-        byClass.Set(name, count);
-    }
     constexpr double kMegabyte = 1024.0 * 1024.0;
     return Json::Record({
         {"objects", Object::liveCount()},
-        {"byClass", std::move(byClass)},
+        {"byClass", ToJson(Object::liveCountsByClass())},
         {"sceneObjects", sceneObjects},
         {"fieldObjects", fieldObjects},
         {"pooledObjects", pooledObjects},
+        {"pooledByClass", ToJson(pooled.held)},
+        {"playedByClass", ToJson(pooled.played)},
         {"heapMB", heapBytes / kMegabyte},
         {"residentMB", static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte},
     });

@@ -13,6 +13,8 @@ public:
 
     /// Made on first use; empty without a provider.
     Ref<SkeletalDirector> director();
+    /// The director if one has been made or set; makes none.
+    const Ref<SkeletalDirector>& directorIfMade() const { return _director; }
     void setDirector(Ref<SkeletalDirector> director);
     void SetSkeletonProvider(Ref<ISkeletalSkeletonProvider> provider) { _skeletonProvider = std::move(provider); }
     virtual void SetSkin(std::string_view skinName);

@@ -16,11 +16,17 @@ end
 --- from the 10th to the 50th and from the 51st to the 60th. The pool parks the idle views of a level in the field, and
 --- lets go of those that have waited there for 15 minutes of the game's clock when a level stops, so that what is alive
 --- at rest swings with where a level falls in that cycle, by up to 1,500 views, 12,000 objects and 7 MB of the heap; its
---- highs, which it reaches before it clears, are what must not climb.
-local function newPeak() return {byClass = {}, objects = 0, heapMB = 0} end
+--- highs, which it reaches before it clears, are what must not climb. The classes are counted apart outside the pool's
+--- views (`outside`) and in them (`pooled`).
+local function newPeak() return {outside = {}, pooled = {}, objects = 0, heapMB = 0} end
 local peaks = {first = newPeak(), early = newPeak(), late = newPeak()}
+local function noteHigh(highs, name, count) highs[name] = math.max(highs[name] or 0, count) end
 local function notePeak(peak, figures)
-    for name, count in pairs(figures.byClass) do peak.byClass[name] = math.max(peak.byClass[name] or 0, count) end
+    for name, count in pairs(figures.byClass) do
+        local pooled, played = figures.pooledByClass[name] or 0, figures.playedByClass[name] or 0
+        noteHigh(peak.outside, name, count - pooled - played)
+        if pooled > 0 then noteHigh(peak.pooled, name, pooled) end
+    end
     peak.objects = math.max(peak.objects, figures.objects)
     peak.heapMB = math.max(peak.heapMB, figures.heapMB)
 end
@@ -73,7 +79,7 @@ Print(("highs after levels 10 to 20: %d objects, heap %.2f MB; after 10 to 50: %
 -- more on a sound game, and so it may break a bound on one seed and hide a leak on another. From the first highs to the
 -- last, some 40 levels apart, the later levels' own content comes in: the pool's views of their elements, and the
 -- windows, texts and pooled animations met on the way, 5 to 11 % of the objects and 1.2 to 2.9 MB of the heap over
--- twenty seeds. A leak of 70 kB or of 60 objects a level breaks these bounds on every one of them.
+-- twenty seeds. A leak of 100 kB or of 80 objects a level breaks these bounds even on the seed that grows least.
 Expect(late.heapMB - first.heapMB < 4, "the high of the heap in use to stay within 4 MB from levels 10 to 20 to "
     .. "levels 51 to 60")
 Expect(late.objects < first.objects * 1.15, "the high of the objects alive to stay within 15 % from levels 10 to 20 "
@@ -83,13 +89,22 @@ if memory[50].storyDone then
     Expect(math.abs(outsideField(after) - outsideField(memory[50])) <= 5, "the scene outside the field to stay the same "
         .. "from level 50 to 60: " .. outsideField(memory[50]) .. ", then " .. outsideField(after))
 end
--- New kinds of elements and places bring their views and content with them, a few dozen objects of a class.
-local climbing = {}
-for name, count in pairs(late.byClass) do
-    local before = early.byClass[name] or 0
-    if count > before * 1.1 + 50 then table.insert(climbing, ("%s %d, then %d"):format(name, before, count)) end
+-- New kinds of elements and places bring their views and content with them, a few dozen objects of a class. What a
+-- view makes on its first play, its skeletal director with the skeleton animation and the track that it plays, stays
+-- with it: in the pool's views there are as many as have played since the pool last cleared, from a quarter of them to
+-- nearly all, one to a view, and so the views bound them. Outside those views they come under the rule of every class.
+local function climbing(highs, before)
+    local found = {}
+    for name, count in pairs(highs) do
+        local was = before[name] or 0
+        if count > was * 1.1 + 50 then table.insert(found, ("%s %d, then %d"):format(name, was, count)) end
+    end
+    return found
 end
-ExpectEqual(climbing, {}, "the classes whose high after levels 51 to 60 is more than 10 % and 50 above the one before")
+ExpectEqual(climbing(late.outside, early.outside), {}, "the classes outside the pool's views whose high after levels "
+    .. "51 to 60 is more than 10 % and 50 above the one before")
+ExpectEqual(climbing(late.pooled, early.pooled), {}, "the classes of the pool's views whose high after levels 51 to 60 "
+    .. "is more than 10 % and 50 above the one before")
 -- The pool's deeper views still come in the later levels: the highs rise by some 3.5 % of the objects and 0.6 MB of the
 -- heap, which is the game's alone.
 Expect(late.objects < early.objects * 1.05, "the high of the objects alive to stay within 5 %")
