@@ -131,7 +131,7 @@ TEST_P(LocationKitScreens, ACameraSentToTheFrontRestsWithTheFloorsEdgeAtTheFootO
     // Whatever the screen, the view shows the front corner with only a strip of night below it, so that its height
     // goes to the walls and what stands against them.
     const float frontCorner = views().view()->world()->IsoToScreen({0, 0, 0}).y;
-    const float night = frontCorner - CameraExtension::GetWorldBounds(camera()).min().y;
+    const float night = frontCorner - HeldView().min().y;
     EXPECT_GT(night, 0);
     EXPECT_LT(night, 0.5f);
 }
@@ -146,7 +146,7 @@ TEST_P(LocationKitScreens, ACameraPannedToTheBackShowsTheTallestThingWholeUnderA
     StepSeconds(3);
     ExpectViewInsideBorders();
     const float spireTop = views().view()->world()->IsoToScreen({8, 8, 12}).y;
-    const float night = CameraExtension::GetWorldBounds(camera()).max().y - spireTop;
+    const float night = HeldView().max().y - spireTop;
     EXPECT_GT(night, 0);
     EXPECT_LT(night, 0.5f);
 }
@@ -188,13 +188,13 @@ TEST_P(LocationsPanned, ShowTheirWallsAndFloorWholeWithOnlyAStripOfNightBeyond) 
     const IIsoWorld& world = *views().view()->world();
     Pan(600, 100);
     Photograph(Concat(GetParam().scene, "-back-", camera().pixelWidth(), "x", camera().pixelHeight()));
-    const float above = CameraExtension::GetWorldBounds(camera()).max().y - world.IsoToScreen(GetParam().highest).y;
+    const float above = HeldView().max().y - world.IsoToScreen(GetParam().highest).y;
     EXPECT_GT(above, 0);
     EXPECT_LT(above, 0.5f);
 
     Pan(100, 600);
     Photograph(Concat(GetParam().scene, "-front-", camera().pixelWidth(), "x", camera().pixelHeight()));
-    const float below = world.IsoToScreen({0, 0, 0}).y - CameraExtension::GetWorldBounds(camera()).min().y;
+    const float below = world.IsoToScreen({0, 0, 0}).y - HeldView().min().y;
     EXPECT_GT(below, 0);
     EXPECT_LT(below, 0.5f);
 
@@ -213,9 +213,22 @@ TEST_P(LocationsPanned, ShowTheirWallsAndFloorWholeWithOnlyAStripOfNightBeyond) 
     ASSERT_NEAR(camera().orthographicSize(), camera().freeMaxSize(), 1e-4f);
     Pan({100, 400}, {900, 400});
     const float band = camera().freeSecondaryBordersSize();
-    EXPECT_NEAR(camera().position().x,
-                camera().moveBorders()[0].x + (camera().orthographicSize() + band) * camera().aspect(), 0.05f);
+    EXPECT_NEAR(
+        camera().position().x,
+        camera().moveBorders()[0].x + LocationCameraHelper::HalfExtents(camera(), camera().orthographicSize() + band).x,
+        0.05f);
     EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
+TEST_P(LocationsPanned, ShowTheWholeWidthOfTheFloorAtTheStart) {
+    // A screen narrower than 16:9 sees as wide as a 16:9 one, and more of the night above and below, rather than a
+    // view cut at the sides.
+    StepSeconds(1);
+    const IIsoWorld& world = *views().view()->world();
+    const Rect view = CameraExtension::GetWorldBounds(camera());
+    const Vec3 farCorner = GetParam().highest;
+    EXPECT_LT(view.min().x, world.IsoToScreen({0, farCorner.y, 0}).x);
+    EXPECT_GT(view.max().x, world.IsoToScreen({farCorner.x, 0, 0}).x);
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, LocationsPanned, testing::ValuesIn([] {

@@ -23,6 +23,7 @@
 #include "presentation/scene/camera/location_camera.h"
 #include "presentation/scene/location/scene_view.h"
 #include "presentation/view_bindings.h"
+#include "story/camera/camera_borders.h"
 #include "story/camera/camera_controller.h"
 #include "story/scene/scene_view_bindings.h"
 #include "story/scene/scene_view_controller.h"
@@ -128,8 +129,14 @@ protected:
         }
     }
 
+    /// What the borders hold of the view: all of it, but of a screen narrower than 16:9 the 16:9 view of its width.
+    Rect HeldView() {
+        const Vec2 half = LocationCameraHelper::HalfExtents(camera(), camera().orthographicSize());
+        return Rect::FromCenter(Vec2(camera().position()), half * 2.0f);
+    }
+
     void ExpectViewInsideBorders() {
-        const Rect view = CameraExtension::GetWorldBounds(camera());
+        const Rect view = HeldView();
         const std::vector<Vec2>& borders = camera().moveBorders();
         EXPECT_TRUE(glm::all(glm::greaterThan(view.min() + 0.01f, borders[0])));
         EXPECT_TRUE(glm::all(glm::lessThan(view.max() - 0.01f, borders[2])));

@@ -95,7 +95,9 @@ Vec2 CombinePushes(const std::vector<Vec2>& pushes) {
 }  // namespace
 
 Vec2 LocationCameraHelper::HalfExtents(const ICamera& camera, float size) {
-    return {size * camera.aspect(), size};
+    constexpr float kNarrowestHeldAspect = 16.0f / 9;
+    const float aspect = camera.aspect();
+    return {size * aspect, aspect < kNarrowestHeldAspect ? size * aspect / kNarrowestHeldAspect : size};
 }
 
 std::optional<LocationCameraHelper::BorderCrossing> LocationCameraHelper::CheckBorders(std::span<const Vec2> borders,

@@ -14,7 +14,10 @@ class ICamera;
 
 namespace LocationCameraHelper {
 
-/// Half the width and height of the camera's view at an orthographic size.
+/// Half the width and height of the view that the borders hold at an orthographic size. Of a screen narrower than
+/// 16:9 they hold the 16:9 view of its width, and it sees beyond them above and below: a location's borders are drawn
+/// round 16:9 views, and the narrower screen, which sees as wide a view at a greater size, stands where a 16:9 screen
+/// would.
 Vec2 HalfExtents(const ICamera& camera, float size);
 
 struct BorderCrossing {

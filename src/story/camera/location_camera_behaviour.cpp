@@ -1,5 +1,7 @@
 #include "story/camera/location_camera_behaviour.h"
 
+#include <algorithm>
+
 #include "app/engine/entity_behaviour_util.h"
 #include "platform/scene/fields.h"
 #include "presentation/views/iso/iso_view.h"
@@ -34,7 +36,8 @@ void LocationCameraBehaviour::setIsoPosition(const Vec3& isoPosition) {
 }
 
 float LocationCameraBehaviour::freeMaxSize() {
-    // A wider screen than this sees no more of the location's width.
+    // A wider screen than this sees no more of the location's width, and a narrower one no less: it sees what a 16:9
+    // screen sees, and more of the night above and below.
     constexpr float kWidestAspect = 16.0f / 9;
     if (_currentMaxSize == 0) {
         _currentMaxSize = _maxSize > 0 ? _maxSize : FREE_MOVEMENT_DEFAULT_MAX_SIZE;
@@ -45,8 +48,20 @@ float LocationCameraBehaviour::freeMaxSize() {
             _defaultSize = _currentMaxSize;
             setZoom(1);
         }
+        if (const float scale = NarrowScale(); scale != 1) {
+            const float zoomNow = zoom();
+            _currentMaxSize *= scale;
+            _defaultSize *= scale;
+            setZoom(zoomNow);
+        }
     }
     return _currentMaxSize;
+}
+
+float LocationCameraBehaviour::NarrowScale() const {
+    constexpr float kNarrowestAspect = 16.0f / 9;
+    const float shape = aspect();
+    return shape > 0 && shape < kNarrowestAspect ? kNarrowestAspect / shape : 1;
 }
 
 bool LocationCameraBehaviour::IsViewInScreenRect(const IIsoView& view, float widthRatio, float heightRatio) const {

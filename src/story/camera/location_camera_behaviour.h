@@ -28,9 +28,12 @@ public:
     void setIsoPosition(const Vec3& position) override;
 
     float defaultSize() const override { return _defaultSize; }
-    float freeMinSize() const override { return _minSize > 0 ? _minSize : FREE_MOVEMENT_DEFAULT_MIN_SIZE; }
+    // On a screen narrower than 16:9 the sizes grow by `NarrowScale`, so that it sees the width that a 16:9 one sees.
+    float freeMinSize() const override {
+        return (_minSize > 0 ? _minSize : FREE_MOVEMENT_DEFAULT_MIN_SIZE) * NarrowScale();
+    }
     float freeMaxSize() override;
-    float freeSecondaryBordersSize() const override { return _secondaryBordersSize; }
+    float freeSecondaryBordersSize() const override { return _secondaryBordersSize * NarrowScale(); }
     const std::vector<Vec2>& moveBorders() const override { return _moveBorders; }
 
     std::optional<Vec3> targetIsoPosition() const override { return _targetIsoPosition; }
@@ -51,6 +54,8 @@ private:
     void OnAwake() override;
     void OnLateUpdate() override;
     Vec2 HalfExtentsAt(float zoom) const;
+    /// How much taller than a 16:9 screen of its width this one is; 1 for a 16:9 screen or a wider one.
+    float NarrowScale() const;
     void UpdateFreeMovement();
     void DoManagedDispose() override;
 
