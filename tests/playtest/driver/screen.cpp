@@ -3,6 +3,7 @@
 #include "app/input/input_controller.h"
 #include "app/startup/application_controller.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/event_system.h"
 #include "platform/scene/scene.h"
@@ -112,9 +113,28 @@ Vec2 ScreenPointOf(const Session& session, const SceneObject& object) {
     return WorldToScreen(CameraThatSees(session, object).get(), Vec3(ExtentOf(object).center(), 0));
 }
 
+/// What the renderers on and below the object draw, for an object that has neither a UI rectangle nor a collider,
+/// such as a character on a location; else its extent.
+Rect DrawnExtentOf(const SceneObject& object) {
+    if (RectTransform::Find(object) || object.GetComponentInChildren<Collider2D>()) {
+        return ExtentOf(object);
+    }
+    std::optional<Rect> drawn;
+    for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>()) {
+        const Rect bounds = renderer->bounds();
+        if (!renderer->enabled() || !renderer->object().isActiveInHierarchy() || bounds.width <= 0 ||
+            bounds.height <= 0) {
+            continue;
+        }
+        drawn = drawn ? Rect::FromMinMax(glm::min(drawn->min(), bounds.min()), glm::max(drawn->max(), bounds.max()))
+                      : bounds;
+    }
+    return drawn.value_or(ExtentOf(object));
+}
+
 Rect ScreenRectOf(const Session& session, const SceneObject& object) {
     const Camera* camera = CameraThatSees(session, object).get();
-    const Rect extent = ExtentOf(object);
+    const Rect extent = DrawnExtentOf(object);
     const Vec2 a = WorldToScreen(camera, Vec3(extent.min(), 0));
     const Vec2 b = WorldToScreen(camera, Vec3(extent.max(), 0));
     return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));

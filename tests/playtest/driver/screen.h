@@ -14,7 +14,7 @@ std::vector<Ref<SceneObject>> FindShown(const Session& session, std::string_view
 
 /// The middle of the object, in screen pixels.
 Vec2 ScreenPointOf(const Session& session, const SceneObject& object);
-/// What the object covers on the screen, in pixels: its UI rectangle or its collider, or else a point.
+/// What the object covers on the screen, in pixels: its UI rectangle or its collider, or else what its renderers draw.
 Rect ScreenRectOf(const Session& session, const SceneObject& object);
 /// A point at which a tap would reach the object now; none while it is covered, switched off or out of view.
 std::optional<Vec2> FindTapPoint(const Session& session, const SceneObject& object);
