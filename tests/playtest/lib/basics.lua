@@ -86,10 +86,11 @@ function Overlap(a, b)
     return a.left < b.right and b.left < a.right and a.bottom < b.top and b.bottom < a.top
 end
 
---- Whether a found object lies wholly on the screen.
+--- Whether a found object lies wholly on the screen, to within the rounding of a pixel.
 function OnScreen(object)
-    local size = ScreenSize()
-    return object.left >= 0 and object.bottom >= 0 and object.right <= size.x and object.top <= size.y
+    local size, slack = ScreenSize(), 0.5
+    return object.left >= -slack and object.bottom >= -slack and object.right <= size.x + slack
+        and object.top <= size.y + slack
 end
 
 function WaitFor(path, timeout) return WaitUntil(function() return Find(path) end, path, timeout) end
