@@ -1,4 +1,4 @@
--- The card that takes the story back in time: a watch whose hands run backwards.
+-- The card between the prologue and the first chapter, which follows it the same evening: a watch whose hands run on.
 local c = require "kit.palette"
 local d = require "kit.draw"
 local m = require "kit.motion"
@@ -22,8 +22,8 @@ local SECONDS = 3
 local function show(card)
     return {
         Card = card, Watch = m.pop {at = 0.2, time = 0.5, from = 0.6}, Words = m.fadeIn {at = 0.8, time = 0.6},
-        Minute = {rotation = {{0.3, -1800}, {SECONDS - 0.6, 0, "InOutSine"}}},
-        Hour = {rotation = {{0.3, -150}, {SECONDS - 0.6, 0, "InOutSine"}}},
+        Minute = {rotation = {{0.3, 1800}, {SECONDS - 0.6, 0, "InOutSine"}}},
+        Hour = {rotation = {{0.3, 150}, {SECONDS - 0.6, 0, "InOutSine"}}},
         duration = SECONDS,
     }
 end
