@@ -1,6 +1,10 @@
 // How the characters of the kit's room move along a path, through a list of places and up to a thing, and how their
 // figures loop.
 #include "content/location_kit_fixture.h"
+#include "core/feature/common_task_factory.h"
+#include "economy/player/player_controller_impl.h"
+#include "localization/localization_manager.h"
+#include "presentation/animation/animation_controller.h"
 #include "presentation/animation/animator.h"
 #include "presentation/animation/entity_animation.h"
 #include "presentation/scene/navigation/navigation.h"
@@ -8,9 +12,16 @@
 #include "presentation/views/iso/iso_direction.h"
 #include "presentation/views/iso/transform_util.h"
 #include "story/investigation/controller/investigation_controller_impl.h"
+#include "story/location/customizable/customizable_object_controller.h"
+#include "story/location/interactive/interactive_object_controller_impl.h"
 #include "story/script/character/character.h"
+#include "story/script/character/character_controller_impl.h"
 #include "story/script/character/character_error_code.h"
+#include "story/script/character/character_factory.h"
+#include "story/script/character/character_tasks.h"
 #include "story/script/character_view/character_view_task_factory.h"
+#include "story/script/replay/restore_location_api.h"
+#include "ui/framework/windows/window_controller_impl.h"
 
 namespace calverin::content {
 namespace {
@@ -124,6 +135,95 @@ TEST_F(CharacterWalk, AFiguresLoopsAreSwitchedByNameAndAResetTurnsThemAllOff) {
     clerk->AnimationReset();
     EXPECT_FALSE(clerk->isTalking() || animator->GetBool("Talk") || animator->GetBool("Idle"));
     EXPECT_THROW(clerk->SetAnimationPosition("Idle", 1.5f), ArgumentOutOfRangeException);
+}
+
+/// The room parted from wall to wall: the clerk's side, and the far one that nobody on it can reach.
+std::string PartedRoom() {
+    std::string source = kRoomSource;
+    source.insert(source.find("    view.iso {\"Pawn\""), R"lua(
+    location.blocked {at = {0, 5.2}, size = {8, 0.3}},
+    location.point {"Aside", at = {5, 1}, facing = "NE"},
+    location.point {"Beyond", at = {3, 6.5}, facing = "NE", path = {"Aside"}},
+)lua");
+    return source;
+}
+
+/// A restore asks nothing of the customizable objects here: the room's are never customized.
+class NoCustomizing final : public Controller, public ICustomizableObjectController {
+public:
+    explicit NoCustomizing(ICommonTaskFactory& tasks) : _tasks(tasks) {}
+
+    Ref<ITrigger> startUserCustomizationTrigger() override { return nullptr; }
+    void SetRestoreData(std::vector<CustomizableItemData>) override {}
+    void RestoreCustomizableObjects(const std::string&) override {}
+    void SaveCustomizableObjectState(const Ref<ICustomizableObject>&, const std::string&) override {}
+    Ref<ITask> CreateShowCustomizationWindow(Ref<ICustomizableObject>, bool) override { return nullptr; }
+    Ref<ITask> CreateRestoreCustomizableObjectsStatesByStoryTask(std::vector<std::string>, std::vector<std::string>,
+                                                                 std::string) override {
+        return _tasks.CreateCall([] {});
+    }
+    Ref<ITask> CreateCleanCustomizableObject(Ref<ICustomizableObject>) override { return nullptr; }
+    Ref<ITask> CreateCustomizableStatePlayTask(std::string, std::string) override { return nullptr; }
+    Ref<ICustomizableObject> GetCustomizableObject(std::span<const Ref<IView>>) const override { return nullptr; }
+
+private:
+    LogSection defaultLogSection() const override { return LogSection::CustomizableObject; }
+    ICommonTaskFactory& _tasks;
+};
+
+class PartedRoomWalk : public LocationKit {
+protected:
+    PartedRoomWalk() : LocationKit({}, "Room", PartedRoom()) {}
+
+    void SetUp() override {
+        container().BindSingleton<IInvestigationController, InvestigationController>();
+        container().BindSingleton<IInteractiveObjectController, InteractiveObjectController>();
+        LocationKit::SetUp();
+        characters->Setup({*windows, views(), *players, *characterFactory, Get<ICharacterViewTaskFactory>(),
+                           *container().Resolve<CharacterTaskFactory>()});
+        characters->InitCharacters({Make<Character>("Clerk", "")});
+        clerk = Named<IIsoCharacterView>("Clerk");
+    }
+
+    /// Where the clerk stands after a restore of a story that only walked it to `point`, from where it stood.
+    Vec3 RestoredWalkTo(const std::string& point) {
+        const auto customizables = Make<NoCustomizing>(Get<ICommonTaskFactory>());
+        const auto restore = Make<EmbeddedScriptRestoreLocationApi>(
+            Get<IAnimationModelFactory>(), *characters, views(), views(), Get<IAnimationController>(),
+            Get<ICameraController>(), *customizables, Get<ICommonTaskFactory>(), Get<IApplicationManager>());
+        restore->ChangeLocation("Room");
+        restore->Walk("Clerk", point, 1, true);
+        EXPECT_EQ(Run(restore->CreateSetupLocationTask()), kSucceeded);
+        return clerk->isoPosition();
+    }
+
+    Ref<LocalizationManager> texts = Make<LocalizationManager>();
+    Ref<CharacterFactory> characterFactory = Make<CharacterFactory>(*texts);
+    Ref<WindowController> windows = Make<WindowController>();
+    Ref<PlayerController> players = Make<PlayerController>();
+    Ref<CharacterController> characters = Make<CharacterController>();
+    Ref<IIsoCharacterView> clerk;
+};
+
+TEST_F(PartedRoomWalk, ARestoreLeavesAWalkerWhereLivePlayLeftItAndOneThatReachedNothingWhereItStood) {
+    const Vec3 start = clerk->isoPosition();
+    EXPECT_EQ(Run(characters->CreateWalkToPoint("Clerk", "Beyond", nullptr, 1, true)), kSucceeded);
+    const Vec3 live = clerk->isoPosition();
+    EXPECT_EQ(live, Vec3(5, 1, 0));
+
+    // A restart loads the room again, with the clerk where the scene puts it.
+    clerk->setIsoPosition(start);
+    EXPECT_EQ(RestoredWalkTo("Beyond"), live);
+    clerk->setIsoPosition(start);
+    EXPECT_EQ(RestoredWalkTo("Aside"), live);
+
+    // From the far side nothing on the way can be reached: live play's walk fails, and the clerk stays.
+    const Vec3 far{1, 7.2f, 0};
+    clerk->setIsoPosition(far);
+    EXPECT_EQ(Run(characters->CreateWalkToPoint("Clerk", "Aside", nullptr, 1, true)),
+              CharacterErrorCode::PATH_NOT_FOUND);
+    EXPECT_EQ(clerk->isoPosition(), far);
+    EXPECT_EQ(RestoredWalkTo("Aside"), far);
 }
 
 }  // namespace

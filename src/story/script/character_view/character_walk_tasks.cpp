@@ -46,6 +46,42 @@ Ref<ITask> CharacterWalkTask::CreateMove(std::vector<PathNodeData> path, Vec2 to
                                                          _gait.speedMultiply, _gait.isPlayAnimation);
 }
 
+WalkPath FindWalkPath(IIsoNavigationComponent& navigation, const IIsoView& view, const std::vector<Vec3>& positions,
+                      const std::vector<Rect>& obstacles, bool weakAvoidCharacters) {
+    WalkPath walk;
+    std::vector<PathNodeData>& path = walk.nodes;
+    Vec2 start = NavigationUtil::GetViewPosition(view);
+    for (const Vec3& position : positions) {
+        const Vec2 goal = NavigationUtil::GetViewPosition(view, position);
+        std::vector<PathNodeData> leg = navigation.GetPath(start, goal, obstacles);
+        if (leg.empty() && weakAvoidCharacters && !obstacles.empty()) {
+            leg = navigation.GetPath(start, goal);
+        }
+        if (leg.empty()) {
+            continue;
+        }
+        // The walk ends exactly on the last place that it can reach, rather than going straight through whatever
+        // stands between it and a last place that it cannot.
+        walk.reached = position;
+        if (!path.empty() && leg.front() == leg.back()) {
+            continue;
+        }
+        const bool sharesJoint = !path.empty() && leg.front() == path.back();
+        path.insert(path.end(), leg.begin() + (sharesJoint ? 1 : 0), leg.end());
+        start = goal;
+    }
+    return walk;
+}
+
+std::vector<Vec3> WalkPositions(const IMovePoint& point) {
+    std::vector<Vec3> positions;
+    for (const Ref<IMovePoint>& passed : point.path()) {
+        positions.push_back(passed->isoPosition());
+    }
+    positions.push_back(point.isoPosition());
+    return positions;
+}
+
 std::vector<Rect> CharacterWalkTask::GetOtherCharacters() const {
     return NavigationUtil::GetCharacterObstacles(_sceneViewController.view(), {_view});
 }
@@ -67,42 +103,15 @@ std::string CharacterWalkToPositionTask::ToString() const {
 }
 
 void CharacterWalkToPositionTask::DoExecuteIfSetup() {
-    Vec3 reached{0};
-    std::vector<PathNodeData> path = FindPath(reached);
-    if (path.empty()) {
+    WalkPath walk = FindWalkPath(*_navigation, *_view, _positions, GetOtherCharacters(), _weakAvoidCharacters);
+    if (walk.nodes.empty()) {
         FailWith(CharacterErrorCode::PATH_NOT_FOUND,
                  Concat("Path for <", _view->name(), "> from ", NavigationUtil::GetViewPosition(*_view), " to ",
                         NavigationUtil::GetViewPosition(*_view, _positions.back()), " is null"),
                  Lang::characterErrorPathNotFoundMsg);
         return;
     }
-    ExecuteChildTaskAndComplete(CreateMove(std::move(path), Vec2(reached)));
-}
-
-std::vector<PathNodeData> CharacterWalkToPositionTask::FindPath(Vec3& reached) const {
-    const std::vector<Rect> obstacles = GetOtherCharacters();
-    std::vector<PathNodeData> path;
-    Vec2 start = NavigationUtil::GetViewPosition(*_view);
-    for (const Vec3& position : _positions) {
-        const Vec2 goal = NavigationUtil::GetViewPosition(*_view, position);
-        std::vector<PathNodeData> leg = _navigation->GetPath(start, goal, obstacles);
-        if (leg.empty() && _weakAvoidCharacters && !obstacles.empty()) {
-            leg = _navigation->GetPath(start, goal);
-        }
-        if (leg.empty()) {
-            continue;
-        }
-        // The walk ends exactly on the last place that it can reach, rather than going straight through whatever
-        // stands between it and a last place that it cannot.
-        reached = position;
-        if (!path.empty() && leg.front() == leg.back()) {
-            continue;
-        }
-        const bool sharesJoint = !path.empty() && leg.front() == path.back();
-        path.insert(path.end(), leg.begin() + (sharesJoint ? 1 : 0), leg.end());
-        start = goal;
-    }
-    return path;
+    ExecuteChildTaskAndComplete(CreateMove(std::move(walk.nodes), Vec2(walk.reached)));
 }
 
 void CharacterWalkToPointTask::Setup(Ref<ICharacter> character, std::string pointUid, Gait gait) {
@@ -124,12 +133,7 @@ void CharacterWalkToPointTask::DoExecuteIfSetup() {
         FailByMissingViews(point != nullptr);
         return;
     }
-    std::vector<Vec3> positions;
-    for (const Ref<IMovePoint>& passed : point->path()) {
-        positions.push_back(passed->isoPosition());
-    }
-    positions.push_back(point->isoPosition());
-
+    const std::vector<Vec3> positions = WalkPositions(*point);
     const auto createWalk = [&] {
         return _characterViewTaskFactory.CreateCharacterWalkToPosition(
             positions, _view, _gait.animation, _gait.speedMultiply, _gait.isPlayAnimation, true);

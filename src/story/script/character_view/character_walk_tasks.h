@@ -7,11 +7,28 @@ namespace calverin {
 
 class ICharacterViewTaskFactory;
 class IInvestigationController;
+class IMovePoint;
 
 inline constexpr char kNoNavigationDescription[] = "Navigation component not found.";
 
 /// Empty for a scene in which nobody can walk.
 Ref<IIsoNavigationComponent> FindNavigation(ISceneView& sceneView);
+
+/// The way of a walk along places from where its view stands.
+struct WalkPath {
+    /// Empty if no place can be reached.
+    std::vector<PathNodeData> nodes;
+    /// The last place that can; the walk ends exactly on it.
+    Vec3 reached{0};
+};
+
+/// A place that cannot be reached is left out. With `weakAvoidCharacters` the walk goes through the `obstacles` where
+/// there is no way round them.
+WalkPath FindWalkPath(IIsoNavigationComponent& navigation, const IIsoView& view, const std::vector<Vec3>& positions,
+                      const std::vector<Rect>& obstacles, bool weakAvoidCharacters);
+
+/// The places that a walk to `point` passes, the point's own the last.
+std::vector<Vec3> WalkPositions(const IMovePoint& point);
 
 class CharacterWalkTask : public CharacterViewTask {
 public:
@@ -45,8 +62,6 @@ public:
 
 private:
     void DoExecuteIfSetup() override;
-    /// Empty if no place can be reached; else `reached` is the last place that can.
-    std::vector<PathNodeData> FindPath(Vec3& reached) const;
 
     Ref<IIsoNavigationComponent> _navigation;
     std::vector<Vec3> _positions;

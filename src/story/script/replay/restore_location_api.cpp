@@ -1,6 +1,7 @@
 #include "story/script/replay/restore_location_api.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/engine/application_manager.h"
 #include "core/feature/common_task_factory.h"
@@ -12,6 +13,7 @@
 #include "story/location/customizable/customizable_object_controller.h"
 #include "story/scene/scene_view_controller.h"
 #include "story/script/character/character_controller.h"
+#include "story/script/character_view/character_walk_tasks.h"
 #include "story/script/character_view/iso_character_view.h"
 
 namespace calverin {
@@ -64,6 +66,7 @@ void EmbeddedScriptRestoreLocationApi::SetTo(Text entityName, Text toPointUid) {
     if (IsNoted(entityName) && !toPointUid.empty()) {
         _visit.entityPointUid[entityName] = toPointUid;
         _visit.playCalls.erase(entityName);
+        _visit.walkers.erase(entityName);
     }
 }
 
@@ -79,6 +82,9 @@ void EmbeddedScriptRestoreLocationApi::MoveTo(Text entityName, Text pointUid, fl
 void EmbeddedScriptRestoreLocationApi::DoWalk(Text characterUid, Text toPointUid, ChosenAnimation, float, bool) {
     if (_characters.GetCharacter(characterUid)) {
         SetTo(characterUid, toPointUid);
+        if (IsNoted(characterUid) && !toPointUid.empty()) {
+            _visit.walkers.insert(characterUid);
+        }
     }
 }
 
@@ -224,7 +230,9 @@ void EmbeddedScriptRestoreLocationApi::AddPlacements(ICompositeTask& sequence) {
     // `MoveTo` takes any view as its target, and that view may itself have been placed.
     std::vector<Ref<ITask>> movesToViews;
     for (const auto& [name, point] : _visit.entityPointUid) {
-        if (SceneHas<IMovePoint>(point)) {
+        if (_visit.walkers.contains(name)) {
+            AddWalk(sequence, name, point);
+        } else if (SceneHas<IMovePoint>(point)) {
             sequence.Add(_views.CreateSetTo(name, point));
         } else {
             movesToViews.push_back(_views.CreateMoveToPoint(name, point, 0));
@@ -233,6 +241,45 @@ void EmbeddedScriptRestoreLocationApi::AddPlacements(ICompositeTask& sequence) {
     for (const Ref<ITask>& move : movesToViews) {
         sequence.Add(move);
     }
+}
+
+void EmbeddedScriptRestoreLocationApi::AddWalk(ICompositeTask& sequence, const std::string& characterUid,
+                                               const std::string& pointUid) {
+    // Live play's walk to anything but a move point fails, and its character stays.
+    if (!SceneHas<IMovePoint>(pointUid)) {
+        return;
+    }
+    // The walk is found from where the character stands when the placements begin, as it would start from there. It
+    // faces as its point says wherever it ends; where no place can be reached it fails, and the character stays.
+    const auto instead = std::make_shared<std::optional<Vec3>>();
+    const auto character = [&scenes = _scene, characterUid]() -> Ref<IIsoCharacterView> {
+        const Ref<ISceneView>& scene = scenes.view();
+        return scene ? FindCharacterView(scene, characterUid) : nullptr;
+    };
+    sequence.Add(_commonTaskFactory.CreateCall([&scenes = _scene, character, pointUid, instead] {
+        const Ref<ISceneView>& scene = scenes.view();
+        const Ref<IIsoCharacterView> view = character();
+        const Ref<IMovePoint> point = scene ? scene->GetView<IMovePoint>(pointUid) : nullptr;
+        const Ref<IIsoNavigationComponent> navigation = scene ? FindNavigation(*scene) : nullptr;
+        if (!view || !point || !navigation) {
+            return;
+        }
+        const std::vector<Vec3> positions = WalkPositions(*point);
+        const WalkPath walk =
+            FindWalkPath(*navigation, *view, positions, NavigationUtil::GetCharacterObstacles(scene, {view}), true);
+        if (walk.nodes.empty()) {
+            *instead = view->isoPosition();
+        } else if (walk.reached != positions.back()) {
+            *instead = Vec3(Vec2(walk.reached), 0);
+        }
+    }));
+    sequence.Add(_views.CreateSetTo(characterUid, pointUid));
+    sequence.Add(_commonTaskFactory.CreateCall([character, instead] {
+        const Ref<IIsoCharacterView> view = character();
+        if (view && *instead) {
+            view->setIsoPosition(**instead);
+        }
+    }));
 }
 
 void EmbeddedScriptRestoreLocationApi::AddViewStates(ICompositeTask& sequence) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "story/script/api/embedded_script_api_base.h"
 #include "story/script/replay/replay_script_api.h"
@@ -89,6 +90,8 @@ private:
         ByName<std::string> setEndAnimations;
         /// Since the entity was last placed: their root motion has moved it on from there.
         ByName<std::vector<std::string>> playCalls;
+        /// Whose last placement was a walk: they stand where the walk would end, which need not be its point.
+        std::set<std::string> walkers;
         std::vector<CameraStep> cameraSteps;
         bool isInteractiveActive = true;
     };
@@ -109,6 +112,7 @@ private:
     bool SceneHas(Text name) const;
 
     void AddPlacements(ICompositeTask& sequence);
+    void AddWalk(ICompositeTask& sequence, const std::string& characterUid, const std::string& pointUid);
     void AddViewStates(ICompositeTask& sequence);
     void AddAnimations(ICompositeTask& sequence);
     void AddCamera(ICompositeTask& sequence);
