@@ -32,7 +32,12 @@ ResultOf<T> DecodeAnswer(std::string_view operation, const WebRequest& request, 
     try {
         return ResultOf<T>::Success(decode(request.body()));
     } catch (const Exception& failure) {
-        return ResultOf<T>(WebLoadError(operation, request, failure.message()));
+        // What a file of the game's own holds is no answer that a retry over the network could mend.
+        const auto file = platform::FilePathOfUrl(request.url());
+        return ResultOf<T>(
+            file ? WebLoadError(Concat(operation, "(", request.url(), ") failed. Error : ", failure.message()),
+                                DeviceError({platform::LocalFault::Kind::Damaged, *file}))
+                 : WebLoadError(operation, request, failure.message()));
     }
 }
 

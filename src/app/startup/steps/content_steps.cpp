@@ -158,7 +158,10 @@ void StartupPreloadInvestigationTask::LoadChapter() {
 }
 
 void StartupPreloadInvestigationTask::OnChapterLoaded(const TaskResult& result) {
-    if (isWorkingPhase() && IsNetworkFailure(result)) {
+    // A file of the game's own that the chapter could not read, however deep in its load, is named to the player and
+    // read again, as a load over the network is.
+    if (isWorkingPhase() &&
+        (IsNetworkFailure(result) || (result.error() && ErrorExtension::FindDeviceError(result.error())))) {
         _connectionErrorHandler.HandleError(
             result.error(), Bind<&StartupPreloadInvestigationTask::OnConnectionErrorHandled>(this),
             Lang::applicationErrorStartupLoadResourcesRequestFailedMsg.ToString(), true);

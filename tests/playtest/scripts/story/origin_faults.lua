@@ -1,6 +1,6 @@
 -- A new player's opening comics whose description is malformed or has a page without balloons fail to load with the
--- code of what is wrong, and the game goes on to the study without them. (An empty or missing file fails its load as
--- one fetched from afar does, and is asked for again behind the connection alert.)
+-- code of what is wrong, and the game goes on to the study without them. (An empty or missing file is named as a damaged
+-- file of the game and read again: story/missing_streaming_file.)
 local ORIGIN = "Streaming/Data/s01c00_new/origin.txt"
 local cases = {
     {"{", 19, "Exception during origin data parse"},
