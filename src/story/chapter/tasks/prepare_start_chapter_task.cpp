@@ -137,11 +137,14 @@ void PrepareStartChapterTask::OnOriginLoaded(const TaskResult& result) {
         _connectionErrorHandler.HandleError(result.error(),
                                             Bind<&PrepareStartChapterTask::OnConnectionAlertClosed>(this),
                                             Lang::chapterErrorLoadChapterRequestFailedMsg.ToString(), true);
-    } else if (result.error() || !_chapterController.originComics()) {
-        FailWith(ChapterErrorCode::CANT_LOAD_ORIGIN,
-                 result.error() ? "Can't load origin for chapter" : "Loader succeeded but comics is null",
-                 Lang::chapterErrorCantLoadOriginMsg, result.error());
     } else {
+        // Comics that cannot be read are no reason to keep the player from the chapter: it starts without them, as
+        // without pages, rather than leave the investigation unstarted behind a study with nothing to do.
+        if (result.error() || !_chapterController.originComics()) {
+            LogError(Concat(result.error() ? "Can't load origin for chapter, going on without it: "
+                                           : "Loader succeeded but comics is null, going on without it",
+                            result.error() ? ToText(result.error()) : ""));
+        }
         OriginsLoaded.Raise();
         if (isWorkingPhase()) {
             ShowComics();
@@ -160,7 +163,7 @@ void PrepareStartChapterTask::OnConnectionAlertClosed(const Result& result) {
 
 void PrepareStartChapterTask::ShowComics() {
     const Ref<IComics> comics = _chapterController.originComics();
-    if (comics->pages().empty()) {
+    if (!comics || comics->pages().empty()) {
         _isLocationScreenElementsHidden = true;
         _uiController.HideLocationScreenElementsInstantly(this, GetReason());
         _launchByUserAction = false;

@@ -1,5 +1,5 @@
 -- A new player's opening comics whose description is malformed or has a page without balloons fail to load with the
--- code of what is wrong, and the game goes on to the study without them. (An empty or missing file is named as a damaged
+-- code of what is wrong, and the prologue starts without them. (An empty or missing file is named as a damaged
 -- file of the game and read again: story/missing_streaming_file.)
 local ORIGIN = "Streaming/Data/s01c00_new/origin.txt"
 local cases = {
@@ -12,8 +12,11 @@ for _, case in ipairs(cases) do
     -- The load behind the launch screen meets the fault first, then the start of the chapter does.
     ExpectError("domain=Tolvo.Calverin.Chapter, code=" .. code .. ", description=" .. description)
     Start()
-    FollowStoryUntil(function() return State().application == "Working" and State().idle end, "the study")
+    -- The prologue starts without them, where a failed load once left its investigation unstarted in a study with
+    -- nothing to do: it goes on to the naming of the assistant.
+    FollowStoryUntil(function() return State().window == "InputMouseName" end, "the prologue to go on", 120)
     ExpectEqual({Story().season, Story().chapter, Story().location}, {1, 0, "0000_CalverinApartment"}, "the place")
+    Expect(Story().state ~= "NotStarted", "the investigation started")
     Kill()
     RemoveData("")
 end
