@@ -118,6 +118,14 @@ void MainPreloaderView::ShowError(std::string message, bool showRetry, AlertIcon
     const bool isConnectionError = iconType == AlertIconType::Connection;
     SetActiveIfPresent(_connectionIconPanel, isConnectionError);
     if (_errorLabel) {
+        if (!_messageBesideIcon) {
+            _messageBesideIcon = Place{_errorLabel->anchoredPosition(), _errorLabel->sizeDelta()};
+        }
+        // Without the icon the message stands in the middle, as wide as the icon's side leaves it on the other.
+        const Place& beside = *_messageBesideIcon;
+        _errorLabel->setAnchoredPosition(isConnectionError ? beside.position : Vec2(0, beside.position.y));
+        _errorLabel->setSizeDelta(
+            isConnectionError ? beside.size : Vec2(beside.size.x + 2 * std::abs(beside.position.x), beside.size.y));
         _errorLabel->setText(std::move(message));
         _errorLabel->setAlignment(isConnectionError ? TextAlignment::MidlineLeft : TextAlignment::Center);
     }

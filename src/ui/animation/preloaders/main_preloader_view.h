@@ -2,6 +2,8 @@
 // show yet.
 #pragma once
 
+#include <optional>
+
 #include "localization/localized_string.h"
 #include "ui/animation/preloaders/preloader_view.h"
 #include "ui/framework/states/state_behaviour.h"
@@ -57,6 +59,12 @@ private:
     bool _stopHintsAfterOneRound = false;
     bool _isProgressLabelDivided = false;
     TriggerDidExecuteCallback _errorTrigger;
+    /// Where the template sets the error's message, beside the icon: taken at the first error.
+    struct Place {
+        Vec2 position;
+        Vec2 size;
+    };
+    std::optional<Place> _messageBesideIcon;
 };
 
 }  // namespace calverin
