@@ -54,6 +54,11 @@ timeout 60 "$game" --data-dir "$work/shared" --size 640x360 2>"$work/second.log"
 status=$?
 refused $status "$work/second.log" "in use by another running game" ||
     fail "A second game on one data folder was not refused in one line: exit status $status." "$work/second.log"
+# It is refused before it opens a window: where none can be opened, the refusal is still what it says.
+SDL_VIDEODRIVER=none timeout 60 "$game" --data-dir "$work/shared" --size 640x360 2>"$work/windowless.log"
+status=$?
+refused $status "$work/windowless.log" "in use by another running game" ||
+    fail "A second game on one data folder was not refused before its window: exit status $status." "$work/windowless.log"
 kill -0 $first 2>/dev/null || fail "The first game did not stay." "$work/first.log"
 kill -KILL $first
 wait $first 2>/dev/null

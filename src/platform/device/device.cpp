@@ -55,24 +55,6 @@ Path MakeTemporaryDataFolder() {
     return folder;
 }
 
-/// The lock is on the folder itself, so that nothing is left behind; the system lets go of it when the process ends,
-/// however that ends.
-int LockFolder(const Path& folder) {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) {
-        throw IoException(Concat("Can't lock the data folder ", folder.string(), ": ", std::strerror(errno)));
-    }
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        const int reason = errno;
-        close(descriptor);
-        if (reason == EWOULDBLOCK) {
-            throw IoException(Concat("The data folder ", folder.string(), " is in use by another running game"));
-        }
-        throw IoException(Concat("Can't lock the data folder ", folder.string(), ": ", std::strerror(reason)));
-    }
-    return descriptor;
-}
-
 /// Without a trailing separator, since the game joins paths as text.
 Path AbsoluteFolder(const std::string& folder) {
     return (std::filesystem::absolute(folder) / "").lexically_normal().parent_path();
@@ -104,18 +86,41 @@ Device::Device(Engine& engine)
     if (std::filesystem::create_directories(internalPath(), error); error) {
         throw IoException(Concat("Can't create the folder ", internalPath().string(), ": ", error.message()));
     }
-    if (!_isDataTemporary) {
-        _lockedFolder = LockFolder(_dataPath);
-    }
 }
 
 Device::~Device() {
-    if (_lockedFolder >= 0) {
-        close(_lockedFolder);
-    }
     if (_isDataTemporary) {
         std::error_code ignored;
         std::filesystem::remove_all(_dataPath, ignored);
+    }
+}
+
+DataFolderLock::DataFolderLock(const std::string& folder) {
+    if (folder.empty()) {
+        return;
+    }
+    const Path path = AbsoluteFolder(folder);
+    std::error_code error;
+    if (std::filesystem::create_directories(path, error); error) {
+        throw IoException(Concat("Can't create the data folder ", path.string(), ": ", error.message()));
+    }
+    _descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_descriptor < 0) {
+        throw IoException(Concat("Can't lock the data folder ", path.string(), ": ", std::strerror(errno)));
+    }
+    if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int reason = errno;
+        close(_descriptor);
+        if (reason == EWOULDBLOCK) {
+            throw IoException(Concat("The data folder ", path.string(), " is in use by another running game"));
+        }
+        throw IoException(Concat("Can't lock the data folder ", path.string(), ": ", std::strerror(reason)));
+    }
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (_descriptor >= 0) {
+        close(_descriptor);
     }
 }
 

@@ -53,8 +53,8 @@ public:
     static constexpr int kNeverSleep = -1;
     static constexpr int kSystemSleepTimeout = -2;
 
-    /// Creates the data folder and locks it, or throws `IoException`; also when another device holds the lock.
-    /// Without a data folder in the options, data lasts as long as the engine.
+    /// Creates the data folder, or throws `IoException`. Without one in the options, data lasts as long as the engine,
+    /// which locks one that is given before it opens its window: see `DataFolderLock`.
     explicit Device(Engine& engine);
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
@@ -87,8 +87,22 @@ private:
     Path _contentPath;
     int _qualityLevel = 1;
     int _sleepTimeout = kSystemSleepTimeout;
-    /// The data folder, open and locked while the device lasts.
-    int _lockedFolder = -1;
+};
+
+/// Keeps a second game off the data folder of a running one: the folder, created if need be, is locked while this
+/// lasts. The lock is on the folder itself, so that nothing is left behind, and the system lets go of it when the
+/// process ends, however that ends.
+class DataFolderLock {
+public:
+    /// Throws `IoException`, also when another game holds the folder. An empty `folder`, a temporary one, takes no
+    /// lock.
+    explicit DataFolderLock(const std::string& folder);
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+    ~DataFolderLock();
+
+private:
+    int _descriptor = -1;
 };
 
 /// Where an application of this name keeps its data: under $XDG_DATA_HOME, or else ~/.local/share.

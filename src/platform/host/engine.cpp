@@ -5,6 +5,7 @@
 #include "base/delegate.h"
 #include "base/exceptions.h"
 #include "base/type_name.h"
+#include "platform/device/device.h"
 #include "platform/host/completion_queue.h"
 #include "platform/host/guard.h"
 #include "platform/host/runtimes.h"
@@ -42,10 +43,20 @@ private:
     void (*_interrupt)(int);
 };
 
-std::unique_ptr<Host> OpenHost(const EngineOptions& options) {
+void RequireNoEngine() {
     if (currentEngine) {
         throw InvalidOperationException("There is an engine already.");
     }
+}
+
+/// Before the window: a game that is refused the folder opens none.
+std::unique_ptr<DataFolderLock> LockDataFolder(const EngineOptions& options) {
+    RequireNoEngine();
+    return std::make_unique<DataFolderLock>(options.dataFolder);
+}
+
+std::unique_ptr<Host> OpenHost(const EngineOptions& options) {
+    RequireNoEngine();
     return options.headless ? MakeHeadlessHost(options) : MakeWindowHost(options);
 }
 
@@ -53,6 +64,7 @@ std::unique_ptr<Host> OpenHost(const EngineOptions& options) {
 
 Engine::Engine(EngineOptions options)
     : _options(std::move(options)),
+      _dataFolderLock(LockDataFolder(_options)),
       _host(OpenHost(_options)),
       _clock(_options.headless),
       _behaviours(std::make_unique<BehaviourRegistry>()),

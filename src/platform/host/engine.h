@@ -29,6 +29,7 @@ namespace platform {
 
 class BehaviourRegistry;
 class CompletionQueue;
+class DataFolderLock;
 class EventSystem;
 class Scene;
 
@@ -150,6 +151,8 @@ private:
     void TearDown();
 
     EngineOptions _options;
+    /// Taken before the window opens, so that a game refused the data folder shows none.
+    std::unique_ptr<DataFolderLock> _dataFolderLock;
     std::unique_ptr<Host> _host;
     Clock _clock;
     Input _input;
