@@ -2,11 +2,9 @@
 -- the others: no figure is drawn over another. A new player goes through the story, touching only what the screen shows.
 -- long
 local CAST = {"Calverin", "Ruvora", "Tock", "Orwen", "Fitch", "Pennywhistle"}
-local ROOMS = {["0000_CalverinApartment"] = true, ["0001_TockWorkshop"] = true}
 
 local function checkStanding()
     local story = Story()
-    if not ROOMS[story.location] then return end
     local shown = {}
     for _, uid in ipairs(CAST) do
         local figure = Find("SceneView/" .. uid)
