@@ -151,7 +151,7 @@ location.scene(UID, {
     point {"Centre", at = {5.5, 4.5}},
     point {"Talk_1", at = {4, 5.5}, facing = "E"},
     point {"Talk_2", at = {6, 3.5}, facing = "W"},
-    point {"Talk_3", at = {6.5, 6}, facing = "S"},
+    point {"Talk_3", at = {7.6, 3}, facing = "W"},
     point {"Talk_4", at = {3.5, 3}, facing = "N"},
     point {"At_Fireplace", at = {9, 4.5}, facing = "NE"},
     point {"At_Bookcase", at = {8.5, 8.5}, facing = "NW"},
