@@ -186,8 +186,7 @@ void PrepareStartChapterTask::Ready() {
         return;
     }
     if (!_launchByUserAction) {
-        // As after the player's press on the launch screen, the prologue opens with the film.
-        _seasonChapter.isPrologue() ? PlayIntroUnlessSeen() : Launch();
+        Launch();
         return;
     }
     _isReady = true;
@@ -206,10 +205,6 @@ void PrepareStartChapterTask::OnShowInvestigationLaunchScreenComplete(const Task
     if (!_isReady) {
         _launchByUserAction = false;
         LogWarn("Show investigation launch screen completed, but we are not ready");
-    } else if (_seasonChapter.isPrologue()) {
-        // The film tells of the detective who needs an assistant and of the knock at his door, which the prologue
-        // then opens on: it comes before the prologue, not after the assistant has been hired in it.
-        PlayIntroUnlessSeen();
     } else if (fromPrologueAndNewPrologue()) {
         ExecuteChildTask(_investigationController.CreateShowTwoWeeksBeforeWindow(true),
                          Bind<&PrepareStartChapterTask::OnTwoWeeksBeforeComplete>(this));
@@ -225,11 +220,6 @@ void PrepareStartChapterTask::OnTwoWeeksBeforeComplete(const TaskResult& result)
     if (result.error()) {
         LogError(ToText(result.error()));
     }
-    // Only a player who somehow went past the prologue without it still sees the film here.
-    PlayIntroUnlessSeen();
-}
-
-void PrepareStartChapterTask::PlayIntroUnlessSeen() {
     if (_playerController.current()->introShowed()) {
         Launch();
     } else {

@@ -59,7 +59,6 @@ private:
     void ShowComics();
     void OnShowInvestigationLaunchScreenComplete(const TaskResult& result);
     void OnTwoWeeksBeforeComplete(const TaskResult& result);
-    void PlayIntroUnlessSeen();
     void OnIntroComplete(const TaskResult& result);
 
     void Launch();

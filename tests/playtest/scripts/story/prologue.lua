@@ -1,14 +1,6 @@
--- A new player sees the film of the detective who needs an assistant and of the knock at his door, and is then hired:
--- three levels, three tasks and a kill in a level, on the way to the first chapter.
+-- A new player is hired: three levels, three tasks, a kill in a level, and the intro on the way to the first chapter.
 -- long
-Start()
--- The film comes after the prologue's comic and before the prologue, whose first words are said at the door.
-FollowStoryUntil(function() return Find("VideoCover") end, "the intro after the comic")
-ExpectEqual({Story().chapter, Player().introShowed}, {0, false}, "the story when the intro begins")
-Wait(6)
-Shot("intro")
-FollowStoryUntil(function() return State().window == "InputMouseName" end, "the naming of the assistant")
-ExpectEqual(Player().introShowed, true, "the intro seen before the assistant is named")
+Launch()
 FollowFirstLevelTutorial()
 Expect(PlayBoard(), "the first level to be won")
 TapOnUntil(function() return State().screen == "Location" end, "the way back to the study", "Onward/Skip", "Windows/Continue")
@@ -40,11 +32,9 @@ FollowLevelTutorials(3)
 Expect(PlayBoard(), "the third level to be won")
 WaitUntil(function() return not TryTap("EndLevelPopupWindow/Skip") and State().screen == "Location" end, "the location", 120)
 DoMission()
--- The card closes as soon as it has appeared, so it never stands open on top; the film, seen already, is not shown
--- again after the assistant has been hired.
-FollowStoryUntil(function() return Containing(State().windows, "TwoWeeksBefore")[1] end, "the card before the chapter")
-FollowStoryUntil(function()
-    Expect(not Find("VideoCover"), "no intro after the prologue")
-    return State().window == "StartLevel"
-end, "the first level of the chapter")
+-- The card closes as soon as it has appeared, so it never stands open on top.
+FollowStoryUntil(function() return Containing(State().windows, "TwoWeeksBefore")[1] end, "the card before the intro")
+Wait(6)
+Shot("intro")
+FollowStoryUntil(function() return State().window == "StartLevel" end, "the first level of the chapter")
 ExpectEqual({Story().chapter, Player().introShowed}, {1, true}, "the chapter and the intro")

@@ -1,6 +1,5 @@
--- A new player whose prologue has no opening comics pages: the main preloader comes up in their place, the intro film
--- plays at once, and since the prologue is loaded already at start-up and keeps no two seconds' wait, the story begins
--- in the frame that the film ends.
+-- A new player whose prologue has no opening comics pages: the main preloader comes up in their place, and since the
+-- prologue is loaded already at start-up and keeps no two seconds' wait, the story begins in that same frame.
 Substitute("Streaming/Data/s01c00_new/origin.txt", "{}")
 WriteData("remote_settings.json", '{"AdditionalLogSections": "UI"}')
 Start()
@@ -10,11 +9,7 @@ local function framesOf(text)
     return Map(Containing(LogLines(), text), function(line) return tonumber(line:match("^%[[^,]*, (%d+)%]")) end)
 end
 local shown = framesOf("EnableWithCapture: PrepareStartChapterTask#ShowComics There is no origin comics")
-local filmStarted = framesOf("EnableWithCapture: PlayIntroTask#DoExecuteIfSetup")
-local filmEnded = framesOf("DisableWithCapture: PlayIntroTask#OnComplete")
 local hidden = framesOf("DisableWithCapture: PrepareStartChapterTask#HideMainPreloader")
 ExpectEqual(#shown, 1, "the main preloader taken once for the missing comics")
-ExpectEqual(filmStarted[1], shown[1], "the film begun in the frame that the preloader was taken")
-ExpectEqual(Player().introShowed, true, "the film seen")
-ExpectEqual(hidden, {filmEnded[1]}, "the main preloader let go in the frame that the film ended")
+ExpectEqual(hidden, shown, "the main preloader let go in the frame that it was taken")
 ExpectEqual({Story().season, Story().chapter}, {1, 0}, "the prologue")
