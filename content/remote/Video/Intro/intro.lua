@@ -1,12 +1,13 @@
--- The opening film: the city, the detective, and who is at his door. It cannot be skipped, so it stays under ten seconds.
+-- The film that opens the first case, on the evening of the hire: the city, the detective, and Mistress Tock at his door.
+-- It cannot be skipped, so it stays under ten seconds.
 local busts = require "kit.busts"
 local c = require "kit.palette"
 local city = require "kit.city"
 local d = require "kit.draw"
 
 local CAPTIONS = {
-    en = {"Evening falls on Emberwick.", "Its great detective needs an assistant…", "…and there is a knock at the door."},
-    ru = {"На Эмбервик опускается вечер.", "Великому сыщику нужен помощник…", "…и тут в дверь стучат."},
+    en = {"Evening falls on Emberwick.", "Its great detective has an assistant at last…", "…and a client at the door."},
+    ru = {"На Эмбервик опускается вечер.", "У великого сыщика наконец есть помощник…", "…а в дверь стучится клиентка."},
 }
 
 local MUSIC = [[
@@ -42,7 +43,7 @@ local door = {
         d.brassPlate(d.ellipse(0, 470, 50, 58)), d.text(0, 497, "9", {size = 80, color = "#4a2f10"}), d.rod(d.circle(0, 612, 40), c.brass, 12), d.ball(0, 572, 16, c.brass),
     }),
     d.group {x = 1700, y = 1100, scale = 2.1, city.lamp()},
-    d.group {x = 1280, y = 1090, scale = 1.5, busts.assistant {mood = "Happy", look = {-1, -0.4}, tilt = -6}, d.group {x = -104, y = -70, rotate = -14, busts.lantern()}},
+    d.group {x = 1280, y = 1090, scale = 1.5, busts.tock {mood = "Worried", look = {-1, -0.3}, tilt = -5}},
 }
 
 video("Intro", function(language)
