@@ -183,7 +183,7 @@ location.scene(UID, {
         with.Animator {stateMachine = rolling}, with.EngineAnimator {}, with.EngineAnimatedView {animator = "."}},
     f.customizable(UID, {"Lamp", at = {7.6, 0.8}, size = {0.8, 0.8, 2.7}}, lamp),
 
-    node {"DrummerPlace", with.IsoObject {position = {6.8, 7.2, 0}, size = {cast.footing, cast.footing, 1.3}},
+    node {"DrummerPlace", with.IsoObject {position = {7.4, 7, 0}, size = {cast.footing, cast.footing, 1.3}},
         node {"Drummer", with.Animator {stateMachine = marching}, with.EngineAnimator {}, with.IsoCharacter3DView {figure = "../Figure"}},
         view.figure {"Figure", data = drummerRigs, idle = "Idle_b"},
     },
