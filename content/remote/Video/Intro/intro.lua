@@ -31,9 +31,11 @@ local function caption(text) return {d.text(960, 985, text, {size = 62, color = 
 
 local function street(x, y, scale) return {d.group {x = x, y = y, scale = scale, city.night()}, d.fill(d.rect(0, 0, 1920, 1080), c.midnight, 0.35)} end
 
+--- The detective, pleased at last, and beside him his new assistant, looking up at him, her lantern held out on the far side.
 local detective = {
     street(2100, 700, 1.7), d.glow(960, 560, 620, c.amber, 0.6),
-    d.group {x = 900, y = 1090, scale = 1.35, busts.calverin {mood = "Thinking", tilt = -4}, d.group {x = 214, y = -30, rotate = 13, busts.magnifier()}},
+    d.group {x = 630, y = 1090, scale = 1.25, busts.calverin {mood = "Happy", look = {1, 0.1}, tilt = 5}},
+    d.group {x = 1240, y = 1090, scale = 1.35, busts.assistant {mood = "Happy", look = {-1, -0.4}, tilt = -6}, d.group {x = 100, y = -120, rotate = 6, scale = {-1, 1}, busts.lantern()}},
 }
 
 local door = {
