@@ -1,5 +1,5 @@
 -- A new player goes on from the first start through the whole story and every level, touching only what the screen
--- shows; what lives in the game stays within bounds from the tenth level to the sixtieth.
+-- shows; what lives in the game stays within bounds from the tenth level to the last.
 -- long
 
 local LAST_LEVEL = 120
@@ -12,14 +12,14 @@ local function atRest()
     return state.screen == "Location" and state.idle and #state.windows == 0 and not Board() and FindTappable("PlayButton")
 end
 
---- The most objects of each class, of all objects and of the heap, at rest after each level from the 10th to the 20th,
---- from the 10th to the 50th and from the 51st to the 60th. The pool parks the idle views of a level in the field, and
---- lets go of those that have waited there for 15 minutes of the game's clock when a level stops, so that what is alive
---- at rest swings with where a level falls in that cycle, by up to 1,500 views, 12,000 objects and 7 MB of the heap; its
---- highs, which it reaches before it clears, are what must not climb. The classes are counted apart outside the pool's
---- views (`outside`) and in them (`pooled`).
+--- The most objects of each class, of all objects and of the heap, at rest after each level from the 10th to the 50th,
+--- from the 51st to the 60th, from the 61st to the 90th and from the 91st to the 119th. The pool parks the idle views
+--- of a level in the field, and lets go of those that have waited there for 15 minutes of the game's clock when a level
+--- stops, so that what is alive at rest swings with where a level falls in that cycle, by up to 1,500 views, 12,000
+--- objects and 7 MB of the heap; its highs, which it reaches before it clears, are what must not climb. The classes are
+--- counted apart outside the pool's views (`outside`) and in them (`pooled`).
 local function newPeak() return {outside = {}, pooled = {}, objects = 0, heapMB = 0} end
-local peaks = {first = newPeak(), early = newPeak(), late = newPeak()}
+local peaks = {early = newPeak(), late = newPeak(), settled = newPeak(), last = newPeak()}
 local function noteHigh(highs, name, count) highs[name] = math.max(highs[name] or 0, count) end
 local function notePeak(peak, figures)
     for name, count in pairs(figures.byClass) do
@@ -31,8 +31,10 @@ local function notePeak(peak, figures)
     peak.heapMB = math.max(peak.heapMB, figures.heapMB)
 end
 local function notePeaks(level, figures)
-    if level <= 20 then notePeak(peaks.first, figures) end
-    notePeak(level <= 50 and peaks.early or peaks.late, figures)
+    if level <= 50 then notePeak(peaks.early, figures)
+    elseif level <= 60 then notePeak(peaks.late, figures)
+    elseif level <= 90 then notePeak(peaks.settled, figures)
+    else notePeak(peaks.last, figures) end
 end
 
 Launch()
@@ -47,7 +49,7 @@ WaitUntil(function()
             memory[level] = Memory()
             memory[level].storyDone = Story().progress == 100
         end
-        if level >= 10 and level <= 60 then notePeaks(level, memory[level] or Memory()) end
+        if level >= 10 and level < LAST_LEVEL then notePeaks(level, memory[level] or Memory()) end
     end
     if level == LAST_LEVEL and resting then return true end
     PlayOn()
@@ -70,20 +72,23 @@ for _, level in ipairs {10, 50, 60} do
 end
 local function outsideField(figures) return figures.sceneObjects - figures.fieldObjects end
 Expect(outsideField(after) < outsideField(before) * 1.15, "the scene outside the field to stay within 15 %")
-local first, early, late = peaks.first, peaks.early, peaks.late
-Print(("highs after levels 10 to 20: %d objects, heap %.2f MB; after 10 to 50: %d objects, heap %.2f MB; after 51 "
-    .. "to 60: %d objects, heap %.2f MB"):format(first.objects, first.heapMB, early.objects, early.heapMB, late.objects,
-    late.heapMB))
+local early, late, settled, last = peaks.early, peaks.late, peaks.settled, peaks.last
+Print(("highs after levels 10 to 50: %d objects, heap %.2f MB; after 51 to 60: %d objects, heap %.2f MB; after 61 to "
+    .. "90: %d objects, heap %.2f MB; after 91 to 119: %d objects, heap %.2f MB"):format(early.objects, early.heapMB,
+    late.objects, late.heapMB, settled.objects, settled.heapMB, last.objects, last.heapMB))
 -- What a leak keeps stays in the heap in use and among the objects alive, whatever the allocator does. Resident memory
 -- is not that: it also holds what the allocator keeps free and has not handed back, which rises and falls by 10 MB and
--- more on a sound game, and so it may break a bound on one seed and hide a leak on another. From the first highs to the
--- last, some 40 levels apart, the later levels' own content comes in: the pool's views of their elements, and the
--- windows, texts and pooled animations met on the way, 5 to 11 % of the objects and 1.2 to 2.9 MB of the heap over
--- twenty seeds. A leak of 100 kB or of 80 objects a level breaks these bounds even on the seed that grows least.
-Expect(late.heapMB - first.heapMB < 4, "the high of the heap in use to stay within 4 MB from levels 10 to 20 to "
-    .. "levels 51 to 60")
-Expect(late.objects < first.objects * 1.15, "the high of the objects alive to stay within 15 % from levels 10 to 20 "
-    .. "to levels 51 to 60")
+-- more on a sound game, and so it may break a bound on one seed and hide a leak on another. Nor are the highs before
+-- the 60th level: there the later levels' own content still comes in (the pool's views of their elements, and the
+-- windows, texts and pooled animations met on the way), 5 to 15 % of the objects and 1.2 to 3.4 MB of the heap from the
+-- levels 10 to 20 to 51 to 60, and up to 1 MB from 10 to 50 to 51 to 60, over fifty seeds, by where the pool's cycle
+-- falls. From the 61st level on the content is all in and the highs stand still, within 1 % and 0.5 MB from those over
+-- the levels 61 to 90 to those over 91 to 119; a leak of 35 kB or of 35 objects a level, kept over the 30 levels
+-- between the two, breaks these bounds.
+Expect(last.heapMB - settled.heapMB < 1, "the high of the heap in use to stay within 1 MB from levels 61 to 90 to "
+    .. "levels 91 to 119")
+Expect(last.objects < settled.objects * 1.03, "the high of the objects alive to stay within 3 % from levels 61 to 90 "
+    .. "to levels 91 to 119")
 -- Once the story is over, the place stays the same and so must the scene outside the field.
 if memory[50].storyDone then
     Expect(math.abs(outsideField(after) - outsideField(memory[50])) <= 5, "the scene outside the field to stay the same "
@@ -105,7 +110,3 @@ ExpectEqual(climbing(late.outside, early.outside), {}, "the classes outside the 
     .. "51 to 60 is more than 10 % and 50 above the one before")
 ExpectEqual(climbing(late.pooled, early.pooled), {}, "the classes of the pool's views whose high after levels 51 to 60 "
     .. "is more than 10 % and 50 above the one before")
--- The pool's deeper views still come in the later levels: the highs rise by some 3.5 % of the objects and 0.6 MB of the
--- heap, which is the game's alone.
-Expect(late.objects < early.objects * 1.05, "the high of the objects alive to stay within 5 %")
-Expect(late.heapMB - early.heapMB < 1, "the high of the heap in use to stay within 1 MB")
