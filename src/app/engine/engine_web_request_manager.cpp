@@ -19,9 +19,13 @@ Ref<Error> WebLoadError(std::string_view description, Ref<Error> deviceError = n
                        std::move(deviceError));
 }
 
+Ref<Error> WebLoadError(std::string_view operation, const WebRequest& request, std::string_view reason,
+                        const platform::LocalFault& fault) {
+    return WebLoadError(Concat(operation, "(", request.url(), ") failed. Error : ", reason), DeviceError(fault));
+}
+
 Ref<Error> WebLoadError(std::string_view operation, const WebRequest& request, std::string_view reason) {
-    return WebLoadError(Concat(operation, "(", request.url(), ") failed. Error : ", reason),
-                        DeviceError(request.localFault()));
+    return WebLoadError(operation, request, reason, request.localFault());
 }
 
 template <class T>
@@ -34,10 +38,9 @@ ResultOf<T> DecodeAnswer(std::string_view operation, const WebRequest& request, 
     } catch (const Exception& failure) {
         // What a file of the game's own holds is no answer that a retry over the network could mend.
         const auto file = platform::FilePathOfUrl(request.url());
-        return ResultOf<T>(
-            file ? WebLoadError(Concat(operation, "(", request.url(), ") failed. Error : ", failure.message()),
-                                DeviceError({platform::LocalFault::Kind::Damaged, *file}))
-                 : WebLoadError(operation, request, failure.message()));
+        const platform::LocalFault fault =
+            file ? platform::LocalFault{platform::LocalFault::Kind::Damaged, *file} : request.localFault();
+        return ResultOf<T>(WebLoadError(operation, request, failure.message(), fault));
     }
 }
 

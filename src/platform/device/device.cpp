@@ -60,6 +60,14 @@ Path AbsoluteFolder(const std::string& folder) {
     return (std::filesystem::absolute(folder) / "").lexically_normal().parent_path();
 }
 
+/// Throws `IoException` naming `what` when the folder cannot be made.
+void CreateDeviceFolder(const Path& path, std::string_view what) {
+    std::error_code error;
+    if (std::filesystem::create_directories(path, error); error) {
+        throw IoException(Concat("Can't create ", what, " ", path.string(), ": ", error.message()));
+    }
+}
+
 }  // namespace
 
 void DeviceProfile::SetLocale(std::string_view locale) {
@@ -79,13 +87,8 @@ Device::Device(Engine& engine)
       _dataPath(_isDataTemporary ? MakeTemporaryDataFolder() : AbsoluteFolder(engine.options().dataFolder)),
       _contentPath(engine.options().contentFolder.empty() ? _dataPath / "Content"
                                                           : AbsoluteFolder(engine.options().contentFolder)) {
-    std::error_code error;
-    if (std::filesystem::create_directories(_dataPath, error); error) {
-        throw IoException(Concat("Can't create the data folder ", _dataPath.string(), ": ", error.message()));
-    }
-    if (std::filesystem::create_directories(internalPath(), error); error) {
-        throw IoException(Concat("Can't create the folder ", internalPath().string(), ": ", error.message()));
-    }
+    CreateDeviceFolder(_dataPath, "the data folder");
+    CreateDeviceFolder(internalPath(), "the folder");
 }
 
 Device::~Device() {
@@ -100,10 +103,7 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
         return;
     }
     const Path path = AbsoluteFolder(folder);
-    std::error_code error;
-    if (std::filesystem::create_directories(path, error); error) {
-        throw IoException(Concat("Can't create the data folder ", path.string(), ": ", error.message()));
-    }
+    CreateDeviceFolder(path, "the data folder");
     _descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_descriptor < 0) {
         throw IoException(Concat("Can't lock the data folder ", path.string(), ": ", std::strerror(errno)));

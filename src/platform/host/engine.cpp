@@ -55,8 +55,8 @@ std::unique_ptr<DataFolderLock> LockDataFolder(const EngineOptions& options) {
     return std::make_unique<DataFolderLock>(options.dataFolder);
 }
 
+/// After `LockDataFolder`, which has made sure that there is no other engine.
 std::unique_ptr<Host> OpenHost(const EngineOptions& options) {
-    RequireNoEngine();
     return options.headless ? MakeHeadlessHost(options) : MakeWindowHost(options);
 }
 

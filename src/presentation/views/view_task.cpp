@@ -13,8 +13,8 @@ void ViewTask::StopCoroutine(const RoutineHandle& coroutine) {
     _coroutineRunner.InterruptCoroutine(coroutine);
 }
 
-float ViewTask::GetTolerance() const {
-    return 1.0f / static_cast<float>(_applicationManager.targetFrameRate());
+float FrameTolerance(const IApplicationManager& applicationManager) {
+    return 1.0f / static_cast<float>(applicationManager.targetFrameRate());
 }
 
 }  // namespace calverin

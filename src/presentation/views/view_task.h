@@ -9,6 +9,9 @@ namespace calverin {
 class IApplicationManager;
 class ICoroutineRunner;
 
+/// The seconds of one frame at the target rate: a move or a zoom that takes no longer is made at once.
+float FrameTolerance(const IApplicationManager& applicationManager);
+
 /// A family takes it as the base of its `DomainTask`, wrapped in `Poolable` if it is pooled.
 class ViewTask : public TaskBase {
 public:
@@ -18,8 +21,7 @@ public:
 protected:
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(const RoutineHandle& coroutine);
-    /// The seconds of one frame at the target rate: a move that takes no longer is made at once.
-    float GetTolerance() const;
+    float GetTolerance() const { return FrameTolerance(_applicationManager); }
 
 private:
     IApplicationManager& _applicationManager;

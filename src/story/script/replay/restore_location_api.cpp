@@ -9,6 +9,7 @@
 #include "presentation/scene/camera/location_camera.h"
 #include "presentation/scene/location/scene_points.h"
 #include "presentation/scene/location/scene_view.h"
+#include "presentation/views/view_task.h"
 #include "story/camera/camera_controller.h"
 #include "story/location/customizable/customizable_object_controller.h"
 #include "story/scene/scene_view_controller.h"
@@ -180,7 +181,7 @@ std::string EmbeddedScriptRestoreLocationApi::CameraTarget(const std::string& en
 }
 
 bool EmbeddedScriptRestoreLocationApi::IsPlayedOverTime(float timeSeconds) const {
-    return timeSeconds > 1.0f / static_cast<float>(_applicationManager.targetFrameRate());
+    return timeSeconds > FrameTolerance(_applicationManager);
 }
 
 void EmbeddedScriptRestoreLocationApi::SetAllInteractive(bool value) {
