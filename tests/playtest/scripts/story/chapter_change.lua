@@ -1,20 +1,10 @@
 -- The change to the next chapter: the chapter that ends shows its newspaper while the player has the input back, and a
 -- next chapter whose opening comics have no pages skips the launch screen, keeps the main preloader up for two seconds
 -- once it has loaded, and hands over to the black preloader before its story runs.
-Substitute("Streaming/Scripts/s01c01_new/script.txt", [[
-function CreateChapter(f)
-    return f.Chapter(1, 1, "s01c01_title", Cast(f), {Place(f, APARTMENT)}, {},
-        f.Newspaper("EveningLantern", "s01c01_paper_title", "s01c01_paper_article", "s01c01_paper_author"))
-end
-function CreateInvestigation(f)
-    return f.Investigation(1, {f.Mission(1, "s01c01_mission_1", {0}, {f.SimpleAction()}, 1)})
-end
-function CreateInteractiveEnvironment(f) return f.InteractiveEnvironment({StudyRemarks(f)}) end
-function PrepareLocation() GoTo(APARTMENT, function() Stage({CALVERIN, "Talk_1"}, {RUVORA, "Entrance"}) end) end
-function StartInvestigation() end
-function ApplyMission1Action0() ActionCompleted() end
-function ApplyMissionActionBeforeNextChapter() end
-]])
+Substitute("Streaming/Scripts/s01c01_new/script.txt", QuietChapterScript(1, {
+    newspaper = {"EveningLantern", "s01c01_paper_title", "s01c01_paper_article", "s01c01_paper_author"},
+    more = "function ApplyMissionActionBeforeNextChapter() end\n",
+}))
 Substitute("Streaming/Data/s01c02/origin.txt", "{}")
 WriteData("remote_settings.json", '{"AdditionalLogSections": "Chapter,UI"}')
 PreparePlayer {level = 5, lives = 5, stars = 1}

@@ -1,19 +1,8 @@
 -- The prologue ends with a newspaper whose picture the pack lacks: the end of the chapter fails with the window, the
 -- next chapter is not started and the prologue stays current, the screen and the input come back, and the save, which
 -- the game service has already moved on, is not rolled back, so that the next start opens the next chapter.
-Substitute("Streaming/Scripts/s01c00_new/script.txt", [[
-function CreateChapter(f)
-    return f.Chapter(1, 0, "s01c00_title", Cast(f), {Place(f, APARTMENT)}, {},
-        f.Newspaper("EveningLantern", "s01c00_title", "s01c00_title", "s01c00_title"))
-end
-function CreateInvestigation(f)
-    return f.Investigation(1, {f.Mission(1, "s01c00_mission_1", {0}, {f.SimpleAction()}, 1)})
-end
-function CreateInteractiveEnvironment(f) return f.InteractiveEnvironment({StudyRemarks(f)}) end
-function PrepareLocation() GoTo(APARTMENT, function() Stage({CALVERIN, "Talk_1"}, {RUVORA, "Entrance"}) end) end
-function StartInvestigation() end
-function ApplyMission1Action0() ActionCompleted() end
-]])
+Substitute("Streaming/Scripts/s01c00_new/script.txt",
+    QuietChapterScript(0, {newspaper = {"EveningLantern", "s01c00_title", "s01c00_title", "s01c00_title"}}))
 PreparePlayer {stars = 5, level = 5, lives = 5}
 local function savedChapter() return Sql("SELECT value FROM investigation WHERE key = 'chapter'") end
 
