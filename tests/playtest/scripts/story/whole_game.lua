@@ -12,25 +12,30 @@ local function atRest()
     return state.screen == "Location" and state.idle and #state.windows == 0 and not Board() and FindTappable("PlayButton")
 end
 
---- The most objects of each class, of all objects and of the heap, at rest after each level from the 10th to the 50th,
---- from the 51st to the 60th, from the 61st to the 90th and from the 91st to the 119th. The pool parks the idle views
---- of a level in the field, and lets go of those that have waited there for 15 minutes of the game's clock when a level
---- stops, so that what is alive at rest swings with where a level falls in that cycle, by up to 1,500 views, 12,000
---- objects and 7 MB of the heap; its highs, which it reaches before it clears, are what must not climb. The classes are
---- counted apart outside the pool's views (`outside`) and in them (`pooled`).
-local function newPeak() return {outside = {}, pooled = {}, objects = 0, heapMB = 0} end
-local peaks = {early = newPeak(), late = newPeak(), settled = newPeak(), last = newPeak()}
+--- The most objects of each class, of all objects, of those outside the pool's idle views and of the heap, at rest
+--- after each level from the 10th to the 20th, from the 10th to the 50th, from the 51st to the 60th, from the 61st to
+--- the 90th and from the 91st to the 119th. The pool parks the idle views of a level in the field, and lets go of those
+--- that have waited there for 15 minutes of the game's clock when a level stops, so that what is alive at rest swings
+--- with where a level falls in that cycle, by up to 1,500 views, 12,000 objects and 7 MB of the heap; its highs, which
+--- it reaches before it clears, are what must not climb. The classes are counted apart outside the pool's views
+--- (`outside`) and in them (`pooled`).
+local function newPeak() return {outside = {}, pooled = {}, objects = 0, outsideObjects = 0, heapMB = 0} end
+local peaks = {first = newPeak(), early = newPeak(), late = newPeak(), settled = newPeak(), last = newPeak()}
 local function noteHigh(highs, name, count) highs[name] = math.max(highs[name] or 0, count) end
 local function notePeak(peak, figures)
+    local outsideObjects = 0
     for name, count in pairs(figures.byClass) do
         local pooled, played = figures.pooledByClass[name] or 0, figures.playedByClass[name] or 0
         noteHigh(peak.outside, name, count - pooled - played)
         if pooled > 0 then noteHigh(peak.pooled, name, pooled) end
+        outsideObjects = outsideObjects + count - pooled - played
     end
     peak.objects = math.max(peak.objects, figures.objects)
+    peak.outsideObjects = math.max(peak.outsideObjects, outsideObjects)
     peak.heapMB = math.max(peak.heapMB, figures.heapMB)
 end
 local function notePeaks(level, figures)
+    if level <= 20 then notePeak(peaks.first, figures) end
     if level <= 50 then notePeak(peaks.early, figures)
     elseif level <= 60 then notePeak(peaks.late, figures)
     elseif level <= 90 then notePeak(peaks.settled, figures)
@@ -72,22 +77,29 @@ for _, level in ipairs {10, 50, 60} do
 end
 local function outsideField(figures) return figures.sceneObjects - figures.fieldObjects end
 Expect(outsideField(after) < outsideField(before) * 1.15, "the scene outside the field to stay within 15 %")
-local early, late, settled, last = peaks.early, peaks.late, peaks.settled, peaks.last
+local first, early, late, settled, last = peaks.first, peaks.early, peaks.late, peaks.settled, peaks.last
 Print(("highs after levels 10 to 50: %d objects, heap %.2f MB; after 51 to 60: %d objects, heap %.2f MB; after 61 to "
     .. "90: %d objects, heap %.2f MB; after 91 to 119: %d objects, heap %.2f MB"):format(early.objects, early.heapMB,
     late.objects, late.heapMB, settled.objects, settled.heapMB, last.objects, last.heapMB))
+Print(("highs of the objects outside the pool's views after levels 10 to 20: %d; after 51 to 60: %d"):format(
+    first.outsideObjects, late.outsideObjects))
 -- What a leak keeps stays in the heap in use and among the objects alive, whatever the allocator does. Resident memory
 -- is not that: it also holds what the allocator keeps free and has not handed back, which rises and falls by 10 MB and
--- more on a sound game, and so it may break a bound on one seed and hide a leak on another. Nor are the highs before
+-- more on a sound game, and so it may break a bound on one seed and hide a leak on another. Nor are the totals before
 -- the 60th level: there the later levels' own content still comes in (the pool's views of their elements, and the
 -- windows, texts and pooled animations met on the way), 5 to 15 % of the objects and 1.2 to 3.4 MB of the heap from the
 -- levels 10 to 20 to 51 to 60, and up to 1 MB from 10 to 50 to 51 to 60, over fifty seeds, by where the pool's cycle
--- falls. From the 61st level on the content is all in and the highs stand still, within 1 % and 0.5 MB from those over
--- the levels 61 to 90 to those over 91 to 119; a leak of 35 kB or of 35 objects a level, kept over the 30 levels
--- between the two, breaks these bounds.
+-- falls. Outside the pool's views the objects swing less: they grow by the later levels' content and the pooled
+-- animations' deepest use, 4.6 to 12.0 % from the levels 10 to 20 to 51 to 60 over thirty-four seeds, and a leak of
+-- some 30 objects a level over the 30 to 40 levels between the two breaks their bound. From the 61st level on the
+-- totals move little: their highs over the levels 91 to 119 lie within -2.1 to +2.6 % and -0.57 to +0.49 MB of those
+-- over 61 to 90 over thirty-two seeds; the windows end 29 levels apart, so that a leak of some 55 kB or 65 objects a
+-- level breaks these bounds on every seed.
+Expect(late.outsideObjects < first.outsideObjects * 1.15, "the high of the objects outside the pool's views to stay "
+    .. "within 15 % from levels 10 to 20 to levels 51 to 60")
 Expect(last.heapMB - settled.heapMB < 1, "the high of the heap in use to stay within 1 MB from levels 61 to 90 to "
     .. "levels 91 to 119")
-Expect(last.objects < settled.objects * 1.03, "the high of the objects alive to stay within 3 % from levels 61 to 90 "
+Expect(last.objects < settled.objects * 1.04, "the high of the objects alive to stay within 4 % from levels 61 to 90 "
     .. "to levels 91 to 119")
 -- Once the story is over, the place stays the same and so must the scene outside the field.
 if memory[50].storyDone then
