@@ -93,7 +93,7 @@ Print(("highs of the objects outside the pool's views after levels 10 to 20: %d;
 -- animations' deepest use, 4.6 to 12.0 % from the levels 10 to 20 to 51 to 60 over thirty-four seeds, and a leak of
 -- some 30 objects a level over the 30 to 40 levels between the two breaks their bound. From the 61st level on the
 -- totals move little: their highs over the levels 91 to 119 lie within -2.1 to +2.6 % and -0.57 to +0.49 MB of those
--- over 61 to 90 over thirty-two seeds; the windows end 29 levels apart, so that a leak of some 55 kB or 65 objects a
+-- over 61 to 90 over thirty-two seeds; the windows end 29 levels apart, so that a leak of some 60 kB or 65 objects a
 -- level breaks these bounds on every seed.
 Expect(late.outsideObjects < first.outsideObjects * 1.15, "the high of the objects outside the pool's views to stay "
     .. "within 15 % from levels 10 to 20 to levels 51 to 60")
