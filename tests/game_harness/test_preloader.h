@@ -10,8 +10,12 @@ class TestPreloader final : public View, public IMainPreloaderView {
 public:
     void FinishHide() { InvokeAndClear(_onHidden, Self<IPreloaderView>(this)); }
 
+    /// How often it has been shown.
+    int shows = 0;
+
     bool isShowed() const override { return _isShowed; }
     void Show(PreloaderDidComplete onComplete) override {
+        ++shows;
         _isShowed = true;
         _onHidden = nullptr;
         InvokeAndClear(onComplete, Self<IPreloaderView>(this));

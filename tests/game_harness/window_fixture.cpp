@@ -38,7 +38,8 @@ constexpr std::string_view kUIContainer = R"({
 
 }  // namespace
 
-WindowFixture::WindowFixture(EngineOptions engineOptions) : ResourceFixture(std::move(engineOptions)) {
+WindowFixture::WindowFixture(EngineOptions engineOptions, bool withLaunchScreen)
+    : ResourceFixture(std::move(engineOptions)) {
     engine().behaviours().Add<TestPreloader>("TestPreloader");
     const auto uiContainer = Build(kUIContainer)->GetComponent<UserInterfaceViewContainer>();
     const auto settings = Make<LocalSettings>();
@@ -56,9 +57,15 @@ WindowFixture::WindowFixture(EngineOptions engineOptions) : ResourceFixture(std:
     SetupWindowController(container());
     SetupHintController(container());
 
+    const auto setupUI = [&] { ui().SetupUI(CreateUserInterfaceView(Shared<IPrefabController>(), *uiContainer)); };
+    if (withLaunchScreen) {
+        setupUI();
+    }
     ui().OnApplicationStarted();
     As<TestPreloader>(ui().mainPreloaderView())->FinishHide();
-    ui().SetupUI(CreateUserInterfaceView(Shared<IPrefabController>(), *uiContainer));
+    if (!withLaunchScreen) {
+        setupUI();
+    }
     Step();
 }
 

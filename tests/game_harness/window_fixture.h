@@ -20,8 +20,10 @@ struct AuthResponseData;
 
 class WindowFixture : public ResourceFixture {
 protected:
-    /// The application has started: there is no preloader or launch screen, and the HUD is shown.
-    explicit WindowFixture(EngineOptions engineOptions = {});
+    /// The application has started: there is no preloader or launch screen, and the HUD is shown. With
+    /// `withLaunchScreen`, the UI was set up before the start, as in the game, and so made the main launch screen,
+    /// which is not shown yet; the HUD waits for it to be hidden.
+    explicit WindowFixture(EngineOptions engineOptions = {}, bool withLaunchScreen = false);
 
     IUIController& ui() const { return Shared<IUIController>(); }
     IWindowController& windows() const { return Shared<IWindowController>(); }

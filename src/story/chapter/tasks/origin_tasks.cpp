@@ -1,5 +1,6 @@
 #include "story/chapter/tasks/origin_tasks.h"
 
+#include "app/engine/coroutine_runner.h"
 #include "economy/player/player_controller.h"
 #include "localization/lang.h"
 #include "localization/localization_controller.h"
@@ -86,13 +87,14 @@ void LoadChapterOriginTask::BuildComics() {
 PreloadStartChapterTask::PreloadStartChapterTask(IInvestigationController& investigationController,
                                                  IUIController& uiController, IPlayerController& playerController,
                                                  ChapterTaskFactory& chapterTaskFactory,
-                                                 ICommonTaskFactory& commonTaskFactory, IUpdateManager& updateManager)
+                                                 ICommonTaskFactory& commonTaskFactory,
+                                                 ICoroutineRunner& coroutineRunner)
     : _investigationController(investigationController),
       _uiController(uiController),
       _playerController(playerController),
       _chapterTaskFactory(chapterTaskFactory),
       _commonTaskFactory(commonTaskFactory),
-      _frames(updateManager) {}
+      _coroutineRunner(coroutineRunner) {}
 
 void PreloadStartChapterTask::DoExecute() {
     const Ref<IInvestigation>& investigation = _investigationController.investigation();
@@ -123,19 +125,22 @@ void PreloadStartChapterTask::OnOriginLoaded(const TaskResult& result) {
         return;
     }
     if (result.error() && ErrorExtension::IsWebRequestError(result.error(), false) && --_attemptsLeft > 0) {
-        RegisterForUpdate(_frames);
+        _nextAttempt = _coroutineRunner.InvokeCoroutine(LoadOriginOnNextFrame());
     } else {
         Succeed();
     }
 }
 
-void PreloadStartChapterTask::Update() {
-    CancelUpdate();
+Routine PreloadStartChapterTask::LoadOriginOnNextFrame() {
+    const Ref<PreloadStartChapterTask> self = Self(this);
+    co_await NextFrame();
+    _nextAttempt = {};
     LoadOrigin();
 }
 
 void PreloadStartChapterTask::OnComplete() {
     ChapterTask::OnComplete();
+    _coroutineRunner.InterruptCoroutine(std::exchange(_nextAttempt, {}));
     if (std::exchange(_isMainPreloaderShown, false)) {
         _uiController.HideMainPreloader(this, GetReason());
     }

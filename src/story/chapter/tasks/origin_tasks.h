@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/injection/container.h"
+#include "platform/scene/routine.h"
 #include "story/chapter/chapter_error_code.h"
 #include "story/chapter/origin_comics_data.h"
 
@@ -11,6 +12,7 @@ class ChapterFactory;
 class ChapterTaskFactory;
 class IChapterController;
 class ICommonTaskFactory;
+class ICoroutineRunner;
 class IInvestigationController;
 class ILocalizationController;
 class IPlayerController;
@@ -44,30 +46,32 @@ private:
 };
 
 /// On the very first run, loads them while the main launch screen is still up. It never fails.
-class PreloadStartChapterTask final : public ChapterTask, public IUpdatable {
+class PreloadStartChapterTask final : public ChapterTask {
 public:
     using Inject = Deps<IInvestigationController, IUIController, IPlayerController, ChapterTaskFactory,
-                        ICommonTaskFactory, IUpdateManager>;
+                        ICommonTaskFactory, ICoroutineRunner>;
     PreloadStartChapterTask(IInvestigationController& investigationController, IUIController& uiController,
                             IPlayerController& playerController, ChapterTaskFactory& chapterTaskFactory,
-                            ICommonTaskFactory& commonTaskFactory, IUpdateManager& updateManager);
+                            ICommonTaskFactory& commonTaskFactory, ICoroutineRunner& coroutineRunner);
 
 private:
     void DoExecute() override;
-    void Update() override;
     void OnComplete() override;
 
     void LoadOrigin();
     void ShowMainPreloader();
     void OnOriginLoaded(const TaskResult& result);
+    /// A lost connection is tried again on the next frame, however early in this one it was lost.
+    Routine LoadOriginOnNextFrame();
 
     IInvestigationController& _investigationController;
     IUIController& _uiController;
     IPlayerController& _playerController;
     ChapterTaskFactory& _chapterTaskFactory;
     ICommonTaskFactory& _commonTaskFactory;
-    IUpdateManager& _frames;
+    ICoroutineRunner& _coroutineRunner;
     SeasonChapter _seasonChapter;
+    RoutineHandle _nextAttempt;
     int _attemptsLeft = 3;
     bool _isMainPreloaderShown = false;
 };
