@@ -108,6 +108,7 @@ void PreloadStartChapterTask::DoExecute() {
 }
 
 void PreloadStartChapterTask::LoadOrigin() {
+    // Only the fade-out shows the preloader: a wait that a failed try cuts short leaves the launch screen up over it.
     ExecuteChildTask(CreateLoadBehindLaunchScreen(_uiController, _commonTaskFactory,
                                                   _chapterTaskFactory.CreateLoadChapterOrigin(_seasonChapter),
                                                   Bind<&PreloadStartChapterTask::ShowMainPreloader>(this)),
