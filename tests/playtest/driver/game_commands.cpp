@@ -22,6 +22,7 @@
 #include "match3/model/queries/state_queries.h"
 #include "match3/view/scene/game_view.h"
 #include "platform/assets/asset.h"
+#include "platform/iso/iso_world.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/scene.h"
 #include "platform/skeleton/skeleton_component.h"
@@ -117,13 +118,22 @@ Json DescribeBoard(const IGameplay& gameplay) {
     });
 }
 
-/// Every active object below the location's "SceneView", by its path there, with its place in the world.
+Json Vec3ToJson(const Vec3& value) {
+    return Json::Record({{"x", value.x}, {"y", value.y}, {"z", value.z}});
+}
+
+/// Every active object below the location's "SceneView", by its path there, with its place in the world and, for one
+/// that the iso world sorts, its box in tiles.
 void DescribeSceneObjects(const SceneObject& object, const std::string& path, Json& found) {
     for (const Ref<SceneObject>& child : object.children()) {
         if (child->isActiveSelf()) {
             const std::string childPath = path.empty() ? child->name() : path + "/" + child->name();
             const Vec3 place = child->position();
-            found.Append(Json::Record({{"path", childPath}, {"x", place.x}, {"y", place.y}}));
+            Json described = Json::Record({{"path", childPath}, {"x", place.x}, {"y", place.y}});
+            if (const Ref<IsoObject> box = child->GetComponent<IsoObject>(); box && box->isActiveAndEnabled()) {
+                described.Set("iso", Vec3ToJson(box->position())).Set("size", Vec3ToJson(box->size()));
+            }
+            found.Append(std::move(described));
             DescribeSceneObjects(*child, childPath, found);
         }
     }

@@ -1,7 +1,11 @@
 -- Wherever the story puts characters together, in its dialogs and while it waits for the player, each stands clear of
--- the others: no figure is drawn over another. A new player goes through the story, touching only what the screen shows.
+-- the others: no figure is drawn over another. Nor does anyone stand inside a thing of the room, whose box the location
+-- then cannot draw before or behind the figure's. A new player goes through the story, touching only what the screen
+-- shows.
 -- long
 local CAST = {"Calverin", "Ruvora", "Tock", "Orwen", "Fitch", "Pennywhistle"}
+-- A walker who stops on a node of the grid may reach this far into a footprint, by the grid's clearance, in tiles.
+local GRID_SLACK = 0.05
 
 local function checkStanding()
     local story = Story()
@@ -19,10 +23,54 @@ local function checkStanding()
     end
 end
 
+local function isCast(name)
+    for _, uid in ipairs(CAST) do
+        if uid == name then return true end
+    end
+    return false
+end
+
+--- The boxes of the shown characters and of the things that stand up and draw something.
+local function boxes()
+    local figures, things = {}, {}
+    for _, object in ipairs(SceneObjects()) do
+        local name = object.path:match("[^/]+$")
+        local shown = object.iso and Find("SceneView/" .. (isCast(name) and name or object.path))
+        if shown and isCast(name) then
+            table.insert(figures, {name = name, iso = object.iso, size = object.size})
+        elseif shown and object.size.z > 0 and shown.right > shown.left and shown.top > shown.bottom then
+            table.insert(things, {name = object.path, iso = object.iso, size = object.size})
+        end
+    end
+    return figures, things
+end
+
+local function overlap(a, b, axis)
+    return math.min(a.iso[axis] + a.size[axis], b.iso[axis] + b.size[axis]) - math.max(a.iso[axis], b.iso[axis])
+end
+
+local function checkFooting()
+    local story = Story()
+    local figures, things = boxes()
+    for _, figure in ipairs(figures) do
+        for _, thing in ipairs(things) do
+            local inside = overlap(figure, thing, "x") > GRID_SLACK and overlap(figure, thing, "y") > GRID_SLACK
+                and overlap(figure, thing, "z") > 0
+            Expect(not inside, string.format(
+                "%s outside %s in %s at %d%% of chapter %d, not at (%.2f, %.2f) in (%.2f, %.2f) to (%.2f, %.2f)",
+                figure.name, thing.name, story.location, story.progress, story.chapter, figure.iso.x, figure.iso.y,
+                thing.iso.x, thing.iso.y, thing.iso.x + thing.size.x, thing.iso.y + thing.size.y))
+        end
+    end
+end
+
 Launch()
 WaitUntil(function()
     -- Someone who walks may pass another; where the story stops is where they stand.
-    if Find("DialogPanel/SkipLine") or State().idle and State().screen == "Location" then checkStanding() end
+    if Find("DialogPanel/SkipLine") or State().idle and State().screen == "Location" then
+        checkStanding()
+        checkFooting()
+    end
     if StoryDone() then return true end
     PlayOn()
 end, "the end of the second chapter", 4 * 3600)

@@ -177,7 +177,7 @@ location.scene(UID, {
     point {"At_Glass", at = {2, 9.6}, facing = "N"},
     point {"At_StreetLamp", at = {5.5, 10}, facing = "SE"},
     point {"At_Crate", at = {11.5, 5}, facing = "SW"},
-    point {"At_Fountain", at = {5.2, 0.3}, facing = "NE"},
+    point {"At_Fountain", at = {8, 0.1}, facing = "W"},
     point {"At_TeaStall", at = {0.8, 3.6}, facing = "SE"},
     point {"At_Bandstand", at = {10.5, 7.5}, facing = "NW"},
     location.marker {"mission_action_4_0", at = {6.7, 1.8, 2.6}},
