@@ -163,7 +163,7 @@ location.scene(UID, {
     point {"At_TeaTray", at = {2, 3}, facing = "SW"},
     point {"At_Armchair", at = {7.5, 6.5}, facing = "NE"},
     point {"At_Table", at = {7.5, 1.7}, facing = "SW"},
-    point {"At_Cage", at = {1.9, 5.9}, facing = "SW"},
+    point {"At_Cage", at = {0.2, 6.3}, facing = "SE"},
     point {"tutorial_customization_point", at = {4, 2.5}, facing = "SE"},
     location.marker {"mission_action_4_0", at = {6, 1.5, 2}},
     location.marker {"mission_action_7_0", at = {9, 5, 2}},
