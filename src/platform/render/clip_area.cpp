@@ -12,11 +12,27 @@ void ClipArea::DescribeFields(FieldList& fields) {
     fields.Add("size", &ClipArea::_size);
 }
 
+void ClipArea::setShape(std::vector<Rect> pieces) {
+    _shape = std::move(pieces);
+    _isShaped = true;
+}
+
+void ClipArea::clearShape() {
+    _shape.clear();
+    _isShaped = false;
+}
+
 void ClipArea::Confine(DrawList& list, const Camera& camera) const {
     for (const SceneObject* above = &object(); above; above = above->parent()) {
         const Ref<ClipArea> area = above->GetComponent<ClipArea>();
-        if (area && area->isActiveAndEnabled() && camera.SeesLayer(above->layer())) {
-            list.PushClip(Affine::From(above->localToWorld()).Apply(Rect::FromCenter(area->_offset, area->_size)));
+        if (!area || !area->isActiveAndEnabled() || !camera.SeesLayer(above->layer())) {
+            continue;
+        }
+        const Affine toWorld = Affine::From(above->localToWorld());
+        if (area->_isShaped) {
+            list.PushClip(area->_shape, toWorld);
+        } else {
+            list.PushClip(toWorld.Apply(Rect::FromCenter(area->_offset, area->_size)));
         }
     }
 }

@@ -1,7 +1,9 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "base/exceptions.h"
@@ -30,6 +32,23 @@ PixelRect PixelsWithin(const Rect& box, const PixelRect& clip) {
 bool Overlap(const PixelRect& first, const PixelRect& second) {
     return first.left < second.right && second.left < first.right && first.bottom < second.top &&
            second.bottom < first.top;
+}
+
+PixelRect Intersected(const PixelRect& first, const PixelRect& second) {
+    return {std::max(first.left, second.left), std::max(first.bottom, second.bottom),
+            std::min(first.right, second.right), std::min(first.top, second.top)};
+}
+
+/// The pixels of `clip` whose centres lie within `box`, its far edges left out: two boxes that share an edge share no
+/// pixel and leave none out between them.
+PixelRect PixelsCentredWithin(const Rect& box, const PixelRect& clip) {
+    // A NaN gives the lowest edge, so a box of NaNs is empty.
+    constexpr float kFar = 1e9f;
+    const auto edge = [](float at) {
+        const float first = std::ceil(at - 0.5f);
+        return static_cast<int>(first >= kFar ? kFar : first > -kFar ? first : -kFar);
+    };
+    return Intersected({edge(box.x), edge(box.y), edge(box.xMax()), edge(box.yMax())}, clip);
 }
 
 PixelRect Joined(const PixelRect& first, const PixelRect& second) {
@@ -137,13 +156,18 @@ void DrawList::Reset(PixelSize size, const Color& background) {
     _vertices.clear();
     _indices.clear();
     _batches.clear();
-    _clips.assign(1, PixelRect::Covering(size));
+    _clips.assign(1, {.scissor = PixelRect::Covering(size)});
+    _clipPieces.clear();
     _maskDepth = 0;
     _maskShape.reset();
 }
 
 bool DrawList::IsVisible(const Rect& worldBounds) const {
-    return !PixelsWithin(_worldToPixels.Apply(worldBounds), _clips.back()).empty();
+    const Rect box = _worldToPixels.Apply(worldBounds);
+    if (!_clips.back().isShaped) {
+        return !PixelsWithin(box, _clips.back().scissor).empty();
+    }
+    return std::ranges::any_of(pieces(), [&](const PixelRect& piece) { return !PixelsWithin(box, piece).empty(); });
 }
 
 void DrawList::Add(const Geometry& geometry, const Affine& toWorld, const Paint& paint) {
@@ -158,7 +182,28 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32
     }
     const std::size_t firstVertex = _vertices.size();
     const Footprint footprint = AppendVertices(vertices, _worldToPixels * toWorld, tint, IsAdditive(paint));
-    if (footprint.area.empty()) {
+    const Clip& clip = _clips.back();
+    PixelRect area = footprint.shows ? PixelsWithin(footprint.low, footprint.high, clip.scissor) : PixelRect{};
+    std::span<const std::uint32_t> drawn = indices;
+    std::size_t offset = firstVertex;
+    if (clip.isShaped && !area.empty()) {
+        // Within one piece the scissor does, as for a rectangle; beyond it the triangles are cut.
+        int reached = 0;
+        PixelRect within;
+        for (const PixelRect& piece : pieces()) {
+            if (const PixelRect part = PixelsWithin(footprint.low, footprint.high, piece); !part.empty()) {
+                ++reached;
+                within = Joined(within, part);
+            }
+        }
+        if (reached != 1 || within != area) {
+            CutToPieces(firstVertex, indices, pieces());
+            drawn = _cutIndices;
+            offset = 0;
+        }
+        area = drawn.empty() ? PixelRect{} : within;
+    }
+    if (area.empty()) {
         _vertices.resize(firstVertex);
         return;
     }
@@ -167,32 +212,104 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32
     const Shrinking shrinking = texture && ShaderOf(paint).usesMipmaps
                                     ? ShrinkingOf(std::span(_vertices).subspan(firstVertex), indices, *texture)
                                     : Shrinking{};
-    DrawBatch& batch = BatchFor(paint, footprint, shrinking.minifies, shrinking.isSqueezed);
+    DrawBatch& batch = BatchFor(paint, area, shrinking.minifies, shrinking.isSqueezed);
     const std::size_t end = batch.firstIndex + batch.indexCount;
+    const auto shift = [offset](std::uint32_t index) { return static_cast<std::uint32_t>(offset) + index; };
     if (end == _indices.size()) {
-        for (const std::uint32_t index : indices) {
-            _indices.push_back(static_cast<std::uint32_t>(firstVertex) + index);
-        }
+        std::ranges::transform(drawn, std::back_inserter(_indices), shift);
     } else {
         const auto at =
-            _indices.insert(_indices.begin() + static_cast<std::ptrdiff_t>(end), indices.begin(), indices.end());
-        std::for_each(at, at + static_cast<std::ptrdiff_t>(indices.size()),
-                      [firstVertex](std::uint32_t& index) { index += static_cast<std::uint32_t>(firstVertex); });
+            _indices.insert(_indices.begin() + static_cast<std::ptrdiff_t>(end), drawn.begin(), drawn.end());
+        std::for_each(at, at + static_cast<std::ptrdiff_t>(drawn.size()),
+                      [&](std::uint32_t& index) { index = shift(index); });
         for (DrawBatch* later = &batch + 1; later != _batches.data() + _batches.size(); ++later) {
-            later->firstIndex += indices.size();
+            later->firstIndex += drawn.size();
         }
     }
-    batch.indexCount += indices.size();
+    batch.indexCount += drawn.size();
     batch.isTinted |= footprint.isTinted;
     batch.hasTranslucentVertices |= footprint.isTranslucent;
     batch.minifies |= shrinking.minifies;
     batch.hasSqueezedPlainDraws |= !shrinking.minifies && shrinking.isSqueezed;
-    batch.unminifiedArea += shrinking.minifies ? 0 : footprint.area.area();
-    batch.area = Joined(batch.area, footprint.area);
-    Cover(static_cast<std::size_t>(&batch - _batches.data()), footprint.area);
+    batch.unminifiedArea += shrinking.minifies ? 0 : area.area();
+    batch.area = Joined(batch.area, area);
+    Cover(static_cast<std::size_t>(&batch - _batches.data()), area);
     batch.isAdditive &= AddsOnly(paint);
     if (_maskShape) {
-        _maskShape->area = Joined(_maskShape->area, footprint.area);
+        _maskShape->area = Joined(_maskShape->area, area);
+    }
+}
+
+void DrawList::CutToPieces(std::size_t firstVertex, std::span<const std::uint32_t> indices,
+                           std::span<const PixelRect> pieces) {
+    _cutIndices.clear();
+    // A triangle cut by the four edges of a rectangle has at most seven corners.
+    std::array<Vertex, 8> corners{};
+    std::array<Vertex, 8> cut{};
+    for (const PixelRect& piece : pieces) {
+        const float left = static_cast<float>(piece.left);
+        const float right = static_cast<float>(piece.right);
+        const float bottom = static_cast<float>(piece.bottom);
+        const float top = static_cast<float>(piece.top);
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const std::array<std::uint32_t, 3> triangle{static_cast<std::uint32_t>(firstVertex) + indices[i],
+                                                        static_cast<std::uint32_t>(firstVertex) + indices[i + 1],
+                                                        static_cast<std::uint32_t>(firstVertex) + indices[i + 2]};
+            Vec2 low(std::numeric_limits<float>::infinity());
+            Vec2 high = -low;
+            for (const std::uint32_t corner : triangle) {
+                low = glm::min(low, _vertices[corner].position);
+                high = glm::max(high, _vertices[corner].position);
+            }
+            if (high.x <= left || low.x >= right || high.y <= bottom || low.y >= top) {
+                continue;
+            }
+            if (low.x >= left && high.x <= right && low.y >= bottom && high.y <= top) {
+                _cutIndices.insert(_cutIndices.end(), triangle.begin(), triangle.end());
+                continue;
+            }
+            std::size_t count = 3;
+            for (std::size_t k = 0; k < 3; ++k) {
+                corners[k] = _vertices[triangle[k]];
+            }
+            // Each edge keeps what lies on its inner side, where `side` is not negative.
+            const auto keep = [&](auto side) {
+                std::size_t kept = 0;
+                for (std::size_t k = 0; k < count; ++k) {
+                    const Vertex& from = corners[k];
+                    const Vertex& to = corners[(k + 1) % count];
+                    const float a = side(from.position);
+                    const float b = side(to.position);
+                    if (a >= 0) {
+                        cut[kept++] = from;
+                    }
+                    if ((a >= 0) != (b >= 0)) {
+                        const float t = a / (a - b);
+                        const auto channel = [t](std::uint8_t first, std::uint8_t second) {
+                            return static_cast<std::uint8_t>(std::lround(first + (second - first) * t));
+                        };
+                        cut[kept++] = {glm::mix(from.position, to.position, t),
+                                       glm::mix(from.uv, to.uv, t),
+                                       {channel(from.color.r, to.color.r), channel(from.color.g, to.color.g),
+                                        channel(from.color.b, to.color.b), channel(from.color.a, to.color.a)}};
+                    }
+                }
+                std::copy_n(cut.begin(), kept, corners.begin());
+                count = kept;
+            };
+            keep([left](Vec2 at) { return at.x - left; });
+            keep([right](Vec2 at) { return right - at.x; });
+            keep([bottom](Vec2 at) { return at.y - bottom; });
+            keep([top](Vec2 at) { return top - at.y; });
+            if (count < 3) {
+                continue;
+            }
+            const auto first = static_cast<std::uint32_t>(_vertices.size());
+            _vertices.insert(_vertices.end(), corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(count));
+            for (std::uint32_t k = 1; k + 1 < count; ++k) {
+                _cutIndices.insert(_cutIndices.end(), {first, first + k, first + k + 1});
+            }
+        }
     }
 }
 
@@ -224,11 +341,11 @@ DrawList::Footprint DrawList::AppendVertices(std::span<const Vertex> vertices, c
         // A premultiplied colour without alpha hides nothing behind it, which is what adding means.
         _vertices.push_back({position, vertex.uv, {shown.r, shown.g, shown.b, isAdditive ? std::uint8_t{0} : shown.a}});
     }
-    return {mostAlpha == 0 ? PixelRect{} : PixelsWithin(low, high, _clips.back()), isTinted,
-            isAdditive || leastAlpha < 255};
+    return {low, high, mostAlpha > 0, isTinted, isAdditive || leastAlpha < 255};
 }
 
-DrawBatch& DrawList::BatchFor(const Paint& paint, const Footprint& footprint, bool minifies, bool isSqueezed) {
+DrawBatch& DrawList::BatchFor(const Paint& paint, const PixelRect& area, bool minifies, bool isSqueezed) {
+    const PixelRect& clip = _clips.back().scissor;
     const Shader& shader = ShaderOf(paint);
     Texture* texture = TextureOf(paint);
     const MaterialProperties* properties = paint.material ? paint.material->properties().get() : nullptr;
@@ -241,10 +358,10 @@ DrawBatch& DrawList::BatchFor(const Paint& paint, const Footprint& footprint, bo
     for (const bool isStrict : {true, false}) {
         const auto fits = [&](const DrawBatch& batch) {
             return batch.texture.get() == texture && batch.shader->source.data() == shader.source.data() &&
-                   batch.properties.get() == properties && batch.clip == _clips.back() &&
-                   batch.maskDepth == _maskDepth && batch.shapesMask == _maskShape.has_value() &&
+                   batch.properties.get() == properties && batch.clip == clip && batch.maskDepth == _maskDepth &&
+                   batch.shapesMask == _maskShape.has_value() &&
                    (isStrict ? batch.minifies == minifies
-                             : CanShareFiltering(batch, minifies, isSqueezed, footprint.area.area(), _batches.size()));
+                             : CanShareFiltering(batch, minifies, isSqueezed, area.area(), _batches.size()));
         };
         if (_batches.empty() || startsMask || (!isStrict && !_reorders)) {
             break;
@@ -254,7 +371,7 @@ DrawBatch& DrawList::BatchFor(const Paint& paint, const Footprint& footprint, bo
         }
         const std::size_t first = _batches.size() - std::min(_batches.size(), kBatchesLookedBack);
         for (std::size_t passed = _batches.size() - 1; canMove && passed > first;) {
-            if (!CanPass(passed, footprint, isAdditive)) {
+            if (!CanPass(passed, area, isAdditive)) {
                 break;
             }
             if (DrawBatch& earlier = _batches[--passed]; fits(earlier)) {
@@ -270,23 +387,23 @@ DrawBatch& DrawList::BatchFor(const Paint& paint, const Footprint& footprint, bo
     batch.shader = &shader;
     batch.texture = Self(texture);
     batch.properties = properties ? paint.material->properties() : nullptr;
-    batch.clip = _clips.back();
+    batch.clip = clip;
     batch.maskDepth = _maskDepth;
     batch.shapesMask = _maskShape.has_value();
     batch.firstIndex = _indices.size();
     return batch;
 }
 
-bool DrawList::CanPass(std::size_t batch, const Footprint& footprint, bool isAdditive) const {
+bool DrawList::CanPass(std::size_t batch, const PixelRect& area, bool isAdditive) const {
     const DrawBatch& passed = _batches[batch];
     if (passed.maskDepth > 0 || passed.shapesMask) {
         return false;
     }
-    if ((isAdditive && passed.isAdditive) || !Overlap(passed.area, footprint.area)) {
+    if ((isAdditive && passed.isAdditive) || !Overlap(passed.area, area)) {
         return true;
     }
     return std::none_of(_covers[batch].begin(), _covers[batch].end(),
-                        [&](const PixelRect& cover) { return Overlap(cover, footprint.area); });
+                        [&](const PixelRect& cover) { return Overlap(cover, area); });
 }
 
 void DrawList::Cover(std::size_t batch, const PixelRect& area) {
@@ -304,13 +421,55 @@ void DrawList::Cover(std::size_t batch, const PixelRect& area) {
 }
 
 void DrawList::PushClip(const Rect& worldRect) {
-    _clips.push_back(PixelsWithin(_worldToPixels.Apply(worldRect), _clips.back()));
+    const PixelRect within = PixelsWithin(_worldToPixels.Apply(worldRect), _clips.back().scissor);
+    PushPieces(std::span(&within, 1));
+}
+
+void DrawList::PushClip(std::span<const Rect> pieces, const Affine& toWorld) {
+    const Affine toPixels = _worldToPixels * toWorld;
+    _newPieces.clear();
+    for (const Rect& piece : pieces) {
+        if (const PixelRect within = PixelsCentredWithin(toPixels.Apply(piece), _clips.back().scissor);
+            !within.empty()) {
+            _newPieces.push_back(within);
+        }
+    }
+    PushPieces(_newPieces);
+}
+
+void DrawList::PushPieces(std::span<const PixelRect> inner) {
+    const Clip outer = _clips.back();
+    const std::size_t first = _clipPieces.size();
+    const auto add = [&](const PixelRect& piece) {
+        if (!piece.empty()) {
+            _clipPieces.push_back(piece);
+        }
+    };
+    for (const PixelRect& piece : inner) {
+        if (!outer.isShaped) {
+            add(Intersected(piece, outer.scissor));
+            continue;
+        }
+        for (std::size_t at = outer.firstPiece; at < first; ++at) {
+            add(Intersected(piece, _clipPieces[at]));
+        }
+    }
+    Clip& clip = _clips.emplace_back(Clip{.firstPiece = first});
+    for (std::size_t at = first; at < _clipPieces.size(); ++at) {
+        clip.scissor = Joined(clip.scissor, _clipPieces[at]);
+    }
+    // One piece is a rectangle, which the scissor alone keeps.
+    clip.isShaped = _clipPieces.size() - first > 1;
+    if (!clip.isShaped) {
+        _clipPieces.resize(first);
+    }
 }
 
 void DrawList::PopClip() {
     if (_clips.size() == 1) {
         throw InvalidOperationException("There is no clip to pop");
     }
+    _clipPieces.resize(_clips.back().firstPiece);
     _clips.pop_back();
 }
 
@@ -328,7 +487,7 @@ void DrawList::ApplyMask() {
     if (!_maskShape->area.empty()) {
         _batches[_maskShape->firstBatch].maskArea = _maskShape->area;
     }
-    _clips.push_back(_maskShape->area);
+    PushPieces(std::span(&_maskShape->area, 1));
     _maskShape.reset();
     ++_maskDepth;
 }
@@ -343,6 +502,7 @@ void DrawList::PopMask() {
 
 DrawList::Scope::~Scope() {
     _list._clips.resize(_clipCount);
+    _list._clipPieces.resize(_pieceCount);
     _list._maskDepth = _maskDepth;
     _list._maskShape.reset();
 }

@@ -99,6 +99,10 @@ public:
 
     /// Confines what follows to a rectangle. Far cheaper than a mask. Clips and masks nest.
     void PushClip(const Rect& worldRect);
+    /// Confines what follows to the union of `pieces`, upright rectangles that `toWorld` places and that do not
+    /// overlap. A draw within one piece costs what it would within a rectangle; one that reaches beyond it has its
+    /// triangles cut to the pieces, and joins the same batches.
+    void PushClip(std::span<const Rect> pieces, const Affine& toWorld);
     void PopClip();
 
     /// What is added until `ApplyMask` is not shown; its alpha becomes the mask.
@@ -127,28 +131,53 @@ private:
         PixelRect area;
     };
 
+    /// Of a draw before it is clipped.
     struct Footprint {
-        /// Empty when nothing shows.
-        PixelRect area;
+        /// The box round its vertices, in pixels.
+        Vec2 low;
+        Vec2 high;
+        /// Some vertex is not wholly transparent.
+        bool shows;
         bool isTinted;
         bool isTranslucent;
     };
 
     class Scope {
     public:
-        explicit Scope(DrawList& list) : _list(list), _clipCount(list._clips.size()), _maskDepth(list._maskDepth) {}
+        explicit Scope(DrawList& list)
+            : _list(list),
+              _clipCount(list._clips.size()),
+              _pieceCount(list._clipPieces.size()),
+              _maskDepth(list._maskDepth) {}
         ~Scope();
 
     private:
         DrawList& _list;
         std::size_t _clipCount;
+        std::size_t _pieceCount;
         int _maskDepth;
     };
 
+    /// Pixels of the picture that a draw may reach.
+    struct Clip {
+        /// All of them when the clip is no shape, else a box round its pieces.
+        PixelRect scissor;
+        bool isShaped = false;
+        /// Where its pieces start in `_clipPieces`; they run to the end, or to the start of the next clip's.
+        std::size_t firstPiece = 0;
+    };
+
+    std::span<const PixelRect> pieces() const { return std::span(_clipPieces).subspan(_clips.back().firstPiece); }
+    /// Starts a clip of what the innermost one lets through of the union of `inner`, which do not overlap.
+    void PushPieces(std::span<const PixelRect> inner);
     Footprint AppendVertices(std::span<const Vertex> vertices, const Affine& toPixels, Color32 tint, bool isAdditive);
-    DrawBatch& BatchFor(const Paint& paint, const Footprint& footprint, bool minifies, bool isSqueezed);
-    /// Whether a draw may be moved from after the batch to before it without changing a pixel.
-    bool CanPass(std::size_t batch, const Footprint& footprint, bool isAdditive) const;
+    /// Appends what lies within `pieces` of the triangles of `indices`, over the vertices from `firstVertex`, to
+    /// `_cutIndices`, cutting those that cross an edge.
+    void CutToPieces(std::size_t firstVertex, std::span<const std::uint32_t> indices,
+                     std::span<const PixelRect> pieces);
+    DrawBatch& BatchFor(const Paint& paint, const PixelRect& area, bool minifies, bool isSqueezed);
+    /// Whether a draw that covers `area` may be moved from after the batch to before it without changing a pixel.
+    bool CanPass(std::size_t batch, const PixelRect& area, bool isAdditive) const;
     void Cover(std::size_t batch, const PixelRect& area);
 
     PixelSize _size;
@@ -161,7 +190,11 @@ private:
     /// from picture to picture, so there may be more than batches.
     std::vector<std::vector<PixelRect>> _covers;
     /// Never empty: the first is the whole picture.
-    std::vector<PixelRect> _clips{PixelRect{}};
+    std::vector<Clip> _clips{Clip{}};
+    std::vector<PixelRect> _clipPieces;
+    /// Kept from draw to draw: the indices of a draw cut to the pieces of a shape, and a shape's pieces in pixels.
+    std::vector<std::uint32_t> _cutIndices;
+    std::vector<PixelRect> _newPieces;
     int _maskDepth = 0;
     std::optional<MaskShape> _maskShape;
     bool _reorders = true;

@@ -96,22 +96,23 @@ void DrawOrder::Sort(EntryList& entries) {
 }
 
 void DrawOrder::Draw(DrawList& list, const Camera& camera) const {
-    Draw(_lists.front(), list, camera);
+    Draw(_lists.front(), list, camera, nullptr);
 }
 
-void DrawOrder::Draw(const EntryList& entries, DrawList& list, const Camera& camera) const {
+void DrawOrder::Draw(const EntryList& entries, DrawList& list, const Camera& camera, const ClipArea* confined) const {
     for (const Entry& entry : entries) {
-        Guarded([&] { list.Isolate([&] { DrawEntry(entry, list, camera); }); });
+        Guarded([&] { list.Isolate([&] { DrawEntry(entry, list, camera, confined); }); });
     }
 }
 
-void DrawOrder::DrawEntry(const Entry& entry, DrawList& list, const Camera& camera) const {
-    if (entry.clip) {
+void DrawOrder::DrawEntry(const Entry& entry, DrawList& list, const Camera& camera, const ClipArea* confined) const {
+    // What a group holds is confined by the group's clip area already.
+    if (entry.clip && entry.clip.get() != confined) {
         entry.clip->Confine(list, camera);
     }
     if (!entry.renderer) {
         static_cast<SortingGroup&>(*entry.sortable).Confine(list, camera);
-        Draw(_lists[entry.members], list, camera);
+        Draw(_lists[entry.members], list, camera, entry.clip ? entry.clip.get() : confined);
     } else if (entry.renderer->isActiveAndEnabled() && entry.renderer->IsSeenBy(camera)) {
         entry.renderer->Draw(list, camera);
     }

@@ -48,8 +48,9 @@ private:
     void Collect(const SceneObject& object, std::size_t listIndex, const Ref<ClipArea>& clip);
     Kind KindOf(const Behaviour& behaviour);
     static void Sort(EntryList& entries);
-    void Draw(const EntryList& entries, DrawList& list, const Camera& camera) const;
-    void DrawEntry(const Entry& entry, DrawList& list, const Camera& camera) const;
+    /// `confined`: the clip area whose clip the list holds already.
+    void Draw(const EntryList& entries, DrawList& list, const Camera& camera, const ClipArea* confined) const;
+    void DrawEntry(const Entry& entry, DrawList& list, const Camera& camera, const ClipArea* confined) const;
 
     /// The first holds what belongs to no group.
     std::vector<EntryList> _lists;

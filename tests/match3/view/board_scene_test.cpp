@@ -138,6 +138,63 @@ TEST_F(BoardScene, AnElementAboveTheCellsIsHiddenUnderTheFrame) {
         << "the crystal still shows over its cell";
 }
 
+TEST_F(BoardScene, AnElementOverAHoleIsHiddenUnderTheFrame) {
+    // A crystal that falls into a column below a hole, or on past a gap in it, passes the frame round the hole: moved
+    // there, alone on the board, it leaves the frame as it was and shows over the cells that it reaches.
+    constexpr std::string_view kHoleAtTheTop = "moves 5 / _ R G R / G Y R B / B V Y G";
+    const struct {
+        std::string_view board;
+        Position cell;
+        Vec2 shift;
+        std::vector<Vec2> hidden;
+        std::vector<Vec2> shown;
+    } cases[] = {
+        {kHoleAtTheTop, {0, 1}, {0, 0.6f}, {{0, 0.65f}, {0, 0.75f}, {0, 0.85f}}, {{0, 0.4f}}},
+        // Over the hole and the cell beside it, and its own cell: each piece of the cells shows its part.
+        {kHoleAtTheTop,
+         {0, 1},
+         {0.5f, 0.6f},
+         {{0.3f, 0.75f}, {0.4f, 0.85f}},
+         {{0.7f, 0.75f}, {0.4f, 0.4f}, {0.7f, 0.4f}}},
+        {"moves 5 / R _ G R / G _ Y R / B V R G / Y G B V", {1, 2}, {0, 1.6f}, {{0, 1.35f}, {0, 1.6f}, {0, 1.85f}}, {}},
+        {"moves 5 / R G R B / G _ B R / B V Y G", {1, 2}, {0, 0.6f}, {{0, 0.65f}, {0, 0.85f}}, {{0, 0.4f}}},
+    };
+    const auto pixelAt = [](const Bitmap& picture, Vec2 point) {
+        return picture.At(static_cast<int>(point.x), picture.height() - 1 - static_cast<int>(point.y));
+    };
+    for (const auto& [board, cell, shift, hidden, shown] : cases) {
+        SCOPED_TRACE(testing::Message() << board << ", " << ToText(cell) << " moved by " << shift.x << "," << shift.y);
+        Play(board);
+        Settle();
+        const Ref<SceneObject> crystal = ViewAt(cell);
+        ASSERT_TRUE(crystal);
+        for (int y = 0; y < contexts.game.field().height; ++y) {
+            for (int x = 0; x < contexts.game.field().width; ++x) {
+                if (const Ref<SceneObject> other = ViewAt({x, y}); other && other != crystal) {
+                    other->SetActive(false);
+                }
+            }
+        }
+        const Vec3 centre = crystal->position();
+        const auto screenOf = [&](Vec2 offset) {
+            return Vec2(gameView().gameCamera()->WorldToScreenPoint(centre + Vec3(offset, 0)));
+        };
+        crystal->setPosition(centre + Vec3(shift, 0));
+        const Bitmap moved = engine().Get<RenderSystem>().TakePicture();
+        crystal->SetActive(false);
+        const Bitmap without = engine().Get<RenderSystem>().TakePicture();
+        for (const Vec2 point : hidden) {
+            EXPECT_EQ(pixelAt(moved, screenOf(point)), pixelAt(without, screenOf(point)))
+                << "over the hole at " << point.x << "," << point.y;
+        }
+        for (const Vec2 point : shown) {
+            EXPECT_NE(pixelAt(moved, screenOf(point)), pixelAt(without, screenOf(point)))
+                << "over a cell at " << point.x << "," << point.y;
+        }
+        StopLevel();
+    }
+}
+
 TEST_F(BoardScene, TheFrameGoesRoundTheFieldAndItsHoles) {
     const struct {
         Position end;

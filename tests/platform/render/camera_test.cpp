@@ -188,6 +188,39 @@ TEST_F(Masks, AClipAreaConfinesWhatIsBelowItWhereverThatSorts) {
     EXPECT_EQ(Pixel(45, 45), kRed) << "the inner area still holds";
 }
 
+TEST_F(Masks, AShapedClipAreaShowsWhatCrossesItsPiecesOnceInEach) {
+    // An L of two pieces that meet on the centres of a column of pixels, and a translucent box over all of it: within
+    // the L the box is blended once, on the seam too, and outside it not at all.
+    const Ref<SceneObject> window = Build(
+        R"({"position": [10, 0], "behaviours": [{"behaviour": "ClipArea", "offset": [40, 50], "size": [20, 20]}]})");
+    const Ref<ClipArea> area = window->GetComponent<ClipArea>();
+    area->setShape({Rect::FromMinMax({10, 20}, {40.5f, 40}), Rect::FromMinMax({40.5f, 20}, {60, 80})});
+    AddBox(kEverywhere, {0, 1, 0})->setSortingOrder(1);
+    AddBox({-10, 0, kWidth, kHeight}, {1, 0, 0, 0.5f}, window.get())->setSortingOrder(2);
+
+    Shoot();
+    const Color32 blended = Pixel(30, 30);
+    EXPECT_NE(blended, kGreen);
+    for (const auto& [x, y] : {std::pair{49, 30}, {50, 30}, {51, 30}, {60, 30}, {60, 75}, {20, 20}}) {
+        EXPECT_EQ(Pixel(x, y), blended) << x << ", " << y;
+    }
+    for (const auto& [x, y] : {std::pair{30, 45}, {19, 30}, {75, 30}, {60, 85}, {60, 19}, {5, 5}}) {
+        EXPECT_EQ(Pixel(x, y), kGreen) << x << ", " << y;
+    }
+
+    window->SetParent(
+        Build(R"({"behaviours": [{"behaviour": "ClipArea", "offset": [100, 25], "size": [200, 50]}]})").get());
+    Shoot();
+    EXPECT_EQ(Pixel(60, 45), blended) << "within an area above it";
+    EXPECT_EQ(Pixel(60, 55), kGreen) << "beyond an area above it";
+    area->setShape({});
+    EXPECT_EQ(ShootPixel(30, 30), kGreen) << "an empty shape";
+    area->clearShape();
+    Shoot();
+    EXPECT_EQ(Pixel(50, 45), blended) << "back to the rectangle";
+    EXPECT_EQ(Pixel(30, 30), kGreen) << "back to the rectangle";
+}
+
 class FailingRenderer final : public Renderer {
     void Draw(DrawList& list, const Camera&) override {
         list.PushClip({});

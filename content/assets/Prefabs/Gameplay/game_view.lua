@@ -31,6 +31,7 @@ local frame = with.FieldBackground {
     border = piece("FieldBorder", FRAME, 32, {d.fill(d.rect(0, 0, 8, 32), BOARD), moulding(function(x) return d.line {x, -20, x, 52} end)}),
     outerCorner = piece("FieldOuterCorner", 2 * FRAME, 2 * FRAME, {d.fill("M24 0H32V22L22 32H0V24H24Z", BOARD), moulding(roundCell)}),
     innerCorner = piece("FieldInnerCorner", 32, 32, {d.fill("M0 0H32V8L8 32H0Z", BOARD), moulding(roundHole)}),
+    elementClip = "../Cells/MainLayer",
 }
 
 local bracket = d.rod("M-52-26V-40Q-52-52-40-52H-26", c.gold, 6, 2)
@@ -88,8 +89,9 @@ template("GameView", node {
         node {"Tiles", with.MeshFilter {}, with.MeshRenderer {sortingLayer = "Gameplay - Field"}, frame},
         node {"Selection", active = false, with.View {}, world.sprite {"Marker", sprite = "Selection", sortingLayer = "Gameplay - Substrate - Effect", motion = "Pulse"}},
         node {"Pool"}, node {"FallStart"},
-        -- The elements show only within the cells: what falls in comes out from under the frame.
-        node {"Cells", with.ClipArea {}, map({"Structures", "Substrates", "MainLayer", "Covers"}, function(name) return node {name} end)},
+        -- The elements show only within the field, and those that move only within its cells: what falls in comes out
+        -- from under the frame, at the top and below each hole. The fixtures that lie on the edges of cells keep to the field.
+        node {"Cells", with.ClipArea {}, node {"Structures"}, node {"Substrates"}, node {"MainLayer", with.ClipArea {}}, node {"Covers"}},
         node {"Animations"},
     }},
     node {"UIAnimations"},

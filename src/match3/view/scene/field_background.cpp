@@ -4,6 +4,7 @@
 #include <array>
 
 #include "match3/view/scene/gameplay_view_settings.h"
+#include "platform/render/clip_area.h"
 #include "platform/render/material.h"
 #include "platform/render/renderers/mesh_renderer.h"
 #include "platform/render/sprite.h"
@@ -170,6 +171,60 @@ private:
     std::vector<int> _triangles;
 };
 
+/// The cells as few rectangles that do not overlap, in the field's frame: each run of cells down a column, joined with
+/// the same run of the columns beside it. An element that falls straight down stays within one of them.
+std::vector<Rect> CellPieces(Position start, Position end, const std::vector<Position>& spaces) {
+    using GameplayViewSettings::CELL_SIZE;
+    const int width = end.x - start.x + 1;
+    std::vector<bool> isSpace(static_cast<std::size_t>(width * (end.y - start.y + 1)));
+    const auto indexOf = [&](Position cell) {
+        return static_cast<std::size_t>((cell.y - start.y) * width + cell.x - start.x);
+    };
+    for (const Position space : spaces) {
+        if (space.x >= start.x && space.x <= end.x && space.y >= start.y && space.y <= end.y) {
+            isSpace[indexOf(space)] = true;
+        }
+    }
+    /// Rows `top` to `bottom` of the columns from `left` on.
+    struct Run {
+        int top;
+        int bottom;
+        int left;
+    };
+    const auto sameRows = [](const Run& first, const Run& second) {
+        return first.top == second.top && first.bottom == second.bottom;
+    };
+    std::vector<Rect> pieces;
+    std::vector<Run> open;
+    std::vector<Run> runs;
+    // One column beyond the last closes what is still open.
+    for (int x = start.x; x <= end.x + 1; ++x) {
+        runs.clear();
+        for (int y = start.y; x <= end.x && y <= end.y; ++y) {
+            if (isSpace[indexOf({x, y})]) {
+                continue;
+            }
+            if (!runs.empty() && runs.back().bottom == y - 1) {
+                runs.back().bottom = y;
+            } else {
+                runs.push_back({y, y, x});
+            }
+        }
+        for (const Run& before : open) {
+            const auto same = std::ranges::find_if(runs, [&](const Run& run) { return sameRows(run, before); });
+            if (same != runs.end()) {
+                same->left = before.left;
+            } else {
+                pieces.push_back(Rect::FromMinMax(
+                    {CELL_SIZE * static_cast<float>(before.left), -CELL_SIZE * static_cast<float>(before.bottom + 1)},
+                    {CELL_SIZE * static_cast<float>(x), -CELL_SIZE * static_cast<float>(before.top)}));
+            }
+        }
+        std::swap(open, runs);
+    }
+    return pieces;
+}
+
 }  // namespace
 
 void FieldBackground::DescribeFields(FieldList& fields) {
@@ -177,6 +232,7 @@ void FieldBackground::DescribeFields(FieldList& fields) {
     fields.Add("border", &FieldBackground::_sprites, &FieldSprites::border).Required();
     fields.Add("innerCorner", &FieldBackground::_sprites, &FieldSprites::innerCorner).Required();
     fields.Add("outerCorner", &FieldBackground::_sprites, &FieldSprites::outerCorner).Required();
+    fields.Add("elementClip", &FieldBackground::_elementClip);
 }
 
 void FieldBackground::SetData(Position startCell, Position endCell, const std::vector<Position>& spaces) {
@@ -191,10 +247,16 @@ void FieldBackground::SetData(Position startCell, Position endCell, const std::v
     CheckSprites();
     if (endCell.x < startCell.x || endCell.y < startCell.y) {
         filter->setMesh(nullptr);
+        if (_elementClip) {
+            _elementClip->setShape({});
+        }
         return;
     }
     filter->setMesh(FieldMeshBuilder(_sprites, startCell, endCell, spaces).Generate());
     renderer->material().setMainTexture(_sprites.background->texture());
+    if (_elementClip) {
+        _elementClip->setShape(CellPieces(startCell, endCell, spaces));
+    }
 }
 
 void FieldBackground::CheckSprites() const {
@@ -224,6 +286,7 @@ Rect FieldBackground::GetBounds() const {
 void FieldBackground::DoManagedDispose() {
     View::DoManagedDispose();
     _sprites = {};
+    _elementClip = nullptr;
     _isDisposed = true;
     if (const Ref<MeshFilter> filter = GetComponent<MeshFilter>()) {
         filter->setMesh(nullptr);

@@ -7,8 +7,9 @@
 #include "presentation/views/view.h"
 
 namespace platform {
+class ClipArea;
 class Sprite;
-}
+}  // namespace platform
 
 namespace calverin {
 
@@ -32,7 +33,8 @@ struct FieldSprites {
     Ref<Sprite> outerCorner;
 };
 
-/// Its object lies at the field's origin, and has a `MeshFilter` and a `MeshRenderer`.
+/// Its object lies at the field's origin, and has a `MeshFilter` and a `MeshRenderer`. Each build also fits the clip of
+/// the elements, when there is one, to the cells: what falls in through a hole shows only once it reaches a cell.
 class FieldBackground final : public View, public IFieldBackground {
 public:
     static void DescribeFields(FieldList& fields);
@@ -46,6 +48,8 @@ private:
     void CheckSprites() const;
 
     FieldSprites _sprites;
+    /// May be missing. Its object lies at the field's origin too.
+    Ref<ClipArea> _elementClip;
     bool _isDisposed = false;
 };
 
