@@ -251,13 +251,14 @@ TEST_F(ChapterPreload, ALostConnectionIsTriedThreeTimesAFrameApartAndNoFailureEn
         {"there for the third", std::nullopt, 2, 3, true},
         {"malformed", "{", 0, 1, false},
     };
-    for (const auto& [what, text, failuresBeforeFound, loads, comics] : cases) {
+    for (const auto& testCase : cases) {
+        const auto& [what, text, failuresBeforeFound, loads, comics] = testCase;
         Substitute(kOrigin, text);
         resources().ClearCachedResource(Asset::OriginComicsData(kChapter));
         chapters().setOriginComics(nullptr);
         const int shows = mainPreloader().shows;
         const Attempts attempts = RunStartPreload([&](int failures) {
-            if (failures == failuresBeforeFound) {
+            if (failures == testCase.failuresBeforeFound) {
                 Substitute(kOrigin, origin);
             }
         });
