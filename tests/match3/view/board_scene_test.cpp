@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "game_harness/board_scene_fixture.h"
+#include "match3/model/queries/board_queries.h"
+#include "match3/model/queries/entity_queries.h"
 #include "match3/view/preparation/preparation_tasks.h"
 #include "match3/view/preparation/sound_cache_tasks.h"
 #include "match3/view/scene/field_background.h"
@@ -192,6 +194,114 @@ TEST_F(BoardScene, AnElementOverAHoleIsHiddenUnderTheFrame) {
                 << "over a cell at " << point.x << "," << point.y;
         }
         StopLevel();
+    }
+}
+
+TEST_F(BoardScene, TheFixturesOnTheEdgesReachOverTheFrameAndWhatMovesDoesNot) {
+    // A belt's hoods beyond its ends and the rings of portals on the outer edges of their cells lie over the frame, and
+    // show there whole; a crystal that falls in, and a tray or the crystal on it that slides out through the edge, do
+    // not. Each view is moved by `shift`, alone among the elements, and then hidden, and the pictures are compared.
+    constexpr std::string_view kBoard =
+        "moves 5 / R G R B / G Y B R / B V Y G / Y G B V / portal 1,3 2,0 / belt clockwise 0,1 to 3,1";
+    using ViewOf = Ref<SceneObject> (*)(const Contexts&);
+    const struct {
+        std::string_view what;
+        ViewOf view;
+        Vec2 shift;
+        std::vector<Vec2> hidden;
+        std::vector<Vec2> shown;
+    } cases[] = {
+        {"the hood beyond the belt's last cell",
+         [](const Contexts& c) {
+             return GetView(GetConveyorElementAt(c.game, {3, 1}), c.view);
+         },
+         {},
+         {},
+         {{0.66f, 0}, {0.7f, 0.3f}, {0.7f, -0.3f}}},
+        {"the hood before the belt's first cell",
+         [](const Contexts& c) {
+             return GetView(GetConveyorElementAt(c.game, {0, 1}), c.view);
+         },
+         {},
+         {},
+         {{-0.66f, 0}, {-0.7f, 0.3f}}},
+        // The way in lies on the bottom of its cell, the way out on the top.
+        {"the ring of the way in",
+         [](const Contexts& c) {
+             return GetView(GetPortalAt(c.game, {1, 3}), c.view);
+         },
+         {},
+         {},
+         {{0, -0.09f}, {0.3f, -0.07f}, {-0.3f, -0.07f}}},
+        {"the ring of the way out",
+         [](const Contexts& c) {
+             return GetView(GetPortalAt(c.game, {2, 0}), c.view);
+         },
+         {},
+         {},
+         {{0, 0.09f}, {0.3f, 0.07f}}},
+        {"a crystal falling in",
+         [](const Contexts& c) {
+             return GetView(GetMainLayerElementAtPos(c.game, {0, 0}), c.view);
+         },
+         {0, 0.6f},
+         {{0, 0.65f}, {0, 0.75f}, {0.3f, 0.85f}},
+         {{0, 0.4f}}},
+        {"a tray sliding out",
+         [](const Contexts& c) {
+             return GetView(GetConveyorPlateAt(c.game, {3, 1}), c.view);
+         },
+         {0.5f, 0},
+         {{0.62f, 0}, {0.75f, 0}, {0.85f, 0}, {0.7f, 0.25f}},
+         {{0.45f, 0}}},
+        {"the crystal on it",
+         [](const Contexts& c) {
+             return GetView(GetMainLayerElementAtPos(c.game, {3, 1}), c.view);
+         },
+         {0.5f, 0},
+         {{0.62f, 0}, {0.75f, 0}, {0.85f, 0}},
+         {{0.45f, 0}}},
+    };
+    const auto pixelAt = [](const Bitmap& picture, Vec2 point) {
+        return picture.At(static_cast<int>(point.x), picture.height() - 1 - static_cast<int>(point.y));
+    };
+    Play(kBoard);
+    Settle();
+    SavePicture("fixtures-over-the-frame");
+    for (const auto& [what, view, shift, hidden, shown] : cases) {
+        SCOPED_TRACE(what);
+        const Ref<SceneObject> subject = view(contexts);
+        ASSERT_TRUE(subject);
+        std::vector<Ref<SceneObject>> others;
+        for (int y = 0; y < contexts.game.field().height; ++y) {
+            for (int x = 0; x < contexts.game.field().width; ++x) {
+                if (const Ref<SceneObject> other = ViewAt({x, y}); other && other != subject && other->isActiveSelf()) {
+                    other->SetActive(false);
+                    others.push_back(other);
+                }
+            }
+        }
+        const Vec3 centre = subject->position();
+        const auto screenOf = [&](Vec2 offset) {
+            return Vec2(gameView().gameCamera()->WorldToScreenPoint(centre + Vec3(offset, 0)));
+        };
+        subject->setPosition(centre + Vec3(shift, 0));
+        const Bitmap with = engine().Get<RenderSystem>().TakePicture();
+        subject->SetActive(false);
+        const Bitmap without = engine().Get<RenderSystem>().TakePicture();
+        for (const Vec2 point : hidden) {
+            EXPECT_EQ(pixelAt(with, screenOf(point)), pixelAt(without, screenOf(point)))
+                << "beyond the cells at " << point.x << "," << point.y;
+        }
+        for (const Vec2 point : shown) {
+            EXPECT_NE(pixelAt(with, screenOf(point)), pixelAt(without, screenOf(point)))
+                << "at " << point.x << "," << point.y;
+        }
+        subject->setPosition(centre);
+        subject->SetActive(true);
+        for (const Ref<SceneObject>& other : others) {
+            other->SetActive(true);
+        }
     }
 }
 

@@ -82,16 +82,18 @@ template("GameView", node {
         with.BoxCollider2D {},
         with.FieldView {
             fieldBackground = "Tiles", selectionView = "Selection", elementPool = "Pool", elementFallVerticalOffsetTransform = "FallStart",
-            structureContainer = "Cells/Structures", substrateContainer = "Cells/Substrates", mainLayerContainer = "Cells/MainLayer",
+            structureContainer = "Structures", substrateContainer = "Cells/Substrates", mainLayerContainer = "Cells/MainLayer",
             coverContainer = "Cells/Covers",
             animationContainer = "Animations", elementClip = "Cells",
         },
         node {"Tiles", with.MeshFilter {}, with.MeshRenderer {sortingLayer = "Gameplay - Field"}, frame},
         node {"Selection", active = false, with.View {}, world.sprite {"Marker", sprite = "Selection", sortingLayer = "Gameplay - Substrate - Effect", motion = "Pulse"}},
         node {"Pool"}, node {"FallStart"},
-        -- The elements show only within the field, and those that move only within its cells: what falls in comes out
-        -- from under the frame, at the top and below each hole. The fixtures that lie on the edges of cells keep to the field.
-        node {"Cells", with.ClipArea {}, node {"Structures"}, node {"Substrates"}, node {"MainLayer", with.ClipArea {}}, node {"Covers"}},
+        -- The fixtures that lie on the edges of cells, a belt's hoods, portals and barriers, reach over the frame. The
+        -- elements show only within the field, and those that move only within its cells: what falls in comes out from
+        -- under the frame, at the top and below each hole, and a belt's trays slide out under its hoods.
+        node {"Structures"},
+        node {"Cells", with.ClipArea {}, node {"Substrates"}, node {"MainLayer", with.ClipArea {}}, node {"Covers"}},
         node {"Animations"},
     }},
     node {"UIAnimations"},

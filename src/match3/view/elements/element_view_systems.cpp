@@ -98,7 +98,9 @@ void AddGameElementViewSystem::React(ViewEntity& viewEntity) {
 
 Ref<SceneObject> AddGameElementViewSystem::ContainerOf(const GameEntity& element) const {
     if (element.isFieldStructureLayer()) {
-        return _fieldView.structureContainer();
+        // The fixtures reach over the board's frame, and a belt's hoods with them, while its trays, which slide out
+        // through the edge under the hoods, keep to the field with the substrates.
+        return element.isConveyorPlate() ? _fieldView.substrateContainer() : _fieldView.structureContainer();
     }
     if (element.hasSubstrateLayer()) {
         return _fieldView.substrateContainer();
