@@ -427,12 +427,28 @@ void DrawList::PushClip(const Rect& worldRect) {
 
 void DrawList::PushClip(std::span<const Rect> pieces, const Affine& toWorld) {
     const Affine toPixels = _worldToPixels * toWorld;
+    const PixelRect& clip = _clips.back().scissor;
     _newPieces.clear();
+    Vec2 low(std::numeric_limits<float>::infinity());
+    Vec2 high = -low;
+    PixelRect inner;
     for (const Rect& piece : pieces) {
-        if (const PixelRect within = PixelsCentredWithin(toPixels.Apply(piece), _clips.back().scissor);
-            !within.empty()) {
+        const Rect box = toPixels.Apply(piece);
+        if (const PixelRect within = PixelsCentredWithin(box, clip); !within.empty()) {
             _newPieces.push_back(within);
+            low = glm::min(low, box.min());
+            high = glm::max(high, box.max());
+            inner = Joined(inner, within);
         }
+    }
+    // Along its outline the shape takes the pixels that a rectangle takes, so that within a clip of the same outline it
+    // keeps to that clip's pixels and draws in its batches. The pieces on the outline widen only into pixels of none.
+    const PixelRect outline = PixelsWithin(low, high, clip);
+    for (PixelRect& piece : _newPieces) {
+        piece.left = piece.left == inner.left ? std::min(piece.left, outline.left) : piece.left;
+        piece.bottom = piece.bottom == inner.bottom ? std::min(piece.bottom, outline.bottom) : piece.bottom;
+        piece.right = piece.right == inner.right ? std::max(piece.right, outline.right) : piece.right;
+        piece.top = piece.top == inner.top ? std::max(piece.top, outline.top) : piece.top;
     }
     PushPieces(_newPieces);
 }

@@ -100,8 +100,8 @@ public:
     /// Confines what follows to a rectangle. Far cheaper than a mask. Clips and masks nest.
     void PushClip(const Rect& worldRect);
     /// Confines what follows to the union of `pieces`, upright rectangles that `toWorld` places and that do not
-    /// overlap. A draw within one piece costs what it would within a rectangle; one that reaches beyond it has its
-    /// triangles cut to the pieces, and joins the same batches.
+    /// overlap, whose outline takes the pixels that a rectangle's would. A draw within one piece costs what it would
+    /// within a rectangle; one that reaches beyond it has its triangles cut to the pieces, and joins the same batches.
     void PushClip(std::span<const Rect> pieces, const Affine& toWorld);
     void PopClip();
 

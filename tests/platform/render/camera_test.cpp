@@ -221,6 +221,31 @@ TEST_F(Masks, AShapedClipAreaShowsWhatCrossesItsPiecesOnceInEach) {
     EXPECT_EQ(Pixel(30, 30), kGreen) << "back to the rectangle";
 }
 
+TEST_F(Masks, AShapeWithinAClipAreaOfItsOutlineKeepsToThatAreasPixelsAndBatches) {
+    // A board's cells within its field, whose right edge runs through the centres of a column of pixels, as it does on
+    // some screens: boxes of one texture that overlap and sort in turn within the field, within the cells and within
+    // the field again are drawn in one batch, and the cells show in every column of the field.
+    const Ref<SceneObject> field =
+        Build(R"({"behaviours": [{"behaviour": "ClipArea", "offset": [50.25, 50], "size": [60.5, 60]}]})");
+    const Ref<ClipArea> cells = field->CreateChild("Cells")->AddComponent<ClipArea>();
+    AddBox(kEverywhere, {1, 0, 0, 0.5f}, field.get())->setSortingOrder(1);
+    AddBox(kEverywhere, {0, 1, 0, 0.5f}, &cells->object())->setSortingOrder(2);
+    AddBox(kEverywhere, {0, 0, 1, 0.5f}, field.get())->setSortingOrder(3);
+    const std::vector<Rect> shapes[] = {
+        {Rect::FromMinMax({20, 20}, {80.5f, 80})},
+        {Rect::FromMinMax({20, 20}, {50, 80}), Rect::FromMinMax({50, 20}, {80.5f, 50}),
+         Rect::FromMinMax({50, 50}, {80.5f, 80})},
+    };
+    for (const std::vector<Rect>& shape : shapes) {
+        cells->setShape(shape);
+        Shoot();
+        EXPECT_EQ(rendering().device().drawCallCount(), 1U) << shape.size() << " pieces";
+        EXPECT_EQ(Pixel(80, 30), Pixel(79, 30)) << shape.size() << " pieces: the field's last column";
+        EXPECT_EQ(Pixel(80, 70), Pixel(79, 70)) << shape.size() << " pieces: the field's last column";
+        EXPECT_NE(Pixel(81, 30), Pixel(80, 30)) << shape.size() << " pieces: beyond the field";
+    }
+}
+
 class FailingRenderer final : public Renderer {
     void Draw(DrawList& list, const Camera&) override {
         list.PushClip({});
