@@ -29,8 +29,6 @@ public:
     void setShape(std::vector<Rect> pieces);
     /// Back to the rectangle.
     void clearShape();
-    bool isShaped() const { return _isShaped; }
-    const std::vector<Rect>& shape() const { return _shape; }
 
     /// Narrows the list's clip by this area and by each enabled one above it.
     void Confine(DrawList& list, const Camera& camera) const;

@@ -57,6 +57,46 @@ protected:
         const Ref<Mesh> mesh = fieldView().background()->gameObject()->GetComponent<MeshFilter>()->mesh();
         return mesh ? static_cast<int>(mesh->geometry().vertices.size()) / 4 : 0;
     }
+
+    static auto PixelAt(const Bitmap& picture, Vec2 point) {
+        return picture.At(static_cast<int>(point.x), picture.height() - 1 - static_cast<int>(point.y));
+    }
+
+    /// Moves `subject` by `shift`, alone among the board's elements, and expects the points at the `hidden` offsets
+    /// from its place to look as they do without it and those at the `shown` ones not to; then puts everything back.
+    void ExpectShownAloneOnlyAt(const Ref<SceneObject>& subject, Vec2 shift, const std::vector<Vec2>& hidden,
+                                const std::vector<Vec2>& shown) {
+        std::vector<Ref<SceneObject>> others;
+        for (int y = 0; y < contexts.game.field().height; ++y) {
+            for (int x = 0; x < contexts.game.field().width; ++x) {
+                if (const Ref<SceneObject> other = ViewAt({x, y}); other && other != subject && other->isActiveSelf()) {
+                    other->SetActive(false);
+                    others.push_back(other);
+                }
+            }
+        }
+        const Vec3 centre = subject->position();
+        const auto screenOf = [&](Vec2 offset) {
+            return Vec2(gameView().gameCamera()->WorldToScreenPoint(centre + Vec3(offset, 0)));
+        };
+        subject->setPosition(centre + Vec3(shift, 0));
+        const Bitmap with = engine().Get<RenderSystem>().TakePicture();
+        subject->SetActive(false);
+        const Bitmap without = engine().Get<RenderSystem>().TakePicture();
+        for (const Vec2 point : hidden) {
+            EXPECT_EQ(PixelAt(with, screenOf(point)), PixelAt(without, screenOf(point)))
+                << "shows at " << point.x << "," << point.y;
+        }
+        for (const Vec2 point : shown) {
+            EXPECT_NE(PixelAt(with, screenOf(point)), PixelAt(without, screenOf(point)))
+                << "hidden at " << point.x << "," << point.y;
+        }
+        subject->setPosition(centre);
+        subject->SetActive(true);
+        for (const Ref<SceneObject>& other : others) {
+            other->SetActive(true);
+        }
+    }
 };
 
 TEST_F(BoardScene, EveryElementGetsAViewAndGivesItBack) {
@@ -127,16 +167,13 @@ TEST_F(BoardScene, AnElementAboveTheCellsIsHiddenUnderTheFrame) {
 
     crystal->setPosition(centre + Vec3(0, 0.6f, 0));
     const Bitmap lifted = engine().Get<RenderSystem>().TakePicture();
-    const auto pixelAt = [](const Bitmap& picture, Vec2 point) {
-        return picture.At(static_cast<int>(point.x), picture.height() - 1 - static_cast<int>(point.y));
-    };
     for (const float above : {0.65f, 0.75f, 0.85f}) {
         const Vec2 point = screenOf(centre + Vec3(0, above, 0));
-        EXPECT_EQ(pixelAt(lifted, point), pixelAt(before, point)) << above << " above the centre of the top row";
+        EXPECT_EQ(PixelAt(lifted, point), PixelAt(before, point)) << above << " above the centre of the top row";
     }
     const Vec2 inside = screenOf(centre + Vec3(0, 0.4f, 0));
     crystal->SetActive(false);
-    EXPECT_NE(pixelAt(lifted, inside), pixelAt(engine().Get<RenderSystem>().TakePicture(), inside))
+    EXPECT_NE(PixelAt(lifted, inside), PixelAt(engine().Get<RenderSystem>().TakePicture(), inside))
         << "the crystal still shows over its cell";
 }
 
@@ -161,38 +198,13 @@ TEST_F(BoardScene, AnElementOverAHoleIsHiddenUnderTheFrame) {
         {"moves 5 / R _ G R / G _ Y R / B V R G / Y G B V", {1, 2}, {0, 1.6f}, {{0, 1.35f}, {0, 1.6f}, {0, 1.85f}}, {}},
         {"moves 5 / R G R B / G _ B R / B V Y G", {1, 2}, {0, 0.6f}, {{0, 0.65f}, {0, 0.85f}}, {{0, 0.4f}}},
     };
-    const auto pixelAt = [](const Bitmap& picture, Vec2 point) {
-        return picture.At(static_cast<int>(point.x), picture.height() - 1 - static_cast<int>(point.y));
-    };
     for (const auto& [board, cell, shift, hidden, shown] : cases) {
         SCOPED_TRACE(testing::Message() << board << ", " << ToText(cell) << " moved by " << shift.x << "," << shift.y);
         Play(board);
         Settle();
         const Ref<SceneObject> crystal = ViewAt(cell);
         ASSERT_TRUE(crystal);
-        for (int y = 0; y < contexts.game.field().height; ++y) {
-            for (int x = 0; x < contexts.game.field().width; ++x) {
-                if (const Ref<SceneObject> other = ViewAt({x, y}); other && other != crystal) {
-                    other->SetActive(false);
-                }
-            }
-        }
-        const Vec3 centre = crystal->position();
-        const auto screenOf = [&](Vec2 offset) {
-            return Vec2(gameView().gameCamera()->WorldToScreenPoint(centre + Vec3(offset, 0)));
-        };
-        crystal->setPosition(centre + Vec3(shift, 0));
-        const Bitmap moved = engine().Get<RenderSystem>().TakePicture();
-        crystal->SetActive(false);
-        const Bitmap without = engine().Get<RenderSystem>().TakePicture();
-        for (const Vec2 point : hidden) {
-            EXPECT_EQ(pixelAt(moved, screenOf(point)), pixelAt(without, screenOf(point)))
-                << "over the hole at " << point.x << "," << point.y;
-        }
-        for (const Vec2 point : shown) {
-            EXPECT_NE(pixelAt(moved, screenOf(point)), pixelAt(without, screenOf(point)))
-                << "over a cell at " << point.x << "," << point.y;
-        }
+        ExpectShownAloneOnlyAt(crystal, shift, hidden, shown);
         StopLevel();
     }
 }
@@ -262,9 +274,6 @@ TEST_F(BoardScene, TheFixturesOnTheEdgesReachOverTheFrameAndWhatMovesDoesNot) {
          {{0.62f, 0}, {0.75f, 0}, {0.85f, 0}},
          {{0.45f, 0}}},
     };
-    const auto pixelAt = [](const Bitmap& picture, Vec2 point) {
-        return picture.At(static_cast<int>(point.x), picture.height() - 1 - static_cast<int>(point.y));
-    };
     Play(kBoard);
     Settle();
     SavePicture("fixtures-over-the-frame");
@@ -272,36 +281,7 @@ TEST_F(BoardScene, TheFixturesOnTheEdgesReachOverTheFrameAndWhatMovesDoesNot) {
         SCOPED_TRACE(what);
         const Ref<SceneObject> subject = view(contexts);
         ASSERT_TRUE(subject);
-        std::vector<Ref<SceneObject>> others;
-        for (int y = 0; y < contexts.game.field().height; ++y) {
-            for (int x = 0; x < contexts.game.field().width; ++x) {
-                if (const Ref<SceneObject> other = ViewAt({x, y}); other && other != subject && other->isActiveSelf()) {
-                    other->SetActive(false);
-                    others.push_back(other);
-                }
-            }
-        }
-        const Vec3 centre = subject->position();
-        const auto screenOf = [&](Vec2 offset) {
-            return Vec2(gameView().gameCamera()->WorldToScreenPoint(centre + Vec3(offset, 0)));
-        };
-        subject->setPosition(centre + Vec3(shift, 0));
-        const Bitmap with = engine().Get<RenderSystem>().TakePicture();
-        subject->SetActive(false);
-        const Bitmap without = engine().Get<RenderSystem>().TakePicture();
-        for (const Vec2 point : hidden) {
-            EXPECT_EQ(pixelAt(with, screenOf(point)), pixelAt(without, screenOf(point)))
-                << "beyond the cells at " << point.x << "," << point.y;
-        }
-        for (const Vec2 point : shown) {
-            EXPECT_NE(pixelAt(with, screenOf(point)), pixelAt(without, screenOf(point)))
-                << "at " << point.x << "," << point.y;
-        }
-        subject->setPosition(centre);
-        subject->SetActive(true);
-        for (const Ref<SceneObject>& other : others) {
-            other->SetActive(true);
-        }
+        ExpectShownAloneOnlyAt(subject, shift, hidden, shown);
     }
 }
 
