@@ -154,6 +154,25 @@ TEST_F(LocationAnimations, ADelayHoldsTheInputUntilItEndsHoweverShort) {
     EXPECT_THROW(controller().CreateDelayTask(-1), ArgumentOutOfRangeException);
 }
 
+// As a tapped object's action is, by the input going off as the wait begins.
+TEST_F(LocationAnimations, ADelayThatTheInputSwitchInterruptsDoesNotWaitOn) {
+    IInputController& input = container->Shared<IInputController>();
+    const Ref<ITask> delay = controller().CreateDelayTask(1);
+    const Action interrupt = Action([&] {
+        if (delay->isExecuting()) {
+            delay->Interrupt();
+        }
+    });
+    input.AddInteractionChangeHandler(interrupt);
+    const Outcome outcome(delay);
+    input.RemoveInteractionChangeHandler(interrupt);
+    EXPECT_EQ(outcome.code(), TaskErrorCode::INTERRUPTED);
+    EXPECT_TRUE(input.enabled());
+    StepSeconds(2);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    EXPECT_THAT(Task::Running(), testing::IsEmpty());
+}
+
 TEST_F(LocationAnimations, APlayFailsByItsKindOfFaultAndItsTimeLimitLeavesTheAnimationPlaying) {
     const struct {
         const char* view;

@@ -18,7 +18,11 @@ void AnimationDelayTask::Setup(float delaySeconds) {
 }
 
 void AnimationDelayTask::DoExecuteIfSetup() {
+    // Input going off may interrupt whatever this wait belongs to, and this wait with it.
     _inputController.DisableInteraction(this, GetReason({}, "DoExecute"));
+    if (!isWorkingPhase()) {
+        return;
+    }
     _waitForSecondsCoroutine = _coroutineRunner.InvokeCoroutine(WaitAndSucceed());
     if (!_waitForSecondsCoroutine) {
         FailWith(AnimationErrorCode::COROUTINE_INVOCATION_FAILED, "AnimationDelayTask coroutine execution failed.",
