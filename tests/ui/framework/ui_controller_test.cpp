@@ -96,6 +96,33 @@ TEST_F(UIRoot, AFadeLocksTheLocationWhileItRuns) {
     EXPECT_TRUE(Shared<IInputController>().enabled());
 }
 
+// As the action of a tapped object, which ends when the location's input goes off: the fade that turns it off ends
+// there, and neither plays on nor ends a second time.
+TEST_F(UIRoot, AFadeCutShortByItsOwnLockStopsThere) {
+    IInputController& input = Shared<IInputController>();
+    const Ref<SolidFill>& fill = ui().uiView()->fadeFill();
+    for (const float seconds : {0.5f, 0.0f}) {
+        SCOPED_TRACE(seconds);
+        const Ref<ITask> fade = ui().animationFactory().CreateUILocationScreenFadeAnimation(nullptr, false, seconds);
+        TaskHandle running = fade;
+        const Action interruptWhenLocked = [&] {
+            if (!input.enabled()) {
+                running.Interrupt();
+            }
+        };
+        input.AddInteractionChangeHandler(interruptWhenLocked);
+        std::optional<Outcome> outcome;
+        EXPECT_NO_THROW(outcome.emplace(fade));
+        input.RemoveInteractionChangeHandler(interruptWhenLocked);
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(outcome->code(), TaskErrorCode::INTERRUPTED);
+        StepSeconds(0.1);
+        EXPECT_FALSE(fill->object().isActiveSelf());
+        EXPECT_EQ(fill->alpha(), 0);
+        EXPECT_TRUE(input.enabled());
+    }
+}
+
 TEST_F(UIRoot, AFadeNeedsAFill) {
     const Ref<UserInterfaceView> root = ui().uiView();
     const auto bare =

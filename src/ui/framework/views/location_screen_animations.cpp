@@ -61,7 +61,11 @@ void UILocationScreenFadeAnimation::Setup(Ref<SolidFill> fadeFill, bool isFadeIn
 }
 
 void UILocationScreenFadeAnimation::DoExecuteIfSetup() {
+    // Locking the location ends the action of a tapped object, and with it this fade when it is part of one.
     _inputController.DisableInteraction(this, GetReason());
+    if (!isWorkingPhase()) {
+        return;
+    }
     const float end = _isFadeIn ? 1 : 0;
     const float start = _fromAlpha.value_or(1 - end);
     const float seconds = _durationSeconds * std::abs(end - start);
