@@ -215,6 +215,27 @@ TEST_F(ChangeLocation, AChangeThatFailsOrIsInterruptedKeepsTheLocationAndLetsGoO
     expectReleased("a location of two scenes");
 }
 
+// As the tapped object's action that asked for the change is, by the input going off as the change begins.
+TEST_F(ChangeLocation, AChangeThatTheInputSwitchInterruptsLoadsAndShowsNothing) {
+    IInputController& input = Shared<IInputController>();
+    const Ref<ITask> change = NewChange("Workshop", true);
+    const Action interrupt = Action([&] {
+        if (change->isExecuting()) {
+            change->Interrupt();
+        }
+    });
+    input.AddInteractionChangeHandler(interrupt);
+    const Outcome interrupted(change);
+    input.RemoveInteractionChangeHandler(interrupt);
+    EXPECT_EQ(interrupted.code(), TaskErrorCode::INTERRUPTED);
+    StepSeconds(1);
+    EXPECT_FALSE(scene().Find("Workbench"));
+    EXPECT_EQ(place->setUps, 0);
+    EXPECT_EQ(place->stops, 0);
+    EXPECT_TRUE(input.enabled());
+    EXPECT_FALSE(ui().isPreloaderActive());
+}
+
 /// The start of a chapter after the first, for a player who has come through the prologue.
 class StartChapter : public LettingGo {
 protected:

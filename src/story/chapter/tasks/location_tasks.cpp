@@ -38,7 +38,11 @@ void ChangeLocationTask::Setup(Ref<ILocation> location, Ref<IPreloaderView> prel
 
 void ChangeLocationTask::DoExecuteIfSetup() {
     _lifeSimulation.StopSimulation(this);
+    // Input going off may interrupt the action that asked for the change, and the change with it.
     _inputController.DisableInteraction(this, "Change location");
+    if (!isWorkingPhase()) {
+        return;
+    }
 
     const std::vector<std::string>& scenes = _location->scenes();
     if (scenes.empty()) {
