@@ -19,6 +19,9 @@ Ref<Error> DeviceError(const platform::LocalFault& fault) {
         case Kind::Damaged:
             return Make<Error>(DeviceErrorCode::kDomain, DeviceErrorCode::DAMAGED, "Damaged file " + where,
                                Lang::deviceErrorDamagedMsg.Format(where));
+        case Kind::Missing:
+            return Make<Error>(DeviceErrorCode::kDomain, DeviceErrorCode::MISSING, "Missing file " + where,
+                               Lang::deviceErrorMissingMsg.Format(where));
     }
     return nullptr;
 }

@@ -75,10 +75,7 @@ void BundleRequest::OpenLocal(const Path& file) {
         Open(file);
         _bundle->Verify();
     } catch (const std::exception&) {
-        std::error_code ignored;
-        if (std::filesystem::is_regular_file(file, ignored)) {
-            _localFault = {LocalFault::Kind::Damaged, file};
-        }
+        _localFault = LocalFault::OfReading(file);
         throw;
     }
 }

@@ -19,8 +19,8 @@ Transfer::Transfer(const std::string& url, Path partFile, std::uint64_t maxBytes
     if (UrlScheme(url).empty()) {
         Fail("Not an absolute address");
     } else if (const auto path = FilePathOfUrl(url); path && !std::filesystem::is_regular_file(*path, ignored)) {
-        // A file on this machine is one of the game's own: gone, it is as damaged as a broken one.
-        _localFault = {LocalFault::Kind::Damaged, *path};
+        // A file on this machine is one of the game's own, which no retry over the network brings back.
+        _localFault = LocalFault::OfReading(*path);
         Fail("There is no file " + path->string());
     } else if (!_partFile.empty()) {
         std::error_code error;

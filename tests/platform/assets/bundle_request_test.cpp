@@ -71,6 +71,26 @@ TEST_F(BundleRequestTest, ABundleInAFolderIsReadInPlace) {
     EXPECT_NE(Fetch(folderUrl() + "absent")->error(), "");
 }
 
+TEST_F(BundleRequestTest, ABundleOfThisMachineIsMissingOrDamagedWhereOneThatIsNotServedIsNeither) {
+    using Kind = LocalFault::Kind;
+    WriteFile(_pack / "junk", "This is no zip file.");
+    const struct {
+        std::string url;
+        Kind kind;
+        Path path;
+    } cases[] = {
+        {folderUrl() + "absent", Kind::Missing, _pack / "absent"},
+        {folderUrl() + "junk", Kind::Damaged, _pack / "junk"},
+        {_server.url() + "absent", Kind::None, {}},
+    };
+    for (const auto& [url, kind, path] : cases) {
+        const auto request = Fetch(url);
+        EXPECT_NE(request->error(), "") << url;
+        EXPECT_EQ(request->localFault().kind, kind) << url;
+        EXPECT_EQ(request->localFault().path, path) << url;
+    }
+}
+
 TEST_F(BundleRequestTest, LoadingAHeldBundleAgainGivesTheSameOne) {
     WriteBundle(_pack / "Android", {"Android"}, {{"AssetBundleManifest", ManifestToJson({"assets", "assets@x1"})}});
     const auto request = Fetch(_server.url() + "Android");

@@ -153,6 +153,28 @@ TEST_F(WebRequestTest, AFailedDownloadLeavesTheTargetAsItWas) {
     EXPECT_TRUE(Finish(WebRequest::Download(fileUrl(), _downloads / "file/below"))->isNetworkError());
 }
 
+TEST_F(WebRequestTest, AFileOfThisMachineIsMissingOrDamagedWhereTheServersAnswerIsNeither) {
+    using Kind = LocalFault::Kind;
+    const struct {
+        std::string url;
+        Kind kind;
+        Path path;
+    } cases[] = {
+        {ToAbsoluteUrl((_served / "gone.txt").string()) + "?1", Kind::Missing, _served / "gone.txt"},
+        {ToAbsoluteUrl((_served / "s01c99/gone.txt").string()), Kind::Missing, _served / "s01c99/gone.txt"},
+        {ToAbsoluteUrl(_served.path().string()), Kind::Damaged, _served.path()},
+        {_server.url() + "gone.txt", Kind::None, {}},
+    };
+    for (const auto& [url, kind, path] : cases) {
+        for (const auto& request : {WebRequest::Get(url), WebRequest::Download(url, _downloads / "file")}) {
+            const LocalFault& fault = Finish(request)->localFault();
+            EXPECT_NE(request->error(), "") << url;
+            EXPECT_EQ(fault.kind, kind) << url;
+            EXPECT_EQ(fault.path, path) << url;
+        }
+    }
+}
+
 TEST_F(WebRequestTest, AnErrorPageIsABodyButHalfAnAnswerIsNot) {
     EXPECT_EQ(Finish(WebRequest::Get(_server.url() + "absent"))->body(), "404 Not Found");
     _server.SetFault("", HttpServer::Fault::Cut);
