@@ -1,6 +1,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <array>
 #include <fstream>
 #include <set>
 
@@ -30,6 +31,7 @@
 #include "playtest/driver/screen.h"
 #include "presentation/animation/animated.h"
 #include "presentation/views/animated/animated_view.h"
+#include "presentation/views/iso/iso_character_view.h"
 #include "story/chapter/location.h"
 #include "story/investigation/investigation.h"
 #include "story/investigation/investigation_controller.h"
@@ -124,6 +126,15 @@ Json Vec3ToJson(const Vec3& value) {
 
 /// Every active object below the location's "SceneView", by its path there, with its place in the world and, for one
 /// that the iso world sorts, its box in tiles.
+/// The compass point of the screen toward which a character looks, as a location's points name it.
+std::string CompassOf(IsoDirection direction) {
+    static constexpr std::array<std::string_view, 8> kCompass = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+    return direction == IsoDirection::None
+               ? ""
+               : std::string(
+                     kCompass[IsoDirectionUtil::GetAngle(direction) / IsoDirectionUtil::kAngleBetweenDirections]);
+}
+
 void DescribeSceneObjects(const SceneObject& object, const std::string& path, Json& found) {
     for (const Ref<SceneObject>& child : object.children()) {
         if (child->isActiveSelf()) {
@@ -132,6 +143,9 @@ void DescribeSceneObjects(const SceneObject& object, const std::string& path, Js
             Json described = Json::Record({{"path", childPath}, {"x", place.x}, {"y", place.y}});
             if (const Ref<IsoObject> box = child->GetComponent<IsoObject>(); box && box->isActiveAndEnabled()) {
                 described.Set("iso", Vec3ToJson(box->position())).Set("size", Vec3ToJson(box->size()));
+            }
+            if (const Ref<IIsoCharacterView> character = child->GetComponent<IIsoCharacterView>()) {
+                described.Set("facing", CompassOf(character->isoDirection()));
             }
             found.Append(std::move(described));
             DescribeSceneObjects(*child, childPath, found);

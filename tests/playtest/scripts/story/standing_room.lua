@@ -1,7 +1,7 @@
 -- Wherever the story puts characters together, in its dialogs and while it waits for the player, each stands clear of
 -- the others: no figure is drawn over another. Nor does anyone stand inside a thing of the room, whose box the location
--- then cannot draw before or behind the figure's. A new player goes through the story, touching only what the screen
--- shows.
+-- then cannot draw before or behind the figure's. Whoever talks at the glass on the square faces the shards, which lie
+-- to the west of that place on the screen. A new player goes through the story, touching only what the screen shows.
 -- long
 local CAST = {"Calverin", "Ruvora", "Tock", "Orwen", "Fitch", "Pennywhistle"}
 -- A walker who stops on a node of the grid may reach this far into a footprint, by the grid's clearance, in tiles.
@@ -19,6 +19,22 @@ local function checkStanding()
             local a, b = shown[i], shown[j]
             Expect(not Overlap(a.at, b.at), string.format("%s and %s apart in %s at %d%% of chapter %d, not at %d to %d and %d to %d",
                 a.uid, b.uid, story.location, story.progress, story.chapter, a.at.left, a.at.right, b.at.left, b.at.right))
+        end
+    end
+end
+
+local talkedAtGlass = false
+
+local function checkFacing()
+    local places = {}
+    for _, object in ipairs(SceneObjects()) do places[object.path:match("[^/]+$")] = object end
+    local glass = places.At_Glass
+    for _, uid in ipairs(CAST) do
+        local figure = places[uid]
+        if glass and figure and figure.iso and math.abs(figure.iso.x - glass.iso.x) < 0.01
+            and math.abs(figure.iso.y - glass.iso.y) < 0.01 then
+            talkedAtGlass = true
+            ExpectEqual(figure.facing, "W", uid .. " at the glass facing the shards")
         end
     end
 end
@@ -71,6 +87,8 @@ WaitUntil(function()
         checkStanding()
         checkFooting()
     end
+    if Find("DialogPanel/SkipLine") then checkFacing() end
     if StoryDone() then return true end
     PlayOn()
 end, "the end of the second chapter", 4 * 3600)
+Expect(talkedAtGlass, "a dialog at the glass on the square")

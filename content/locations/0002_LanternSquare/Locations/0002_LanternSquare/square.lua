@@ -174,7 +174,7 @@ location.scene(UID, {
     point {"Talk_2", at = {7.3, 4.4}, facing = "W"},
     point {"Talk_3", at = {9, 3.4}, facing = "S"},
     point {"Talk_4", at = {5.2, 4.5}, facing = "N"},
-    point {"At_Glass", at = {2.8, 9.6}, facing = "SW"},
+    point {"At_Glass", at = {2.8, 9.6}, facing = "W"},
     point {"At_StreetLamp", at = {5.5, 10}, facing = "SE"},
     point {"At_Crate", at = {11.5, 5}, facing = "SW"},
     point {"At_Fountain", at = {8, 0.1}, facing = "W"},
