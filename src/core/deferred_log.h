@@ -17,7 +17,7 @@ public:
     /// Keeps what this thread hands to `ULog` during `work`.
     void Collect(const std::function<void()>& work);
 
-    /// On the main thread, after the work.
+    /// On the main thread, after the work. What is never flushed is never written.
     void Flush();
 
 private:

@@ -1,5 +1,6 @@
 #include "story/script/replay/scene_save_tasks.h"
 
+#include "core/deferred_log.h"
 #include "core/feature/task_base.h"
 #include "localization/lang.h"
 #include "resources/resource_controller.h"
@@ -176,18 +177,22 @@ private:
         ExecuteChildTask(api->CreateSetupLocationTask(), Bind<&RestoreSceneByScriptTask::OnApplied>(this));
     }
 
-    /// Follows the whole story, also what the player has yet to reach, for the objects that it customises here. A
-    /// function that fails has been logged by the runner, and live play fails alike when it comes to it.
+    /// Follows the whole story, also what the player has yet to reach, for the objects that it customises here. It
+    /// only looks, so it logs nothing: the replay has told what goes wrong in the steps done, and of the steps to come
+    /// live play tells it when the player reaches them. A function that fails is passed over for the same reasons.
     // Only these go back to their first look: resetting the rest would overwrite a look chosen in an earlier chapter.
     std::vector<std::string> CustomizedByChapter(const std::string& script) {
         const Ref<IEmbeddedScriptRestoreLocationApi> ahead = _sceneSaveFactory.CreateRestoreLocationApi(_locationUid);
-        const Ref<IEmbeddedScriptRunner> runner = _sceneSaveFactory.CreateRunner(ahead, script);
-        for (const std::string& name : StoryCallsOf(*_investigation)) {
-            try {
-                runner->Call(name);
-            } catch (const ScriptRuntimeException&) {
+        DeferredLog unsaid;
+        unsaid.Collect([&] {
+            const Ref<IEmbeddedScriptRunner> runner = _sceneSaveFactory.CreateRunner(ahead, script);
+            for (const std::string& name : StoryCallsOf(*_investigation)) {
+                try {
+                    runner->Call(name);
+                } catch (const ScriptRuntimeException&) {
+                }
             }
-        }
+        });
         return ahead->customizedObjectsOnTarget();
     }
 
