@@ -1,6 +1,8 @@
 #include "base/files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,6 +27,14 @@ bool WriteAllBytes(const Path& path, std::string_view bytes, Durability durabili
            std::fflush(file.get()) == 0 && (durability == Durability::Process || fsync(fileno(file.get())) == 0);
 }
 
+IoException DamagedFileError(const Path& path, std::string_view reason) {
+    return IoException(fmt::format("Cannot read {}: {}", path.string(), reason));
+}
+
+bool IsPlainFile(const struct stat& status) {
+    return S_ISREG(status.st_mode);
+}
+
 }  // namespace
 
 std::string ReadFile(const Path& path) {
@@ -41,6 +51,49 @@ std::string ReadFile(const Path& path) {
         throw FileError("read", path, errno);
     }
     return bytes;
+}
+
+std::optional<std::string> ReadPlainFile(const Path& path, std::uintmax_t maxBytes) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        throw FileError("read", path, errno);
+    }
+    // The kind is known before the file is opened, since opening a pipe or a device may wait or do more than read.
+    if (stat(path.c_str(), &status) != 0) {
+        throw errno == ENOENT ? DamagedFileError(path, "it is a link that leads nowhere")
+                              : FileError("read", path, errno);
+    }
+    if (!IsPlainFile(status)) {
+        throw DamagedFileError(path, "it is not a plain file");
+    }
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        throw FileError("read", path, errno);
+    }
+    const std::unique_ptr<const int, void (*)(const int*)> owner(&descriptor, [](const int* open) { close(*open); });
+    // What was opened may no longer be what was looked at.
+    if (fstat(descriptor, &status) != 0 || !IsPlainFile(status)) {
+        throw DamagedFileError(path, "it is not a plain file");
+    }
+    std::string bytes;
+    char block[1 << 16];
+    while (bytes.size() <= maxBytes) {
+        const ssize_t size = read(descriptor, block, sizeof block);
+        if (size < 0 && errno == EINTR) {
+            continue;
+        }
+        if (size < 0) {
+            throw FileError("read", path, errno);
+        }
+        if (size == 0) {
+            return bytes;
+        }
+        bytes.append(block, static_cast<std::size_t>(size));
+    }
+    throw DamagedFileError(path, fmt::format("it is larger than {} bytes", maxBytes));
 }
 
 void WriteFile(const Path& path, std::string_view bytes, Durability durability) {

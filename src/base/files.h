@@ -1,7 +1,9 @@
 // Whole files, read and written. Failures throw `IoException`, naming the file and the reason.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,11 @@ namespace platform {
 using Path = std::filesystem::path;
 
 std::string ReadFile(const Path& path);
+
+/// For files that the game keeps for itself and that anyone may have replaced: none when nothing lies at `path`. Only a
+/// plain file of at most `maxBytes` is read, and never waited on; anything else, such as a folder, a pipe, a device or
+/// a link that leads nowhere, throws `IoException` as a damaged file does.
+std::optional<std::string> ReadPlainFile(const Path& path, std::uintmax_t maxBytes);
 
 enum class Durability {
     /// Survives the end of the process.

@@ -85,5 +85,22 @@ TEST(Files, AWriteCreatesItsFolderAndAFailureLeavesNothing) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
+TEST(Files, APlainFileOfBoundedSizeIsReadAndAnythingElseIsDamaged) {
+    const TempFolder folder;
+    WriteFile(folder / "full", "12345");
+    create_symlink(folder / "full", folder / "link");
+    create_directory(folder / "folder");
+    create_symlink(folder / "nowhere", folder / "dangling");
+    create_symlink("/dev/null", folder / "device");
+
+    EXPECT_EQ(ReadPlainFile(folder / "missing", 5), std::nullopt);
+    EXPECT_EQ(ReadPlainFile(folder / "full", 5), "12345");
+    EXPECT_EQ(ReadPlainFile(folder / "link", 5), "12345");
+    for (const char* damaged : {"folder", "dangling", "device"}) {
+        EXPECT_THROW(ReadPlainFile(folder / damaged, 5), IoException) << damaged;
+    }
+    EXPECT_THROW(ReadPlainFile(folder / "full", 4), IoException);
+}
+
 }  // namespace
 }  // namespace platform

@@ -58,10 +58,11 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Load() {
-    if (std::error_code ignored; !std::filesystem::exists(_file, ignored)) {
+    const std::optional<std::string> text = ReadPlainFile(_file, kMaxBytes);
+    if (!text) {
         return;
     }
-    const Json record = Json::Parse(ReadFile(_file));
+    const Json record = Json::Parse(*text);
     for (const auto& [key, value] : record.members()) {
         if (value.isString()) {
             SetString(key, value.AsString());

@@ -13,6 +13,9 @@ namespace platform {
 
 class Preferences {
 public:
+    /// Far more than the game keeps: a larger file is damaged.
+    static constexpr std::uintmax_t kMaxBytes = 1 << 20;
+
     /// A missing or damaged file reads as empty.
     explicit Preferences(Path file);
 

@@ -1,5 +1,8 @@
 #include "platform/device/device.h"
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <limits>
 
 #include "harness/engine_fixture.h"
@@ -40,6 +43,32 @@ TEST(Preferences, ADamagedFileReadsAsEmptyAndIsWrittenAnew) {
         preferences.SetInt("sound", 0);
         preferences.Save();
         EXPECT_TRUE(Preferences(folder / "file").HasKey("sound")) << text;
+    }
+}
+
+// Whatever lies in the place of the file, it is read at once as a damaged one, and the next save puts the file there.
+TEST(Preferences, OnlyAPlainFileOfBoundedSizeIsRead) {
+    const struct {
+        const char* what;
+        std::function<void(const Path&)> make;
+    } cases[] = {
+        {"a pipe", [](const Path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to an endless device", [](const Path& file) { create_symlink("/dev/zero", file); }},
+        {"a link to nowhere", [](const Path& file) { create_symlink(file.parent_path() / "nowhere", file); }},
+        {"a file too large",
+         [](const Path& file) {
+             WriteFile(file, R"({"sound": 1, "padding": ")" + std::string(4 << 20, ' ') + R"("})");
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        const TempFolder folder;
+        make(folder / "file");
+        Preferences preferences(folder / "file");
+        EXPECT_FALSE(preferences.HasKey("sound")) << what;
+        preferences.SetInt("sound", 0);
+        preferences.Save();
+        EXPECT_TRUE(is_regular_file(symlink_status(folder / "file"))) << what;
+        EXPECT_TRUE(Preferences(folder / "file").HasKey("sound")) << what;
     }
 }
 

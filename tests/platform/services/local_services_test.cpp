@@ -1,6 +1,9 @@
 #include "platform/services/local/local_services.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "base/format.h"
 #include "harness/engine_fixture.h"
@@ -141,6 +144,48 @@ TEST_F(ServicesTest, RemoteSettingsArriveOnTheFrameAfterTheirFirstUse) {
     EXPECT_THAT(heard, ElementsAre("500"));
 }
 
+// A server file or a kept state that is no plain file of a bounded size is damaged: the fetch answers 500 at once, and
+// the start goes on without the values of the last run.
+TEST_F(ServicesTest, RemoteSettingsReadOnlyPlainFilesOfBoundedSize) {
+    const Path data = CurrentDevice().persistentDataPath();
+    const Path server = data / "remote_settings.json", state = data / "Services/remote_settings.json";
+    const struct {
+        const char* what;
+        std::function<void(const Path&)> make;
+    } cases[] = {
+        {"a pipe", [](const Path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to an endless device", [](const Path& file) { create_symlink("/dev/zero", file); }},
+        {"a file too large",
+         [](const Path& file) {
+             WriteFile(file, R"({"Level": 9, "Padding": ")" + std::string(4 << 20, ' ') + R"("})");
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        WriteFile(server, R"({"Level": 5})");
+        RestartEngine();
+        Services().remoteSettings().ForceUpdate();
+        Step();
+        ASSERT_EQ(Services().remoteSettings().GetInt("Level", 0), 5) << what;
+
+        std::filesystem::remove(server);
+        make(server);
+        std::vector<int> codes;
+        Services().remoteSettings().completed.Add(
+            [&](const RemoteSettingsFetch& fetch) { codes.push_back(fetch.responseCode); });
+        Services().remoteSettings().ForceUpdate();
+        Step();
+        EXPECT_THAT(codes, ElementsAre(500)) << what;
+        EXPECT_EQ(Services().remoteSettings().GetInt("Level", 0), 5) << what;
+
+        std::filesystem::remove(state);
+        make(state);
+        RestartEngine();
+        EXPECT_EQ(Services().remoteSettings().GetInt("Level", 0), 0) << what;
+        std::filesystem::remove(server);
+        std::filesystem::remove(state);
+    }
+}
+
 TEST_F(ServicesTest, NotificationsFallDueAcrossARestart) {
     const auto passSeconds = [this](std::int64_t seconds) {
         engine().time().setUnixMilliseconds(engine().time().unixMilliseconds() + seconds * 1000);
@@ -276,6 +321,25 @@ TEST(Journal, StaysBoundedAndSurvivesATornLine) {
     EXPECT_LE(file_size(folder / "journal"), Journal::kMaxBytes);
     EXPECT_GT(journal.Read().size(), 20U);
     EXPECT_EQ(journal.Read().back()["number"].AsInt(), 199);
+}
+
+TEST(Journal, OneThatIsNoPlainFileIsDamagedAndStartsAnew) {
+    const struct {
+        const char* what;
+        std::function<void(const Path&)> make;
+    } cases[] = {
+        {"a pipe", [](const Path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to an endless device", [](const Path& file) { create_symlink("/dev/zero", file); }},
+    };
+    for (const auto& [what, make] : cases) {
+        const TempFolder folder;
+        make(folder / "journal");
+        Journal journal(folder / "journal");
+        EXPECT_THAT(journal.Read(), IsEmpty()) << what;
+        journal.Append(1);
+        EXPECT_THAT(journal.Read(), ElementsAre(Json(1))) << what;
+        EXPECT_TRUE(is_regular_file(symlink_status(folder / "journal"))) << what;
+    }
 }
 
 }  // namespace

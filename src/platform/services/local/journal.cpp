@@ -51,9 +51,15 @@ std::vector<Json> Journal::Read() const {
     return records;
 }
 
+// A journal that is no plain file, or has grown far past its bound, is damaged as a whole: it reads as empty, and the
+// next append starts it anew.
 std::string Journal::ReadText() const {
-    std::error_code ignored;
-    return std::filesystem::exists(_file, ignored) ? ReadFile(_file) : "";
+    try {
+        return ReadPlainFile(_file, 2 * kMaxBytes).value_or("");
+    } catch (const IoException& failure) {
+        Console::Warning(Concat("A damaged journal is read as empty: ", failure.message()));
+        return "";
+    }
 }
 
 }  // namespace platform

@@ -39,8 +39,8 @@ void LocalService::Record(std::string_view event, const Json::Members& details) 
 
 bool LocalService::ReadJsonFile(const Path& file, const std::function<void(const Json&)>& read) {
     try {
-        if (std::error_code ignored; std::filesystem::exists(file, ignored)) {
-            read(Json::Parse(ReadFile(file)));
+        if (const std::optional<std::string> text = ReadPlainFile(file, kMaxFileBytes)) {
+            read(Json::Parse(*text));
         }
         return true;
     } catch (const Exception& failure) {

@@ -40,7 +40,11 @@ protected:
     void AnswerLater(std::function<void()> answer);
     void Record(std::string_view event, const Json::Members& details = {});
 
-    /// Gives `read` the JSON of `file`, if there is such a file. Warns, and returns false, when that throws.
+    /// Far more than a service keeps: a larger file is damaged.
+    static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+
+    /// Gives `read` the JSON of `file`, if there is such a file. Warns, and returns false, when that throws or the file
+    /// is damaged.
     static bool ReadJsonFile(const Path& file, const std::function<void(const Json&)>& read);
     void LoadState(const std::function<void(const Json&)>& read) const { ReadJsonFile(stateFile(), read); }
     /// Warns, and returns false, when it cannot be written.
