@@ -7,11 +7,15 @@
 #include <deque>
 #include <functional>
 
+#include "base/files.h"
 #include "bench/frame_probe.h"
 #include "game_harness/board_bot.h"
 #include "game_harness/board_scene_fixture.h"
+#include "harness/test_files.h"
+#include "platform/render/clip_area.h"
 #include "platform/render/render_device.h"
 #include "platform/render/render_system.h"
+#include "platform/scene/scene.h"
 
 namespace calverin {
 namespace {
@@ -37,11 +41,12 @@ EngineOptions BoardScreen(bool windowed) {
 /// The board played on and on by the bot, a pointer event a frame, as a player's hand would.
 class CascadingBoard final : public BoardSceneFixture {
 public:
-    explicit CascadingBoard(bool windowed)
+    explicit CascadingBoard(bool windowed, std::string level = CascadingLevelText())
         : BoardSceneFixture(BoardScreen(windowed)),
+          _level(std::move(level)),
           _bot(contexts, gameView(),
                {[this](Vec2 at) { Queue(at, at, 0); }, [this](Vec2 from, Vec2 to) { Queue(from, to, 4); }}) {
-        Play(CascadingLevelText());
+        Play(_level);
     }
 
     void TestBody() override {}
@@ -63,7 +68,7 @@ public:
     bool isOver() const { return events.finish || !events.offers.empty(); }
     void Restart() {
         _gestures.clear();
-        Play(CascadingLevelText());
+        Play(_level);
     }
 
     bool isMoving() const { return !contexts.game.isFieldIdle() || contexts.view.isFieldViewActive(); }
@@ -79,6 +84,7 @@ private:
         _gestures.emplace_back([&input, to] { input.SendMouseUp(to); });
     }
 
+    std::string _level;
     BoardBot _bot;
     std::deque<std::function<void()>> _gestures;
 };
@@ -130,6 +136,68 @@ void BoardCascade(benchmark::State& state) {
     state.counters["moving_share"] = frames > 0 ? movingFrames / frames : 0;
 }
 BENCHMARK(BoardCascade)->Unit(benchmark::kMillisecond);
+
+/// What confining the elements to the cells costs: each frame of the board in play is composed twice, once with its
+/// clip areas and once without, in turns of order, each time after a change of the hierarchy, as in a cascade. The
+/// times are those of the frame, `Step` and one composition; `clip_ratio` is the first over the second. Argument 0
+/// is the full board of `BoardCascade`, 1 the irregular board of level 1, whose cells take several pieces.
+void BoardClip(benchmark::State& state) {
+    CascadingBoard board(false,
+                         state.range(0) == 0 ? CascadingLevelText() : ReadFile(SourcePath("content/levels/001.level")));
+    RenderSystem& rendering = board.engine().Get<RenderSystem>();
+    std::vector<Ref<ClipArea>> areas;
+    for (const Ref<SceneObject>& root : board.engine().scene().roots()) {
+        for (const Ref<ClipArea>& area : root->GetComponentsInChildren<ClipArea>(Inactive::Include)) {
+            areas.push_back(area);
+        }
+    }
+    if (areas.empty()) {
+        state.SkipWithError("the board has no clip area");
+        return;
+    }
+    const Ref<SceneObject> marker = board.engine().scene().Create("HierarchyMarker");
+    const auto compose = [&](bool clipped) {
+        for (const Ref<ClipArea>& area : areas) {
+            area->setEnabled(clipped);
+        }
+        marker->SetActive(!marker->isActiveSelf());
+        const BenchClock::time_point begin = BenchClock::now();
+        benchmark::DoNotOptimize(rendering.Compose());
+        return Seconds(BenchClock::now() - begin).count();
+    };
+    double stepSeconds = 0;
+    double clippedSeconds = 0;
+    double unclippedSeconds = 0;
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        board.Feed();
+        const BenchClock::time_point begin = BenchClock::now();
+        board.engine().Step();
+        stepSeconds += Seconds(BenchClock::now() - begin).count();
+        if (frames % 2 == 0) {
+            clippedSeconds += compose(true);
+            unclippedSeconds += compose(false);
+        } else {
+            unclippedSeconds += compose(false);
+            clippedSeconds += compose(true);
+        }
+        ++frames;
+        if (board.isOver()) {
+            state.PauseTiming();
+            board.Restart();
+            state.ResumeTiming();
+        }
+    }
+    for (const Ref<ClipArea>& area : areas) {
+        area->setEnabled(true);
+    }
+    const double perFrame = frames > 0 ? 1000.0 / static_cast<double>(frames) : 0;
+    state.counters["clipped_ms"] = (stepSeconds + clippedSeconds) * perFrame;
+    state.counters["unclipped_ms"] = (stepSeconds + unclippedSeconds) * perFrame;
+    state.counters["clip_ratio"] =
+        stepSeconds + unclippedSeconds > 0 ? (stepSeconds + clippedSeconds) / (stepSeconds + unclippedSeconds) : 0;
+}
+BENCHMARK(BoardClip)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 /// In a 1280x720 window, paced as the game is: first the bare fill, then the board; the time is that of the frames'
 /// work, without the wait for their turn.

@@ -23,17 +23,14 @@ void ClipArea::clearShape() {
 }
 
 void ClipArea::Confine(DrawList& list, const Camera& camera) const {
-    for (const SceneObject* above = &object(); above; above = above->parent()) {
-        const Ref<ClipArea> area = above->GetComponent<ClipArea>();
-        if (!area || !area->isActiveAndEnabled() || !camera.SeesLayer(above->layer())) {
-            continue;
-        }
-        const Affine toWorld = Affine::From(above->localToWorld());
-        if (area->_isShaped) {
-            list.PushClip(area->_shape, toWorld);
-        } else {
-            list.PushClip(toWorld.Apply(Rect::FromCenter(area->_offset, area->_size)));
-        }
+    if (!isActiveAndEnabled() || !camera.SeesLayer(object().layer())) {
+        return;
+    }
+    const Affine toWorld = Affine::From(object().localToWorld());
+    if (_isShaped) {
+        list.PushClip(_shape, toWorld);
+    } else {
+        list.PushClip(toWorld.Apply(Rect::FromCenter(_offset, _size)));
     }
 }
 

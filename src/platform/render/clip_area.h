@@ -30,7 +30,8 @@ public:
     /// Back to the rectangle.
     void clearShape();
 
-    /// Narrows the list's clip by this area and by each enabled one above it.
+    /// Narrows the list's clip by this area alone, when it is enabled and `camera` sees its layer. The areas above it
+    /// are the draw order's to add, which finds them once for every change of the hierarchy.
     void Confine(DrawList& list, const Camera& camera) const;
 
 private:

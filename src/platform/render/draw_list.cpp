@@ -453,6 +453,20 @@ void DrawList::PushClip(std::span<const Rect> pieces, const Affine& toWorld) {
     PushPieces(_newPieces);
 }
 
+void DrawList::CopyClip(std::vector<PixelRect>& pixels) const {
+    pixels.clear();
+    if (_clips.back().isShaped) {
+        pixels.assign(pieces().begin(), pieces().end());
+    } else {
+        pixels.push_back(_clips.back().scissor);
+    }
+}
+
+void DrawList::RepeatClip(std::span<const PixelRect> pixels) {
+    // Each lies within one piece of the clips that held when it was copied, so cutting it to them again keeps it whole.
+    PushPieces(pixels);
+}
+
 void DrawList::PushPieces(std::span<const PixelRect> inner) {
     const Clip outer = _clips.back();
     const std::size_t first = _clipPieces.size();

@@ -103,6 +103,11 @@ public:
     /// overlap, whose outline takes the pixels that a rectangle's would. A draw within one piece costs what it would
     /// within a rectangle; one that reaches beyond it has its triangles cut to the pieces, and joins the same batches.
     void PushClip(std::span<const Rect> pieces, const Affine& toWorld);
+    /// Copies the pixels that the innermost clip lets through, as pieces that do not overlap, into `pixels`.
+    void CopyClip(std::vector<PixelRect>& pixels) const;
+    /// Confines what follows to pixels that `CopyClip` gave. Within the clips that held when they were copied, this is
+    /// the clip that was innermost then, at the cost of a copy however many pushes and pieces it took to build.
+    void RepeatClip(std::span<const PixelRect> pixels);
     void PopClip();
 
     /// What is added until `ApplyMask` is not shown; its alpha becomes the mask.

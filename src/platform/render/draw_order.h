@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/draw_list.h"
 #include "platform/render/renderer.h"
 
 namespace platform {
@@ -23,6 +24,8 @@ public:
     void Draw(DrawList& list, const Camera& camera) const;
 
 private:
+    static constexpr std::size_t kNoClip = static_cast<std::size_t>(-1);
+
     struct Entry {
         Ref<Sortable> sortable;
         /// Null for a group.
@@ -30,12 +33,29 @@ private:
         /// For a group, the index of its members in `_lists`.
         std::size_t members = 0;
         std::size_t hierarchyRank = 0;
-        /// The nearest one above it, which confines it wherever it sorts.
-        Ref<ClipArea> clip;
+        /// In `_clips`, the nearest clip area above it, which confines it wherever it sorts; `kNoClip` if none.
+        std::size_t clip = kNoClip;
         SortingKey key{};
         float z = 0;
     };
     using EntryList = std::vector<Entry>;
+    /// A clip area and, in `_clips`, the nearest one above it.
+    struct ClipLink {
+        Ref<ClipArea> area;
+        std::size_t outer = kNoClip;
+    };
+    /// The pixels of a list's clip within a clip area and those above it, built for the first of the list's entries
+    /// that it confines and repeated for the others: a board's clips took more than the rest of its drawing when each
+    /// element looked for its areas and built their shapes again.
+    struct RepeatedClip {
+        std::size_t clip = kNoClip;
+        std::vector<PixelRect> pixels;
+    };
+    /// Those of the lists being drawn, one for each depth of groups; only the first `count` are current.
+    struct RepeatedClips {
+        std::vector<RepeatedClip> clips;
+        std::size_t count = 0;
+    };
     /// What a class of behaviour is to the order, found once for each class: a cast for every behaviour on every walk
     /// cost more than all the rest of the walk, and a cascade changes the hierarchy nearly every frame.
     struct Kind {
@@ -45,12 +65,16 @@ private:
     };
 
     bool IsCurrent(const Scene& scene) const;
-    void Collect(const SceneObject& object, std::size_t listIndex, const Ref<ClipArea>& clip);
+    void Collect(const SceneObject& object, std::size_t listIndex, std::size_t clip);
     Kind KindOf(const Behaviour& behaviour);
     static void Sort(EntryList& entries);
-    /// `confined`: the clip area whose clip the list holds already.
-    void Draw(const EntryList& entries, DrawList& list, const Camera& camera, const ClipArea* confined) const;
-    void DrawEntry(const Entry& entry, DrawList& list, const Camera& camera, const ClipArea* confined) const;
+    /// `confined`: the clip area whose clip the list holds already; `depth`: how many groups hold the entries.
+    void Draw(const EntryList& entries, DrawList& list, const Camera& camera, std::size_t confined,
+              std::size_t depth) const;
+    void DrawEntry(const Entry& entry, DrawList& list, const Camera& camera, std::size_t confined,
+                   std::size_t depth) const;
+    /// Narrows the list's clip by clip area `clip` and those above it.
+    void Confine(std::size_t clip, DrawList& list, const Camera& camera, std::size_t depth) const;
 
     /// The first holds what belongs to no group.
     std::vector<EntryList> _lists;
@@ -58,6 +82,9 @@ private:
     std::vector<std::pair<Ref<SortingGroup>, bool>> _groups;
     std::optional<std::uint64_t> _hierarchyVersion;
     std::unordered_map<const std::type_info*, Kind> _kinds;
+    std::vector<ClipLink> _clips;
+    /// Kept from picture to picture for their memory.
+    mutable std::vector<RepeatedClips> _repeatedClips;
 };
 
 }  // namespace platform
