@@ -8,7 +8,13 @@
 #include "core/injection/dependency_container.h"
 #include "game_harness/test_texts.h"
 
+namespace platform {
+class Scene;
+}  // namespace platform
+
 namespace calverin {
+
+class IInputController;
 
 /// The pool of reusable objects and the common task factory, bound as the game binds them first.
 void BindTaskBases(IDependencyContrainer& container);
@@ -73,5 +79,13 @@ public:
 private:
     std::shared_ptr<std::optional<Result>> _result = std::make_shared<std::optional<Result>>();
 };
+
+/// Gives the input controller a view in the scene, over no location and blocked nowhere, so that `isEventInputEnabled`
+/// tells whether anybody still holds the UI's event input off.
+void SetupInputView(IInputController& input, platform::Scene& scene);
+
+/// Executes the task as the game runs a tapped object's action, which the location's input going off interrupts: if
+/// the task switches the input off as it starts, it is interrupted right there, once. Past the start, nothing listens.
+Outcome ExecuteAsTappedAction(IInputController& input, const Ref<ITask>& task);
 
 }  // namespace calverin

@@ -6,8 +6,8 @@
 
 #include "app/input/input_controller.h"
 #include "game/level/game_controller.h"
+#include "game_harness/camera_stand_in.h"
 #include "game_harness/service_fixture.h"
-#include "story/camera/camera_controller.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_model_factory.h"
 #include "tutorial/tutorial_popup_controller.h"
@@ -95,31 +95,6 @@ public:
     bool isStepInProgress = false;
 };
 
-class StandInCamera final : public StandInController, public ICameraController {
-public:
-    bool isDefaultZoom() const override { return true; }
-    Vec2 GetMoveCoords(Vec2 coords, float) const override { return coords; }
-    bool IsViewInScreenRect(const IIsoView&, float, float) const override { return true; }
-    void ToggleFreeMovement(const HoldKey&, bool enable) override { locks += enable ? -1 : 1; }
-    Ref<ITask> CreateCameraMoveToView(std::string, float, float, float, bool) override {
-        move = Make<ScriptedTask>();
-        move->onExecute = [] {};
-        return move;
-    }
-    Ref<ITask> CreateCameraMoveToViewBySpeed(std::string, float, float, bool) override {
-        throw NotImplementedException();
-    }
-    Ref<ITask> CreateCameraMove(const Vec3&, float) override { throw NotImplementedException(); }
-    Ref<ITask> CreateCameraZoom(float, float, bool, std::optional<Vec3>) override { throw NotImplementedException(); }
-    Ref<ITask> CreateShakeCamera(float, float, int, bool, bool, std::string) override {
-        throw NotImplementedException();
-    }
-
-    /// Held now: locks less releases.
-    int locks = 0;
-    Ref<ScriptedTask> move;
-};
-
 /// Builds a step as its data says, or throws as a missing target would make the real builder do.
 class StandInSteps final : public Disposable, public ITutorialModelFactory {
 public:
@@ -174,7 +149,7 @@ protected:
     Ref<StandInTutorials> tutorials = Make<StandInTutorials>();
     Ref<StandInPopups> popups = Make<StandInPopups>();
     Ref<StandInLevel> level = Make<StandInLevel>();
-    Ref<StandInCamera> camera = Make<StandInCamera>();
+    Ref<CameraStandIn> camera = Make<CameraStandIn>();
     Ref<StandInSteps> steps_ = Make<StandInSteps>();
     Ref<TutorialTask> task;
 };

@@ -157,15 +157,7 @@ TEST_F(LocationAnimations, ADelayHoldsTheInputUntilItEndsHoweverShort) {
 // As a tapped object's action is, by the input going off as the wait begins.
 TEST_F(LocationAnimations, ADelayThatTheInputSwitchInterruptsDoesNotWaitOn) {
     IInputController& input = container->Shared<IInputController>();
-    const Ref<ITask> delay = controller().CreateDelayTask(1);
-    const Action interrupt = Action([&] {
-        if (delay->isExecuting()) {
-            delay->Interrupt();
-        }
-    });
-    input.AddInteractionChangeHandler(interrupt);
-    const Outcome outcome(delay);
-    input.RemoveInteractionChangeHandler(interrupt);
+    const Outcome outcome = ExecuteAsTappedAction(input, controller().CreateDelayTask(1));
     EXPECT_EQ(outcome.code(), TaskErrorCode::INTERRUPTED);
     EXPECT_TRUE(input.enabled());
     StepSeconds(2);

@@ -218,15 +218,7 @@ TEST_F(ChangeLocation, AChangeThatFailsOrIsInterruptedKeepsTheLocationAndLetsGoO
 // As the tapped object's action that asked for the change is, by the input going off as the change begins.
 TEST_F(ChangeLocation, AChangeThatTheInputSwitchInterruptsLoadsAndShowsNothing) {
     IInputController& input = Shared<IInputController>();
-    const Ref<ITask> change = NewChange("Workshop", true);
-    const Action interrupt = Action([&] {
-        if (change->isExecuting()) {
-            change->Interrupt();
-        }
-    });
-    input.AddInteractionChangeHandler(interrupt);
-    const Outcome interrupted(change);
-    input.RemoveInteractionChangeHandler(interrupt);
+    const Outcome interrupted = ExecuteAsTappedAction(input, NewChange("Workshop", true));
     EXPECT_EQ(interrupted.code(), TaskErrorCode::INTERRUPTED);
     StepSeconds(1);
     EXPECT_FALSE(scene().Find("Workbench"));

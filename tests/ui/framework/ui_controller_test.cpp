@@ -104,16 +104,8 @@ TEST_F(UIRoot, AFadeCutShortByItsOwnLockStopsThere) {
     for (const float seconds : {0.5f, 0.0f}) {
         SCOPED_TRACE(seconds);
         const Ref<ITask> fade = ui().animationFactory().CreateUILocationScreenFadeAnimation(nullptr, false, seconds);
-        TaskHandle running = fade;
-        const Action interruptWhenLocked = [&] {
-            if (!input.enabled()) {
-                running.Interrupt();
-            }
-        };
-        input.AddInteractionChangeHandler(interruptWhenLocked);
         std::optional<Outcome> outcome;
-        EXPECT_NO_THROW(outcome.emplace(fade));
-        input.RemoveInteractionChangeHandler(interruptWhenLocked);
+        EXPECT_NO_THROW(outcome.emplace(ExecuteAsTappedAction(input, fade)));
         ASSERT_TRUE(outcome);
         EXPECT_EQ(outcome->code(), TaskErrorCode::INTERRUPTED);
         StepSeconds(0.1);
