@@ -265,5 +265,19 @@ TEST_F(StartChapter, WhatTheChapterBeforeUsedGoesWhenItsOriginIsUncovered) {
     start->Interrupt();
 }
 
+// As the action of a tapped object that moves the story on, by the input going off as the move begins: it asks the
+// service nothing, and both input switches come back on.
+TEST_F(StartChapter, ANextChapterThatTheInputSwitchInterruptsGivesTheInputBack) {
+    IInputController& input = Shared<IInputController>();
+    SetupInputView(input, scene());
+    const Outcome interrupted = ExecuteAsTappedAction(input, Shared<IChapterController>().CreateNextChapter());
+    EXPECT_EQ(interrupted.code(), TaskErrorCode::INTERRUPTED);
+    EXPECT_THAT(Task::Running(), testing::IsEmpty()) << "no request to the service";
+    StepSeconds(1);
+    EXPECT_TRUE(input.enabled());
+    EXPECT_TRUE(input.isEventInputEnabled());
+    EXPECT_TRUE(ui().IsScreenElementsShown(ScreenUIElementType::LocationScreenTop));
+}
+
 }  // namespace
 }  // namespace calverin

@@ -18,9 +18,14 @@ NextChapterTask::NextChapterTask(IChapterController& chapterController, IInputCo
 
 void NextChapterTask::DoExecute() {
     _uiController.HideLocationScreenElements(this, GetReason());
+    // Noted first: input going off may interrupt the action that asked for the chapter, and this task with it, whose
+    // completion then gives the input back.
+    _isInputDisabled = true;
     _inputController.DisableEventInputInteraction(this, "Next chapter prepare");
     _inputController.DisableInteraction(this, "Next chapter prepare");
-    _isInputDisabled = true;
+    if (!isWorkingPhase()) {
+        return;
+    }
     _gameService.NextChapter(Bind<&NextChapterTask::OnResponse>(this));
 }
 
