@@ -31,7 +31,11 @@ void PlayCutSceneTask::Setup(Ref<ITask> cutSceneTask, Ref<ICutScene> cutScene) {
 }
 
 void PlayCutSceneTask::DoExecuteIfSetup() {
+    // Input going off may interrupt the action that plays the scene, and the scene with it.
     _input.DisableInteraction(this, GetReason({}, "DoExecute"));
+    if (!isWorkingPhase()) {
+        return;
+    }
     _camera.ToggleFreeMovement(this, false);
     if (_ui.IsScreenElementsShown(ScreenUIElementType::LocationScreenTop | ScreenUIElementType::LocationScreenBottom)) {
         LogError("Location screen elements aren't hidden!");
