@@ -1,16 +1,22 @@
 // One tutorial from its first step to its record, on the real game service and input, with stand-ins for the popup,
-// the camera and the running level.
+// the camera and the running level; and one step's popup over the real UI.
 #include "tutorial/tasks/tutorial_task.h"
 
 #include <gtest/gtest.h>
 
+#include "app/engine/object_manager.h"
 #include "app/input/input_controller.h"
 #include "game/level/game_controller.h"
 #include "game_harness/camera_stand_in.h"
 #include "game_harness/service_fixture.h"
+#include "game_harness/window_fixture.h"
+#include "tutorial/popup/show_popup_task.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_model_factory.h"
 #include "tutorial/tutorial_popup_controller.h"
+#include "ui/animation/ui_animation_factory.h"
+#include "ui/framework/controller/cover_switcher.h"
+#include "ui/framework/views/user_interface_view.h"
 
 namespace calverin {
 namespace {
@@ -33,10 +39,11 @@ public:
     std::vector<std::string> completed;
 };
 
-/// Shows a step until the test or the step's trigger ends it.
+/// Shows a step until the test or the step's trigger ends it, or, if told so, is dismissed as soon as it is shown.
 class StandInPopup final : public Task, public IShowTutorialPopupTask {
 public:
     using Task::Fail;
+    explicit StandInPopup(bool dismissedAtOnce) : _dismissedAtOnce(dismissedAtOnce) {}
     void Skip() override {
         if (isWorkingPhase()) {
             Succeed();
@@ -44,7 +51,13 @@ public:
     }
 
 private:
-    void DoExecute() override {}
+    void DoExecute() override {
+        if (_dismissedAtOnce) {
+            Skip();
+        }
+    }
+
+    bool _dismissedAtOnce;
 };
 
 class StandInPopups final : public StandInController, public ITutorialPopupController {
@@ -53,15 +66,18 @@ public:
         throw InvalidOperationException("UI is not ready!");
     }
     Ref<IShowTutorialPopupTask> CreateShowTutorialWindowTask(const TutorialStep&) override {
-        shown = Make<StandInPopup>();
+        shown = Make<StandInPopup>(dismissedAtOnce);
         return shown;
     }
     bool IsTutorialShowing() const override { return shown && shown->isExecuting(); }
-    void ShowPopup(const HoldKey&, const TutorialStep&, Action, TaskDidExecuteCallback) override {}
-    void HidePopup(const HoldKey&, DidComplete) override {}
+    void ShowPopup(const HoldKey&, const TutorialStep&, Action, TaskDidExecuteCallback) override { ++held; }
+    void HidePopup(const HoldKey&, DidComplete) override { held -= held > 0; }
     bool CheckBlockPosition(const Vec3&) const override { return false; }
 
     Ref<StandInPopup> shown;
+    bool dismissedAtOnce = false;
+    /// Shown and not hidden since.
+    int held = 0;
 };
 
 class StandInLevel final : public StandInController, public IGameController {
@@ -129,12 +145,16 @@ protected:
     TutorialTaskTest() { EXPECT_FALSE(Start().error()); }
 
     Outcome Run(std::vector<TutorialStepData> steps) {
+        const Outcome outcome(NewTutorial(std::move(steps)));
+        Step();
+        return outcome;
+    }
+
+    const Ref<TutorialTask>& NewTutorial(std::vector<TutorialStepData> steps) {
         task = Make<TutorialTask>(*tutorials, *popups, *level, input(), *camera, container().Shared<IUpdateManager>(),
                                   *steps_, game());
         task->Setup(TutorialData(TutorialId::UserCustomization, {}, std::move(steps)));
-        const Outcome outcome(task);
-        Step();
-        return outcome;
+        return task;
     }
 
     IInputController& input() { return container().Shared<IInputController>(); }
@@ -211,6 +231,53 @@ TEST_F(TutorialTaskTest, AFailureOrAnInterruptionGivesEverythingBack) {
         ExpectAllReleased();
         EXPECT_EQ(save().Rows("SELECT tutorialId FROM tutorial_complete"), "");
     }
+}
+
+// As if a tapped object's action ran the tutorial: the first lock of the input interrupts it, wherever the lock is
+// taken, and the tutorial goes no further: no camera move, no record, and no switch left off.
+TEST_F(TutorialTaskTest, ATutorialThatItsOwnInputLockInterruptsStopsThere) {
+    SetupInputView(input(), scene());
+    const struct {
+        const char* lock;
+        std::vector<TutorialStepData> steps;
+        bool popupsDismissedAtOnce;
+    } cases[] = {
+        {"waiting for the first step", {Say({TutorialRequiredFieldIdle{}})}, false},
+        {"moving the camera", {LookAtThePoint()}, false},
+        {"waiting for the service", {Say()}, true},
+    };
+    for (const auto& [lock, steps, popupsDismissedAtOnce] : cases) {
+        SCOPED_TRACE(lock);
+        camera->move = nullptr;
+        popups->dismissedAtOnce = popupsDismissedAtOnce;
+        const Outcome outcome = ExecuteAsTappedAction(input(), NewTutorial(steps));
+        EXPECT_EQ(outcome.code(), TaskErrorCode::INTERRUPTED);
+        EXPECT_THAT(Task::Running(), testing::IsEmpty()) << "neither a camera move nor a request";
+        StepSeconds(1);
+        ExpectAllReleased();
+        EXPECT_TRUE(input().isEventInputEnabled());
+        EXPECT_EQ(save().Rows("SELECT tutorialId FROM tutorial_complete"), "");
+        EXPECT_THAT(tutorials->completed, testing::IsEmpty());
+    }
+}
+
+/// A step's popup over the real UI, whose first cover switches the location's input off.
+class TutorialPopup : public WindowFixture {};
+
+// As if a tapped object's action showed the step: the popup's own cover interrupts it, and it is not shown then.
+TEST_F(TutorialPopup, APopupThatItsCoverInterruptsIsNotShown) {
+    IInputController& input = Shared<IInputController>();
+    const Ref<StandInPopups> popups = Make<StandInPopups>();
+    const auto task = Make<ShowTutorialPopupTask>(Shared<IPrefabController>(), *popups, Shared<IUIAnimationFactory>(),
+                                                  Shared<IObjectManager>(), Shared<IUICoverSwitcher>());
+    TutorialStep step;
+    step.switchCoverState = true;
+    task->Setup(ui().uiView()->tutorialPopupLayer(), ui().uiView()->uiCamera(), step);
+    const Outcome outcome = ExecuteAsTappedAction(input, task);
+    EXPECT_EQ(outcome.code(), TaskErrorCode::INTERRUPTED);
+    EXPECT_EQ(popups->held, 0);
+    StepSeconds(1);
+    EXPECT_TRUE(input.enabled());
 }
 
 }  // namespace

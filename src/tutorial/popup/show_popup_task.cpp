@@ -46,6 +46,10 @@ void ShowTutorialPopupTask::DoExecuteIfSetup() {
     // First, since showing may fail at once, and the completion takes this state away.
     if (_step.switchCoverState) {
         _switcher.AddCoverState(this, CoverMode::Hide, kCoverReason);
+        // The first cover switches the location's input off, which may interrupt this popup.
+        if (!isWorkingPhase()) {
+            return;
+        }
     }
     _tutorialPopupController.ShowPopup(this, _step, Bind<&ShowTutorialPopupTask::SetupPopup>(this),
                                        Bind<&ShowTutorialPopupTask::OnShown>(this));

@@ -59,6 +59,9 @@ void TutorialTask::ReachStep(std::size_t index) {
     Trace("Waiting for requirements: ", DescribeRequirements(stepData().requirements));
     if (index == 0 || !_data->steps[index - 1].isInputEnabledUntilNextStep) {
         DisableInput("Waiting for next step");
+        if (!isWorkingPhase()) {
+            return;
+        }
     }
     RegisterForUpdate(_updateManager);
 }
@@ -94,6 +97,9 @@ void TutorialTask::StartStep() {
 
 void TutorialTask::MoveCamera(const TutorialCameraToViewParams& move) {
     DisableInput("Move camera");
+    if (!isWorkingPhase()) {
+        return;
+    }
     const Ref<ITask> task = _cameraController.CreateCameraMoveToView(move.entityName, move.timeSeconds, move.zoom,
                                                                      move.zoomTimeSeconds, move.zoomWithEasing);
     _moveCameraTask = task;
@@ -168,6 +174,9 @@ void TutorialTask::FinishStep() {
 void TutorialTask::SaveCompletion() {
     Trace("Tutorial <", _data->tutorialId, "> complete");
     DisableInput("Wait for service");
+    if (!isWorkingPhase()) {
+        return;
+    }
     _gameService.CompleteTutorial(_data->tutorialId, Bind<&TutorialTask::OnCompletionSaved>(this));
 }
 
@@ -183,10 +192,11 @@ void TutorialTask::OnCompletionSaved(const ResultOf<TutorialCompleteData>& resul
 
 // Locks
 
+// The location's input last: its going off may end this task, whose completion then gives back both.
 void TutorialTask::DisableInput(std::string_view reason) {
     if (!std::exchange(_isInputLocked, true)) {
-        _inputController.DisableInteraction(this, reason);
         _inputController.DisableEventInputInteraction(this, reason);
+        _inputController.DisableInteraction(this, reason);
     }
 }
 
