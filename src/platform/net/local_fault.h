@@ -23,11 +23,14 @@ struct LocalFault {
         return {isFull ? Kind::NoRoom : Kind::Unwritable, std::move(folder)};
     }
 
-    /// A failure to read `file`: missing when nothing stands at its place, damaged when something else does.
+    /// A failure to read `file`: missing when nothing stands at its place (no such entry, or a plain file where a
+    /// folder of its path should be), damaged when something does or when its place cannot be examined (a link that
+    /// leads nowhere or round in a loop, a folder that may not be searched, a path too long).
     static LocalFault OfReading(Path file) {
-        std::error_code ignored;
-        const bool isThere = std::filesystem::exists(file, ignored);
-        return {isThere ? Kind::Damaged : Kind::Missing, std::move(file)};
+        std::error_code error;
+        const bool isGone =
+            std::filesystem::symlink_status(file, error).type() == std::filesystem::file_type::not_found;
+        return {isGone ? Kind::Missing : Kind::Damaged, std::move(file)};
     }
 };
 

@@ -155,6 +155,10 @@ TEST_F(WebRequestTest, AFailedDownloadLeavesTheTargetAsItWas) {
 
 TEST_F(WebRequestTest, AFileOfThisMachineIsMissingOrDamagedWhereTheServersAnswerIsNeither) {
     using Kind = LocalFault::Kind;
+    // Missing only where nothing stands: a link that leads nowhere, or round in a loop, is there but cannot be read.
+    std::filesystem::create_symlink(_served / "nowhere.txt", _served / "dangling.txt");
+    std::filesystem::create_symlink(_served / "loop.b", _served / "loop.a");
+    std::filesystem::create_symlink(_served / "loop.a", _served / "loop.b");
     const struct {
         std::string url;
         Kind kind;
@@ -162,7 +166,11 @@ TEST_F(WebRequestTest, AFileOfThisMachineIsMissingOrDamagedWhereTheServersAnswer
     } cases[] = {
         {ToAbsoluteUrl((_served / "gone.txt").string()) + "?1", Kind::Missing, _served / "gone.txt"},
         {ToAbsoluteUrl((_served / "s01c99/gone.txt").string()), Kind::Missing, _served / "s01c99/gone.txt"},
+        {ToAbsoluteUrl((_served / "a b.txt/gone.txt").string()), Kind::Missing, _served / "a b.txt/gone.txt"},
         {ToAbsoluteUrl(_served.path().string()), Kind::Damaged, _served.path()},
+        {ToAbsoluteUrl((_served / "dangling.txt").string()), Kind::Damaged, _served / "dangling.txt"},
+        {ToAbsoluteUrl((_served / "loop.a").string()), Kind::Damaged, _served / "loop.a"},
+        {ToAbsoluteUrl((_served / "loop.a/gone.txt").string()), Kind::Damaged, _served / "loop.a/gone.txt"},
         {_server.url() + "gone.txt", Kind::None, {}},
     };
     for (const auto& [url, kind, path] : cases) {
