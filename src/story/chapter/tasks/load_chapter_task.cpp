@@ -166,7 +166,9 @@ void LoadChapterTask::OnScriptCallsCollected(const TaskResult& result) {
     const InvestigationScriptRestoreCallsData& replay = result.data().As<InvestigationScriptRestoreCallsData>();
     const Ref<IEmbeddedScriptPrepareLocationApi> story = _sceneSaveFactory.CreateEmbeddedScriptChangeLocationApi();
     // A failed call is logged and left out, as live play left it out: failing the load would stop every start for good.
-    ReplayCalls(*_sceneSaveFactory.CreateRunner(story, replay.script), *story, replay.calls);
+    // The restore of the scene replays the same calls and tells the same, so this replay's lines wait for it.
+    _firstReplayLines.Collect(
+        [&] { ReplayCalls(*_sceneSaveFactory.CreateRunner(story, replay.script), *story, replay.calls); });
     const Ref<ILocation> location = story->currentLocation();
     if (!location) {
         FailWith(ChapterErrorCode::CURRENT_LOCATION_IS_NOT_DEFINED, "current location is null",
@@ -194,9 +196,29 @@ void LoadChapterTask::OnLocationChanged(const TaskResult& result) {
         Succeed();
         return;
     }
-    ExecuteChildTaskAndComplete(_sceneSaveController.CreateRestoreSceneByScript(investigation),
-                                ChapterErrorCode::CANT_RESTORE_SCENE, "Restore scene by script failed",
-                                Lang::chapterErrorCantRestoreSceneMsg);
+    ExecuteChildTask(_sceneSaveController.CreateRestoreSceneByScript(investigation),
+                     Bind<&LoadChapterTask::OnSceneRestored>(this));
+}
+
+void LoadChapterTask::OnSceneRestored(const TaskResult& result) {
+    const Ref<Error>& error = result.error();
+    // Short of its script, or of a place, the restore has replayed nothing.
+    const bool hasReplayed = !error || (error->domain() == SceneSaveErrorCode::kDomain &&
+                                        error->code() != SceneSaveErrorCode::LOAD_SCRIPT_FAILED &&
+                                        error->code() != SceneSaveErrorCode::LOCATION_UID_REQUIRED);
+    if (hasReplayed) {
+        _firstReplayLines = {};
+    }
+    if (CheckResultOrFail(result, ChapterErrorCode::CANT_RESTORE_SCENE, "Restore scene by script failed",
+                          Lang::chapterErrorCantRestoreSceneMsg)) {
+        Succeed();
+    }
+}
+
+// However the load ends, what the first replay found wrong is told once.
+void LoadChapterTask::OnComplete() {
+    _firstReplayLines.Flush();
+    BuildChapterTask::OnComplete();
 }
 
 }  // namespace calverin

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "core/deferred_log.h"
 #include "story/chapter/tasks/prepare_load_tasks.h"
 #include "story/investigation/saved_investigation.h"
 
@@ -49,6 +50,8 @@ private:
     // The restore replays the log twice: to learn where the story stands, and then how that place looks.
     void OnScriptCallsCollected(const TaskResult& result);
     void OnLocationChanged(const TaskResult& result);
+    void OnSceneRestored(const TaskResult& result);
+    void OnComplete() override;
 
     IChapterController& _chapterController;
     IInvestigationController& _investigationController;
@@ -65,6 +68,8 @@ private:
     ProgressOptions _progressOptions = ProgressOptions::None;
     Ref<IChapter> _chapter;
     Ref<IInvestigation> _investigation;
+    /// What the first replay found wrong, held back until it is known whether the second tells it again.
+    DeferredLog _firstReplayLines;
 };
 
 }  // namespace calverin

@@ -52,10 +52,10 @@ protected:
     Ref<ITask> CreateLoadResources(const IChapter& chapter, ProgressOptions progressOptions, bool loadInMemory) const;
     /// In a catch block.
     void FailByInvalidChapterData();
+    void OnComplete() override;
 
 private:
     void DoExecuteIfSetup() final;
-    void OnComplete() final;
     void OnPrepareLoadComplete(const TaskResult& result);
     Ref<IChapter> BuildChapterOrFail(IEmbeddedScriptRunner& runner);
 

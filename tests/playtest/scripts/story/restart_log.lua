@@ -1,22 +1,37 @@
 -- A restart replays the steps that the player has done, and its log tells what goes wrong in them once each, as live
--- play told it once. Of the steps that the player has yet to reach it tells nothing, however wrong they are.
+-- play told it once: a walk to an object, a slip inside a step's parallel part, a function that fails as a whole where
+-- it leans on what only live play has set up. Of the
+-- steps that the player has yet to reach it tells nothing, however wrong they are. A restart that stops before it has
+-- put the scene in order still tells what it found wrong on the way, once.
 
 local WALK_TO_OBJECT = "Walking to an object is not implemented for a restore"
+local FAILS_WHOLE = "global 'visits'"
+-- The runner tells of the function that fails, and the restore that it leaves it out: a line each.
+local DONE = {WALK_TO_OBJECT, "a slip in a step done", "Error on Call(ApplyMission1Action1)",
+    'Function "ApplyMission1Action1" is left out of the restore'}
 local UNREACHED = {"a slip not yet reached", "Character Ruvra not found"}
 
 local STORY = [[
 function CreateChapter(f) return f.Chapter(1, 0, "s01c00_title", Cast(f), {Place(f, APARTMENT)}, {}) end
 function CreateInvestigation(f)
     return f.Investigation(1, {
-        f.Mission(1, "s01c00_mission_1", {0}, {f.SimpleAction()}, 1),
+        f.Mission(1, "s01c00_mission_1", {0}, {f.SimpleAction(), f.SimpleAction()}, 1),
         f.Mission(2, "s01c00_mission_2", {1}, {f.SimpleAction()}, 1),
     })
 end
-function CreateInteractiveEnvironment(f) return f.InteractiveEnvironment({StudyRemarks(f)}) end
+function CreateInteractiveEnvironment(f)
+    visits = 0
+    return f.InteractiveEnvironment({StudyRemarks(f)})
+end
 function PrepareLocation() GoTo(APARTMENT, function() Stage({CALVERIN, "Talk_1"}, {RUVORA, "Talk_2"}) end) end
 function StartInvestigation() end
 function ApplyMission1Action0()
     WalkToObject(CALVERIN, "Globe")
+    Parallel(function() error("a slip in a step done") end)
+    ActionCompleted()
+end
+function ApplyMission1Action1()
+    visits = visits + 1
     ActionCompleted()
 end
 function ApplyMission2Action0()
@@ -32,26 +47,50 @@ local function settle()
     Wait(1)
 end
 
-Substitute("Streaming/Scripts/s01c00_new/script.txt", STORY)
+local SCRIPT = "Streaming/Scripts/s01c00_new/script.txt"
+Substitute(SCRIPT, STORY)
+ExpectError(WALK_TO_OBJECT)
+ExpectError("a slip in a step done")
 PreparePlayer {stars = 5}
 Launch()
 settle()
 DoMission()
 settle()
 
-ExpectError(WALK_TO_OBJECT)
+ExpectError(FAILS_WHOLE)
 -- Announced, so that a line of them fails the checks below rather than the run at once.
 for _, line in ipairs(UNREACHED) do AllowError(line) end
-Kill()
-local linesBefore = #LogLines()
-Launch()
-settle()
-local restart = {}
-for index, line in ipairs(LogLines()) do
-    if index > linesBefore then table.insert(restart, line) end
+local function restartLines(what)
+    Kill()
+    local linesBefore = #LogLines()
+    Launch()
+    what()
+    local restart = {}
+    for index, line in ipairs(LogLines()) do
+        if index > linesBefore then table.insert(restart, line) end
+    end
+    return restart
 end
-ExpectEqual(#Containing(restart, WALK_TO_OBJECT), 1, "lines of the one walk to an object that the restart replays")
+
+local restart = restartLines(settle)
+for _, line in ipairs(DONE) do
+    ExpectEqual(#Containing(restart, line), 1, "lines of the restart for " .. line)
+end
 for _, line in ipairs(UNREACHED) do
     ExpectEqual(Containing(restart, line), {}, "lines of a step that the player has yet to reach")
 end
 ExpectEqual(Story().missions, {2}, "the tasks")
+
+-- The story has lost its place: the restart finds no location, and fails before it would put the scene in order. The
+-- look for where the story stands passes over walks.
+local LOST = "current location is null"
+ExpectError(LOST)
+Substitute(SCRIPT, STORY:gsub("function PrepareLocation%(%).-\n", "function PrepareLocation() end\n"))
+restart = restartLines(function()
+    WaitUntil(function() return #Containing(LogLines(), LOST) > 0 end, "the failed restart", 60)
+end)
+for _, line in ipairs(DONE) do
+    if line ~= WALK_TO_OBJECT then
+        ExpectEqual(#Containing(restart, line), 1, "lines of the failed restart for " .. line)
+    end
+end
