@@ -1,2 +1,4 @@
 -- Where the parts of the tutorial's hint stand, from its middle: its rig has a bone at each, and its template an object.
-return {size = {740, 380}, panel = {0, -60}, character = {-236, -158}, text = {94, -58}}
+-- The size is that of what the panel and the character draw, with a few pixels to spare, since the hint keeps that box
+-- clear of the HUD and of what its step shows.
+return {size = {740, 300}, panel = {0, -25}, character = {-236, -123}, text = {94, -23}}

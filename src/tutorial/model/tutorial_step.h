@@ -1,6 +1,8 @@
 // A step as it has been measured against the live scene. Its places are in the world of the UI's camera, with y up.
 #pragma once
 
+#include <vector>
+
 #include "core/trigger.h"
 #include "tutorial/model/tutorial_data.h"
 #include "ui/framework/covers/fill_cover_holes.h"
@@ -8,10 +10,13 @@
 namespace calverin {
 
 struct TutorialHintPositionData {
+    /// What it keeps clear of counts too, since the panel may stand elsewhere for it.
     bool operator==(const TutorialHintPositionData&) const = default;
 
     Rect placementArea;
     Align2D align;
+    /// The step's highlights and the HUD's counters and buttons, which the panel leaves uncovered where it can.
+    std::vector<Rect> keepClear;
 };
 
 struct TutorialArrowData {

@@ -106,7 +106,8 @@ void UITutorialPopup::PlaceArrow(const TutorialArrowData& arrow) {
 void UITutorialPopup::LayoutHint(const TutorialHintPositionData& position) {
     const Vec2 size = _hintDisplay->PointToWorldSpace(_hintDisplay->size()) - _hintDisplay->PointToWorldSpace(Vec3(0));
     // The popup covers the screen.
-    _hintDisplay->setWorldPosition(Vec3(GetHintOrigin(position, size, GetWorldBounds(object())), 0));
+    _hintDisplay->setWorldPosition(
+        Vec3(GetHintOrigin(position, size, GetWorldBounds(object()), position.keepClear), 0));
 }
 
 void UITutorialPopup::OnPointerClick(PointerEvent& event) {

@@ -45,6 +45,9 @@ TutorialStep TutorialStepBuilder::CreateStep(const TutorialStepData& data) {
         _step.completeTrigger =
             std::visit([this](const auto& kind) { return TriggerOf(kind); }, *data.completeCondition);
     }
+    if (!_step.localizedText.empty()) {
+        KeepHintClear();
+    }
     return std::move(_step);
 }
 
@@ -121,6 +124,21 @@ void TutorialStepBuilder::AddHighlight(const Rect& bounds, float cornerRadius, b
         throw InvalidOperationException("Can't add highlight with arrow, only 1 arrow for step supported");
     }
     _step.arrow = {GetArrowPosition(bounds, arrowDirection), arrowDirection};
+}
+
+void TutorialStepBuilder::KeepHintClear() {
+    std::vector<Rect>& keepClear = _step.hintPosition.keepClear;
+    for (const FillCoverHole& hole : _step.holes) {
+        keepClear.push_back(hole.rect);
+    }
+    const Ref<UserInterfaceView> view = RequireUIView("KeepHintClear: UI view is null. Can't find the HUD");
+    const Rect screen = view->GetBounds();
+    for (const Ref<UITutorialKeepClear>& part : view->GetElements<UITutorialKeepClear>(Inactive::Skip)) {
+        // A part that has slid off the screen is out of the way.
+        if (const Rect bounds = part->GetBounds(); bounds.Overlaps(screen)) {
+            keepClear.push_back(bounds);
+        }
+    }
 }
 
 // Conditions

@@ -1,5 +1,9 @@
 #include "tutorial/steps/step_layout.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace calverin {
 namespace {
 
@@ -30,14 +34,44 @@ TutorialHintPositionData PlaceHintBeside(const Rect& highlight, Direction2D45 si
     return {Rect::FromMinMax(min, max), GetAlignByShiftDirection(GetOpposite(side))};
 }
 
-Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size, const Rect& screen) {
+Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size, const Rect& screen,
+                   std::span<const Rect> keepClear) {
     const Rect& area = position.placementArea;
-    const Vec2 center = area.center() + SignsOf(position.align) * (area.size() - size) / 2.0f;
+    const Vec2 aligned = area.center() + SignsOf(position.align) * (area.size() - size) / 2.0f;
     // A panel larger than the screen keeps its lower left corner on it.
     const Vec2 lowest = screen.min() + size / 2.0f;
     const Vec2 highest = glm::max(screen.max() - size / 2.0f, lowest);
-    const Vec2 onScreen{std::clamp(center.x, lowest.x, highest.x), std::clamp(center.y, lowest.y, highest.y)};
-    return {onScreen.x - size.x / 2, onScreen.y};
+    const auto onScreen = [&](Vec2 center) { return glm::clamp(center, lowest, highest); };
+    // A panel set against an edge only touches it, though the sums that put it there may round it a little over.
+    const Vec2 slack((size.x + size.y) * 1e-4f);
+    const auto isClear = [&](Vec2 center) {
+        const Rect panel = Rect::FromCenter(center, size - slack);
+        return std::none_of(keepClear.begin(), keepClear.end(), [&](const Rect& rect) { return rect.Overlaps(panel); });
+    };
+
+    Vec2 center = onScreen(aligned);
+    if (!isClear(center)) {
+        // The nearest clear place, if any, has the panel on each axis where it was or against an edge of a rectangle
+        // to keep clear or of the screen.
+        std::vector<float> xs{center.x, lowest.x, highest.x};
+        std::vector<float> ys{center.y, lowest.y, highest.y};
+        for (const Rect& rect : keepClear) {
+            xs.insert(xs.end(), {rect.x - size.x / 2, rect.xMax() + size.x / 2});
+            ys.insert(ys.end(), {rect.y - size.y / 2, rect.yMax() + size.y / 2});
+        }
+        std::optional<Vec2> nearest;
+        for (const float x : xs) {
+            for (const float y : ys) {
+                const Vec2 candidate = onScreen({x, y});
+                if ((!nearest || glm::distance(candidate, center) < glm::distance(*nearest, center)) &&
+                    isClear(candidate)) {
+                    nearest = candidate;
+                }
+            }
+        }
+        center = nearest.value_or(center);
+    }
+    return {center.x - size.x / 2, center.y};
 }
 
 }  // namespace calverin

@@ -1,6 +1,8 @@
 // Where a step's arrow and hint stand.
 #pragma once
 
+#include <span>
+
 #include "tutorial/model/tutorial_step.h"
 
 namespace calverin {
@@ -14,6 +16,9 @@ TutorialHintPositionData PlaceHintBeside(const Rect& highlight, Direction2D45 si
 /// The middle of the left edge of a panel of that size. Beside a highlight near the screen's edge the area may be too
 /// narrow or too low for the panel: it then moves in until it lies on the screen, over the highlight if need be, since
 /// a hint cut off by the edge cannot be read.
-Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size, const Rect& screen);
+/// Where the panel so placed would cover one of the rectangles to keep clear, it moves the least way that leaves them
+/// all clear and keeps it on the screen; where there is no such place, it stays where it was aligned.
+Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size, const Rect& screen,
+                   std::span<const Rect> keepClear = {});
 
 }  // namespace calverin

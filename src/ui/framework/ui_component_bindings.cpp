@@ -1,6 +1,7 @@
 #include "ui/framework/ui_component_bindings.h"
 
 #include "platform/scene/behaviour_registry.h"
+#include "ui/framework/components/highlight_target.h"
 #include "ui/framework/components/ui_popup.h"
 #include "ui/framework/controls/shadow_interactability_indicator.h"
 #include "ui/framework/controls/ui_button_with_cost.h"
@@ -32,6 +33,7 @@ void RegisterUIComponentBehaviours(BehaviourRegistry& registry) {
     registry.Add<UIPopupCanvasView>("UIPopupCanvasView");
     registry.Add<UIHighlightTarget>("UIHighlightTarget");
     registry.Add<UITutorialTarget>("UITutorialTarget");
+    registry.Add<UITutorialKeepClear>("UITutorialKeepClear");
     registry.Add<UISounds>("UISounds");
     registry.Add<DataGroup>("DataGroup");
 

@@ -17,10 +17,12 @@ local gamePanel = ui.box {
         levelDisplay = "#LevelNumber", moveCountDisplay = "#MoveCount", goalDataGroupView = "#Goals", boosterDataGroupView = "Boosters",
         emitBonusMovesPosition = "#MoveCount", boosterMovesApplyPosition = "#MoveCount",
     },
+    -- Tutorial hints keep clear of the counters and buttons.
     ui.plaque {
-        anchor = {LEFT_SHARE, 1}, pivot = "Top", at = {LEFT_OFFSET, -76}, size = {304, 640},
+        anchor = {LEFT_SHARE, 1}, pivot = "Top", at = {LEFT_OFFSET, -76}, size = {304, 640}, with.UITutorialKeepClear {},
         ui.image {
             "Ribbon", sprite = "Kit/Ribbon", sliced = true, size = {520, 152}, scale = 0.68, anchor = "Top", at = {0, -8},
+            with.UITutorialKeepClear {},
             ui.label {"Level", style = "title", fontSize = 48, key = "game_panel_level", align = "Right", at = {-58, 14}, size = {200, 76}},
             ui.label {"LevelNumber", style = "title", fontSize = 48, text = "1", align = "Left", at = {106, 14}, size = {100, 76}},
         },
@@ -34,7 +36,7 @@ local gamePanel = ui.box {
     },
     ui.list {
         "Boosters", item = template("GamePanelBooster", items.booster {size = 168}), vertical = true, ready = 2, spacing = 0,
-        anchor = {LEFT_SHARE, 0}, at = {LEFT_OFFSET, 190}, size = {190, 340},
+        anchor = {LEFT_SHARE, 0}, at = {LEFT_OFFSET, 190}, size = {190, 340}, with.UITutorialKeepClear {},
     },
 }
 
@@ -42,6 +44,7 @@ local bonusMeter = ui.image {
     "AccumulativeBonusBar", sprite = art "Dial", active = false,
     with.CanvasGroup {},
     with.UITutorialTarget {cornersRadius = 118},
+    with.UITutorialKeepClear {},
     with.UIAccumulativeBonus {
         scaleView = "Charge", iconView = "Icon", progressTransform = "Marker", progressAnimation = "Marker/Spark",
         lightningAnimation = "Lightning", activationAnimation = "Activation",
@@ -92,6 +95,7 @@ local settingsPanel = ui.box {
 
 local settingsButton = ui.roundButton {
     "GameSettingsButton", icon = "Kit/Gear", anchor = {RIGHT_SHARE, 0}, at = GEAR, size = {140, 140}, active = false,
+    with.UITutorialKeepClear {},
     ui.skeleton {"TurningGear", data = items.rig "SettingsGear", active = false},
 }
 

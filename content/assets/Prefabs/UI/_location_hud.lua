@@ -5,9 +5,12 @@ local ui = require "kit.ui"
 
 local BAR_Y, STARS_WIDTH = parts.HUD_STAR[2] - 2, 250
 
---- A box that slides off the nearer edge of the screen when its group, "Top" or "Bottom", is hidden.
+--- A box that slides off the nearer edge of the screen when its group, "Top" or "Bottom", is hidden. Tutorial hints
+--- keep clear of it.
 local function element(group, spec)
-    return ui.box(extend({with.CanvasGroup {}, with.UILocationScreenElement {type = "LocationScreen" .. group}}, spec))
+    return ui.box(extend({
+        with.CanvasGroup {}, with.UILocationScreenElement {type = "LocationScreen" .. group}, with.UITutorialKeepClear {},
+    }, spec))
 end
 
 --- One of the player's stocks. Its panel lies inside the element, since both have a canvas group.

@@ -43,4 +43,11 @@ private:
 
 class UITutorialTarget : public UIHighlightTarget, public virtual ITutorialTargetObject {};
 
+/// A counter or button of the HUD, which the tutorial's hint keeps clear of so that the player can still read or reach
+/// it. Its rectangle is the object's.
+class UITutorialKeepClear final : public UIComponent {
+public:
+    Rect GetBounds() const { return GetWorldBounds(object()); }
+};
+
 }  // namespace calverin

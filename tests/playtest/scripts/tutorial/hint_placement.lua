@@ -1,0 +1,203 @@
+-- At every step of every tutorial, and at 16:9, 4:3 and 21:9, the hint lies wholly on the screen and covers none of the
+-- HUD's counters and buttons and none of what the step shows: its cells and its highlighted elements.
+-- long
+
+local SHAPES = {{1920, 1080}, {1024, 768}, {2520, 1080}}
+
+--- The blocks of cells that each step shows, as {x1, y1, x2, y2}.
+local CELLS = {
+    match3_1 = {{3, 3, 3, 3}, {5, 3, 5, 3}, {4, 3, 4, 4}},
+    match3_2 = {{3, 3, 3, 3}, {5, 3, 5, 3}, {4, 3, 4, 4}},
+    comboLine_0 = {{6, 3, 7, 3}, {7, 2, 7, 5}},
+    comboLine_1 = {{6, 5, 7, 5}},
+    comboBomb_0 = {{3, 3, 3, 4}, {3, 1, 3, 4}, {1, 3, 2, 3}},
+    comboBomb_1 = {{3, 3, 3, 4}},
+    comboRainbow_0 = {{6, 3, 7, 3}, {6, 1, 6, 5}},
+    comboRainbow_1 = {{6, 5, 7, 5}},
+    glass_0 = {{2, 2, 2, 2}},
+    glass_1 = {{0, 2, 0, 3}, {1, 2, 2, 2}},
+    statuette_0 = {{2, 5, 2, 6}, {2, 7, 3, 7}},
+    statuette_1 = {{4, 2, 6, 7}, {8, 4, 9, 7}},
+    chain_0 = {{8, 4, 8, 5}, {8, 6, 8, 7}},
+    crate_0 = {{6, 2, 6, 2}},
+    key_0 = {{0, 0, 0, 0}, {5, 1, 5, 1}, {10, 0, 10, 0}},
+    button_0 = {{1, 4, 1, 4}},
+    conveyor_0 = {{2, 3, 9, 3}, {2, 4, 2, 4}, {9, 4, 9, 4}, {2, 5, 9, 5}},
+    barrier_0 = {{6, 1, 7, 1}},
+    ice_0 = {{1, 4, 1, 4}},
+    casket_0 = {{9, 2, 9, 2}},
+    rock_0 = {{8, 5, 8, 5}},
+    portal_0 = {{2, 7, 2, 7.8}, {8, 0.2, 8, 1}},
+    portal_1 = {{8, 3, 8, 5}, {8, 3, 9, 3}},
+    web_0 = {{3, 4, 3, 4}, {5, 4, 5, 4}, {4, 3, 4, 3}},
+    web_1 = {{4, 0, 4, 4}, {4, 3, 4, 3}, {4, 0, 5, 0}},
+}
+
+--- The elements that a step highlights, beside the HUD.
+local SHOWN = {
+    investigation_1 = {"NotebookMissionView"},
+    customizable_1 = {"Cage", "CustomizationPanel"},
+    customizable_2 = {"Cage", "CustomizationPanel", "CustomizationConfirmButton"},
+    customizable_4 = {"Table"},
+    bombs_0 = {"StartLevelWindow/BoosterView[3]"},
+    rainbow_0 = {"StartLevelWindow/BoosterView"},
+    moves_0 = {"StartLevelWindow/BoosterView[2]"},
+}
+
+--- The HUD's counters and buttons on each screen, which a window that is open covers.
+local HUD = {
+    Game = {"GamePanel/Plaque/Ribbon", "GamePanel/Plaque/Moves", "GamePanel/Plaque/MoveCount", "GamePanel/Plaque/Goals",
+        "GamePanel/Boosters/GamePanelBooster", "AccumulativeBonusBar", "GameSettingsButton"},
+    Location = {"LivesPanel", "CashPanel", "StarsPanel", "EnigmaPanel", "LocationSettingsButton", "NotebookButton",
+        "PlayButton"},
+}
+
+local shape
+--- What was found amiss, all told at the end.
+local faults = {}
+
+local function check(condition, what)
+    if not condition then
+        Print("fault: " .. what)
+        table.insert(faults, what)
+    end
+end
+
+local function describe(object)
+    return string.format("%s (%d to %d, %d to %d)", object.path:match("[^/]*$"), object.left, object.right, object.bottom,
+        object.top)
+end
+
+--- The screen's rectangle of a block of cells, a pixel smaller on each side for the rounding.
+local function cellsOnScreen(block)
+    local origin, right, down = Cell(0, 0), Cell(1, 0), Cell(0, 1)
+    local dx, dy = right.x - origin.x, down.y - origin.y
+    local x1, y1, x2, y2 = table.unpack(block)
+    local left, right = origin.x + (math.min(x1, x2) - 0.5) * dx, origin.x + (math.max(x1, x2) + 0.5) * dx
+    local top, bottom = origin.y + (math.min(y1, y2) - 0.5) * dy, origin.y + (math.max(y1, y2) + 0.5) * dy
+    return {path = string.format("cells %s", table.concat(block, ",")), left = left + 1, right = right - 1,
+        bottom = bottom + 1, top = top - 1}
+end
+
+--- Reads the step's hint and checks where it stands.
+local function checkHint(key)
+    ReadHint(key)
+    local size = string.format("%dx%d", shape[1], shape[2])
+    Shot(key .. "_" .. size)
+    -- The hint's box holds its panel and the character who speaks.
+    local hint = Find("TutorialPopup/Hint")
+    local keepClear = {}
+    for _, path in ipairs(not State().window and HUD[State().screen] or {}) do
+        for _, object in ipairs(FindAll(path)) do table.insert(keepClear, object) end
+    end
+    for _, path in ipairs(SHOWN[key] or {}) do table.insert(keepClear, Find(path)) end
+    for _, block in ipairs(CELLS[key] or {}) do table.insert(keepClear, cellsOnScreen(block)) end
+    check(OnScreen(hint), string.format("the hint %s on the screen at %s, not at %s", key, size, describe(hint)))
+    for _, object in ipairs(keepClear) do
+        check(not Overlap(hint, object),
+            string.format("the hint %s clear at %s: %s covers %s", key, size, describe(hint), describe(object)))
+    end
+end
+
+local function skip(key)
+    checkHint(key)
+    WaitFor("TutorialPopup/Next")
+    Wait(0.6)
+    Tap("TutorialPopup/Shade/SkipArea")
+end
+
+local function followLevel(number)
+    local tutorials = LEVEL_TUTORIALS[number][1]
+    for _, step in ipairs {table.unpack(LEVEL_TUTORIALS[number], 2)} do
+        if step[2] then
+            checkHint(step[1])
+            Swap(table.unpack(step, 2))
+        else
+            skip(step[1])
+        end
+    end
+    WaitForTutorialEnd(tutorials[#tutorials])
+end
+
+local function launch(player, completedMissions, ...)
+    for key, value in pairs(player) do SetPlayer(key, value) end
+    SetInvestigation("chapter", 1)
+    SetInvestigation("currentState", "InProgress")
+    SetInvestigation("completedMissions", completedMissions)
+    CompleteTutorialsExcept(...)
+    Launch {width = shape[1], height = shape[2]}
+end
+
+for _, each in ipairs(SHAPES) do
+    shape = each
+
+    -- A new player: the first level, then the casebook.
+    Start {width = shape[1], height = shape[2]}
+    followLevel(1)
+    WaitUntilGone("TutorialPopup")
+    Expect(PlayBoard(), "the first level to be won")
+    TapOnUntil(function() return State().screen == "Location" end, "the way back to the study", "Onward/Skip",
+        "Windows/Continue")
+    checkHint("investigation_0")
+    Tap("NotebookButton")
+    checkHint("investigation_1")
+    Tap("Windows/ActionButton")
+    checkHint("investigation_2")
+    Tap("PlayButton")
+    WaitForTutorialEnd("Investigation")
+    Kill()
+    RemoveData("")
+
+    -- The levels that start with a tutorial.
+    local numbers = {}
+    for number in pairs(LEVEL_TUTORIALS) do if number > 1 then table.insert(numbers, number) end end
+    table.sort(numbers)
+    PreparePlayer()
+    for _, number in ipairs(numbers) do
+        launch({level = number - 1, lives = 5}, "", table.unpack(LEVEL_TUTORIALS[number][1]))
+        TapOnUntil(Board, "level " .. number, "StartLevelWindow/Play", "Windows/Continue", "PlayButton")
+        followLevel(number)
+        Kill()
+    end
+
+    -- The boosters of the start window.
+    for _, case in ipairs {{12, "Bombs", "bombs_0", 3}, {17, "Rainbow", "rainbow_0", 1}, {19, "Moves", "moves_0", 2}} do
+        local level, booster, key, place = table.unpack(case)
+        PreparePlayer()
+        launch({level = level, lives = 5}, "", booster)
+        TapOnUntil(function() return Find("StartLevelWindow") end, "the start window", "Windows/Continue",
+            "BoosterUnlockedWindow/Continue", "PlayButton")
+        checkHint(key)
+        Tap(FindAll("StartLevelWindow/Boosters/Button")[place])
+        WaitForTutorialEnd(booster)
+        Kill()
+    end
+
+    -- The first choice of furniture.
+    PreparePlayer()
+    launch({level = 3, stars = 1}, "", "Customization")
+    TapOnUntil(function() return State().window == "Notebook" end, "the casebook", "NotebookButton")
+    Tap("Windows/ActionButton")
+    checkHint("customizable_1")
+    Tap(FindAll("CustomizationPanel/Area")[2])
+    checkHint("customizable_2")
+    Tap("CustomizationConfirmButton")
+    WaitForTutorialEnd("Customization")
+    Kill()
+
+    -- Furniture that the player may change.
+    PreparePlayer()
+    Sql("DELETE FROM investigation_active_missions")
+    Sql("DELETE FROM investigation_log")
+    launch({level = 12}, "1,2,3,4,5", "UserCustomization")
+    Tap("DailyBonusWindow/Collect")
+    skip("customizable_3")
+    checkHint("customizable_4")
+    local arrow = Find("TutorialPopup/Arrow")
+    Hold({x = arrow.x + ScreenSize().y / 6, y = arrow.y}, 2)
+    WaitForTutorialEnd("UserCustomization")
+    Kill()
+    RemoveData("")
+end
+
+Expect(#faults == 0, #faults .. " hints out of place:\n" .. table.concat(faults, "\n"))
