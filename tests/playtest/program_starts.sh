@@ -28,12 +28,6 @@ status=$?
 refused $status "$work/file.log" "Can't create the data folder $work/file" ||
     fail "A data folder that cannot be made was not refused in one clear line: exit status $status." "$work/file.log"
 
-mkdir -p "$work/internal" && touch "$work/internal/Internal"
-"$game" --data-dir "$work/internal" 2>"$work/internal.log"
-status=$?
-refused $status "$work/internal.log" "$work/internal/Internal" ||
-    fail "A data folder whose Internal is a file was not refused by that name: exit status $status." "$work/internal.log"
-
 HOME="$work/home" XDG_DATA_HOME="" timeout 60 "$game" --data-dir "" --size 640x360 2>"$work/empty.log"
 status=$?
 refused $status "$work/empty.log" "--data-dir" && [ ! -e "$work/home" ] ||
@@ -46,6 +40,17 @@ start_in_background() {
     pid=$!
     timeout 300 grep -q -m1 "#OnStartupCompleted" <(tail -n +1 -F --pid=$pid "$log" 2>/dev/null)
 }
+
+# A file named Internal keeps the save out of internal storage: a first start names it in the log and keeps the save in
+# the data folder.
+mkdir -p "$work/internal" && touch "$work/internal/Internal"
+start_in_background "$work/internal" "$work/internal.log"
+kill $pid
+wait $pid
+pid=
+grep -q "#OnStartupCompleted completed" "$work/internal.log" && grep -qF "$work/internal/Internal" "$work/internal.log" &&
+    [ -f "$work/internal/calverin.sqlite" ] ||
+    fail "A data folder whose Internal is a file did not start with the save beside it." "$work/internal.log"
 
 # A second game on the data folder of a running one is refused and leaves it alone; a killed game leaves no lock.
 start_in_background "$work/shared" "$work/first.log"

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <thread>
 
@@ -571,6 +573,45 @@ TEST_F(Saving, ASaveThatCannotBeReadFailsTheStartAndIsLeftAlone) {
     EXPECT_TRUE(ReadFile(save().path()) == damaged);
 }
 
+// What keeps the save from being opened and lies on this device, where the player can mend it, is told as it is, with
+// the place.
+TEST_F(Saving, ASaveThatCannotBeOpenedForACauseOnThisDeviceSaysWhatItIsAndWhere) {
+    const Path internal = CurrentDevice().internalPath(), file = save().path();
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        int code;
+        Path place;
+    } cases[] = {
+        {"a folder for the save", [&] { std::filesystem::create_directories(file / "kept"); },
+         DeviceErrorCode::NOT_A_FILE, file},
+        {"a link to nowhere for the save", [&] { std::filesystem::create_symlink(internal / "nowhere", file); },
+         DeviceErrorCode::NOT_A_FILE, file},
+        {"a file for the folder",
+         [&] {
+             std::filesystem::remove(internal);
+             WriteFile(internal, "kept");
+         },
+         DeviceErrorCode::NOT_A_FOLDER, internal},
+        {"a folder for the save's journal", [&] { std::filesystem::create_directories(file.string() + "-journal"); },
+         DeviceErrorCode::NOT_A_FILE, file.string() + "-journal"},
+        // Last, since before it was known it could hold the test up.
+        {"a pipe for the save", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, DeviceErrorCode::NOT_A_FILE, file},
+    };
+    for (const auto& [what, make, code, place] : cases) {
+        std::filesystem::remove_all(internal);
+        std::filesystem::create_directories(internal);
+        prefs().SetInt("use_internal", 1);
+        make();
+        const Ref<Error> refused = Start().error();
+        ASSERT_TRUE(refused) << what;
+        const Ref<Error> fault = ErrorExtension::FindDeviceError(refused);
+        ASSERT_TRUE(fault) << what << ": " << ToText(refused);
+        EXPECT_EQ(fault->code(), code) << what;
+        EXPECT_THAT(fault->description(), testing::HasSubstr(place.string())) << what;
+    }
+}
+
 TEST_F(Saving, AFullDiskRefusesWhatNeedsRoomLeavesTheSaveAsItWasAndPassesOnceThereIsRoom) {
     EXPECT_GRANTED(Start());
     Database& database = connection().database();
@@ -588,6 +629,10 @@ TEST_F(Saving, AFullDiskRefusesWhatNeedsRoomLeavesTheSaveAsItWasAndPassesOnceThe
     ASSERT_TRUE(refused.error()) << "the save never filled up";
     EXPECT_THAT(Codes(refused), testing::Contains(SAVE_DATA_FAILED));
     EXPECT_THAT(ToText(refused.error()), testing::HasSubstr("full"));
+    const Ref<Error> noRoom = ErrorExtension::FindDeviceError(refused.error());
+    ASSERT_TRUE(noRoom) << "the fault that the player can mend";
+    EXPECT_EQ(noRoom->code(), DeviceErrorCode::NO_ROOM);
+    EXPECT_THAT(noRoom->description(), testing::HasSubstr(CurrentDevice().internalPath().string()));
     EXPECT_TRUE(ReadFile(save().path()) == bytesBefore);
     EXPECT_EQ(save().Dump(), rowsBefore);
     EXPECT_FALSE(std::filesystem::exists(save().path().string() + "-journal"));

@@ -15,6 +15,7 @@ public:
     virtual std::string streamingAssetsPath() const = 0;
     virtual std::string persistentDataPath() const = 0;
     virtual std::string temporaryDataPath() const = 0;
+    /// Throws `platform::LocalFaultException` when the folder cannot be had.
     virtual std::string GetInternalPath() const = 0;
 
     virtual std::string version() const = 0;
@@ -34,7 +35,7 @@ public:
     std::string streamingAssetsPath() const override { return CurrentDevice().streamingAssetsPath(); }
     std::string persistentDataPath() const override { return CurrentDevice().persistentDataPath(); }
     std::string temporaryDataPath() const override { return CurrentDevice().persistentDataPath() / "Temp"; }
-    std::string GetInternalPath() const override { return CurrentDevice().internalPath(); }
+    std::string GetInternalPath() const override { return CurrentDevice().InternalFolder(); }
 
     std::string version() const override { return CurrentDevice().profile().applicationVersion; }
     RuntimePlatform platform() const override { return CurrentDevice().profile().platform; }

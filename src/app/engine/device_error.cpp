@@ -1,6 +1,7 @@
 #include "app/engine/device_error.h"
 
 #include "localization/lang.h"
+#include "platform/storage/database.h"
 
 namespace calverin {
 
@@ -22,8 +23,31 @@ Ref<Error> DeviceError(const platform::LocalFault& fault) {
         case Kind::Missing:
             return Make<Error>(DeviceErrorCode::kDomain, DeviceErrorCode::MISSING, "Missing file " + where,
                                Lang::deviceErrorMissingMsg.Format(where));
+        case Kind::NotAFile:
+            return Make<Error>(DeviceErrorCode::kDomain, DeviceErrorCode::NOT_A_FILE,
+                               "No file in the place of " + where, Lang::deviceErrorNotAFileMsg.Format(where));
+        case Kind::NotAFolder:
+            return Make<Error>(DeviceErrorCode::kDomain, DeviceErrorCode::NOT_A_FOLDER,
+                               "No folder in the place of " + where, Lang::deviceErrorNotAFolderMsg.Format(where));
     }
     return nullptr;
+}
+
+Ref<Error> DeviceErrorOf(const std::exception_ptr& failure) {
+    if (!failure) {
+        return nullptr;
+    }
+    try {
+        std::rethrow_exception(failure);
+    } catch (const platform::LocalFaultException& exception) {
+        return DeviceError(exception.fault());
+    } catch (const platform::DatabaseException& exception) {
+        return exception.fault() ? DeviceError(exception.fault()) : nullptr;
+    } catch (const Exception& exception) {
+        return DeviceErrorOf(exception.inner());
+    } catch (...) {
+        return nullptr;
+    }
 }
 
 }  // namespace calverin

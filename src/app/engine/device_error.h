@@ -8,5 +8,7 @@ namespace calverin {
 
 /// An error of `DeviceErrorCode`; none when there is no fault.
 Ref<Error> DeviceError(const platform::LocalFault& fault);
+/// The error of the fault that a failure, or one of its causes, carries; none when none does.
+Ref<Error> DeviceErrorOf(const std::exception_ptr& failure);
 
 }  // namespace calverin

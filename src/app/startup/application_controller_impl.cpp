@@ -112,13 +112,29 @@ void ApplicationController::OnStartupCompleted(const TaskResult& result) {
     if (result.error()) {
         ULog::Fatal(Concat("ApplicationController#OnStartupCompleted failed. Error: ", result.error()));
         _container.Shared<IUIController>().OnApplicationStartupFailed();
-        _container.Shared<IWindowController>().ShowErrorAlert(Lang::startupFailedErrorMessage.ToString(), false);
+        ShowStartupFailure(result.error());
         return;
     }
     LogUtil::Trace(LogSection::Application,
                    "ApplicationController#OnStartupCompleted completed. Data: ", result.data());
     _application->services().purchase.OnApplicationStarted();
     _mainQueue->Resume();
+}
+
+// A restart cannot mend what lies on this device, such as a full disk: the player is told what it is, and where. The
+// preloader's error display, which stands in for alerts before the UI root is made, has room for the usual words only.
+void ApplicationController::ShowStartupFailure(const Ref<Error>& error) {
+    IWindowController& windows = _container.Shared<IWindowController>();
+    const Ref<Error> deviceError = ErrorExtension::FindDeviceError(error);
+    if (!deviceError || !_container.Shared<IUIController>().uiView()) {
+        windows.ShowErrorAlert(Lang::startupFailedErrorMessage.ToString(), false);
+        return;
+    }
+    windows
+        .CreateShowComplexAlert({.text = deviceError->localizedMessage(),
+                                 .title = Lang::deviceErrorTitle.ToString(),
+                                 .availableOptions = AlertOption::None})
+        ->Execute();
 }
 
 void ApplicationController::OnMainQueueChildCompleted(const TaskResult& result) {

@@ -35,6 +35,7 @@ private:
     void BuildMainQueue();
     void OnAuthCompleted(const TaskResult& result);
     void OnStartupCompleted(const TaskResult& result);
+    void ShowStartupFailure(const Ref<Error>& error);
     void OnMainQueueChildCompleted(const TaskResult& result);
     void EnterWorking() { SetApplicationState(ApplicationControllerState::Working); }
 

@@ -17,6 +17,7 @@
 #include "platform/assets/bundle_format.h"
 #include "platform/device/preferences.h"
 #include "platform/host/engine.h"
+#include "platform/net/local_fault.h"
 #include "platform/net/url.h"
 
 namespace platform {
@@ -88,7 +89,15 @@ Device::Device(Engine& engine)
       _contentPath(engine.options().contentFolder.empty() ? _dataPath / "Content"
                                                           : AbsoluteFolder(engine.options().contentFolder)) {
     CreateDeviceFolder(_dataPath, "the data folder");
-    CreateDeviceFolder(internalPath(), "the folder");
+    // Only the save needs it, and tells the player when it cannot be had.
+    LocalFault::OfMakingFolder(internalPath());
+}
+
+Path Device::InternalFolder() const {
+    if (const LocalFault fault = LocalFault::OfMakingFolder(internalPath())) {
+        throw LocalFaultException("Can't have the folder " + internalPath().string(), fault);
+    }
+    return internalPath();
 }
 
 Device::~Device() {

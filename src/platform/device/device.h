@@ -53,8 +53,9 @@ public:
     static constexpr int kNeverSleep = -1;
     static constexpr int kSystemSleepTimeout = -2;
 
-    /// Creates the data folder, or throws `IoException`. Without one in the options, data lasts as long as the engine,
-    /// which locks one that is given before it opens its window: see `DataFolderLock`.
+    /// Creates the data folder, or throws `IoException`, and the internal folder if it can. Without one in the options,
+    /// data lasts as long as the engine, which locks one that is given before it opens its window: see
+    /// `DataFolderLock`.
     explicit Device(Engine& engine);
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
@@ -68,6 +69,9 @@ public:
     Path streamingAssetsPath() const;
     const Path& persistentDataPath() const { return _dataPath; }
     Path internalPath() const { return _dataPath / "Internal"; }
+    /// The internal path, made if need be. Throws `LocalFaultException` when it cannot be had, as when a file lies in
+    /// its place.
+    Path InternalFolder() const;
     /// The address of the local pack, ending in "/": the assets address unless another is configured.
     std::string contentUrl() const;
 

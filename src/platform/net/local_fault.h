@@ -4,15 +4,17 @@
 #include <cerrno>
 #include <system_error>
 
+#include "base/exceptions.h"
 #include "base/files.h"
 
 namespace platform {
 
 struct LocalFault {
-    enum class Kind { None, NoRoom, Unwritable, Damaged, Missing };
+    enum class Kind { None, NoRoom, Unwritable, Damaged, Missing, NotAFile, NotAFolder };
 
     Kind kind = Kind::None;
-    /// The folder that takes no more, or the file that cannot be written or read, or where the missing one should be.
+    /// The folder that takes no more, the file that cannot be written or read, where the missing one should be, or the
+    /// place of a file or a folder that holds something else.
     Path path;
 
     explicit operator bool() const { return kind != Kind::None; }
@@ -32,6 +34,25 @@ struct LocalFault {
             std::filesystem::symlink_status(file, error).type() == std::filesystem::file_type::not_found;
         return {isGone ? Kind::Missing : Kind::Damaged, std::move(file)};
     }
+
+    /// What keeps a plain file from being made or opened at `file`: a folder, a pipe, a device or a link that leads
+    /// nowhere in its place. None when nothing lies there, or a plain file.
+    static LocalFault OfFilePlace(const Path& file);
+    /// Makes `folder` with the folders above it, if need be. The fault when something else lies in its place, or it
+    /// cannot be made.
+    static LocalFault OfMakingFolder(const Path& folder);
+};
+
+/// A failure that the player can mend on this device.
+class LocalFaultException : public IoException {
+public:
+    LocalFaultException(std::string message, LocalFault fault)
+        : IoException(std::move(message)), _fault(std::move(fault)) {}
+
+    const LocalFault& fault() const { return _fault; }
+
+private:
+    LocalFault _fault;
 };
 
 }  // namespace platform

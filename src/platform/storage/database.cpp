@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 
 #include "base/format.h"
@@ -33,15 +34,22 @@ SqlValue ReadColumn(sqlite3_stmt* statement, int index) {
 
 }  // namespace
 
-Database::Database(const Path& file) : _handle(nullptr, sqlite3_close) {
-    // A folder that cannot be made is reported by the opening.
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
-
+Database::Database(const Path& file) : _file(file), _handle(nullptr, sqlite3_close) {
+    for (const LocalFault& fault : {LocalFault::OfMakingFolder(file.parent_path()), LocalFault::OfFilePlace(file)}) {
+        if (fault) {
+            throw DatabaseException(
+                Concat("Cannot open '", file.string(), "': ", fault.path.string(), " is not what it should be"), fault);
+        }
+    }
     sqlite3* handle = nullptr;
     const int status = sqlite3_open_v2(file.c_str(), &handle, kOpenFlags, nullptr);
     _handle.reset(handle);
     Check(status);
+    // SQLite falls back to reading alone, and the game would only learn of it at its first write.
+    if (sqlite3_db_readonly(handle, "main") == 1) {
+        throw DatabaseException(Concat("Cannot open '", file.string(), "' for writing"),
+                                {LocalFault::Kind::Unwritable, file});
+    }
     Check(sqlite3_busy_timeout(handle, kBusyTimeoutMilliseconds));
 }
 
@@ -109,8 +117,31 @@ Database::Traces Database::RecentTraces(std::size_t count) const {
 
 void Database::Check(int status) const {
     if (status != SQLITE_OK && status != SQLITE_DONE) {
-        throw DatabaseException(sqlite3_errmsg(_handle.get()));
+        throw DatabaseException(sqlite3_errmsg(_handle.get()), FaultOf(status));
     }
+}
+
+// A damaged file, or a fault of the disk itself, is none of these: the player cannot mend it.
+LocalFault Database::FaultOf(int status) const {
+    const int code = status & 0xff;
+    const bool isOfSystem = _handle && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN);
+    const int reason = isOfSystem ? sqlite3_system_errno(_handle.get()) : 0;
+    if (isOfSystem) {
+        for (const char* companion : {"-journal", "-wal", "-shm"}) {
+            if (LocalFault fault = LocalFault::OfFilePlace(_file.string() + companion)) {
+                return fault;
+            }
+        }
+    }
+    const Path folder = _file.parent_path();
+    if (code == SQLITE_FULL || reason == ENOSPC || reason == EDQUOT) {
+        return {LocalFault::Kind::NoRoom, folder};
+    }
+    const bool isRefused = reason == EROFS || reason == EACCES || reason == EPERM;
+    if (code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_CANTOPEN || isRefused) {
+        return {LocalFault::Kind::Unwritable, folder};
+    }
+    return {};
 }
 
 void Database::AddTrace(std::string trace) {

@@ -13,13 +13,22 @@
 
 #include "base/exceptions.h"
 #include "base/files.h"
+#include "platform/net/local_fault.h"
 
 struct sqlite3;
 
 namespace platform {
 
 class DatabaseException : public Exception {
-    using Exception::Exception;
+public:
+    explicit DatabaseException(std::string message, LocalFault fault = {})
+        : Exception(std::move(message)), _fault(std::move(fault)) {}
+
+    /// What the player can mend, if the failure lies there: no room, no right to write, or no file in the file's place.
+    const LocalFault& fault() const { return _fault; }
+
+private:
+    LocalFault _fault;
 };
 
 using SqlValue = std::variant<std::monostate, std::int64_t, std::string>;
@@ -34,7 +43,7 @@ public:
         std::vector<std::string> recent;
     };
 
-    /// Creates the file and its folder if they are missing.
+    /// Creates the file and its folder if they are missing. A file that can only be read is refused.
     explicit Database(const Path& file);
 
     std::vector<SqlRow> Query(const std::string& statement, const SqlRow& arguments = {});
@@ -58,8 +67,10 @@ private:
     static constexpr std::size_t kKeptTraces = 256;
 
     void Check(int status) const;
+    LocalFault FaultOf(int status) const;
     void AddTrace(std::string trace);
 
+    Path _file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _handle;
     std::function<void()> _writeHook;
 

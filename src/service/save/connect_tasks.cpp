@@ -1,6 +1,7 @@
 #include "service/save/connect_tasks.h"
 
 #include "app/engine/application_manager.h"
+#include "app/engine/device_error.h"
 #include "app/engine/file_managers.h"
 #include "app/settings/player_prefs.h"
 #include "core/log.h"
@@ -27,11 +28,21 @@ void SQLiteConnectTask::DoExecute() {
 }
 
 void SQLiteConnectTask::FailToCreateTables(const std::exception_ptr& failure) {
+    if (!isWorkingPhase()) {
+        return;
+    }
+    // What the player can mend is told as it is, with the place.
+    if (const Ref<Error> fault = DeviceErrorOf(failure)) {
+        ULog::Warn(Concat("Exception during table creation: ", Describe(failure)));
+        FailWith(SQLiteErrorCode::CANT_CREATE_TABLES, "Exception during table creation",
+                 Lang::sqliteErrorCantCreateTablesMsg, fault);
+        return;
+    }
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception&) {
-        SafeFailWithException(SQLiteErrorCode::CANT_CREATE_TABLES, "Exception during table creation",
-                              Lang::sqliteErrorCantCreateTablesMsg);
+        FailWithException(SQLiteErrorCode::CANT_CREATE_TABLES, "Exception during table creation",
+                          Lang::sqliteErrorCantCreateTablesMsg);
     }
 }
 
@@ -57,6 +68,11 @@ void SQLiteDefinePathAndConnectDbTask::ConnectWithDefinedPath() {
     Path file;
     try {
         file = InternalFile();
+    } catch (const LocalFaultException& failure) {
+        ULog::Warn(Concat("Can't get internal storage directory: ", failure));
+        FailWith(SQLiteErrorCode::CANT_GET_INTERNAL_STORAGE_PATH, "Can't get internal storage directory",
+                 Lang::sqliteErrorCantConnectToDataBaseMsg, DeviceError(failure.fault()));
+        return;
     } catch (const std::exception&) {
         FailWithException(SQLiteErrorCode::CANT_GET_INTERNAL_STORAGE_PATH, "Can't get internal storage directory",
                           Lang::sqliteErrorCantConnectToDataBaseMsg);

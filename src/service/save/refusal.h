@@ -16,7 +16,8 @@ public:
             std::exception_ptr cause = nullptr)
         : Exception(std::move(description), std::move(cause)), _code(code), _playerMessage(&playerMessage) {}
 
-    /// A refusal that caused another becomes its parent error. Any other exception is wrapped as `UNKNOWN`.
+    /// A refusal that caused another becomes its parent error, and so does a fault of the device that the player can
+    /// mend. Any other exception is wrapped as `UNKNOWN`.
     static Ref<Error> ToError(const std::exception_ptr& failure);
 
 private:

@@ -1,6 +1,7 @@
 #include "app/startup/steps/save_steps.h"
 
 #include "app/settings/settings_controller.h"
+#include "core/error_handler.h"
 #include "economy/inventory/player_inventory.h"
 #include "economy/player/player.h"
 #include "game/level/game_stat_controller.h"
@@ -19,9 +20,19 @@ void StartupSQLiteConnectTask::DoExecute() {
 }
 
 void StartupSQLiteConnectTask::OnConnected(const Result& result) {
+    if (isWorkingPhase() && result.error() && ErrorExtension::FindDeviceError(result.error())) {
+        _connectionErrorHandler.HandleError(result.error(), Bind<&StartupSQLiteConnectTask::OnDeviceErrorHandled>(this),
+                                            true);
+    } else if (CheckResultOrFail(result, ApplicationErrorCode::STARTUP_CONNECT_FAILED, "Startup connect failed.",
+                                 Lang::applicationErrorStart)) {
+        Succeed();
+    }
+}
+
+void StartupSQLiteConnectTask::OnDeviceErrorHandled(const Result& result) {
     if (CheckResultOrFail(result, ApplicationErrorCode::STARTUP_CONNECT_FAILED, "Startup connect failed.",
                           Lang::applicationErrorStart)) {
-        Succeed();
+        DoExecute();
     }
 }
 

@@ -8,6 +8,7 @@ namespace calverin {
 
 class IAnalyticsController;
 class IAuthService;
+class IConnectionErrorHandler;
 class ICustomizableObjectController;
 class IGameStatController;
 class IPlayer;
@@ -16,16 +17,21 @@ class ISQLiteController;
 class ISettingsController;
 struct AuthResponseData;
 
+/// A save that cannot be opened for a cause on this device, which the player can mend, is told as it is, with the
+/// place, and opened again once the player has confirmed.
 class StartupSQLiteConnectTask final : public DomainTask<ApplicationErrorCode, LogSection::SQLite> {
 public:
-    using Inject = Deps<ISQLiteController>;
-    explicit StartupSQLiteConnectTask(ISQLiteController& sqLiteController) : _sqLiteController(sqLiteController) {}
+    using Inject = Deps<ISQLiteController, IConnectionErrorHandler>;
+    StartupSQLiteConnectTask(ISQLiteController& sqLiteController, IConnectionErrorHandler& connectionErrorHandler)
+        : _sqLiteController(sqLiteController), _connectionErrorHandler(connectionErrorHandler) {}
 
 private:
     void DoExecute() override;
     void OnConnected(const Result& result);
+    void OnDeviceErrorHandled(const Result& result);
 
     ISQLiteController& _sqLiteController;
+    IConnectionErrorHandler& _connectionErrorHandler;
 };
 
 class StartupAuthTask final : public ApplicationTask {

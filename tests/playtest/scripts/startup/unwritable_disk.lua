@@ -1,17 +1,25 @@
 -- A disk on which the save cannot be written ends every step that needs it in an alert, and leaves the save as it was;
--- once the disk works again, the game goes on where it was. Tests may run as root, whom no file mode stops, so a
--- folder where a file belongs stands for the disk that takes nothing: first the save itself, then its journal.
+-- once the disk works again, the game goes on where it was. At the start the alert says what is wrong and where, since
+-- no restart can mend it. Tests may run as root, whom no file mode stops, so a folder where a file belongs stands for
+-- the disk that takes nothing: first the save itself, then its journal.
 local SAVE, JOURNAL = "Internal/calverin.sqlite", "Internal/calverin.sqlite-journal"
 local function expectAlert(message, what)
     WaitForWindow("Alert")
     Expect(Text("UIAlertWindow"):find(Localize("error_title") .. "\n" .. message, 1, true), "the alert " .. what)
 end
+local function expectFileTrouble(key, place, what)
+    WaitForWindow("Alert")
+    local text = Text("UIAlertWindow")
+    Expect(text:find(Localize("device_error_title") .. "\n", 1, true), "the title of the alert " .. what)
+    Expect(text:find(Localize(key):match("^[^{]*"), 1, true), "the words of the alert " .. what)
+    Expect(text:find(place, 1, true), "the place in the alert " .. what)
+end
 
-ExpectError("ApplicationController#OnStartupCompleted failed")
+ExpectError("ConnectionErrorHandler")
 WriteData(SAVE .. "/blocked", "")
 Start {lang = "ru"}
-WaitForStartup()
-expectAlert(Localize("startup_failed_error_message"), "for a new player")
+expectFileTrouble("device_error_not_a_file_msg", SAVE, "for a new player")
+Shot("not_a_file_ru")
 Kill()
 RemoveData(SAVE)
 
@@ -30,8 +38,8 @@ Kill()
 Expect(ReadData(SAVE) == intact, "the save to be as it was after the level")
 
 Start()
-WaitForStartup()
-expectAlert(Localize("startup_failed_error_message"), "for the start")
+expectFileTrouble("device_error_not_a_file_msg", JOURNAL, "for the start")
+Shot("not_a_file_en")
 Kill()
 Expect(ReadData(SAVE) == intact, "the save to be as it was after the start")
 
