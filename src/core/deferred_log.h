@@ -14,7 +14,8 @@ class DeferredLog {
 public:
     using Level = void (ILogger::*)(std::string_view);
 
-    /// Keeps what this thread hands to `ULog` during `work`.
+    /// Keeps what this thread hands to `ULog` during `work`. A `Collect` within `work` keeps only its own lines, and
+    /// this one goes on collecting after it.
     void Collect(const std::function<void()>& work);
 
     /// On the main thread, after the work. What is never flushed is never written.

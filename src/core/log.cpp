@@ -54,10 +54,11 @@ void ULog::Fatal(std::string_view message) {
 }
 
 void DeferredLog::Collect(const std::function<void()>& work) {
+    // A collection inside another one hands the thread back to the outer one, also when the work throws.
     struct Scope {
-        ~Scope() { deferredLines = nullptr; }
-    } scope;
-    deferredLines = &_lines;
+        ~Scope() { deferredLines = outer; }
+        decltype(deferredLines) outer;
+    } scope{std::exchange(deferredLines, &_lines)};
     work();
 }
 

@@ -124,8 +124,6 @@ Json Vec3ToJson(const Vec3& value) {
     return Json::Record({{"x", value.x}, {"y", value.y}, {"z", value.z}});
 }
 
-/// Every active object below the location's "SceneView", by its path there, with its place in the world and, for one
-/// that the iso world sorts, its box in tiles.
 /// The compass point of the screen toward which a character looks, as a location's points name it.
 std::string CompassOf(IsoDirection direction) {
     static constexpr std::array<std::string_view, 8> kCompass = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
@@ -135,6 +133,8 @@ std::string CompassOf(IsoDirection direction) {
                      kCompass[IsoDirectionUtil::GetAngle(direction) / IsoDirectionUtil::kAngleBetweenDirections]);
 }
 
+/// Every active object below the location's "SceneView", by its path there, with its place in the world and, for one
+/// that the iso world sorts, its box in tiles.
 void DescribeSceneObjects(const SceneObject& object, const std::string& path, Json& found) {
     for (const Ref<SceneObject>& child : object.children()) {
         if (child->isActiveSelf()) {
