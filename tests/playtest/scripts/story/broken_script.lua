@@ -2,24 +2,16 @@
 -- gets an error with its file and line, and the save comes to no harm: once the script is put right, play goes on.
 
 local SCRIPT = "Streaming/Scripts/s01c00_new/script.txt"
-local STORY = [[
-function CreateChapter(f) return f.Chapter(1, 0, "s01c00_title", Cast(f), {Place(f, APARTMENT)}, {}) end
-function CreateInvestigation(f)
-    return f.Investigation(1, {
-        MISSION,
-        f.Mission(2, "s01c00_mission_2", {1}, {f.SimpleAction()}, 1),
-    })
-end
-function CreateInteractiveEnvironment(f) return f.InteractiveEnvironment({StudyRemarks(f)}) end
-function PrepareLocation() GoTo(APARTMENT, function() Stage({CALVERIN, "Talk_1"}, {RUVORA, "Entrance"}) end) end
-function StartInvestigation() end
+local STORY = QuietChapterScript(0, {missions = {
+    "MISSION",
+    'f.Mission(2, "s01c00_mission_2", {1}, {f.SimpleAction()}, 1)',
+}, more = [[
 function ApplyMission1Action0()
     Walk(RUVORA, "Talk_2")
     FAULT
     ActionCompleted()
 end
-function ApplyMission2Action0() ActionCompleted() end
-]]
+]]})
 local GOOD_MISSION = 'f.Mission(1, "s01c00_mission_1", {0}, {f.SimpleAction()}, 1)'
 
 --- The file and line of a placeholder of the story, as an error names them.
@@ -30,11 +22,6 @@ end
 
 local function story(mission, fault) return (STORY:gsub("MISSION", mission):gsub("FAULT", fault)) end
 local function completedActions() return Sql("SELECT count(*) FROM investigation_log WHERE logEntryType = 4") end
-
-local function arrive()
-    FollowStoryUntil(function() return State().idle and FindTappable("LivesPanel/Counter/Area") end, "the study")
-    Wait(1)
-end
 
 PreparePlayer {stars = 5}
 
@@ -75,12 +62,12 @@ for i, fault in ipairs(faults) do
     ExpectError(PLACE .. message)
     if i == 1 then
         Launch()
-        arrive()
+        SettleInStudy()
         FollowStoryUntil(function() return not TryTap("NotebookButton") and TryTap("NotebookWindow/ActionButton") end, "the task")
     else
         Kill()
         Launch()
-        arrive()
+        SettleInStudy()
     end
     WaitUntil(function() return #Containing(LogLines(), PLACE .. message) > 0 end, code)
     ExpectEqual({Story().missions, completedActions(), SavedPlayer().stars}, {{1}, "0", 4}, "the save after " .. code)
@@ -90,7 +77,7 @@ end
 Kill()
 Substitute(SCRIPT, story(GOOD_MISSION, ""))
 Launch()
-arrive()
+SettleInStudy()
 WaitUntil(function() return Story().missions[1] == 2 end, "the task that was put right to play")
 ExpectEqual(SavedPlayer().stars, 4, "the stars, paid once")
 DoMission()

@@ -2,15 +2,10 @@
 -- that live play leaves out costs only that call. A restart rebuilds the scene that live play left: the replay meets the
 -- same slips and goes on. A move to a view that is no move point is rebuilt too.
 
-local STORY = [[
-function CreateChapter(f) return f.Chapter(1, 0, "s01c00_title", Cast(f), {Place(f, APARTMENT)}, {}) end
-function CreateInvestigation(f)
-    return f.Investigation(1, {
-        f.Mission(1, "s01c00_mission_1", {0}, {f.SimpleAction()}, 1),
-        f.Mission(2, "s01c00_mission_2", {1}, {f.SimpleAction()}, 1),
-    })
-end
-function CreateInteractiveEnvironment(f) return f.InteractiveEnvironment({StudyRemarks(f)}) end
+local STORY = QuietChapterScript(0, {missions = {
+    'f.Mission(1, "s01c00_mission_1", {0}, {f.SimpleAction()}, 1)',
+    'f.Mission(2, "s01c00_mission_2", {1}, {f.SimpleAction()}, 1)',
+}, more = [[
 function PrepareLocation()
     GoTo(APARTMENT, function()
         SetTo(CALVERIN, "Talk_1")
@@ -20,7 +15,6 @@ function PrepareLocation()
         Hide(CALVERIN)
     end)
 end
-function StartInvestigation() end
 function ApplyMission1Action0()
     Parallel(function()
         Walk(RUVORA, "Talk_2")
@@ -39,8 +33,7 @@ function ApplyMission1Action0()
     end)
     ActionCompleted()
 end
-function ApplyMission2Action0() ActionCompleted() end
-]]
+]]})
 
 local slips = {"a slip in the setup", "a slip in a parallel", "attempt to index local 'clue'"}
 for _, slip in ipairs(slips) do ExpectError(slip) end
@@ -60,18 +53,13 @@ local function scene()
     return places
 end
 
-local function settle()
-    FollowStoryUntil(function() return State().idle and FindTappable("LivesPanel/Counter/Area") end, "the study")
-    Wait(2)
-end
-
 Substitute("Streaming/Scripts/s01c00_new/script.txt", STORY)
 PreparePlayer {stars = 5}
 Launch()
-settle()
+SettleInStudy(2)
 FollowStoryUntil(function() return not TryTap("NotebookButton") and TryTap("NotebookWindow/ActionButton") end, "the task")
 WaitUntil(function() return Story().missions[1] == 2 end, "the task to be done")
-settle()
+SettleInStudy(2)
 local live = scene()
 ExpectEqual(live["CalverinPlace/Calverin"], live["Globe"], "where Calverin stands")
 Expect(live["Fireplace/Body/Lit"] and live["RuvoraPlace/Ruvora"], "the fire lit, and Ruvora, whom the slip did not hide")
@@ -79,7 +67,7 @@ Expect(live["Fireplace/Body/Lit"] and live["RuvoraPlace/Ruvora"], "the fire lit,
 Kill()
 local linesBefore = #LogLines()
 Launch()
-settle()
+SettleInStudy(2)
 ExpectEqual(scene(), live, "the scene after a restart")
 local replayLog = table.concat(LogLines(), "\n", linesBefore + 1)
 for _, slip in ipairs(slips) do Expect(replayLog:find(slip, 1, true), "the replay to log " .. slip) end

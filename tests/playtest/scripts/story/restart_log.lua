@@ -11,20 +11,15 @@ local DONE = {WALK_TO_OBJECT, "a slip in a step done", "Error on Call(ApplyMissi
     'Function "ApplyMission1Action1" is left out of the restore'}
 local UNREACHED = {"a slip not yet reached", "Character Ruvra not found"}
 
-local STORY = [[
-function CreateChapter(f) return f.Chapter(1, 0, "s01c00_title", Cast(f), {Place(f, APARTMENT)}, {}) end
-function CreateInvestigation(f)
-    return f.Investigation(1, {
-        f.Mission(1, "s01c00_mission_1", {0}, {f.SimpleAction(), f.SimpleAction()}, 1),
-        f.Mission(2, "s01c00_mission_2", {1}, {f.SimpleAction()}, 1),
-    })
-end
+local STORY = QuietChapterScript(0, {missions = {
+    'f.Mission(1, "s01c00_mission_1", {0}, {f.SimpleAction(), f.SimpleAction()}, 1)',
+    'f.Mission(2, "s01c00_mission_2", {1}, {f.SimpleAction()}, 1)',
+}, more = [[
 function CreateInteractiveEnvironment(f)
     visits = 0
     return f.InteractiveEnvironment({StudyRemarks(f)})
 end
 function PrepareLocation() GoTo(APARTMENT, function() Stage({CALVERIN, "Talk_1"}, {RUVORA, "Talk_2"}) end) end
-function StartInvestigation() end
 function ApplyMission1Action0()
     WalkToObject(CALVERIN, "Globe")
     Parallel(function() error("a slip in a step done") end)
@@ -40,12 +35,7 @@ function ApplyMission2Action0()
     Parallel(function() error("a slip not yet reached") end)
     ActionCompleted()
 end
-]]
-
-local function settle()
-    FollowStoryUntil(function() return State().idle and FindTappable("LivesPanel/Counter/Area") end, "the study")
-    Wait(1)
-end
+]]})
 
 local SCRIPT = "Streaming/Scripts/s01c00_new/script.txt"
 Substitute(SCRIPT, STORY)
@@ -53,9 +43,9 @@ ExpectError(WALK_TO_OBJECT)
 ExpectError("a slip in a step done")
 PreparePlayer {stars = 5}
 Launch()
-settle()
+SettleInStudy()
 DoMission()
-settle()
+SettleInStudy()
 
 ExpectError(FAILS_WHOLE)
 -- Announced, so that a line of them fails the checks below rather than the run at once.
@@ -72,7 +62,7 @@ local function restartLines(what)
     return restart
 end
 
-local restart = restartLines(settle)
+local restart = restartLines(SettleInStudy)
 for _, line in ipairs(DONE) do
     ExpectEqual(#Containing(restart, line), 1, "lines of the restart for " .. line)
 end
@@ -85,7 +75,7 @@ ExpectEqual(Story().missions, {2}, "the tasks")
 -- look for where the story stands passes over walks.
 local LOST = "current location is null"
 ExpectError(LOST)
-Substitute(SCRIPT, STORY:gsub("function PrepareLocation%(%).-\n", "function PrepareLocation() end\n"))
+Substitute(SCRIPT, STORY .. "function PrepareLocation() end\n")
 restart = restartLines(function()
     WaitUntil(function() return #Containing(LogLines(), LOST) > 0 end, "the failed restart", 60)
 end)
