@@ -48,7 +48,7 @@ Database::Database(const Path& file) : _file(file), _handle(nullptr, sqlite3_clo
     // SQLite falls back to reading alone, and the game would only learn of it at its first write.
     if (sqlite3_db_readonly(handle, "main") == 1) {
         throw DatabaseException(Concat("Cannot open '", file.string(), "' for writing"),
-                                {LocalFault::Kind::Unwritable, file});
+                                {LocalFault::Kind::Unwritable, file.parent_path()});
     }
     Check(sqlite3_busy_timeout(handle, kBusyTimeoutMilliseconds));
 }

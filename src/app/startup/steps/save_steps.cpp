@@ -39,13 +39,15 @@ void StartupSQLiteConnectTask::OnDeviceErrorHandled(const Result& result) {
 StartupAuthTask::StartupAuthTask(IAuthService& authService, IPushNotificationController& notificationController,
                                  ISettingsController& settingsController, IAnalyticsController& analyticsController,
                                  IGameStatController& gameStatController,
-                                 ICustomizableObjectController& customizableObjectController)
+                                 ICustomizableObjectController& customizableObjectController,
+                                 IConnectionErrorHandler& connectionErrorHandler)
     : _authService(authService),
       _notificationController(notificationController),
       _settingsController(settingsController),
       _analyticsController(analyticsController),
       _gameStatController(gameStatController),
-      _customizableObjectController(customizableObjectController) {}
+      _customizableObjectController(customizableObjectController),
+      _connectionErrorHandler(connectionErrorHandler) {}
 
 void StartupAuthTask::Setup(Ref<IPlayer> player) {
     _player = Require(std::move(player), "player");
@@ -57,6 +59,10 @@ void StartupAuthTask::DoExecuteIfSetup() {
 }
 
 void StartupAuthTask::OnAuth(const ResultOf<AuthResponseData>& result) {
+    if (isWorkingPhase() && result.error() && ErrorExtension::FindDeviceError(result.error())) {
+        _connectionErrorHandler.HandleError(result.error(), Bind<&StartupAuthTask::OnDeviceErrorHandled>(this), true);
+        return;
+    }
     if (!CheckResultOrFail(result, ApplicationErrorCode::STARTUP_AUTH_FAILED, "Startup auth failed",
                            Lang::applicationErrorStart)) {
         return;
@@ -83,6 +89,13 @@ void StartupAuthTask::OnAuth(const ResultOf<AuthResponseData>& result) {
     _gameStatController.SetLastStats(response.lastGameStats);
     _customizableObjectController.SetRestoreData(response.customizableItems);
     Succeed();
+}
+
+void StartupAuthTask::OnDeviceErrorHandled(const Result& result) {
+    if (CheckResultOrFail(result, ApplicationErrorCode::STARTUP_AUTH_FAILED, "Startup auth failed",
+                          Lang::applicationErrorStart)) {
+        DoExecuteIfSetup();
+    }
 }
 
 void StartupAuthTask::ReportAutoFinishedLevel(const AuthResponseData& response) {

@@ -34,14 +34,17 @@ private:
     IConnectionErrorHandler& _connectionErrorHandler;
 };
 
+/// A sign-in that the save refuses for a cause on this device, such as a full disk, is told as the connection's is, and
+/// tried again once the player has confirmed.
 class StartupAuthTask final : public ApplicationTask {
 public:
     using Inject = Deps<IAuthService, IPushNotificationController, ISettingsController, IAnalyticsController,
-                        IGameStatController, ICustomizableObjectController>;
+                        IGameStatController, ICustomizableObjectController, IConnectionErrorHandler>;
     StartupAuthTask(IAuthService& authService, IPushNotificationController& notificationController,
                     ISettingsController& settingsController, IAnalyticsController& analyticsController,
                     IGameStatController& gameStatController,
-                    ICustomizableObjectController& customizableObjectController);
+                    ICustomizableObjectController& customizableObjectController,
+                    IConnectionErrorHandler& connectionErrorHandler);
 
     /// The player is filled in place.
     void Setup(Ref<IPlayer> player);
@@ -49,6 +52,7 @@ public:
 private:
     void DoExecuteIfSetup() override;
     void OnAuth(const ResultOf<AuthResponseData>& result);
+    void OnDeviceErrorHandled(const Result& result);
     /// For a level that the last run left open, and the service has now settled as lost.
     void ReportAutoFinishedLevel(const AuthResponseData& response);
 
@@ -58,6 +62,7 @@ private:
     IAnalyticsController& _analyticsController;
     IGameStatController& _gameStatController;
     ICustomizableObjectController& _customizableObjectController;
+    IConnectionErrorHandler& _connectionErrorHandler;
     Ref<IPlayer> _player;
 };
 
