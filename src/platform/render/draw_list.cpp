@@ -187,17 +187,18 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32
     std::span<const std::uint32_t> drawn = indices;
     std::size_t offset = firstVertex;
     if (clip.isShaped && !area.empty()) {
-        // Within one piece the scissor does, as for a rectangle; beyond it the triangles are cut.
-        int reached = 0;
+        // Within one piece the scissor does, as for a rectangle; beyond it the triangles are cut, to the pieces that
+        // the draw reaches. What it can touch of a piece is the part of `area` within it.
         PixelRect within;
+        _reachedPieces.clear();
         for (const PixelRect& piece : pieces()) {
-            if (const PixelRect part = PixelsWithin(footprint.low, footprint.high, piece); !part.empty()) {
-                ++reached;
-                within = Joined(within, part);
+            if (Overlap(area, piece)) {
+                within = Joined(within, Intersected(area, piece));
+                _reachedPieces.push_back(piece);
             }
         }
-        if (reached != 1 || within != area) {
-            CutToPieces(firstVertex, indices, pieces());
+        if (_reachedPieces.size() != 1 || within != area) {
+            CutToPieces(firstVertex, indices, _reachedPieces);
             drawn = _cutIndices;
             offset = 0;
         }

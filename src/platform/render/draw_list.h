@@ -200,6 +200,8 @@ private:
     /// Kept from draw to draw: the indices of a draw cut to the pieces of a shape, and a shape's pieces in pixels.
     std::vector<std::uint32_t> _cutIndices;
     std::vector<PixelRect> _newPieces;
+    /// Kept from draw to draw: the pieces of the innermost clip that a draw reaches.
+    std::vector<PixelRect> _reachedPieces;
     int _maskDepth = 0;
     std::optional<MaskShape> _maskShape;
     bool _reorders = true;
