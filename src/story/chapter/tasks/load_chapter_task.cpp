@@ -196,7 +196,8 @@ void LoadChapterTask::OnLocationChanged(const TaskResult& result) {
         Succeed();
         return;
     }
-    ExecuteChildTask(_sceneSaveController.CreateRestoreSceneByScript(investigation),
+    // The collection above has told which entries of the log do not fit the chapter.
+    ExecuteChildTask(_sceneSaveController.CreateRestoreSceneByScript(investigation, CollectFaults::AlreadyLogged),
                      Bind<&LoadChapterTask::OnSceneRestored>(this));
 }
 

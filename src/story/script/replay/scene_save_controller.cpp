@@ -9,14 +9,15 @@ void SceneSaveController::Setup(SceneSaveTaskFactory& taskFactory) {
     SetupComplete();
 }
 
-Ref<ITask> SceneSaveController::CreateRestoreSceneByScript(Ref<IInvestigation> investigation) {
+Ref<ITask> SceneSaveController::CreateRestoreSceneByScript(Ref<IInvestigation> investigation,
+                                                           CollectFaults collectFaults) {
     CheckIsSetupCompleted();
-    return _taskFactory->CreateRestoreSceneByScript(std::move(investigation));
+    return _taskFactory->CreateRestoreSceneByScript(std::move(investigation), collectFaults);
 }
 
 Ref<ITask> SceneSaveController::CreateCollectScriptCallsByInvestigationProceed(Ref<IInvestigation> investigation) {
     CheckIsSetupCompleted();
-    return _taskFactory->CreateCollectScriptCallsByInvestigationProceed(std::move(investigation));
+    return _taskFactory->CreateCollectScriptCallsByInvestigationProceed(std::move(investigation), CollectFaults::Log);
 }
 
 }  // namespace calverin

@@ -28,6 +28,11 @@ struct SceneSaveErrorCode {
     };
 };
 
+/// Whether a collection of the script calls writes an error line for each log entry that does not fit the chapter.
+/// A chapter load collects for itself and then restores the scene, which collects the same calls once more: the
+/// load's collection has told the faults, so the restore's keeps quiet about them.
+enum class CollectFaults { Log, AlreadyLogged };
+
 struct InvestigationScriptRestoreCallsData {
     /// The chapter script.
     std::string script;
@@ -38,7 +43,8 @@ struct InvestigationScriptRestoreCallsData {
 class ISceneSaveController : public virtual IController {
 public:
     /// Puts the loaded scene of the investigation's current location into the state that the story left it in.
-    virtual Ref<ITask> CreateRestoreSceneByScript(Ref<IInvestigation> investigation) = 0;
+    virtual Ref<ITask> CreateRestoreSceneByScript(Ref<IInvestigation> investigation,
+                                                  CollectFaults collectFaults = CollectFaults::Log) = 0;
     /// Its data is an `InvestigationScriptRestoreCallsData`.
     virtual Ref<ITask> CreateCollectScriptCallsByInvestigationProceed(Ref<IInvestigation> investigation) = 0;
 };
@@ -47,7 +53,8 @@ class SceneSaveController final : public Controller, public ISceneSaveController
 public:
     void Setup(SceneSaveTaskFactory& taskFactory);
 
-    Ref<ITask> CreateRestoreSceneByScript(Ref<IInvestigation> investigation) override;
+    Ref<ITask> CreateRestoreSceneByScript(Ref<IInvestigation> investigation,
+                                          CollectFaults collectFaults = CollectFaults::Log) override;
     Ref<ITask> CreateCollectScriptCallsByInvestigationProceed(Ref<IInvestigation> investigation) override;
 
 private:

@@ -19,8 +19,9 @@ namespace FunctionNames = InvestigationESFuncNameGenerator;
 
 class SceneSaveTask : public DomainTask<SceneSaveErrorCode, LogSection::SceneSave> {
 public:
-    void Setup(Ref<IInvestigation> investigation) {
+    void Setup(Ref<IInvestigation> investigation, CollectFaults collectFaults) {
         _investigation = Require(std::move(investigation), "investigation");
+        _collectFaults = collectFaults;
         SetupComplete();
     }
 
@@ -32,6 +33,7 @@ protected:
     }
 
     Ref<IInvestigation> _investigation;
+    CollectFaults _collectFaults = CollectFaults::Log;
 };
 
 /// An entry of the log that does not fit the chapter is skipped with an error line.
@@ -77,7 +79,7 @@ private:
                 }
                 return {};
         }
-        LogError(Concat("Unhandled log type <", entry.logEntryType, "> for restore scene by script"));
+        LogFault(Concat("Unhandled log type <", entry.logEntryType, "> for restore scene by script"));
         return {};
     }
 
@@ -98,7 +100,7 @@ private:
         if (type == MissionActionType::Simple) {
             return {FunctionNames::GetApplySimpleAction(entry.mission, entry.actionIndex)};
         }
-        LogError(Concat("Unhandled action type <", type, "> for call"));
+        LogFault(Concat("Unhandled action type <", type, "> for call"));
         return {};
     }
 
@@ -107,15 +109,21 @@ private:
             Concat("Action with index <", entry.actionIndex, "> of mission with num <", entry.mission, ">");
         const Ref<IMission> mission = _investigation->GetMissionByNum(entry.mission);
         if (!mission || entry.actionIndex >= mission->actions().size()) {
-            LogError(name + " not exist");
+            LogFault(name + " not exist");
             return nullptr;
         }
         const Ref<IMissionAction>& action = mission->actions()[entry.actionIndex];
         if (!action->isStarted() && !action->isCompleted()) {
-            LogError(name + " has log entry but not started");
+            LogFault(name + " has log entry but not started");
             return nullptr;
         }
         return action;
+    }
+
+    void LogFault(const std::string& line) const {
+        if (_collectFaults == CollectFaults::Log) {
+            LogError(line);
+        }
     }
 
     IResourceController& _resourceController;
@@ -157,8 +165,9 @@ private:
             return Succeed();
         }
         _locationUid = location->uid();
-        ExecuteChildTask(_sceneSaveTaskFactory.CreateCollectScriptCallsByInvestigationProceed(_investigation),
-                         Bind<&RestoreSceneByScriptTask::OnCollected>(this));
+        ExecuteChildTask(
+            _sceneSaveTaskFactory.CreateCollectScriptCallsByInvestigationProceed(_investigation, _collectFaults),
+            Bind<&RestoreSceneByScriptTask::OnCollected>(this));
     }
 
     void OnCollected(const TaskResult& result) {
@@ -218,12 +227,14 @@ private:
 
 }  // namespace
 
-Ref<ITask> SceneSaveTaskFactory::CreateRestoreSceneByScript(Ref<IInvestigation> investigation) {
-    return Create<RestoreSceneByScriptTask>(std::move(investigation));
+Ref<ITask> SceneSaveTaskFactory::CreateRestoreSceneByScript(Ref<IInvestigation> investigation,
+                                                            CollectFaults collectFaults) {
+    return Create<RestoreSceneByScriptTask>(std::move(investigation), collectFaults);
 }
 
-Ref<ITask> SceneSaveTaskFactory::CreateCollectScriptCallsByInvestigationProceed(Ref<IInvestigation> investigation) {
-    return Create<CollectScriptCallsByInvestigationProceedTask>(std::move(investigation));
+Ref<ITask> SceneSaveTaskFactory::CreateCollectScriptCallsByInvestigationProceed(Ref<IInvestigation> investigation,
+                                                                                CollectFaults collectFaults) {
+    return Create<CollectScriptCallsByInvestigationProceedTask>(std::move(investigation), collectFaults);
 }
 
 }  // namespace calverin

@@ -7,13 +7,15 @@ namespace calverin {
 
 class IInvestigation;
 class ITask;
+enum class CollectFaults;
 
 class SceneSaveTaskFactory final : public FactoryByDependencyInjection {
 public:
     using FactoryByDependencyInjection::FactoryByDependencyInjection;
 
-    Ref<ITask> CreateRestoreSceneByScript(Ref<IInvestigation> investigation);
-    Ref<ITask> CreateCollectScriptCallsByInvestigationProceed(Ref<IInvestigation> investigation);
+    Ref<ITask> CreateRestoreSceneByScript(Ref<IInvestigation> investigation, CollectFaults collectFaults);
+    Ref<ITask> CreateCollectScriptCallsByInvestigationProceed(Ref<IInvestigation> investigation,
+                                                              CollectFaults collectFaults);
 };
 
 }  // namespace calverin

@@ -84,3 +84,11 @@ for _, line in ipairs(DONE) do
         ExpectEqual(#Containing(restart, line), 1, "lines of the failed restart for " .. line)
     end
 end
+
+-- The script has since lost the second step of the mission that the player finished. The log's entries of that step
+-- no longer fit, and a restart tells so once each, its start and its completion, as one load of the story does.
+local GONE = "Action with index <1> of mission with num <1> not exist"
+ExpectError(GONE)
+Substitute(SCRIPT, STORY:gsub("{f.SimpleAction%(%), f.SimpleAction%(%)}", "{f.SimpleAction()}"))
+restart = restartLines(SettleInStudy)
+ExpectEqual(#Containing(restart, GONE), 2, "lines of the restart for " .. GONE)
