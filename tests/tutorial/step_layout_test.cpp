@@ -86,7 +86,8 @@ TEST(StepLayout, AHintPanelStaysOnTheScreen) {
     EXPECT_EQ(GetHintOrigin(PlaceHintBeside(kHighlight, Left, kScreen), {120, 60}, kScreen), Vec2(0, 30));
 }
 
-// Aligned at the left, a panel of 20 by 10 would stand from (0, 20) to (20, 30).
+// Aligned at the left, a panel of 20 by 10 would stand from (0, 20) to (20, 30). Moved off a rectangle, it stands a
+// hair beyond its edge.
 TEST(StepLayout, AHintPanelMovesTheLeastWayThatLeavesWhatItKeepsClearOfUncovered) {
     constexpr TutorialHintPositionData kLeft{kScreen, {H::Left, V::Middle}};
     constexpr Vec2 kPanel{20, 10};
@@ -102,22 +103,30 @@ TEST(StepLayout, AHintPanelMovesTheLeastWayThatLeavesWhatItKeepsClearOfUncovered
         {{{5, 0, 10, 50}}, {15, 25}, "a column: to its right"},
         {{{5, 0, 10, 50}, {15, 0, 10, 22}}, {15, 27}, "a column and a corner: right and up"},
         {{{0, 22, 10, 28}}, {0, 17}, "a counter up to the top: down, since above it is off the screen"},
-        {{{0, 0, 100, 50}}, {0, 25}, "no room anywhere: it stays where it was aligned"},
     };
     for (const auto& [keepClear, expected, what] : cases) {
-        EXPECT_EQ(GetHintOrigin(kLeft, kPanel, kScreen, keepClear), expected) << what;
+        const Vec2 origin = GetHintOrigin(kLeft, kPanel, kScreen, keepClear);
+        EXPECT_NEAR(origin.x, expected.x, 0.01f) << what;
+        EXPECT_NEAR(origin.y, expected.y, 0.01f) << what;
+        const Rect panel{origin.x, origin.y - kPanel.y / 2, kPanel.x, kPanel.y};
+        for (const Rect& rect : keepClear) {
+            EXPECT_FALSE(panel.Overlaps(rect)) << what;
+        }
     }
+    EXPECT_EQ(GetHintOrigin(kLeft, kPanel, kScreen, std::vector<Rect>{{0, 0, 100, 50}}), Vec2(0, 25))
+        << "no room anywhere: it stays where it was aligned";
 }
 
 // In the world of the UI's camera at 16:9, the panel's one clear place is right under a band across the screen. Set
-// there, its top edge comes out a hair above the band's lower edge, which it only touches.
-TEST(StepLayout, AHintPanelMayTouchWhatItKeepsClearOf) {
+// exactly against it, its top edge would come out a hair above the band's lower edge.
+TEST(StepLayout, AHintPanelMovedOffARectangleLeavesItUncoveredDespiteTheRounding) {
     constexpr Rect kWorldScreen{-9.6f, -5.4f, 19.2f, 10.8f};
     constexpr float kBandBottom = -1.99785197f;
     const std::vector<Rect> keepClear{{-9.6f, kBandBottom, 19.2f, 5.4f - kBandBottom}};
     const Vec2 origin = GetHintOrigin({kWorldScreen, {H::Left, V::Middle}}, {7.4f, 3}, kWorldScreen, keepClear);
     EXPECT_FLOAT_EQ(origin.x, -9.6f);
-    EXPECT_FLOAT_EQ(origin.y, kBandBottom - 1.5f);
+    EXPECT_NEAR(origin.y, kBandBottom - 1.5f, 1e-3f);
+    EXPECT_LT(origin.y + 1.5f, kBandBottom);
 }
 
 }  // namespace

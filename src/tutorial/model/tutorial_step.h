@@ -15,7 +15,8 @@ struct TutorialHintPositionData {
 
     Rect placementArea;
     Align2D align;
-    /// The step's highlights and the HUD's counters and buttons, which the panel leaves uncovered where it can.
+    /// The step's highlights, which the panel leaves uncovered where it can. It keeps clear of the HUD's counters and
+    /// buttons too, as they stand when it is laid out: they may be on their way in when the step is measured.
     std::vector<Rect> keepClear;
 };
 

@@ -14,12 +14,19 @@ void TutorialPopupController::Setup(IUIController& uiController, ITutorialTaskFa
     _taskFactory = &taskFactory;
     _uiAnimationFactory = &uiAnimationFactory;
     uiController.Ready.Add(Bind<&TutorialPopupController::OnUIReady>(this));
+    uiController.ScreenElementsSettled.Add(Bind<&TutorialPopupController::OnScreenElementsSettled>(this));
     SetupComplete();
 }
 
 void TutorialPopupController::OnUIReady(UserInterfaceView& view) {
     _tutorialPopupLayer = view.tutorialPopupLayer();
     UITutorialPopup::Of(*_tutorialPopupLayer)->Setup(*_uiAnimationFactory);
+}
+
+void TutorialPopupController::OnScreenElementsSettled() {
+    if (IsTutorialShowing()) {
+        UITutorialPopup::Of(*_tutorialPopupLayer)->LayoutHint();
+    }
 }
 
 void TutorialPopupController::DoManagedDispose() {

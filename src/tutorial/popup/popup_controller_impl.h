@@ -28,6 +28,8 @@ private:
     void DoManagedDispose() override;
 
     void OnUIReady(UserInterfaceView& view);
+    /// The hint moves off the HUD that has come in, or back to its place when the HUD has gone.
+    void OnScreenElementsSettled();
     void Animate(const Ref<ITask>& animation, TaskDidExecuteCallback onComplete);
     void OnHideAnimationComplete(const TaskResult& result);
 

@@ -11,6 +11,7 @@
 #include "ui/framework/covers/covers.h"
 #include "ui/framework/covers/fill_cover.h"
 #include "ui/framework/labels/ui_text.h"
+#include "ui/framework/views/user_interface_view.h"
 
 namespace calverin {
 namespace {
@@ -76,7 +77,8 @@ void UITutorialPopup::SetData(const TutorialStep& step, const Ref<Camera>& uiCam
     PlaceArrow(step.arrow);
 
     _hintDisplay->SetActive(!step.localizedText.empty());
-    LayoutHint(step.hintPosition);
+    _hintPosition = step.hintPosition;
+    LayoutHint();
     _textDisplay->setText(step.localizedText.empty() ? "" : Highlight(step.localizedText, HIGHLIGHT_COLOR));
 
     _coverDisplay->Setup(uiCamera);
@@ -103,11 +105,20 @@ void UITutorialPopup::PlaceArrow(const TutorialArrowData& arrow) {
     }
 }
 
-void UITutorialPopup::LayoutHint(const TutorialHintPositionData& position) {
+void UITutorialPopup::LayoutHint() {
     const Vec2 size = _hintDisplay->PointToWorldSpace(_hintDisplay->size()) - _hintDisplay->PointToWorldSpace(Vec3(0));
     // The popup covers the screen.
-    _hintDisplay->setWorldPosition(
-        Vec3(GetHintOrigin(position, size, GetWorldBounds(object()), position.keepClear), 0));
+    const Rect screen = GetWorldBounds(object());
+    std::vector<Rect> keepClear = _hintPosition.keepClear;
+    if (const Ref<UserInterfaceView> ui = GetComponentInParent<UserInterfaceView>(Inactive::Include)) {
+        for (const Ref<UITutorialKeepClear>& part : ui->GetElements<UITutorialKeepClear>(Inactive::Skip)) {
+            // A part that has slid off the screen is out of the way.
+            if (const Rect bounds = part->GetBounds(); bounds.Overlaps(screen)) {
+                keepClear.push_back(bounds);
+            }
+        }
+    }
+    _hintDisplay->setWorldPosition(Vec3(GetHintOrigin(_hintPosition, size, screen, keepClear), 0));
 }
 
 void UITutorialPopup::OnPointerClick(PointerEvent& event) {

@@ -49,6 +49,9 @@ public:
 
     void Setup(IUIAnimationFactory& uiAnimationFactory) { _uiAnimationFactory = &uiAnimationFactory; }
     void SetData(const TutorialStep& step, const Ref<Camera>& uiCamera);
+    /// Places the step's hint in its area, clear of what the step shows and of the HUD's counters and buttons where
+    /// they stand now: again whenever the HUD has moved.
+    void LayoutHint();
 
     FillCover& coverDisplay() const { return *_coverDisplay; }
     IUIComponent& skipIcon() const { return *_skipIcon; }
@@ -69,7 +72,6 @@ private:
     void DoManagedDispose() override;
 
     void PlaceArrow(const TutorialArrowData& arrow);
-    void LayoutHint(const TutorialHintPositionData& position);
     void OnSkipAreaClick() { FireTrigger(); }
     void OnDelayEnd(const TaskResult& result);
     void OnShowArrowComplete(const TaskResult& result);
@@ -88,6 +90,7 @@ private:
     IUIAnimationFactory* _uiAnimationFactory = nullptr;
     TaskHandle _arrowAnimation;
     TaskHandle _talkDelay;
+    TutorialHintPositionData _hintPosition;
     float _originalCoverAlpha = 1;
     bool _isUseArrow = false;
 };

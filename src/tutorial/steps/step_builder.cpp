@@ -131,14 +131,6 @@ void TutorialStepBuilder::KeepHintClear() {
     for (const FillCoverHole& hole : _step.holes) {
         keepClear.push_back(hole.rect);
     }
-    const Ref<UserInterfaceView> view = RequireUIView("KeepHintClear: UI view is null. Can't find the HUD");
-    const Rect screen = view->GetBounds();
-    for (const Ref<UITutorialKeepClear>& part : view->GetElements<UITutorialKeepClear>(Inactive::Skip)) {
-        // A part that has slid off the screen is out of the way.
-        if (const Rect bounds = part->GetBounds(); bounds.Overlaps(screen)) {
-            keepClear.push_back(bounds);
-        }
-    }
 }
 
 // Conditions

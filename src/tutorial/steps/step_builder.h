@@ -31,7 +31,8 @@ private:
     void Add(const TutorialHighlightCellBlock& block);
     void Add(const TutorialCameraToViewParams& move) { _step.cameraToViewParams = move; }
     void AddHighlight(const Rect& bounds, float cornerRadius, bool isBlockRaycasts, Direction2D45 arrowDirection);
-    /// Once the step's highlights are known: what its hint is to leave uncovered.
+    /// Once the step's highlights are known: they are what its hint is to leave uncovered, with the HUD, which the
+    /// popup measures where it stands when it lays the hint out.
     void KeepHintClear();
 
     Ref<ITrigger> TriggerOf(const TutorialCompleteOnUITrigger& condition) const;

@@ -42,8 +42,11 @@ Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size, const Re
     const Vec2 lowest = screen.min() + size / 2.0f;
     const Vec2 highest = glm::max(screen.max() - size / 2.0f, lowest);
     const auto onScreen = [&](Vec2 center) { return glm::clamp(center, lowest, highest); };
-    // A panel set against an edge only touches it, though the sums that put it there may round it a little over.
+    // A panel set against an edge only touches it, though the sums that put it there may round it a little over. One
+    // moved off a rectangle therefore stands that much beyond its edge, so that it leaves the rectangle uncovered
+    // however their places are measured.
     const Vec2 slack((size.x + size.y) * 1e-4f);
+    const Vec2 reach = (size + slack) / 2.0f;
     const auto isClear = [&](Vec2 center) {
         const Rect panel = Rect::FromCenter(center, size - slack);
         return std::none_of(keepClear.begin(), keepClear.end(), [&](const Rect& rect) { return rect.Overlaps(panel); });
@@ -56,8 +59,8 @@ Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size, const Re
         std::vector<float> xs{center.x, lowest.x, highest.x};
         std::vector<float> ys{center.y, lowest.y, highest.y};
         for (const Rect& rect : keepClear) {
-            xs.insert(xs.end(), {rect.x - size.x / 2, rect.xMax() + size.x / 2});
-            ys.insert(ys.end(), {rect.y - size.y / 2, rect.yMax() + size.y / 2});
+            xs.insert(xs.end(), {rect.x - reach.x, rect.xMax() + reach.x});
+            ys.insert(ys.end(), {rect.y - reach.y, rect.yMax() + reach.y});
         }
         std::optional<Vec2> nearest;
         for (const float x : xs) {

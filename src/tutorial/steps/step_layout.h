@@ -17,7 +17,8 @@ TutorialHintPositionData PlaceHintBeside(const Rect& highlight, Direction2D45 si
 /// narrow or too low for the panel: it then moves in until it lies on the screen, over the highlight if need be, since
 /// a hint cut off by the edge cannot be read.
 /// Where the panel so placed would cover one of the rectangles to keep clear, it moves the least way that leaves them
-/// all clear and keeps it on the screen; where there is no such place, it stays where it was aligned.
+/// all clear and keeps it on the screen, to a hair beyond the edges it is moved against; where there is no such place,
+/// it stays where it was aligned.
 Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size, const Rect& screen,
                    std::span<const Rect> keepClear = {});
 

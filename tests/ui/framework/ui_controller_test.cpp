@@ -68,7 +68,10 @@ TEST_F(UIRoot, APreloaderStaysUntilItsLastOwnerHasGoneAndItsHideHasEnded) {
     EXPECT_EQ(flips, 2);
 }
 
+// It tells that it has come to rest only once it has.
 TEST_F(UIRoot, AHudGroupTurnsRoundWhereItIsAndComesHome) {
+    int settled = 0;
+    ui().ScreenElementsSettled.Add([&] { ++settled; });
     const auto element = ui().GetLocationBottomScreenElements().front();
     const Vec3 home = element->position();
     ui().HideLocationScreenBottomElements("owner", "test");
@@ -79,12 +82,19 @@ TEST_F(UIRoot, AHudGroupTurnsRoundWhereItIsAndComesHome) {
     ui().ShowLocationScreenBottomElements("owner", "test");
     EXPECT_NEAR(element->position().y, midway.y, 1e-4);
     EXPECT_FALSE(ui().IsScreenElementsShown(kBottomHud));
+    EXPECT_EQ(settled, 0);
     Settle();
     EXPECT_TRUE(ui().IsScreenElementsShown(kBottomHud));
     EXPECT_NEAR(element->position().y, home.y, 1e-4);
+    EXPECT_EQ(settled, 1);
 
     EXPECT_TRUE(Await(ui().CreateSetLocationScreenElementsVisibility("owner", false, false, "test")).succeeded());
     EXPECT_FALSE(element->object().isActiveSelf());
+    // Each of the two groups.
+    EXPECT_EQ(settled, 3);
+    ui().ShowLocationScreenBottomElementsInstantly("owner", "test");
+    EXPECT_TRUE(element->object().isActiveSelf());
+    EXPECT_EQ(settled, 4);
 }
 
 TEST_F(UIRoot, AFadeLocksTheLocationWhileItRuns) {

@@ -48,6 +48,9 @@ public:
     Event<> PreloaderStateChanged;
     /// Raised once, at the end of `SetupUI`.
     Event<UserInterfaceView&> Ready;
+    /// Raised when a group of the HUD has come to rest where its holds want it, shown or hidden: at the end of its
+    /// motion, or at once when it is put there instantly. Not for a motion that another cuts short.
+    Event<> ScreenElementsSettled;
 
     virtual Screen currentScreen() const = 0;
     virtual void setCurrentScreen(Screen screen) = 0;

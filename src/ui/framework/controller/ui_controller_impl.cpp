@@ -184,7 +184,12 @@ void UIController::ShowHideLocationScreenElements(ScreenUIElementType screenElem
                                                   const HoldKey& owner, std::string_view reason, bool ignoreCount,
                                                   DidComplete onComplete) {
     if (_groups.Hold(screenElementType, show, owner, reason, ignoreCount)) {
-        _groups.Animate(screenElementType, onComplete);
+        _groups.Animate(screenElementType, [self = Self(this), onComplete = onComplete.Pinned()](const Result& result) {
+            if (!ErrorExtension::IsTaskInterrupted(result.error())) {
+                self->ScreenElementsSettled.Raise();
+            }
+            onComplete(result);
+        });
     } else {
         onComplete(Result());
     }
@@ -195,6 +200,7 @@ void UIController::ShowHideLocationScreenElementsInstantly(ScreenUIElementType e
                                                            bool ignoreCount) {
     if (_groups.Hold(elementType, show, owner, reason, ignoreCount)) {
         _groups.Snap(elementType, show);
+        ScreenElementsSettled.Raise();
     }
 }
 
@@ -412,6 +418,7 @@ void UIController::DoManagedDispose() {
     ScreenChanged.Clear();
     PreloaderStateChanged.Clear();
     Ready.Clear();
+    ScreenElementsSettled.Clear();
     _coverTask.Interrupt();
     _preloadersHideCallback.clear();
     _preloaders.Clear();

@@ -44,7 +44,8 @@ local SHOWN = {
     moves_0 = {"StartLevelWindow/BoosterView[2]"},
 }
 
---- The HUD's counters and buttons on each screen, which a window that is open covers.
+--- The HUD's counters and buttons on each screen. Those that a window hides are not found, and those that come back
+--- while a step shows count as they stand once they have come in.
 local HUD = {
     Game = {"GamePanel/Plaque/Ribbon", "GamePanel/Plaque/Moves", "GamePanel/Plaque/MoveCount", "GamePanel/Plaque/Goals",
         "GamePanel/Boosters/GamePanelBooster", "AccumulativeBonusBar", "GameSettingsButton"},
@@ -87,7 +88,7 @@ local function checkHint(key)
     -- The hint's box holds its panel and the character who speaks.
     local hint = Find("TutorialPopup/Hint")
     local keepClear = {}
-    for _, path in ipairs(not State().window and HUD[State().screen] or {}) do
+    for _, path in ipairs(HUD[State().screen] or {}) do
         for _, object in ipairs(FindAll(path)) do table.insert(keepClear, object) end
     end
     for _, path in ipairs(SHOWN[key] or {}) do table.insert(keepClear, Find(path)) end
