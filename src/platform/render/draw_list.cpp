@@ -187,17 +187,22 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32
     std::span<const std::uint32_t> drawn = indices;
     std::size_t offset = firstVertex;
     if (clip.isShaped && !area.empty()) {
-        // Within one piece the scissor does, as for a rectangle; beyond it the triangles are cut, to the pieces that
-        // the draw reaches. What it can touch of a piece is the part of `area` within it.
+        // Where every pixel that a draw can touch lies in some piece, the scissor alone keeps it, as for a rectangle,
+        // however many pieces it spans; beyond them its triangles are cut, to the pieces that it reaches. What it can
+        // touch of a piece is the part of `area` within it, and as the pieces do not overlap, those parts fill `area`
+        // when their pixels add up to its own.
         PixelRect within;
+        std::int64_t covered = 0;
         _reachedPieces.clear();
         for (const PixelRect& piece : pieces()) {
             if (Overlap(area, piece)) {
-                within = Joined(within, Intersected(area, piece));
+                const PixelRect part = Intersected(area, piece);
+                within = Joined(within, part);
+                covered += part.area();
                 _reachedPieces.push_back(piece);
             }
         }
-        if (_reachedPieces.size() != 1 || within != area) {
+        if (covered != area.area()) {
             CutToPieces(firstVertex, indices, _reachedPieces);
             drawn = _cutIndices;
             offset = 0;

@@ -100,8 +100,9 @@ public:
     /// Confines what follows to a rectangle. Far cheaper than a mask. Clips and masks nest.
     void PushClip(const Rect& worldRect);
     /// Confines what follows to the union of `pieces`, upright rectangles that `toWorld` places and that do not
-    /// overlap, whose outline takes the pixels that a rectangle's would. A draw within one piece costs what it would
-    /// within a rectangle; one that reaches beyond it has its triangles cut to the pieces, and joins the same batches.
+    /// overlap, whose outline takes the pixels that a rectangle's would. A draw whose pixels all lie within the pieces,
+    /// in one or across several, costs what it would within a rectangle; one that reaches beyond them has its triangles
+    /// cut to the pieces, and joins the same batches.
     void PushClip(std::span<const Rect> pieces, const Affine& toWorld);
     /// Copies the pixels that the innermost clip lets through, as pieces that do not overlap, into `pixels`.
     void CopyClip(std::vector<PixelRect>& pixels) const;

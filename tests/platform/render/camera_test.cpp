@@ -221,6 +221,31 @@ TEST_F(Masks, AShapedClipAreaShowsWhatCrossesItsPiecesOnceInEach) {
     EXPECT_EQ(Pixel(30, 30), kGreen) << "back to the rectangle";
 }
 
+TEST_F(Masks, AShapedClipAreaBlendsWhatLiesWithinItsPiecesOnceAcrossASeam) {
+    // The L above, and over it translucent blue boxes: one that crosses the seam within the pieces, which the scissor
+    // alone keeps, one that spans the L's notch, whose box lies within the pieces' box, and one within a single piece
+    // to tell what blending once gives.
+    const Ref<SceneObject> window = Build(
+        R"({"position": [10, 0], "behaviours": [{"behaviour": "ClipArea", "offset": [40, 50], "size": [20, 20]}]})");
+    window->GetComponent<ClipArea>()->setShape(
+        {Rect::FromMinMax({10, 20}, {40.5f, 40}), Rect::FromMinMax({40.5f, 20}, {60, 80})});
+    AddBox(kEverywhere, {0, 1, 0})->setSortingOrder(1);
+    AddBox({-10, 0, kWidth, kHeight}, {1, 0, 0, 0.5f}, window.get())->setSortingOrder(2);
+    for (const Rect& box : {Rect{30, 24, 20, 8}, Rect{30, 36, 20, 10}, Rect{45, 60, 10, 10}}) {
+        AddBox(box, {0, 0, 1, 0.5f}, window.get())->setSortingOrder(3);
+    }
+
+    Shoot();
+    const Color32 once = Pixel(60, 65);
+    for (const auto& [x, y] : {std::pair{40, 28}, {49, 28}, {50, 28}, {51, 28}, {59, 28}, {45, 37}, {55, 42}}) {
+        EXPECT_EQ(Pixel(x, y), once) << x << ", " << y;
+    }
+    for (const auto& [x, y] : {std::pair{45, 40}, {45, 42}, {49, 45}}) {
+        EXPECT_EQ(Pixel(x, y), kGreen) << x << ", " << y << ": in the notch";
+    }
+    EXPECT_EQ(rendering().device().drawCallCount(), 2U);
+}
+
 TEST_F(Masks, AShapeWithinAClipAreaOfItsOutlineKeepsToThatAreasPixelsAndBatches) {
     // A board's cells within its field, whose right edge runs through the centres of a column of pixels, as it does on
     // some screens: boxes of one texture that overlap and sort in turn within the field, within the cells and within
