@@ -43,8 +43,7 @@ struct InvestigationScriptRestoreCallsData {
 class ISceneSaveController : public virtual IController {
 public:
     /// Puts the loaded scene of the investigation's current location into the state that the story left it in.
-    virtual Ref<ITask> CreateRestoreSceneByScript(Ref<IInvestigation> investigation,
-                                                  CollectFaults collectFaults = CollectFaults::Log) = 0;
+    virtual Ref<ITask> CreateRestoreSceneByScript(Ref<IInvestigation> investigation, CollectFaults collectFaults) = 0;
     /// Its data is an `InvestigationScriptRestoreCallsData`.
     virtual Ref<ITask> CreateCollectScriptCallsByInvestigationProceed(Ref<IInvestigation> investigation) = 0;
 };
@@ -53,8 +52,7 @@ class SceneSaveController final : public Controller, public ISceneSaveController
 public:
     void Setup(SceneSaveTaskFactory& taskFactory);
 
-    Ref<ITask> CreateRestoreSceneByScript(Ref<IInvestigation> investigation,
-                                          CollectFaults collectFaults = CollectFaults::Log) override;
+    Ref<ITask> CreateRestoreSceneByScript(Ref<IInvestigation> investigation, CollectFaults collectFaults) override;
     Ref<ITask> CreateCollectScriptCallsByInvestigationProceed(Ref<IInvestigation> investigation) override;
 
 private:
