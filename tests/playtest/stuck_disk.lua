@@ -5,29 +5,19 @@ local FILLER = "Internal/filler"
 local full = ReadData(FILLER) ~= nil
 local key = full and "device_error_no_room_msg" or "device_error_unwritable_msg"
 ExpectError("ConnectionErrorHandler")
-local function expectFileTrouble(what)
-    local confirm = WaitUntil(function() return FindTappable("UIAlertWindow/Ok") end, "an alert " .. what)
-    local text = Text("UIAlertWindow")
-    Expect(text:find(Localize("device_error_title"), 1, true), "the title of the alert " .. what)
-    Expect(text:find(Localize(key):match("^[^{]*"), 1, true), "the words of the alert " .. what)
-    Expect(text:find("/Internal.", 1, true), "the save's folder in the alert " .. what)
-    Expect(not text:find(Localize("startup_failed_error_message"), 1, true), "no word of a restart " .. what)
-    ExpectEqual(State().application, "Starting", "the state " .. what)
-    return confirm
-end
 local shot = full and "full_disk" or "read_only_disk"
 
 Start()
-expectFileTrouble("in English")
+ExpectFileTrouble(key, "/Internal.", "in English")
 Wait(1)
 Shot(shot .. "_en")
 Kill()
 
 Start {lang = "ru"}
-Tap(expectFileTrouble("in Russian"))
+Tap(ExpectFileTrouble(key, "/Internal.", "in Russian"))
 Wait(1)
 Shot(shot .. "_ru")
-local confirm = expectFileTrouble("after a confirmation")
+local confirm = ExpectFileTrouble(key, "/Internal.", "after a confirmation")
 if full then
     RemoveData(FILLER)
     Tap(confirm)

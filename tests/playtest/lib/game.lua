@@ -120,3 +120,16 @@ function ExpectSaveAgrees(what)
     error("the save disagrees with the player " .. (what or "") .. ": " .. Show(pick(saved, saved)) .. ", not "
         .. Show(pick(Player(), saved)), 2)
 end
+
+--- Waits for the alert of a fault on this device at the start, which says what is wrong in the words of `key` and where,
+--- `place`, and nothing of a restart, which could not mend it; gives its OK.
+function ExpectFileTrouble(key, place, what)
+    local confirm = WaitUntil(function() return FindTappable("UIAlertWindow/Ok") end, "an alert " .. what)
+    local text = Text("UIAlertWindow")
+    Expect(text:find(Localize("device_error_title"), 1, true), "the title of the alert " .. what)
+    Expect(text:find(Localize(key):match("^[^{]*"), 1, true), "the words of the alert " .. what)
+    Expect(text:find(place, 1, true), "the place in the alert " .. what)
+    Expect(not text:find(Localize("startup_failed_error_message"), 1, true), "no word of a restart " .. what)
+    ExpectEqual(State().application, "Starting", "the state " .. what)
+    return confirm
+end

@@ -7,18 +7,11 @@ local function expectAlert(message, what)
     WaitForWindow("Alert")
     Expect(Text("UIAlertWindow"):find(Localize("error_title") .. "\n" .. message, 1, true), "the alert " .. what)
 end
-local function expectFileTrouble(key, place, what)
-    WaitForWindow("Alert")
-    local text = Text("UIAlertWindow")
-    Expect(text:find(Localize("device_error_title") .. "\n", 1, true), "the title of the alert " .. what)
-    Expect(text:find(Localize(key):match("^[^{]*"), 1, true), "the words of the alert " .. what)
-    Expect(text:find(place, 1, true), "the place in the alert " .. what)
-end
 
 ExpectError("ConnectionErrorHandler")
 WriteData(SAVE .. "/blocked", "")
 Start {lang = "ru"}
-expectFileTrouble("device_error_not_a_file_msg", SAVE, "for a new player")
+ExpectFileTrouble("device_error_not_a_file_msg", SAVE, "for a new player")
 Shot("not_a_file_ru")
 Kill()
 RemoveData(SAVE)
@@ -38,7 +31,7 @@ Kill()
 Expect(ReadData(SAVE) == intact, "the save to be as it was after the level")
 
 Start()
-expectFileTrouble("device_error_not_a_file_msg", JOURNAL, "for the start")
+ExpectFileTrouble("device_error_not_a_file_msg", JOURNAL, "for the start")
 Shot("not_a_file_en")
 Kill()
 Expect(ReadData(SAVE) == intact, "the save to be as it was after the start")
