@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "base/files.h"
 #include "game_harness/board_scene_fixture.h"
+#include "harness/test_files.h"
 #include "match3/model/queries/board_queries.h"
 #include "match3/model/queries/entity_queries.h"
 #include "match3/view/preparation/preparation_tasks.h"
@@ -10,6 +12,7 @@
 #include "match3/view/scene/game_template_provider.h"
 #include "match3/view/scene/game_view.h"
 #include "match3/view/sound/gameplay_sound_factory.h"
+#include "platform/render/render_device.h"
 #include "platform/render/render_system.h"
 #include "platform/render/renderers/mesh_renderer.h"
 #include "presentation/scene/bezier/bezier_curve.h"
@@ -282,6 +285,28 @@ TEST_F(BoardScene, TheFixturesOnTheEdgesReachOverTheFrameAndWhatMovesDoesNot) {
         const Ref<SceneObject> subject = view(contexts);
         ASSERT_TRUE(subject);
         ExpectShownAloneOnlyAt(subject, shift, hidden, shown);
+    }
+}
+
+TEST_F(BoardScene, AtRestTheBoardDrawsInThreeCallsWhateverTheShapeOfItsCells) {
+    // The backdrop, the frame from its atlas, and the elements from theirs within the cells: confining the elements to
+    // cells that take several pieces, round a hole or the cut corners of level 1, costs no call of its own.
+    const struct {
+        std::string_view what;
+        std::string board;
+    } cases[] = {
+        {"a rectangle", "moves 5 / R G R B / G Y B R / B V Y G"},
+        {"a hole within", "moves 5 / R G R B / G _ B R / B V Y G"},
+        {"level 1", ReadFile(SourcePath("content/levels/001.level"))},
+    };
+    RenderSystem& rendering = engine().Get<RenderSystem>();
+    for (const auto& [what, board] : cases) {
+        SCOPED_TRACE(what);
+        Play(board);
+        ASSERT_TRUE(Settle());
+        rendering.TakePicture();
+        EXPECT_EQ(rendering.device().drawCallCount(), 3U);
+        StopLevel();
     }
 }
 
