@@ -1,5 +1,8 @@
 #include "harness/test_files.h"
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 #include "base/exceptions.h"
@@ -20,6 +23,19 @@ std::vector<std::string> FilesBelow(const Path& folder) {
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+std::vector<NoPlainFile> EndlessFiles() {
+    return {
+        {"a pipe", [](const Path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to an endless device", [](const Path& file) { create_symlink("/dev/zero", file); }},
+    };
+}
+
+NoPlainFile ATooLargeFile(std::string fields) {
+    return {"a file too large", [fields = std::move(fields)](const Path& file) {
+                WriteFile(file, "{" + fields + R"(, "padding": ")" + std::string(4 << 20, ' ') + R"("})");
+            }};
 }
 
 TempFolder::TempFolder() {

@@ -1,8 +1,5 @@
 #include "platform/device/device.h"
 
-#include <sys/stat.h>
-
-#include <functional>
 #include <limits>
 
 #include "harness/engine_fixture.h"
@@ -48,18 +45,10 @@ TEST(Preferences, ADamagedFileReadsAsEmptyAndIsWrittenAnew) {
 
 // Whatever lies in the place of the file, it is read at once as a damaged one, and the next save puts the file there.
 TEST(Preferences, OnlyAPlainFileOfBoundedSizeIsRead) {
-    const struct {
-        const char* what;
-        std::function<void(const Path&)> make;
-    } cases[] = {
-        {"a pipe", [](const Path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
-        {"a link to an endless device", [](const Path& file) { create_symlink("/dev/zero", file); }},
-        {"a link to nowhere", [](const Path& file) { create_symlink(file.parent_path() / "nowhere", file); }},
-        {"a file too large",
-         [](const Path& file) {
-             WriteFile(file, R"({"sound": 1, "padding": ")" + std::string(4 << 20, ' ') + R"("})");
-         }},
-    };
+    std::vector<NoPlainFile> cases = EndlessFiles();
+    cases.push_back(
+        {"a link to nowhere", [](const Path& file) { create_symlink(file.parent_path() / "nowhere", file); }});
+    cases.push_back(ATooLargeFile(R"("sound": 1)"));
     for (const auto& [what, make] : cases) {
         const TempFolder folder;
         make(folder / "file");

@@ -1,9 +1,6 @@
 #include "platform/services/local/local_services.h"
 
 #include <gmock/gmock.h>
-#include <sys/stat.h>
-
-#include <functional>
 
 #include "base/format.h"
 #include "harness/engine_fixture.h"
@@ -149,17 +146,8 @@ TEST_F(ServicesTest, RemoteSettingsArriveOnTheFrameAfterTheirFirstUse) {
 TEST_F(ServicesTest, RemoteSettingsReadOnlyPlainFilesOfBoundedSize) {
     const Path data = CurrentDevice().persistentDataPath();
     const Path server = data / "remote_settings.json", state = data / "Services/remote_settings.json";
-    const struct {
-        const char* what;
-        std::function<void(const Path&)> make;
-    } cases[] = {
-        {"a pipe", [](const Path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
-        {"a link to an endless device", [](const Path& file) { create_symlink("/dev/zero", file); }},
-        {"a file too large",
-         [](const Path& file) {
-             WriteFile(file, R"({"Level": 9, "Padding": ")" + std::string(4 << 20, ' ') + R"("})");
-         }},
-    };
+    std::vector<NoPlainFile> cases = EndlessFiles();
+    cases.push_back(ATooLargeFile(R"("Level": 9)"));
     for (const auto& [what, make] : cases) {
         WriteFile(server, R"({"Level": 5})");
         RestartEngine();
@@ -324,14 +312,7 @@ TEST(Journal, StaysBoundedAndSurvivesATornLine) {
 }
 
 TEST(Journal, OneThatIsNoPlainFileIsDamagedAndStartsAnew) {
-    const struct {
-        const char* what;
-        std::function<void(const Path&)> make;
-    } cases[] = {
-        {"a pipe", [](const Path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
-        {"a link to an endless device", [](const Path& file) { create_symlink("/dev/zero", file); }},
-    };
-    for (const auto& [what, make] : cases) {
+    for (const auto& [what, make] : EndlessFiles()) {
         const TempFolder folder;
         make(folder / "journal");
         Journal journal(folder / "journal");

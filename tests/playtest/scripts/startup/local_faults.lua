@@ -3,12 +3,8 @@
 -- file: the intro's download cannot be written.
 ExpectError("ConnectionErrorHandler")
 local function expectDeviceAlert(key, place, what)
-    local retry = WaitUntil(function() return FindTappable("UIAlertWindow/Ok") end, "an alert " .. what)
-    local text = Text("UIAlertWindow")
-    Expect(text:find(Localize("device_error_title"), 1, true), "the title of the alert " .. what)
-    Expect(text:find(Localize(key):match("^[^{]*"), 1, true), "the words of the alert " .. what)
-    Expect(text:find(place, 1, true), "the place in the alert " .. what)
-    Expect(not text:find(Localize("load_error_title"), 1, true), "no word of the connection " .. what)
+    local retry = ExpectFileTrouble(key, place, what)
+    Expect(not Text("UIAlertWindow"):find(Localize("load_error_title"), 1, true), "no word of the connection " .. what)
     return retry
 end
 
