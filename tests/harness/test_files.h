@@ -1,4 +1,4 @@
-// Files for tests: fixtures in the source tree, and folders that vanish with the test.
+// Files for tests: fixtures in the source tree, folders that vanish with the test, and what stands in a file's place.
 #pragma once
 
 #include <functional>
@@ -15,8 +15,8 @@ Path SourcePath(const Path& relative);
 /// The sorted relative paths of all files in a folder and its subfolders.
 std::vector<std::string> FilesBelow(const Path& folder);
 
-/// Something that stands where a reader expects a file of its own, and is none: the reader must take it for a damaged
-/// file at once.
+/// Something that stands where a reader expects a file of a bounded size, and is none: the reader must take it for a
+/// damaged file at once.
 struct NoPlainFile {
     const char* what;
     std::function<void(const Path&)> make;
@@ -25,7 +25,8 @@ struct NoPlainFile {
 /// A pipe, which nobody writes, and a link to a device that never ends: a reader that opened the one would wait for
 /// ever, and one that read the other to its end would run out of memory first.
 std::vector<NoPlainFile> EndlessFiles();
-/// A JSON file of `fields` and some megabytes of padding, more than any reader of a setting takes.
+/// A JSON object of `fields`, which are not empty, and some megabytes of padding: more than any reader of a setting
+/// takes.
 NoPlainFile ATooLargeFile(std::string fields);
 
 class TempFolder {
