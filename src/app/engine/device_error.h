@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/error.h"
-#include "platform/net/local_fault.h"
+#include "platform/storage/local_fault.h"
 
 namespace calverin {
 

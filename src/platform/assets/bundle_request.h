@@ -8,7 +8,7 @@
 #include "base/delegate.h"
 #include "base/files.h"
 #include "base/object.h"
-#include "platform/net/local_fault.h"
+#include "platform/storage/local_fault.h"
 
 namespace platform {
 

@@ -17,8 +17,8 @@
 #include "platform/assets/bundle_format.h"
 #include "platform/device/preferences.h"
 #include "platform/host/engine.h"
-#include "platform/net/local_fault.h"
 #include "platform/net/url.h"
+#include "platform/storage/local_fault.h"
 
 namespace platform {
 namespace {
@@ -88,14 +88,13 @@ Device::Device(Engine& engine)
       _dataPath(_isDataTemporary ? MakeTemporaryDataFolder() : AbsoluteFolder(engine.options().dataFolder)),
       _contentPath(engine.options().contentFolder.empty() ? _dataPath / "Content"
                                                           : AbsoluteFolder(engine.options().contentFolder)) {
+    // The internal folder is made when it is first asked for, by `InternalFolder`, which can tell what keeps it away.
     CreateDeviceFolder(_dataPath, "the data folder");
-    // Only the save needs it, and tells the player when it cannot be had.
-    LocalFault::OfMakingFolder(internalPath());
 }
 
 Path Device::InternalFolder() const {
-    if (const LocalFault fault = LocalFault::OfMakingFolder(internalPath())) {
-        throw LocalFaultException("Can't have the folder " + internalPath().string(), fault);
+    if (const LocalFault fault = LocalFault::MakeFolder(internalPath())) {
+        throw LocalFaultException("Can't make the folder " + internalPath().string(), fault);
     }
     return internalPath();
 }

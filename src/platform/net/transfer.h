@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/files.h"
-#include "platform/net/local_fault.h"
+#include "platform/storage/local_fault.h"
 
 namespace platform {
 

@@ -35,7 +35,7 @@ SqlValue ReadColumn(sqlite3_stmt* statement, int index) {
 }  // namespace
 
 Database::Database(const Path& file) : _file(file), _handle(nullptr, sqlite3_close) {
-    for (const LocalFault& fault : {LocalFault::OfMakingFolder(file.parent_path()), LocalFault::OfFilePlace(file)}) {
+    for (const LocalFault& fault : {LocalFault::MakeFolder(file.parent_path()), LocalFault::OfFilePlace(file)}) {
         if (fault) {
             throw DatabaseException(
                 Concat("Cannot open '", file.string(), "': ", fault.path.string(), " is not what it should be"), fault);

@@ -13,7 +13,7 @@
 
 #include "base/exceptions.h"
 #include "base/files.h"
-#include "platform/net/local_fault.h"
+#include "platform/storage/local_fault.h"
 
 struct sqlite3;
 

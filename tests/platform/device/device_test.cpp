@@ -81,7 +81,7 @@ TEST(Device, FoldersAreAbsoluteAndTheLanguageOptionWins) {
         {.dataFolder = folder / "new/data/", .contentFolder = folder / "bin/../my pack", .language = "ru"});
 
     EXPECT_EQ(CurrentDevice().persistentDataPath().string(), (folder / "new/data").string());
-    EXPECT_TRUE(is_directory(CurrentDevice().internalPath()));
+    EXPECT_TRUE(is_directory(CurrentDevice().InternalFolder()));
     EXPECT_EQ(CurrentDevice().contentUrl(), "file://" + (folder / "my%20pack/").string());
     EXPECT_EQ(CurrentDevice().profile().language, SystemLanguage::Russian);
 }

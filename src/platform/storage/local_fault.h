@@ -1,4 +1,4 @@
-// What stopped a load on this machine rather than on its way here: the player can mend these, a retry cannot.
+// What keeps a file or a folder of this device from being read or written: the player can mend these, a retry cannot.
 #pragma once
 
 #include <cerrno>
@@ -40,7 +40,7 @@ struct LocalFault {
     static LocalFault OfFilePlace(const Path& file);
     /// Makes `folder` with the folders above it, if need be. The fault when something else lies in its place, or it
     /// cannot be made.
-    static LocalFault OfMakingFolder(const Path& folder);
+    [[nodiscard]] static LocalFault MakeFolder(const Path& folder);
 };
 
 /// A failure that the player can mend on this device.

@@ -1,4 +1,4 @@
-#include "platform/net/local_fault.h"
+#include "platform/storage/local_fault.h"
 
 namespace platform {
 
@@ -13,7 +13,7 @@ LocalFault LocalFault::OfFilePlace(const Path& file) {
     return isPlain ? LocalFault() : LocalFault{Kind::NotAFile, file};
 }
 
-LocalFault LocalFault::OfMakingFolder(const Path& folder) {
+LocalFault LocalFault::MakeFolder(const Path& folder) {
     std::error_code made;
     std::filesystem::create_directories(folder, made);
     std::error_code ignored;
