@@ -20,7 +20,9 @@ class Scene;
 class DrawOrder {
 public:
     void Refresh(const Scene& scene);
-    /// Submits what `camera` sees. A renderer that throws is logged and skipped.
+    /// Submits what `camera` sees. A renderer that throws is logged and skipped. Not re-entrant, though `const`: the
+    /// clips that it repeats live in a cache of the order, so it must not be called again, by a renderer or from
+    /// another thread, while it draws.
     void Draw(DrawList& list, const Camera& camera) const;
 
 private:
