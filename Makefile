@@ -19,13 +19,8 @@ test: configure
 	cmake --build $(BUILD)
 	ctest --test-dir $(BUILD) --parallel $(JOBS) --output-on-failure $(CTEST_ARGS)
 
-# Now and then the address sanitizer records a library's thread-local block, which `__tls_get_addr` hands out, as
-# starting near address zero and a hundred gigabytes long; the leak check at exit then crashes scanning it, before it can
-# tell anything. Runs that get through record no such block at all, so leaving `__tls_get_addr` alone takes nothing from
-# what the check looks through. Options of your own still come after.
 sanitize:
-	ASAN_OPTIONS=intercept_tls_get_addr=0$(if $(ASAN_OPTIONS),:$(ASAN_OPTIONS)) \
-		$(MAKE) test PRESET=sanitize CTEST_ARGS="--label-exclude long"
+	$(MAKE) test PRESET=sanitize CTEST_ARGS="--label-exclude long"
 
 bench: build
 	cmake --build $(BUILD) --target calverin-bench

@@ -1,0 +1,10 @@
+// Linked into every program of a build with the address sanitizer, so that each one has these options however it is
+// started: alone, under ctest, or as a fuzzer. Options given in ASAN_OPTIONS still come after, and win.
+//
+// Now and then the sanitizer records a library's thread-local block, which `__tls_get_addr` hands out, as starting near
+// address zero and a hundred gigabytes long; the leak check at exit then crashes scanning it, before it can tell
+// anything. Runs that get through record no such block at all, so leaving `__tls_get_addr` alone takes nothing from
+// what the check looks through.
+extern "C" __attribute__((used, visibility("default"))) const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
