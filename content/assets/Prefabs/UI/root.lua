@@ -52,8 +52,10 @@ template("UI", layer {
     })),
     layer {"WindowsUnderCover"},
     locationScreen,
-    layer {"InterceptingArea", with.UIRaycastInterceptingArea {enabled = false}},
     layer {"FillCover", with.FillCover {enabled = false, color = c.alpha("#120c26", 0.7)}},
+    -- Over the cover, which catches every touch beside its holes: while a booster is aimed, a tap off the board
+    -- reaches the area and puts the booster away, also one on the booster's own button.
+    layer {"InterceptingArea", with.UIRaycastInterceptingArea {enabled = false}},
     layer {"FadeFill", active = false, with.SolidFill {color = "#000000", raycastTarget = false}},
     captions.objects,
     layer {"Preloaders", preloaders.objects},
