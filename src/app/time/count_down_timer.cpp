@@ -87,7 +87,11 @@ bool CountDownTimer::Update(std::int64_t now) {
 bool CountDownTimer::DoUpdate(std::int64_t now) {
     std::int64_t elapsed = now - _added;
     if (elapsed < 0) {
-        ULog::Error(Concat("Got current time less than added: ", elapsed, ", values seconds: ", _valueSeconds));
+        // The clock has been set back past the start: the whole count-down runs again from now, rather than waiting
+        // for the clock to come round. It is the device's doing, not a fault, and it is told once, since the start
+        // moves. A timer that stands for a stored moment is looked at again by its owner when it ends.
+        ULog::Warn(Concat("Got current time less than added: ", elapsed, ", values seconds: ", _valueSeconds));
+        _added = now;
         elapsed = 0;
     }
     const std::int64_t remaining = std::max<std::int64_t>(_countDownTimeMilliseconds - elapsed, 0);

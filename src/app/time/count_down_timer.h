@@ -20,6 +20,8 @@ public:
     void Resume() override;
     void Complete() override;
     void Cancel() override;
+    /// The whole count-down, which a start moved later must not exceed.
+    int countDownSeconds() const { return static_cast<int>(_countDownTimeMilliseconds / 1000); }
     /// For the console: a later start leaves more time, from the next tick on.
     void MoveStart(std::int64_t milliseconds) { _added += milliseconds; }
 

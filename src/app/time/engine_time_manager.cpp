@@ -28,7 +28,9 @@ void TimeManager::RemoveTimer(const Ref<ITimeUpdatable>& timer) {
 
 void TimeManager::Update() {
     const std::int64_t now = currentTimeMilliseconds();
-    if (now - _previousTimerUpdateTimeMilliseconds < kTickMilliseconds) {
+    // A clock set back ticks at once and on from there, so that nothing waits for it to catch up.
+    const std::int64_t sinceTick = now - _previousTimerUpdateTimeMilliseconds;
+    if (sinceTick >= 0 && sinceTick < kTickMilliseconds) {
         return;
     }
     _timerList.ForEach([this, now](const Ref<ITimeUpdatable>& timer) {

@@ -110,6 +110,16 @@ void PlayerLives::SetUnlimitedTimer(Ref<ITimer> timer) {
     RaisePropertyChanged("isUnlimited");
 }
 
+void PlayerLives::OnUnlimitedTimerComplete() {
+    // A clock set back while they ran ends the timer before their moment, which still holds.
+    if (_infLives.isSet() && _timeManager.currentTime() < _infLives) {
+        _unlimitedTimer = nullptr;
+        SetUnlimitedTime(_infLives);
+        return;
+    }
+    SetUnlimitedTimer(nullptr);
+}
+
 std::string PlayerLives::ToString() const {
     const auto field = [](std::string_view name, const Ref<ITimer>& timer) {
         return timer ? Concat(", ", name, "=", timer->valueSeconds(), "s") : "";

@@ -34,7 +34,7 @@ private:
     void SetRestoreTimer(Ref<ITimer> timer);
     void SetUnlimitedTimer(Ref<ITimer> timer);
     void OnRestoreTimerComplete();
-    void OnUnlimitedTimerComplete() { SetUnlimitedTimer(nullptr); }
+    void OnUnlimitedTimerComplete();
     void DoManagedDispose() override;
 
     ITimeManager& _timeManager;

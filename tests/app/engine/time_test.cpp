@@ -38,6 +38,26 @@ TEST_F(Timers, MayBeLongAndMayBeDisposedByTheirOwnCompletion) {
     EXPECT_TRUE(log.errors.empty());
 }
 
+TEST_F(Timers, ACountDownRunsAgainFromAClockSetBackPastItsStartAndATimerStartedThenCounts) {
+    constexpr std::int64_t kDay = 24 * 3600 * 1000LL;
+    const Ref<ITimer> before = Get<ITimerFactory>().CreateCountDownTimer(10, "before");
+    Step();
+    Skip(4000);
+    EXPECT_EQ(before->valueSeconds(), 6);
+    Skip(-kDay);
+    const Ref<ITimer> after = Get<ITimerFactory>().CreateCountDownTimer(10, "after");
+    EXPECT_EQ(before->valueSeconds(), 10);
+    EXPECT_EQ(log.warnings.size(), 1u);
+    Skip(3000);
+    EXPECT_EQ(before->valueSeconds(), 7);
+    EXPECT_EQ(after->valueSeconds(), 7);
+    Skip(7000);
+    EXPECT_FALSE(before->isRunning());
+    EXPECT_FALSE(after->isRunning());
+    EXPECT_EQ(log.warnings.size(), 1u);
+    EXPECT_TRUE(log.errors.empty());
+}
+
 TEST_F(Timers, TheFrameClocksOfTheEngineAndOfAnimationsReadTheEnginesFrame) {
     StepSeconds(1.5);
     const IEngineTimeManager& engineClock = Get<IEngineTimeManager>();

@@ -48,6 +48,10 @@ void Enigma::StartTimer() {
 
 void Enigma::OnAvailable(ITimer&) {
     _availabilityTimer = nullptr;
+    // A clock set back while the wait ran ends the timer before the period is over.
+    if (!EnigmaUtil::IsDue(_lastTry, playPeriod(), _timeController.timeManager().currentTime())) {
+        StartTimer();
+    }
     RaisePropertyChanged("availabilityTimer");
 }
 

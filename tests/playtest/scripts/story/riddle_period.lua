@@ -85,3 +85,12 @@ Expect(Find("EnigmaPanel/Wait") and not State().window, "the panel to count down
 MoveClock(3600)
 Tap("EnigmaPanel/Area")
 answer("home_address")
+
+-- Set back while the panel counts down a new period, the riddle still waits for the period's end.
+MoveClock(-3600)
+Wait(1)
+MoveClock(3600 + 24 * 3600 - 60)
+Wait(2)
+Expect(Find("EnigmaPanel/Wait") and not State().window, "the panel to count down the last minute after the clock was set back")
+MoveClock(61)
+WaitUntilGone("EnigmaPanel/Wait", 5)
