@@ -1,5 +1,7 @@
 #include "app/startup/user_sessions.h"
 
+#include <algorithm>
+
 #include "app/engine/device_managers.h"
 #include "app/model/application.h"
 #include "app/settings/player_prefs.h"
@@ -39,7 +41,8 @@ void UserSessions::StartNewSession() {
     } else if (session == 2 && _playerPrefs.HasKey(kFirstSessionTimeKey)) {
         const int firstSessionMinutes = _playerPrefs.GetInt(kFirstSessionTimeKey);
         _playerPrefs.DeleteKey(kFirstSessionTimeKey);
-        SAnalytics::app().SecondSession(minutes - firstSessionMinutes);
+        // A clock set back since the first session counts as no time passed.
+        SAnalytics::app().SecondSession(std::max(minutes - firstSessionMinutes, 0));
     }
     _playerPrefs.SetInt(kSessionNumKey, session);
     _playerPrefs.Save();
