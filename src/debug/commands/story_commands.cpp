@@ -39,6 +39,10 @@ void SetSecondsLeft(const IMissionAction& action, int seconds) {
     if (!timer) {
         return ULog::Error("Unexpected timer, expecting CountDownTimer, please fix code.");
     }
+    if (seconds < 0 || seconds > timer->countDownSeconds()) {
+        return ULog::Error(
+            Concat("The timer holds from 0 to ", timer->countDownSeconds(), " seconds, not ", seconds, "."));
+    }
     timer->MoveStart((std::int64_t{seconds} - timer->valueSeconds()) * 1000);
 }
 

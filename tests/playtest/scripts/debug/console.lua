@@ -180,6 +180,9 @@ ExpectEqual(timerText(), "10 m 00 s", "the timer at its start")
 Console("SetMissionTimer 30 0")
 Expect(timerText():match("^00 m [23]%d s$"), "the timer to show half a minute")
 ExpectConsoleError("SetMissionTimer 30 1", "Unavailable index 1: there are only 1 missions.")
+ExpectConsoleError("SetMissionTimer 900 0", "The timer holds from 0 to 600 seconds, not 900.")
+ExpectConsoleError("SetMissionTimer -5 0", "The timer holds from 0 to 600 seconds, not -5.")
+Expect(timerText():match("^00 m [23]%d s$"), "the timer to keep its half minute")
 
 -- The location.
 Console("SetCustomState Armchair 3 false")
