@@ -182,6 +182,86 @@ TEST_F(InvestigationModels, ARestoreMakesUpTheLogEntriesThatTheSaveLacks) {
     EXPECT_EQ(NumsOf(investigation->GetAvailableMissions()), Nums{1});
 }
 
+// Saved steps replay in the order in which the game service stored them, whatever the device's clock said when it
+// did; what the log makes up for them keeps within its own action. Dates are seconds ago, negative for a clock that ran
+// fast. Mission 1 has a timer of ten minutes, 2 and 3 are simple.
+TEST_F(InvestigationModels, ARestoreReplaysTheStepsInTheOrderTakenWhereverTheClockStood) {
+    struct Case {
+        const char* what;
+        Nums completed;
+        bool timerRunsOn;
+        std::vector<std::tuple<int, EntryType, std::uint16_t, int>> saved;
+        Texts order;
+    };
+    const Case cases[] = {
+        {"a simple step after the clock was put back",
+         {2, 3},
+         false,
+         {{1, EntryType::InvestigationStarted, 0, 7200},
+          {2, EntryType::ActionStarted, 2, 3600},
+          {3, EntryType::ActionCompleted, 2, 3600},
+          {4, EntryType::ActionStarted, 3, 14400},
+          {5, EntryType::ActionCompleted, 3, 14400}},
+         {"0 InvestigationStarted", "2 ActionStarted", "2 ActionCompleted", "3 ActionStarted", "3 ActionCompleted"}},
+        {"a simple step after the clock, which ran fast, was put right",
+         {2, 3},
+         false,
+         {{1, EntryType::InvestigationStarted, 0, 100},
+          {2, EntryType::ActionStarted, 2, -86400},
+          {3, EntryType::ActionCompleted, 2, -86400},
+          {4, EntryType::ActionStarted, 3, 50},
+          {5, EntryType::ActionCompleted, 3, 50}},
+         {"0 InvestigationStarted", "2 ActionStarted", "2 ActionCompleted", "3 ActionStarted", "3 ActionCompleted"}},
+        {"a timer that ran out, its task done, then the clock put back and another step",
+         {1, 2},
+         false,
+         {{1, EntryType::InvestigationStarted, 0, 2000},
+          {2, EntryType::ActionStarted, 1, 1000},
+          {3, EntryType::TimerStarted, 1, 1000},
+          {4, EntryType::ActionCompleted, 1, 300},
+          {5, EntryType::ActionStarted, 2, 9000},
+          {6, EntryType::ActionCompleted, 2, 9000}},
+         {"0 InvestigationStarted", "1 ActionStarted", "1 TimerStarted", "1 ActionTimerUp", "1 ActionCompleted",
+          "2 ActionStarted", "2 ActionCompleted"}},
+        {"a timer that ran out after a step taken with the clock put back",
+         {2},
+         true,
+         {{1, EntryType::InvestigationStarted, 0, 2000},
+          {2, EntryType::ActionStarted, 1, 1000},
+          {3, EntryType::TimerStarted, 1, 1000},
+          {4, EntryType::ActionStarted, 2, 9000},
+          {5, EntryType::ActionCompleted, 2, 9000}},
+         {"0 InvestigationStarted", "1 ActionStarted", "1 TimerStarted", "2 ActionStarted", "2 ActionCompleted",
+          "1 ActionTimerUp"}},
+        {"a completion that the save lacks, of a step begun with the clock put back",
+         {2},
+         false,
+         {{1, EntryType::InvestigationStarted, 0, 2000}, {2, EntryType::ActionStarted, 2, 9000}},
+         {"0 InvestigationStarted", "2 ActionStarted", "2 ActionCompleted"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto investigation =
+            NewInvestigation({NewMission(1, 0, NewTimedAction()), NewMission(2), NewMission(3)}, 3);
+        CurrentInvestigationData data;
+        data.currentState = InvestigationState::InProgress;
+        data.completedMissions = c.completed;
+        if (c.timerRunsOn) {
+            data.activeMissions = {{1, 0, SecondsAgo(1000), SecondsAgo(1000), false}};
+        }
+        for (const auto& [id, type, mission, secondsAgo] : c.saved) {
+            data.logDataList.push_back({id, type, mission, 0, SecondsAgo(secondsAgo)});
+        }
+        investigation->Update(data);
+
+        Texts order;
+        for (const InvestigationLogEntryData& entry : investigation->logEntries()) {
+            order.push_back(Concat(entry.mission, " ", entry.logEntryType));
+        }
+        EXPECT_EQ(order, c.order);
+    }
+}
+
 // The order is no strict weak order: here the new entry comes before mission 2's by date and after its own action's
 // steps by type, which come after mission 2's. It must still follow its own action, or a restore would replay the
 // timer's end before its start.

@@ -36,27 +36,27 @@ int InvestigationLog::Compare(const Entry& x, const Entry& y) {
             return *xPlace - *yPlace;
         }
     }
-    if (x.entryDate != y.entryDate) {
+    if (x.entryDate != y.entryDate && !(IsSavedEntry(x) && IsSavedEntry(y))) {
         return x.entryDate > y.entryDate ? 1 : -1;
     }
     return (x.id > y.id) - (x.id < y.id);
 }
 
 void InvestigationLog::Add(const Entry& entry) {
-    auto place = _entries.end();
-    while (place != _entries.begin() && Compare(*std::prev(place), entry) > 0) {
-        --place;
-    }
-    _entries.insert(place, entry);
+    _entries.push_back(entry);
 }
 
 void InvestigationLog::Rebuild(const std::vector<Entry>& saved, const IInvestigation& investigation, DateTime now) {
-    _entries.clear();
+    _entries = saved;
+    std::stable_sort(_entries.begin(), _entries.end(), [](const Entry& x, const Entry& y) { return x.id < y.id; });
     _generatedLogEntriesCount = 0;
-    for (const Entry& entry : saved) {
-        Add(entry);
+    // Made entries dated at the base date come before every saved one, wherever the clock stood when each was saved.
+    DateTime baseDate = now;
+    if (!_entries.empty()) {
+        baseDate = std::min_element(_entries.begin(), _entries.end(), [](const Entry& x, const Entry& y) {
+                       return x.entryDate < y.entryDate;
+                   })->entryDate;
     }
-    const DateTime baseDate = _entries.empty() ? now : _entries.front().entryDate;
 
     if (investigation.state() != InvestigationState::Starting) {
         FindOrMake(LogType::InvestigationStarted, 0, 0, baseDate);
@@ -92,7 +92,7 @@ void InvestigationLog::CompleteEntriesOf(const IMissionAction& action, std::uint
 
     // A timer that runs out by itself leaves nothing in the save.
     if (action.isTimerCompleted() && !Find(LogType::ActionTimerUp, mission, index)) {
-        Add({0, LogType::ActionTimerUp, mission, index, std::min(timerEnd, latest)});
+        Place({0, LogType::ActionTimerUp, mission, index, std::min(timerEnd, latest)});
     }
 }
 
@@ -109,8 +109,24 @@ InvestigationLog::Entry InvestigationLog::FindOrMake(LogType type, std::uint16_t
         return *found;
     }
     const Entry made{kFirstMadeEntryId + _generatedLogEntriesCount++, type, mission, index, date};
-    Add(made);
+    Place(made);
     return made;
+}
+
+// An entry made in memory goes before the first later step of its own action, and from there back past the entries
+// that are later by date. Starting at the end instead, it could stop at a step saved after the clock was put back,
+// and land after its own action's completion.
+void InvestigationLog::Place(const Entry& entry) {
+    const std::optional<int> placeInAction = PlaceInAction(entry.logEntryType);
+    auto place = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& other) {
+        const std::optional<int> otherPlace = PlaceInAction(other.logEntryType);
+        return other.mission == entry.mission && other.actionIndex == entry.actionIndex && placeInAction &&
+               otherPlace && *otherPlace > *placeInAction;
+    });
+    while (place != _entries.begin() && Compare(*std::prev(place), entry) > 0) {
+        --place;
+    }
+    _entries.insert(place, entry);
 }
 
 }  // namespace calverin
