@@ -86,14 +86,20 @@ void ShowDialogLineTask::DoExecuteIfSetup() {
 
 void ShowDialogLineTask::OnComplete() {
     _routines.InterruptCoroutine(_reading);
-    if (const Ref<IDialogPanelView> panel = std::exchange(_panel, nullptr)) {
-        _dialogs.HideDialogPanel(panel);
-    }
     if (const Ref<IShowCharacterSpeechTask> cloud = std::exchange(_cloudTask, nullptr)) {
         const bool isHandedOn = _line->isNextLineExistCurrentCharacter() && !isDialogSkipped();
         cloud->Stop(!isHandedOn);
     }
     DialogTask::OnComplete();
+}
+
+// Only once those who waited for this line have been told, since the next line of the dialog starts among them and
+// takes its own hold on the panel: let go first, and the panel would close and open again between every two lines.
+void ShowDialogLineTask::DidComplete() {
+    if (const Ref<IDialogPanelView> panel = std::exchange(_panel, nullptr)) {
+        _dialogs.HideDialogPanel(panel);
+    }
+    DialogTask::DidComplete();
 }
 
 // The panel.

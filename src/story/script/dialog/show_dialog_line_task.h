@@ -41,6 +41,7 @@ private:
     void DoExecuteIfSetup() override;
     void DoInterrupt() override { EndTalk(); }
     void OnComplete() override;
+    void DidComplete() override;
 
     /// False when it has failed the task.
     bool FillPanel(const std::string& text);
