@@ -3,6 +3,7 @@
 #include "game/level/game_stat_controller.h"
 #include "presentation/animation/animation_controller.h"
 #include "presentation/scene/location/scene_view.h"
+#include "story/investigation/investigation_controller.h"
 #include "story/location/life/life_simulation_task_factory.h"
 #include "story/scene/scene_view_controller.h"
 #include "story/script/character/character.h"
@@ -11,6 +12,12 @@
 #include "support/random/random_generator.h"
 
 namespace calverin {
+namespace {
+
+/// Holds the life still while the story plays a scene.
+const HoldKey kCutSceneOwner{std::string("a cut scene")};
+
+}  // namespace
 
 void LocationLifeSimulationController::Setup(Collaborators collaborators) {
     SetupComplete();
@@ -18,6 +25,8 @@ void LocationLifeSimulationController::Setup(Collaborators collaborators) {
     _with->userActivityController.AddActivityStateChangeHandler(
         Bind<&LocationLifeSimulationController::OnActivityStateChanged>(this));
     OnActivityStateChanged(_with->userActivityController.currentState());
+    _with->investigationController.CutSceneStateChanged.Add(
+        Bind<&LocationLifeSimulationController::OnCutSceneStateChanged>(this));
 }
 
 void LocationLifeSimulationController::DoManagedDispose() {
@@ -25,6 +34,8 @@ void LocationLifeSimulationController::DoManagedDispose() {
     if (_with) {
         _with->userActivityController.RemoveActivityStateChangeHandler(
             Bind<&LocationLifeSimulationController::OnActivityStateChanged>(this));
+        _with->investigationController.CutSceneStateChanged.Remove(
+            Bind<&LocationLifeSimulationController::OnCutSceneStateChanged>(this));
     }
     _stopHolder.Dispose();
     _lockedCharacters.clear();
@@ -67,6 +78,16 @@ void LocationLifeSimulationController::OnActivityStateChanged(UserActivityState 
         StopSimulation(this);
     } else {
         ResumeSimulation(this);
+    }
+}
+
+// The activity monitor follows the scene a frame late, when its first steps have already taken over the characters and
+// cut their gestures short.
+void LocationLifeSimulationController::OnCutSceneStateChanged(CutSceneState state) {
+    if (state == CutSceneState::Started) {
+        StopSimulation(kCutSceneOwner);
+    } else {
+        ResumeSimulation(kCutSceneOwner);
     }
 }
 

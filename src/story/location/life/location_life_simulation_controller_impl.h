@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/activity/user_activity_controller.h"
+#include "story/investigation/cut_scene.h"
 #include "story/location/life/life_simulation_task.h"
 #include "story/location/life/location_life_simulation_controller.h"
 
@@ -64,6 +65,7 @@ private:
 
     bool isStoppedSimulation() const { return !_stopHolder.IsEmpty(); }
     void OnActivityStateChanged(UserActivityState state);
+    void OnCutSceneStateChanged(CutSceneState state);
     Ref<ICharacter> playerCharacter() const;
     Ref<ICharacter> RequireCharacter(std::string_view characterUid) const;
 
