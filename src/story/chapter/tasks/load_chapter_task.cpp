@@ -196,20 +196,18 @@ void LoadChapterTask::OnLocationChanged(const TaskResult& result) {
         Succeed();
         return;
     }
-    // The collection above has told which entries of the log do not fit the chapter.
-    ExecuteChildTask(_sceneSaveController.CreateRestoreSceneByScript(investigation, CollectFaults::AlreadyLogged),
+    // The collection above has told which entries of the log do not fit the chapter, and the restore's replay tells
+    // again what the first replay holds back.
+    ExecuteChildTask(_sceneSaveController.CreateRestoreSceneByScript(investigation, CollectFaults::AlreadyLogged,
+                                                                     Bind<&LoadChapterTask::OnSceneReplay>(this)),
                      Bind<&LoadChapterTask::OnSceneRestored>(this));
 }
 
+void LoadChapterTask::OnSceneReplay() {
+    _firstReplayLines = {};
+}
+
 void LoadChapterTask::OnSceneRestored(const TaskResult& result) {
-    const Ref<Error>& error = result.error();
-    // Short of its script, or of a place, the restore has replayed nothing.
-    const bool hasReplayed = !error || (error->domain() == SceneSaveErrorCode::kDomain &&
-                                        error->code() != SceneSaveErrorCode::LOAD_SCRIPT_FAILED &&
-                                        error->code() != SceneSaveErrorCode::LOCATION_UID_REQUIRED);
-    if (hasReplayed) {
-        _firstReplayLines = {};
-    }
     if (CheckResultOrFail(result, ChapterErrorCode::CANT_RESTORE_SCENE, "Restore scene by script failed",
                           Lang::chapterErrorCantRestoreSceneMsg)) {
         Succeed();

@@ -50,6 +50,7 @@ private:
     // The restore replays the log twice: to learn where the story stands, and then how that place looks.
     void OnScriptCallsCollected(const TaskResult& result);
     void OnLocationChanged(const TaskResult& result);
+    void OnSceneReplay();
     void OnSceneRestored(const TaskResult& result);
     void OnComplete() override;
 
@@ -68,7 +69,7 @@ private:
     ProgressOptions _progressOptions = ProgressOptions::None;
     Ref<IChapter> _chapter;
     Ref<IInvestigation> _investigation;
-    /// What the first replay found wrong, held back until it is known whether the second tells it again.
+    /// What the first replay found wrong, held back until the second tells it again, or the load ends without that.
     DeferredLog _firstReplayLines;
 };
 

@@ -10,9 +10,9 @@ void SceneSaveController::Setup(SceneSaveTaskFactory& taskFactory) {
 }
 
 Ref<ITask> SceneSaveController::CreateRestoreSceneByScript(Ref<IInvestigation> investigation,
-                                                           CollectFaults collectFaults) {
+                                                           CollectFaults collectFaults, Action onReplay) {
     CheckIsSetupCompleted();
-    return _taskFactory->CreateRestoreSceneByScript(std::move(investigation), collectFaults);
+    return _taskFactory->CreateRestoreSceneByScript(std::move(investigation), collectFaults, std::move(onReplay));
 }
 
 Ref<ITask> SceneSaveController::CreateCollectScriptCallsByInvestigationProceed(Ref<IInvestigation> investigation) {

@@ -43,7 +43,10 @@ struct InvestigationScriptRestoreCallsData {
 class ISceneSaveController : public virtual IController {
 public:
     /// Puts the loaded scene of the investigation's current location into the state that the story left it in.
-    virtual Ref<ITask> CreateRestoreSceneByScript(Ref<IInvestigation> investigation, CollectFaults collectFaults) = 0;
+    /// `onReplay` hears, just before the restore replays the calls and writes what goes wrong in them, that it does;
+    /// a restore that fails or succeeds before that never calls it.
+    virtual Ref<ITask> CreateRestoreSceneByScript(Ref<IInvestigation> investigation, CollectFaults collectFaults,
+                                                  Action onReplay = {}) = 0;
     /// Its data is an `InvestigationScriptRestoreCallsData`.
     virtual Ref<ITask> CreateCollectScriptCallsByInvestigationProceed(Ref<IInvestigation> investigation) = 0;
 };
@@ -52,7 +55,8 @@ class SceneSaveController final : public Controller, public ISceneSaveController
 public:
     void Setup(SceneSaveTaskFactory& taskFactory);
 
-    Ref<ITask> CreateRestoreSceneByScript(Ref<IInvestigation> investigation, CollectFaults collectFaults) override;
+    Ref<ITask> CreateRestoreSceneByScript(Ref<IInvestigation> investigation, CollectFaults collectFaults,
+                                          Action onReplay) override;
     Ref<ITask> CreateCollectScriptCallsByInvestigationProceed(Ref<IInvestigation> investigation) override;
 
 private:

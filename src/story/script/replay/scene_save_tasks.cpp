@@ -155,6 +155,11 @@ public:
                              ISceneSaveFactory& sceneSaveFactory)
         : _updates(updateManager), _sceneSaveTaskFactory(sceneSaveTaskFactory), _sceneSaveFactory(sceneSaveFactory) {}
 
+    void Setup(Ref<IInvestigation> investigation, CollectFaults collectFaults, Action onReplay) {
+        _onReplay = std::move(onReplay);
+        SceneSaveTask::Setup(std::move(investigation), collectFaults);
+    }
+
 private:
     void DoExecuteIfSetup() override {
         const Ref<ILocation>& location = _investigation->currentLocation();
@@ -176,6 +181,9 @@ private:
         }
         const Ref<IEmbeddedScriptRestoreLocationApi> api = _sceneSaveFactory.CreateRestoreLocationApi(_locationUid);
         const auto& replay = result.data().As<InvestigationScriptRestoreCallsData>();
+        if (const Action onReplay = std::exchange(_onReplay, {})) {
+            onReplay();
+        }
         ReplayCalls(*_sceneSaveFactory.CreateRunner(api, replay.script), *api, replay.calls);
         api->SetCustomizedByChapter(CustomizedByChapter(replay.script));
         if (api->GetCurrentLocationUid() != _locationUid) {
@@ -212,6 +220,8 @@ private:
         }
     }
 
+    void DoManagedDispose() override { _onReplay = {}; }
+
     void Update() override {
         if (isWorkingPhase()) {
             Trace("Succeed by Update");
@@ -223,13 +233,14 @@ private:
     SceneSaveTaskFactory& _sceneSaveTaskFactory;
     ISceneSaveFactory& _sceneSaveFactory;
     std::string _locationUid;
+    Action _onReplay;
 };
 
 }  // namespace
 
 Ref<ITask> SceneSaveTaskFactory::CreateRestoreSceneByScript(Ref<IInvestigation> investigation,
-                                                            CollectFaults collectFaults) {
-    return Create<RestoreSceneByScriptTask>(std::move(investigation), collectFaults);
+                                                            CollectFaults collectFaults, Action onReplay) {
+    return Create<RestoreSceneByScriptTask>(std::move(investigation), collectFaults, std::move(onReplay));
 }
 
 Ref<ITask> SceneSaveTaskFactory::CreateCollectScriptCallsByInvestigationProceed(Ref<IInvestigation> investigation,

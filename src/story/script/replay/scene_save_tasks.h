@@ -13,7 +13,8 @@ class SceneSaveTaskFactory final : public FactoryByDependencyInjection {
 public:
     using FactoryByDependencyInjection::FactoryByDependencyInjection;
 
-    Ref<ITask> CreateRestoreSceneByScript(Ref<IInvestigation> investigation, CollectFaults collectFaults);
+    Ref<ITask> CreateRestoreSceneByScript(Ref<IInvestigation> investigation, CollectFaults collectFaults,
+                                          Action onReplay);
     Ref<ITask> CreateCollectScriptCallsByInvestigationProceed(Ref<IInvestigation> investigation,
                                                               CollectFaults collectFaults);
 };
