@@ -2,15 +2,17 @@
 
 #include "core/deferred_log.h"
 
+#include <algorithm>
+
 namespace calverin {
 namespace {
 
 Ref<ILogger> installedLogger;
-thread_local std::vector<std::pair<DeferredLog::Level, std::string>>* deferredLines = nullptr;
+/// The innermost collection of this thread.
+thread_local DeferredLog* collecting = nullptr;
 
 void ForwardToLogger(DeferredLog::Level level, std::string_view message) {
-    if (deferredLines) {
-        deferredLines->emplace_back(level, message);
+    if (DeferredLog::Take(level, message)) {
         return;
     }
     // The copy keeps a logger alive that is replaced while it writes.
@@ -56,10 +58,28 @@ void ULog::Fatal(std::string_view message) {
 void DeferredLog::Collect(const std::function<void()>& work) {
     // A collection inside another one hands the thread back to the outer one, also when the work throws.
     struct Scope {
-        ~Scope() { deferredLines = outer; }
-        decltype(deferredLines) outer;
-    } scope{std::exchange(deferredLines, &_lines)};
+        ~Scope() {
+            collecting = collection._outer;
+            collection._outer = nullptr;
+        }
+        DeferredLog& collection;
+    } scope{*this};
+    _outer = std::exchange(collecting, this);
     work();
+}
+
+bool DeferredLog::Take(Level level, std::string_view message) {
+    for (DeferredLog* collection = collecting; collection; collection = collection->_outer) {
+        if (collection->Holds(level)) {
+            collection->_lines.emplace_back(level, message);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DeferredLog::Holds(Level level) const {
+    return _heldLevels.empty() || std::find(_heldLevels.begin(), _heldLevels.end(), level) != _heldLevels.end();
 }
 
 void DeferredLog::Flush() {

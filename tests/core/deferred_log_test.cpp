@@ -36,5 +36,27 @@ TEST(DeferredLog, ACollectInsideACollectKeepsTheOuterLinesHeld) {
     EXPECT_THAT(log.warnings, ElementsAre("inner", "failing", "before", "between", "after"));
 }
 
+// What a collection does not hold goes on to an outer one that holds it, or else to the logger at once.
+TEST(DeferredLog, ACollectOfSomeLevelsPassesTheOthersOn) {
+    LogCapture log;
+    DeferredLog outer{&ILogger::Warn};
+    DeferredLog errors{&ILogger::Error};
+
+    outer.Collect([&] {
+        errors.Collect([] {
+            ULog::Error("held");
+            ULog::Warn("to the outer");
+            ULog::Fatal("at once");
+        });
+    });
+    EXPECT_THAT(log.errors, ElementsAre("at once"));
+    EXPECT_THAT(log.warnings, IsEmpty());
+
+    errors.Flush();
+    outer.Flush();
+    EXPECT_THAT(log.errors, ElementsAre("at once", "held"));
+    EXPECT_THAT(log.warnings, ElementsAre("to the outer"));
+}
+
 }  // namespace
 }  // namespace calverin

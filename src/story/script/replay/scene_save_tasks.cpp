@@ -195,12 +195,13 @@ private:
     }
 
     /// Follows the whole story, also what the player has yet to reach, for the objects that it customises here. It
-    /// only looks, so it logs nothing: the replay has told what goes wrong in the steps done, and of the steps to come
-    /// live play tells it when the player reaches them. A function that fails is passed over for the same reasons.
+    /// only looks, so it tells no fault of the script, which a warning or an error tells: the replay has told what goes
+    /// wrong in the steps done, and of the steps to come live play tells it when the player reaches them. A function
+    /// that fails is passed over for the same reasons. What else it writes, a fatal line among it, goes on.
     // Only these go back to their first look: resetting the rest would overwrite a look chosen in an earlier chapter.
     std::vector<std::string> CustomizedByChapter(const std::string& script) {
         const Ref<IEmbeddedScriptRestoreLocationApi> ahead = _sceneSaveFactory.CreateRestoreLocationApi(_locationUid);
-        DeferredLog unsaid;
+        DeferredLog unsaid{&ILogger::Warn, &ILogger::Error};
         unsaid.Collect([&] {
             const Ref<IEmbeddedScriptRunner> runner = _sceneSaveFactory.CreateRunner(ahead, script);
             for (const std::string& name : StoryCallsOf(*_investigation)) {
