@@ -27,8 +27,8 @@ bool WriteAllBytes(const Path& path, std::string_view bytes, Durability durabili
            std::fflush(file.get()) == 0 && (durability == Durability::Process || fsync(fileno(file.get())) == 0);
 }
 
-IoException DamagedFileError(const Path& path, std::string_view reason) {
-    return IoException(fmt::format("Cannot read {}: {}", path.string(), reason));
+DamagedFileException DamagedFileError(const Path& path, std::string_view reason) {
+    return DamagedFileException(fmt::format("Cannot read {}: {}", path.string(), reason));
 }
 
 bool IsPlainFile(const struct stat& status) {
@@ -63,8 +63,10 @@ std::optional<std::string> ReadPlainFile(const Path& path, std::uintmax_t maxByt
     }
     // The kind is known before the file is opened, since opening a pipe or a device may wait or do more than read.
     if (stat(path.c_str(), &status) != 0) {
-        throw errno == ENOENT ? DamagedFileError(path, "it is a link that leads nowhere")
-                              : FileError("read", path, errno);
+        if (errno == ENOENT) {
+            throw DamagedFileError(path, "it is a link that leads nowhere");
+        }
+        throw FileError("read", path, errno);
     }
     if (!IsPlainFile(status)) {
         throw DamagedFileError(path, "it is not a plain file");

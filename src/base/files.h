@@ -7,15 +7,26 @@
 #include <string>
 #include <string_view>
 
+#include "base/exceptions.h"
+
 namespace platform {
 
 using Path = std::filesystem::path;
 
 std::string ReadFile(const Path& path);
 
+/// What `ReadPlainFile` throws for a file that is damaged as a whole, whatever it holds: something that is no plain
+/// file in its place, or one far larger than the bound. Its owner may start it anew. Any other `IoException` of
+/// reading, such as a file that may not be read or a failing disk, says nothing of what the file holds: it is to be
+/// left alone.
+class DamagedFileException : public IoException {
+public:
+    using IoException::IoException;
+};
+
 /// For files that the game keeps for itself and that anyone may have replaced: none when nothing lies at `path`. Only a
 /// plain file of at most `maxBytes` is read, and never waited on; anything else, such as a folder, a pipe, a device or
-/// a link that leads nowhere, throws `IoException` as a damaged file does.
+/// a link that leads nowhere, throws `DamagedFileException`.
 std::optional<std::string> ReadPlainFile(const Path& path, std::uintmax_t maxBytes);
 
 enum class Durability {

@@ -97,9 +97,9 @@ TEST(Files, APlainFileOfBoundedSizeIsReadAndAnythingElseIsDamaged) {
     EXPECT_EQ(ReadPlainFile(folder / "full", 5), "12345");
     EXPECT_EQ(ReadPlainFile(folder / "link", 5), "12345");
     for (const char* damaged : {"folder", "dangling", "device"}) {
-        EXPECT_THROW(ReadPlainFile(folder / damaged, 5), IoException) << damaged;
+        EXPECT_THROW(ReadPlainFile(folder / damaged, 5), DamagedFileException) << damaged;
     }
-    EXPECT_THROW(ReadPlainFile(folder / "full", 4), IoException);
+    EXPECT_THROW(ReadPlainFile(folder / "full", 4), DamagedFileException);
 }
 
 }  // namespace

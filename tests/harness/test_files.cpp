@@ -1,7 +1,10 @@
 #include "harness/test_files.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -38,6 +41,26 @@ NoPlainFile ATooLargeFile(std::string fields) {
     return {"a file too large", [fields = std::move(fields)](const Path& file) {
                 WriteFile(file, "{" + fields + R"(, "padding": ")" + std::string(4 << 20, ' ') + R"("})");
             }};
+}
+
+bool RunAsOrdinaryUser(const Path& folder, const std::function<void()>& action) {
+    permissions(folder, std::filesystem::perms::all);
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0 ||
+                               setresuid(kNobody, kNobody, kNobody) != 0)) {
+            _exit(2);
+        }
+        try {
+            action();
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 TempFolder::TempFolder() {

@@ -29,6 +29,10 @@ std::vector<NoPlainFile> EndlessFiles();
 /// takes.
 NoPlainFile ATooLargeFile(std::string fields);
 
+/// Runs `action` in a process of its own as an ordinary user, whom file modes stop where they do not stop root, after
+/// opening `folder` to everyone. Whether `action` returned without throwing; checks belong after it, in the caller.
+bool RunAsOrdinaryUser(const Path& folder, const std::function<void()>& action);
+
 class TempFolder {
 public:
     TempFolder();

@@ -11,6 +11,14 @@ namespace platform {
 Preferences::Preferences(Path file) : _file(std::move(file)) {
     try {
         Load();
+    } catch (const DamagedFileException& failure) {
+        Console::Warning("The preferences are damaged and start empty: " + failure.message());
+        _values.clear();
+    } catch (const IoException& failure) {
+        Console::Warning("The preferences cannot be read: they start empty and are left as they are: " +
+                         failure.message());
+        _values.clear();
+        _isLeftAlone = true;
     } catch (const Exception& failure) {
         Console::Warning("The preferences are unreadable and start empty: " + failure.message());
         _values.clear();
@@ -75,7 +83,7 @@ void Preferences::Load() {
 }
 
 void Preferences::Save() {
-    if (_values == _savedValues) {
+    if (_isLeftAlone || _values == _savedValues) {
         return;
     }
     Json record = Json::Record();

@@ -16,7 +16,8 @@ public:
     /// Far more than the game keeps: a larger file is damaged.
     static constexpr std::uintmax_t kMaxBytes = 1 << 20;
 
-    /// A missing or damaged file reads as empty.
+    /// A missing or damaged file reads as empty. So does one that cannot be read for another reason, such as its mode,
+    /// and it is then left as it is: nothing is saved over it.
     explicit Preferences(Path file);
 
     // A key that is missing, or holds another type, reads as zero or as the empty text.
@@ -33,6 +34,8 @@ public:
 
     /// Writes the changes, all or none. A failure is logged, and they are written with the next save.
     void Save();
+    /// Whether the file could not be read, other than for damage, so that nothing is saved over it.
+    bool isLeftAlone() const { return _isLeftAlone; }
 
 private:
     using Value = std::variant<std::int32_t, float, std::string>;
@@ -45,6 +48,7 @@ private:
     Path _file;
     Values _values;
     Values _savedValues;
+    bool _isLeftAlone = false;
 };
 
 /// The running engine's preferences.

@@ -61,6 +61,22 @@ TEST(Preferences, OnlyAPlainFileOfBoundedSizeIsRead) {
     }
 }
 
+// A file that may not be read is no damaged one: the game starts with the defaults and leaves the player's file alone.
+TEST(Preferences, OnesThatCannotBeReadAreLeftAsTheyAre) {
+    const TempFolder folder;
+    WriteFile(folder / "file", R"({"sound": 0})");
+    permissions(folder / "file", std::filesystem::perms::none);
+    EXPECT_TRUE(RunAsOrdinaryUser(folder.path(), [&] {
+        Preferences preferences(folder / "file");
+        if (preferences.HasKey("sound")) {
+            throw IoException("read");
+        }
+        preferences.SetInt("music", 0);
+        preferences.Save();
+    }));
+    EXPECT_EQ(ReadFile(folder / "file"), R"({"sound": 0})");
+}
+
 using DeviceTest = EngineFixture;
 
 TEST_F(DeviceTest, PausingAndShuttingDownSaveThePreferences) {

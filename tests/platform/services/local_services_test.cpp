@@ -323,5 +323,45 @@ TEST(Journal, OneThatIsNoPlainFileIsDamagedAndStartsAnew) {
     }
 }
 
+// A service's state that may not be read is no damaged one: the service starts without it and saves nothing over it.
+TEST(LocalService, AStateThatCannotBeReadIsLeftAsItIs) {
+    const TempFolder folder;
+    const Path state = folder / "data/Services/remote_settings.json";
+    WriteFile(state, R"({"Kept": 1})");
+    WriteFile(folder / "data/remote_settings.json", R"({"Fetched": 1})");
+    permissions(state, std::filesystem::perms::none);
+    for (const Path& opened : {folder / "data", folder / "data/Services"}) {
+        permissions(opened, std::filesystem::perms::all);
+    }
+    EXPECT_TRUE(RunAsOrdinaryUser(folder.path(), [&] {
+        Engine engine({.dataFolder = folder / "data"});
+        LocalRemoteSettings& settings = engine.Get<LocalServices>().remoteSettings();
+        settings.ForceUpdate();
+        for (int frame = 0; frame < 3; ++frame) {
+            engine.Step();
+        }
+        if (settings.GetInt("Fetched", 0) != 1) {
+            throw IoException("not fetched");
+        }
+    }));
+    EXPECT_EQ(ReadFile(state), R"({"Kept": 1})");
+}
+
+// Only a journal damaged as a whole starts anew: one that may not be read is no longer kept, and stays as it was.
+TEST(Journal, OneThatCannotBeReadIsLeftAsItIs) {
+    const TempFolder folder;
+    WriteFile(folder / "journal", "0\n1\n");
+    permissions(folder / "journal", std::filesystem::perms::none);
+    EXPECT_TRUE(RunAsOrdinaryUser(folder.path(), [&] {
+        Journal journal(folder / "journal");
+        journal.Append(2);
+        journal.Append(3);
+        if (!journal.Read().empty()) {
+            throw IoException("read");
+        }
+    }));
+    EXPECT_EQ(ReadFile(folder / "journal"), "0\n1\n");
+}
+
 }  // namespace
 }  // namespace platform

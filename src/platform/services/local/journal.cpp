@@ -39,7 +39,12 @@ void Journal::Append(const Json& record) {
 }
 
 std::vector<Json> Journal::Read() const {
-    const std::string text = ReadText();
+    std::string text;
+    try {
+        text = ReadText();
+    } catch (const IoException& failure) {
+        Console::Warning(Concat("A journal cannot be read: ", failure.message()));
+    }
     std::vector<Json> records;
     for (const std::string_view line : Split(text, '\n', SplitMode::SkipEmpty)) {
         try {
@@ -52,11 +57,11 @@ std::vector<Json> Journal::Read() const {
 }
 
 // A journal that is no plain file, or has grown far past its bound, is damaged as a whole: it reads as empty, and the
-// next append starts it anew.
+// next append starts it anew. One that cannot be read for another reason throws, and is then no longer kept.
 std::string Journal::ReadText() const {
     try {
         return ReadPlainFile(_file, 2 * kMaxBytes).value_or("");
-    } catch (const IoException& failure) {
+    } catch (const DamagedFileException& failure) {
         Console::Warning(Concat("A damaged journal is read as empty: ", failure.message()));
         return "";
     }

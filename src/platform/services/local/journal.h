@@ -15,9 +15,10 @@ public:
 
     explicit Journal(Path file) : _file(std::move(file)) {}
 
-    /// Never throws: a journal that cannot be written warns once and stays as it is.
+    /// Never throws: a journal that cannot be read or written warns once and stays as it is, and one damaged as a
+    /// whole starts anew.
     void Append(const Json& record);
-    /// Oldest first, those of earlier runs too. Damaged lines are skipped.
+    /// Oldest first, those of earlier runs too. Damaged lines are skipped; a journal that cannot be read has none.
     std::vector<Json> Read() const;
 
 private:

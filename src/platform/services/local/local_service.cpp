@@ -37,19 +37,36 @@ void LocalService::Record(std::string_view event, const Json::Members& details) 
     _journal.Append(Json::Record(std::move(record)));
 }
 
-bool LocalService::ReadJsonFile(const Path& file, const std::function<void(const Json&)>& read) {
+LocalService::Reading LocalService::ReadJson(const Path& file, const std::function<void(const Json&)>& read) {
     try {
         if (const std::optional<std::string> text = ReadPlainFile(file, kMaxFileBytes)) {
             read(Json::Parse(*text));
         }
-        return true;
+        return Reading::Done;
+    } catch (const DamagedFileException& failure) {
+        Console::Warning(Concat("Can't read ", file.string(), ": ", failure.message()));
+        return Reading::Failed;
+    } catch (const IoException& failure) {
+        Console::Warning(Concat("Can't read ", file.string(), ", which is left as it is: ", failure.message()));
+        return Reading::Unreadable;
     } catch (const Exception& failure) {
         Console::Warning(Concat("Can't read ", file.string(), ": ", failure.message()));
-        return false;
+        return Reading::Failed;
     }
 }
 
+bool LocalService::ReadJsonFile(const Path& file, const std::function<void(const Json&)>& read) {
+    return ReadJson(file, read) == Reading::Done;
+}
+
+void LocalService::LoadState(const std::function<void(const Json&)>& read) {
+    _isStateLeftAlone = ReadJson(stateFile(), read) == Reading::Unreadable;
+}
+
 bool LocalService::SaveState(const Json& state, Durability durability) const {
+    if (_isStateLeftAlone) {
+        return false;
+    }
     try {
         WriteFile(stateFile(), state.ToString(), durability);
         return true;

@@ -44,13 +44,18 @@ protected:
     static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 
     /// Gives `read` the JSON of `file`, if there is such a file. Warns, and returns false, when that throws or the file
-    /// is damaged.
+    /// is damaged or cannot be read.
     static bool ReadJsonFile(const Path& file, const std::function<void(const Json&)>& read);
-    void LoadState(const std::function<void(const Json&)>& read) const { ReadJsonFile(stateFile(), read); }
-    /// Warns, and returns false, when it cannot be written.
+    /// The same for the service's state. A state that cannot be read, other than for damage, is left as it is: the
+    /// service goes on without it and saves nothing over it.
+    void LoadState(const std::function<void(const Json&)>& read);
+    /// Warns, and returns false, when it cannot be written. Returns false when the state is left as it is.
     bool SaveState(const Json& state, Durability durability = Durability::Process) const;
 
 private:
+    enum class Reading { Done, Failed, Unreadable };
+    static Reading ReadJson(const Path& file, const std::function<void(const Json&)>& read);
+
     Path stateFile() const { return _folder / (_name + ".json"); }
 
     Engine& _engine;
@@ -58,6 +63,7 @@ private:
     Path _folder;
     Journal _journal;
     ServiceMode _mode = ServiceMode::Answer;
+    bool _isStateLeftAlone = false;
     std::vector<std::function<void()>> _heldAnswers;
 };
 
