@@ -19,6 +19,7 @@ public:
     void DeleteKey(std::string_view key) override { _store.DeleteKey(key); }
     void DeleteAll() override { _store.DeleteAll(); }
     void Save() override { _store.Save(); }
+    platform::LocalFault saveFault() const override { return _store.saveFault(); }
 
 private:
     Preferences& _store = CurrentPreferences();

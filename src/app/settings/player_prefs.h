@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/object.h"
+#include "platform/storage/local_fault.h"
 
 namespace calverin {
 
@@ -24,6 +25,9 @@ public:
 
     /// Makes the changes durable now; otherwise they are at the next pause or at the end.
     virtual void Save() = 0;
+    /// What stood in the place of the preferences' file when the last save failed for it, such as a folder: the
+    /// changes cannot be kept until it is moved away. None when the last save got through or failed otherwise.
+    virtual platform::LocalFault saveFault() const = 0;
 };
 
 }  // namespace calverin

@@ -7,6 +7,7 @@
 #include "app/startup/steps/notification_steps.h"
 #include "app/startup/steps/save_steps.h"
 #include "app/startup/steps/scene_steps.h"
+#include "app/startup/steps/settings_steps.h"
 #include "app/startup/steps/startup_load_assets_task.h"
 #include "app/startup/steps/startup_step.h"
 #include "core/feature/common_task_factory.h"
@@ -117,6 +118,7 @@ Ref<TaskQueue> ApplicationTaskFactory::CreateMainQueue(const Ref<IApplication>& 
     const Ref<TaskQueue> queue = common.CreateQueue();
     queue->Pause();
     queue->Add(Shared<IAudioController>().CreateStartSoundtrack(SoundTrackType::LaunchScreen, true));
+    queue->Add(Resolve<TellSettingsNotKeptTask>());
     queue->Add(CreateApplicationStartStagePassed(ApplicationStartStage::ShowMainLaunchScreen));
     queue->Add(common.Parallels({
         _container.Shared<ITutorialTaskFactory>().CreateStartTutorial(),

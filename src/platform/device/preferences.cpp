@@ -100,8 +100,15 @@ void Preferences::Save() {
     try {
         WriteFile(_file, record.ToString(), Durability::Disk);
         _savedValues = _values;
+        _saveFault = {};
     } catch (const IoException& failure) {
-        Console::Error("The preferences were not saved: " + failure.message());
+        // What stands in the file's place is for the player to move away; the game tells them.
+        _saveFault = LocalFault::OfFilePlace(_file);
+        if (_saveFault) {
+            Console::Warning("The preferences were not saved: " + failure.message());
+        } else {
+            Console::Error("The preferences were not saved: " + failure.message());
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "base/files.h"
+#include "platform/storage/local_fault.h"
 
 namespace platform {
 
@@ -34,8 +35,9 @@ public:
 
     /// Writes the changes, all or none. A failure is logged, and they are written with the next save.
     void Save();
-    /// Whether the file could not be read, other than for damage, so that nothing is saved over it.
-    bool isLeftAlone() const { return _isLeftAlone; }
+    /// What stood in the place of the file at the last save that failed for it, such as a folder; none when the last
+    /// save got through or failed otherwise.
+    const LocalFault& saveFault() const { return _saveFault; }
 
 private:
     using Value = std::variant<std::int32_t, float, std::string>;
@@ -49,6 +51,7 @@ private:
     Values _values;
     Values _savedValues;
     bool _isLeftAlone = false;
+    LocalFault _saveFault;
 };
 
 /// The running engine's preferences.
