@@ -107,21 +107,48 @@ TEST_F(UIRoot, AFadeLocksTheLocationWhileItRuns) {
 }
 
 // As the action of a tapped object, which ends when the location's input goes off: the fade that turns it off ends
-// there, and neither plays on nor ends a second time.
+// there, either way, and neither plays on, ends a second time nor leaves the fill other than it found it.
 TEST_F(UIRoot, AFadeCutShortByItsOwnLockStopsThere) {
     IInputController& input = Shared<IInputController>();
     const Ref<SolidFill>& fill = ui().uiView()->fadeFill();
-    for (const float seconds : {0.5f, 0.0f}) {
-        SCOPED_TRACE(seconds);
-        const Ref<ITask> fade = ui().animationFactory().CreateUILocationScreenFadeAnimation(nullptr, false, seconds);
-        std::optional<Outcome> outcome;
-        EXPECT_NO_THROW(outcome.emplace(ExecuteAsTappedAction(input, fade)));
-        ASSERT_TRUE(outcome);
-        EXPECT_EQ(outcome->code(), TaskErrorCode::INTERRUPTED);
-        StepSeconds(0.1);
-        EXPECT_FALSE(fill->object().isActiveSelf());
-        EXPECT_EQ(fill->alpha(), 0);
-        EXPECT_TRUE(input.enabled());
+    struct Found {
+        bool active;
+        float alpha;
+    };
+    for (const bool fadeIn : {true, false}) {
+        for (const Found found : {Found{false, 0}, Found{true, 0.4f}}) {
+            for (const float seconds : {0.5f, 0.0f}) {
+                SCOPED_TRACE(Concat("fade in ", fadeIn, ", found active ", found.active, ", ", seconds, " s"));
+                fill->SetActive(found.active);
+                fill->setAlpha(found.alpha);
+                const Ref<ITask> fade =
+                    ui().animationFactory().CreateUILocationScreenFadeAnimation(nullptr, fadeIn, seconds);
+                std::optional<Outcome> outcome;
+                EXPECT_NO_THROW(outcome.emplace(ExecuteAsTappedAction(input, fade)));
+                ASSERT_TRUE(outcome);
+                EXPECT_EQ(outcome->code(), TaskErrorCode::INTERRUPTED);
+                StepSeconds(0.1);
+                EXPECT_EQ(fill->object().isActiveSelf(), found.active);
+                EXPECT_EQ(fill->alpha(), found.alpha);
+                EXPECT_TRUE(input.enabled());
+            }
+        }
+    }
+}
+
+// Once it has begun, an interruption takes the fill to where the fade was going.
+TEST_F(UIRoot, AFadeCutShortOnItsWayEndsWhereItWasGoing) {
+    const Ref<SolidFill>& fill = ui().uiView()->fadeFill();
+    for (const bool fadeIn : {true, false}) {
+        SCOPED_TRACE(fadeIn);
+        const Ref<ITask> fade = ui().animationFactory().CreateUILocationScreenFadeAnimation(nullptr, fadeIn, 0.5f);
+        const Outcome outcome(fade);
+        StepSeconds(0.2);
+        fade->Interrupt();
+        EXPECT_EQ(outcome.code(), TaskErrorCode::INTERRUPTED);
+        EXPECT_EQ(fill->object().isActiveSelf(), fadeIn);
+        EXPECT_EQ(fill->alpha(), fadeIn ? 1 : 0);
+        EXPECT_TRUE(Shared<IInputController>().enabled());
     }
 }
 

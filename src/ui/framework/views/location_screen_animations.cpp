@@ -66,6 +66,7 @@ void UILocationScreenFadeAnimation::DoExecuteIfSetup() {
     if (!isWorkingPhase()) {
         return;
     }
+    _hasBegun = true;
     const float end = _isFadeIn ? 1 : 0;
     const float start = _fromAlpha.value_or(1 - end);
     const float seconds = _durationSeconds * std::abs(end - start);
@@ -83,11 +84,15 @@ void UILocationScreenFadeAnimation::DoExecuteIfSetup() {
 
 void UILocationScreenFadeAnimation::OnComplete() {
     Animation::OnComplete();
-    if (isSetupCompleted()) {
+    if (!isSetupCompleted()) {
+        return;
+    }
+    // Cut short before it began, it has not touched the fill, and the player must see what was there.
+    if (std::exchange(_hasBegun, false)) {
         _fill->setAlpha(_isFadeIn ? 1 : 0);
         _fill->SetActive(_isFadeIn);
-        _inputController.EnableInteraction(this, GetReason());
     }
+    _inputController.EnableInteraction(this, GetReason());
 }
 
 }  // namespace calverin

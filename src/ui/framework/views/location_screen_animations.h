@@ -39,7 +39,8 @@ private:
     Vec2 _home{};
 };
 
-/// Locks the location's input while it runs. However it ends, the fill is opaque, or else inactive.
+/// Locks the location's input while it runs. However it ends once begun, the fill is opaque, or else inactive; cut
+/// short by its own lock, as the action of a tapped object is, it leaves the fill as it was.
 class UILocationScreenFadeAnimation final : public Animation {
 public:
     static constexpr float kDefaultFadeSeconds = 0.5f;
@@ -61,6 +62,8 @@ private:
     bool _isFadeIn = false;
     float _durationSeconds = 0;
     std::optional<float> _fromAlpha;
+    /// From the moment it has the input and touches the fill.
+    bool _hasBegun = false;
 };
 
 }  // namespace calverin
