@@ -1,5 +1,6 @@
 #include "harness/test_files.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,7 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <iostream>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "base/exceptions.h"
@@ -30,9 +35,76 @@ std::vector<std::string> FilesBelow(const Path& folder) {
     return files;
 }
 
+namespace {
+
+/// Lets go of whoever waits to open one of the pipes once it is old enough, until the pipe is gone.
+class PipeReleaser {
+public:
+    static constexpr std::chrono::seconds kPatience{5};
+
+    static PipeReleaser& Instance() {
+        // Left running at the end, for a test may still be waiting on a pipe then.
+        static PipeReleaser& releaser = *new PipeReleaser();
+        return releaser;
+    }
+
+    void Watch(const Path& pipe) {
+        const std::lock_guard lock(_mutex);
+        _pipes.push_back({pipe, std::chrono::steady_clock::now() + kPatience});
+    }
+
+private:
+    struct Watched {
+        Path pipe;
+        std::chrono::steady_clock::time_point due;
+        bool told = false;
+    };
+
+    PipeReleaser() {
+        std::thread([this] { Serve(); }).detach();
+    }
+
+    [[noreturn]] void Serve() {
+        while (true) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const std::lock_guard lock(_mutex);
+            std::erase_if(_pipes, [](Watched& watched) {
+                struct stat status {};
+                if (lstat(watched.pipe.c_str(), &status) != 0 || !S_ISFIFO(status.st_mode)) {
+                    return true;
+                }
+                // A writer that comes and goes lets a waiting reader open the pipe, to find it empty. It opens only
+                // while a reader holds the pipe.
+                if (std::chrono::steady_clock::now() >= watched.due) {
+                    if (const int writer = open(watched.pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0) {
+                        close(writer);
+                        if (!std::exchange(watched.told, true)) {
+                            std::cerr << "A reader waited on the pipe " << watched.pipe.string() << std::endl;
+                            ADD_FAILURE() << "A reader waited on the pipe " << watched.pipe.string();
+                        }
+                    }
+                }
+                return false;
+            });
+        }
+    }
+
+    std::mutex _mutex;
+    std::vector<Watched> _pipes;
+};
+
+}  // namespace
+
+void MakePipe(const Path& file) {
+    if (mkfifo(file.c_str(), 0600) != 0) {
+        throw IoException("Cannot make the pipe " + file.string());
+    }
+    PipeReleaser::Instance().Watch(file);
+}
+
 std::vector<NoPlainFile> EndlessFiles() {
     return {
-        {"a pipe", [](const Path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a pipe", MakePipe},
         {"a link to an endless device", [](const Path& file) { create_symlink("/dev/zero", file); }},
     };
 }

@@ -22,8 +22,13 @@ struct NoPlainFile {
     std::function<void(const Path&)> make;
 };
 
-/// A pipe, which nobody writes, and a link to a device that never ends: a reader that opened the one would wait for
-/// ever, and one that read the other to its end would run out of memory first.
+/// Makes a pipe at `file`, which nobody writes. A reader that holds it open, or waits to open it, after some seconds
+/// fails the test that runs then, and is let go as by a writer that closes at once: so a reader that should never have
+/// opened it fails rather than holding the test up for ever. Throws `IoException` when the pipe cannot be made.
+void MakePipe(const Path& file);
+
+/// A pipe, which nobody writes (made by `MakePipe`), and a link to a device that never ends: a reader that opened the
+/// one would wait, and one that read the other to its end would run out of memory first.
 std::vector<NoPlainFile> EndlessFiles();
 /// A JSON object of `fields`, which are not empty, and some megabytes of padding: more than any reader of a setting
 /// takes.

@@ -74,6 +74,30 @@ pid=
 grep -q "#OnStartupCompleted completed" "$work/after_kill.log" ||
     fail "The game did not start on the folder of a killed one." "$work/after_kill.log"
 
+# Ends the game that `pid` names by SIGTERM, and waits for it at most 30 s; sets `status`, 124 for a game that stayed.
+end_in_time() {
+    kill $pid
+    for _ in $(seq 150); do
+        kill -0 $pid 2>/dev/null || break
+        sleep 0.2
+    done
+    kill -0 $pid 2>/dev/null && status=124 || { wait $pid; status=$?; }
+    pid=
+}
+
+# A pipe where the save's journal belongs holds the start at the alert that names it, not in SQLite's wait for a
+# writer, and SIGTERM ends the game in order.
+start_in_background "$work/pipe" "$work/pipe_first.log"
+end_in_time
+mkfifo "$work/pipe/Internal/calverin.sqlite-journal"
+"$game" --data-dir "$work/pipe" --size 640x360 2>"$work/pipe.log" &
+pid=$!
+timeout 60 grep -q -m1 "ConnectionErrorHandler" <(tail -n +1 -F --pid=$pid "$work/pipe.log" 2>/dev/null)
+end_in_time
+[ $status = 0 ] && grep -qF "No file in the place of $work/pipe/Internal/calverin.sqlite-journal" "$work/pipe.log" ||
+    fail "A pipe for the save's journal was not told, or the game did not end in order: exit status $status." \
+        "$work/pipe.log"
+
 for language in en ru; do
     log="$work/$language.log"
     "$game" --data-dir "$work/$language" --size 640x360 --lang $language 2>"$log" &

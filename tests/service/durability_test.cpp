@@ -577,6 +577,10 @@ TEST_F(Saving, ASaveThatCannotBeReadFailsTheStartAndIsLeftAlone) {
 // the place.
 TEST_F(Saving, ASaveThatCannotBeOpenedForACauseOnThisDeviceSaysWhatItIsAndWhere) {
     const Path internal = CurrentDevice().internalPath(), file = save().path();
+    const auto besideASave = [&](const std::function<void(const Path&)>& make, const char* companion) {
+        save().CreateProfile(now());
+        make(file.string() + companion);
+    };
     const struct {
         const char* what;
         std::function<void()> make;
@@ -595,8 +599,17 @@ TEST_F(Saving, ASaveThatCannotBeOpenedForACauseOnThisDeviceSaysWhatItIsAndWhere)
          DeviceErrorCode::NOT_A_FOLDER, internal},
         {"a folder for the save's journal", [&] { std::filesystem::create_directories(file.string() + "-journal"); },
          DeviceErrorCode::NOT_A_FILE, file.string() + "-journal"},
-        // Last, since before it was known it could hold the test up.
-        {"a pipe for the save", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, DeviceErrorCode::NOT_A_FILE, file},
+        {"a pipe for the save", [&] { MakePipe(file); }, DeviceErrorCode::NOT_A_FILE, file},
+        // Beside a save that holds a player, where SQLite would open them.
+        {"a pipe for the save's journal", [&] { besideASave(MakePipe, "-journal"); }, DeviceErrorCode::NOT_A_FILE,
+         file.string() + "-journal"},
+        {"a pipe for the save's log", [&] { besideASave(MakePipe, "-wal"); }, DeviceErrorCode::NOT_A_FILE,
+         file.string() + "-wal"},
+        {"a pipe for the save's shared memory", [&] { besideASave(MakePipe, "-shm"); }, DeviceErrorCode::NOT_A_FILE,
+         file.string() + "-shm"},
+        {"an endless device for the save's journal",
+         [&] { besideASave([](const Path& at) { std::filesystem::create_symlink("/dev/zero", at); }, "-journal"); },
+         DeviceErrorCode::NOT_A_FILE, file.string() + "-journal"},
     };
     for (const auto& [what, make, code, place] : cases) {
         std::filesystem::remove_all(internal);

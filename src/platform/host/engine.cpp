@@ -1,6 +1,14 @@
 #include "platform/host/engine.h"
 
+#include <semaphore.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
+#include <thread>
 
 #include "base/delegate.h"
 #include "base/exceptions.h"
@@ -19,14 +27,32 @@ namespace {
 
 Engine* currentEngine = nullptr;
 
-/// While it exists, SIGTERM and SIGINT ask for an orderly end. A second one kills, should a frame hang.
+/// While it exists, SIGTERM and SIGINT ask for an orderly end. An end that does not come within `kOrderlyEnd`, as when
+/// a frame or the background work waits for something that never comes, is cut short: the process ends by the signal,
+/// as it would without the game, and what was left unwritten is as after a kill, which the save survives. A second
+/// signal ends it at once.
 class StopSignals {
 public:
-    StopSignals() : _term(std::signal(SIGTERM, Note)), _interrupt(std::signal(SIGINT, Note)) {}
+    static constexpr std::chrono::seconds kOrderlyEnd{5};
+
+    StopSignals() {
+        sem_init(&_noted, 0, 0);
+        _watchdog = std::thread([this] { Watch(); });
+        _term = std::signal(SIGTERM, Note);
+        _interrupt = std::signal(SIGINT, Note);
+    }
 
     ~StopSignals() {
         std::signal(SIGTERM, _term);
         std::signal(SIGINT, _interrupt);
+        {
+            const std::lock_guard lock(_mutex);
+            _ended = true;
+        }
+        _endedChanged.notify_all();
+        sem_post(&_noted);
+        _watchdog.join();
+        sem_destroy(&_noted);
         _received = 0;
     }
 
@@ -34,13 +60,32 @@ public:
 
 private:
     static void Note(int signal) {
-        _received = 1;
+        _received = signal;
         std::signal(signal, SIG_DFL);
+        sem_post(&_noted);
+    }
+
+    void Watch() {
+        while (sem_wait(&_noted) != 0 && errno == EINTR) {
+        }
+        std::unique_lock lock(_mutex);
+        if (_endedChanged.wait_for(lock, kOrderlyEnd, [this] { return _ended; })) {
+            return;
+        }
+        const int signal = _received;
+        std::signal(signal, SIG_DFL);
+        kill(getpid(), signal);
     }
 
     static inline volatile std::sig_atomic_t _received = 0;
-    void (*_term)(int);
-    void (*_interrupt)(int);
+    /// Posted by a signal, or by the end.
+    static inline sem_t _noted;
+    void (*_term)(int) = nullptr;
+    void (*_interrupt)(int) = nullptr;
+    std::mutex _mutex;
+    std::condition_variable _endedChanged;
+    bool _ended = false;
+    std::thread _watchdog;
 };
 
 void RequireNoEngine() {

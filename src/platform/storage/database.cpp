@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
 constexpr int kBusyTimeoutMilliseconds = 2000;
+/// The files that SQLite keeps beside a database, each named by the database's path and its suffix.
+constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
 
 int BindArgument(sqlite3_stmt* statement, int index, const SqlValue& value) {
     if (const auto* number = std::get_if<std::int64_t>(&value)) {
@@ -35,11 +37,10 @@ SqlValue ReadColumn(sqlite3_stmt* statement, int index) {
 }  // namespace
 
 Database::Database(const Path& file) : _file(file), _handle(nullptr, sqlite3_close) {
-    for (const LocalFault& fault : {LocalFault::MakeFolder(file.parent_path()), LocalFault::OfFilePlace(file)}) {
-        if (fault) {
-            throw DatabaseException(
-                Concat("Cannot open '", file.string(), "': ", fault.path.string(), " is not what it should be"), fault);
-        }
+    // SQLite would wait for ever to open a pipe in the place of the file or of a companion, and read on from a device.
+    if (const LocalFault fault = FaultOfPlaces()) {
+        throw DatabaseException(
+            Concat("Cannot open '", file.string(), "': ", fault.path.string(), " is not what it should be"), fault);
     }
     sqlite3* handle = nullptr;
     const int status = sqlite3_open_v2(file.c_str(), &handle, kOpenFlags, nullptr);
@@ -121,13 +122,28 @@ void Database::Check(int status) const {
     }
 }
 
+LocalFault Database::FaultOfPlaces() const {
+    if (LocalFault fault = LocalFault::MakeFolder(_file.parent_path())) {
+        return fault;
+    }
+    if (LocalFault fault = LocalFault::OfFilePlace(_file)) {
+        return fault;
+    }
+    for (const char* companion : kCompanions) {
+        if (LocalFault fault = LocalFault::OfFilePlace(_file.string() + companion)) {
+            return fault;
+        }
+    }
+    return {};
+}
+
 // A damaged file, or a fault of the disk itself, is none of these: the player cannot mend it.
 LocalFault Database::FaultOf(int status) const {
     const int code = status & 0xff;
     const bool isOfSystem = _handle && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN);
     const int reason = isOfSystem ? sqlite3_system_errno(_handle.get()) : 0;
     if (isOfSystem) {
-        for (const char* companion : {"-journal", "-wal", "-shm"}) {
+        for (const char* companion : kCompanions) {
             if (LocalFault fault = LocalFault::OfFilePlace(_file.string() + companion)) {
                 return fault;
             }

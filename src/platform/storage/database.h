@@ -67,6 +67,8 @@ private:
     static constexpr std::size_t kKeptTraces = 256;
 
     void Check(int status) const;
+    /// What keeps the folder, the file or a companion from being what SQLite needs: none when they are, or are missing.
+    LocalFault FaultOfPlaces() const;
     LocalFault FaultOf(int status) const;
     void AddTrace(std::string trace);
 

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <csignal>
 #include <thread>
 
@@ -75,6 +77,33 @@ TEST_F(Frames, SigtermEndsTheLoopInOrder) {
     engine().Run();
     engine().Shutdown();
     EXPECT_EQ(trail.Take(), "a.start a.update a.late a.blur a.pause flush");
+}
+
+// An end that cannot come in order, since a frame or the background work waits for something that never comes, still
+// comes: by the signal, as without the game.
+TEST_F(Frames, SigtermEndsAStuckRunByTheSignalItself) {
+    const auto forever = [] {
+        while (true) {
+            std::this_thread::sleep_for(std::chrono::hours(1));
+        }
+    };
+    const std::pair<const char*, std::function<void()>> stuck[] = {
+        {"in a frame", [&] { std::raise(SIGTERM), forever(); }},
+        {"in the background work",
+         [&] {
+             engine().completions().RunInBackground(forever, [](auto) {});
+             std::raise(SIGTERM);
+         }},
+    };
+    for (const auto& [where, reaction] : stuck) {
+        const auto run = [&] {
+            // Should the end not come, the alarm's signal fails the test.
+            alarm(30);
+            AddProbe("a")->reactions["update"] = reaction;
+            engine().Run();
+        };
+        EXPECT_EXIT(run(), testing::KilledBySignal(SIGTERM), "") << where;
+    }
 }
 
 TEST_F(Frames, ARuntimeIsInstalledOnce) {

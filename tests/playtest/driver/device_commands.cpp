@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "game_harness/save_file.h"
+#include "harness/test_files.h"
 #include "match3/level/file/level_file.h"
 #include "match3/level/file/level_text.h"
 #include "platform/net/web_client.h"
@@ -85,6 +86,10 @@ void AddFileCommands(Commands& commands, Session& session) {
                        [&](Arguments a) { WriteFile(session.options().dataFolder / a[0].AsText(), a[1].AsText()); });
     commands.AddAction("RemoveData",
                        [&](Arguments a) { std::filesystem::remove_all(session.options().dataFolder / a[0].AsText()); });
+    commands.AddAction("MakeDataPipe", [&](Arguments a) { MakePipe(session.options().dataFolder / a[0].AsText()); });
+    commands.AddAction("LinkData", [&](Arguments a) {
+        std::filesystem::create_symlink(a[1].AsText(), session.options().dataFolder / a[0].AsText());
+    });
     commands.AddQuery("ReadData", [&](Arguments a) {
         const Path file = session.options().dataFolder / a[0].AsText();
         return std::filesystem::is_regular_file(file) ? Json(ReadFile(file)) : Json();
