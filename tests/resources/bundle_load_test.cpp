@@ -56,6 +56,26 @@ TEST_F(BundleLoad, ARequestThatFailsFailsTheLoadAtOnceWhetherOrNotItTakesTheBund
     }
 }
 
+// What arrives whole but is no bundle may be mended by the server: it is fetched again 5 s and then 10 s later, and
+// after the third attempt the load fails as its attempts do, taking the bundle or not.
+TEST_F(BundleLoad, ADownloadThatIsNoBundleIsFetchedThreeTimesAndThenFails) {
+    WriteFile(folder / "junk", "This is no zip file.");
+    for (const bool takeContent : {false, true}) {
+        const std::size_t before = RequestsFor("junk");
+        const Outcome outcome(resources().CreateLoadAssetBundle("junk", takeContent));
+        for (const auto& [seconds, fetches] : {std::pair{4.5, 1U}, {1.0, 2U}, {9.0, 2U}}) {
+            StepSeconds(seconds);
+            EXPECT_FALSE(outcome.isDone()) << takeContent << " " << fetches;
+            EXPECT_EQ(RequestsFor("junk"), before + fetches) << takeContent;
+        }
+        StepSeconds(1.5);
+        EXPECT_EQ(RequestsFor("junk"), before + 3) << takeContent;
+        ASSERT_TRUE(outcome.isDone()) << takeContent;
+        EXPECT_EQ(outcome.code(), ResourceErrorCode::LOAD_FAILED) << takeContent;
+        EXPECT_EQ(outcome.error()->description(), "Get bundle content failed") << takeContent;
+    }
+}
+
 TEST_F(BundleLoad, TheBundleIsGivenOnlyWhenItIsTaken) {
     const Outcome cached = Load("present", false);
     ASSERT_TRUE(cached.succeeded());

@@ -48,6 +48,9 @@ Ref<AssetBundle> BundleRequest::GetContent() {
     if (!_isDone || !_error.empty()) {
         throw InvalidOperationException(Concat("There is no bundle from ", _url, ": ", _isDone ? _error : "not yet"));
     }
+    if (_contentFailure) {
+        std::rethrow_exception(_contentFailure);
+    }
     if (Ref<AssetBundle> held = TryAs<AssetBundle>(Assets().FindHeld(_name))) {
         return held;
     }
@@ -101,14 +104,15 @@ void BundleRequest::OnDownloaded(const WebRequest& download) {
     _localFault = download.localFault();
     _download = nullptr;
     if (_error.empty()) {
+        // The download itself went well: what it brought is no bundle, which another attempt may mend.
         try {
             Open(_incoming);
             _bundle->Verify();
-        } catch (const std::exception& failure) {
-            _error = failure.what();
+        } catch (const std::exception&) {
+            _contentFailure = std::current_exception();
         }
     }
-    if (_error.empty()) {
+    if (_error.empty() && !_contentFailure) {
         try {
             CachedBundles().Add(_name, _version, _incoming);
         } catch (const std::filesystem::filesystem_error& failure) {
@@ -118,7 +122,7 @@ void BundleRequest::OnDownloaded(const WebRequest& download) {
             _error = failure.what();
         }
     }
-    if (!_error.empty()) {
+    if (!_error.empty() || _contentFailure) {
         std::error_code ignored;
         std::filesystem::remove(_incoming, ignored);
     }
@@ -133,7 +137,7 @@ void BundleRequest::Open(const Path& file) {
 }
 
 void BundleRequest::Complete() {
-    if (!_error.empty()) {
+    if (!_error.empty() || _contentFailure) {
         _bundle = nullptr;
     }
     _isDone = true;

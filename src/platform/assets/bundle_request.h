@@ -32,13 +32,17 @@ public:
     bool isDone() const { return _isDone; }
     /// From 0 to 1.
     float progress() const;
-    /// Empty on success. A bundle that is missing, cut short, damaged or oversized leaves no file behind.
+    /// The request's own failure, empty on success: the network or the server failed, the download could not be
+    /// stored, or a bundle at a file address is missing or damaged. It leaves no file behind.
     const std::string& error() const { return _error; }
+    /// What opening a download that arrived whole threw, when it holds no usable bundle, such as a file cut short or
+    /// one that is no archive; `GetContent` throws it again. Such a download is not kept.
+    const std::exception_ptr& contentFailure() const { return _contentFailure; }
     /// Whether the error lies on this machine: a damaged bundle of the pack, or a download that could not be stored.
     const LocalFault& localFault() const { return _localFault; }
 
     /// Has the asset library hold the bundle, unless it holds one of that name already, and returns the held one.
-    /// Throws `InvalidOperationException` unless the request has succeeded.
+    /// Throws `InvalidOperationException` unless the request has succeeded, and the content failure if there is one.
     Ref<AssetBundle> GetContent();
 
 private:
@@ -59,6 +63,7 @@ private:
     bool _isSent = false;
     bool _isDone = false;
     std::string _error;
+    std::exception_ptr _contentFailure;
     LocalFault _localFault;
 };
 

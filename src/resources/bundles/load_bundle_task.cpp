@@ -117,7 +117,9 @@ std::optional<int> LoadBundleByNameTask::OnRequestDone(BundleRequest& request) {
                  Lang::resourceErrorWebRequestErrorMsg, DeviceError(request.localFault()));
         return std::nullopt;
     }
-    if (!_takeContent) {
+    // A download that arrived whole but holds no bundle is no fault of the request: it counts as a failed attempt,
+    // and without the content too, since nothing was brought into the cache.
+    if (!_takeContent && !request.contentFailure()) {
         Trace("AssetBundle with file name <", _fileName, "> loaded");
         Succeed();
         return std::nullopt;

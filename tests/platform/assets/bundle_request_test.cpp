@@ -102,31 +102,49 @@ TEST_F(BundleRequestTest, LoadingAHeldBundleAgainGivesTheSameOne) {
                 ElementsAre("assets", "assets@x1"));
 }
 
-TEST_F(BundleRequestTest, ABadDownloadIsAnErrorAndLeavesNoFile) {
+// A request that fails has an error; a download that arrives whole and holds no bundle has none, but no content
+// either. Neither leaves a file.
+TEST_F(BundleRequestTest, ABadDownloadFailsAndLeavesNoFile) {
     Publish("cut", "text");
     _server.SetFault("cut", HttpServer::Fault::Cut);
     WriteFile(_pack / "junk", "This is no zip file.");
     Publish("flipped", "intact");
     WriteFile(_pack / "flipped", ReplaceAll(ReadFile(_pack / "flipped"), "intact", "broken"));
+    Publish("halved", "intact");
+    const std::string halved = ReadFile(_pack / "halved");
+    WriteFile(_pack / "halved", halved.substr(0, halved.size() / 2));
     WriteBundle(_pack / "escape", {"escape"}, {{"../x", "text"}});
     WriteBundle(_pack / "renamed", {"other"}, {});
 
     const struct {
         const char* name;
         const char* error;
+        bool isRequestError;
     } cases[] = {
-        {"absent", "404"},
-        {"cut", "partial"},
-        {"junk", "Not a zip"},
-        {"flipped", "damaged"},
-        {"escape", "leaves its folder"},
-        {"renamed", "holds the bundle \"other\""},
-        {"..%2Fx", "Not a bundle name"},
+        {"absent", "404", true},
+        {"cut", "partial", true},
+        {"..%2Fx", "Not a bundle name", true},
+        {"junk", "Not a zip", false},
+        {"halved", "Not a zip", false},
+        {"flipped", "damaged", false},
+        {"escape", "leaves its folder", false},
+        {"renamed", "holds the bundle \"other\"", false},
     };
-    for (const auto& [name, error] : cases) {
+    for (const auto& [name, error, isRequestError] : cases) {
         const auto request = Fetch(_server.url() + name);
-        EXPECT_THAT(request->error(), HasSubstr(error));
-        EXPECT_THROW(request->GetContent(), InvalidOperationException) << name;
+        if (isRequestError) {
+            EXPECT_THAT(request->error(), HasSubstr(error)) << name;
+            EXPECT_FALSE(request->contentFailure()) << name;
+            EXPECT_THROW(request->GetContent(), InvalidOperationException) << name;
+        } else {
+            EXPECT_EQ(request->error(), "") << name;
+            try {
+                request->GetContent();
+                ADD_FAILURE() << name << " gave content";
+            } catch (const Exception& failure) {
+                EXPECT_THAT(failure.message(), HasSubstr(error)) << name;
+            }
+        }
         EXPECT_THAT(FilesBelow(CurrentDevice().persistentDataPath()), IsEmpty()) << name;
     }
 }
