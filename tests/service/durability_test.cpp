@@ -510,6 +510,50 @@ TEST_F(Saving, AFirstStartWithASaveInEachFolderUsesTheInternalOneAndLeavesTheOth
     EXPECT_TRUE(ReadFile(persistentFile()) == old);
 }
 
+// What stands in an old save's place and is no plain file, or keeps it from being moved, is told with its place, and
+// no new player starts in the internal folder: the choice of folder waits until the old save can be examined.
+TEST_F(Saving, AnOldSaveThatIsNoPlainFileIsToldAndNoNewPlayerStartsOverIt) {
+    const TempFolder elsewhere;
+    SaveFile(elsewhere / "old").CreateProfile(now());
+    SaveFile(elsewhere / "old").SetPlayer("level", 12);
+    const Path old = persistentFile(), journal = old.string() + "-journal";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        Path place;
+    } cases[] = {
+        {"a link that leads nowhere", [&] { std::filesystem::create_symlink(old.parent_path() / "nowhere", old); },
+         old},
+        {"a link that leads round", [&] { std::filesystem::create_symlink(old, old); }, old},
+        {"a pipe", [&] { MakePipe(old); }, old},
+        {"a folder", [&] { std::filesystem::create_directories(old / "kept"); }, old},
+        {"a pipe for its journal",
+         [&] {
+             CopyWithCompanions(elsewhere / "old", old);
+             MakePipe(journal);
+         },
+         journal},
+    };
+    for (const auto& [what, make, place] : cases) {
+        std::filesystem::remove_all(old);
+        std::filesystem::remove_all(journal);
+        make();
+        const Ref<Error> refused = Start().error();
+        ASSERT_TRUE(refused) << what;
+        const Ref<Error> fault = ErrorExtension::FindDeviceError(refused);
+        ASSERT_TRUE(fault) << what << ": " << ToText(refused);
+        EXPECT_EQ(fault->code(), DeviceErrorCode::NOT_A_FILE) << what;
+        EXPECT_THAT(fault->description(), testing::HasSubstr(place.string())) << what;
+        EXPECT_FALSE(std::filesystem::exists(save().path())) << what;
+        EXPECT_FALSE(prefs().HasKey("use_internal")) << what;
+    }
+
+    std::filesystem::remove_all(journal);
+    EXPECT_EQ(Start().value().player.level, 12);
+    EXPECT_EQ(prefs().GetInt("use_internal"), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(save().path()));
+}
+
 TEST_F(Saving, TheChoiceOfFolderIsNeverRevised) {
     SaveFile(persistentFile()).CreateProfile(now());
     prefs().SetInt("use_internal", 0);

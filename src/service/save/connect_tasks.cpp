@@ -106,7 +106,11 @@ void SQLiteDefinePathAndConnectDbTask::DefinePathAndConnect() {
     Path target;
     try {
         target = InternalFile();
-        _useInternal = _files.Exists(target) || !_files.Exists(source) || MoveDbToInternalStorage(source, target);
+        // What stands in the place of the old save and is no plain file may hide the player's progress: it is opened
+        // where it lies, which tells the player, rather than started afresh in the internal folder.
+        const bool isOldSaveExamined = !platform::LocalFault::OfFilePlace(source);
+        _useInternal = _files.Exists(target) ||
+                       (isOldSaveExamined && (!_files.Exists(source) || MoveDbToInternalStorage(source, target)));
     } catch (const std::exception& exception) {
         LogUtil::Error(Concat("Get Android internal path failed with exception: <", exception, ">"),
                        "IApplicationManager");
