@@ -117,5 +117,30 @@ TEST_F(StoryCheck, ItFindsWhatWouldStallPlayOrLoseTheSceneOnReplay) {
     }
 }
 
+// A tap may be cut short at any step, by another tap or by the casebook: what it switches off and on again in
+// between would stay off. What it switches off for good, or only on, is its own business.
+TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
+    constexpr const char* kTap = R"(WalkToObject("Calverin", "Lamp") end)";
+    const struct {
+        const char* by;
+        const char* problem;
+    } cases[] = {
+        {"SetAllInteractive(false)\n WalkToObject(\"Calverin\", \"Lamp\")\n SetAllInteractive(true) end",
+         "scripts/s01c05/script.lua:10: the tap on Lamp: SetAllInteractive(false) is undone only at line 12"},
+        {"SetInteractive(\"Lamp\", false) Parallel(function()\n SetInteractive(\"Lamp\", true) end) end",
+         "scripts/s01c05/script.lua:10: the tap on Lamp: SetInteractive(\"Lamp\", false) is undone only at line 11"},
+        {"\n SetLock(\"Lamp\", true) SetLock(\"Lamp\", false) end",
+         "scripts/s01c05/script.lua:11: the tap on Lamp: SetLock(\"Lamp\", true) is undone only at line 11"},
+        {"Delay(1) end", "scripts/s01c05/script.lua:10: the tap on Lamp: Delay cannot stand in a tap"},
+    };
+    for (const auto& [by, problem] : cases) {
+        EXPECT_THAT(Check(kTap, by), testing::Contains(testing::StartsWith(problem))) << by;
+    }
+    for (const char* lasting : {R"(SetInteractive("Lamp", false) end)", R"(SetLock("Lamp", false) end)",
+                                R"(SetInteractive("Lamp", true) SetLock("Lamp", true) SetAllInteractive(false) end)"}) {
+        EXPECT_THAT(Check(kTap, lasting), testing::IsEmpty()) << lasting;
+    }
+}
+
 }  // namespace
 }  // namespace calverin::content

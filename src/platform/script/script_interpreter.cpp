@@ -293,15 +293,17 @@ private:
         }
     }
 
-    void NoteCallStack() noexcept {
-        _callStack.clear();
+    void NoteCallStack() noexcept { _callStack = CallStack(); }
+
+    std::vector<ScriptRunError::Frame> CallStack() const noexcept override {
+        std::vector<ScriptRunError::Frame> frames;
         lua_Debug frame;
-        for (int level = 0; std::ssize(_callStack) < kMostFramesReported && lua_getstack(_lua, level, &frame);
-             ++level) {
+        for (int level = 0; std::ssize(frames) < kMostFramesReported && lua_getstack(_lua, level, &frame); ++level) {
             if (lua_getinfo(_lua, "Sln", &frame) && frame.currentline > 0) {
-                _callStack.push_back({frame.name ? frame.name : "?", Concat(frame.short_src, ":", frame.currentline)});
+                frames.push_back({frame.name ? frame.name : "?", Concat(frame.short_src, ":", frame.currentline)});
             }
         }
+        return frames;
     }
 
     /// Whether a message begins with the place of one of the frames of the failed call, as Lua writes it: an error

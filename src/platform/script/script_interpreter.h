@@ -33,6 +33,10 @@ public:
     /// Frees the values that nothing holds any more and answers the bytes that the others take, as counted against
     /// `ScriptLimits::bytes`. A host function may call it too.
     virtual std::size_t CollectGarbage() = 0;
+
+    /// While a host function runs: the frames of the script that have called it, innermost first, as far as
+    /// `ScriptRunError` reports them.
+    virtual std::vector<ScriptRunError::Frame> CallStack() const noexcept = 0;
 };
 
 /// A host object with operations, which a script may call as `object.Name(...)` or as `object:Name(...)`.

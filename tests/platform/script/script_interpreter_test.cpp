@@ -159,6 +159,18 @@ TEST_F(Script, AnErrorInANestedCallUnwindsTheHostProperly) {
     EXPECT_THAT(heard, ElementsAre("1.5", "closed"));
 }
 
+TEST_F(Script, AHostFunctionFindsTheLinesThatHaveCalledIt) {
+    std::vector<std::string> places;
+    script->SetGlobal("Where", [&](const ScriptArguments&) {
+        for (const ScriptRunError::Frame& frame : script->CallStack()) {
+            places.push_back(frame.location);
+        }
+        return ScriptValue();
+    });
+    script->Run("function Inner()\n  Where()\nend\n\nNested(function() Inner() end)", "story.lua");
+    EXPECT_THAT(places, ElementsAre("story.lua:2", "story.lua:5", "story.lua:5"));
+}
+
 TEST_F(Script, CollectingGarbageFreesWhatNoValueHoldsAndCountsWhatIsKept) {
     std::vector<std::size_t> counted;
     script->SetGlobal("Collect", [&](const ScriptArguments&) {

@@ -43,6 +43,11 @@ public:
 private:
     void Report(const std::string& message) { _inspection.Report(_script.origin, message); }
     void Report(const std::string& function, const std::string& message) { Report(function + ": " + message); }
+    /// At the line of the call, where the script has one.
+    void Report(const ScriptCall& call, const std::string& function, const std::string& message) {
+        _inspection.Report({_script.origin.file, call.line > 0 ? call.line : _script.origin.line},
+                           function + ": " + message);
+    }
 
     bool IsChapter(int season, int chapter) const { return _chapter.season == season && _chapter.num == chapter; }
 
@@ -241,6 +246,7 @@ private:
         bool inDialog = false;
         bool changed = false;
         std::vector<const ScriptCall*> setup;
+        std::map<std::string, const ScriptCall*, std::less<>> switchedOff;
         for (const ScriptCall& call : _calls) {
             const std::string& op = call.operation;
             if (call.isSetup) {
@@ -278,7 +284,10 @@ private:
             } else if (op == "WalkToObject" && !isTap) {
                 Report(function, "WalkToObject is for taps; the story walks to a point");
             } else if (isTap && (op == "Delay" || op == "FadeIn" || op == "FadeOut" || op == "StartDialog")) {
-                Report(function, op + " cannot stand in a tap, which a later tap may interrupt");
+                Report(call, function, op + " cannot stand in a tap, which a later tap may interrupt");
+            }
+            if (isTap) {
+                CheckSwitchBack(function, call, switchedOff);
             }
             if (op == "Customize" && call[0] == "Table") {
                 _isTableCustomized = true;
@@ -289,6 +298,41 @@ private:
         }
         if (inDialog) {
             Report(function, "leaves a dialog open; a dialog stays in one function");
+        }
+    }
+
+    /// A tap plays until another tap or a window cuts it short, at any of its steps: what it switches off for a while
+    /// would stay off until a restart.
+    void CheckSwitchBack(const std::string& function, const ScriptCall& call,
+                         std::map<std::string, const ScriptCall*, std::less<>>& switchedOff) {
+        const std::string& op = call.operation;
+        std::string key;
+        bool isOff = false;
+        if (op == "SetAllInteractive") {
+            isOff = call[0] == "false";
+        } else if (op == "SetInteractive") {
+            key = call[0];
+            isOff = call[1] == "false";
+        } else if (op == "SetLock") {
+            key = call[0];
+            isOff = call[1] == "true";
+        } else {
+            return;
+        }
+        key = op + "/" + key;
+        if (isOff) {
+            switchedOff.emplace(key, &call);
+            return;
+        }
+        if (const auto off = switchedOff.find(key); off != switchedOff.end()) {
+            const ScriptCall& made = *off->second;
+            const std::string undone =
+                op == "SetAllInteractive" ? "(false)" : fmt::format("(\"{}\", {})", made[0], made[1]);
+            Report(made, function,
+                   fmt::format("{}{} is undone only at line {}: cut short in between, by another tap or the casebook, "
+                               "the tap leaves it so until a restart",
+                               op, undone, call.line));
+            switchedOff.erase(off);
         }
     }
 

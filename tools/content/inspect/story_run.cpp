@@ -1,5 +1,7 @@
 #include "content/inspect/story_run.h"
 
+#include "base/text.h"
+
 namespace calverin::content {
 namespace {
 
@@ -48,6 +50,8 @@ constexpr std::string_view kOperations[] = {
     "TmpAction",
 };
 
+constexpr std::string_view kChapterChunk = "script.lua";
+
 std::string TextOf(const ScriptValue& value) {
     return std::visit(
         [](const auto& item) -> std::string {
@@ -83,7 +87,7 @@ StoryRun::StoryRun(const std::string& common, const std::string& chapter) : _scr
         "math.randomseed = function() __Misused('math.randomseed') end",
         "checks");
     _script->Run(common, "common.lua");
-    _script->Run(chapter, "script.lua");
+    _script->Run(chapter, kChapterChunk);
     _script->Run("__known = {}\nfor name, value in pairs(_G) do __known[name] = value end", "checks");
 }
 
@@ -99,9 +103,20 @@ std::vector<ScriptCall> StoryRun::Calls(const std::string& function) {
     return Calls([&] { _script->FindFunction(function)->Call(); });
 }
 
+int StoryRun::LineOfChapter() const {
+    for (const ScriptRunError::Frame& frame : _script->CallStack()) {
+        const std::string_view location = frame.location;
+        if (location.starts_with(kChapterChunk) && location.size() > kChapterChunk.size() &&
+            location[kChapterChunk.size()] == ':') {
+            return ParseNumber<int>(location.substr(kChapterChunk.size() + 1)).value_or(0);
+        }
+    }
+    return 0;
+}
+
 HostFunction StoryRun::Record(std::string_view name) {
     return [this, name](const ScriptArguments& arguments) {
-        ScriptCall call{std::string(name), {}, _setupDepth > 0};
+        ScriptCall call{std::string(name), {}, _setupDepth > 0, LineOfChapter()};
         for (std::size_t index = 0; index < arguments.size(); ++index) {
             call.texts.push_back(TextOf(arguments[index]));
         }
@@ -112,7 +127,7 @@ HostFunction StoryRun::Record(std::string_view name) {
 
 HostFunction StoryRun::Compose(std::string_view name) {
     return [this, name](const ScriptArguments& arguments) {
-        _calls.push_back({std::string(name), {}, _setupDepth > 0});
+        _calls.push_back({std::string(name), {}, _setupDepth > 0, LineOfChapter()});
         const bool isSetup = name == "SetupLocation";
         _setupDepth += isSetup;
         if (const Ref<ScriptFunction> function = arguments[0].AsFunction()) {

@@ -22,6 +22,8 @@ struct ScriptCall {
     std::vector<std::string> texts;
     /// Made inside the function of a `SetupLocation`.
     bool isSetup = false;
+    /// Of the chapter's script, where its innermost function made the call; 0 for a call that it made in none.
+    int line = 0;
 
     const std::string& operator[](std::size_t index) const {
         static const std::string none;
@@ -54,6 +56,7 @@ public:
 
 private:
     HostFunction Record(std::string_view name);
+    int LineOfChapter() const;
     HostFunction Compose(std::string_view name);
 
     Ref<ScriptInterpreter> _script;
