@@ -136,6 +136,11 @@ void PlayTutorialSteps(const LevelTutorials& tutorials, int seed, std::vector<Bo
         if (step.kind == BoardStep::ActivateCombo) {
             ASSERT_GT(board.events.comboActivations, activations) << "the combo to go off: " << where;
         }
+        // The first tutorial explains a line of three, and a combo that its swap made would come unexplained.
+        if (tutorials.ids.front() == "Match3") {
+            ASSERT_EQ(board.Text().find_first_of("-|@!*"), std::string::npos)
+                << "only lines of three: " << where << ", after the swap " << board.Text();
+        }
         board.events.swaps = 0;
     }
     EXPECT_EQ(board.gameState(), GameState::Playing) << "level " << tutorials.level << " outlasts its tutorials";
