@@ -22,13 +22,13 @@ LoadChapterTask::LoadChapterTask(IChapterController& chapterController,
                                  IInvestigationController& investigationController,
                                  ICharacterController& characterController, ILocationController& locationController,
                                  ISceneSaveController& sceneSaveController, IResourceController& resourceController,
-                                 IInteractiveObjectController& interactiveObjectController,
+                                 IPathResolver& paths, IInteractiveObjectController& interactiveObjectController,
                                  ChapterFactory& chapterFactory, IInvestigationFactory& investigationFactory,
                                  IInteractiveObjectFactory& interactiveObjectFactory,
                                  ISceneSaveFactory& sceneSaveFactory, ICommonTaskFactory& commonTaskFactory,
                                  ChapterTaskFactory& chapterTaskFactory,
                                  IInvestigationTaskFactory& investigationTaskFactory)
-    : BuildChapterTask(resourceController, chapterFactory, chapterTaskFactory),
+    : BuildChapterTask(resourceController, paths, chapterFactory, chapterTaskFactory),
       _chapterController(chapterController),
       _investigationController(investigationController),
       _characterController(characterController),
@@ -68,18 +68,18 @@ bool LoadChapterTask::BuildInvestigationOrFail(IEmbeddedScriptRunner& runner) {
     try {
         data = runner.GetInvestigationData();
     } catch (const std::exception&) {
-        FailWithException(ChapterErrorCode::GET_INVESTIGATION_DATA_FROM_ES,
-                          "Exception while getting investigation data from ES.",
-                          Lang::chapterErrorGetInvestigationDataFromEsMsg);
+        FailByDamagedScript(ChapterErrorCode::GET_INVESTIGATION_DATA_FROM_ES,
+                            "Exception while getting investigation data from ES.",
+                            Lang::chapterErrorGetInvestigationDataFromEsMsg);
         return false;
     }
     try {
         _investigation = _investigationFactory.CreateInvestigation(_chapter, data);
         return true;
     } catch (const ArgumentException&) {
-        FailWithException(ChapterErrorCode::INVALID_INVESTIGATION_DATA,
-                          "Exception while creating investigation model by data from ES.",
-                          Lang::chapterErrorInvalidInvestigationDataMsg);
+        FailByDamagedScript(ChapterErrorCode::INVALID_INVESTIGATION_DATA,
+                            "Exception while creating investigation model by data from ES.",
+                            Lang::chapterErrorInvalidInvestigationDataMsg);
         return false;
     }
 }

@@ -25,16 +25,17 @@ class ISceneSaveFactory;
 class LoadChapterTask final : public BuildChapterTask {
 public:
     using Inject = Deps<IChapterController, IInvestigationController, ICharacterController, ILocationController,
-                        ISceneSaveController, IResourceController, IInteractiveObjectController, ChapterFactory,
-                        IInvestigationFactory, IInteractiveObjectFactory, ISceneSaveFactory, ICommonTaskFactory,
-                        ChapterTaskFactory, IInvestigationTaskFactory>;
+                        ISceneSaveController, IResourceController, IPathResolver, IInteractiveObjectController,
+                        ChapterFactory, IInvestigationFactory, IInteractiveObjectFactory, ISceneSaveFactory,
+                        ICommonTaskFactory, ChapterTaskFactory, IInvestigationTaskFactory>;
     LoadChapterTask(IChapterController& chapterController, IInvestigationController& investigationController,
                     ICharacterController& characterController, ILocationController& locationController,
                     ISceneSaveController& sceneSaveController, IResourceController& resourceController,
-                    IInteractiveObjectController& interactiveObjectController, ChapterFactory& chapterFactory,
-                    IInvestigationFactory& investigationFactory, IInteractiveObjectFactory& interactiveObjectFactory,
-                    ISceneSaveFactory& sceneSaveFactory, ICommonTaskFactory& commonTaskFactory,
-                    ChapterTaskFactory& chapterTaskFactory, IInvestigationTaskFactory& investigationTaskFactory);
+                    IPathResolver& paths, IInteractiveObjectController& interactiveObjectController,
+                    ChapterFactory& chapterFactory, IInvestigationFactory& investigationFactory,
+                    IInteractiveObjectFactory& interactiveObjectFactory, ISceneSaveFactory& sceneSaveFactory,
+                    ICommonTaskFactory& commonTaskFactory, ChapterTaskFactory& chapterTaskFactory,
+                    IInvestigationTaskFactory& investigationTaskFactory);
 
     void Setup(SeasonChapter seasonChapter, std::optional<CurrentInvestigationData> saveGameData,
                ProgressOptions progressOptions);

@@ -1,7 +1,9 @@
 #include "story/chapter/tasks/prepare_load_tasks.h"
 
+#include "app/engine/device_error.h"
 #include "localization/lang.h"
 #include "localization/localization_controller.h"
+#include "resources/path_resolver.h"
 #include "resources/resource_controller.h"
 #include "story/chapter/chapter_data.h"
 #include "story/chapter/chapter_factory.h"
@@ -12,6 +14,19 @@
 #include "story/script/runner/embedded_script_runner.h"
 
 namespace calverin {
+namespace {
+
+/// A script, the chapter's or the common one, that cannot be run or that describes no chapter is a damaged file of the
+/// game, named to the player as one that cannot be read at all is. In a catch block: the exception is the cause.
+Ref<Error> DamagedScriptError(const IPathResolver& paths, const Asset& script, int code, std::string description,
+                              const ILocalizedString& message) {
+    const std::exception_ptr exception = std::current_exception();
+    ULog::Warn(Concat(description, ": ", Describe(exception)));
+    const Ref<Error> damaged = DeviceError({platform::LocalFault::Kind::Damaged, paths.GetPath(script)});
+    return Make<Error>(ChapterErrorCode::kDomain, code, std::move(description), message.ToString(), damaged, exception);
+}
+
+}  // namespace
 
 void PrepareLoadChapterTask::Setup(SeasonChapter seasonChapter) {
     _seasonChapter = seasonChapter;
@@ -49,8 +64,9 @@ void PrepareLoadChapterTask::OnScriptLoaded(const TaskResult& result) {
     try {
         runner->Init();
     } catch (const std::exception&) {
-        FailWithException(ChapterErrorCode::INVESTIGATION_SCRIPT_INIT_FAILED, "Can't initialize script runner",
-                          Lang::chapterErrorPrepareLoadFailedMsg);
+        const Asset script = runner->hasRunCommonScript() ? Asset::MainScript(_seasonChapter) : Asset::CommonScript();
+        Fail(DamagedScriptError(_paths, script, ChapterErrorCode::INVESTIGATION_SCRIPT_INIT_FAILED,
+                                "Can't initialize script runner", Lang::chapterErrorPrepareLoadFailedMsg));
         return;
     }
     Trace("Chapter loaded");
@@ -84,8 +100,8 @@ Ref<IChapter> BuildChapterTask::BuildChapterOrFail(IEmbeddedScriptRunner& runner
     try {
         data = runner.GetChapterData();
     } catch (const std::exception&) {
-        FailWithException(ChapterErrorCode::GET_CHAPTER_DATA_FROM_ES, "Exception while getting chapter data from ES.",
-                          Lang::chapterErrorGetChapterDataFromEsMsg);
+        FailByDamagedScript(ChapterErrorCode::GET_CHAPTER_DATA_FROM_ES, "Exception while getting chapter data from ES.",
+                            Lang::chapterErrorGetChapterDataFromEsMsg);
         return nullptr;
     }
     try {
@@ -97,8 +113,13 @@ Ref<IChapter> BuildChapterTask::BuildChapterOrFail(IEmbeddedScriptRunner& runner
 }
 
 void BuildChapterTask::FailByInvalidChapterData() {
-    FailWithException(ChapterErrorCode::INVALID_CHAPTER_DATA, "Exception while creating chapter model by data from ES.",
-                      Lang::chapterErrorInvalidChapterDataMsg);
+    FailByDamagedScript(ChapterErrorCode::INVALID_CHAPTER_DATA,
+                        "Exception while creating chapter model by data from ES.",
+                        Lang::chapterErrorInvalidChapterDataMsg);
+}
+
+void BuildChapterTask::FailByDamagedScript(int code, std::string description, const ILocalizedString& message) {
+    Fail(DamagedScriptError(_paths, Asset::MainScript(_seasonChapter), code, std::move(description), message));
 }
 
 Ref<ITask> BuildChapterTask::CreateLoadResources(const IChapter& chapter, ProgressOptions progressOptions,

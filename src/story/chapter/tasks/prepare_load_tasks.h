@@ -13,15 +13,18 @@ class ChapterTaskFactory;
 class IEmbeddedScriptRunner;
 class IInvestigationController;
 class ILocalizationController;
+class IPathResolver;
 class IResourceController;
 
 /// Loads a chapter's texts and script. Its data is the initialised `IEmbeddedScriptRunner`.
 class PrepareLoadChapterTask final : public ChapterTask {
 public:
-    using Inject = Deps<IInvestigationController, ILocalizationController>;
+    using Inject = Deps<IInvestigationController, ILocalizationController, IPathResolver>;
     PrepareLoadChapterTask(IInvestigationController& investigationController,
-                           ILocalizationController& localizationController)
-        : _investigationController(investigationController), _localizationController(localizationController) {}
+                           ILocalizationController& localizationController, IPathResolver& paths)
+        : _investigationController(investigationController),
+          _localizationController(localizationController),
+          _paths(paths) {}
 
     void Setup(SeasonChapter seasonChapter);
 
@@ -33,6 +36,7 @@ private:
 
     IInvestigationController& _investigationController;
     ILocalizationController& _localizationController;
+    IPathResolver& _paths;
     SeasonChapter _seasonChapter;
 };
 
@@ -42,9 +46,10 @@ public:
     void Setup(SeasonChapter seasonChapter);
 
 protected:
-    BuildChapterTask(IResourceController& resourceController, ChapterFactory& chapterFactory,
+    BuildChapterTask(IResourceController& resourceController, IPathResolver& paths, ChapterFactory& chapterFactory,
                      ChapterTaskFactory& chapterTaskFactory)
         : _resourceController(resourceController),
+          _paths(paths),
           _chapterFactory(chapterFactory),
           _chapterTaskFactory(chapterTaskFactory) {}
 
@@ -52,6 +57,8 @@ protected:
     Ref<ITask> CreateLoadResources(const IChapter& chapter, ProgressOptions progressOptions, bool loadInMemory) const;
     /// In a catch block.
     void FailByInvalidChapterData();
+    /// In a catch block: the chapter's script is damaged.
+    void FailByDamagedScript(int code, std::string description, const ILocalizedString& message);
     void OnComplete() override;
 
 private:
@@ -60,6 +67,7 @@ private:
     Ref<IChapter> BuildChapterOrFail(IEmbeddedScriptRunner& runner);
 
     IResourceController& _resourceController;
+    IPathResolver& _paths;
     ChapterFactory& _chapterFactory;
     ChapterTaskFactory& _chapterTaskFactory;
     SeasonChapter _seasonChapter;
@@ -68,10 +76,10 @@ private:
 /// Brings a chapter's texts and bundles into the caches, and makes nothing current.
 class PreloadChapterTask final : public BuildChapterTask {
 public:
-    using Inject = Deps<IResourceController, ChapterFactory, ChapterTaskFactory>;
-    PreloadChapterTask(IResourceController& resourceController, ChapterFactory& chapterFactory,
+    using Inject = Deps<IResourceController, IPathResolver, ChapterFactory, ChapterTaskFactory>;
+    PreloadChapterTask(IResourceController& resourceController, IPathResolver& paths, ChapterFactory& chapterFactory,
                        ChapterTaskFactory& chapterTaskFactory)
-        : BuildChapterTask(resourceController, chapterFactory, chapterTaskFactory) {}
+        : BuildChapterTask(resourceController, paths, chapterFactory, chapterTaskFactory) {}
 
 private:
     void OnChapterBuilt(const Ref<IChapter>& chapter, const Ref<IEmbeddedScriptRunner>& runner) override;

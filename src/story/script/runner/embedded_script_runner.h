@@ -27,6 +27,8 @@ class IEmbeddedScriptRunner : public virtual IDisposable {
 public:
     /// Loads the scripts, once. The task is what the top level of the chapter script asked for.
     virtual Ref<ITask> Init() = 0;
+    /// Whether `Init` got as far as the chapter script: a fault that it threw before lies in the common script.
+    virtual bool hasRunCommonScript() const = 0;
 
     /// Runs a global function; a dotted name reaches into a table.
     virtual Ref<ITask> Call(const std::string& funcName) = 0;
@@ -43,6 +45,7 @@ public:
     EmbeddedScriptRunner(std::string scriptCode, std::string commonCode, Ref<IEmbeddedScriptApiFactory> apiFactory);
 
     Ref<ITask> Init() override;
+    bool hasRunCommonScript() const override { return static_cast<bool>(_script); }
     Ref<ITask> Call(const std::string& funcName) override;
     Ref<ITask> Call(const Action& action) override;
 

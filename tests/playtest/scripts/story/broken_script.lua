@@ -25,18 +25,17 @@ local function completedActions() return Sql("SELECT count(*) FROM investigation
 
 PreparePlayer {stars = 5}
 
---- A fault that the load of the chapter meets stops the start, and says so.
+--- A fault that the load of the chapter meets stops the start, and names the script as a damaged file.
 local faultsOfData = {
     {'f.Mission("first", "s01c00_mission_1", {0}, {f.SimpleAction()}, 1)', "in Mission: integer expected, got string"},
     {'f.Mission(1 "s01c00_mission_1", {0}, {f.SimpleAction()}, 1)', "')' expected"},
 }
-AllowError("OnStartupCompleted failed")
+AllowError("ConnectionErrorHandler")
 for _, fault in ipairs(faultsOfData) do
     Substitute(SCRIPT, story(fault[1], ""))
     ExpectError(placeOf("MISSION") .. fault[2])
     Start()
-    WaitUntil(function() return State().application == "Ready" end, "the start to fail")
-    WaitFor("=" .. Localize("startup_failed_error_message"))
+    ExpectFileTrouble("device_error_damaged_msg", SCRIPT, "with " .. fault[2])
     Kill()
 end
 ExpectEqual(Sql("SELECT count(*) FROM investigation_log"), "0", "the log after the faults of the chapter's data")

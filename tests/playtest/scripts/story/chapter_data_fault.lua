@@ -1,6 +1,6 @@
--- Chapter scripts that the load cannot make a chapter of: one that names a location twice has its data refused, and a
--- saved story whose calls never go to a location has no place to restore. Either way the start says that it failed,
--- and the save comes to no harm.
+-- Chapter scripts that the load cannot make a chapter of: one that names a location twice has its data refused, which
+-- makes it a damaged file of the game, named as such with its place, and a saved story whose calls never go to a
+-- location has no place to restore, and the start says that it failed. Either way the save comes to no harm.
 local STORY = [[
 function CreateChapter(f) return f.Chapter(1, 0, "s01c00_title", Cast(f), {PLACES}, {}) end
 function CreateInvestigation(f)
@@ -12,10 +12,12 @@ function StartInvestigation() end
 function ApplyMission1Action0() ActionCompleted() end
 ]]
 local GOTO = 'GoTo(APARTMENT, function() Stage({CALVERIN, "Talk_1"}, {RUVORA, "Entrance"}) end)'
+local SCRIPT = "Streaming/Scripts/s01c00_new/script.txt"
 local cases = {
     {"Place(f, APARTMENT), Place(f, APARTMENT)", GOTO, "NotStarted",
-        "code=11, description=Exception while creating chapter model by data from ES., parentError=null, "
-            .. "exception=ArgumentException: Location with uid <0000_CalverinApartment> already exist."},
+        "code=11, description=Exception while creating chapter model by data from ES., parentError=Error{domain="
+            .. "Tolvo.Calverin.Device, code=3", "exception=ArgumentException: Location with uid <0000_CalverinApartment> "
+            .. "already exist.", damaged = true},
     {"Place(f, APARTMENT)", "", "InProgress", "code=4, description=current location is null"},
 }
 
@@ -23,12 +25,19 @@ PreparePlayer {stars = 5}
 AllowError("OnStartupCompleted failed")
 for _, case in ipairs(cases) do
     local places, goTo, state, complaint = case[1], case[2], case[3], case[4]
-    Substitute("Streaming/Scripts/s01c00_new/script.txt", (STORY:gsub("PLACES", places):gsub("GOTO", goTo)))
+    Substitute(SCRIPT, (STORY:gsub("PLACES", places):gsub("GOTO", goTo)))
     SetInvestigation("currentState", state)
-    ExpectError("Load chapter s01c00 at startup failed, parentError=Error{domain=Tolvo.Calverin.Chapter, " .. complaint)
     Start()
-    WaitUntil(function() return State().application == "Ready" end, "the start to fail with " .. complaint)
-    WaitFor("=" .. Localize("startup_failed_error_message"))
+    if case.damaged then
+        ExpectError("Connection error handler received an error: Error{domain=Tolvo.Calverin.Chapter, " .. complaint)
+        ExpectError(case[5])
+        ExpectFileTrouble("device_error_damaged_msg", SCRIPT, "with " .. complaint)
+    else
+        ExpectError("Load chapter s01c00 at startup failed, parentError=Error{domain=Tolvo.Calverin.Chapter, "
+            .. complaint)
+        WaitUntil(function() return State().application == "Ready" end, "the start to fail with " .. complaint)
+        WaitFor("=" .. Localize("startup_failed_error_message"))
+    end
     ExpectEqual({Sql("SELECT count(*) FROM investigation_log"), SavedPlayer().stars}, {"0", 5}, "the save")
     Kill()
 end
