@@ -605,7 +605,12 @@ TEST_F(Saving, WithoutInternalStorageTheFirstStartSettlesOnTheDataFolder) {
 TEST_F(Saving, ASaveThatCannotBeReadFailsTheStartAndIsLeftAlone) {
     const std::string garbage(5000, 'x');
     WriteFile(save().path(), garbage);
-    EXPECT_REFUSED(Start(), SQLiteErrorCode::CONNECT_DB_FAILED, SQLiteErrorCode::CANT_CREATE_TABLES);
+    const ResultOf<AuthResponseData> refused = Start();
+    EXPECT_REFUSED(refused, SQLiteErrorCode::CONNECT_DB_FAILED, SQLiteErrorCode::CANT_CREATE_TABLES,
+                   DeviceErrorCode::DAMAGED_SAVE);
+    const Ref<Error> fault = ErrorExtension::FindDeviceError(refused.error());
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->description(), "Damaged save " + save().path().string());
     EXPECT_TRUE(ReadFile(save().path()) == garbage);
     EXPECT_FALSE(prefs().HasKey("use_internal"));
 

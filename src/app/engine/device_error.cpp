@@ -33,6 +33,20 @@ Ref<Error> DeviceError(const platform::LocalFault& fault) {
     return nullptr;
 }
 
+namespace {
+
+// The game keeps one database, the save: a damaged one is the player's progress, which no reinstall brings back.
+Ref<Error> DatabaseError(const platform::LocalFault& fault) {
+    if (fault.kind != platform::LocalFault::Kind::Damaged) {
+        return DeviceError(fault);
+    }
+    const std::string where = fault.path.string();
+    return Make<Error>(DeviceErrorCode::kDomain, DeviceErrorCode::DAMAGED_SAVE, "Damaged save " + where,
+                       Lang::deviceErrorDamagedSaveMsg.Format(where));
+}
+
+}  // namespace
+
 Ref<Error> DeviceErrorOf(const std::exception_ptr& failure) {
     if (!failure) {
         return nullptr;
@@ -42,7 +56,7 @@ Ref<Error> DeviceErrorOf(const std::exception_ptr& failure) {
     } catch (const platform::LocalFaultException& exception) {
         return DeviceError(exception.fault());
     } catch (const platform::DatabaseException& exception) {
-        return exception.fault() ? DeviceError(exception.fault()) : nullptr;
+        return DatabaseError(exception.fault());
     } catch (const Exception& exception) {
         return DeviceErrorOf(exception.inner());
     } catch (...) {

@@ -137,9 +137,13 @@ LocalFault Database::FaultOfPlaces() const {
     return {};
 }
 
-// A damaged file, or a fault of the disk itself, is none of these: the player cannot mend it.
+// A file that is damaged is told as such, since the player may put a sound copy in its place. A fault of the disk
+// itself is none of these: the player cannot mend it.
 LocalFault Database::FaultOf(int status) const {
     const int code = status & 0xff;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+        return {LocalFault::Kind::Damaged, _file};
+    }
     const bool isOfSystem = _handle && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN);
     const int reason = isOfSystem ? sqlite3_system_errno(_handle.get()) : 0;
     if (isOfSystem) {

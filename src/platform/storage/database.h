@@ -24,7 +24,8 @@ public:
     explicit DatabaseException(std::string message, LocalFault fault = {})
         : Exception(std::move(message)), _fault(std::move(fault)) {}
 
-    /// What the player can mend, if the failure lies there: no room, no right to write, or no file in the file's place.
+    /// What the player can mend, if the failure lies there: no room, no right to write, no file in the file's place, or
+    /// a damaged file, for which a sound copy can be put back.
     const LocalFault& fault() const { return _fault; }
 
 private:

@@ -1,5 +1,7 @@
 -- A save that cannot be read stops the start with an alert in the player's language, and is left as it lay: damaged
--- bytes are kept byte for byte, and tables of the wrong form keep every row that they held.
+-- bytes are kept byte for byte, and tables of the wrong form keep every row that they held. Bytes that are no sound
+-- database are told as a damaged save, with its place, and once a sound copy is back a confirmation goes on with it: no
+-- restart can mend them.
 local SAVE = "Internal/calverin.sqlite"
 local function cut(fraction) return function(bytes) return bytes:sub(1, math.floor(#bytes * fraction)) end end
 local function query(...)
@@ -25,13 +27,14 @@ local wrongTables = {
 }
 
 ExpectError("ApplicationController#OnStartupCompleted failed")
+ExpectError("ConnectionErrorHandler")
 PreparePlayer {level = 7, cash = 1234}
 Start()
 WaitForStartup()
 Quit()
 local intact = ReadData(SAVE)
 
-local function expectRefusedStart(what, lang, shot)
+local function expectRefusedStart(what, lang)
     Start {lang = lang}
     WaitForStartup()
     ExpectEqual(State().application, "Ready", "the state with " .. what)
@@ -39,19 +42,32 @@ local function expectRefusedStart(what, lang, shot)
         "the alert with " .. what)
     ExpectEqual(Controls(), {}, "the controls with " .. what)
     Expect(not Find("=" .. Localize("main_preloader_loading")), "no loading label under the alert with " .. what)
-    if shot then
-        Wait(2)
-        Shot(shot)
-    end
     Kill()
+end
+
+local function expectGoodStart(what)
+    WaitForStartup()
+    ExpectEqual({State().application, Player().level, Player().coins}, {"Ready", 7, 1234}, "the start " .. what)
 end
 
 for number, damage in ipairs(damages) do
     local what, damaged = damage[1], damage[2](intact)
     WriteData(SAVE, damaged)
-    expectRefusedStart(what, number % 2 == 0 and "ru" or "en", number == 2 and "damaged_save_ru")
+    local lang = number % 2 == 0 and "ru" or "en"
+    Start {lang = lang, width = 1280, height = 720}
+    local confirm = ExpectFileTrouble("device_error_damaged_save_msg", SAVE, "with the save " .. what)
+    if number <= 2 then
+        Wait(1)
+        Shot("damaged_save_" .. lang)
+    end
+    Tap(confirm)
+    confirm = ExpectFileTrouble("device_error_damaged_save_msg", SAVE, "with the save " .. what .. " confirmed")
     Expect(ReadData(SAVE) == damaged, "the save " .. what .. " to be kept as it was")
     Expect(not ReadData(SAVE .. "-journal"), "no journal beside the save " .. what)
+    WriteData(SAVE, intact)
+    Tap(confirm)
+    expectGoodStart("once a sound copy is back in the place of the save " .. what)
+    Quit()
 end
 
 for _, case in ipairs(wrongTables) do
@@ -65,5 +81,22 @@ end
 
 WriteData(SAVE, intact)
 Start()
-WaitForStartup()
-ExpectEqual({State().application, Player().level, Player().coins}, {"Ready", 7, 1234}, "the start with the save mended")
+expectGoodStart("with the save mended")
+Quit()
+
+-- An old install kept its save in the data folder itself, where the start finds it damaged before it can move it: the
+-- alert names that file, which stays as it lay, and a sound copy put there is moved and played on.
+local OLD_SAVE = "calverin.sqlite"
+local damaged = damages[1][2](intact)
+RemoveData("Internal")
+RemoveData("preferences.json")
+WriteData(OLD_SAVE, damaged)
+Start()
+AllowError("Move data base to internal storage failed")
+local confirm = ExpectFileTrouble("device_error_damaged_save_msg", "/" .. OLD_SAVE, "with the old install's save")
+Expect(not Text("UIAlertWindow"):find("Internal", 1, true), "the old install's save named, not the new place")
+Expect(ReadData(OLD_SAVE) == damaged, "the old install's save to be kept as it was")
+WriteData(OLD_SAVE, intact)
+Tap(confirm)
+expectGoodStart("once a sound copy is back in the place of the old install's save")
+Expect(ReadData(SAVE) and not ReadData(OLD_SAVE), "the save moved to its new place")
