@@ -1,5 +1,5 @@
-// Takes the place of the location camera's controller: it counts the free-movement locks that are held and makes moves
-// to a view that run until the test ends them; nothing else is asked of it.
+// Takes the place of the location camera's controller: it counts the free-movement locks that are held and the releases
+// that held nothing, and makes moves to a view that run until the test ends them; nothing else is asked of it.
 #pragma once
 
 #include "game_harness/task_fixtures.h"
@@ -12,7 +12,7 @@ public:
     bool isDefaultZoom() const override { return true; }
     Vec2 GetMoveCoords(Vec2 coords, float) const override { return coords; }
     bool IsViewInScreenRect(const IIsoView&, float, float) const override { return true; }
-    /// As the camera does, it ignores a release by an owner that holds nothing.
+    /// As the camera does, it ignores a release by an owner that holds nothing, but counts it.
     void ToggleFreeMovement(const HoldKey& owner, bool enable) override {
         if (!enable) {
             _holder.Capture(owner);
@@ -20,6 +20,8 @@ public:
         } else if (_holder.IsCaptured(owner)) {
             _holder.Release(owner);
             --locks;
+        } else {
+            ++unheldReleases;
         }
     }
     Ref<ITask> CreateCameraMoveToView(std::string, float, float, float, bool) override {
@@ -38,6 +40,8 @@ public:
 
     /// Held now: locks less releases.
     int locks = 0;
+    /// Releases by an owner that held nothing: what a caller gives back without having taken it.
+    int unheldReleases = 0;
     Ref<ScriptedTask> move;
 
 private:

@@ -163,6 +163,7 @@ protected:
     void ExpectAllReleased() {
         EXPECT_TRUE(input().enabled());
         EXPECT_EQ(camera->locks, 0);
+        EXPECT_EQ(camera->unheldReleases, 0);
         EXPECT_FALSE(level->isMarked);
     }
 
