@@ -41,17 +41,36 @@ TEST_F(CutScenes, ACutSceneHoldsTheInputAndTheCameraUntilItsScriptEnds) {
     EXPECT_EQ(outcome.error()->description(), "Cut scene <Arrival> task failed.");
     EXPECT_TRUE(input().enabled());
     EXPECT_EQ(camera->locks, 0);
+    EXPECT_EQ(camera->unheldReleases, 0);
+    EXPECT_EQ(state(), CutSceneState::Stopped);
+}
+
+// As a tapped object's scene is when the player opens a window over it.
+TEST_F(CutScenes, ACutSceneInterruptedWhilePlayingGivesBackWhatItTook) {
+    const Ref<ITask> play = NewPlay();
+    const Outcome outcome(play);
+    EXPECT_EQ(state(), CutSceneState::Started);
+    play->Interrupt();
+    EXPECT_EQ(outcome.code(), TaskErrorCode::INTERRUPTED);
+    EXPECT_FALSE(script->isExecuting());
+    EXPECT_TRUE(input().enabled());
+    EXPECT_EQ(camera->locks, 0);
+    EXPECT_EQ(camera->unheldReleases, 0);
     EXPECT_EQ(state(), CutSceneState::Stopped);
 }
 
 // As the action of a tapped object that plays the scene, by the input going off as the scene begins: the script does
-// not run, the camera stays free and the scene is not said to have started after it was said to have stopped.
+// not run, the camera is neither locked nor let go, and the scene is said neither to have started nor to have stopped.
 TEST_F(CutScenes, ACutSceneThatTheInputSwitchInterruptsPlaysNothing) {
+    std::vector<CutSceneState> told;
+    Shared<IInvestigationController>().CutSceneStateChanged.Add([&](CutSceneState state) { told.push_back(state); });
     const Outcome outcome = ExecuteAsTappedAction(input(), NewPlay());
     EXPECT_EQ(outcome.code(), TaskErrorCode::INTERRUPTED);
     EXPECT_EQ(script->executions, 0);
     EXPECT_EQ(camera->locks, 0);
-    EXPECT_EQ(state(), CutSceneState::Stopped);
+    EXPECT_EQ(camera->unheldReleases, 0);
+    EXPECT_EQ(state(), CutSceneState::None);
+    EXPECT_THAT(told, testing::IsEmpty());
     EXPECT_TRUE(input().enabled());
     EXPECT_THAT(Task::Running(), testing::IsEmpty());
 }

@@ -36,6 +36,7 @@ void PlayCutSceneTask::DoExecuteIfSetup() {
     if (!isWorkingPhase()) {
         return;
     }
+    _hasStarted = true;
     _camera.ToggleFreeMovement(this, false);
     if (_ui.IsScreenElementsShown(ScreenUIElementType::LocationScreenTop | ScreenUIElementType::LocationScreenBottom)) {
         LogError("Location screen elements aren't hidden!");
@@ -48,9 +49,15 @@ void PlayCutSceneTask::DoExecuteIfSetup() {
 
 void PlayCutSceneTask::OnComplete() {
     InvestigationTask::OnComplete();
-    _controller.CutSceneStopped();
+    // A scene cut short before it started has neither taken the camera nor been told as started.
+    const bool hasStarted = std::exchange(_hasStarted, false);
+    if (hasStarted) {
+        _controller.CutSceneStopped();
+    }
     _input.EnableInteraction(this, GetReason());
-    _camera.ToggleFreeMovement(this, true);
+    if (hasStarted) {
+        _camera.ToggleFreeMovement(this, true);
+    }
 }
 
 void SetLocationScreenElementsVisibilityTask::Setup(std::optional<bool> isTopVisible,

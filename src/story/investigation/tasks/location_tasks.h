@@ -37,6 +37,8 @@ private:
     IInvestigationController& _controller;
     Ref<ITask> _cutSceneTask;
     Ref<ICutScene> _cutScene;
+    /// From the moment it holds the camera and has told that the scene started.
+    bool _hasStarted = false;
 };
 
 /// Never fails: the story goes on whatever becomes of the HUD.
