@@ -166,6 +166,7 @@ TEST(TaskBase, FailsWithTheExceptionBeingHandledAndLogsIt) {
 class CheckingTask final : public DomainTask<SupportErrorCode, LogSection::Support> {
 public:
     using TaskBase::OnInterrupt;
+    using TaskBase::StillWorkingAfter;
 
     bool Check(const Result& result, OnInterrupt onInterrupt) {
         return CheckResultOrFail(result, 9, "Check failed", Lang::unknownErrorMsg, onInterrupt);
@@ -192,6 +193,30 @@ TEST(TaskBase, ChecksAResultOnlyWhileItWorks) {
     EXPECT_TRUE(ErrorExtension::Is(outcome.error(), SupportErrorCode::kDomain, 9));
     EXPECT_EQ(outcome.error()->parentError(), interrupted.error());
     EXPECT_FALSE(task->Check(Result(), Fail));
+    task->Dispose();
+}
+
+// As switching the location's input off ends a tapped object's action, and the task of it that switched it off.
+TEST(TaskBase, TellsWhetherAStepHasEndedTheExecutionThatTookIt) {
+    const auto task = Make<CheckingTask>();
+    task->setManualDispose(true);
+    const struct {
+        const char* step;
+        Action run;
+        bool working;
+    } cases[] = {
+        {"leaves it", [] {}, true},
+        {"interrupts it", [&] { task->Interrupt(); }, false},
+        {"interrupts it and starts it again", [&] { task->Interrupt(), task->Execute(); }, false},
+    };
+    for (const auto& [step, run, working] : cases) {
+        SCOPED_TRACE(step);
+        if (!task->isExecuting()) {
+            task->Execute();
+        }
+        EXPECT_EQ(task->StillWorkingAfter(run), working);
+    }
+    task->Interrupt();
     task->Dispose();
 }
 

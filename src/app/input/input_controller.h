@@ -28,7 +28,9 @@ public:
     virtual void AddInteractionChangeHandler(Action handler) = 0;
     virtual void RemoveInteractionChangeHandler(const Action& handler) = 0;
 
-    /// Enabling by an owner that has disabled nothing is ignored.
+    /// Enabling by an owner that has disabled nothing is ignored. Switching location input off tells the handlers
+    /// before it returns, and one of them ends the action of a tapped object with all that runs within it: a task that
+    /// switches it off may have ended by then (`TaskBase::StillWorkingAfter`).
     virtual void DisableInteraction(const HoldKey& holder, std::string_view reason) = 0;
     virtual void EnableInteraction(const HoldKey& holder, std::string_view reason) = 0;
     virtual void DisableEventInputInteraction(const HoldKey& owner, std::string_view reason,

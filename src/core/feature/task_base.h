@@ -51,6 +51,17 @@ protected:
                                      std::string_view domain = {});
     using Task::ExecuteChildTaskAndComplete;
 
+    /// Runs a step that may end this task before it returns, such as switching the location's input off, which ends the
+    /// action of a tapped object and whatever runs within it. True when this same execution still works afterwards;
+    /// otherwise the task has completed, and the caller must only return.
+    template <class Step>
+    bool StillWorkingAfter(Step&& step) {
+        const Ref<TaskBase> self = Self(this);
+        const std::uint32_t execution = executionNumber();
+        std::forward<Step>(step)();
+        return isWorkingPhase() && execution == executionNumber();
+    }
+
     template <class T>
     static Ref<T> DisableAutoDispose(Ref<T> task) {
         task->setManualDispose(true);

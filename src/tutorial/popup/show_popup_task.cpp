@@ -43,13 +43,11 @@ void ShowTutorialPopupTask::Skip() {
 }
 
 void ShowTutorialPopupTask::DoExecuteIfSetup() {
-    // First, since showing may fail at once, and the completion takes this state away.
-    if (_step.switchCoverState) {
-        _switcher.AddCoverState(this, CoverMode::Hide, kCoverReason);
-        // The first cover switches the location's input off, which may interrupt this popup.
-        if (!isWorkingPhase()) {
-            return;
-        }
+    // First, since showing may fail at once, and the completion takes this state away. The first cover switches the
+    // location's input off, which may interrupt this popup.
+    if (_step.switchCoverState &&
+        !StillWorkingAfter([&] { _switcher.AddCoverState(this, CoverMode::Hide, kCoverReason); })) {
+        return;
     }
     _tutorialPopupController.ShowPopup(this, _step, Bind<&ShowTutorialPopupTask::SetupPopup>(this),
                                        Bind<&ShowTutorialPopupTask::OnShown>(this));

@@ -57,11 +57,9 @@ void TutorialTask::ReachStep(std::size_t index) {
         return;
     }
     Trace("Waiting for requirements: ", DescribeRequirements(stepData().requirements));
-    if (index == 0 || !_data->steps[index - 1].isInputEnabledUntilNextStep) {
-        DisableInput("Waiting for next step");
-        if (!isWorkingPhase()) {
-            return;
-        }
+    if ((index == 0 || !_data->steps[index - 1].isInputEnabledUntilNextStep) &&
+        !DisableInput("Waiting for next step")) {
+        return;
     }
     RegisterForUpdate(_updateManager);
 }
@@ -96,8 +94,7 @@ void TutorialTask::StartStep() {
 }
 
 void TutorialTask::MoveCamera(const TutorialCameraToViewParams& move) {
-    DisableInput("Move camera");
-    if (!isWorkingPhase()) {
+    if (!DisableInput("Move camera")) {
         return;
     }
     const Ref<ITask> task = _cameraController.CreateCameraMoveToView(move.entityName, move.timeSeconds, move.zoom,
@@ -173,8 +170,7 @@ void TutorialTask::FinishStep() {
 
 void TutorialTask::SaveCompletion() {
     Trace("Tutorial <", _data->tutorialId, "> complete");
-    DisableInput("Wait for service");
-    if (!isWorkingPhase()) {
+    if (!DisableInput("Wait for service")) {
         return;
     }
     _gameService.CompleteTutorial(_data->tutorialId, Bind<&TutorialTask::OnCompletionSaved>(this));
@@ -193,11 +189,12 @@ void TutorialTask::OnCompletionSaved(const ResultOf<TutorialCompleteData>& resul
 // Locks
 
 // The location's input last: its going off may end this task, whose completion then gives back both.
-void TutorialTask::DisableInput(std::string_view reason) {
-    if (!std::exchange(_isInputLocked, true)) {
-        _inputController.DisableEventInputInteraction(this, reason);
-        _inputController.DisableInteraction(this, reason);
+bool TutorialTask::DisableInput(std::string_view reason) {
+    if (std::exchange(_isInputLocked, true)) {
+        return true;
     }
+    _inputController.DisableEventInputInteraction(this, reason);
+    return StillWorkingAfter([&] { _inputController.DisableInteraction(this, reason); });
 }
 
 void TutorialTask::EnableInput(std::string_view reason) {

@@ -52,8 +52,8 @@ private:
     void SaveCompletion();
     void OnCompletionSaved(const ResultOf<TutorialCompleteData>& result);
 
-    /// Both do nothing when input is that way already.
-    void DisableInput(std::string_view reason);
+    /// Both do nothing when input is that way already. Switching it off may end this task: false then.
+    bool DisableInput(std::string_view reason);
     void EnableInput(std::string_view reason);
     void SetCameraLocked(bool locked);
 

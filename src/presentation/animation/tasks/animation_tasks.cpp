@@ -19,8 +19,7 @@ void AnimationDelayTask::Setup(float delaySeconds) {
 
 void AnimationDelayTask::DoExecuteIfSetup() {
     // Input going off may interrupt whatever this wait belongs to, and this wait with it.
-    _inputController.DisableInteraction(this, GetReason({}, "DoExecute"));
-    if (!isWorkingPhase()) {
+    if (!StillWorkingAfter([&] { _inputController.DisableInteraction(this, GetReason({}, "DoExecute")); })) {
         return;
     }
     _waitForSecondsCoroutine = _coroutineRunner.InvokeCoroutine(WaitAndSucceed());

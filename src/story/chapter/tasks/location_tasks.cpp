@@ -39,8 +39,7 @@ void ChangeLocationTask::Setup(Ref<ILocation> location, Ref<IPreloaderView> prel
 void ChangeLocationTask::DoExecuteIfSetup() {
     _lifeSimulation.StopSimulation(this);
     // Input going off may interrupt the action that asked for the change, and the change with it.
-    _inputController.DisableInteraction(this, "Change location");
-    if (!isWorkingPhase()) {
+    if (!StillWorkingAfter([&] { _inputController.DisableInteraction(this, "Change location"); })) {
         return;
     }
 

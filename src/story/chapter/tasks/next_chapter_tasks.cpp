@@ -22,8 +22,7 @@ void NextChapterTask::DoExecute() {
     // completion then gives the input back.
     _isInputDisabled = true;
     _inputController.DisableEventInputInteraction(this, "Next chapter prepare");
-    _inputController.DisableInteraction(this, "Next chapter prepare");
-    if (!isWorkingPhase()) {
+    if (!StillWorkingAfter([&] { _inputController.DisableInteraction(this, "Next chapter prepare"); })) {
         return;
     }
     _gameService.NextChapter(Bind<&NextChapterTask::OnResponse>(this));

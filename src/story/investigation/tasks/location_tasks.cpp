@@ -32,8 +32,7 @@ void PlayCutSceneTask::Setup(Ref<ITask> cutSceneTask, Ref<ICutScene> cutScene) {
 
 void PlayCutSceneTask::DoExecuteIfSetup() {
     // Input going off may interrupt the action that plays the scene, and the scene with it.
-    _input.DisableInteraction(this, GetReason({}, "DoExecute"));
-    if (!isWorkingPhase()) {
+    if (!StillWorkingAfter([&] { _input.DisableInteraction(this, GetReason({}, "DoExecute")); })) {
         return;
     }
     _hasStarted = true;

@@ -62,8 +62,7 @@ void UILocationScreenFadeAnimation::Setup(Ref<SolidFill> fadeFill, bool isFadeIn
 
 void UILocationScreenFadeAnimation::DoExecuteIfSetup() {
     // Locking the location ends the action of a tapped object, and with it this fade when it is part of one.
-    _inputController.DisableInteraction(this, GetReason());
-    if (!isWorkingPhase()) {
+    if (!StillWorkingAfter([&] { _inputController.DisableInteraction(this, GetReason()); })) {
         return;
     }
     _hasBegun = true;
