@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/inspect/element_introductions.h"
 #include "content/inspect/language_checks.h"
 #include "content/inspect/level_checks.h"
 #include "content/inspect/pack_engine.h"
@@ -12,8 +13,8 @@ namespace calverin::content {
 namespace {
 
 constexpr void (*kChecks[])(Inspection&) = {
-    CheckTranslations, CheckTextsOfCode, CheckLocalizedAssets, CheckAnimations,
-    CheckTemplates,    CheckLevels,      CheckStories,
+    CheckTranslations, CheckTextsOfCode, CheckLocalizedAssets,      CheckAnimations,
+    CheckTemplates,    CheckLevels,      CheckElementIntroductions, CheckStories,
 };
 
 }  // namespace
