@@ -12,16 +12,17 @@ namespace platform {
 Transfer::Transfer(const std::string& url, Path partFile, std::uint64_t maxBytes)
     : _handle(curl_easy_init(), &curl_easy_cleanup),
       _isLocal(UrlScheme(url) == "file"),
+      _file(FilePathOfUrl(url).value_or(Path())),
       _partFile(std::move(partFile)),
       _maxBytes(maxBytes) {
     Configure(url);
     std::error_code ignored;
     if (UrlScheme(url).empty()) {
         Fail("Not an absolute address");
-    } else if (const auto path = FilePathOfUrl(url); path && !std::filesystem::is_regular_file(*path, ignored)) {
+    } else if (!_file.empty() && !std::filesystem::is_regular_file(_file, ignored)) {
         // A file on this machine is one of the game's own, which no retry over the network brings back.
-        _localFault = LocalFault::OfReading(*path);
-        Fail("There is no file " + path->string());
+        _localFault = LocalFault::OfReading(_file);
+        Fail("There is no file " + _file.string());
     } else if (!_partFile.empty()) {
         std::error_code error;
         std::filesystem::create_directories(_partFile.parent_path(), error);
@@ -61,8 +62,16 @@ void Transfer::Configure(const std::string& url) {
 void Transfer::Finish(int result) {
     _isOver = true;
     if (result != CURLE_OK) {
-        Fail(curl_easy_strerror(static_cast<CURLcode>(result)));
+        FailToRead(curl_easy_strerror(static_cast<CURLcode>(result)));
     }
+}
+
+// Such as one too large for any answer, or one that the system cannot read to its end.
+void Transfer::FailToRead(std::string reason) {
+    if (_failure.empty() && !_localFault && !_file.empty()) {
+        _localFault = {LocalFault::Kind::Damaged, _file};
+    }
+    Fail(std::move(reason));
 }
 
 void Transfer::Fail(std::string reason) {
@@ -124,7 +133,7 @@ bool Transfer::Store(std::string_view bytes) {
     _lastHeard = std::chrono::steady_clock::now();
     _receivedBytes += bytes.size();
     if (_receivedBytes > _maxBytes) {
-        Fail("The answer is too large");
+        FailToRead("The answer is too large");
     } else if (_partFile.empty()) {
         _body += bytes;
     } else if (errno = 0; !_part.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {

@@ -29,7 +29,7 @@ public:
     void Fail(std::string reason);
     bool isOver() const { return _isOver; }
     const std::string& failure() const { return _failure; }
-    /// Set when the answer could not be stored.
+    /// Set when the answer could not be stored, or when a file of this machine could not be read whole.
     const LocalFault& localFault() const { return _localFault; }
 
     /// How long ago something last arrived.
@@ -48,9 +48,13 @@ private:
     bool Store(std::string_view bytes);
     /// Fails for a write into the part file's folder that did not succeed, with the system's reason.
     void FailToWrite(const std::string& what, std::error_code error);
+    /// Fails a read of a file on this machine, which no retry mends: it is damaged, unless a fault is known already.
+    void FailToRead(std::string reason);
 
     std::unique_ptr<void, void (*)(void*)> _handle;
     bool _isLocal;
+    /// Of a local address.
+    Path _file;
     Path _partFile;
     std::ofstream _part;
     std::string _body;

@@ -159,6 +159,9 @@ TEST_F(WebRequestTest, AFileOfThisMachineIsMissingOrDamagedWhereTheServersAnswer
     std::filesystem::create_symlink(_served / "nowhere.txt", _served / "dangling.txt");
     std::filesystem::create_symlink(_served / "loop.b", _served / "loop.a");
     std::filesystem::create_symlink(_served / "loop.a", _served / "loop.b");
+    // Larger than any answer is taken, without the bytes on the disk.
+    WriteFile(_served / "huge.txt", "");
+    std::filesystem::resize_file(_served / "huge.txt", 2ULL << 30);
     const struct {
         std::string url;
         Kind kind;
@@ -171,6 +174,7 @@ TEST_F(WebRequestTest, AFileOfThisMachineIsMissingOrDamagedWhereTheServersAnswer
         {ToAbsoluteUrl((_served / "dangling.txt").string()), Kind::Damaged, _served / "dangling.txt"},
         {ToAbsoluteUrl((_served / "loop.a").string()), Kind::Damaged, _served / "loop.a"},
         {ToAbsoluteUrl((_served / "loop.a/gone.txt").string()), Kind::Damaged, _served / "loop.a/gone.txt"},
+        {ToAbsoluteUrl((_served / "huge.txt").string()), Kind::Damaged, _served / "huge.txt"},
         {_server.url() + "gone.txt", Kind::None, {}},
     };
     for (const auto& [url, kind, path] : cases) {
