@@ -32,9 +32,10 @@ local function low(y, spec) return merge({anchor = "Bottom", at = {0, y}, style 
 local function errorPanel()
     return title.layer {
         "Error", active = false, ui.shownIn(ERROR + FATAL_ERROR),
-        -- The frame leaves room below the message for the retry button, and without it closes round the message.
+        -- The frame leaves room below the message for the retry button, and without it closes round the message, with
+        -- room within its border for four lines, such as a file's long place takes.
         ui.panel {"RetryFrame", anchor = "Bottom", at = {0, 290}, size = {1100, 380}, ui.shownIn(ERROR)},
-        ui.panel {"Frame", anchor = "Bottom", at = {0, 330}, size = {1100, 290}, ui.shownIn(FATAL_ERROR)},
+        ui.panel {"Frame", anchor = "Bottom", at = {0, 314}, size = {1100, 330}, ui.shownIn(FATAL_ERROR)},
         ui.box {
             anchor = "Bottom", at = {0, 290}, size = {1100, 380},
             ui.label {"Message", at = {50, 24}, size = {780, 190}},

@@ -1,9 +1,12 @@
 #include "localization/localization_load_task.h"
 
+#include "app/engine/device_error.h"
+
 #include "localization/lang.h"
 #include "localization/localization_manager.h"
 #include "localization/localization_parser.h"
 #include "localization/localized_strings.h"
+#include "resources/path_resolver.h"
 #include "resources/resource_controller.h"
 
 namespace calverin {
@@ -13,10 +16,11 @@ std::string GetLocalizationGroupName(const Asset& file) {
 }
 
 LocalizationLoadTask::LocalizationLoadTask(ILocalizationManager& localizationManager, Ref<ITask> resourceLoader,
-                                           Asset asset)
+                                           Asset asset, std::string place)
     : _localizationManager(localizationManager),
       _resourceLoader(Require(std::move(resourceLoader), "resourceLoader")),
-      _asset(std::move(asset)) {}
+      _asset(std::move(asset)),
+      _place(std::move(place)) {}
 
 void LocalizationLoadTask::DoExecute() {
     ExecuteChildTask(_resourceLoader, Bind<&LocalizationLoadTask::OnLoaderCompleted>(this));
@@ -66,7 +70,7 @@ Ref<LocalizedStrings> LocalizationLoadTask::ParseOrFail(std::string_view text) {
     FailWith(LocalizationErrorCode::PARSE_FAILED,
              Concat("Parse <", _asset.GetFullName(), "> failed dur to ",
                     fault.empty() ? "null strings" : "exception: " + fault),
-             Lang::localizationErrorLoadFailedMsg);
+             Lang::localizationErrorLoadFailedMsg, DeviceError({platform::LocalFault::Kind::Damaged, _place}));
     return nullptr;
 }
 
@@ -84,7 +88,7 @@ Ref<ITask> LocalizationTaskFactory::CreateOriginChapterLocalizationLoad(SeasonCh
 
 Ref<ITask> LocalizationTaskFactory::CreateLoad(const Asset& file) {
     return Make<LocalizationLoadTask>(_localizationManager, _resourceController.CreateLoadResource<std::string>(file),
-                                      file);
+                                      file, _paths.GetPath(file));
 }
 
 }  // namespace calverin

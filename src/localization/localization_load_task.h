@@ -8,6 +8,7 @@
 namespace calverin {
 
 class ILocalizationManager;
+class IPathResolver;
 class IResourceController;
 class LocalizedStrings;
 
@@ -19,10 +20,12 @@ struct LocalizationErrorCode {
 /// "calverin_en.txt_en" for the main file in English.
 std::string GetLocalizationGroupName(const Asset& file);
 
-/// A file that is in the manager already is only logged.
+/// A file that is in the manager already is only logged. One that holds no texts is a damaged file of the game, at
+/// `place`.
 class LocalizationLoadTask final : public DomainTask<LocalizationErrorCode, LogSection::Localization> {
 public:
-    LocalizationLoadTask(ILocalizationManager& localizationManager, Ref<ITask> resourceLoader, Asset asset);
+    LocalizationLoadTask(ILocalizationManager& localizationManager, Ref<ITask> resourceLoader, Asset asset,
+                         std::string place);
 
 private:
     void DoExecute() override;
@@ -33,6 +36,7 @@ private:
     ILocalizationManager& _localizationManager;
     Ref<ITask> _resourceLoader;
     Asset _asset;
+    std::string _place;
 };
 
 class ILocalizationTaskFactory : public virtual IDisposable {
@@ -44,9 +48,10 @@ public:
 
 class LocalizationTaskFactory final : public Factory, public ILocalizationTaskFactory {
 public:
-    using Inject = Deps<IResourceController, ILocalizationManager>;
-    LocalizationTaskFactory(IResourceController& resourceController, ILocalizationManager& localizationManager)
-        : _resourceController(resourceController), _localizationManager(localizationManager) {}
+    using Inject = Deps<IResourceController, ILocalizationManager, IPathResolver>;
+    LocalizationTaskFactory(IResourceController& resourceController, ILocalizationManager& localizationManager,
+                            IPathResolver& paths)
+        : _resourceController(resourceController), _localizationManager(localizationManager), _paths(paths) {}
 
     Ref<ITask> CreateStartupLocalizationLoadTask(const Locale& locale) override;
     Ref<ITask> CreateLocalizationLoad(SeasonChapter chapter, const Locale& locale) override;
@@ -57,6 +62,7 @@ private:
 
     IResourceController& _resourceController;
     ILocalizationManager& _localizationManager;
+    IPathResolver& _paths;
 };
 
 }  // namespace calverin

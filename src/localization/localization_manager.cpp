@@ -1,6 +1,7 @@
 #include "localization/localization_manager.h"
 
 #include "core/feature/common_task_factory.h"
+#include "localization/built_in_texts.h"
 #include "localization/localized_strings.h"
 #include "platform/render/sprite.h"
 #include "resources/resource_controller.h"
@@ -80,7 +81,7 @@ std::string LocalizationManager::GetString(std::string_view key) const {
     } else {
         LogUtil::Error(Concat("Trying get string for '", key, "' when current locale is not set"), typeName());
     }
-    return std::string(key);
+    return std::string(BuiltInText(key).value_or(key));
 }
 
 bool LocalizationManager::HasString(std::string_view key) const {

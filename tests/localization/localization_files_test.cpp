@@ -44,6 +44,13 @@ TEST_F(LocalizationFileLoad, AFileBecomesOneWholeGroupOrNone) {
         if (outcome.error()) {
             EXPECT_EQ(outcome.error()->domain(), LocalizationErrorCode::kDomain);
             EXPECT_THAT(outcome.error()->description(), HasSubstr(description)) << text;
+            // A damaged file of the game, named with its place.
+            const Ref<Error> fault = ErrorExtension::FindDeviceError(outcome.error());
+            ASSERT_TRUE(fault) << text;
+            EXPECT_EQ(fault->code(), DeviceErrorCode::DAMAGED) << text;
+            EXPECT_THAT(fault->description(),
+                        HasSubstr(Concat("Localizations/s09c0", chapter, "/s09c0", chapter, "_en.txt")))
+                << text;
         }
         EXPECT_EQ(HasGroup(Concat("s09c0", chapter, "_en.txt_en")), code < 0) << text;
     }

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "base/files.h"
 #include "base/text.h"
 #include "game_harness/log_capture.h"
+#include "harness/test_files.h"
+#include "localization/built_in_texts.h"
 #include "localization/lang.h"
 #include "localization/lang_util.h"
 #include "localization/localization_manager.h"
@@ -62,6 +65,26 @@ TEST_F(Localization, AKeyWithoutATextStandsForItselfAndIsLogged) {
     EXPECT_THROW(LocalizedString(""), ArgumentNullOrEmptyException);
     manager->Dispose();
     EXPECT_THROW(Lang::hh.ToString(), InvalidOperationException);
+}
+
+// Without its texts the start can still say what is wrong and where: the texts of its faults are built in.
+TEST_F(Localization, TheTextsOfTheStartsFaultsAreBuiltInAsTheEnglishFileHasThem) {
+    manager->setCurrentLocale(russian);
+    EXPECT_EQ(Lang::deviceErrorDamagedMsg.Format("/pack/calverin_ru.txt"),
+              "A file of the game is damaged: /pack/calverin_ru.txt. Reinstall the game and try again.");
+    EXPECT_THAT(log.errors,
+                ElementsAre(EndsWith("String for key 'device_error_damaged_msg' not found, locale: ru-RU")));
+    AddGroup(russian, "main", "device_error_damaged_msg", "Повреждён файл игры: {0}.");
+    EXPECT_EQ(Lang::deviceErrorDamagedMsg.Format("/x"), "Повреждён файл игры: /x.");
+
+    const std::string english = platform::ReadFile(platform::SourcePath("content/texts/errors.en.txt"));
+    for (const LocalizedString* entry :
+         {&Lang::deviceErrorDamagedMsg, &Lang::deviceErrorMissingMsg, &Lang::startupFailedErrorMessage}) {
+        const std::optional<std::string_view> builtIn = BuiltInText(entry->key());
+        ASSERT_TRUE(builtIn) << entry->key();
+        EXPECT_NE(english.find(Concat("\n", entry->key(), "=", *builtIn, "\n")), std::string::npos) << entry->key();
+    }
+    EXPECT_FALSE(BuiltInText("error_title"));
 }
 
 TEST_F(Localization, OnlyAnExistingTextCanBeReplaced) {

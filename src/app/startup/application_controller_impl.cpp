@@ -121,13 +121,18 @@ void ApplicationController::OnStartupCompleted(const TaskResult& result) {
     _mainQueue->Resume();
 }
 
-// A restart cannot mend what lies on this device, such as a full disk: the player is told what it is, and where. The
-// preloader's error display, which stands in for alerts before the UI root is made, has room for the usual words only.
+// A restart cannot mend what lies on this device, such as a full disk or a damaged file: the player is told what it
+// is, and where. Before the UI root is made the preloader's error display stands in for alerts, without a title; the
+// texts may be the file that could not be read, and the words of such faults are then built in.
 void ApplicationController::ShowStartupFailure(const Ref<Error>& error) {
     IWindowController& windows = _container.Shared<IWindowController>();
     const Ref<Error> deviceError = ErrorExtension::FindDeviceError(error);
-    if (!deviceError || !_container.Shared<IUIController>().uiView()) {
+    if (!deviceError) {
         windows.ShowErrorAlert(Lang::startupFailedErrorMessage.ToString(), false);
+        return;
+    }
+    if (!_container.Shared<IUIController>().uiView()) {
+        windows.ShowErrorAlert(deviceError->localizedMessage(), false);
         return;
     }
     windows

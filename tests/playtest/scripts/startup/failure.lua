@@ -1,10 +1,16 @@
--- A start that cannot succeed says so, and does not leave the preloader waiting.
+-- A start that cannot succeed says so, and does not leave the preloader waiting. Without the common script, before the
+-- windows are made, the preloader names the file that is missing.
 Substitute("Streaming/Scripts/common.txt")
 AllowError("common.txt")
 ExpectError("#OnStartupCompleted failed")
 Start()
 WaitUntil(function() return FindTappable("RetryArea") or State().application == "Ready" end, "the failure")
-WaitFor("=" .. Localize("startup_failed_error_message"))
+local words = Localize("device_error_missing_msg"):match("^[^{]*")
+WaitUntil(function()
+    local shown = table.concat(Texts(), "\n")
+    local at = shown:find(words, 1, true)
+    return at and shown:find("Streaming/Scripts/common.txt", at, true)
+end, "the missing file named")
 Wait(5)
 Shot("failed_start")
 ExpectEqual(State().application, "Ready", "the state")
