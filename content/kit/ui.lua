@@ -150,18 +150,20 @@ ui.styles = strict({
     light = {font = SANS_BOLD, fontSize = 38, color = c.cream},
 }, "label style")
 
---- label {key = "text_key" or text = "12", style = "body", fontSize =, color =, outline = colour, align = "Left"}
---- Text that is too long shrinks to fit.
+--- label {key = "text_key" or text = "12", style = "body", fontSize =, color =, outline = colour, align = "Left",
+---     wrap = false, minFontSize =}
+--- Text that is too long shrinks to fit, down to `minFontSize`; it wraps onto more lines unless `wrap` is false.
 function ui.label(spec)
     local style = ui.styles[spec.style or "body"]
     local fontSize = spec.fontSize or style.fontSize
     local label = main("label", spec, merge(style, {
-        text = spec.text, fontSize = fontSize, color = spec.color, alignment = spec.align,
-        fontMaterial = spec.outline and outlined(spec.outline, 4), bestFit = true, minFontSize = math.min(SMALLEST_TEXT, fontSize),
+        text = spec.text, fontSize = fontSize, color = spec.color, alignment = spec.align, wrap = spec.wrap,
+        fontMaterial = spec.outline and outlined(spec.outline, 4), bestFit = true,
+        minFontSize = spec.minFontSize or math.min(SMALLEST_TEXT, fontSize),
     }))
     local translation = spec.key and with.UILocalizationText {key = spec.key, textDisplay = "."}
     local defaults = {"Label", size = {600, fontSize * 1.5}, label, translation}
-    return ui.box(extend(defaults, spec, "key text style fontSize color outline align as"))
+    return ui.box(extend(defaults, spec, "key text style fontSize color outline align as wrap minFontSize"))
 end
 
 --- ribbon {key or text =, width =}: a title, in its child "Title".

@@ -2,6 +2,7 @@
 #include "localization/localized_string.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/canvas/canvas_group.h"
+#include "platform/ui/graphics/label.h"
 #include "playtest/driver/commands.h"
 #include "playtest/driver/screen.h"
 
@@ -16,15 +17,19 @@ Json DescribeShown(const Session& session, const SceneObject& object) {
         alpha *= group->alpha();
     }
     const Rect rect = ScreenRectOf(session, object);
-    return PointToJson(tapPoint.value_or(ScreenPointOf(session, object)))
-        .Set("left", double{rect.x})
-        .Set("bottom", double{rect.y})
-        .Set("right", double{rect.xMax()})
-        .Set("top", double{rect.yMax()})
-        .Set("path", object.path())
-        .Set("alpha", alpha)
-        .Set("tappable", tapPoint.has_value())
-        .Set("text", fmt::format("{}", fmt::join(ShownTexts(session, &object), "\n")));
+    Json described = PointToJson(tapPoint.value_or(ScreenPointOf(session, object)))
+                         .Set("left", double{rect.x})
+                         .Set("bottom", double{rect.y})
+                         .Set("right", double{rect.xMax()})
+                         .Set("top", double{rect.yMax()})
+                         .Set("path", object.path())
+                         .Set("alpha", alpha)
+                         .Set("tappable", tapPoint.has_value())
+                         .Set("text", fmt::format("{}", fmt::join(ShownTexts(session, &object), "\n")));
+    if (const Ref<Label> label = object.GetComponent<Label>()) {
+        described.Set("lines", label->lineCount());
+    }
+    return described;
 }
 
 Key ReadKey(const ScriptValue& name) {
