@@ -1,7 +1,10 @@
 #include "tutorial/popup/ui_tutorial_popup.h"
 
+#include <limits>
+
 #include "platform/render/camera.h"
 #include "platform/scene/fields.h"
+#include "platform/ui/canvas/rect_transform.h"
 #include "support/text/phrases.h"
 #include "tutorial/steps/step_layout.h"
 #include "ui/animation/ui_animation_factory.h"
@@ -22,6 +25,23 @@ bool EndedNormally(const TaskResult& result, std::string_view what, std::string_
         LogUtil::Error("UITutorialPopup", caller, Concat(what, " failed due to: ", result.error()));
     }
     return !result.error();
+}
+
+/// The world rectangle that holds an object's rectangle, turned as it may be.
+Rect TurnedWorldBounds(const SceneObject& object) {
+    const RectTransform* transform = RectTransform::Find(object);
+    if (!transform) {
+        return {};
+    }
+    const Rect local = transform->rect();
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max(std::numeric_limits<float>::lowest());
+    for (const Vec2 corner : {local.min(), local.max(), Vec2(local.x, local.yMax()), Vec2(local.xMax(), local.y)}) {
+        const Vec2 world = object.TransformPoint(Vec3(corner, 0));
+        min = glm::min(min, world);
+        max = glm::max(max, world);
+    }
+    return Rect::FromMinMax(min, max);
 }
 
 void Restart(TaskHandle& handle, const Ref<ITask>& task, TaskDidExecuteCallback onComplete) {
@@ -110,6 +130,10 @@ void UITutorialPopup::LayoutHint() {
     // The popup covers the screen.
     const Rect screen = GetWorldBounds(object());
     std::vector<Rect> keepClear = _hintPosition.keepClear;
+    // The arrow stands beside what it points at, on the side where the hint may be aligned too.
+    if (_isUseArrow) {
+        keepClear.push_back(TurnedWorldBounds(_arrowDisplay->object()));
+    }
     if (const Ref<UserInterfaceView> ui = GetComponentInParent<UserInterfaceView>(Inactive::Include)) {
         for (const Ref<UITutorialKeepClear>& part : ui->GetElements<UITutorialKeepClear>(Inactive::Skip)) {
             // A part that has slid off the screen is out of the way.

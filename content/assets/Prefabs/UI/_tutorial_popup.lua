@@ -54,7 +54,9 @@ local popup = ui.box {
     -- As a child of the cover, the area has the same holes.
     ui.fill {"Shade", as = "FillCover", color = c.alpha("#120c26", 0.7), ui.area {"SkipArea", ui.shownIn(CAN_SKIP)}},
     hint,
-    ui.box {"Arrow", animated = true, active = false, ui.skeleton {"Rig", data = rig "Arrow"}},
+    -- Its rectangle is where the arrow reaches as it bobs, from its tip at the highlight back along its length; the
+    -- hint keeps clear of it.
+    ui.box {"Arrow", animated = true, active = false, pivot = {0, 0.5}, size = {140, 100}, ui.skeleton {"Rig", anchor = "Left", data = rig "Arrow"}},
 }
 
 return {fields = {tutorialPopup = "TutorialPopup"}, objects = {popup}}

@@ -1,5 +1,6 @@
 -- At every step of every tutorial, and at 16:9, 4:3 and 21:9, the hint lies wholly on the screen and covers none of the
--- HUD's counters and buttons and none of what the step shows: its cells and its highlighted elements.
+-- HUD's counters and buttons, none of what the step shows, its cells and its highlighted elements, and not the arrow
+-- that points at them, as far as it bobs.
 -- long
 
 local SHAPES = {{1920, 1080}, {1024, 768}, {2520, 1080}}
@@ -93,6 +94,8 @@ local function checkHint(key)
     end
     for _, path in ipairs(SHOWN[key] or {}) do table.insert(keepClear, Find(path)) end
     for _, block in ipairs(CELLS[key] or {}) do table.insert(keepClear, cellsOnScreen(block)) end
+    local arrow = Find("TutorialPopup/Arrow")
+    if arrow then table.insert(keepClear, arrow) end
     check(OnScreen(hint), string.format("the hint %s on the screen at %s, not at %s", key, size, describe(hint)))
     for _, object in ipairs(keepClear) do
         check(not Overlap(hint, object),
