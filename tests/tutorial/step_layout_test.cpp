@@ -117,6 +117,27 @@ TEST(StepLayout, AHintPanelMovesTheLeastWayThatLeavesWhatItKeepsClearOfUncovered
         << "no room anywhere: it stays where it was aligned";
 }
 
+// What it would rather not cover it leaves uncovered too where there is room, and only then.
+TEST(StepLayout, AHintPanelKeepsClearOfWhatItWouldRatherNotCoverWhereThereIsRoom) {
+    constexpr TutorialHintPositionData kLeft{kScreen, {H::Left, V::Middle}};
+    constexpr Vec2 kPanel{20, 10};
+    const std::vector<Rect> counter{{0, 23, 10, 10}};
+    const struct {
+        std::vector<Rect> glass;
+        Vec2 expected;
+        const char* what;
+    } cases[] = {
+        {{}, {0, 18}, "a counter a little high: down"},
+        {{{0, 0, 20, 15}}, {10, 25}, "down is on the glass: right of the counter instead"},
+        {{{0, 0, 100, 50}}, {0, 18}, "glass everywhere: clear of the counter alone"},
+    };
+    for (const auto& [glass, expected, what] : cases) {
+        const Vec2 origin = GetHintOrigin(kLeft, kPanel, kScreen, counter, glass);
+        EXPECT_NEAR(origin.x, expected.x, 0.01f) << what;
+        EXPECT_NEAR(origin.y, expected.y, 0.01f) << what;
+    }
+}
+
 // In the world of the UI's camera at 16:9, the panel's one clear place is right under a band across the screen. Set
 // exactly against it, its top edge would come out a hair above the band's lower edge.
 TEST(StepLayout, AHintPanelMovedOffARectangleLeavesItUncoveredDespiteTheRounding) {

@@ -58,6 +58,13 @@ struct TutorialHighlightCellBlock {
     bool isBlockRaycasts = false;
 };
 
+/// Cells of the element that a step explains, as a cell block gives them. They are not highlighted: the hint leaves
+/// them uncovered where the screen has room.
+struct TutorialExplainedCells {
+    Vec2 min;
+    Vec2 max;
+};
+
 /// A move of the location's camera, before the popup is shown.
 struct TutorialCameraToViewParams {
     std::string entityName;
@@ -68,7 +75,7 @@ struct TutorialCameraToViewParams {
 };
 
 using TutorialPiece = std::variant<TutorialText, TutorialHighlightUIElement, TutorialHighlightLocationObject,
-                                   TutorialHighlightCellBlock, TutorialCameraToViewParams>;
+                                   TutorialHighlightCellBlock, TutorialCameraToViewParams, TutorialExplainedCells>;
 
 struct TutorialCompleteOnUITrigger {
     std::string elementPath;

@@ -38,6 +38,11 @@ TutorialHighlightCellBlock Cell(Vec2 cell, Direction2D45 arrow = None) {
     return Cells(cell, cell, arrow);
 }
 
+/// Where the element that a step explains lies, for its hint to leave uncovered.
+TutorialExplainedCells Explained(Vec2 min, Vec2 max) {
+    return {min, max};
+}
+
 /// Two neighbours, with the hand that shows how to swap them.
 TutorialHighlightCellBlock Pair(Vec2 min, Vec2 max) {
     return {min, max, min.x == max.x ? TutorialAnimationId::TutorialSwap : TutorialAnimationId::TutorialSwapHorizontal};
@@ -183,15 +188,18 @@ std::vector<TutorialData> CreateTutorialTable() {
             Ask({kFieldIdle}, {Text(Lang::tutorialTextComborainbow1, LeftTop), Pair({6, 5}, {7, 5})}, kComboActivated),
             Tell({kFieldIdle}, {Text(Lang::tutorialTextComborainbow2)}),
         }),
+        // The glass of level 5, and its statuettes of level 7, which the hints would rather not hide.
         OnLevel(5, Id::Glass, {
-            Tell({kPlaying}, {Text(Lang::tutorialTextGlass0, Right), Shown(Cell({2, 2}, Right))}),
-            Ask({}, {Text(Lang::tutorialTextGlass1, Right), Pair({0, 2}, {0, 3}), Shown(Cells({1, 2}, {2, 2}))}, kSwap),
+            Tell({kPlaying}, {Text(Lang::tutorialTextGlass0, Right), Shown(Cell({2, 2}, Right)),
+                              Explained({1, 2}, {6, 2}), Explained({2, 3}, {6, 4})}),
+            Ask({}, {Text(Lang::tutorialTextGlass1, Right), Pair({0, 2}, {0, 3}), Shown(Cells({1, 2}, {2, 2})),
+                     Explained({1, 2}, {6, 2}), Explained({2, 3}, {6, 4})}, kSwap),
         }),
         OnLevel(7, Id::Statuette, {
             Ask({kPlaying}, {Text(Lang::tutorialTextStatuette0, Right), Shown(Cells({2, 5}, {2, 6})),
-                             Pair({2, 7}, {3, 7})}, kSwap),
+                             Pair({2, 7}, {3, 7}), Explained({4, 2}, {6, 7}), Explained({8, 4}, {9, 7})}, kSwap),
             Tell({kFieldIdle}, {Text(Lang::tutorialTextStatuette1, LeftBottom), Shown(Cells({4, 2}, {6, 7})),
-                                Shown(Cells({8, 4}, {9, 7}))}),
+                                Shown(Cells({8, 4}, {9, 7})), Explained({2, 5}, {2, 6})}),
         }),
         InGameBooster(8, Id::Hammer, "", Lang::tutorialTextHammer0),
         OnLevel(11, Id::Chain, {

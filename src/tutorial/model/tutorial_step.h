@@ -18,6 +18,8 @@ struct TutorialHintPositionData {
     /// The step's highlights, which the panel leaves uncovered where it can. It keeps clear of the HUD's counters and
     /// buttons too, as they stand when it is laid out: they may be on their way in when the step is measured.
     std::vector<Rect> keepClear;
+    /// The cells of what the step explains, which the panel leaves uncovered where the screen has room besides.
+    std::vector<Rect> preferClear;
 };
 
 struct TutorialArrowData {

@@ -142,7 +142,8 @@ void UITutorialPopup::LayoutHint() {
             }
         }
     }
-    _hintDisplay->setWorldPosition(Vec3(GetHintOrigin(_hintPosition, size, screen, keepClear), 0));
+    _hintDisplay->setWorldPosition(
+        Vec3(GetHintOrigin(_hintPosition, size, screen, keepClear, _hintPosition.preferClear), 0));
 }
 
 void UITutorialPopup::OnPointerClick(PointerEvent& event) {

@@ -47,6 +47,7 @@ TutorialStep TutorialStepBuilder::CreateStep(const TutorialStepData& data) {
     }
     if (!_step.localizedText.empty()) {
         KeepHintClear();
+        _step.hintPosition.preferClear = std::move(_explained);
     }
     return std::move(_step);
 }
@@ -93,7 +94,7 @@ void TutorialStepBuilder::Add(const TutorialHighlightLocationObject& highlight) 
     AddHighlight(target->GetBounds(), target->cornersRadius(), highlight.isBlockRaycasts, highlight.arrowDirection);
 }
 
-void TutorialStepBuilder::Add(const TutorialHighlightCellBlock& block) {
+Rect TutorialStepBuilder::CellsBounds(Vec2 min, Vec2 max) const {
     const Ref<IGameView> gameView = _gameViewController.view();
     if (!gameView) {
         throw InvalidOperationException("AddHighlight: Game view is null. Can't add game field highlight");
@@ -102,16 +103,25 @@ void TutorialStepBuilder::Add(const TutorialHighlightCellBlock& block) {
     if (!field) {
         throw InvalidOperationException("AddHighlight: Field view is null. Can't add game field highlight");
     }
-    const Vec2 from = field->FieldPointToView(block.min - kHalfCell);
-    const Vec2 to = field->FieldPointToView(block.max + kHalfCell);
+    const Vec2 from = field->FieldPointToView(min - kHalfCell);
+    const Vec2 to = field->FieldPointToView(max + kHalfCell);
     const Rect bounds = Rect::FromMinMax(glm::min(from, to), glm::max(from, to));
     if (bounds.width <= 0 || bounds.height <= 0) {
-        ULog::Warn(Concat("Invalid highlight rect: ", from, "-", to, ", data: ", block.min, "-", block.max));
+        ULog::Warn(Concat("Invalid highlight rect: ", from, "-", to, ", data: ", min, "-", max));
     }
+    return bounds;
+}
+
+void TutorialStepBuilder::Add(const TutorialHighlightCellBlock& block) {
+    const Rect bounds = CellsBounds(block.min, block.max);
     AddHighlight(bounds, kDefaultCornerRadius, block.isBlockRaycasts, block.arrowDirection);
     if (block.arrowAnimation != TutorialAnimationId::None) {
         _step.animationParams = {block.arrowAnimation, bounds.center()};
     }
+}
+
+void TutorialStepBuilder::Add(const TutorialExplainedCells& cells) {
+    _explained.push_back(CellsBounds(cells.min, cells.max));
 }
 
 void TutorialStepBuilder::AddHighlight(const Rect& bounds, float cornerRadius, bool isBlockRaycasts,

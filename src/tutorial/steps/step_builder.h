@@ -30,6 +30,9 @@ private:
     void Add(const TutorialHighlightLocationObject& highlight);
     void Add(const TutorialHighlightCellBlock& block);
     void Add(const TutorialCameraToViewParams& move) { _step.cameraToViewParams = move; }
+    void Add(const TutorialExplainedCells& cells);
+    /// The world rectangle of a block of the board's cells.
+    Rect CellsBounds(Vec2 min, Vec2 max) const;
     void AddHighlight(const Rect& bounds, float cornerRadius, bool isBlockRaycasts, Direction2D45 arrowDirection);
     /// Once the step's highlights are known: they are what its hint is to leave uncovered, with the HUD, which the
     /// popup measures where it stands when it lays the hint out.
@@ -51,6 +54,7 @@ private:
     ISceneViewController& _sceneViewController;
     ICustomizableObjectController& _customizableObjectController;
     TutorialStep _step;
+    std::vector<Rect> _explained;
 };
 
 }  // namespace calverin

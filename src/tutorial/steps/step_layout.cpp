@@ -35,7 +35,7 @@ TutorialHintPositionData PlaceHintBeside(const Rect& highlight, Direction2D45 si
 }
 
 Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size, const Rect& screen,
-                   std::span<const Rect> keepClear) {
+                   std::span<const Rect> keepClear, std::span<const Rect> preferClear) {
     const Rect& area = position.placementArea;
     const Vec2 aligned = area.center() + SignsOf(position.align) * (area.size() - size) / 2.0f;
     // A panel larger than the screen keeps its lower left corner on it.
@@ -47,18 +47,21 @@ Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size, const Re
     // however their places are measured.
     const Vec2 slack((size.x + size.y) * 1e-4f);
     const Vec2 reach = (size + slack) / 2.0f;
-    const auto isClear = [&](Vec2 center) {
-        const Rect panel = Rect::FromCenter(center, size - slack);
-        return std::none_of(keepClear.begin(), keepClear.end(), [&](const Rect& rect) { return rect.Overlaps(panel); });
-    };
+    const Vec2 center = onScreen(aligned);
 
-    Vec2 center = onScreen(aligned);
-    if (!isClear(center)) {
-        // The nearest clear place, if any, has the panel on each axis where it was or against an edge of a rectangle
-        // to keep clear or of the screen.
+    // The nearest clear place, if any, has the panel on each axis where it was or against an edge of a rectangle to
+    // keep clear or of the screen.
+    const auto nearestClear = [&](std::span<const Rect> rects) -> std::optional<Vec2> {
+        const auto isClear = [&](Vec2 candidate) {
+            const Rect panel = Rect::FromCenter(candidate, size - slack);
+            return std::none_of(rects.begin(), rects.end(), [&](const Rect& rect) { return rect.Overlaps(panel); });
+        };
+        if (isClear(center)) {
+            return center;
+        }
         std::vector<float> xs{center.x, lowest.x, highest.x};
         std::vector<float> ys{center.y, lowest.y, highest.y};
-        for (const Rect& rect : keepClear) {
+        for (const Rect& rect : rects) {
             xs.insert(xs.end(), {rect.x - reach.x, rect.xMax() + reach.x});
             ys.insert(ys.end(), {rect.y - reach.y, rect.yMax() + reach.y});
         }
@@ -72,9 +75,13 @@ Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size, const Re
                 }
             }
         }
-        center = nearest.value_or(center);
-    }
-    return {center.x - size.x / 2, center.y};
+        return nearest;
+    };
+
+    std::vector<Rect> all(keepClear.begin(), keepClear.end());
+    all.insert(all.end(), preferClear.begin(), preferClear.end());
+    const Vec2 placed = nearestClear(all).value_or(nearestClear(keepClear).value_or(center));
+    return {placed.x - size.x / 2, placed.y};
 }
 
 }  // namespace calverin

@@ -1,6 +1,6 @@
 -- At every step of every tutorial, and at 16:9, 4:3 and 21:9, the hint lies wholly on the screen and covers none of the
--- HUD's counters and buttons, none of what the step shows, its cells and its highlighted elements, and not the arrow
--- that points at them, as far as it bobs.
+-- HUD's counters and buttons, none of what the step shows, its cells and its highlighted elements, not the arrow
+-- that points at them, as far as it bobs, and none of the cells of the element that it explains.
 -- long
 
 local SHAPES = {{1920, 1080}, {1024, 768}, {2520, 1080}}
@@ -32,6 +32,14 @@ local CELLS = {
     portal_1 = {{8, 3, 8, 5}, {8, 3, 9, 3}},
     web_0 = {{3, 4, 3, 4}, {5, 4, 5, 4}, {4, 3, 4, 3}},
     web_1 = {{4, 0, 4, 4}, {4, 3, 4, 3}, {4, 0, 5, 0}},
+}
+
+--- The cells of the element that a step explains, which its hint leaves uncovered where the screen has room.
+local EXPLAINED = {
+    glass_0 = {{1, 2, 6, 2}, {2, 3, 6, 4}},
+    glass_1 = {{1, 2, 6, 2}, {2, 3, 6, 4}},
+    statuette_0 = {{4, 2, 6, 7}, {8, 4, 9, 7}},
+    statuette_1 = {{2, 5, 2, 6}},
 }
 
 --- The elements that a step highlights, beside the HUD.
@@ -94,6 +102,7 @@ local function checkHint(key)
     end
     for _, path in ipairs(SHOWN[key] or {}) do table.insert(keepClear, Find(path)) end
     for _, block in ipairs(CELLS[key] or {}) do table.insert(keepClear, cellsOnScreen(block)) end
+    for _, block in ipairs(EXPLAINED[key] or {}) do table.insert(keepClear, cellsOnScreen(block)) end
     local arrow = Find("TutorialPopup/Arrow")
     if arrow then table.insert(keepClear, arrow) end
     check(OnScreen(hint), string.format("the hint %s on the screen at %s, not at %s", key, size, describe(hint)))
