@@ -121,6 +121,19 @@ std::optional<LocationCameraHelper::BorderCrossing> LocationCameraHelper::CheckB
     }
 }
 
+std::optional<Vec2> LocationCameraHelper::MoveInside(std::span<const Vec2> borders, Vec2 centre, Vec2 halfExtents) {
+    const std::optional<BorderCrossing> crossing = CheckBorders(borders, centre, halfExtents);
+    if (!crossing) {
+        return {};
+    }
+    const Vec2 shifted = centre + crossing->shift;
+    if (!CheckBorders(borders, shifted, halfExtents)) {
+        return shifted;
+    }
+    const VisibleArea::Fit fit = VisibleArea(borders).FindPosition(centre, centre, halfExtents);
+    return fit.isInside ? fit.position : shifted;
+}
+
 VisibleArea::VisibleArea(std::span<const Vec2> polygon) {
     for (const Vec2 point : polygon) {
         _centre += point / static_cast<float>(polygon.size());

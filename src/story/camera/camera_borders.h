@@ -30,6 +30,11 @@ struct BorderCrossing {
 /// For scripted moves: tests the diagonals of the view against the borders. Empty when they cross none.
 std::optional<BorderCrossing> CheckBorders(std::span<const Vec2> borders, Vec2 centre, Vec2 halfExtents);
 
+/// Where a view that would cross the borders must stand instead; empty when it crosses none. The shift of the
+/// crossings alone can leave a view across a border, or take it further out, where it reaches over a corner of the
+/// borders and its diagonals cross two sides: it is then pushed in as free movement pushes it.
+std::optional<Vec2> MoveInside(std::span<const Vec2> borders, Vec2 centre, Vec2 halfExtents);
+
 }  // namespace LocationCameraHelper
 
 /// For free movement: pushes a view off the borders that its sides cross.

@@ -72,8 +72,9 @@ bool LocationCameraBehaviour::IsViewInScreenRect(const IIsoView& view, float wid
 
 std::optional<Vec3> LocationCameraBehaviour::CheckIntersectionWithMapBorders(const Vec3& toPosition,
                                                                              float toZoom) const {
-    const auto crossing = LocationCameraHelper::CheckBorders(_moveBorders, toPosition, HalfExtentsAt(toZoom));
-    return crossing ? std::optional(toPosition + Vec3(crossing->shift, 0)) : std::nullopt;
+    const std::optional<Vec2> inside =
+        LocationCameraHelper::MoveInside(_moveBorders, toPosition, HalfExtentsAt(toZoom));
+    return inside ? std::optional(Vec3(*inside, toPosition.z)) : std::nullopt;
 }
 
 float LocationCameraBehaviour::ZoomInsideMapBordersByTarget(const Vec3& toPosition, float toZoom) const {

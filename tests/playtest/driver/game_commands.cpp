@@ -30,12 +30,15 @@
 #include "playtest/driver/commands.h"
 #include "playtest/driver/screen.h"
 #include "presentation/animation/animated.h"
+#include "presentation/scene/camera/location_camera.h"
+#include "presentation/scene/location/scene_view.h"
 #include "presentation/views/animated/animated_view.h"
 #include "presentation/views/iso/iso_character_view.h"
 #include "story/chapter/location.h"
 #include "story/investigation/investigation.h"
 #include "story/investigation/investigation_controller.h"
 #include "story/investigation/mission.h"
+#include "story/scene/scene_view_controller.h"
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/views/ui_window.h"
 #include "ui/framework/windows/window_controller.h"
@@ -267,6 +270,25 @@ void AddGameCommands(Commands& commands, Session& session) {
             DescribeSceneObjects(*view, "", found);
         }
         return found;
+    });
+    // The location's camera: where it stands and how much it sees, in world units, and the borders of its view.
+    commands.AddQuery("LocationCamera", [&](Arguments) {
+        const Ref<ISceneView>& scene = session.Shared<ISceneViewController>().view();
+        const Ref<ILocationCamera> camera = scene ? scene->locationCamera() : nullptr;
+        if (!camera) {
+            return Json();
+        }
+        Json borders = Json::Array();
+        for (const Vec2 point : camera->moveBorders()) {
+            borders.Append(Json::Record({{"x", point.x}, {"y", point.y}}));
+        }
+        const Vec3 place = camera->position();
+        return Json::Record({{"x", place.x},
+                             {"y", place.y},
+                             {"size", camera->orthographicSize()},
+                             {"aspect", camera->aspect()},
+                             {"zoom", camera->zoom()},
+                             {"borders", borders}});
     });
     commands.AddQuery("Memory", [&](Arguments) { return DescribeMemory(session, commands.interpreter()); });
     // The assets still decoded, in use or only kept for the next load.

@@ -1,0 +1,121 @@
+-- Through the shipped story from its first chapter to its end, every move of the camera, every choice of furniture and
+-- every restore of a scene after a restart leaves the view within the borders of its location, at 16:9, 4:3 and 21:9,
+-- also where the player has zoomed in before a task. The view is looked at wherever the camera has come to rest: a move
+-- and a zoom together, and a shake, may cross a border by a hair on their way.
+-- long
+
+local SHAPES = {{1280, 720}, {1024, 768}, {2520, 1080}}
+-- A view may touch the borders, to the rounding of the sums that put it there.
+local TOLERANCE = 0.02
+-- A screen narrower than 16:9 sees the width of a 16:9 one and more of the night above and below the room: the borders
+-- hold the height that a 16:9 screen sees.
+local WIDEST_HELD = 16 / 9
+
+local faults, seen = {}, {}
+
+--- The corners of what the camera is held to, or nil on a screen without a location.
+local function view()
+    local camera = LocationCamera()
+    if not camera then return nil end
+    local w = camera.size * camera.aspect
+    local h = camera.aspect < WIDEST_HELD and w / WIDEST_HELD or camera.size
+    return camera, {{x = camera.x - w, y = camera.y - h}, {x = camera.x + w, y = camera.y - h},
+        {x = camera.x + w, y = camera.y + h}, {x = camera.x - w, y = camera.y + h}}
+end
+
+--- How far a point lies outside a convex polygon, 0 within it.
+local function outside(polygon, point)
+    local area = 0
+    for i = 1, #polygon do
+        local a, b = polygon[i], polygon[i % #polygon + 1]
+        area = area + a.x * b.y - b.x * a.y
+    end
+    local turn = area > 0 and 1 or -1
+    local worst = 0
+    for i = 1, #polygon do
+        local a, b = polygon[i], polygon[i % #polygon + 1]
+        local length = math.sqrt((b.x - a.x) ^ 2 + (b.y - a.y) ^ 2)
+        if length > 0 then
+            local inward = turn * ((b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x)) / length
+            worst = math.max(worst, -inward)
+        end
+    end
+    return worst
+end
+
+local shape, zoomedIn, last
+local function check(moment)
+    local camera, corners = view()
+    if not camera then return end
+    local still = last and math.abs(camera.x - last.x) < 1e-4 and math.abs(camera.y - last.y) < 1e-4
+        and math.abs(camera.size - last.size) < 1e-4
+    last = camera
+    if not still then return end
+    local window = State().window
+    if window == "Customization" and not seen[moment .. shape[1]] then
+        seen[moment .. shape[1]] = true
+        Shot(string.format("choice_%d_%d_%dx%d%s", Story().chapter, Story().progress, shape[1], shape[2],
+            zoomedIn and "_zoomed" or ""))
+    end
+    local worst = 0
+    for _, corner in ipairs(corners) do worst = math.max(worst, outside(camera.borders, corner)) end
+    if worst > TOLERANCE then
+        local where = string.format("%s at %dx%d%s", moment, shape[1], shape[2], zoomedIn and ", zoomed in" or "")
+        if not seen[where] then
+            seen[where] = true
+            local fault = string.format("the view %.2f beyond the borders %s: camera at (%.2f, %.2f), size %.2f, zoom %.2f",
+                worst, where, camera.x, camera.y, camera.size, camera.zoom)
+            Print("fault: " .. fault)
+            table.insert(faults, fault)
+            Shot(string.format("beyond_%d_%dx%d%s", #faults, shape[1], shape[2], zoomedIn and "_zoomed" or ""))
+        end
+    end
+end
+
+--- What the story is at, to tell where a fault was seen.
+local function moment()
+    local story = Story()
+    return string.format("in chapter %d after %d%% (%s)", story.chapter, story.progress, State().window or State().screen)
+end
+
+--- Plays on, looking at the camera at every glance, until the condition holds.
+local function playOnUntil(condition, what)
+    WaitUntil(function()
+        check(moment())
+        if condition() then return true end
+        if zoomedIn and State().screen == "Location" and State().idle and not State().window and not State().cutScene
+            and LocationCamera() and LocationCamera().zoom < 1.3 then
+            MoveTo(Middle())
+            Wheel(4)
+            return
+        end
+        PlayOn()
+    end, what, 3 * 3600)
+end
+
+for _, each in ipairs(SHAPES) do
+    shape = each
+    for _, zoom in ipairs {false, true} do
+        zoomedIn = zoom
+        ForgetHints()
+        PreparePlayer {level = 30, stars = 200, cash = 20000, lives = 5}
+        SetInvestigation("chapter", 1)
+        SetInvestigation("currentState", "InProgress")
+        SetInvestigation("completedMissions", "")
+        Launch {width = shape[1], height = shape[2]}
+        -- The workshop, and a restart there.
+        playOnUntil(function() return Story().chapter == 1 and Story().location == "0001_TockWorkshop" and State().idle
+            and not State().cutScene end, "the workshop")
+        Kill()
+        Launch {width = shape[1], height = shape[2]}
+        playOnUntil(function() return State().idle and not State().cutScene end, "the workshop again")
+        Wait(1)
+        check("after a restart in the workshop")
+        Shot(string.format("workshop_restored_%dx%d%s", shape[1], shape[2], zoomedIn and "_zoomed" or ""))
+        playOnUntil(StoryDone, "the end of the story")
+        Kill()
+        RemoveData("")
+    end
+end
+
+Expect(#faults == 0, #faults .. " views beyond the borders:\n" .. table.concat(faults, "\n"))

@@ -1,0 +1,52 @@
+#include "story/camera/camera_borders.h"
+
+#include <gtest/gtest.h>
+
+namespace calverin {
+namespace {
+
+// The study's borders, and the view that a 21:9 screen has of it at the usual size.
+const std::vector<Vec2> kStudy{{-10.35f, -1.15f}, {-10.35f, 10.43f}, {10.99f, 10.43f}, {10.99f, -1.15f}};
+constexpr Vec2 kWideView{8.87f, 3.8f};
+
+bool IsWithin(Vec2 centre, Vec2 halfExtents) {
+    const Vec2 min = centre - halfExtents;
+    const Vec2 max = centre + halfExtents;
+    return min.x >= -10.35f - 1e-3f && max.x <= 10.99f + 1e-3f && min.y >= -1.15f - 1e-3f && max.y <= 10.43f + 1e-3f;
+}
+
+TEST(CameraBorders, AViewSentBeyondTheBordersIsMovedWithinThem) {
+    const struct {
+        Vec2 target;
+        Vec2 halfExtents;
+        const char* what;
+    } cases[] = {
+        {{2.85f, 2.35f}, kWideView, "the table at 21:9: over the right side and the bottom at once"},
+        {{-5.8f, 3.06f}, kWideView, "over the left side"},
+        {{5.2f, 9.5f}, kWideView, "over the right side and the top"},
+        {{0.3f, -3}, {4.2f, 2.4f}, "below the borders, zoomed in"},
+    };
+    for (const auto& [target, halfExtents, what] : cases) {
+        const std::optional<Vec2> inside = LocationCameraHelper::MoveInside(kStudy, target, halfExtents);
+        ASSERT_TRUE(inside) << what;
+        EXPECT_TRUE(IsWithin(*inside, halfExtents)) << what << ": moved to " << inside->x << ", " << inside->y;
+        // No further than it takes.
+        EXPECT_LT(glm::distance(*inside, target), glm::length(halfExtents) + 0.5f) << what;
+    }
+}
+
+TEST(CameraBorders, AViewWithinTheBordersStays) {
+    EXPECT_FALSE(LocationCameraHelper::MoveInside(kStudy, {0.32f, 4.64f}, kWideView));
+    EXPECT_FALSE(LocationCameraHelper::MoveInside(kStudy, {2.85f, 2.9f}, {3, 1.7f}));
+}
+
+// Along one side only, the shift of the crossing brings the corner just to the border, as it always did.
+TEST(CameraBorders, AViewOverOneSideMovesStraightBack) {
+    const std::optional<Vec2> inside = LocationCameraHelper::MoveInside(kStudy, {9, 5}, {4, 2});
+    ASSERT_TRUE(inside);
+    EXPECT_NEAR(inside->x, 6.99f, 0.02f);
+    EXPECT_NEAR(inside->y, 5, 0.02f);
+}
+
+}  // namespace
+}  // namespace calverin
