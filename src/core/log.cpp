@@ -56,6 +56,13 @@ void ULog::Fatal(std::string_view message) {
 }
 
 void DeferredLog::Collect(const std::function<void()>& work) {
+    // Collecting again within its own work, it simply goes on collecting.
+    for (const DeferredLog* collection = collecting; collection; collection = collection->_outer) {
+        if (collection == this) {
+            work();
+            return;
+        }
+    }
     // A collection inside another one hands the thread back to the outer one, also when the work throws.
     struct Scope {
         ~Scope() {

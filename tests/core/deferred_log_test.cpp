@@ -56,6 +56,17 @@ TEST(DeferredLog, ACollectOfSomeLevelsPassesTheOthersOn) {
     outer.Flush();
     EXPECT_THAT(log.errors, ElementsAre("at once", "held"));
     EXPECT_THAT(log.warnings, ElementsAre("to the outer"));
+
+    // Collecting again within its own work, it goes on as one collection.
+    errors.Collect([&] {
+        errors.Collect([] {
+            ULog::Warn("not held");
+            ULog::Error("held again");
+        });
+    });
+    EXPECT_THAT(log.warnings, ElementsAre("to the outer", "not held"));
+    errors.Flush();
+    EXPECT_THAT(log.errors, ElementsAre("at once", "held", "held again"));
 }
 
 }  // namespace
