@@ -674,6 +674,41 @@ TEST_F(Saving, ASaveThatCannotBeOpenedForACauseOnThisDeviceSaysWhatItIsAndWhere)
     }
 }
 
+// A save that may only be read is no save for the game, which would learn of it only at its first write. The player is
+// sent to the file itself when its folder takes writes, and to the folder when it takes none.
+TEST_F(Saving, ASaveThatMayOnlyBeReadIsRefusedNamingWhatTakesNoWrites) {
+    using std::filesystem::perms;
+    const Path file = save().path(), folder = file.parent_path();
+    const perms readable = perms::owner_read | perms::group_read | perms::others_read;
+    const struct {
+        const char* what;
+        perms folderMode;
+        Path place;
+    } cases[] = {
+        {"in a folder that takes writes", perms::all, file},
+        {"in a folder that takes none", readable | perms::owner_exec | perms::group_exec | perms::others_exec, folder},
+    };
+    for (const auto& [what, folderMode, place] : cases) {
+        save().CreateProfile(now());
+        const std::string intact = ReadFile(file);
+        permissions(file, readable);
+        permissions(folder, folderMode);
+        const Path told = CurrentDevice().persistentDataPath() / "told";
+        std::filesystem::remove(told);
+        EXPECT_TRUE(RunAsOrdinaryUser(CurrentDevice().persistentDataPath(), [&] {
+            try {
+                SaveDatabase opened(file);
+            } catch (const DatabaseException& refused) {
+                WriteFile(told, refused.fault().path.string());
+            }
+        })) << what;
+        permissions(folder, perms::all);
+        EXPECT_EQ(ReadFile(told), place.string()) << what;
+        EXPECT_TRUE(ReadFile(file) == intact) << what;
+        std::filesystem::remove(file);
+    }
+}
+
 TEST_F(Saving, AFullDiskRefusesWhatNeedsRoomLeavesTheSaveAsItWasAndPassesOnceThereIsRoom) {
     EXPECT_GRANTED(Start());
     Database& database = connection().database();

@@ -5,30 +5,29 @@
 
 namespace calverin {
 
-Ref<Error> DeviceError(const platform::LocalFault& fault) {
+Ref<Error> DeviceError(const platform::LocalFault& fault, std::exception_ptr cause) {
     using Kind = platform::LocalFault::Kind;
-    const std::string where = fault.path.string();
+    const auto make = [&](int code, const ILocalizedString& message) {
+        return Make<Error>(DeviceErrorCode::kDomain, code, fault.description(), message.Format(fault.path.string()),
+                           nullptr, std::move(cause));
+    };
     switch (fault.kind) {
         case Kind::None:
             return nullptr;
         case Kind::NoRoom:
-            return Make<Error>(DeviceErrorCode::kDomain, DeviceErrorCode::NO_ROOM, "No room left in " + where,
-                               Lang::deviceErrorNoRoomMsg.Format(where));
+            return make(DeviceErrorCode::NO_ROOM, Lang::deviceErrorNoRoomMsg);
         case Kind::Unwritable:
-            return Make<Error>(DeviceErrorCode::kDomain, DeviceErrorCode::UNWRITABLE, "Can't write to " + where,
-                               Lang::deviceErrorUnwritableMsg.Format(where));
+            return make(DeviceErrorCode::UNWRITABLE, Lang::deviceErrorUnwritableMsg);
+        case Kind::UnwritableFile:
+            return make(DeviceErrorCode::UNWRITABLE_FILE, Lang::deviceErrorUnwritableFileMsg);
         case Kind::Damaged:
-            return Make<Error>(DeviceErrorCode::kDomain, DeviceErrorCode::DAMAGED, "Damaged file " + where,
-                               Lang::deviceErrorDamagedMsg.Format(where));
+            return make(DeviceErrorCode::DAMAGED, Lang::deviceErrorDamagedMsg);
         case Kind::Missing:
-            return Make<Error>(DeviceErrorCode::kDomain, DeviceErrorCode::MISSING, "Missing file " + where,
-                               Lang::deviceErrorMissingMsg.Format(where));
+            return make(DeviceErrorCode::MISSING, Lang::deviceErrorMissingMsg);
         case Kind::NotAFile:
-            return Make<Error>(DeviceErrorCode::kDomain, DeviceErrorCode::NOT_A_FILE,
-                               "No file in the place of " + where, Lang::deviceErrorNotAFileMsg.Format(where));
+            return make(DeviceErrorCode::NOT_A_FILE, Lang::deviceErrorNotAFileMsg);
         case Kind::NotAFolder:
-            return Make<Error>(DeviceErrorCode::kDomain, DeviceErrorCode::NOT_A_FOLDER,
-                               "No folder in the place of " + where, Lang::deviceErrorNotAFolderMsg.Format(where));
+            return make(DeviceErrorCode::NOT_A_FOLDER, Lang::deviceErrorNotAFolderMsg);
     }
     return nullptr;
 }
@@ -36,32 +35,37 @@ Ref<Error> DeviceError(const platform::LocalFault& fault) {
 namespace {
 
 // The game keeps one database, the save: a damaged one is the player's progress, which no reinstall brings back.
-Ref<Error> DatabaseError(const platform::LocalFault& fault) {
+Ref<Error> DatabaseError(const platform::LocalFault& fault, std::exception_ptr cause) {
     if (fault.kind != platform::LocalFault::Kind::Damaged) {
-        return DeviceError(fault);
+        return DeviceError(fault, std::move(cause));
     }
     const std::string where = fault.path.string();
     return Make<Error>(DeviceErrorCode::kDomain, DeviceErrorCode::DAMAGED_SAVE, "Damaged save " + where,
-                       Lang::deviceErrorDamagedSaveMsg.Format(where));
+                       Lang::deviceErrorDamagedSaveMsg.Format(where), nullptr, std::move(cause));
 }
 
-}  // namespace
-
-Ref<Error> DeviceErrorOf(const std::exception_ptr& failure) {
+/// The error of the fault that `failure` or one of its causes carries, with `outermost` as its cause.
+Ref<Error> DeviceErrorWithin(const std::exception_ptr& failure, const std::exception_ptr& outermost) {
     if (!failure) {
         return nullptr;
     }
     try {
         std::rethrow_exception(failure);
     } catch (const platform::LocalFaultException& exception) {
-        return DeviceError(exception.fault());
+        return DeviceError(exception.fault(), outermost);
     } catch (const platform::DatabaseException& exception) {
-        return DatabaseError(exception.fault());
+        return DatabaseError(exception.fault(), outermost);
     } catch (const Exception& exception) {
-        return DeviceErrorOf(exception.inner());
+        return DeviceErrorWithin(exception.inner(), outermost);
     } catch (...) {
         return nullptr;
     }
+}
+
+}  // namespace
+
+Ref<Error> DeviceErrorOf(const std::exception_ptr& failure) {
+    return DeviceErrorWithin(failure, failure);
 }
 
 }  // namespace calverin

@@ -6,9 +6,9 @@
 
 namespace calverin {
 
-/// An error of `DeviceErrorCode`; none when there is no fault.
-Ref<Error> DeviceError(const platform::LocalFault& fault);
-/// The error of the fault that a failure, or one of its causes, carries; none when none does.
+/// An error of `DeviceErrorCode`, with the exception that told of the fault, if any; none when there is no fault.
+Ref<Error> DeviceError(const platform::LocalFault& fault, std::exception_ptr cause = nullptr);
+/// The error of the fault that a failure, or one of its causes, carries, with the failure; none when none does.
 Ref<Error> DeviceErrorOf(const std::exception_ptr& failure);
 
 }  // namespace calverin

@@ -39,19 +39,17 @@ SqlValue ReadColumn(sqlite3_stmt* statement, int index) {
 Database::Database(const Path& file) : _file(file), _handle(nullptr, sqlite3_close) {
     // SQLite would wait for ever to open a pipe in the place of the file or of a companion, and read on from a device.
     if (const LocalFault fault = FaultOfPlaces()) {
-        throw DatabaseException(
-            Concat("Cannot open '", file.string(), "': ", fault.path.string(), " is not what it should be"), fault);
+        throw DatabaseException(Concat("Cannot open '", file.string(), "': ", fault.description()), fault);
     }
     sqlite3* handle = nullptr;
     const int status = sqlite3_open_v2(file.c_str(), &handle, kOpenFlags, nullptr);
     _handle.reset(handle);
     Check(status);
-    // SQLite falls back to reading alone, and the game would only learn of it at its first write.
-    if (sqlite3_db_readonly(handle, "main") == 1) {
-        throw DatabaseException(Concat("Cannot open '", file.string(), "' for writing"),
-                                {LocalFault::Kind::Unwritable, file.parent_path()});
-    }
     Check(sqlite3_busy_timeout(handle, kBusyTimeoutMilliseconds));
+}
+
+bool Database::isReadOnly() const {
+    return sqlite3_db_readonly(_handle.get(), "main") == 1;
 }
 
 std::vector<SqlRow> Database::Query(const std::string& statement, const SqlRow& arguments) {
@@ -159,7 +157,7 @@ LocalFault Database::FaultOf(int status) const {
     }
     const bool isRefused = reason == EROFS || reason == EACCES || reason == EPERM;
     if (code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_CANTOPEN || isRefused) {
-        return {LocalFault::Kind::Unwritable, folder};
+        return LocalFault::OfRefusedWrite(_file);
     }
     return {};
 }

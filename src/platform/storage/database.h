@@ -44,8 +44,12 @@ public:
         std::vector<std::string> recent;
     };
 
-    /// Creates the file and its folder if they are missing. A file that can only be read is refused.
+    /// Creates the file and its folder if they are missing. A file that may only be read is opened for reading, and
+    /// refuses writes.
     explicit Database(const Path& file);
+
+    /// Whether the file may only be read, as on a disk that takes no writes.
+    bool isReadOnly() const;
 
     std::vector<SqlRow> Query(const std::string& statement, const SqlRow& arguments = {});
     /// A statement that changes the file.

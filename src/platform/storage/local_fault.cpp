@@ -1,6 +1,37 @@
 #include "platform/storage/local_fault.h"
 
+#include <unistd.h>
+
 namespace platform {
+
+std::string LocalFault::description() const {
+    const std::string where = path.string();
+    switch (kind) {
+        case Kind::None:
+            return {};
+        case Kind::NoRoom:
+            return "No room left in " + where;
+        case Kind::Unwritable:
+        case Kind::UnwritableFile:
+            return "Can't write to " + where;
+        case Kind::Damaged:
+            return "Damaged file " + where;
+        case Kind::Missing:
+            return "Missing file " + where;
+        case Kind::NotAFile:
+            return "No file in the place of " + where;
+        case Kind::NotAFolder:
+            return "No folder in the place of " + where;
+    }
+    return {};
+}
+
+LocalFault LocalFault::OfRefusedWrite(const Path& file) {
+    const Path folder = file.parent_path();
+    const bool isFileAlone =
+        access(folder.c_str(), W_OK) == 0 && access(file.c_str(), F_OK) == 0 && access(file.c_str(), W_OK) != 0;
+    return isFileAlone ? LocalFault{Kind::UnwritableFile, file} : LocalFault{Kind::Unwritable, folder};
+}
 
 LocalFault LocalFault::OfFilePlace(const Path& file) {
     std::error_code error;

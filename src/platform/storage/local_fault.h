@@ -10,14 +10,19 @@
 namespace platform {
 
 struct LocalFault {
-    enum class Kind { None, NoRoom, Unwritable, Damaged, Missing, NotAFile, NotAFolder };
+    /// `Unwritable` is said of a folder, `UnwritableFile` of a file that may only be read in a folder that takes
+    /// writes.
+    enum class Kind { None, NoRoom, Unwritable, Damaged, Missing, NotAFile, NotAFolder, UnwritableFile };
 
     Kind kind = Kind::None;
-    /// The folder that takes no more, the file that cannot be written or read, where the missing one should be, or the
-    /// place of a file or a folder that holds something else.
+    /// The folder that takes no more, the file or folder that cannot be written or read, where the missing one should
+    /// be, or the place of a file or a folder that holds something else.
     Path path;
 
     explicit operator bool() const { return kind != Kind::None; }
+
+    /// What it is and where, in a few words for the log: "No room left in /data/Internal".
+    std::string description() const;
 
     /// A failure to write into `folder`: no room when the disk or the quota is full.
     static LocalFault OfWriting(const std::error_code& error, Path folder) {
@@ -34,6 +39,10 @@ struct LocalFault {
             std::filesystem::symlink_status(file, error).type() == std::filesystem::file_type::not_found;
         return {isGone ? Kind::Missing : Kind::Damaged, std::move(file)};
     }
+
+    /// A write of `file` that was refused: the file's own fault when it may only be read and its folder takes writes,
+    /// else its folder's.
+    static LocalFault OfRefusedWrite(const Path& file);
 
     /// What keeps a plain file from being made or opened at `file`: a folder, a pipe, a device or a link that leads
     /// nowhere in its place. None when nothing lies there, or a plain file.

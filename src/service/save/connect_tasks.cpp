@@ -71,7 +71,7 @@ void SQLiteDefinePathAndConnectDbTask::ConnectWithDefinedPath() {
     } catch (const LocalFaultException& failure) {
         ULog::Warn(Concat("Can't get internal storage directory: ", failure));
         FailWith(SQLiteErrorCode::CANT_GET_INTERNAL_STORAGE_PATH, "Can't get internal storage directory",
-                 Lang::sqliteErrorCantConnectToDataBaseMsg, DeviceError(failure.fault()));
+                 Lang::sqliteErrorCantConnectToDataBaseMsg, DeviceError(failure.fault(), std::current_exception()));
         return;
     } catch (const std::exception&) {
         FailWithException(SQLiteErrorCode::CANT_GET_INTERNAL_STORAGE_PATH, "Can't get internal storage directory",

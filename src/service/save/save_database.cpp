@@ -80,6 +80,11 @@ std::string StoreTransactionKey(std::string_view transactionUid) {
 SaveDatabase::SaveDatabase(const Path& file) : SaveDatabase(file, [](Database&) {}) {}
 
 SaveDatabase::SaveDatabase(const Path& file, const std::function<void(Database&)>& prepare) : _database(file) {
+    // SQLite falls back to reading alone, and the game would only learn of it at its first write.
+    if (_database.isReadOnly()) {
+        const LocalFault fault = LocalFault::OfRefusedWrite(file);
+        throw DatabaseException(Concat("Cannot open '", file.string(), "' for writing: ", fault.description()), fault);
+    }
     prepare(_database);
     _database.InTransaction([this] { Schema().CreateOrExtend(_database); });
 }

@@ -87,6 +87,10 @@ void AddFileCommands(Commands& commands, Session& session) {
     commands.AddAction("RemoveData",
                        [&](Arguments a) { std::filesystem::remove_all(session.options().dataFolder / a[0].AsText()); });
     commands.AddAction("MakeDataPipe", [&](Arguments a) { MakePipe(session.options().dataFolder / a[0].AsText()); });
+    commands.AddAction("SetDataMode", [&](Arguments a) {
+        const auto mode = static_cast<std::filesystem::perms>(std::stoi(a[1].AsText(), nullptr, 8));
+        std::filesystem::permissions(session.options().dataFolder / a[0].AsText(), mode);
+    });
     commands.AddAction("LinkData", [&](Arguments a) {
         std::filesystem::create_symlink(a[1].AsText(), session.options().dataFolder / a[0].AsText());
     });
