@@ -131,7 +131,18 @@ std::optional<Vec2> LocationCameraHelper::MoveInside(std::span<const Vec2> borde
         return shifted;
     }
     const VisibleArea::Fit fit = VisibleArea(borders).FindPosition(centre, centre, halfExtents);
-    return fit.isInside ? fit.position : shifted;
+    if (!fit.isInside) {
+        return shifted;
+    }
+    // The pushes overshoot a little: the view goes back towards where it was sent until it meets the border.
+    constexpr int kHalvings = 24;
+    Vec2 inside = fit.position;
+    Vec2 outside = centre;
+    for (int halving = 0; halving < kHalvings; ++halving) {
+        const Vec2 middle = (inside + outside) / 2.0f;
+        (CheckBorders(borders, middle, halfExtents) ? outside : inside) = middle;
+    }
+    return inside;
 }
 
 VisibleArea::VisibleArea(std::span<const Vec2> polygon) {
