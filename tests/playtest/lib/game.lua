@@ -122,14 +122,15 @@ function ExpectSaveAgrees(what)
 end
 
 --- Waits for the alert of a fault on this device at the start, which says what is wrong in the words of `key` and where,
---- `place`, and nothing of a restart, which could not mend it; gives its OK.
-function ExpectFileTrouble(key, place, what)
+--- `place`, and nothing of a restart, which could not mend it; gives its OK. `state`, of the application, is "Starting"
+--- unless given, for a fault met in play.
+function ExpectFileTrouble(key, place, what, state)
     local confirm = WaitUntil(function() return FindTappable("UIAlertWindow/Ok") end, "an alert " .. what)
     local text = Text("UIAlertWindow")
     Expect(text:find(Localize("device_error_title"), 1, true), "the title of the alert " .. what)
     Expect(text:find(Localize(key):match("^[^{]*"), 1, true), "the words of the alert " .. what)
     Expect(text:find(place, 1, true), "the place in the alert " .. what)
     Expect(not text:find(Localize("startup_failed_error_message"), 1, true), "no word of a restart " .. what)
-    ExpectEqual(State().application, "Starting", "the state " .. what)
+    ExpectEqual(State().application, state or "Starting", "the state " .. what)
     return confirm
 end

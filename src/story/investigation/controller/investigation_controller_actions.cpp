@@ -83,9 +83,14 @@ void InvestigationController::CompleteAction(Ref<IMissionAction> action) {
     ExecuteTask(task, Bind<&InvestigationController::OnMissionActionDidComplete>(this));
 }
 
+// A fault of the story's own is only logged, and the task stays to be done. One on this device, such as a disk that
+// takes no more, the player can mend, and is told of with its place.
 bool InvestigationController::ReportSavedOrLogFailure(const TaskResult& result) {
     if (result.error()) {
         ULog::Error(Concat("Mission action failed: ", result.error()));
+        if (ErrorExtension::FindDeviceError(result.error())) {
+            app().windows.ShowErrorAlert(result.error());
+        }
         return false;
     }
     InvestigationProgressSaved.Raise();

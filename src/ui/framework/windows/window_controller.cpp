@@ -86,8 +86,17 @@ Ref<ITask> IWindowController::CreateShowErrorAlert(std::string text, bool showBu
          .iconType = iconType});
 }
 
+// What lies on this device, such as a full disk, is told as it is and where, under the title of the files' trouble,
+// whatever the request that met it: the player can mend it, where trying the same again cannot.
 Ref<ITask> IWindowController::CreateShowErrorAlert(const Ref<Error>& error, bool showButtons) {
-    return CreateShowErrorAlert(Require(error, "error")->localizedMessage(), showButtons);
+    const Ref<Error> fault = ErrorExtension::FindDeviceError(Require(error, "error"));
+    if (!fault) {
+        return CreateShowErrorAlert(error->localizedMessage(), showButtons);
+    }
+    return CreateShowComplexAlert(
+        {.text = fault->localizedMessage(),
+         .title = Lang::deviceErrorTitle.ToString(),
+         .availableOptions = showButtons ? AlertOption::Ok | AlertOption::Close : AlertOption::None});
 }
 
 Ref<ITask> IWindowController::CreateShowCheckConnectionAlert(std::string text) {
@@ -101,7 +110,12 @@ void IWindowController::ShowAlert(const ILocalizedString& text, const ILocalized
 }
 
 void IWindowController::ShowErrorAlert(const Ref<Error>& error, bool showButtons, AlertIconType iconType) {
-    ShowErrorAlert(Require(error, "error")->localizedMessage(), showButtons, iconType);
+    const Ref<Error> fault = ErrorExtension::FindDeviceError(Require(error, "error"));
+    if (fault && showButtons) {
+        ShowAlert(fault->localizedMessage(), Lang::deviceErrorTitle.ToString(), {}, true, iconType);
+    } else {
+        ShowErrorAlert((fault ? fault : error)->localizedMessage(), showButtons, iconType);
+    }
 }
 
 }  // namespace calverin

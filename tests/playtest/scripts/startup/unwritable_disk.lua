@@ -1,12 +1,8 @@
 -- A disk on which the save cannot be written ends every step that needs it in an alert, and leaves the save as it was;
--- once the disk works again, the game goes on where it was. At the start the alert says what is wrong and where, since
--- no restart can mend it. Tests may run as root, whom no file mode stops, so a folder where a file belongs stands for
--- the disk that takes nothing: first the save itself, then its journal.
+-- once the disk works again, the game goes on where it was. The alert says what is wrong and where, at the start as in
+-- play, since no restart can mend it. Tests may run as root, whom no file mode stops, so a folder where a file belongs
+-- stands for the disk that takes nothing: first the save itself, then its journal.
 local SAVE, JOURNAL = "Internal/calverin.sqlite", "Internal/calverin.sqlite-journal"
-local function expectAlert(message, what)
-    WaitForWindow("Alert")
-    Expect(Text("UIAlertWindow"):find(Localize("error_title") .. "\n" .. message, 1, true), "the alert " .. what)
-end
 
 ExpectError("ConnectionErrorHandler")
 WriteData(SAVE .. "/blocked", "")
@@ -23,9 +19,8 @@ WriteData(JOURNAL .. "/blocked", "")
 AllowError("StartGame")
 Tap("PlayButton")
 Tap("StartLevelWindow/Play")
-expectAlert(Localize("game_error_start_game_request_failed_msg"), "for the level")
+Tap(ExpectFileTrouble("device_error_not_a_file_msg", JOURNAL, "for the level", "Working"))
 Shot("level_refused")
-Tap("UIAlertWindow/Ok")
 WaitUntil(function() return State().screen == "Location" and not State().window end, "the location")
 Kill()
 Expect(ReadData(SAVE) == intact, "the save to be as it was after the level")
