@@ -4,6 +4,7 @@
 
 #include "editor/host/editor_host.h"
 #include "platform/assets/bundle_format.h"
+#include "platform/host/command_line.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     app.add_option("FILE", settings.levelFile, "A level file")->required();
     app.add_option("--seed", settings.seed, "The seed of the level's chance, the same for the same board");
     try {
-        app.parse(argc, argv);
+        platform::ParseCommandLine(app, argc, argv);
         engine.contentFolder = DefaultPackFolder();
         const Ref<editor::EditorHost> host = Make<editor::EditorHost>(engine);
         host->Setup(settings);

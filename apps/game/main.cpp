@@ -5,13 +5,13 @@
 #include "app/composition/game_host.h"
 #include "platform/assets/bundle_format.h"
 #include "platform/device/device.h"
+#include "platform/host/command_line.h"
 
 namespace {
 
 using namespace calverin;
 
 void AddOptions(CLI::App& app, EngineOptions& engine, LaunchOptions& launch) {
-    const auto setSize = [&engine](const std::pair<int, int>& size) { std::tie(engine.width, engine.height) = size; };
     const auto checkUrl = [](const std::string& url) {
         const bool isKnown = url.starts_with("http://") || url.starts_with("https://") || url.starts_with("file://");
         return std::string(isKnown ? "" : "must begin with http://, https:// or file://");
@@ -23,10 +23,9 @@ void AddOptions(CLI::App& app, EngineOptions& engine, LaunchOptions& launch) {
     app.add_option("--data-dir", engine.dataFolder, "Where the save and the settings are kept")
         ->type_name("DIR")
         ->check(checkFolder);
-    app.add_option_function<std::pair<int, int>>("--size", setSize, "The window's size in pixels")
-        ->type_name("WxH")
-        ->delimiter('x')
-        ->check(CLI::Range(320, 8192));
+    platform::AddSizeOption(app, "The window's size in pixels", [&engine](int width, int height) {
+        std::tie(engine.width, engine.height) = std::pair(width, height);
+    });
     app.add_flag("--fullscreen", engine.fullscreen, "Fill the screen");
     app.add_option("--lang", engine.language, "The language, if not the system's")->check(CLI::IsMember({"en", "ru"}));
     app.add_option("--assets-url", launch.assetsUrl, "Where to load content from, if not the local pack")
@@ -43,7 +42,7 @@ int main(int argc, char** argv) {
     CLI::App app("Calverin: a detective story, told between boards of crystals.", "calverin");
     AddOptions(app, engine, launch);
     try {
-        app.parse(argc, argv);
+        platform::ParseCommandLine(app, argc, argv);
         engine.contentFolder = DefaultPackFolder();
         if (engine.dataFolder.empty()) {
             engine.dataFolder = UserDataFolder("calverin");

@@ -98,6 +98,13 @@ std::optional<std::string> ReadPlainFile(const Path& path, std::uintmax_t maxByt
     throw DamagedFileError(path, fmt::format("it is larger than {} bytes", maxBytes));
 }
 
+std::string ReadNamedFile(const Path& path, std::uintmax_t maxBytes) {
+    if (std::optional<std::string> bytes = ReadPlainFile(path, maxBytes)) {
+        return std::move(*bytes);
+    }
+    throw FileError("read", path, ENOENT);
+}
+
 void WriteFile(const Path& path, std::string_view bytes, Durability durability) {
     // A folder that cannot be made shows as a failed write, with the better message.
     std::error_code ignored;

@@ -29,6 +29,10 @@ public:
 /// a link that leads nowhere, throws `DamagedFileException`.
 std::optional<std::string> ReadPlainFile(const Path& path, std::uintmax_t maxBytes);
 
+/// A file that the user names, such as on a command line, read as `ReadPlainFile` reads it; nothing at `path` throws
+/// too.
+std::string ReadNamedFile(const Path& path, std::uintmax_t maxBytes);
+
 enum class Durability {
     /// Survives the end of the process.
     Process,

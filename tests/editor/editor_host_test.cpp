@@ -207,7 +207,7 @@ TEST_F(EditorHostTest, ABadFileIsOneClearLine) {
         std::string line;
     } cases[] = {
         {garbage, garbage.string() + " is not a level file"},
-        {_folder / "missing.data", "cannot read " + (_folder / "missing.data").string()},
+        {_folder / "missing.data", "Cannot read " + (_folder / "missing.data").string() + ": No such file"},
     };
     for (const auto& [file, line] : cases) {
         const std::string fault = CheckLevelFile(file);

@@ -28,7 +28,7 @@ grep -q "FILE" "$work/out" || fail "--help does not name the file."
 
 echo "no level here" >"$work/bad.data"
 expect 2 "FILE is required"
-expect 1 "cannot read $work/missing.data" "$work/missing.data"
+expect 1 "Cannot read $work/missing.data: No such file" "$work/missing.data"
 expect 1 "is not a level file" "$work/bad.data"
 expect 2 "--seed" "$work/bad.data" --seed many
 exit 0

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "base/files.h"
+#include "platform/host/command_line.h"
 #include "platform/script/script_interpreter.h"
 #include "playtest/driver/screen.h"
 #include "playtest/driver/scripting.h"
@@ -10,8 +11,11 @@
 namespace calverin::playtest {
 namespace {
 
+/// Far more than any script.
+constexpr std::uintmax_t kMaxScriptBytes = 1 << 24;
+
 void RunScriptFile(Session& session, const Path& script) {
-    RunScript(session, ReadFile(script), script.filename().string());
+    RunScript(session, ReadNamedFile(script, kMaxScriptBytes), script.filename().string());
     session.CheckErrors(true);
 }
 
@@ -46,7 +50,6 @@ int Play(const SessionOptions& options, const Path& script) {
 int main(int argc, char** argv) {
     calverin::playtest::SessionOptions options;
     platform::Path script;
-    const auto setSize = [&](const std::pair<int, int>& size) { std::tie(options.width, options.height) = size; };
 
     CLI::App app("Plays Calverin, headless, by a Lua script. See docs/testing.md.", "calverin-playtest");
     app.add_option("script", script, "The script")->required()->check(CLI::ExistingFile);
@@ -54,13 +57,12 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Of all that is random")->capture_default_str();
     app.add_option("--shots", options.shotsFolder, "Where pictures go; without it none is taken");
     app.add_option("--lang", options.language, "Unless the script names one")->check(CLI::IsMember({"en", "ru"}));
-    app.add_option_function<std::pair<int, int>>("--size", setSize, "Of the screen, unless the script names one")
-        ->type_name("WxH")
-        ->delimiter('x')
-        ->check(CLI::Range(320, 8192));
+    platform::AddSizeOption(app, "Of the screen, unless the script names one", [&options](int width, int height) {
+        std::tie(options.width, options.height) = std::pair(width, height);
+    });
     app.add_flag("-v,--verbose", options.verbose, "Print the game's log");
     try {
-        app.parse(argc, argv);
+        platform::ParseCommandLine(app, argc, argv);
         return calverin::playtest::Play(options, script);
     } catch (const CLI::Success& help) {
         return app.exit(help);

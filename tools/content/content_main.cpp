@@ -41,7 +41,8 @@ void AddDumpCommand(CommandLine& commandLine) {
     dump->add_option("file", *file, "The level file")->required();
     dump->callback([file] {
         try {
-            std::cout << PrintLevelText(SimpleBinaryFormatter::Deserialize(ReadFile(*file)));
+            std::cout << PrintLevelText(
+                SimpleBinaryFormatter::Deserialize(ReadNamedFile(*file, SimpleBinaryFormatter::kMaxFileBytes)));
         } catch (const FormatException& error) {
             throw ContentError(Concat(file->string(), ": ", error.message()));
         }

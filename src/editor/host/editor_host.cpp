@@ -163,9 +163,9 @@ Ref<ITask> CreateStep(IDependencyContrainer& container, Args&&... args) {
 LevelData ReadLevelFile(const Path& file) {
     std::string bytes;
     try {
-        bytes = ReadFile(file);
-    } catch (const std::exception&) {
-        throw HostError(Concat("cannot read ", file.string()));
+        bytes = ReadNamedFile(file, SimpleBinaryFormatter::kMaxFileBytes);
+    } catch (const IoException& failure) {
+        throw HostError(failure.message());
     }
     LevelData level;
     try {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string_view>
 
 #include "platform/host/host.h"
@@ -10,6 +11,11 @@ namespace platform {
 
 namespace {
 
+bool HasEnvironmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
 void StartVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -17,6 +23,10 @@ void StartVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (!HasEnvironmentValue("SDL_VIDEODRIVER") && !HasEnvironmentValue("DISPLAY") &&
+               !HasEnvironmentValue("WAYLAND_DISPLAY")) {
+        // Said before SDL tries its drivers, some of whose libraries name a cause of their own.
+        throw HostError("No display is available: neither DISPLAY nor WAYLAND_DISPLAY is set.");
     }
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;

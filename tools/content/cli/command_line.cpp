@@ -7,6 +7,7 @@
 #include "content/media/contact_sheet.h"
 #include "content/pack/pack_builder.h"
 #include "platform/assets/bundle_format.h"
+#include "platform/host/command_line.h"
 
 namespace calverin::content {
 namespace {
@@ -102,7 +103,7 @@ std::string CommandLine::UnknownSubcommand(const std::string& word) const {
 int CommandLine::Run(int argc, char** argv) {
     std::string failure;
     try {
-        _app->parse(argc, argv);
+        platform::ParseCommandLine(*_app, argc, argv);
     } catch (const CLI::Success& request) {
         return _app->exit(request);
     } catch (const CLI::RequiredError& error) {

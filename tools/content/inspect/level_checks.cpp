@@ -16,7 +16,7 @@ void CheckLevels(Inspection& inspection) {
 }
 
 void CheckLevelFile(const Path& file) {
-    const std::string bytes = ReadFile(file);
+    const std::string bytes = ReadNamedFile(file, SimpleBinaryFormatter::kMaxFileBytes);
     try {
         const std::vector<std::string> faults = FindLevelFaults(
             file.extension() == ".level" ? ParseLevelText(bytes) : SimpleBinaryFormatter::Deserialize(bytes));

@@ -1,6 +1,7 @@
 // The level file: one MS-NRBF object graph whose root is a `LevelData`.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ namespace calverin {
 
 class SimpleBinaryFormatter {
 public:
+    /// Far more than any level file, in either of its forms: a larger one that a user names is refused unread.
+    static constexpr std::uintmax_t kMaxFileBytes = 1 << 24;
+
     /// Any input gives a record or a `FormatException`. Members are matched by name; one that is missing stays at
     /// zero, and an absent array reads as an empty one. Whether the record makes a playable board is not judged here.
     static LevelData Deserialize(std::string_view bytes);

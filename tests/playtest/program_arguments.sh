@@ -1,0 +1,66 @@
+#!/bin/bash
+# Every program answers a bad argument, or a file that it cannot take, with one line of its own that names what is
+# wrong and an exit status from 1 to 125, and at once: a pipe is never waited on and an endless device never read.
+set -u
+bin=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOME=$work/home XDG_DATA_HOME=
+mkfifo "$work/pipe"
+mkdir "$work/folder"
+level=$bin/../pack/Streaming/LevelData/Level_0_1.data
+touch "$work/script.lua"
+status=0
+
+# A program that reads an endless device runs out of this much memory rather than the machine's. The sanitizers'
+# shadow memory needs more address space than that from the start.
+memory=4000000
+grep -qa AddressSanitizer "$bin/calverin" && memory=unlimited
+
+# refused EXPECTED PROGRAM ARGUMENTS...: the line must hold EXPECTED. The program runs under `launcher`, if one is set.
+launcher=()
+refused() {
+    local expected=$1 program=$2
+    shift 2
+    (ulimit -v $memory && exec "${launcher[@]}" timeout -k 5 30 "$bin/$program" "$@") >"$work/out.log" 2>&1
+    local code=$?
+    if [ $code -lt 1 ] || [ $code -gt 125 ] || [ $code = 124 ] || [ "$(wc -l <"$work/out.log")" != 1 ] ||
+        ! grep -qF -- "$expected" "$work/out.log"; then
+        echo "$program $* was not refused in one line that holds \"$expected\": exit status $code." >&2
+        cat "$work/out.log" >&2
+        status=1
+    fi
+}
+
+TWICE="given more than once"
+SIZE="--size: must be WIDTHxHEIGHT"
+refused "--size: $TWICE" calverin --size 640x360 --size 800x600
+refused "$SIZE" calverin --size huge
+refused "$SIZE" calverin --size 100x100
+refused "$SIZE" calverin --size 640x360x2
+refused "--fullscreen: takes no value" calverin --fullscreen=3
+refused "--console: takes no value" calverin --console=yes
+refused "--lang" calverin --lang de
+refused "--bogus" calverin --bogus
+# Without a display the refusal says so, before any library has its say.
+launcher=(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER)
+refused "No display is available" calverin --data-dir "$work/data"
+refused "No display is available" calverin-editor "$level"
+launcher=()
+
+for file in /dev/zero "$work/pipe" "$work/folder" "$work/missing"; do
+    refused "$file" calverin-editor "$file"
+    refused "$file" calverin-content dump "$file"
+    refused "$file" calverin-playtest "$file"
+done
+refused "$work/pipe" calverin-content check "$work/pipe"
+refused "/dev/zero" calverin-content check /dev/zero
+refused "--seed: $TWICE" calverin-editor "$level" --seed 1 --seed 2
+refused "--width: $TWICE" calverin-content preview Kit/Sampler --width 640 --width 800
+refused "frobnicate" calverin-content frobnicate
+refused "--bogus" calverin-pack --bogus
+refused "--sources" calverin-pack build --sources "$work/missing"
+refused "--size: $TWICE" calverin-playtest "$work/script.lua" --size 640x360 --size 800x600
+refused "$SIZE" calverin-playtest "$work/script.lua" --size 640
+refused "--verbose: takes no value" calverin-playtest "$work/script.lua" --verbose=1
+exit $status
