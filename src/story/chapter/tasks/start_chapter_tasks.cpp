@@ -13,6 +13,7 @@
 #include "story/investigation/investigation_controller.h"
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/views/preloader_views.h"
+#include "ui/framework/windows/window_controller.h"
 
 namespace calverin {
 
@@ -91,9 +92,11 @@ void StartChapterTask::OnComplete() {
 }
 
 RestoreChapterTask::RestoreChapterTask(IInvestigationController& investigationController, IUIController& uiController,
-                                       ChapterTaskFactory& chapterTaskFactory, ICommonTaskFactory& commonTaskFactory)
+                                       IWindowController& windowController, ChapterTaskFactory& chapterTaskFactory,
+                                       ICommonTaskFactory& commonTaskFactory)
     : _investigationController(investigationController),
       _uiController(uiController),
+      _windowController(windowController),
       _chapterTaskFactory(chapterTaskFactory),
       _commonTaskFactory(commonTaskFactory) {}
 
@@ -139,7 +142,20 @@ void RestoreChapterTask::OnBeforeInvestigationComplete(const TaskResult& result)
     if (result.error()) {
         LogError(ToText(result.error()));
     }
+    // The offers before the story, the daily bonus and the riddle, cost nothing when they fail; but a save that this
+    // device refuses is told, and the story goes on once the player has read it.
+    if (result.error() && ErrorExtension::FindDeviceError(result.error())) {
+        ExecuteChildTask(_windowController.CreateShowErrorAlert(result.error()),
+                         Bind<&RestoreChapterTask::OnDeviceFaultTold>(this));
+        return;
+    }
     RunInvestigation();
+}
+
+void RestoreChapterTask::OnDeviceFaultTold(const TaskResult& /*result*/) {
+    if (isWorkingPhase()) {
+        RunInvestigation();
+    }
 }
 
 void RestoreChapterTask::RunInvestigation() {

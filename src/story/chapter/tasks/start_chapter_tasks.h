@@ -16,6 +16,7 @@ class IConnectionErrorHandler;
 class IInvestigationController;
 class IPlayerController;
 class IUIController;
+class IWindowController;
 class PrepareStartChapterTask;
 
 /// Loads the chapter while the player reads its comics, and runs its investigation. Its data is the chapter.
@@ -52,9 +53,11 @@ private:
 /// Runs the investigation that start-up has loaded, after its comics if it has not begun.
 class RestoreChapterTask final : public DomainTask<InvestigationErrorCode, LogSection::Chapter> {
 public:
-    using Inject = Deps<IInvestigationController, IUIController, ChapterTaskFactory, ICommonTaskFactory>;
+    using Inject =
+        Deps<IInvestigationController, IUIController, IWindowController, ChapterTaskFactory, ICommonTaskFactory>;
     RestoreChapterTask(IInvestigationController& investigationController, IUIController& uiController,
-                       ChapterTaskFactory& chapterTaskFactory, ICommonTaskFactory& commonTaskFactory);
+                       IWindowController& windowController, ChapterTaskFactory& chapterTaskFactory,
+                       ICommonTaskFactory& commonTaskFactory);
 
     /// The task may be empty.
     void Setup(Ref<ITask> taskBeforeStartInvestigation);
@@ -64,10 +67,12 @@ private:
     void OnPrepareStartComplete(const TaskResult& result);
     void RunTaskBeforeInvestigation();
     void OnBeforeInvestigationComplete(const TaskResult& result);
+    void OnDeviceFaultTold(const TaskResult& result);
     void RunInvestigation();
 
     IInvestigationController& _investigationController;
     IUIController& _uiController;
+    IWindowController& _windowController;
     ChapterTaskFactory& _chapterTaskFactory;
     ICommonTaskFactory& _commonTaskFactory;
     Ref<ITask> _taskBeforeStartInvestigation;

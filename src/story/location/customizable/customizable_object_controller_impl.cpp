@@ -11,6 +11,7 @@
 #include "story/location/customizable/long_tap_tasks.h"
 #include "story/location/location_views.h"
 #include "story/scene/scene_view_controller.h"
+#include "ui/framework/windows/window_controller.h"
 
 namespace calverin {
 
@@ -116,9 +117,14 @@ void CustomizableObjectController::FlushCustomizableObjectState(const Customizab
     }
 }
 
+// The look stays as the player chose it until the next start. A save that this device refuses is told, with its place,
+// since the choice would be lost then.
 void CustomizableObjectController::OnSaveCustomizableObjectStateComplete(const Result& result) {
     if (result.error()) {
         LogError(ToText(result.error()));
+    }
+    if (result.error() && ErrorExtension::FindDeviceError(result.error())) {
+        with().windowController.ShowErrorAlert(result.error());
     }
 }
 
