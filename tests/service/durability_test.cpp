@@ -671,6 +671,8 @@ TEST_F(Saving, ASaveThatCannotBeOpenedForACauseOnThisDeviceSaysWhatItIsAndWhere)
         ASSERT_TRUE(fault) << what << ": " << ToText(refused);
         EXPECT_EQ(fault->code(), code) << what;
         EXPECT_THAT(fault->description(), testing::HasSubstr(place.string())) << what;
+        // The exception that told of it stays with it, for the log.
+        EXPECT_TRUE(fault->exception()) << what;
     }
 }
 
