@@ -31,6 +31,25 @@ DamagedFileException DamagedFileError(const Path& path, std::string_view reason)
     return DamagedFileException(fmt::format("Cannot read {}: {}", path.string(), reason));
 }
 
+/// Owns an open file's descriptor, which may be none (below 0), and closes it.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor) : _descriptor(descriptor) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (_descriptor >= 0) {
+            close(_descriptor);
+        }
+    }
+
+    explicit operator bool() const { return _descriptor >= 0; }
+    int get() const { return _descriptor; }
+
+private:
+    int _descriptor;
+};
+
 bool IsPlainFile(const struct stat& status) {
     return S_ISREG(status.st_mode);
 }
@@ -54,36 +73,51 @@ std::string ReadFile(const Path& path) {
 }
 
 std::optional<std::string> ReadPlainFile(const Path& path, std::uintmax_t maxBytes) {
+    // Nothing lies at a path that leads through a plain file, as at one that leads to no entry.
+    const auto isGone = [] { return errno == ENOENT || errno == ENOTDIR; };
     struct stat status {};
     if (lstat(path.c_str(), &status) != 0) {
-        if (errno == ENOENT) {
+        if (isGone()) {
             return std::nullopt;
         }
         throw FileError("read", path, errno);
     }
     // The kind is known before the file is opened, since opening a pipe or a device may wait or do more than read.
+    const bool isLink = S_ISLNK(status.st_mode);
     if (stat(path.c_str(), &status) != 0) {
-        if (errno == ENOENT) {
-            throw DamagedFileError(path, "it is a link that leads nowhere");
+        if (errno == ELOOP) {
+            throw DamagedFileError(path, "it is a link that leads round in a loop");
+        }
+        if (isGone()) {
+            // A file that was there at the first look and is gone at the second has been removed in between.
+            if (isLink) {
+                throw DamagedFileError(path, "it is a link that leads nowhere");
+            }
+            return std::nullopt;
         }
         throw FileError("read", path, errno);
     }
     if (!IsPlainFile(status)) {
         throw DamagedFileError(path, "it is not a plain file");
     }
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) {
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file) {
+        if (!isLink && isGone()) {
+            return std::nullopt;
+        }
         throw FileError("read", path, errno);
     }
-    const std::unique_ptr<const int, void (*)(const int*)> owner(&descriptor, [](const int* open) { close(*open); });
     // What was opened may no longer be what was looked at.
-    if (fstat(descriptor, &status) != 0 || !IsPlainFile(status)) {
+    if (fstat(file.get(), &status) != 0) {
+        throw FileError("read", path, errno);
+    }
+    if (!IsPlainFile(status)) {
         throw DamagedFileError(path, "it is not a plain file");
     }
     std::string bytes;
     char block[1 << 16];
     while (bytes.size() <= maxBytes) {
-        const ssize_t size = read(descriptor, block, sizeof block);
+        const ssize_t size = read(file.get(), block, sizeof block);
         if (size < 0 && errno == EINTR) {
             continue;
         }

@@ -24,9 +24,10 @@ public:
     using IoException::IoException;
 };
 
-/// For files that the game keeps for itself and that anyone may have replaced: none when nothing lies at `path`. Only a
-/// plain file of at most `maxBytes` is read, and never waited on; anything else, such as a folder, a pipe, a device or
-/// a link that leads nowhere, throws `DamagedFileException`.
+/// For files that the game keeps for itself and that anyone may have replaced: none when nothing lies at `path` (no
+/// entry, a plain file where a folder of the path should be, or a file removed while it is looked at). Only a plain
+/// file of at most `maxBytes` is read, and never waited on; anything else, such as a folder, a pipe, a device or a link
+/// that leads nowhere or round in a loop, throws `DamagedFileException`.
 std::optional<std::string> ReadPlainFile(const Path& path, std::uintmax_t maxBytes);
 
 /// A file that the user names, such as on a command line, read as `ReadPlainFile` reads it; nothing at `path` throws

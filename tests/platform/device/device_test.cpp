@@ -48,6 +48,7 @@ TEST(Preferences, OnlyAPlainFileOfBoundedSizeIsRead) {
     std::vector<NoPlainFile> cases = EndlessFiles();
     cases.push_back(
         {"a link to nowhere", [](const Path& file) { create_symlink(file.parent_path() / "nowhere", file); }});
+    cases.push_back({"a link that leads round", [](const Path& file) { create_symlink(file, file); }});
     cases.push_back(ATooLargeFile(R"("sound": 1)"));
     for (const auto& [what, make] : cases) {
         const TempFolder folder;
