@@ -8,7 +8,7 @@ ExpectError("Default error handler received an error")
 AllowError("SetPlayerUnlockedBooster")
 AllowError("StartGame")
 PrepareQuietStudy {level = 7, cash = 2000}
-LaunchIntoStudy {width = 1280, height = 720}
+LaunchIntoStudy {lang = "ru", width = 1280, height = 720}
 
 local function expectRefused(what, shot)
     local intact = ReadData(SAVE)
@@ -36,7 +36,7 @@ Kill()
 
 RemoveData("")
 PrepareQuietStudy({level = 15, cash = 2000, stars = 5}, 1)
-LaunchIntoStudy()
+LaunchIntoStudy {width = 1280, height = 720}
 WriteData(JOURNAL .. "/blocked", "")
 Tap("NotebookButton")
 Tap("NotebookWindow/ActionButton")
@@ -55,7 +55,7 @@ ExpectEqual(Player().coins, coins, "the coins after the refused purchase")
 TryTap("BoosterPurchaseWindow/Close")
 WaitForWindow("StartLevel")
 Tap("StartLevelWindow/Play")
-expectRefused("for the start of the level")
+expectRefused("for the start of the level", "refused_start")
 ExpectEqual(Board(), nil, "the board after the refused start")
 
 RemoveData(JOURNAL)
