@@ -96,7 +96,7 @@ TEST_F(Frames, SigtermEndsAStuckRunByTheSignalItself) {
          }},
     };
     for (const auto& [where, reaction] : stuck) {
-        const auto run = [&] {
+        const auto run = [&, &reaction = reaction] {
             // Should the end not come, the alarm's signal fails the test.
             alarm(30);
             AddProbe("a")->reactions["update"] = reaction;
