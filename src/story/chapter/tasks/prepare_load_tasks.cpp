@@ -1,6 +1,7 @@
 #include "story/chapter/tasks/prepare_load_tasks.h"
 
 #include "app/engine/device_error.h"
+#include "core/log.h"
 #include "localization/lang.h"
 #include "localization/localization_controller.h"
 #include "resources/path_resolver.h"
