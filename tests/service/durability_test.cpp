@@ -614,6 +614,15 @@ TEST_F(Saving, ASaveThatCannotBeReadFailsTheStartAndIsLeftAlone) {
     EXPECT_TRUE(ReadFile(save().path()) == garbage);
     EXPECT_FALSE(prefs().HasKey("use_internal"));
 
+    // Two gigabytes of nothing, which take no room on the disk, are told as damage at once and keep their size.
+    constexpr std::uintmax_t kHuge = 2ULL << 30;
+    std::filesystem::resize_file(save().path(), 0);
+    std::filesystem::resize_file(save().path(), kHuge);
+    const Ref<Error> huge = ErrorExtension::FindDeviceError(Start().error());
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->code(), DeviceErrorCode::DAMAGED_SAVE);
+    EXPECT_EQ(std::filesystem::file_size(save().path()), kHuge);
+
     std::filesystem::remove(save().path());
     save().CreateProfile(now());
     save().SetPlayer("created", "yesterday");
