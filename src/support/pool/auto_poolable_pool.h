@@ -23,6 +23,15 @@ public:
 
     /// Without reuse a returned object is dropped, so that a sanitizer sees whoever still points at it.
     void setReuse(bool reuse) { _reuse = reuse; }
+    /// Each object that waits to be taken again.
+    template <class Visit>
+    void ForEachIdle(Visit&& visit) const {
+        for (const auto& [type, idle] : _idle) {
+            for (const Ref<IAutoPoolable>& object : idle) {
+                visit(*object);
+            }
+        }
+    }
 
 private:
     Ref<IAutoPoolable> Create(const PooledClass& pooled);

@@ -1,7 +1,9 @@
 #include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
 #include <fstream>
 #include <set>
 
@@ -39,6 +41,8 @@
 #include "story/investigation/investigation_controller.h"
 #include "story/investigation/mission.h"
 #include "story/scene/scene_view_controller.h"
+#include "support/pool/auto_poolable_pool.h"
+#include "support/pool/game_object_pool.h"
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/views/ui_window.h"
 #include "ui/framework/windows/window_controller.h"
@@ -211,27 +215,81 @@ Json ToJson(const std::map<std::string, std::size_t>& counts) {
     return record;
 }
 
+double HeapInUseBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+/// The heap that the pools hold idle: the objects that wait in the pool of tasks and animations and the views parked
+/// below the field (`parked`, if any), with all that they own. A copy of the process drops them and tells what is in
+/// use without them, so that the game keeps its pools as they are.
+double PoolsIdleBytes(const Session& session, const Ref<SceneObject>& parked) {
+    int channel[2];
+    if (pipe(channel) != 0) {
+        throw InvalidOperationException(Concat("No pipe to measure the pools: ", std::strerror(errno)));
+    }
+    const double withIdle = HeapInUseBytes();
+    const pid_t copy = fork();
+    if (copy == 0) {
+        close(channel[0]);
+        if (auto* tasks = dynamic_cast<AutoPoolablePool*>(&session.Shared<IAutoPoolablePool>())) {
+            tasks->Dispose();
+        }
+        if (parked) {
+            for (const Ref<SceneObject>& view : std::vector(parked->children())) {
+                view->DestroyImmediate();
+            }
+        }
+        session.Shared<IGameObjectPool>().Dispose();
+        const double withoutIdle = HeapInUseBytes();
+        const bool told =
+            write(channel[1], &withoutIdle, sizeof withoutIdle) == static_cast<ssize_t>(sizeof withoutIdle);
+        _exit(told ? 0 : 1);
+    }
+    close(channel[1]);
+    double withoutIdle = 0;
+    const bool told =
+        copy > 0 && read(channel[0], &withoutIdle, sizeof withoutIdle) == static_cast<ssize_t>(sizeof withoutIdle);
+    close(channel[0]);
+    if (copy > 0) {
+        waitpid(copy, nullptr, 0);
+    }
+    if (!told) {
+        throw InvalidOperationException("The copy of the game that measures the pools told nothing.");
+    }
+    return withIdle - withoutIdle;
+}
+
 /// What is alive: every `Object`, and those of each class; the objects of the scene, active or not, of them those below
-/// the board's field, and of those the idle views that its pool keeps, with the objects that they hold and have made
-/// by class (see `PooledCounts`); the game's heap in use, and the process's
-/// resident memory. The heap in use is what the allocator has handed out, the large blocks that it maps on their own
-/// among it, and none of what it holds free. It leaves out what the driver keeps: its log lies outside the heap, and
-/// the script's values are collected and their bytes taken off (not the allocator's few bytes of bookkeeping for each
-/// that is left).
+/// the board's field or in the layers of the windows, open or kept for the next opening, and of those in the field the
+/// idle views that its pool keeps, with the objects that they hold and have made
+/// by class (see `PooledCounts`); the objects that wait in the pool of tasks and animations, by class; the game's heap
+/// in use, of it what the two pools hold idle, and the process's resident memory. The heap in use is what the
+/// allocator has handed out, the large blocks that it maps on their own among it, and none of what it holds free. It
+/// leaves out what the driver keeps: its log lies outside the heap, and the script's values are collected and their
+/// bytes taken off (not the allocator's few bytes of bookkeeping for each that is left).
 Json DescribeMemory(const Session& session, ScriptInterpreter& script) {
+    constexpr double kMegabyte = 1024.0 * 1024.0;
     // Before the answer takes any room.
     const std::size_t scriptBytes = script.CollectGarbage();
-    const struct mallinfo2 heap = mallinfo2();
-    const double heapBytes = static_cast<double>(heap.uordblks + heap.hblkhd) - static_cast<double>(scriptBytes);
+    const double heapBytes = HeapInUseBytes() - static_cast<double>(scriptBytes);
     std::size_t sceneObjects = 0;
     std::size_t fieldObjects = 0;
     std::size_t pooledObjects = 0;
     PooledCounts pooled;
+    Ref<SceneObject> parked;
+    std::size_t windowObjects = 0;
     for (const Ref<SceneObject>& root : session.engine().scene().roots()) {
         sceneObjects += CountBelow(*root);
+        for (const char* layer : {"UI/Windows", "UI/WindowsUnderCover"}) {
+            if (const Ref<SceneObject> windows = root->Find(layer)) {
+                windowObjects += CountBelow(*windows);
+            }
+        }
         if (const Ref<SceneObject> field = root->Find("GameView/FieldContainer/Field")) {
             fieldObjects += CountBelow(*field);
             if (const Ref<SceneObject> pool = field->Find("Pool")) {
+                parked = pool;
                 pooledObjects += CountBelow(*pool) - 1;
                 for (const Ref<SceneObject>& view : pool->children()) {
                     pooled.CountBelow(*view);
@@ -239,19 +297,26 @@ Json DescribeMemory(const Session& session, ScriptInterpreter& script) {
             }
         }
     }
+    std::map<std::string, std::size_t> waiting;
+    if (const auto* tasks = dynamic_cast<const AutoPoolablePool*>(&session.Shared<IAutoPoolablePool>())) {
+        tasks->ForEachIdle([&](const IAutoPoolable& object) { ++waiting[QualifiedName(typeid(object))]; });
+    }
+    const double idleBytes = PoolsIdleBytes(session, parked);
     std::ifstream statm("/proc/self/statm");
     long long pages = 0;
     statm >> pages >> pages;
-    constexpr double kMegabyte = 1024.0 * 1024.0;
     return Json::Record({
         {"objects", Object::liveCount()},
         {"byClass", ToJson(Object::liveCountsByClass())},
         {"sceneObjects", sceneObjects},
         {"fieldObjects", fieldObjects},
+        {"windowObjects", windowObjects},
         {"pooledObjects", pooledObjects},
         {"pooledByClass", ToJson(pooled.held)},
         {"playedByClass", ToJson(pooled.played)},
+        {"waitingByClass", ToJson(waiting)},
         {"heapMB", heapBytes / kMegabyte},
+        {"idleMB", idleBytes / kMegabyte},
         {"residentMB", static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte},
     });
 }

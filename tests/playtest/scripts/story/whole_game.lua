@@ -12,27 +12,34 @@ local function atRest()
     return state.screen == "Location" and state.idle and #state.windows == 0 and not Board() and FindTappable("PlayButton")
 end
 
---- The most objects of each class, of all objects, of those outside the pool's idle views and of the heap, at rest
---- after each level from the 10th to the 20th, from the 10th to the 50th, from the 51st to the 60th, from the 61st to
---- the 90th and from the 91st to the 119th. The pool parks the idle views of a level in the field, and lets go of those
---- that have waited there for 15 minutes of the game's clock when a level stops, so that what is alive at rest swings
---- with where a level falls in that cycle, by up to 1,500 views, 12,000 objects and 7 MB of the heap; its highs, which
---- it reaches before it clears, are what must not climb. The classes are counted apart outside the pool's views
---- (`outside`) and in them (`pooled`).
-local function newPeak() return {outside = {}, pooled = {}, objects = 0, outsideObjects = 0, heapMB = 0} end
+--- The most objects of each class, of all objects, of those outside the pools, of the heap and of the heap in use
+--- outside the pools, at rest after each level from the 10th to the 20th, from the 10th to the 50th, from the 51st to
+--- the 60th, from the 61st to the 90th and from the 91st to the 119th. Two pools keep what the game will want again.
+--- The field's pool parks the idle views of a level there, and lets go of those that have waited for 15 minutes of the
+--- game's clock when a level stops, so that what is alive at rest swings with where a level falls in that cycle, by up
+--- to 1,500 views, 12,000 objects and 7 MB of the heap. The pool of tasks and animations keeps, for good, as many of
+--- each as have ever run at once, so that the largest cascades of the later levels raise it in steps, by several
+--- hundred objects and most of a megabyte. Neither is a leak, and both are counted apart: the classes outside the pools
+--- (`outside`), those of the parked views (`pooled`), and the heap that the two pools hold idle, which `Memory()`
+--- measures by dropping them in a copy of the game.
+local function newPeak()
+    return {outside = {}, pooled = {}, objects = 0, outsideObjects = 0, heapMB = 0, inUseMB = 0}
+end
 local peaks = {first = newPeak(), early = newPeak(), late = newPeak(), settled = newPeak(), last = newPeak()}
 local function noteHigh(highs, name, count) highs[name] = math.max(highs[name] or 0, count) end
 local function notePeak(peak, figures)
     local outsideObjects = 0
     for name, count in pairs(figures.byClass) do
         local pooled, played = figures.pooledByClass[name] or 0, figures.playedByClass[name] or 0
-        noteHigh(peak.outside, name, count - pooled - played)
+        local outside = count - pooled - played - (figures.waitingByClass[name] or 0)
+        noteHigh(peak.outside, name, outside)
         if pooled > 0 then noteHigh(peak.pooled, name, pooled) end
-        outsideObjects = outsideObjects + count - pooled - played
+        outsideObjects = outsideObjects + outside
     end
     peak.objects = math.max(peak.objects, figures.objects)
     peak.outsideObjects = math.max(peak.outsideObjects, outsideObjects)
     peak.heapMB = math.max(peak.heapMB, figures.heapMB)
+    peak.inUseMB = math.max(peak.inUseMB, figures.heapMB - figures.idleMB)
 end
 local function notePeaks(level, figures)
     if level <= 20 then notePeak(peaks.first, figures) end
@@ -81,30 +88,34 @@ local first, early, late, settled, last = peaks.first, peaks.early, peaks.late, 
 Print(("highs after levels 10 to 50: %d objects, heap %.2f MB; after 51 to 60: %d objects, heap %.2f MB; after 61 to "
     .. "90: %d objects, heap %.2f MB; after 91 to 119: %d objects, heap %.2f MB"):format(early.objects, early.heapMB,
     late.objects, late.heapMB, settled.objects, settled.heapMB, last.objects, last.heapMB))
-Print(("highs of the objects outside the pool's views after levels 10 to 20: %d; after 51 to 60: %d"):format(
-    first.outsideObjects, late.outsideObjects))
--- What a leak keeps stays in the heap in use and among the objects alive, whatever the allocator does. Resident memory
--- is not that: it also holds what the allocator keeps free and has not handed back, which rises and falls by 10 MB and
--- more on a sound game, and so it may break a bound on one seed and hide a leak on another. Nor are the totals before
--- the 60th level: there the later levels' own content still comes in (the pool's views of their elements, and the
--- windows, texts and pooled animations met on the way), 5 to 15 % of the objects and 1.2 to 3.4 MB of the heap from the
--- levels 10 to 20 to 51 to 60, and up to 1 MB from 10 to 50 to 51 to 60, over fifty seeds, by where the pool's cycle
--- falls. Outside the pool's views the objects swing less: they grow by the later levels' content and the pooled
--- animations' deepest use, 4.6 to 12.0 % from the levels 10 to 20 to 51 to 60 over thirty-four seeds, and a leak of
--- some 30 objects a level over the 30 to 40 levels between the two breaks their bound. From the 61st level on the
--- totals move little: their highs over the levels 91 to 119 lie within -2.1 to +2.6 % and -0.57 to +0.49 MB of those
--- over 61 to 90 over thirty-two seeds; the windows end 29 levels apart, so that a leak of some 60 kB or 65 objects a
+Print(("highs of the objects outside the pools after levels 10 to 20: %d; after 51 to 60: %d; after 61 to 90: %d; "
+    .. "after 91 to 119: %d"):format(first.outsideObjects, late.outsideObjects, settled.outsideObjects,
+    last.outsideObjects))
+Print(("highs of the heap in use outside the pools after levels 61 to 90: %.2f MB; after 91 to 119: %.2f MB"):format(
+    settled.inUseMB, last.inUseMB))
+-- What a leak keeps stays in the heap in use and among the objects alive, whatever the allocator does, and outside what
+-- the pools hold idle. Resident memory is not that: it also holds what the allocator keeps free and has not handed
+-- back, which rises and falls by 10 MB and more on a sound game, and so it may break a bound on one seed and hide a
+-- leak on another. Nor are the totals: the pools' highs climb with the largest boards and cascades met so far, and
+-- those of the levels 91 to 119 alone raised the heap by 1 to 1.3 MB on some seeds. Before the 60th level the later
+-- levels' own content still comes in (the windows, texts and places met on the way): outside the pools the objects grow
+-- by 6.1 to 11.1 % from the levels 10 to 20 to 51 to 60 over sixty seeds, and a leak of some 20 objects a level over
+-- the 30 to 40 levels between the two breaks their bound. From the 61st level on, what is outside the pools hardly
+-- moves: over the levels 91 to 119 its highs lie 0.6 to 3.8 % of the objects and 0.05 to 0.37 MB of the heap above
+-- those over 61 to 90, over sixty seeds; the windows end 29 levels apart, so that a leak of some 16 kB or 14 objects a
 -- level breaks these bounds on every seed.
-Expect(late.outsideObjects < first.outsideObjects * 1.15, "the high of the objects outside the pool's views to stay "
-    .. "within 15 % from levels 10 to 20 to levels 51 to 60")
-Expect(last.heapMB - settled.heapMB < 1, "the high of the heap in use to stay within 1 MB from levels 61 to 90 to "
-    .. "levels 91 to 119")
-Expect(last.objects < settled.objects * 1.04, "the high of the objects alive to stay within 4 % from levels 61 to 90 "
-    .. "to levels 91 to 119")
--- Once the story is over, the place stays the same and so must the scene outside the field.
+Expect(late.outsideObjects < first.outsideObjects * 1.15, "the high of the objects outside the pools to stay within 15 "
+    .. "% from levels 10 to 20 to levels 51 to 60")
+Expect(last.inUseMB - settled.inUseMB < 0.5, "the high of the heap in use outside the pools to stay within 0.5 MB "
+    .. "from levels 61 to 90 to levels 91 to 119")
+Expect(last.outsideObjects < settled.outsideObjects * 1.06, "the high of the objects outside the pools to stay within "
+    .. "6 % from levels 61 to 90 to levels 91 to 119")
+-- Once the story is over, the place stays the same and so must the scene outside the field and the windows, which the
+-- game keeps from their first opening on, whenever that comes (the lives' window may first open after the 50th level).
+local function place(figures) return outsideField(figures) - figures.windowObjects end
 if memory[50].storyDone then
-    Expect(math.abs(outsideField(after) - outsideField(memory[50])) <= 5, "the scene outside the field to stay the same "
-        .. "from level 50 to 60: " .. outsideField(memory[50]) .. ", then " .. outsideField(after))
+    Expect(math.abs(place(after) - place(memory[50])) <= 5, "the scene outside the field and the windows to stay the "
+        .. "same from level 50 to 60: " .. place(memory[50]) .. ", then " .. place(after))
 end
 -- New kinds of elements and places bring their views and content with them, a few dozen objects of a class. What a
 -- view makes on its first play, its skeletal director with the skeleton animation and the track that it plays, stays
@@ -118,7 +129,7 @@ local function climbing(highs, before)
     end
     return found
 end
-ExpectEqual(climbing(late.outside, early.outside), {}, "the classes outside the pool's views whose high after levels "
+ExpectEqual(climbing(late.outside, early.outside), {}, "the classes outside the pools whose high after levels "
     .. "51 to 60 is more than 10 % and 50 above the one before")
 ExpectEqual(climbing(late.pooled, early.pooled), {}, "the classes of the pool's views whose high after levels 51 to 60 "
     .. "is more than 10 % and 50 above the one before")
