@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace calverin {
 namespace {
 
@@ -32,6 +34,10 @@ TEST(CameraBorders, AViewSentBeyondTheBordersIsMovedWithinThem) {
         EXPECT_TRUE(IsWithin(*inside, halfExtents)) << what << ": moved to " << inside->x << ", " << inside->y;
         // No further than it takes.
         EXPECT_LT(glm::distance(*inside, target), glm::length(halfExtents) + 0.5f) << what;
+        // It comes to rest against a border, not a little way inside it.
+        const Vec2 min = *inside - halfExtents, max = *inside + halfExtents;
+        const float gap = std::min({min.x + 10.35f, 10.99f - max.x, min.y + 1.15f, 10.43f - max.y});
+        EXPECT_NEAR(gap, 0, 0.01f) << what << ": the gap to the nearest border";
     }
 }
 
