@@ -1,6 +1,6 @@
 #include "tutorial/popup/ui_tutorial_popup.h"
 
-#include <limits>
+#include <array>
 
 #include "platform/render/camera.h"
 #include "platform/scene/fields.h"
@@ -33,13 +33,12 @@ Rect TurnedWorldBounds(const SceneObject& object) {
     if (!transform) {
         return {};
     }
-    const Rect local = transform->rect();
-    Vec2 min(std::numeric_limits<float>::max());
-    Vec2 max(std::numeric_limits<float>::lowest());
-    for (const Vec2 corner : {local.min(), local.max(), Vec2(local.x, local.yMax()), Vec2(local.xMax(), local.y)}) {
-        const Vec2 world = object.TransformPoint(Vec3(corner, 0));
-        min = glm::min(min, world);
-        max = glm::max(max, world);
+    const std::array<Vec3, 4> corners = transform->GetWorldCorners();
+    Vec2 min(corners[0]);
+    Vec2 max(corners[0]);
+    for (const Vec3& corner : corners) {
+        min = glm::min(min, Vec2(corner));
+        max = glm::max(max, Vec2(corner));
     }
     return Rect::FromMinMax(min, max);
 }
