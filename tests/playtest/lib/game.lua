@@ -121,6 +121,34 @@ function ExpectSaveAgrees(what)
         .. Show(pick(Player(), saved)), 2)
 end
 
+--- What comes and goes on a location by itself: remarks, emotions, the side that a character shows, which its idle
+--- life turns, and what a timer's marker counts.
+local function isPassing(path)
+    return path:find("Cloud") or path:find("Emotion") or path:find("^%a+Place/%a+/")
+        or path:find("^mission_action_%d+_%d+/")
+end
+
+--- Where each active object of the location stands, by its path, to `decimals` places of a world unit; left out are
+--- the objects whose path `passing` holds true for, by default those that come and go by themselves.
+function ScenePlaces(decimals, passing)
+    passing = passing or isPassing
+    local format = string.format("%%.%df %%.%df", decimals, decimals)
+    local places = {}
+    for _, object in ipairs(SceneObjects()) do
+        if not passing(object.path) then places[object.path] = string.format(format, object.x, object.y) end
+    end
+    return places
+end
+
+--- Fails, with a picture, where `after` places a thing otherwise than `before` does: `what` is not rebuilt.
+function ExpectPlacesKept(before, after, what)
+    local changed = Differences(before, after)
+    if #changed > 0 then
+        Shot("changed")
+        error(what .. " is not rebuilt: " .. table.concat(changed, "; ", 1, math.min(#changed, 6)), 2)
+    end
+end
+
 --- Waits for the alert of a fault on this device at the start, which says what is wrong in the words of `key` and where,
 --- `place`, and nothing of a restart, which could not mend it; gives its OK. `state`, of the application, is "Starting"
 --- unless given, for a fault met in play.

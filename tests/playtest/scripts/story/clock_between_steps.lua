@@ -16,20 +16,6 @@ function TapThroughStory()
     end
 end
 
-local function isPassing(path)
-    return path:find("Cloud") or path:find("Emotion") or path:find("^%a+Place/%a+/")
-        or path:find("^mission_action_%d+_%d+/")
-end
-
---- What the location shows, and where each thing stands, to a tenth of a unit.
-local function scene()
-    local places = {}
-    for _, object in ipairs(SceneObjects()) do
-        if not isPassing(object.path) then places[object.path] = string.format("%.1f %.1f", object.x, object.y) end
-    end
-    return places
-end
-
 local function looks() return Sql("SELECT locationUid, objectUid, state FROM customizable_item ORDER BY 1, 2") end
 
 local function settle()
@@ -40,7 +26,7 @@ end
 --- Kills the game, starts it again and compares the place, the scene and the looks with those that play left.
 local function restartAndCompare(what, away)
     settle()
-    local location, before, kept, stars = Story().location, scene(), looks(), SavedPlayer().stars
+    local location, before, kept, stars = Story().location, ScenePlaces(1), looks(), SavedPlayer().stars
     Kill()
     MoveClock(away or 5)
     Start()
@@ -53,11 +39,7 @@ local function restartAndCompare(what, away)
     ExpectEqual(Story().location, location, "the place after " .. what)
     ExpectEqual(looks(), kept, "the looks after " .. what)
     Expect(Player().stars >= stars and Player().stars == SavedPlayer().stars, "the stars after " .. what)
-    local changed = Differences(before, scene())
-    if #changed > 0 then
-        Shot("changed")
-        error(what .. " is not rebuilt: " .. table.concat(changed, "; ", 1, math.min(#changed, 6)))
-    end
+    ExpectPlacesKept(before, ScenePlaces(1), what)
 end
 
 local function isAvailable(number) return Filter(Story().missions, function(m) return m == number end)[1] end

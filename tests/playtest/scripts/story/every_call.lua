@@ -145,19 +145,9 @@ end
 function ApplyMissionActionBeforeNextChapter() end
 ]]
 
---- Objects that come and go by themselves: remarks, emotions, the side that a character shows, which its idle life
---- turns, and what a timer's marker counts.
-local function isPassing(path)
-    return path:find("Cloud") or path:find("Emotion") or path:find("^%a+Place/%a+/")
-        or path:find("^mission_action_%d+_%d+/")
-end
-
 --- What is shown, where it stands to a hundredth of a unit, and where two corners of the room are on the screen.
 local function scene()
-    local places = {}
-    for _, object in ipairs(SceneObjects()) do
-        if not isPassing(object.path) then places[object.path] = string.format("%.2f %.2f", object.x, object.y) end
-    end
+    local places = ScenePlaces(2)
     for _, fixed in ipairs({"Boards", "Door"}) do
         local shown = Find(fixed)
         places["camera " .. fixed] = shown and string.format("%.0f %.0f", shown.x, shown.y)
@@ -219,11 +209,7 @@ local function restartAndCompare(what, before)
     ExpectEqual(Player().stars, kept.stars, "the stars shown after " .. what)
     local now = scene()
     if before.Camera and now.Camera and near(before.Camera, now.Camera) then now.Camera = before.Camera end
-    local changed = Differences(before, now)
-    if #changed > 0 then
-        Shot("changed")
-        error(what .. " is not rebuilt: " .. table.concat(changed, "; ", 1, math.min(#changed, 6)))
-    end
+    ExpectPlacesKept(before, now, what)
 end
 
 local function remarked()

@@ -9,15 +9,7 @@ local function isPassing(path)
 end
 
 --- Where everything stands, to a hundredth of a unit.
-local function scene()
-    local places = {}
-    for _, object in ipairs(SceneObjects()) do
-        if not isPassing(object.path) then
-            places[object.path] = string.format("%.2f %.2f", object.x, object.y)
-        end
-    end
-    return places
-end
+local function scene() return ScenePlaces(2, isPassing) end
 
 local restarting
 
@@ -54,11 +46,7 @@ local function restartAndCompare(what)
     restarts = restarts + 1
     ExpectEqual(Story().location, location, "the location after " .. what)
     ExpectEqual({SavedPlayer().stars, Player().stars}, {stars, stars}, "the stars after " .. what)
-    local changed = Differences(before, scene())
-    if #changed > 0 then
-        Shot("changed")
-        error(what .. " is not rebuilt: " .. table.concat(changed, "; ", 1, math.min(#changed, 6)))
-    end
+    ExpectPlacesKept(before, scene(), what)
 end
 
 local function hasTimer()

@@ -44,13 +44,9 @@ ExpectError("timeSeconds less than zero")
 
 --- Where everything stands, to a hundredth of a unit; of a character only where it stands, and not the side it shows.
 local function scene()
-    local places = {}
-    for _, object in ipairs(SceneObjects()) do
-        if not object.path:find("Cloud") and not object.path:find("Emotion") and not object.path:find("^%a+Place/%a+/") then
-            places[object.path] = string.format("%.2f %.2f", object.x, object.y)
-        end
-    end
-    return places
+    return ScenePlaces(2, function(path)
+        return path:find("Cloud") or path:find("Emotion") or path:find("^%a+Place/%a+/")
+    end)
 end
 
 Substitute("Streaming/Scripts/s01c00_new/script.txt", STORY)
