@@ -28,6 +28,9 @@ Json DescribeShown(const Session& session, const SceneObject& object) {
                          .Set("text", fmt::format("{}", fmt::join(ShownTexts(session, &object), "\n")));
     if (const Ref<Label> label = object.GetComponent<Label>()) {
         described.Set("lines", label->lineCount());
+        if (const std::optional<Rect> drawn = ScreenRectOfText(session, *label)) {
+            described.Set("textLeft", double{drawn->x}).Set("textRight", double{drawn->xMax()});
+        }
     }
     return described;
 }

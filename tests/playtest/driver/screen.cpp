@@ -140,6 +140,26 @@ Rect ScreenRectOf(const Session& session, const SceneObject& object) {
     return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
 }
 
+std::optional<Rect> ScreenRectOfText(const Session& session, Label& label) {
+    std::optional<Rect> drawn;
+    for (const PlacedGlyph& placed : label.layout().glyphs) {
+        if (!placed.glyph) {
+            continue;
+        }
+        const Rect glyph{placed.position.x, placed.position.y, placed.advance, 0};
+        drawn =
+            drawn ? Rect::FromMinMax(glm::min(drawn->min(), glyph.min()), glm::max(drawn->max(), glyph.max())) : glyph;
+    }
+    if (!drawn) {
+        return std::nullopt;
+    }
+    const Camera* camera = CameraThatSees(session, label.object()).get();
+    const Mat4& toWorld = label.object().localToWorld();
+    const Vec2 a = WorldToScreen(camera, Vec3(toWorld * Vec4(drawn->min(), 0, 1)));
+    const Vec2 b = WorldToScreen(camera, Vec3(toWorld * Vec4(drawn->max(), 0, 1)));
+    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+}
+
 std::optional<Vec2> FindTapPoint(const Session& session, const SceneObject& object) {
     constexpr float kOffsets[] = {0, -0.3f, 0.3f};
     const Ref<Camera> camera = CameraThatSees(session, object);

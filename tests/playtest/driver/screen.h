@@ -6,6 +6,10 @@
 #include "base/math.h"
 #include "playtest/driver/session.h"
 
+namespace platform {
+class Label;
+}
+
 namespace calverin::playtest {
 
 /// The shown objects at a path such as "StartLevelWindow/Play", each name lying at any depth below the one before.
@@ -16,6 +20,8 @@ std::vector<Ref<SceneObject>> FindShown(const Session& session, std::string_view
 Vec2 ScreenPointOf(const Session& session, const SceneObject& object);
 /// What the object covers on the screen, in pixels: its UI rectangle or its collider, or else what its renderers draw.
 Rect ScreenRectOf(const Session& session, const SceneObject& object);
+/// From the first glyph's pen to the last's advance, on the baselines, in pixels; none for a label that draws nothing.
+std::optional<Rect> ScreenRectOfText(const Session& session, platform::Label& label);
 /// A point at which a tap would reach the object now; none while it is covered, switched off or out of view.
 std::optional<Vec2> FindTapPoint(const Session& session, const SceneObject& object);
 

@@ -40,8 +40,8 @@ local function collocutor(side, outwards)
             ui.image {
                 "Plate", sprite = parts.art "NamePlate", sliced = true, size = {460, 100}, active = false,
                 parts.riding("Label", {enabled = false}),
-                -- A name stays on one line: the longest that the player may give shrinks to fit it.
-                ui.label {"Name", style = "title", fontSize = 40, align = "Midline", fill = {48, 20, 48, 18}, wrap = false, minFontSize = 20},
+                -- A name stays on one line: a long one shrinks to the smallest size of text, and a longer one widens the plate.
+                ui.label {"Name", style = "title", fontSize = 40, align = "Midline", fill = {48, 20, 48, 18}, wrap = false},
             },
         },
     }

@@ -3,6 +3,7 @@
 #include "app/engine/reference_fields.h"
 #include "core/log.h"
 #include "platform/scene/fields.h"
+#include "platform/ui/canvas/rect_transform.h"
 #include "presentation/skeletal/followers/follower_regulator.h"
 #include "ui/animation/ui_animation_factory.h"
 #include "ui/framework/components/ui_animated.h"
@@ -46,6 +47,29 @@ void DialogPanelCollocutorView::Setup(ICommonTaskFactory& /*commonTaskFactory*/,
 
 void DialogPanelCollocutorView::SetName(std::string name) {
     _nameDisplay->setText(std::move(name));
+    FitNamePanel();
+}
+
+// The label fills the plate within its margins and shrinks a long name down to its smallest size. A name wider than
+// that widens the plate towards the balloon's middle, so that its outer end stays where the animations put it.
+void DialogPanelCollocutorView::FitNamePanel() {
+    RectTransform* plate = _nameDisplay->rectTransform().parent();
+    if (!plate) {
+        return;
+    }
+    if (!_namePanelRest) {
+        _namePanelRest = {plate->sizeDelta().x, plate->sizeDelta().x - _nameDisplay->rectTransform().rect().width};
+    }
+    const auto [restWidth, margins] = *_namePanelRest;
+    const TextFormat& format = _nameDisplay->format();
+    const float smallest = format.bestFit ? std::min(format.minFontSize, format.fontSize) : format.fontSize;
+    // A pixel spare, for the rounding of the fitted size.
+    const float needed = _nameDisplay->preferredWidth() * smallest / format.fontSize + margins + 1;
+    const float width = std::max(restWidth, needed);
+    const bool isOnLeft = plate->object().position().x < object().position().x;
+    const float restShare = restWidth / 2 / width;
+    plate->setPivot({isOnLeft ? restShare : 1 - restShare, plate->pivot().y});
+    plate->SetSize(Axis::Horizontal, width);
 }
 
 void DialogPanelCollocutorView::SetCharacterEmotion(Ref<ICharacter> character, Ref<Sprite> emotion,

@@ -1,6 +1,9 @@
 // One side of the dialog panel. It has two images, so that one portrait can leave while the next arrives.
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "core/tasks/task.h"
 #include "ui/framework/components/ui_views.h"
 #include "ui/framework/views/dialog_panel_collocutor_view.h"
@@ -51,6 +54,7 @@ private:
     Ref<IAnimation> CreatePlay(const Ref<IUIAnimated>& animated, std::string_view animationName);
     void OnAnimationComplete(const TaskResult& result);
     void ShowNamePanel(bool shown);
+    void FitNamePanel();
     void ShowNobody();
 
     Ref<UIRichText> _nameDisplay;
@@ -61,6 +65,8 @@ private:
     Ref<IUIAnimated> _namePanelAnimation;
     Ref<ISkeletalBoneFollowerRegulator> _namePanelBoneFollower;
     Ref<UITransformComponent> _arrowDisplay;
+    /// The plate's width in the template, and how much wider it is than its label.
+    std::optional<std::pair<float, float>> _namePanelRest;
 
     IUIAnimationFactory* _uiAnimationFactory = nullptr;
     Ref<ICharacter> _character;
