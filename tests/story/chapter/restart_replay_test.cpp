@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "core/tasks/task.h"
 #include "playtest/driver/scripting.h"
+#include "story/investigation/investigation.h"
+#include "story/investigation/investigation_controller.h"
+#include "story/script/replay/scene_save_controller.h"
 
 namespace calverin {
 namespace {
@@ -64,6 +68,29 @@ TEST(RestartReplay, ALoadInterruptedRightAfterTheRestoreHasReplayedTellsTheFault
     running->Interrupt();
     session.Step(60);
     EXPECT_EQ(slips(), 1) << "the fault, told again by the interrupted load";
+}
+
+// The chapter load replays only a story in progress, so the restore's early end for any other is met here alone.
+TEST(RestartReplay, TheRestoreOfAStoryNotInProgressEndsWithoutReplaying) {
+    playtest::Session session({});
+    session.AllowError(std::string(kSlip), true);
+    PlayTheFirstTask(session);
+    playtest::RunScript(session, "Launch() SettleInStudy()", "restart.lua");
+    const Ref<IInvestigation> investigation = session.Shared<IInvestigationController>().investigation();
+    ASSERT_TRUE(investigation);
+    for (const InvestigationState state : {InvestigationState::Starting, InvestigationState::NotStarted}) {
+        investigation->setState(state);
+        const std::string what = EnumName(state);
+        bool hasReplayed = false;
+        const Ref<ITask> restore = session.Shared<ISceneSaveController>().CreateRestoreSceneByScript(
+            investigation, CollectFaults::AlreadyLogged, [&hasReplayed] { hasReplayed = true; });
+        std::optional<bool> hasSucceeded;
+        restore->Execute([&hasSucceeded](const TaskResult& result) { hasSucceeded = !result.error(); });
+        session.Step(2);
+        EXPECT_EQ(hasSucceeded, true) << what;
+        EXPECT_FALSE(hasReplayed) << "the restore of a story " << what << " tells of a replay";
+    }
+    investigation->setState(InvestigationState::InProgress);
 }
 
 }  // namespace
