@@ -20,6 +20,7 @@
 #include "game_harness/test_board.h"
 #include "match3/level/game_view_controller.h"
 #include "match3/level/gameplay.h"
+#include "match3/model/contexts.h"
 #include "match3/model/level/game_params.h"
 #include "match3/model/level/goal.h"
 #include "match3/model/queries/state_queries.h"
@@ -220,8 +221,9 @@ double HeapInUseBytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
-/// The heap that the pools hold idle: the objects that wait in the pool of tasks and animations and the views parked
-/// below the field (`parked`, if any), with all that they own. A copy of the process drops them and tells what is in
+/// The heap that the pools hold idle: the objects that wait in the pool of tasks and animations, the views parked
+/// below the field (`parked`, if any), with all that they own, and the entities that the board's contexts keep between
+/// levels, as many as the largest level has made, to use again. A copy of the process drops them and tells what is in
 /// use without them, so that the game keeps its pools as they are.
 double PoolsIdleBytes(const Session& session, const Ref<SceneObject>& parked) {
     int channel[2];
@@ -241,6 +243,7 @@ double PoolsIdleBytes(const Session& session, const Ref<SceneObject>& parked) {
             }
         }
         session.Shared<IGameObjectPool>().Dispose();
+        DropSharedContexts();
         const double withoutIdle = HeapInUseBytes();
         const bool told =
             write(channel[1], &withoutIdle, sizeof withoutIdle) == static_cast<ssize_t>(sizeof withoutIdle);

@@ -19,9 +19,10 @@ end
 --- game's clock when a level stops, so that what is alive at rest swings with where a level falls in that cycle, by up
 --- to 1,500 views, 12,000 objects and 7 MB of the heap. The pool of tasks and animations keeps, for good, as many of
 --- each as have ever run at once, so that the largest cascades of the later levels raise it in steps, by several
---- hundred objects and most of a megabyte. Neither is a leak, and both are counted apart: the classes outside the pools
---- (`outside`), those of the parked views (`pooled`), and the heap that the two pools hold idle, which `Memory()`
---- measures by dropping them in a copy of the game.
+--- hundred objects and most of a megabyte. The board's contexts, too, keep an entity for each that the largest level so
+--- far has made, which the level 91 raises by half a megabyte on some seeds. None of it is a leak, and all is counted
+--- apart: the classes outside the pools (`outside`), those of the parked views (`pooled`), and the heap that the pools
+--- and the contexts hold idle, which `Memory()` measures by dropping them in a copy of the game.
 local function newPeak()
     return {outside = {}, pooled = {}, objects = 0, outsideObjects = 0, heapMB = 0, inUseMB = 0}
 end
