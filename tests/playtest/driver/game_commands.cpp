@@ -1,4 +1,6 @@
 #include <malloc.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -250,11 +252,17 @@ double PoolsIdleBytes(const Session& session, const Ref<SceneObject>& parked) {
         _exit(told ? 0 : 1);
     }
     close(channel[1]);
+    // A copy that is stuck fails the run within a minute rather than holding it for ever.
+    constexpr int kCopyDeadlineMilliseconds = 60'000;
+    pollfd answer{channel[0], POLLIN, 0};
     double withoutIdle = 0;
-    const bool told =
-        copy > 0 && read(channel[0], &withoutIdle, sizeof withoutIdle) == static_cast<ssize_t>(sizeof withoutIdle);
+    const bool told = copy > 0 && poll(&answer, 1, kCopyDeadlineMilliseconds) == 1 &&
+                      read(channel[0], &withoutIdle, sizeof withoutIdle) == static_cast<ssize_t>(sizeof withoutIdle);
     close(channel[0]);
     if (copy > 0) {
+        if (!told) {
+            kill(copy, SIGKILL);
+        }
         waitpid(copy, nullptr, 0);
     }
     if (!told) {
