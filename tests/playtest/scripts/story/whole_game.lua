@@ -100,11 +100,11 @@ Print(("highs of the heap in use outside the pools after levels 61 to 90: %.2f M
 -- leak on another. Nor are the totals: the pools' highs climb with the largest boards and cascades met so far, and
 -- those of the levels 91 to 119 alone raised the heap by 1 to 1.3 MB on some seeds. Before the 60th level the later
 -- levels' own content still comes in (the windows, texts and places met on the way): outside the pools the objects grow
--- by 6.1 to 11.1 % from the levels 10 to 20 to 51 to 60 over sixty seeds, and a leak of some 20 objects a level over
--- the 30 to 40 levels between the two breaks their bound. From the 61st level on, what is outside the pools hardly
--- moves: over the levels 91 to 119 its highs lie 0.6 to 3.8 % of the objects and 0.05 to 0.38 MB of the heap above
--- those over 61 to 90, over sixty seeds; the windows end 29 levels apart, so that a leak of some 16 kB or 14 objects a
--- level breaks these bounds on every seed.
+-- by 6.1 to 11.1 % from the levels 10 to 20 to 51 to 60 over 81 seeds, and a leak of some 20 objects a level over
+-- the 30 to 40 levels between the two breaks their bound. From the 61st level on, what is outside the pools and the
+-- contexts hardly moves: over the levels 91 to 119 its highs lie 0.6 to 3.8 % of the objects and 0.04 to 0.29 MB of the
+-- heap above those over 61 to 90, over the same seeds; the windows end 29 levels apart, so that a leak of some 16 kB or
+-- 14 objects a level breaks these bounds on every seed.
 Expect(late.outsideObjects < first.outsideObjects * 1.15, "the high of the objects outside the pools to stay within 15 "
     .. "% from levels 10 to 20 to levels 51 to 60")
 Expect(last.inUseMB - settled.inUseMB < 0.5, "the high of the heap in use outside the pools to stay within 0.5 MB "
