@@ -287,32 +287,38 @@ local function navigation(width, height, pieces)
     return with.NavigationComponent {data = {sizeX = width, sizeY = height, divider = CELLS_PER_TILE, gridArray = grid}}
 end
 
---- The border holds the room, and the widest view on the widest screen with the band that it drifts out of; no more,
---- so that a camera that is panned or zoomed in to a side shows little of the night beyond the room. Its bottom lies the
+--- Across, the border reaches from the side corner of the floor on the left to that on the right, and the views are
+--- sized to it, so that none shows the night beside the room: every screen sees the width of a 16:9 view of its size
+--- (no more on a wider one, and more height on a narrower one), and the largest view, spread as far as a pinch may, is
+--- as wide as the room. That is also the usual view, unless the scene asks for a smaller one; the band that a camera
+--- let go drifts out of is what is left beside it, so that such a camera comes back to the middle. Its bottom lies the
 --- band and a strip of night below the floor's front corner: a camera sent to something near the front then rests with
 --- the floor's edge at the foot of the view and spends its height on the houses, which matters most on a wide screen,
 --- whose view is the shortest. Its top lies the band and such a strip above the highest wall or thing in the room, so
---- that a camera panned to the back shows them whole. A room lower than the widest view would want lets the camera
+--- that a camera panned to the back shows them whole. A room lower than the largest view would want lets the camera
 --- zoom out only as far as fits between the two, though never less far than its usual size; only where even that does
 --- not fit does the border reach higher. The camera starts in the middle of the border that its views need, clear of
 --- the band.
-local WIDEST_ASPECT, FRONT_MARGIN = 21 / 9, 0.4
--- Where the largest view with its band would be exactly as tall as the border, or on the widest screen exactly as wide,
--- a rounding error would keep it from fitting, so that a camera let go in the band could not drift back out of it:
--- either way the border keeps a hair more.
+local FRONT_MARGIN = 0.4
+local HELD_ASPECT, WIDEST_ASPECT, PINCH_SPREAD, LARGEST_BAND = 16 / 9, 21 / 9, 1.11, 0.75
+-- Where a view with its band would be exactly as tall or as wide as the border, a rounding error would keep it from
+-- fitting, so that a camera let go in the band could not drift back out of it: the border keeps a hair more.
 local HAIR = 0.05
 local function roomCamera(width, height, top, options)
-    local size = options.size or 4.8
-    local band = 0.75
     local x = worldPoint(width / 2, height / 2)[1]
     local span = worldPoint(width + height, 0)
+    local reachX = span[1] / 2
+    -- The largest view, which a pinch spreads to the width of the border; the band is what the usual view leaves beside
+    -- it on the widest screen, whose band is the widest. A border that the scene draws itself is its own affair.
+    local largest = options.border and math.huge or (reachX - HAIR) / HELD_ASPECT / PINCH_SPREAD
+    local size = options.size or math.min(4.8, largest)
+    local band = options.border and LARGEST_BAND
+        or math.max(0, math.min(LARGEST_BAND, (reachX - HAIR - size * HELD_ASPECT) / WIDEST_ASPECT))
     local bottom = -band - FRONT_MARGIN
     local roof = math.max(top, span[2]) + band + FRONT_MARGIN
     local wanted = math.max(span[2] / 2 + 3, size * 1.15 + 1.5)
     local reachY = math.max(math.min(wanted, (roof - bottom) / 2), size + band + HAIR)
-    local minSize, maxSize = size / 1.6, math.min(size * 1.15, reachY - band - HAIR)
-    -- A screen wider than 16:9 sees no more than its width at the largest size, but its band is wider by its aspect.
-    local reachX = math.max(span[1] / 2 + 1, maxSize * 16 / 9 + band * WIDEST_ASPECT + HAIR)
+    local minSize, maxSize = size / 1.6, math.max(size, math.min(size * 1.15, reachY - band - HAIR, largest))
     local y = bottom + reachY
     local ceiling = math.max(y + reachY, roof)
     local border = {{x - reachX, bottom}, {x - reachX, ceiling}, {x + reachX, ceiling}, {x + reachX, bottom}}
@@ -320,7 +326,8 @@ local function roomCamera(width, height, top, options)
         "Camera", position = {x, y},
         with.Camera {orthographicSize = size, depth = -1, layers = {"Default"}, backgroundColor = options.color or c.midnight},
         with.LocationCameraBehaviour {
-            camera = ".", isoWorld = "..", defaultSize = size, minSize = minSize, maxSize = maxSize, moveBorders = options.border or border,
+            camera = ".", isoWorld = "..", defaultSize = size, minSize = minSize, maxSize = maxSize, secondaryBordersSize = band,
+            moveBorders = options.border or border,
         },
     }
 end

@@ -14,7 +14,8 @@ TEST_F(LocationKit, ScriptedCameraMotionsStayInsideTheBorders) {
     cameras.ToggleFreeMovement("script", false);
     EXPECT_EQ(Run(cameras.CreateCameraMoveToViewBySpeed("Far", 1, 1.5f, true)), kSucceeded);
     EXPECT_NEAR(camera().zoom(), 1.5f, 1e-4f);
-    EXPECT_GT(camera().position().x, 3);
+    // The marker lies beyond the room: the view comes to rest against the border on its side.
+    EXPECT_NEAR(HeldView().max().x, camera().moveBorders()[2].x, 0.02f);
     ExpectViewInsideBorders();
 
     // Zooming out by the border, the camera stays where it is and the zoom stops short; only a zoom at once keeps the
@@ -29,14 +30,14 @@ TEST_F(LocationKit, ScriptedCameraMotionsStayInsideTheBorders) {
         EXPECT_EQ(camera().position(), nearEdge);
         EXPECT_EQ(camera().targetZoom(), seconds == 0 ? 1 : 0);
         ExpectViewInsideBorders();
-        Run(cameras.CreateCameraMoveToView("Clock", 0));
+        Run(cameras.CreateCameraMoveToView("Porter", 0));
         EXPECT_EQ(cameras.isDefaultZoom(), seconds == 0);
         ExpectViewInsideBorders();
     }
 
     // A move to a view that zooms out on the way stops where the view at its present size fits, and zooms out as far
-    // as the borders let it there: by the front, not at all.
-    for (const auto& [view, zoom] : {std::pair("Pawn", 1.5f), std::pair("Clock", 1.0f)}) {
+    // as the borders let it there: by the front, not at all; in the middle, all the way.
+    for (const auto& [view, zoom] : {std::pair("Pawn", 1.5f), std::pair("Porter", 1.0f)}) {
         SCOPED_TRACE(view);
         ASSERT_EQ(Run(cameras.CreateCameraMoveToView("Chest", 0, 1.5f)), kSucceeded);
         EXPECT_EQ(Run(cameras.CreateCameraMoveToView(view, 0.5f, 1)), kSucceeded);
@@ -160,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, LocationKitScreens,
 // The game's own locations on the same screens, panned as far as the player can to the back and to the front.
 struct PannedLocation {
     const char* scene;
+    Vec2 floor;    // in tiles
     Vec3 highest;  // the iso point of the wall or thing that reaches highest up the screen
     Vec2 screen;
 };
@@ -181,6 +183,16 @@ protected:
         }
         StepSeconds(3);
         ExpectViewInsideBorders();
+        ExpectNothingBesideTheRoom(HeldView());
+    }
+
+    float LeftCorner() { return views().view()->world()->IsoToScreen({0, GetParam().floor.y, 0}).x; }
+    float RightCorner() { return views().view()->world()->IsoToScreen({GetParam().floor.x, 0, 0}).x; }
+
+    /// The view reaches no further to either side than the floor's side corners.
+    void ExpectNothingBesideTheRoom(const Rect& view) {
+        EXPECT_GE(view.min().x, LeftCorner() - 0.01f);
+        EXPECT_LE(view.max().x, RightCorner() + 0.01f);
     }
 };
 
@@ -197,6 +209,8 @@ TEST_P(LocationsPanned, ShowTheirWallsAndFloorWholeWithOnlyAStripOfNightBeyond) 
     const float below = world.IsoToScreen({0, 0, 0}).y - HeldView().min().y;
     EXPECT_GT(below, 0);
     EXPECT_LT(below, 0.5f);
+    // Panned to the side, it shows the side corner and nothing beyond it.
+    Pan({900, 400}, {100, 400});
 
     // The border leaves room for a pinch to spread the view past the largest size, as far as a pinch may, at the edge.
     const LogCapture log;
@@ -220,27 +234,25 @@ TEST_P(LocationsPanned, ShowTheirWallsAndFloorWholeWithOnlyAStripOfNightBeyond) 
     EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
-TEST_P(LocationsPanned, ShowTheWholeWidthOfTheFloorAtTheStart) {
+TEST_P(LocationsPanned, ShowNothingBesideTheRoomAndNearlyAllOfItsWidthAtTheStart) {
     // A screen narrower than 16:9 sees as wide as a 16:9 one, and more of the night above and below, rather than a
     // view cut at the sides.
     StepSeconds(1);
-    const IIsoWorld& world = *views().view()->world();
     const Rect view = CameraExtension::GetWorldBounds(camera());
-    const Vec3 farCorner = GetParam().highest;
-    EXPECT_LT(view.min().x, world.IsoToScreen({0, farCorner.y, 0}).x);
-    EXPECT_GT(view.max().x, world.IsoToScreen({farCorner.x, 0, 0}).x);
+    ExpectNothingBesideTheRoom(view);
+    EXPECT_GT(view.size().x, 0.85f * (RightCorner() - LeftCorner()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, LocationsPanned, testing::ValuesIn([] {
-                             const std::pair<const char*, Vec3> locations[] = {
-                                 {"0000_CalverinApartment", {11, 10.1f, 4}},
-                                 {"0001_TockWorkshop", {11, 10.1f, 4.5f}},
-                                 {"0002_LanternSquare", {13, 12, 6.2f}},
+                             const PannedLocation locations[] = {
+                                 {"0000_CalverinApartment", {11, 10}, {11, 10.1f, 4}},
+                                 {"0001_TockWorkshop", {11, 10}, {11, 10.1f, 4.5f}},
+                                 {"0002_LanternSquare", {13, 12}, {13, 12, 6.2f}},
                              };
                              std::vector<PannedLocation> cases;
-                             for (const auto& [scene, highest] : locations) {
+                             for (const PannedLocation& location : locations) {
                                  for (const Vec2 screen : {Vec2(1920, 1080), Vec2(2520, 1080), Vec2(1024, 768)}) {
-                                     cases.push_back({scene, highest, screen});
+                                     cases.push_back({location.scene, location.floor, location.highest, screen});
                                  }
                              }
                              return cases;

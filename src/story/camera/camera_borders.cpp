@@ -121,16 +121,20 @@ std::optional<LocationCameraHelper::BorderCrossing> LocationCameraHelper::CheckB
     }
 }
 
-std::optional<Vec2> LocationCameraHelper::MoveInside(std::span<const Vec2> borders, Vec2 centre, Vec2 halfExtents) {
-    const std::optional<BorderCrossing> crossing = CheckBorders(borders, centre, halfExtents);
+namespace {
+
+std::optional<Vec2> MoveInsideFrom(const VisibleArea& area, std::span<const Vec2> borders, Vec2 centre,
+                                   Vec2 halfExtents) {
+    const std::optional<LocationCameraHelper::BorderCrossing> crossing =
+        LocationCameraHelper::CheckBorders(borders, centre, halfExtents);
     if (!crossing) {
         return {};
     }
     const Vec2 shifted = centre + crossing->shift;
-    if (!CheckBorders(borders, shifted, halfExtents)) {
+    if (!LocationCameraHelper::CheckBorders(borders, shifted, halfExtents)) {
         return shifted;
     }
-    const VisibleArea::Fit fit = VisibleArea(borders).FindPosition(centre, centre, halfExtents);
+    const VisibleArea::Fit fit = area.FindPosition(centre, centre, halfExtents);
     if (!fit.isInside) {
         return shifted;
     }
@@ -140,9 +144,23 @@ std::optional<Vec2> LocationCameraHelper::MoveInside(std::span<const Vec2> borde
     Vec2 outside = centre;
     for (int halving = 0; halving < kHalvings; ++halving) {
         const Vec2 middle = (inside + outside) / 2.0f;
-        (CheckBorders(borders, middle, halfExtents) ? outside : inside) = middle;
+        (LocationCameraHelper::CheckBorders(borders, middle, halfExtents) ? outside : inside) = middle;
     }
     return inside;
+}
+
+}  // namespace
+
+std::optional<Vec2> LocationCameraHelper::MoveInside(std::span<const Vec2> borders, Vec2 target, Vec2 halfExtents) {
+    const VisibleArea area(borders);
+    const std::optional<Vec2> moved = MoveInsideFrom(area, borders, target, halfExtents);
+    if (!area.IsOutside(moved.value_or(target))) {
+        return moved;
+    }
+    // A view that lies wholly beyond the borders crosses none, and the crossings of one that lies mostly beyond them
+    // can shift it further out: such a view starts again from just inside the border, on its way to the middle.
+    const Vec2 start = area.WayIn(target);
+    return MoveInsideFrom(area, borders, start, halfExtents).value_or(start);
 }
 
 VisibleArea::VisibleArea(std::span<const Vec2> polygon) {
@@ -202,6 +220,18 @@ VisibleArea::Fit VisibleArea::FindPosition(Vec2 from, Vec2 to, Vec2 halfExtents)
         position += CombinePushes(pushes) * factor;
     }
     return {position, false};
+}
+
+Vec2 VisibleArea::WayIn(Vec2 point) const {
+    // On the border itself a view's diagonals would meet it at their middles, which leans neither way.
+    constexpr float kStepInside = 0.01f;
+    for (const BorderSegment& segment : _segments) {
+        if (const std::optional<Vec2> crossing =
+                LineSegmentsIntersectionSimplified(point, _centre, segment.start, segment.end)) {
+            return *crossing + glm::normalize(_centre - *crossing) * kStepInside;
+        }
+    }
+    return point;
 }
 
 bool VisibleArea::IsOutside(Vec2 point) const {

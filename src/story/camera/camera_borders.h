@@ -30,10 +30,10 @@ struct BorderCrossing {
 /// For scripted moves: tests the diagonals of the view against the borders. Empty when they cross none.
 std::optional<BorderCrossing> CheckBorders(std::span<const Vec2> borders, Vec2 centre, Vec2 halfExtents);
 
-/// Where a view that would cross the borders must stand instead; empty when it crosses none. The shift of the
-/// crossings alone can leave a view across a border, or take it further out, where it reaches over a corner of the
-/// borders and its diagonals cross two sides: it is then pushed in as free movement pushes it.
-std::optional<Vec2> MoveInside(std::span<const Vec2> borders, Vec2 centre, Vec2 halfExtents);
+/// Where a view that would cross the borders, or lie beyond them, must stand instead; empty when it lies inside. The
+/// shift of the crossings alone can leave a view across a border, or take it further out, where it reaches over a
+/// corner of the borders and its diagonals cross two sides: it is then pushed in as free movement pushes it.
+std::optional<Vec2> MoveInside(std::span<const Vec2> borders, Vec2 target, Vec2 halfExtents);
 
 }  // namespace LocationCameraHelper
 
@@ -51,6 +51,9 @@ public:
     Fit FindPosition(Vec2 from, Vec2 to, Vec2 halfExtents) const;
     /// Whether a border lies between the point and the middle of the area.
     bool IsOutside(Vec2 point) const;
+    /// Just inside where the way from a point outside to the middle of the area meets its border (of a convex area,
+    /// once); the point itself when no border lies between.
+    Vec2 WayIn(Vec2 point) const;
 
 private:
     struct BorderSegment {

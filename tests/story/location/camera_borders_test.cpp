@@ -41,6 +41,17 @@ TEST(CameraBorders, AViewSentBeyondTheBordersIsMovedWithinThem) {
     }
 }
 
+// Its crossings would take such a view further out, or there are none.
+TEST(CameraBorders, AViewSentMostlyOrWhollyBeyondTheBordersComesBackToThem) {
+    for (const float x : {13.5f, 20.0f}) {
+        SCOPED_TRACE(x);
+        const std::optional<Vec2> inside = LocationCameraHelper::MoveInside(kStudy, {x, 5}, {3, 1.7f});
+        ASSERT_TRUE(inside);
+        EXPECT_TRUE(IsWithin(*inside, {3, 1.7f})) << inside->x << ", " << inside->y;
+        EXPECT_NEAR(inside->x + 3, 10.99f, 0.02f);
+    }
+}
+
 TEST(CameraBorders, AViewWithinTheBordersStays) {
     EXPECT_FALSE(LocationCameraHelper::MoveInside(kStudy, {0.32f, 4.64f}, kWideView));
     EXPECT_FALSE(LocationCameraHelper::MoveInside(kStudy, {2.85f, 2.9f}, {3, 1.7f}));
