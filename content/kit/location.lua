@@ -318,7 +318,9 @@ local function roomCamera(width, height, top, options)
     local roof = math.max(top, span[2]) + band + FRONT_MARGIN
     local wanted = math.max(span[2] / 2 + 3, size * 1.15 + 1.5)
     local reachY = math.max(math.min(wanted, (roof - bottom) / 2), size + band + HAIR)
-    local minSize, maxSize = size / 1.6, math.max(size, math.min(size * 1.15, reachY - band - HAIR, largest))
+    -- The closest view is the same on every screen, while a screen wider than 16:9 starts closer, by its width: on the
+    -- widest it can still come a third closer.
+    local minSize, maxSize = size / 1.8, math.max(size, math.min(size * 1.15, reachY - band - HAIR, largest))
     local y = bottom + reachY
     local ceiling = math.max(y + reachY, roof)
     local border = {{x - reachX, bottom}, {x - reachX, ceiling}, {x + reachX, ceiling}, {x + reachX, bottom}}

@@ -1,7 +1,8 @@
 -- Through the shipped story from its first chapter to its end, every move of the camera, every choice of furniture and
 -- every restore of a scene after a restart leaves the view within the borders of its location, at 16:9, 4:3 and 21:9,
--- also where the player has zoomed in before a task. The view is looked at wherever the camera has come to rest: a move
--- and a zoom together, and a shake, may cross a border by a hair on their way.
+-- also where the player has zoomed in before a task, and none shows the night beside the room. The view is looked at
+-- wherever the camera has come to rest: a move and a zoom together, and a shake, may cross a border by a hair on their
+-- way.
 -- long
 
 local SHAPES = {{1280, 720}, {1024, 768}, {2520, 1080}}
@@ -12,6 +13,16 @@ local TOLERANCE = 0.02
 local WIDEST_HELD = 16 / 9
 
 local faults, seen = {}, {}
+
+-- The floor of each location in tiles, and how far, in world units, its side corners lie left and right of the front
+-- corner.
+local ISO_UNIT = 0.64
+local FLOORS = {["0000_CalverinApartment"] = {11, 10}, ["0001_TockWorkshop"] = {11, 10}, ["0002_LanternSquare"] = {13, 12}}
+local function sides(location)
+    if not location then return -math.huge, math.huge end
+    local floor = FLOORS[location] or error("no floor known for the location " .. location)
+    return -floor[2] * ISO_UNIT, floor[1] * ISO_UNIT
+end
 
 --- The corners of what the camera is held to, or nil on a screen without a location.
 local function view()
@@ -52,13 +63,27 @@ local function check(moment)
     last = camera
     if not still then return end
     local window = State().window
-    if window == "Customization" and not seen[moment .. shape[1]] then
-        seen[moment .. shape[1]] = true
+    local key = moment .. shape[1] .. (zoomedIn and "zoomed" or "")
+    if window == "Customization" and not seen[key] then
+        seen[key] = true
         Shot(string.format("choice_%d_%d_%dx%d%s", Story().chapter, Story().progress, shape[1], shape[2],
             zoomedIn and "_zoomed" or ""))
     end
     local worst = 0
     for _, corner in ipairs(corners) do worst = math.max(worst, outside(camera.borders, corner)) end
+    local left, right = sides(Story().location)
+    local beside = math.max(left - corners[1].x, corners[2].x - right)
+    if beside > TOLERANCE then
+        local where = string.format("%s at %dx%d%s", moment, shape[1], shape[2], zoomedIn and ", zoomed in" or "")
+        if not seen["beside " .. where] then
+            seen["beside " .. where] = true
+            local fault = string.format("the view shows %.2f of the night beside the room %s: camera at (%.2f, %.2f)",
+                beside, where, camera.x, camera.y)
+            Print("fault: " .. fault)
+            table.insert(faults, fault)
+            Shot(string.format("beside_%d_%dx%d%s", #faults, shape[1], shape[2], zoomedIn and "_zoomed" or ""))
+        end
+    end
     if worst > TOLERANCE then
         local where = string.format("%s at %dx%d%s", moment, shape[1], shape[2], zoomedIn and ", zoomed in" or "")
         if not seen[where] then

@@ -1,10 +1,14 @@
 -- The card of a new task stands where it covers no control: neither the panels of the location nor those of a window
 -- that may be open while it shows (the next level's, the casebook, the one that asks for stars), at every shape of the
--- screen. It always rests at the same place, so it is measured once and laid over each of those screens.
+-- screen. It always rests at the same place, so it is measured once and laid over each of those screens. The room fills
+-- the screen behind them, so that the card lies over some of it wherever it stands, for the two seconds that it shows:
+-- the things in the room are no controls here.
 local function controls()
     local found = {}
     for _, path in ipairs(Controls()) do
-        for _, control in ipairs(FindAll(path)) do table.insert(found, control) end
+        if not path:find("^SceneView/") then
+            for _, control in ipairs(FindAll(path)) do table.insert(found, control) end
+        end
     end
     return found
 end
