@@ -143,4 +143,4 @@ for _, each in ipairs(SHAPES) do
     end
 end
 
-Expect(#faults == 0, #faults .. " views beyond the borders:\n" .. table.concat(faults, "\n"))
+Expect(#faults == 0, #faults .. " views beyond the borders or beside the room:\n" .. table.concat(faults, "\n"))
