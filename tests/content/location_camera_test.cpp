@@ -87,6 +87,25 @@ TEST_F(LocationKitHall, AZoomOutStopsWhereTheViewMeetsTheBorderAndRemembersTheRe
     }
 }
 
+// The kit's room asking for a view of its own size, wider than the room at 16:9 (a half-width of 7.1 against a border
+// of 5.1 either side of the middle).
+class LocationKitLargeView : public LocationKit {
+protected:
+    LocationKitLargeView()
+        : LocationKit({}, "Room", [] {
+              std::string source = kRoomSource;
+              source.replace(source.find("    size = {8, 8},"), 18, "    size = {8, 8}, camera = {size = 4},");
+              return source;
+          }()) {}
+};
+
+TEST_F(LocationKitLargeView, AViewLargerThanTheRoomStillFitsItsBorderAndWritesNoWarnings) {
+    const LogCapture log;
+    StepSeconds(1);
+    ExpectViewInsideBorders();
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
 TEST_F(LocationKit, AFlingCoastsToTheBorderUnlessSomebodyHoldsTheCamera) {
     auto& cameras = Get<ICameraController>();
     auto& input = Get<IInputController>();
