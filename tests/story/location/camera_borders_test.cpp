@@ -52,6 +52,15 @@ TEST(CameraBorders, AViewSentMostlyOrWhollyBeyondTheBordersComesBackToThem) {
     }
 }
 
+// The way from such a view to the middle passes exactly through a corner of the borders, where it meets no side.
+TEST(CameraBorders, AViewSentBeyondACornerComesBackToTheBorders) {
+    const std::vector<Vec2> box{{-4, -2}, {-4, 2}, {4, 2}, {4, -2}};
+    const std::optional<Vec2> inside = LocationCameraHelper::MoveInside(box, {8, 4}, {1, 0.5f});
+    ASSERT_TRUE(inside);
+    EXPECT_NEAR(inside->x, 3, 0.02f);
+    EXPECT_NEAR(inside->y, 1.5f, 0.02f);
+}
+
 TEST(CameraBorders, AViewWithinTheBordersStays) {
     EXPECT_FALSE(LocationCameraHelper::MoveInside(kStudy, {0.32f, 4.64f}, kWideView));
     EXPECT_FALSE(LocationCameraHelper::MoveInside(kStudy, {2.85f, 2.9f}, {3, 1.7f}));
