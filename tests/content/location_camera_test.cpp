@@ -106,6 +106,41 @@ TEST_F(LocationKitLargeView, AViewLargerThanTheRoomStillFitsItsBorderAndWritesNo
     EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
+// The kit's room twice as wide: its largest view is larger than its usual one.
+class LocationKitWideRoom : public LocationKit {
+protected:
+    LocationKitWideRoom()
+        : LocationKit({}, "Room", [] {
+              std::string source = kRoomSource;
+              source.replace(source.find("    size = {8, 8},"), 18, "    size = {16, 16},");
+              return source;
+          }()) {}
+};
+
+TEST_F(LocationKitWideRoom, AtTheLargestSizeACameraLetGoInTheBandDriftsBackToWhereViewAndBandFit) {
+    auto& input = Get<IInputController>();
+    ASSERT_GT(camera().freeMaxSize(), camera().defaultSize());
+    for (int frame = 0; frame < 30; ++frame) {
+        input.onPinch.Raise(0.9f);
+        Step();
+    }
+    StepSeconds(1);
+    ASSERT_NEAR(camera().orthographicSize(), camera().freeMaxSize(), 1e-4f);
+    const LogCapture log;
+    for (int drag = 0; drag < 30; ++drag) {
+        input.onPointerDrag.Raise({100, 400, 0}, {900, 400, 0});
+        Step();
+    }
+    StepSeconds(3);
+    ExpectViewInsideBorders();
+    const float band = camera().freeSecondaryBordersSize();
+    EXPECT_NEAR(
+        camera().position().x,
+        camera().moveBorders()[0].x + LocationCameraHelper::HalfExtents(camera(), camera().orthographicSize() + band).x,
+        0.05f);
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
 TEST_F(LocationKit, AFlingCoastsToTheBorderUnlessSomebodyHoldsTheCamera) {
     auto& cameras = Get<ICameraController>();
     auto& input = Get<IInputController>();
