@@ -290,15 +290,15 @@ end
 --- Across, the border reaches from the side corner of the floor on the left to that on the right, and the views are
 --- sized to it, so that none shows the night beside the room: every screen sees the width of a 16:9 view of its size
 --- (no more on a wider one, and more height on a narrower one), and the largest view, spread as far as a pinch may, is
---- as wide as the room. That is also the usual view, unless the scene asks for a smaller one; the band that a camera
---- let go drifts out of is what is left beside it, so that such a camera comes back to the middle. Its bottom lies the
---- band and a strip of night below the floor's front corner: a camera sent to something near the front then rests with
---- the floor's edge at the foot of the view and spends its height on the houses, which matters most on a wide screen,
---- whose view is the shortest. Its top lies the band and such a strip above the highest wall or thing in the room, so
---- that a camera panned to the back shows them whole. A room lower than the largest view would want lets the camera
---- zoom out only as far as fits between the two, though never less far than its usual size; only where even that does
---- not fit does the border reach higher. The camera starts in the middle of the border that its views need, clear of
---- the band.
+--- as wide as the room. That is also the usual view, unless the scene asks for a closer one or the room is so wide that
+--- the usual size of 4.8 leaves room to zoom out; the band that a camera let go drifts out of is what is left beside
+--- the largest, so that such a camera comes back to the middle. Its bottom lies the band and a strip of night below the
+--- floor's front corner: a camera sent to something near the front then rests with the floor's edge at the foot of the
+--- view and spends its height on the houses, which matters most on a wide screen, whose view is the shortest. Its top
+--- lies the band and such a strip above the highest wall or thing in the room, so that a camera panned to the back
+--- shows them whole. A room lower than the largest view would want lets the camera zoom out only as far as fits between
+--- the two, though never less far than its usual size; only where even that does not fit does the border reach higher.
+--- The camera starts in the middle of the border that its views need, clear of the band.
 local FRONT_MARGIN = 0.4
 local HELD_ASPECT, WIDEST_ASPECT, PINCH_SPREAD, LARGEST_BAND = 16 / 9, 21 / 9, 1.11, 0.75
 -- Where a view with its band would be exactly as tall or as wide as the border, a rounding error would keep it from
@@ -308,19 +308,22 @@ local function roomCamera(width, height, top, options)
     local x = worldPoint(width / 2, height / 2)[1]
     local span = worldPoint(width + height, 0)
     local reachX = span[1] / 2
-    -- The largest view, which a pinch spreads to the width of the border; the band is what the usual view leaves beside
-    -- it on the widest screen, whose band is the widest. A border that the scene draws itself is its own affair.
+    -- The largest view, which a pinch spreads to the width of the border. A scene may ask for a closer usual view, but
+    -- not for one that the room cannot hold; a border that the scene draws itself is its own affair.
     local largest = options.border and math.huge or (reachX - HAIR) / HELD_ASPECT / PINCH_SPREAD
-    local size = options.size or math.min(4.8, largest)
+    local size = math.min(options.size or 4.8, largest)
+    local widest = math.min(size * 1.15, largest)
+    -- The band is what the largest view leaves beside it on the widest screen, whose band is the widest, so that a
+    -- camera let go in it drifts back at any size.
     local band = options.border and LARGEST_BAND
-        or math.max(0, math.min(LARGEST_BAND, (reachX - HAIR - size * HELD_ASPECT) / WIDEST_ASPECT))
+        or math.max(0, math.min(LARGEST_BAND, (reachX - HAIR - widest * HELD_ASPECT) / WIDEST_ASPECT))
     local bottom = -band - FRONT_MARGIN
     local roof = math.max(top, span[2]) + band + FRONT_MARGIN
     local wanted = math.max(span[2] / 2 + 3, size * 1.15 + 1.5)
     local reachY = math.max(math.min(wanted, (roof - bottom) / 2), size + band + HAIR)
-    -- The closest view is the same on every screen, while a screen wider than 16:9 starts closer, by its width: on the
+    -- The closest view is as tall on every screen, while a screen wider than 16:9 starts closer, by its width: on the
     -- widest it can still come a third closer.
-    local minSize, maxSize = size / 1.8, math.max(size, math.min(size * 1.15, reachY - band - HAIR, largest))
+    local minSize, maxSize = size / 1.8, math.max(size, math.min(widest, reachY - band - HAIR))
     local y = bottom + reachY
     local ceiling = math.max(y + reachY, roof)
     local border = {{x - reachX, bottom}, {x - reachX, ceiling}, {x + reachX, ceiling}, {x + reachX, bottom}}

@@ -154,7 +154,7 @@ std::optional<Vec2> MoveInsideFrom(const VisibleArea& area, std::span<const Vec2
 std::optional<Vec2> LocationCameraHelper::MoveInside(std::span<const Vec2> borders, Vec2 target, Vec2 halfExtents) {
     const VisibleArea area(borders);
     const std::optional<Vec2> moved = MoveInsideFrom(area, borders, target, halfExtents);
-    if (!area.IsOutside(moved.value_or(target))) {
+    if (area.Contains(moved.value_or(target))) {
         return moved;
     }
     // A view that lies wholly beyond the borders crosses none, and the crossings of one that lies mostly beyond them
@@ -223,15 +223,28 @@ VisibleArea::Fit VisibleArea::FindPosition(Vec2 from, Vec2 to, Vec2 halfExtents)
 }
 
 Vec2 VisibleArea::WayIn(Vec2 point) const {
-    // On the border itself a view's diagonals would meet it at their middles, which leans neither way.
+    // The way enters the area where it last crosses the line of a side that it starts on the outer side of. A view put
+    // on the border itself would have its diagonals meet it at their middles, which leans neither way.
     constexpr float kStepInside = 0.01f;
+    std::optional<float> entry;
     for (const BorderSegment& segment : _segments) {
-        if (const std::optional<Vec2> crossing =
-                LineSegmentsIntersectionSimplified(point, _centre, segment.start, segment.end)) {
-            return *crossing + glm::normalize(_centre - *crossing) * kStepInside;
+        const float from = glm::dot(point - segment.start, segment.outwardNormal);
+        const float to = glm::dot(_centre - segment.start, segment.outwardNormal);
+        if (from >= 0 && to < 0) {
+            entry = std::max(entry.value_or(0.0f), from / (from - to));
         }
     }
-    return point;
+    if (!entry) {
+        return point;
+    }
+    const Vec2 crossing = point + (_centre - point) * *entry;
+    return crossing + glm::normalize(_centre - crossing) * kStepInside;
+}
+
+bool VisibleArea::Contains(Vec2 point) const {
+    return std::none_of(_segments.begin(), _segments.end(), [&](const BorderSegment& segment) {
+        return glm::dot(point - segment.start, segment.outwardNormal) > 0;
+    });
 }
 
 bool VisibleArea::IsOutside(Vec2 point) const {

@@ -51,8 +51,10 @@ public:
     Fit FindPosition(Vec2 from, Vec2 to, Vec2 halfExtents) const;
     /// Whether a border lies between the point and the middle of the area.
     bool IsOutside(Vec2 point) const;
-    /// Just inside where the way from a point outside to the middle of the area meets its border (of a convex area,
-    /// once); the point itself when no border lies between.
+    /// Of a convex area: whether the point lies within it or on its border.
+    bool Contains(Vec2 point) const;
+    /// Of a convex area: just inside where the way from a point outside, or on the border, to the middle of the area
+    /// enters it; the point itself when it lies within.
     Vec2 WayIn(Vec2 point) const;
 
 private:

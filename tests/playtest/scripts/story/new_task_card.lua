@@ -2,11 +2,12 @@
 -- that may be open while it shows (the next level's, the casebook, the one that asks for stars), at every shape of the
 -- screen. It always rests at the same place, so it is measured once and laid over each of those screens. The room fills
 -- the screen behind them, so that the card lies over some of it wherever it stands, for the two seconds that it shows:
--- the things in the room are no controls here.
+-- of the things in the room, only the one that the new task is about must stay clear.
+local TASK_THING = "SceneView/Fireplace"
 local function controls()
     local found = {}
     for _, path in ipairs(Controls()) do
-        if not path:find("^SceneView/") then
+        if not path:find("^SceneView/") or path == TASK_THING then
             for _, control in ipairs(FindAll(path)) do table.insert(found, control) end
         end
     end
@@ -34,6 +35,7 @@ for _, size in ipairs {{1920, 1080}, {1024, 768}, {2520, 1080}} do
     Shot(string.format("card_%dx%d", size[1], size[2]))
     WaitUntilGone("NewMissionHint")
     FollowStoryUntil(function() return State().idle and FindTappable("LivesPanel/Counter/Area") end, "the study")
+    Expect(FindTappable(TASK_THING), "the thing that the new task is about among the controls")
     expectClear(card, "location", size)
 
     Tap("PlayButton")
