@@ -19,6 +19,7 @@ end
 function PrepareLocation()
     GoTo(APARTMENT, function()
         Stage({CALVERIN, "Talk_1"}, {RUVORA, "Entrance"})
+        MoveCamera("TalkView", 0)
         States({"Fireplace", "Cold"}, {"Papers", "Mess"}, {"Slipper", "Plain"}, {"EvidenceBoard", "Empty"})
     end)
 end

@@ -167,4 +167,11 @@ location.scene(UID, {
     point {"tutorial_customization_point", at = {4, 2.5}, facing = "SE"},
     location.marker {"mission_action_4_0", at = {6, 1.5, 2}},
     location.marker {"mission_action_7_0", at = {9, 5, 2}},
+    -- Where the camera stands for a conversation. A view that is centred on the feet of those who talk leaves their heads
+    -- under the top of the letterbox on a wide screen, whose view is the shortest, so each of these lies behind where
+    -- they stand: a tile and a quarter back lifts the view by 0.8 of a unit, which keeps their heads between the
+    -- letterbox and the dialog's panel at every screen shape.
+    -- Between Talk_1 and Talk_2, and by the armchair.
+    location.marker {"TalkView", at = {6.25, 5.75}},
+    location.marker {"ArmchairView", at = {8.75, 7.75}},
 })

@@ -201,5 +201,14 @@ location.scene(UID, {
     point {"At_Workbench", at = {5.5, 2.5}, facing = "SE"},
     point {"At_Lamp", at = {8, 2.5}, facing = "SE"},
     location.marker {"mission_action_4_0", at = {6, 8.5, 2.5}},
+    -- Where the camera stands for a conversation. A view that is centred on the feet of those who talk leaves their heads
+    -- under the top of the letterbox on a wide screen, whose view is the shortest, so each of these lies behind where
+    -- they stand: a tile and a quarter back lifts the view by 0.8 of a unit, which keeps their heads between the
+    -- letterbox and the dialog's panel at every screen shape.
+    -- Between Talk_1 and Talk_2, and by the high window. The views do not reach the window across, so that one stands as
+    -- far to the left as they go, and no further, so that a zoom out to it is not held back by the border; whoever
+    -- talks at the window stands beside a portrait, and only a tile back keeps the head clear of it.
+    location.marker {"TalkView", at = {6.25, 5.75}},
+    location.marker {"HighWindowView", at = {6.7, 7.2}},
     cast.everyone {at = {3, 7}},
 })

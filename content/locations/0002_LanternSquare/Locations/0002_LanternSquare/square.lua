@@ -177,10 +177,22 @@ location.scene(UID, {
     point {"At_Glass", at = {2.8, 9.6}, facing = "W"},
     point {"At_StreetLamp", at = {5.5, 10}, facing = "SE"},
     point {"At_Crate", at = {11.5, 5}, facing = "SW"},
-    point {"At_Fountain", at = {8, 0.1}, facing = "W"},
+    -- Off the fountain's front corner: in front of whoever talks at Talk_3 rather than over them, and within the middle
+    -- of the views, clear of the dialog's portraits.
+    point {"At_Fountain", at = {5, 0.4}, facing = "W"},
     point {"At_TeaStall", at = {0.8, 3.6}, facing = "SE"},
     point {"At_Bandstand", at = {10.5, 7.5}, facing = "NW"},
     location.marker {"mission_action_4_0", at = {6.7, 1.8, 2.6}},
     location.marker {"mission_action_7_0", at = {10.8, 9.8, 2.4}},
+    -- Where the camera stands for a conversation. A view that is centred on the feet of those who talk leaves their heads
+    -- under the top of the letterbox on a wide screen, whose view is the shortest, so each of these lies behind where
+    -- they stand: a tile and a quarter back lifts the view by 0.8 of a unit, which keeps their heads between the
+    -- letterbox and the dialog's panel at every screen shape.
+    -- Between Talk_1 and Talk_3, by the tea stall and by the fountain. The views reach neither the stall nor the
+    -- fountain across, so those two stand as far towards them as the views go, and no further, so that a zoom out to
+    -- them is not held back by the border.
+    location.marker {"TalkView", at = {7.8, 6.0}},
+    location.marker {"TeaStallView", at = {3.15, 3.75}},
+    location.marker {"FountainView", at = {4.8, 3.1}},
     cast.everyone {at = {8.5, 5.5}},
 })
