@@ -1,0 +1,97 @@
+-- Through the shipped story, from a new player's first start to its end, at 16:9, 4:3 and 21:9, every line of a dialog
+-- that a character in the room says under a speech cloud shows the speaker's head: on the screen, below the top bar of
+-- the letterbox and clear of the balloon, the name plates and the portraits at the foot of the screen.
+-- long
+
+local SHAPES = {{1280, 720}, {1024, 768}, {2520, 1080}}
+local CAST = {"Calverin", "Ruvora", "Tock", "Orwen", "Fitch", "Pennywhistle"}
+-- The head, with its hat, ears or spikes, takes the upper part of a figure, from its feet to its top: nearly half of it.
+local HEAD_SHARE = 0.45
+-- A line is looked at once the panel has settled, and before the player may tap it on.
+local SETTLED_FRAMES = 30
+-- Edges may touch, to the rounding of a pixel.
+local SLACK = 1
+local PANEL = {"Balloon/Paper", "Left/NamePanel/Plate", "Right/NamePanel/Plate", "Left/Portraits/A", "Left/Portraits/B",
+    "Right/Portraits/A", "Right/Portraits/B"}
+
+local faults, lines = {}, {}
+
+--- The uid of the character whose name the shown plate bears, or nil while no plate shows.
+local function speaker()
+    local plate = Find("DialogPanel/Left/NamePanel/Plate/Name") or Find("DialogPanel/Right/NamePanel/Plate/Name")
+    if not plate then return nil end
+    for _, uid in ipairs(CAST) do
+        local name = uid == "Ruvora" and Player().mouseName or Localize("name_" .. uid:lower())
+        if plate.text == name then return uid end
+    end
+    error("no character is named " .. plate.text)
+end
+
+--- What keeps the head from being seen, or nil when nothing does.
+local function hidden(head)
+    local size = ScreenSize()
+    if head.left < -SLACK or head.right > size.x + SLACK or head.bottom < -SLACK or head.top > size.y + SLACK then
+        return "off the screen"
+    end
+    local bar = Find("DialogPanel/TopLine")
+    if head.top > bar.bottom + SLACK then return string.format("%.0f px under the top bar", head.top - bar.bottom) end
+    for _, part in ipairs(PANEL) do
+        local shown = Find("DialogPanel/" .. part)
+        if shown and Overlap(head, {left = shown.left + SLACK, right = shown.right - SLACK, bottom = shown.bottom,
+                top = shown.top - SLACK}) then
+            return "behind " .. part
+        end
+    end
+    return nil
+end
+
+local shape, line, since
+local function check()
+    local text = Find("DialogPanel/Balloon/Paper/Line")
+    local bar = Find("DialogPanel/TopLine")
+    if not text or not bar or bar.top < ScreenSize().y - SLACK then
+        line = nil
+        return
+    end
+    if text.text ~= line then
+        line, since = text.text, Frame()
+        return
+    end
+    if since == nil or Frame() - since < SETTLED_FRAMES then return end
+    since = nil
+    local uid = speaker()
+    local figure = uid and Find("SceneView/" .. uid)
+    if not figure or not Find("SpeechCloud/Cloud") then return end
+    lines[shape] = (lines[shape] or 0) + 1
+    local head = {left = figure.left, right = figure.right, top = figure.top,
+        bottom = figure.top - HEAD_SHARE * (figure.top - figure.y)}
+    local why = hidden(head)
+    if why then
+        local story = Story()
+        local fault = string.format("at %s in chapter %d after %d%% in %s, %s's head is %s: %q", shape, story.chapter,
+            story.progress, story.location, uid, why, line)
+        Print("fault: " .. fault)
+        table.insert(faults, fault)
+        Shot(string.format("headless_%d_%s", #faults, shape))
+    end
+end
+
+for _, each in ipairs(SHAPES) do
+    shape = each[1] .. "x" .. each[2]
+    ForgetHints()
+    Launch {width = each[1], height = each[2]}
+    WaitUntil(function()
+        check()
+        if StoryDone() then return true end
+        PlayOn()
+    end, "the end of the story at " .. shape, 4 * 3600)
+    Kill()
+    RemoveData("")
+end
+
+for _, each in ipairs(SHAPES) do
+    local name = each[1] .. "x" .. each[2]
+    Print(string.format("%s: %d lines looked at", name, lines[name] or 0))
+    Expect((lines[name] or 0) > 0, "lines looked at " .. name)
+end
+Expect(#faults == 0, #faults .. " lines whose speaker's head is hidden:\n" .. table.concat(faults, "\n"))
