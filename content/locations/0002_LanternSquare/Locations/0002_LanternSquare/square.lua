@@ -177,9 +177,9 @@ location.scene(UID, {
     point {"At_Glass", at = {2.8, 9.6}, facing = "W"},
     point {"At_StreetLamp", at = {5.5, 10}, facing = "SE"},
     point {"At_Crate", at = {11.5, 5}, facing = "SW"},
-    -- Off the fountain's front corner: in front of whoever talks at Talk_3 rather than over them, and within the middle
-    -- of the views, clear of the dialog's portraits.
-    point {"At_Fountain", at = {5, 0.4}, facing = "W"},
+    -- Beside the fountain on the left, where the views' middle reaches, clear of the dialog's portraits, and whoever
+    -- stands there hides neither the fountain nor those who talk at Talk_2 and Talk_3.
+    point {"At_Fountain", at = {4.6, 3.5}, facing = "E"},
     point {"At_TeaStall", at = {0.8, 3.6}, facing = "SE"},
     point {"At_Bandstand", at = {10.5, 7.5}, facing = "NW"},
     location.marker {"mission_action_4_0", at = {6.7, 1.8, 2.6}},
