@@ -45,34 +45,45 @@ local function hidden(head)
     return nil
 end
 
-local shape, line, since
+--- The speaker of the line shown and what keeps the head from being seen, or nil for a line without a cloud in the room.
+local function look()
+    local uid = speaker()
+    local figure = uid and Find("SceneView/" .. uid)
+    if not figure or not Find("SpeechCloud/Cloud") then return nil end
+    local head = {left = figure.left, right = figure.right, top = figure.top,
+        bottom = figure.top - HEAD_SHARE * (figure.top - figure.y)}
+    return {uid = uid, why = hidden(head)}
+end
+
+local shape, line, since, first, looked
+local function report(seen)
+    if not seen then return end
+    lines[shape] = (lines[shape] or 0) + 1
+    if not seen.why then return end
+    local story = Story()
+    local fault = string.format("at %s in chapter %d after %d%% in %s, %s's head is %s: %q", shape, story.chapter,
+        story.progress, story.location, seen.uid, seen.why, line)
+    Print("fault: " .. fault)
+    table.insert(faults, fault)
+    Shot(string.format("headless_%d_%s", #faults, shape))
+end
+
+--- A line is looked at once it has settled; one that goes sooner, as when a tutorial's hint holds the player's finger
+--- over it, is judged by the first look at it.
 local function check()
     local text = Find("DialogPanel/Balloon/Paper/Line")
     local bar = Find("DialogPanel/TopLine")
-    if not text or not bar or bar.top < ScreenSize().y - SLACK then
-        line = nil
+    local settled = text and bar and math.abs(bar.top - ScreenSize().y) <= SLACK
+    if not settled or text.text ~= line then
+        if line and not looked then report(first) end
+        line, looked = nil, false
+        if not settled then return end
+        line, since, first = text.text, Frame(), look()
         return
     end
-    if text.text ~= line then
-        line, since = text.text, Frame()
-        return
-    end
-    if since == nil or Frame() - since < SETTLED_FRAMES then return end
-    since = nil
-    local uid = speaker()
-    local figure = uid and Find("SceneView/" .. uid)
-    if not figure or not Find("SpeechCloud/Cloud") then return end
-    lines[shape] = (lines[shape] or 0) + 1
-    local head = {left = figure.left, right = figure.right, top = figure.top,
-        bottom = figure.top - HEAD_SHARE * (figure.top - figure.y)}
-    local why = hidden(head)
-    if why then
-        local story = Story()
-        local fault = string.format("at %s in chapter %d after %d%% in %s, %s's head is %s: %q", shape, story.chapter,
-            story.progress, story.location, uid, why, line)
-        Print("fault: " .. fault)
-        table.insert(faults, fault)
-        Shot(string.format("headless_%d_%s", #faults, shape))
+    if not looked and Frame() - since >= SETTLED_FRAMES then
+        looked = true
+        report(look())
     end
 end
 

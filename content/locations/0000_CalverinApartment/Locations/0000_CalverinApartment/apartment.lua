@@ -171,7 +171,9 @@ location.scene(UID, {
     -- under the top of the letterbox on a wide screen, whose view is the shortest, so each of these lies behind where
     -- they stand: a tile and a quarter back lifts the view by 0.8 of a unit, which keeps their heads between the
     -- letterbox and the dialog's panel at every screen shape.
-    -- Between Talk_1 and Talk_2, and by the armchair.
+    -- Between Talk_1 and Talk_2, by the armchair, and by the table, which the views do not reach across: that one
+    -- stands as far to the right as they go, and whoever talks there beside a portrait has the head clear of it.
     location.marker {"TalkView", at = {6.25, 5.75}},
     location.marker {"ArmchairView", at = {8.75, 7.75}},
+    location.marker {"TableView", at = {6.4, 4.85}},
 })
