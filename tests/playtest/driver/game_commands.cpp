@@ -44,6 +44,7 @@
 #include "story/investigation/investigation_controller.h"
 #include "story/investigation/mission.h"
 #include "story/scene/scene_view_controller.h"
+#include "story/script/dialog/dialog_controller.h"
 #include "support/pool/auto_poolable_pool.h"
 #include "support/pool/game_object_pool.h"
 #include "ui/framework/controller/ui_controller.h"
@@ -72,6 +73,7 @@ Json DescribeState(const Session& session) {
         {"windows", windows},
         {"window", top},
         {"cutScene", session.Shared<IInvestigationController>().cutSceneState() == CutSceneState::Started},
+        {"dialog", session.Shared<IDialogController>().isDialogShowing()},
         {"idle", session.Shared<IUserActivityController>().currentState() == UserActivityState::Idle},
         {"locationInput", session.Shared<IInputController>().enabled()},
         {"eventInput", session.Shared<IInputController>().isEventInputEnabled()},

@@ -1,6 +1,7 @@
 -- Through the shipped story, from a new player's first start to its end, at 16:9, 4:3 and 21:9, every line of a dialog
 -- that a character in the room says under a speech cloud shows the speaker's head: on the screen, below the top bar of
--- the letterbox and clear of the balloon, the name plates and the portraits at the foot of the screen.
+-- the letterbox and clear of the balloon, the name plates and the portraits at the foot of the screen; and a dialog's
+-- panel stays open from its first line to its last, also where the camera moves between them.
 -- long
 
 local SHAPES = {{1280, 720}, {1024, 768}, {2520, 1080}}
@@ -87,12 +88,33 @@ local function check()
     end
 end
 
+-- Whether the letterbox of the dialog that runs has come to rest, and whether it has left since, between two lines.
+local barInPlace, barLeft
+local function checkPanel()
+    local bar = Find("DialogPanel/TopLine")
+    local inPlace = bar and math.abs(bar.top - ScreenSize().y) <= SLACK
+    if not State().dialog then
+        barInPlace, barLeft = false, false
+    elseif inPlace then
+        barInPlace = true
+    elseif barInPlace and not barLeft then
+        barLeft = true
+        local story = Story()
+        local fault = string.format("at %s in chapter %d after %d%% in %s, the dialog's panel closes and opens again",
+            shape, story.chapter, story.progress, story.location)
+        Print("fault: " .. fault)
+        table.insert(faults, fault)
+        Shot(string.format("reopened_%d_%s", #faults, shape))
+    end
+end
+
 for _, each in ipairs(SHAPES) do
     shape = each[1] .. "x" .. each[2]
     ForgetHints()
     Launch {width = each[1], height = each[2]}
     WaitUntil(function()
         check()
+        checkPanel()
         if StoryDone() then return true end
         PlayOn()
     end, "the end of the story at " .. shape, 4 * 3600)
@@ -105,4 +127,5 @@ for _, each in ipairs(SHAPES) do
     Print(string.format("%s: %d lines looked at", name, lines[name] or 0))
     Expect((lines[name] or 0) > 0, "lines looked at " .. name)
 end
-Expect(#faults == 0, #faults .. " lines whose speaker's head is hidden:\n" .. table.concat(faults, "\n"))
+Expect(#faults == 0, #faults .. " lines whose speaker's head is hidden, or dialogs whose panel closes too soon:\n"
+    .. table.concat(faults, "\n"))
