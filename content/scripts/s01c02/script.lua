@@ -197,12 +197,13 @@ function ApplyMission8Action0()
     ShakeCamera(0.8, 0.08, 9)
     SetState("Crate", "Open")
     ShowAnimatedEmotion(FITCH, "Surprise", 1.2)
-    -- By the crate the wider view would cross the square's edge, so the camera widens on the way to the stall.
+    -- By the crate the wider view would cross the square's edge, so the camera widens on the way to the stall, as far
+    -- as the border lets it there, and the rest of the way on the way back to the middle.
     MoveCamera("TeaStallView", 0.8, 1)
     Dialog(function()
         Gesture(PENNYWHISTLE, "Surprise")
         Say(PENNYWHISTLE, "Surprised", "s01c02_hour_7")
-        Together(function() MoveCamera("TalkView", 0.8) end, function() Say(FITCH, "Yawn", "s01c02_hour_8") end)
+        Together(function() MoveCamera("TalkView", 0.8, 1) end, function() Say(FITCH, "Yawn", "s01c02_hour_8") end)
     end)
     Walk(FITCH, "Entrance", 0.7)
     Hide(FITCH)

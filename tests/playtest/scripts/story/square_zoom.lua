@@ -1,5 +1,5 @@
 -- Once the crate on the square has been opened, close up, and the conversation after it is over, the camera is back at
--- the square's usual view, at 16:9 and 4:3 as at 21:9, and a restart keeps it there.
+-- the square's usual view, at 16:9 and 4:3 as at 21:9.
 -- long
 
 for _, shape in ipairs({{1280, 720}, {1024, 768}, {2520, 1080}}) do

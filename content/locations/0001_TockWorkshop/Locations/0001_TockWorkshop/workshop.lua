@@ -205,9 +205,9 @@ location.scene(UID, {
     -- under the top of the letterbox on a wide screen, whose view is the shortest, so each of these lies behind where
     -- they stand: a tile and a quarter back lifts the view by 0.8 of a unit, which keeps their heads between the
     -- letterbox and the dialog's panel at every screen shape.
-    -- Between Talk_1 and Talk_2, and by the high window. The views do not reach the window across, so that one stands as
-    -- far to the left as they go, and no further, so that a zoom out to it is not held back by the border; whoever
-    -- talks at the window stands beside a portrait, and only a tile back keeps the head clear of it.
+    -- Between Talk_1 and Talk_2, and by the high window. The views do not reach the window across, so that one stands
+    -- towards it, where the border holds a view back a little; whoever talks at the window stands beside a portrait,
+    -- and only a tile back keeps the head clear of it.
     location.marker {"TalkView", at = {6.25, 5.75}},
     location.marker {"HighWindowView", at = {6.7, 7.2}},
     cast.everyone {at = {3, 7}},

@@ -189,8 +189,8 @@ location.scene(UID, {
     -- they stand: a tile and a quarter back lifts the view by 0.8 of a unit, which keeps their heads between the
     -- letterbox and the dialog's panel at every screen shape.
     -- Between Talk_1 and Talk_3, by the tea stall and by the fountain. The views reach neither the stall nor the
-    -- fountain across, so those two stand as far towards them as the views go, and no further, so that a zoom out to
-    -- them is not held back by the border.
+    -- fountain across, so those two stand towards them, where the border holds a view back a little: a zoom out on
+    -- the way to either stops short, and a move back to the usual view goes to TalkView.
     location.marker {"TalkView", at = {7.8, 6.0}},
     location.marker {"TeaStallView", at = {3.15, 3.75}},
     location.marker {"FountainView", at = {4.8, 3.1}},
