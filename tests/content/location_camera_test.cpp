@@ -87,16 +87,19 @@ TEST_F(LocationKitHall, AZoomOutStopsWhereTheViewMeetsTheBorderAndRemembersTheRe
     }
 }
 
+/// The kit's room with `line` in place of the line that gives its size.
+std::string KitRoomWith(std::string_view line) {
+    constexpr std::string_view kSizeLine = "    size = {8, 8},";
+    std::string source = kRoomSource;
+    source.replace(source.find(kSizeLine), kSizeLine.size(), line);
+    return source;
+}
+
 // The kit's room asking for a view of its own size, wider than the room at 16:9 (a half-width of 7.1 against a border
 // of 5.1 either side of the middle).
 class LocationKitLargeView : public LocationKit {
 protected:
-    LocationKitLargeView()
-        : LocationKit({}, "Room", [] {
-              std::string source = kRoomSource;
-              source.replace(source.find("    size = {8, 8},"), 18, "    size = {8, 8}, camera = {size = 4},");
-              return source;
-          }()) {}
+    LocationKitLargeView() : LocationKit({}, "Room", KitRoomWith("    size = {8, 8}, camera = {size = 4},")) {}
 };
 
 TEST_F(LocationKitLargeView, AViewLargerThanTheRoomStillFitsItsBorderAndWritesNoWarnings) {
@@ -109,12 +112,7 @@ TEST_F(LocationKitLargeView, AViewLargerThanTheRoomStillFitsItsBorderAndWritesNo
 // The kit's room twice as wide: its largest view is larger than its usual one.
 class LocationKitWideRoom : public LocationKit {
 protected:
-    LocationKitWideRoom()
-        : LocationKit({}, "Room", [] {
-              std::string source = kRoomSource;
-              source.replace(source.find("    size = {8, 8},"), 18, "    size = {16, 16},");
-              return source;
-          }()) {}
+    LocationKitWideRoom() : LocationKit({}, "Room", KitRoomWith("    size = {16, 16},")) {}
 };
 
 TEST_F(LocationKitWideRoom, AtTheLargestSizeACameraLetGoInTheBandDriftsBackToWhereViewAndBandFit) {
@@ -133,11 +131,7 @@ TEST_F(LocationKitWideRoom, AtTheLargestSizeACameraLetGoInTheBandDriftsBackToWhe
     }
     StepSeconds(3);
     ExpectViewInsideBorders();
-    const float band = camera().freeSecondaryBordersSize();
-    EXPECT_NEAR(
-        camera().position().x,
-        camera().moveBorders()[0].x + LocationCameraHelper::HalfExtents(camera(), camera().orthographicSize() + band).x,
-        0.05f);
+    EXPECT_NEAR(camera().position().x, RestAtTheLeftBorder(), 0.05f);
     EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
@@ -280,11 +274,7 @@ TEST_P(LocationsPanned, ShowTheirWallsAndFloorWholeWithOnlyAStripOfNightBeyond) 
     StepSeconds(1);
     ASSERT_NEAR(camera().orthographicSize(), camera().freeMaxSize(), 1e-4f);
     Pan({100, 400}, {900, 400});
-    const float band = camera().freeSecondaryBordersSize();
-    EXPECT_NEAR(
-        camera().position().x,
-        camera().moveBorders()[0].x + LocationCameraHelper::HalfExtents(camera(), camera().orthographicSize() + band).x,
-        0.05f);
+    EXPECT_NEAR(camera().position().x, RestAtTheLeftBorder(), 0.05f);
     EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 

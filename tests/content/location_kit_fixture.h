@@ -135,6 +135,13 @@ protected:
         return Rect::FromCenter(Vec2(camera().position()), half * 2.0f);
     }
 
+    /// Where a camera let go against the left border comes to rest: where its view, wider by the band, just fits.
+    float RestAtTheLeftBorder() {
+        const float band = camera().freeSecondaryBordersSize();
+        return camera().moveBorders()[0].x +
+               LocationCameraHelper::HalfExtents(camera(), camera().orthographicSize() + band).x;
+    }
+
     void ExpectViewInsideBorders() {
         const Rect view = HeldView();
         const std::vector<Vec2>& borders = camera().moveBorders();
