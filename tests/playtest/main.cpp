@@ -14,8 +14,8 @@ namespace {
 /// Far more than any script.
 constexpr std::uintmax_t kMaxScriptBytes = 1 << 24;
 
-void RunScriptFile(Session& session, const Path& script) {
-    RunScript(session, ReadNamedFile(script, kMaxScriptBytes), script.filename().string());
+void RunScriptFile(Session& session, const std::string& source, const Path& script) {
+    RunScript(session, source, script.filename().string());
     session.CheckErrors(true);
 }
 
@@ -33,10 +33,12 @@ void ReportFailure(const Session& session, const std::exception& failure) {
 }
 
 int Play(const SessionOptions& options, const Path& script) {
+    // Read before the game starts, so that a script that cannot be read is refused in one line that tells why.
+    const std::string source = ReadNamedFile(script, kMaxScriptBytes);
     Object::SetCountingByClass(true);  // for `Memory()`
     Session session(options);
     try {
-        RunScriptFile(session, script);
+        RunScriptFile(session, source, script);
         return 0;
     } catch (const std::exception& failure) {
         ReportFailure(session, failure);
@@ -52,7 +54,7 @@ int main(int argc, char** argv) {
     platform::Path script;
 
     CLI::App app("Plays Calverin, headless, by a Lua script. See docs/testing.md.", "calverin-playtest");
-    app.add_option("script", script, "The script")->required()->check(CLI::ExistingFile);
+    app.add_option("script", script, "The script")->required();
     app.add_option("--data-dir", options.dataFolder, "The game's data folder, if not a temporary one");
     app.add_option("--seed", options.seed, "Of all that is random")->capture_default_str();
     app.add_option("--shots", options.shotsFolder, "Where pictures go; without it none is taken");

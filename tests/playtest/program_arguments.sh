@@ -53,6 +53,21 @@ for file in /dev/zero "$work/pipe" "$work/folder" "$work/missing"; do
     refused "$file" calverin-content dump "$file"
     refused "$file" calverin-playtest "$file"
 done
+# A file that may not be read, or that lies in a folder that may not be entered, is refused for that reason, never as
+# missing. Root is stopped by modes only without its capabilities.
+touch "$work/unreadable" "$work/folder/closed"
+chmod 000 "$work/unreadable" "$work/folder"
+[ "$(id -u)" != 0 ] || launcher=(setpriv --bounding-set=-all --inh-caps=-all)
+for file in "$work/unreadable" "$work/folder/closed"; do
+    denied="Cannot read $file: Permission denied"
+    refused "$denied" calverin-editor "$file"
+    refused "$denied" calverin-content dump "$file"
+    refused "$denied" calverin-content check "$file"
+    refused "$denied" calverin-playtest "$file"
+done
+refused "Cannot read $work/folder: Permission denied" calverin-pack build --sources "$work/folder"
+launcher=()
+chmod 755 "$work/folder"
 refused "$work/pipe" calverin-content check "$work/pipe"
 refused "/dev/zero" calverin-content check /dev/zero
 refused "--seed: $TWICE" calverin-editor "$level" --seed 1 --seed 2

@@ -8,6 +8,7 @@
 #include "content/inspect/preview.h"
 #include "match3/level/file/level_file.h"
 #include "match3/level/file/level_text.h"
+#include "platform/host/command_line.h"
 
 namespace calverin::content {
 namespace {
@@ -15,7 +16,8 @@ namespace {
 void AddCheckCommand(CommandLine& commandLine) {
     const auto files = std::make_shared<std::vector<Path>>();
     CLI::App* check = commandLine.app().add_subcommand("check", "Build, then look for what the game would refuse");
-    check->add_option("file", *files, "Only these sources, folders of them, or level files")->check(CLI::ExistingPath);
+    check->add_option("file", *files, "Only these sources, folders of them, or level files")
+        ->check(platform::ReadablePath(platform::PathKind::FileOrFolder));
     check->callback([&commandLine, files] {
         std::vector<Path> scope;
         for (const Path& file : *files) {

@@ -3,9 +3,13 @@
 // engine, such as the content compiler, can use it too.
 #pragma once
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -62,6 +66,31 @@ inline void ParseCommandLine(CLI::App& app, int argc, char** argv) {
         index += !isFlag && rest.empty() ? 1 : 0;
     }
     app.parse(argc, argv);
+}
+
+/// What a path given on a command line must name.
+enum class PathKind { Folder, FileOrFolder };
+
+/// Refuses a path that names nothing of `kind` that this user may read, saying why in the system's words: a file in a
+/// folder that may not be entered is "Permission denied", not missing. The reader still tells what it meets later.
+inline CLI::Validator ReadablePath(PathKind kind) {
+    return CLI::Validator(
+        [kind](const std::string& path) -> std::string {
+            const auto refusal = [&path](const std::string& reason) { return "Cannot read " + path + ": " + reason; };
+            struct stat status {};
+            if (stat(path.c_str(), &status) != 0) {
+                return refusal(std::strerror(errno));
+            }
+            const bool isFolder = S_ISDIR(status.st_mode);
+            if (kind == PathKind::Folder && !isFolder) {
+                return refusal("it is not a folder");
+            }
+            if (access(path.c_str(), isFolder ? R_OK | X_OK : R_OK) != 0) {
+                return refusal(std::strerror(errno));
+            }
+            return {};
+        },
+        kind == PathKind::Folder ? "DIR" : "PATH");
 }
 
 /// `--size WxH`, the size of a window or screen in pixels, each side from 320 to 8192.

@@ -60,7 +60,8 @@ CommandLine::CommandLine(const std::string& description)
     _sources = {ownSources, {ownSources}};
 
     _app->require_subcommand(1)->fallthrough();
-    _app->add_option("--sources", _sources.folder, "The folder of sources")->check(CLI::ExistingDirectory);
+    _app->add_option("--sources", _sources.folder, "The folder of sources")
+        ->check(platform::ReadablePath(platform::PathKind::Folder));
     _app->add_option("--pack", _pack, "The folder of the pack");
     _app->add_option("--cache", _cache, "The folder that keeps finished pictures, sounds and videos");
     _app->add_subcommand("build", "Compile the sources into the pack")->callback([this] { Build(); });
