@@ -135,6 +135,15 @@ bool RunAsOrdinaryUser(const Path& folder, const std::function<void()>& action) 
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+void MakeUnreadable(const Path& file) {
+    permissions(file, std::filesystem::perms::none);
+}
+
+std::string ReadUnreadable(const Path& file) {
+    permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    return ReadFile(file);
+}
+
 TempFolder::TempFolder() {
     std::string name = std::filesystem::temp_directory_path() / "calverin-test-XXXXXX";
     if (!mkdtemp(name.data())) {

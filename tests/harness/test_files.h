@@ -38,6 +38,12 @@ NoPlainFile ATooLargeFile(std::string fields);
 /// opening `folder` to everyone. Whether `action` returned without throwing; checks belong after it, in the caller.
 bool RunAsOrdinaryUser(const Path& folder, const std::function<void()>& action);
 
+/// Takes every right to `file` from everyone, for a test of what the code does with a file that it may not read; only
+/// root reads it then, so the test runs that code through `RunAsOrdinaryUser`.
+void MakeUnreadable(const Path& file);
+/// What a file that `MakeUnreadable` closed holds now, once its owner may read it again.
+std::string ReadUnreadable(const Path& file);
+
 class TempFolder {
 public:
     TempFolder();

@@ -66,7 +66,7 @@ TEST(Preferences, OnlyAPlainFileOfBoundedSizeIsRead) {
 TEST(Preferences, OnesThatCannotBeReadAreLeftAsTheyAre) {
     const TempFolder folder;
     WriteFile(folder / "file", R"({"sound": 0})");
-    permissions(folder / "file", std::filesystem::perms::none);
+    MakeUnreadable(folder / "file");
     EXPECT_TRUE(RunAsOrdinaryUser(folder.path(), [&] {
         Preferences preferences(folder / "file");
         if (preferences.HasKey("sound")) {
@@ -75,7 +75,7 @@ TEST(Preferences, OnesThatCannotBeReadAreLeftAsTheyAre) {
         preferences.SetInt("music", 0);
         preferences.Save();
     }));
-    EXPECT_EQ(ReadFile(folder / "file"), R"({"sound": 0})");
+    EXPECT_EQ(ReadUnreadable(folder / "file"), R"({"sound": 0})");
 }
 
 using DeviceTest = EngineFixture;

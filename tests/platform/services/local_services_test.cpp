@@ -329,7 +329,7 @@ TEST(LocalService, AStateThatCannotBeReadIsLeftAsItIs) {
     const Path state = folder / "data/Services/remote_settings.json";
     WriteFile(state, R"({"Kept": 1})");
     WriteFile(folder / "data/remote_settings.json", R"({"Fetched": 1})");
-    permissions(state, std::filesystem::perms::none);
+    MakeUnreadable(state);
     for (const Path& opened : {folder / "data", folder / "data/Services"}) {
         permissions(opened, std::filesystem::perms::all);
     }
@@ -344,14 +344,14 @@ TEST(LocalService, AStateThatCannotBeReadIsLeftAsItIs) {
             throw IoException("not fetched");
         }
     }));
-    EXPECT_EQ(ReadFile(state), R"({"Kept": 1})");
+    EXPECT_EQ(ReadUnreadable(state), R"({"Kept": 1})");
 }
 
 // Only a journal damaged as a whole starts anew: one that may not be read is no longer kept, and stays as it was.
 TEST(Journal, OneThatCannotBeReadIsLeftAsItIs) {
     const TempFolder folder;
     WriteFile(folder / "journal", "0\n1\n");
-    permissions(folder / "journal", std::filesystem::perms::none);
+    MakeUnreadable(folder / "journal");
     EXPECT_TRUE(RunAsOrdinaryUser(folder.path(), [&] {
         Journal journal(folder / "journal");
         journal.Append(2);
@@ -360,7 +360,7 @@ TEST(Journal, OneThatCannotBeReadIsLeftAsItIs) {
             throw IoException("read");
         }
     }));
-    EXPECT_EQ(ReadFile(folder / "journal"), "0\n1\n");
+    EXPECT_EQ(ReadUnreadable(folder / "journal"), "0\n1\n");
 }
 
 }  // namespace
