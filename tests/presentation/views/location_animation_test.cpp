@@ -78,8 +78,10 @@ TEST_F(LocationAnimations, AGestureThatTheCharacterCannotMakeFacingAsItDoesSucce
 }
 
 TEST_F(LocationAnimations, AGestureTurnsTheCharacterAndItsPropGoesAwayHoweverItEnds) {
-    enum class End { Played, Stopped, Interrupted };
-    for (const End end : {End::Played, End::Stopped, End::Interrupted}) {
+    // Another animation that the story plays on the character takes it over, and cuts the gesture short as if it
+    // were interrupted.
+    enum class End { Played, Stopped, Interrupted, TakenOver };
+    for (const End end : {End::Played, End::Stopped, End::Interrupted, End::TakenOver}) {
         SCOPED_TRACE(static_cast<int>(end));
         hero().setIsoDirection(IsoDirection::Back);
         const Ref<IRandomAnimationPlayTask> task = Gesture("Appr/PartyPopper");
@@ -100,8 +102,13 @@ TEST_F(LocationAnimations, AGestureTurnsTheCharacterAndItsPropGoesAwayHoweverItE
             case End::Interrupted:
                 task->Interrupt();
                 break;
+            case End::TakenOver:
+                hero().Play("Think", Outcome().callback());
+                break;
         }
-        EXPECT_EQ(outcome.code(), end == End::Interrupted ? TaskErrorCode::INTERRUPTED : kSucceeded);
+        const bool cutShort = end == End::Interrupted || end == End::TakenOver;
+        EXPECT_TRUE(cutShort ? ErrorExtension::IsTaskInterrupted(outcome.error()) : outcome.succeeded())
+            << ToText(outcome.error());
         EXPECT_FALSE(IsShown("Petard"));
     }
 }

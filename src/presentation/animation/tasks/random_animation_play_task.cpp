@@ -118,6 +118,15 @@ void RandomAnimationPlayTask::OnGestureDidComplete(const Result& result) {
         return;
     }
     if (result.error() && !_isStopped) {
+        // Whatever plays another animation on the character takes it over, as a dialog, a walk or a tutorial does:
+        // the gesture was cut short, and that is no fault.
+        if (ErrorExtension::IsAnimationInterrupted(result.error())) {
+            Fail(
+                Make<Error>(TaskErrorCode::kDomain, TaskErrorCode::INTERRUPTED,
+                            Concat("Random animation <", _animationUid, "> on view <", _animatedViewUid, "> cut short"),
+                            std::string(), result.error()));
+            return;
+        }
         FailWith(AnimationErrorCode::PLAY_RANDOM_ANIMATION_FAILED,
                  Concat("Play random animation <", _animationUid, "> on view <", _animatedViewUid, "> failed"),
                  Lang::animationErrorPlayFailedMsg, result.error());

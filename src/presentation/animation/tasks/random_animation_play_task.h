@@ -15,7 +15,8 @@ class IIsoCharacterView;
 class ISceneCharacter;
 class IView;
 
-/// A gesture that the character lacks, or for which it faces too far away, is left out as a success.
+/// A gesture that the character lacks, or for which it faces too far away, is left out as a success. One that another
+/// animation of the character cuts short ends as interrupted.
 class RandomAnimationPlayTask final : public AnimationPlayTask, public IRandomAnimationPlayTask {
 public:
     /// Degrees; a smaller turn is not made.

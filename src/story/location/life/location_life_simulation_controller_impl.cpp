@@ -224,14 +224,14 @@ void LocationLifeSimulationController::PlayApproveAnimation(const std::string& a
                 Bind<&LocationLifeSimulationController::OnShowApproveAnimationComplete>(this));
 }
 
-// A gesture that the story cuts short, by playing another animation on the character, was interrupted too.
+// A gesture that the story cuts short, by playing another animation on the character, ends as interrupted too, and
+// whatever took the character over has its life in hand.
 void LocationLifeSimulationController::OnShowApproveAnimationComplete(const TaskResult& result) {
     if (result.isInterrupted()) {
         return;
     }
-    const Ref<Error>& error = result.error();
-    if (error && !(error->parentError() && ErrorExtension::IsAnimationInterrupted(error->parentError()))) {
-        LogError(ToText(error));
+    if (result.error()) {
+        LogError(ToText(result.error()));
     }
     if (const Ref<ICharacter> player = playerCharacter()) {
         ContinueLifeOf(player->uid());

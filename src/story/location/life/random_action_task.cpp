@@ -93,8 +93,13 @@ void RandomActionTask::Speak(const Ref<ICharacter>& character) {
     }
 }
 
+// A gesture cut short ends the beat as interrupted: whatever took the character over has its life in hand.
 void RandomActionTask::OnPlayRandomAnimationComplete(const TaskResult& result) {
     if (!isWorkingPhase()) {
+        return;
+    }
+    if (result.isInterrupted()) {
+        CompleteExactlyAs(result);
         return;
     }
     if (result.error()) {
