@@ -126,7 +126,9 @@ TEST_F(WindowAnimation, ACharacterSlidesAsAPictureOfItsOwnWhenItsWindowAsksForOn
         EXPECT_TRUE(isLive());
     }
 
-    const Outcome closing(animations().CreateCloseWindowWithCharacterAnimation(window, Make<Character>(true)));
+    // The window's task keeps the animation, and the animation only points back at it.
+    const auto closer = Make<Character>(true);
+    const Outcome closing(animations().CreateCloseWindowWithCharacterAnimation(window, closer));
     Step(1);
     ASSERT_EQ(pictures().size(), 2u);
     const RectTransform& slide = RectTransform::Of(*pictures()[1]);

@@ -64,7 +64,8 @@ private:
     Ref<IAnimation> CreatePictureAnimation() override;
     Ref<IAnimation> CreateCharacterAnimation(RawImage& image);
 
-    Ref<IWindowWithCharacterAnimationComponent> _animationComponent;
+    /// The window's task, which runs this animation and keeps it.
+    Weak<IWindowWithCharacterAnimationComponent> _animationComponent;
 };
 
 }  // namespace calverin
