@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "base/math.h"
 #include "base/text.h"
+#include "base/timed_wait.h"
 #include "harness/test_files.h"
 
 namespace platform {
@@ -55,6 +56,30 @@ TEST(DateTime, CountsTicksFromYearOne) {
     EXPECT_EQ(DateTime::Parse("2024-02-28 23:59:59").value() + TimeSpan::FromSeconds(1), DateTime(2024, 2, 29));
     for (const char* bad : {"2023-02-29 00:00:00", "2023-01-01", "2023-01-01 24:00:00"}) {
         EXPECT_EQ(DateTime::Parse(bad), std::nullopt) << bad;
+    }
+}
+
+TEST(TimedWait, EndsAtItsMomentOrOnePeriodAfterTheClockThatReadsIt) {
+    const DateTime noon(2024, 5, 1, 12);
+    const TimeSpan tenMinutes = TimeSpan::FromMinutes(10);
+    const TimedWait wait = TimedWait::From(noon, tenMinutes);
+    const struct {
+        TimeSpan clock;
+        TimeSpan left;
+    } cases[] = {
+        {TimeSpan(), tenMinutes},                              // at its start
+        {TimeSpan::FromMinutes(4), TimeSpan::FromMinutes(6)},  // on the way
+        {tenMinutes, TimeSpan()},                              // at its moment
+        {TimeSpan::FromDays(3), TimeSpan()},                   // long past
+        {-TimeSpan::FromMinutes(5), tenMinutes},               // the clock set back past the start
+        {-TimeSpan::FromDays(366), tenMinutes},                // a year back
+        {TimeSpan::FromMinutes(1) - TimeSpan(1), TimeSpan::FromMinutes(9) + TimeSpan(1)},
+    };
+    for (const auto& [clock, left] : cases) {
+        const DateTime now = noon + clock;
+        EXPECT_EQ(wait.LeftBy(now), left) << clock.ToString();
+        EXPECT_EQ(wait.EndBy(now), left > TimeSpan() ? now + left : wait.due) << clock.ToString();
+        EXPECT_EQ(wait.IsOverBy(now), clock >= tenMinutes) << clock.ToString();
     }
 }
 

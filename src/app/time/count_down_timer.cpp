@@ -1,6 +1,7 @@
 #include "app/time/count_down_timer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/format.h"
 #include "core/log.h"
@@ -12,10 +13,12 @@ constexpr std::int64_t kTimerMillisecondsPerSecond = 1000;
 
 }  // namespace
 
-CountDownTimer::CountDownTimer(ITimeManager& timeManager, int seconds, std::string name)
+CountDownTimer::CountDownTimer(ITimeManager& timeManager, int seconds, std::string name,
+                               std::optional<std::int64_t> startMilliseconds)
     : _timeManager(timeManager),
       _name(std::move(name)),
-      _countDownTimeMilliseconds(seconds * kTimerMillisecondsPerSecond),
+      _countDownTimeMilliseconds(std::int64_t{seconds} * kTimerMillisecondsPerSecond),
+      _start(startMilliseconds),
       _valueSeconds(seconds) {}
 
 void CountDownTimer::Pause() {
@@ -61,7 +64,10 @@ void CountDownTimer::Added(std::int64_t now) {
         throw InvalidOperationException("Attempt to add timer " + ToString() + " again!");
     }
     _ticking = true;
-    _added = now;
+    _added = _start.value_or(now);
+    if (_start) {
+        DoUpdate(now);
+    }
 }
 
 bool CountDownTimer::Update(std::int64_t now) {
@@ -87,11 +93,16 @@ bool CountDownTimer::Update(std::int64_t now) {
 bool CountDownTimer::DoUpdate(std::int64_t now) {
     std::int64_t elapsed = now - _added;
     if (elapsed < 0) {
-        // The clock has been set back past the start: the whole count-down runs again from now, rather than waiting
-        // for the clock to come round. It is the device's doing, not a fault, and it is told once, since the start
-        // moves. A timer that stands for a stored moment is looked at again by its owner when it ends.
-        ULog::Warn(Concat("Got current time less than added: ", elapsed, ", values seconds: ", _valueSeconds));
-        _added = now;
+        // The clock has been set back past the start. It is the device's doing, not a fault, and it is told once.
+        // A count-down of its own runs again from now, so that nothing stands still until the clock has caught up.
+        // One for a wait whose start is stored keeps that start, so that it ends with the moment that its owner
+        // stored: the whole count-down is left, and no more, until the clock is past the start again.
+        if (!std::exchange(_toldClockBehind, true) || !_start) {
+            ULog::Warn(Concat("Got current time less than added: ", elapsed, ", values seconds: ", _valueSeconds));
+        }
+        if (!_start) {
+            _added = now;
+        }
         elapsed = 0;
     }
     const std::int64_t remaining = std::max<std::int64_t>(_countDownTimeMilliseconds - elapsed, 0);

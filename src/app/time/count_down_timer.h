@@ -1,6 +1,8 @@
 // The timer itself: each tick works its value out anew from the time since it was added, so it never drifts.
 #pragma once
 
+#include <optional>
+
 #include "app/time/time_manager.h"
 #include "app/time/timer.h"
 #include "core/callback_list.h"
@@ -9,8 +11,10 @@ namespace calverin {
 
 class CountDownTimer final : public Model, public ITimer, public ITimeUpdatable {
 public:
-    /// It runs once it has been added to the manager.
-    CountDownTimer(ITimeManager& timeManager, int seconds, std::string name);
+    /// It runs once it has been added to the manager, from then or, for a wait whose start its owner stored, from
+    /// `startMilliseconds`: the value is then what is left of the count-down by the clock at each tick.
+    CountDownTimer(ITimeManager& timeManager, int seconds, std::string name,
+                   std::optional<std::int64_t> startMilliseconds = std::nullopt);
 
     int valueSeconds() const override { return _valueSeconds; }
     bool isPaused() const override { return _isPaused; }
@@ -20,7 +24,7 @@ public:
     void Resume() override;
     void Complete() override;
     void Cancel() override;
-    /// The whole count-down, which a start moved later must not exceed.
+    /// The whole count-down, which the value never exceeds.
     int countDownSeconds() const { return static_cast<int>(_countDownTimeMilliseconds / 1000); }
     /// For the console: a later start leaves more time, from the next tick on.
     void MoveStart(std::int64_t milliseconds) { _added += milliseconds; }
@@ -47,6 +51,7 @@ private:
     ITimeManager& _timeManager;
     std::string _name;
     std::int64_t _countDownTimeMilliseconds;
+    std::optional<std::int64_t> _start;
     /// Moved forward by every pause.
     std::int64_t _added = 0;
     std::int64_t _paused = 0;
@@ -56,6 +61,8 @@ private:
     bool _isPaused = false;
     /// The last tick is calling back, and the manager removes the timer when it returns.
     bool _completedAndUpdate = false;
+    /// The clock behind the start is told once a timer.
+    bool _toldClockBehind = false;
     InvocationList<ITimer&> _onComplete;
     InvocationList<ITimer&> _onSecondPassed;
 };

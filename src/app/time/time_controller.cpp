@@ -41,4 +41,24 @@ Ref<ITimer> TimeController::CreateCountDownTimerIfNotExpired(DateTime dateTime, 
     return CreateCountDownTimer(static_cast<int>(seconds), std::move(name));
 }
 
+Ref<ITimer> TimeController::CreateCountDownTimerForWait(TimedWait wait, std::string name) {
+    constexpr std::int64_t kLongest = std::numeric_limits<int>::max();
+    const std::int64_t periodSeconds = std::clamp<std::int64_t>(
+        (wait.period.ticks() + TimeSpan::kTicksPerSecond - 1) / TimeSpan::kTicksPerSecond, 0, kLongest);
+    // The start to the next millisecond, so that the timer never ends before the moment.
+    const std::int64_t startTicks = (wait.due - TimeSpan::FromSeconds(static_cast<double>(periodSeconds))).ticks() -
+                                    DateTime::FromUnixMilliseconds(0).ticks();
+    const std::int64_t startMilliseconds =
+        startTicks / TimeSpan::kTicksPerMillisecond + (startTicks % TimeSpan::kTicksPerMillisecond > 0 ? 1 : 0);
+    const Ref<CountDownTimer> timer =
+        Make<CountDownTimer>(timeManager(), static_cast<int>(periodSeconds), std::move(name), startMilliseconds);
+    timeManager().AddTimer(timer);
+    return timer;
+}
+
+Ref<ITimer> TimeController::CreateCountDownTimerForWait(int seconds, std::string name) {
+    const TimedWait wait = TimedWait::From(timeManager().currentTime(), TimeSpan::FromSeconds(seconds));
+    return CreateCountDownTimerForWait(wait, std::move(name));
+}
+
 }  // namespace calverin

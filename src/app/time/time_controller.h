@@ -3,6 +3,7 @@
 
 #include "app/time/time_manager.h"
 #include "app/time/timer.h"
+#include "base/timed_wait.h"
 #include "core/feature/controller.h"
 
 namespace calverin {
@@ -14,6 +15,11 @@ public:
     virtual Ref<ITimer> CreateCountDownTimerByDateTime(DateTime dateTime, std::string name) = 0;
     /// Empty for a moment that has passed.
     virtual Ref<ITimer> CreateCountDownTimerIfNotExpired(DateTime dateTime, std::string name) = 0;
+    /// Counts down what is left of the wait by the clock at each tick, never more than its period; it ends with the
+    /// wait, at once for one that is over.
+    virtual Ref<ITimer> CreateCountDownTimerForWait(TimedWait wait, std::string name) = 0;
+    /// The same for a wait that begins now.
+    virtual Ref<ITimer> CreateCountDownTimerForWait(int seconds, std::string name) = 0;
 };
 
 class ITimeController : public virtual IController, public virtual ITimerFactory {
@@ -30,6 +36,8 @@ public:
     Ref<ITimer> CreateCountDownTimer(int seconds, std::string name) override;
     Ref<ITimer> CreateCountDownTimerByDateTime(DateTime dateTime, std::string name) override;
     Ref<ITimer> CreateCountDownTimerIfNotExpired(DateTime dateTime, std::string name) override;
+    Ref<ITimer> CreateCountDownTimerForWait(TimedWait wait, std::string name) override;
+    Ref<ITimer> CreateCountDownTimerForWait(int seconds, std::string name) override;
 
 private:
     LogSection defaultLogSection() const override { return LogSection::Time; }

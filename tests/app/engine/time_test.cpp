@@ -58,6 +58,57 @@ TEST_F(Timers, ACountDownRunsAgainFromAClockSetBackPastItsStartAndATimerStartedT
     EXPECT_TRUE(log.errors.empty());
 }
 
+TEST_F(Timers, AClockSetBackPastTheStartOfAWaitLeavesTheWholeCountDownAndTheTimerEndsWithItsMomentOnceTheClockIsOn) {
+    const Ref<ITimer> timer = Get<ITimerFactory>().CreateCountDownTimerForWait(600, "task");
+    Step();
+    Skip(4000);
+    EXPECT_EQ(timer->valueSeconds(), 596);
+    Skip(-5 * 60'000);
+    EXPECT_EQ(timer->valueSeconds(), 600);
+    Skip(3000);
+    EXPECT_EQ(timer->valueSeconds(), 600);
+    // On six minutes from there: a minute past the start, whose moment still holds.
+    Skip(6 * 60'000);
+    EXPECT_EQ(timer->valueSeconds(), 600 - 4 - 3 - 60);
+    EXPECT_EQ(log.warnings.size(), 1u);
+    Skip(533'000);
+    EXPECT_FALSE(timer->isRunning());
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(Timers, AWaitCountsWhatIsLeftOfItNeverMoreThanItsPeriod) {
+    const DateTime now = Get<ITimeManager>().currentTime();
+    const TimeSpan tenMinutes = TimeSpan::FromMinutes(10);
+    const struct {
+        const char* what;
+        DateTime start;
+        int value;
+    } cases[] = {
+        {"begun a minute ago", now - TimeSpan::FromMinutes(1), 540},
+        {"begun just now", now, 600},
+        {"begun by a clock a day fast", now + TimeSpan::FromDays(1), 600},
+        {"begun by a clock a year fast", now + TimeSpan::FromDays(366), 600},
+        {"over", now - TimeSpan::FromMinutes(11), 0},
+    };
+    for (const auto& [what, start, value] : cases) {
+        const Ref<ITimer> timer =
+            Get<ITimerFactory>().CreateCountDownTimerForWait(TimedWait::From(start, tenMinutes), what);
+        EXPECT_EQ(timer->valueSeconds(), value) << what;
+        Skip(600);
+        EXPECT_EQ(timer->isRunning(), value > 0) << what;
+        timer->Dispose();
+    }
+    // Half a second short of its moment, the timer shows the second that is left and does not end before it.
+    const DateTime later = Get<ITimeManager>().currentTime();
+    const Ref<ITimer> close = Get<ITimerFactory>().CreateCountDownTimerForWait(
+        {later + TimeSpan::FromMilliseconds(500), tenMinutes}, "close");
+    EXPECT_EQ(close->valueSeconds(), 1);
+    Skip(400);
+    EXPECT_TRUE(close->isRunning());
+    Skip(600);
+    EXPECT_FALSE(close->isRunning());
+}
+
 TEST_F(Timers, TheFrameClocksOfTheEngineAndOfAnimationsReadTheEnginesFrame) {
     StepSeconds(1.5);
     const IEngineTimeManager& engineClock = Get<IEngineTimeManager>();

@@ -66,7 +66,8 @@ Ref<ITimer> MissionAction::StartTimer() {
     CheckTimerStep("start timer", "start timer");
     RefuseTransitionIf(_timer != nullptr, "Can't start timer - timer already exist");
     SetState(State::TimerStarted);
-    _timer = _timerFactory.CreateCountDownTimer(_totalTimerSeconds, kActionTimerName);
+    // The game service keeps its start, by which the timer goes on however the clock moves.
+    _timer = _timerFactory.CreateCountDownTimerForWait(_totalTimerSeconds, kActionTimerName);
     RaisePropertyChanged("timer");
     return _timer;
 }
@@ -153,15 +154,10 @@ void MissionAction::CheckRestorable(State state, DateTime timerStarted) const {
 }
 
 void MissionAction::RestoreTimer(DateTime timerStarted) {
-    const DateTime end = timerStarted + TimeSpan::FromSeconds(_totalTimerSeconds);
-    _timer = _timerFactory.CreateCountDownTimerIfNotExpired(end, kActionTimerName);
-    if (_timer && _timer->valueSeconds() > _totalTimerSeconds) {
-        // The clock has been put back since the timer started, which must not make the action take longer.
-        DropTimer();
-        _timer = _timerFactory.CreateCountDownTimer(_totalTimerSeconds, kActionTimerName);
-    }
-    if (!_timer) {
-        _timer = _timerFactory.CreateCountDownTimer(0, kActionTimerName);
+    // What is left by the clock, never more than the whole count-down, as the game service reads the same start.
+    _timer = _timerFactory.CreateCountDownTimerForWait(
+        TimedWait::From(timerStarted, TimeSpan::FromSeconds(_totalTimerSeconds)), kActionTimerName);
+    if (_timer->valueSeconds() == 0) {
         _state = State::TimerCompleted;
     }
     if (_state == State::TimerCompleted) {
