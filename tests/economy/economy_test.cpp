@@ -81,8 +81,8 @@ TEST_F(Economy, LivesFollowTheClock) {
 TEST_F(Economy, LivesAgreeWithTheSaveWhicheverWayTheClockJumps) {
     constexpr int kNone = -1;
     // Lives come back every 300 s up to 5. Each case starts from the save, jumps the clock in the running game, then
-    // restarts, which must find in the save what the model showed. While the clock is behind where it was, a running
-    // timer shows the whole count-down that it started with.
+    // restarts, which must find in the save what the model showed. While the clock is behind where it was, the next
+    // life is never more than a period away, and once the clock is on again it comes at its moment.
     const struct {
         int lives, dueInSeconds, unlimitedForSeconds;
         std::vector<int> jumps;
@@ -92,7 +92,9 @@ TEST_F(Economy, LivesAgreeWithTheSaveWhicheverWayTheClockJumps) {
         {2, 100, kNone, {1000}, 5, kNone, false},
         {1, 100, kNone, {500}, 3, 200, false},
         {0, 100, kNone, {98}, 0, 2, false},
-        {1, 100, kNone, {-3600}, 1, 3700, false},
+        {1, 100, kNone, {-3600}, 1, 300, false},
+        {0, 300, kNone, {-86400}, 0, 300, false},
+        {0, 300, kNone, {-366 * 86400}, 0, 300, false},
         {1, 100, kNone, {-3600, 3600 + 98}, 1, 2, false},
         {1, 100, kNone, {-3600, 3600 + 102}, 2, 298, false},
         {5, 0, 600, {598}, 5, kNone, true},
@@ -121,9 +123,7 @@ TEST_F(Economy, LivesAgreeWithTheSaveWhicheverWayTheClockJumps) {
         const std::string name = Concat(given.lives, " lives, jumps ", Join(given.jumps, ", "));
         EXPECT_EQ(count, given.expectedLives) << name;
         EXPECT_EQ(isUnlimited, given.isUnlimited) << name;
-        if (std::accumulate(given.jumps.begin(), given.jumps.end(), 0) >= 0) {
-            EXPECT_NEAR(nextLife, given.nextLifeInSeconds, 1) << name;
-        }
+        EXPECT_NEAR(nextLife, given.nextLifeInSeconds, 1) << name;
 
         RestartAfter();
         const auto [countAfter, nextLifeAfter, isUnlimitedAfter] = seen();

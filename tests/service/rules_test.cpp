@@ -116,6 +116,20 @@ TEST_F(Rules, LivesComeDueByTheClock) {
     }
 }
 
+TEST_F(Rules, ALevelBegunBeforeTheClockWentBackCostsALifeThatComesBackAPeriodFromTheClock) {
+    for (const TimeSpan back : {TimeSpan::FromHours(1), kOneDay, kOneDay * 366}) {
+        SCOPED_TRACE(back.ToString());
+        EditPlayer([](PlayerData& player) { player.lives = 5; });
+        const Result started = StartLevel();
+        JumpClock(-back);
+        const LivesData lives = Finish(started, FinishGameReason::Fail).data().As<FinishGameResponseData>().lives;
+        EXPECT_EQ(lives.lives, 4);
+        EXPECT_LE(lives.livesRestore, now() + kRestorePeriod);
+        EXPECT_GT(lives.livesRestore, now() + kRestorePeriod - TimeSpan::FromSeconds(1));
+        EXPECT_EQ(Stored("livesRestore"), lives.livesRestore.ToString());
+    }
+}
+
 TEST_F(Rules, AWinPaysOnceAndSpendsTheBoostersThatThePlayerHas) {
     LogCapture log;
     save().SetBoosters(BoosterType::Rainbow, 1);

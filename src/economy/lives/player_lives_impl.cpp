@@ -49,7 +49,10 @@ void PlayerLives::SetRestoreTime(DateTime dateTime) {
         return;
     }
     _restoreDue = dateTime;
-    if (Ref<ITimer> timer = _timerFactory.CreateCountDownTimerIfNotExpired(dateTime, "RestoreLife")) {
+    // Never more than a period ahead, however the clock has moved since the moment was stored.
+    const TimedWait wait{dateTime, TimeSpan::FromSeconds(_options->lifeTimeRestoreSeconds())};
+    if (!wait.IsOverBy(_timeManager.currentTime())) {
+        Ref<ITimer> timer = _timerFactory.CreateCountDownTimerForWait(wait, "RestoreLife");
         timer->AddOnCompleteCallback(Bind<&PlayerLives::OnRestoreTimerComplete>(this));
         SetRestoreTimer(std::move(timer));
     } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "base/timed_wait.h"
 #include "core/log.h"
 #include "service/rules/consumption.h"
 #include "service/rules/player_rules.h"
@@ -83,8 +84,12 @@ void WithdrawLife(Request& request, const PlayerGameData& attempt, PlayerData& p
     }
     const int livesMax = request.options.livesMax;
     // Asked before the lives are compared with the maximum, so that full lives whose restore was never due warn too.
+    // A level begun before the clock was set back, or a restore stored by a clock that ran fast, must not put the
+    // next life further off than a period.
+    const TimeSpan period = request.options.lifeTimeRestore;
     const DateTime next =
-        std::max(LivesRestoreOrNow(request, player), attempt.levelStarted) + request.options.lifeTimeRestore;
+        TimedWait{std::max(LivesRestoreOrNow(request, player), attempt.levelStarted) + period, period}.EndBy(
+            request.now);
     if (player.lives >= livesMax && next <= request.now) {
         return;
     }

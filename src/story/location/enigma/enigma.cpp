@@ -1,7 +1,5 @@
 #include "story/location/enigma/enigma.h"
 
-#include <cmath>
-
 #include "app/options/options.h"
 #include "app/time/time_controller.h"
 #include "story/location/enigma/enigma_data.h"
@@ -35,20 +33,18 @@ TimeSpan Enigma::playPeriod() const {
 }
 
 void Enigma::StartTimer() {
-    // The timer counts whole seconds, to the nearest; the wait is rounded up to them, so that the riddle is not
-    // offered before the service would take an answer.
-    const DateTime end = _lastTry + playPeriod();
-    const DateTime now = _timeController.timeManager().currentTime();
-    const DateTime due = end > now ? now + TimeSpan::FromSeconds(std::ceil((end - now).totalSeconds())) : end;
-    _availabilityTimer = _timeController.CreateCountDownTimerIfNotExpired(due, "Enigma availability timer");
-    if (_availabilityTimer) {
+    // Never more than a period, however the clock has moved since the last try; the timer does not end before the
+    // moment at which the service takes an answer.
+    const TimedWait wait = TimedWait::From(_lastTry, playPeriod());
+    if (!wait.IsOverBy(_timeController.timeManager().currentTime())) {
+        _availabilityTimer = _timeController.CreateCountDownTimerForWait(wait, "Enigma availability timer");
         _availabilityTimer->AddOnCompleteCallback(Bind<&Enigma::OnAvailable>(this));
     }
 }
 
 void Enigma::OnAvailable(ITimer&) {
     _availabilityTimer = nullptr;
-    // A clock set back while the wait ran ends the timer before the period is over.
+    // A timer ended early, as by `CheckAvailability`, leaves what is left to a new one.
     if (!EnigmaUtil::IsDue(_lastTry, playPeriod(), _timeController.timeManager().currentTime())) {
         StartTimer();
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/timed_wait.h"
 #include "support/collections/lists.h"
 
 namespace calverin {
@@ -64,7 +65,7 @@ std::span<const EnigmaData> EnigmaDataProvider::data() {
 }
 
 bool EnigmaUtil::IsDue(DateTime lastTry, TimeSpan playPeriod, DateTime now) {
-    return now >= lastTry + playPeriod;
+    return TimedWait::From(lastTry, playPeriod).IsOverBy(now);
 }
 
 const EnigmaData* EnigmaUtil::GetEnigmaById(std::span<const EnigmaData> list, std::string_view id) {
