@@ -25,7 +25,12 @@ public:
     /// Takes and shows the daily bonus if one is due. The application's run type is read when the task starts.
     virtual Ref<ITask> CreateTryShowDailyBonus(Ref<IApplication> application) = 0;
 
+    /// Passes over a prize that `TakeTimedPrizes` has taken.
     virtual void ConsumePrize(Ref<IPrize> prize, ItemAcquireContext context) = 0;
+    /// Takes at once those of the prizes that run by the clock, unlimited lives, as the game service does when it
+    /// gives them, so that they do not wait for the window that shows them to close; the rest waits for
+    /// `ConsumePrize`.
+    virtual void TakeTimedPrizes(const std::vector<Ref<IPrize>>& prizeList, ItemAcquireContext context) = 0;
     void ConsumePrizes(const std::vector<Ref<IPrize>>& prizeList, ItemAcquireContext context);
 };
 

@@ -101,12 +101,19 @@ void PrizeController::Setup(IEconomyWindows& windows) {
 
 Ref<ITask> PrizeController::CreateShowInvestigationPrizeWindow(const std::vector<PrizeData>& prizeList) {
     CheckIsSetupCompleted();
-    return _windows->CreateShowInvestigationPrizeWindow(RequireNotEmpty(CreatePrizeList(prizeList), "prizeList"));
+    std::vector<Ref<IPrize>> prizes = RequireNotEmpty(CreatePrizeList(prizeList), "prizeList");
+    TakeTimedPrizes(prizes, ItemAcquireContext::Prize);
+    return _windows->CreateShowInvestigationPrizeWindow(std::move(prizes));
 }
 
 Ref<ITask> PrizeController::CreateShowDailyBonusWindow(const std::vector<PrizeData>& prizeList, int currentDay) {
     CheckIsSetupCompleted();
-    return _windows->CreateShowDailyBonusWindow(RequireNotEmpty(CreatePrizeList(prizeList), "prizeList"), currentDay);
+    std::vector<Ref<IPrize>> prizes = RequireNotEmpty(CreatePrizeList(prizeList), "prizeList");
+    // The series is shown whole; the day's prize is the one given.
+    if (currentDay >= 1 && currentDay <= std::ssize(prizes)) {
+        TakeTimedPrizes({prizes[currentDay - 1]}, ItemAcquireContext::Prize);
+    }
+    return _windows->CreateShowDailyBonusWindow(std::move(prizes), currentDay);
 }
 
 Ref<ITask> PrizeController::CreateTryShowDailyBonus(Ref<IApplication> application) {
@@ -114,7 +121,18 @@ Ref<ITask> PrizeController::CreateTryShowDailyBonus(Ref<IApplication> applicatio
 }
 
 void PrizeController::ConsumePrize(Ref<IPrize> prize, ItemAcquireContext context) {
+    if (prize && _taken.erase(prize->objectId()) > 0) {
+        return;
+    }
     ExecuteTask(_taskFactory.CreateConsumePrize(std::move(prize), context));
+}
+
+void PrizeController::TakeTimedPrizes(const std::vector<Ref<IPrize>>& prizeList, ItemAcquireContext context) {
+    for (const Ref<IPrize>& prize : prizeList) {
+        if (prize && prize->type() == PrizeType::UnlimitedLives && _taken.insert(prize->objectId()).second) {
+            ExecuteTask(_taskFactory.CreateConsumePrize(prize, context));
+        }
+    }
 }
 
 }  // namespace calverin

@@ -1,6 +1,8 @@
 // The prize controller and its tasks.
 #pragma once
 
+#include <set>
+
 #include "core/feature/factory.h"
 #include "economy/prizes/prize_controller.h"
 
@@ -28,12 +30,15 @@ public:
     Ref<ITask> CreateShowDailyBonusWindow(const std::vector<PrizeData>& prizeList, int currentDay) override;
     Ref<ITask> CreateTryShowDailyBonus(Ref<IApplication> application) override;
     void ConsumePrize(Ref<IPrize> prize, ItemAcquireContext context) override;
+    void TakeTimedPrizes(const std::vector<Ref<IPrize>>& prizeList, ItemAcquireContext context) override;
 
 private:
     LogSection defaultLogSection() const override { return LogSection::Prize; }
 
     PrizeTaskFactory& _taskFactory;
     IEconomyWindows* _windows = nullptr;
+    /// Taken already, until their window consumes them.
+    std::set<ObjectId> _taken;
 };
 
 }  // namespace calverin

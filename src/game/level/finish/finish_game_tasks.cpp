@@ -65,6 +65,7 @@ void FinishGameTask::OnFinishRequested(const ResultOf<FinishGameResponseData>& r
     }
     const FinishGameResponseData answer = result.value();
     _prizeList = CreatePrizeList(answer.prizes);
+    _with.prizes.TakeTimedPrizes(*_prizeList, ItemAcquireContext::Prize);
     _finished.handler->Finished(*_prizeList, Self(this), Action(Bind<&FinishGameTask::ConsumePrize>(this)).Pinned());
     ProceedFinish(answer);
 }

@@ -61,6 +61,8 @@ void ShowEnigmaPrizeWindowTask::Setup(Ref<IUIEnigmaPrizeWindow> window, std::vec
     _message = RequireNotEmpty(std::move(message), "message");
     _isWinningAnimation = isWinningAnimation;
     ShowPrizesTask::Setup(std::move(window), std::move(prizeList));
+    // The answer has just given them.
+    prizeController().TakeTimedPrizes(this->prizeList(), ItemAcquireContext::Enigma);
 }
 
 void ShowEnigmaPrizeWindowTask::DoSetupWindow() {

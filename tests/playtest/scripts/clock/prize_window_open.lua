@@ -1,0 +1,38 @@
+-- Unlimited lives that the riddle gives run from the answer, as the save keeps them, and not from when the window that
+-- shows them is closed: two hours away with the window open leave none, and the next lost level costs a life.
+PreparePlayer {level = 12, lives = 5, isEnigmaActivated = true, enigmaCurrentId = "english_drink",
+    enigmaCompleted = '{"data":["capital"]}', dailyBonusReceived = SaveTime(0), dailyBonusReceivedDay = 1}
+SetPlayer("enigmaLastTry", SaveTime(-25 * 3600))
+SetInvestigation("chapter", 2)
+SetInvestigation("currentState", "InProgress")
+SetInvestigation("completedMissions", "1,2,3,4")
+SetLevel(13, "level 13\nmoves 1\ncolors 25 25 25 25 0 0\ncollect 900 Red Crystal\n" .. string.rep("\n. . . . . .", 6) .. "\n")
+Start()
+FollowStoryUntil(function() return State().window == "EnigmaQuestion" end, "the riddle at the start", 120)
+Tap("EnigmaQuestionWindow/=" .. Localize("enigma_english_drink_an_1"))
+WaitForWindow("EnigmaPrize")
+ExpectEqual(Player().unlimitedLives, true, "unlimited lives as the prize is given")
+ExpectEqual(SavedPlayer().unlimitedLives, true, "unlimited lives in the save as the prize is given")
+
+StayAway(2 * 3600)
+Wait(1)
+ExpectEqual(Player().unlimitedLives, false, "unlimited lives two hours later")
+ExpectEqual(SavedPlayer().unlimitedLives, false, "unlimited lives in the save two hours later")
+Tap("EnigmaPrizeWindow/Collect")
+WaitUntilGone("EnigmaPrizeWindow")
+FollowStoryUntil(function() return State().idle and not State().window and FindTappable("PlayButton") end, "the location")
+ExpectEqual(Player().unlimitedLives, false, "unlimited lives once the prize is collected")
+ExpectSaveAgrees("the prize collected")
+
+Tap("PlayButton")
+WaitUntil(function() return TryTap("BoosterUnlockedWindow/Continue") or FindTappable("StartLevelWindow/Play") end,
+    "the start window")
+Tap("StartLevelWindow/Play")
+WaitForBoard()
+Expect(not PlayBoard(), "the moves to run out")
+Tap("AddMovesWindow/Close")
+WaitForWindow("StartLevel")
+Tap("StartLevelWindow/Close")
+WaitUntilGone("StartLevelWindow")
+ExpectEqual(Player().lives, 4, "the lives after the loss")
+ExpectSaveAgrees("the lost level")
