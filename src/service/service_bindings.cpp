@@ -26,4 +26,8 @@ void SetupSQLiteController(IDependencyContrainer& container) {
                                                 container.Shared<IPlayerPrefs>(), container.Shared<IFileManager>());
 }
 
+void SetupSaveFaults(IDependencyContrainer& container) {
+    container.Shared<SaveRequestQueue>().faults = &container.Shared<IConnectionErrorHandler>();
+}
+
 }  // namespace calverin

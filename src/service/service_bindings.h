@@ -12,4 +12,8 @@ void BindService(IDependencyContrainer& container);
 /// Needs `IApplicationManager`, `IPlayerPrefs` and `IFileManager`.
 void SetupSQLiteController(IDependencyContrainer& container);
 
+/// From then on, a request of the player's progress that this device refuses is told through `IConnectionErrorHandler`,
+/// which must be bound, and made again at each confirmation.
+void SetupSaveFaults(IDependencyContrainer& container);
+
 }  // namespace calverin

@@ -115,6 +115,27 @@ NoPlainFile ATooLargeFile(std::string fields) {
             }};
 }
 
+std::uintmax_t FillDisk(const Path& file) {
+    constexpr std::uintmax_t kLargestDisk = std::uintmax_t{64} << 20;
+    if (std::filesystem::space(file.parent_path()).available > kLargestDisk) {
+        throw IoException("The disk of " + file.string() + " is too large to fill");
+    }
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (descriptor < 0) {
+        throw IoException("Cannot make the filler " + file.string());
+    }
+    const std::string block(4096, '\0');
+    std::uintmax_t written = 0;
+    // Down to single bytes, since the last blocks of a disk may take less than a whole one.
+    for (std::size_t size = block.size(); size > 0; size /= 2) {
+        for (ssize_t count = 0; (count = write(descriptor, block.data(), size)) > 0;) {
+            written += static_cast<std::uintmax_t>(count);
+        }
+    }
+    close(descriptor);
+    return written;
+}
+
 bool RunAsOrdinaryUser(const Path& folder, const std::function<void()>& action) {
     permissions(folder, std::filesystem::perms::all);
     const pid_t child = fork();

@@ -1,6 +1,7 @@
 // Files for tests: fixtures in the source tree, folders that vanish with the test, and what stands in a file's place.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ std::vector<NoPlainFile> EndlessFiles();
 /// A JSON object of `fields`, which are not empty, and some megabytes of padding: more than any reader of a setting
 /// takes.
 NoPlainFile ATooLargeFile(std::string fields);
+
+/// Writes `file` until the disk that holds it takes no more, and gives the bytes written. Refuses, with an
+/// `IoException`, a disk with more than 64 MB free: it is meant for a small file system that a test mounted for itself.
+std::uintmax_t FillDisk(const Path& file);
 
 /// Runs `action` in a process of its own as an ordinary user, whom file modes stop where they do not stop root, after
 /// opening `folder` to everyone. Whether `action` returned without throwing; checks belong after it, in the caller.

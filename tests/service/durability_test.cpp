@@ -6,6 +6,7 @@
 #include "app/engine/application_manager.h"
 #include "app/engine/file_managers.h"
 #include "app/settings/player_prefs.h"
+#include "core/error_handler.h"
 #include "game_harness/log_capture.h"
 #include "harness/test_files.h"
 #include "platform/device/device.h"
@@ -16,6 +17,7 @@
 #include "service/local/table_task_factory.h"
 #include "service/requests_fixture.h"
 #include "service/save/sqlite_controller.h"
+#include "service/service_bindings.h"
 
 namespace calverin {
 namespace {
@@ -321,6 +323,66 @@ TEST_F(Saving, RequestsOfAllEndPointsRunInTheOrderOfTheCallsWhateverTheirCallbac
     Step(3);
     EXPECT_TRUE(ErrorExtension::IsTaskInterrupted(running.error()));
     EXPECT_FALSE(waiting.isDone());
+}
+
+/// The player who is told of a fault of this device: each is kept, for the test to confirm or to give up.
+class ToldFaults final : public Disposable, public IConnectionErrorHandler {
+public:
+    void HandleError(Ref<Error> error, DidComplete onComplete, bool) override {
+        told.push_back(std::move(error));
+        answer = onComplete.Pinned();
+    }
+    void HandleError(Ref<Error> error, DidComplete onComplete, std::string, bool isLogError) override {
+        HandleError(std::move(error), std::move(onComplete), isLogError);
+    }
+    void Answer(const Result& result) { std::exchange(answer, nullptr)(result); }
+
+    std::vector<Ref<Error>> told;
+    DidComplete answer;
+};
+
+TEST_F(Saving, ARequestThatTheDeviceRefusesIsToldAndMadeAgainAtEachConfirmationUntilTheSaveTakesIt) {
+    const auto faults = Make<ToldFaults>();
+    container().BindTo<IConnectionErrorHandler>(faults);
+    SetupSaveFaults(container());
+    Start();
+    bool isFull = true;
+    connection().database().setWriteHook([&] {
+        if (isFull) {
+            throw DatabaseException("database or disk is full",
+                                    {LocalFault::Kind::NoRoom, save().path().parent_path()});
+        }
+    });
+    const Outcome kept, after;
+    game().SetIntroShowed(kept.callback());
+    game().AppRate(4, after.callback());
+    for (int confirmation = 1; confirmation <= 2; ++confirmation) {
+        StepUntil([&] { return static_cast<bool>(faults->answer); });
+        ASSERT_EQ(faults->told.size(), confirmation);
+        EXPECT_EQ(ErrorExtension::FindDeviceError(faults->told.back())->code(), DeviceErrorCode::NO_ROOM);
+        EXPECT_FALSE(kept.isDone() || after.isDone()) << "the request, and the one after it, wait for the player";
+        if (confirmation == 2) {
+            isFull = false;
+        }
+        faults->Answer(Result());
+    }
+    EXPECT_GRANTED(Await(kept));
+    EXPECT_GRANTED(Await(after));
+    EXPECT_EQ(Stored("introShowed"), "True");
+    EXPECT_EQ(faults->told.size(), 2);
+
+    // A fault that cannot be told, or a refusal of another cause, is the request's own answer.
+    isFull = true;
+    const Outcome givenUp;
+    game().AppRate(5, givenUp.callback());
+    StepUntil([&] { return static_cast<bool>(faults->answer); });
+    faults->Answer(Result(Make<Error>("Tolvo.Calverin.Test", 1, "No alert")));
+    EXPECT_TRUE(ErrorExtension::FindDeviceError(Await(givenUp).error()));
+    connection().database().setWriteHook([] { throw DatabaseException("a constraint failed"); });
+    const Result refused = Ask(game(), &IGameService::AppRate, 5);
+    EXPECT_TRUE(refused.error() && !ErrorExtension::FindDeviceError(refused.error()));
+    EXPECT_EQ(faults->told.size(), 3);
+    connection().database().setWriteHook(nullptr);
 }
 
 TEST_F(Saving, ACheckoutWaitsForAProfile) {

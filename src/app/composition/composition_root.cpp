@@ -117,6 +117,7 @@ void SetupControllers(IDependencyContrainer& container, const InitReferenceProvi
     ConnectLevelFollowUps(container);
     SetupFacebookController(container);
     SetupSQLiteController(container);
+    SetupSaveFaults(container);
     SetupGameUIController(container);
     ConnectNotifications(container);
     SetupVideoController(container);

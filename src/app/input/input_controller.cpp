@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::string_view kLocationInputLock = "location";
 constexpr std::string_view kEventInputLock = "events";
+constexpr std::string_view kEventInputOpenHold = "events open";
 
 }  // namespace
 
@@ -66,14 +67,26 @@ void InputController::EnableInteraction(const HoldKey& holder, std::string_view 
 void InputController::DisableEventInputInteraction(const HoldKey& owner, std::string_view reason,
                                                    std::string_view callerName) {
     if (Block(kEventInputLock, owner, reason, callerName)) {
-        SetEventInputInteraction(false);
+        UpdateEventInputInteraction();
     }
 }
 
 void InputController::EnableEventInputInteraction(const HoldKey& owner, std::string_view reason,
                                                   std::string_view callerName) {
     if (Unblock(kEventInputLock, owner, reason, callerName)) {
-        SetEventInputInteraction(true);
+        UpdateEventInputInteraction();
+    }
+}
+
+void InputController::HoldEventInputOpen(const HoldKey& owner, std::string_view reason) {
+    if (Block(kEventInputOpenHold, Require(owner, "owner"), reason, "HoldEventInputOpen")) {
+        UpdateEventInputInteraction();
+    }
+}
+
+void InputController::ReleaseEventInputOpen(const HoldKey& owner, std::string_view reason) {
+    if (Unblock(kEventInputOpenHold, Require(owner, "owner"), reason, "ReleaseEventInputOpen")) {
+        UpdateEventInputInteraction();
     }
 }
 
@@ -102,7 +115,8 @@ void InputController::SetLocationInputInteraction(bool value) {
     }
 }
 
-void InputController::SetEventInputInteraction(bool value) {
+void InputController::UpdateEventInputInteraction() {
+    const bool value = !_inputHolder.IsCaptured(kEventInputLock) || _inputHolder.IsCaptured(kEventInputOpenHold);
     Trace("SetEventInputInteraction: ", value, " (view is ", _view ? "not " : "", "null)");
     if (_view) {
         _view->setEventInputEnabled(value);

@@ -37,6 +37,10 @@ public:
                                               std::string_view callerName = __builtin_FUNCTION()) = 0;
     virtual void EnableEventInputInteraction(const HoldKey& owner, std::string_view reason,
                                              std::string_view callerName = __builtin_FUNCTION()) = 0;
+    /// While an owner holds it open, the UI's event system takes input whoever has switched it off: for an alert that
+    /// the player must answer before anything can go on.
+    virtual void HoldEventInputOpen(const HoldKey& owner, std::string_view reason) = 0;
+    virtual void ReleaseEventInputOpen(const HoldKey& owner, std::string_view reason) = 0;
 };
 
 class InputController final : public Controller, public IInputController {
@@ -57,6 +61,8 @@ public:
                                       std::string_view callerName) override;
     void EnableEventInputInteraction(const HoldKey& owner, std::string_view reason,
                                      std::string_view callerName) override;
+    void HoldEventInputOpen(const HoldKey& owner, std::string_view reason) override;
+    void ReleaseEventInputOpen(const HoldKey& owner, std::string_view reason) override;
 
 private:
     LogSection defaultLogSection() const override { return LogSection::Input; }
@@ -68,7 +74,8 @@ private:
     bool Block(std::string_view lock, const HoldKey& owner, std::string_view reason, std::string_view callerName);
     bool Unblock(std::string_view lock, const HoldKey& owner, std::string_view reason, std::string_view callerName);
     void SetLocationInputInteraction(bool value);
-    void SetEventInputInteraction(bool value);
+    /// To what the holds of the event system now ask.
+    void UpdateEventInputInteraction();
     void DoManagedDispose() override;
 
     Ref<IInputView> _view;

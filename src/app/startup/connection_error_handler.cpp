@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "app/input/input_controller.h"
 #include "localization/lang.h"
 #include "ui/framework/windows/window_controller.h"
 
 namespace calverin {
+namespace {
+
+constexpr std::string_view kAlertInputReason = "Connection error alert";
+
+}  // namespace
 
 void ConnectionErrorHandler::HandleError(Ref<Error> error, DidComplete onComplete, bool isLogError) {
     HandleError(std::move(error), std::move(onComplete), {}, isLogError);
@@ -54,10 +60,12 @@ void ConnectionErrorHandler::ShowAlert() {
             : _windowController.CreateShowCheckConnectionAlert(
                   entry.message.empty() ? Lang::loadErrorResourcesRequestFailedMsg.ToString() : entry.message);
     _showAlertTask = alert;
+    _inputController.HoldEventInputOpen(this, kAlertInputReason);
     alert->Execute(Bind<&ConnectionErrorHandler::OnShowAlertComplete>(this));
 }
 
 void ConnectionErrorHandler::OnShowAlertComplete(const TaskResult& result) {
+    _inputController.ReleaseEventInputOpen(this, kAlertInputReason);
     if (result.error()) {
         LogError(Concat("Connection error handler: show alert failed: ", result.error()));
         const std::vector<Entry> pending = std::exchange(_handledList, {});
@@ -71,6 +79,10 @@ void ConnectionErrorHandler::OnShowAlertComplete(const TaskResult& result) {
         ShowAlert();
     }
     onComplete(Result());
+}
+
+void ConnectionErrorHandler::DoManagedDispose() {
+    _showAlertTask.Interrupt();
 }
 
 }  // namespace calverin

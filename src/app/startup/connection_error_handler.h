@@ -10,14 +10,17 @@
 
 namespace calverin {
 
+class IInputController;
 class IWindowController;
 
 /// One confirmation answers one caller, the newest. A cancelled or interrupted error, and one of the same domain and
-/// code as an error that is waiting, is answered at once.
+/// code as an error that is waiting, is answered at once. The alert takes the player's tap even where a task has
+/// switched the UI's input off, as one that waits for the save does, since nothing goes on before it is answered.
 class ConnectionErrorHandler final : public Disposable, public LogSource, public IConnectionErrorHandler {
 public:
-    using Inject = Deps<IWindowController>;
-    explicit ConnectionErrorHandler(IWindowController& windowController) : _windowController(windowController) {}
+    using Inject = Deps<IWindowController, IInputController>;
+    ConnectionErrorHandler(IWindowController& windowController, IInputController& inputController)
+        : _windowController(windowController), _inputController(inputController) {}
 
     void HandleError(Ref<Error> error, DidComplete onComplete, bool isLogError) override;
     void HandleError(Ref<Error> error, DidComplete onComplete, std::string message, bool isLogError) override;
@@ -31,9 +34,10 @@ private:
 
     void ShowAlert();
     void OnShowAlertComplete(const TaskResult& result);
-    void DoManagedDispose() override { _showAlertTask.Interrupt(); }
+    void DoManagedDispose() override;
 
     IWindowController& _windowController;
+    IInputController& _inputController;
     /// Oldest first. The alert is up exactly while there is an entry.
     std::vector<Entry> _handledList;
     TaskHandle _showAlertTask;

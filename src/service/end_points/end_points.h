@@ -4,6 +4,7 @@
 #include "core/injection/container.h"
 #include "core/tasks/task_queue.h"
 #include "service/auth_service.h"
+#include "service/end_points/request_until_stored_task.h"
 #include "service/end_points/task_factories.h"
 #include "service/game_service.h"
 #include "service/info_service.h"
@@ -14,6 +15,9 @@ namespace calverin {
 /// One queue for all four, so that the save changes, and the answers come, in the order of the calls.
 struct SaveRequestQueue final : virtual Object {
     Ref<TaskQueue> tasks = Make<TaskQueue>();
+    /// Where a request of the player's progress that this device refused is told, to be made again at each
+    /// confirmation. Until it is set, as before the windows can show anything, such a request fails.
+    IConnectionErrorHandler* faults = nullptr;
 };
 
 template <class TaskFactory>
@@ -26,6 +30,32 @@ protected:
     TaskFactory& _taskFactory;
 };
 
+/// For the requests of the player's progress, which the game has often acted on before the answer, as on a level won
+/// or money paid: a fault of this device, which the player can mend, is told, and each confirmation makes the request
+/// again until the save takes it.
+template <class TaskFactory>
+class StoringEndPoint : public EndPoint<TaskFactory> {
+public:
+    StoringEndPoint(SaveRequestQueue& queue, TaskFactory& taskFactory)
+        : EndPoint<TaskFactory>(queue, taskFactory), _queue(queue) {}
+
+protected:
+    void EnqueueRequest(Ref<ITask> request, const DidComplete& onComplete) {
+        Service::EnqueueRequest(KeptUntilStored(std::move(request)), onComplete);
+    }
+    template <class Response>
+    void EnqueueRequest(Ref<ITask> request, const DidCompleteWith<Response>& onComplete) {
+        Service::EnqueueRequest(KeptUntilStored(std::move(request)), onComplete);
+    }
+
+private:
+    Ref<ITask> KeptUntilStored(Ref<ITask> request) const {
+        return _queue.faults ? Make<RequestUntilStoredTask>(std::move(request), *_queue.faults) : request;
+    }
+
+    SaveRequestQueue& _queue;
+};
+
 class AuthService final : public EndPoint<IAuthServiceTaskFactory>, public IAuthService {
 public:
     using EndPoint::EndPoint;
@@ -33,9 +63,9 @@ public:
     void Auth(DidCompleteWith<AuthResponseData> onComplete) override;
 };
 
-class GameService final : public EndPoint<IGameServiceTaskFactory>, public IGameService {
+class GameService final : public StoringEndPoint<IGameServiceTaskFactory>, public IGameService {
 public:
-    using EndPoint::EndPoint;
+    using StoringEndPoint::StoringEndPoint;
 
     void SetMouseName(std::string mouseName, DidComplete onComplete) override;
     void SetNotifyEnabled(bool enabled, DidCompleteWith<BoolResponseData> onComplete) override;
@@ -71,9 +101,9 @@ public:
     void LoadSavedGame(DidCompleteWith<LoadSavedGameResponseData> onComplete) override;
 };
 
-class ShopService final : public EndPoint<IShopServiceTaskFactory>, public IShopService {
+class ShopService final : public StoringEndPoint<IShopServiceTaskFactory>, public IShopService {
 public:
-    using EndPoint::EndPoint;
+    using StoringEndPoint::StoringEndPoint;
 
     void PurchaseProduct(std::string productUid, std::uint32_t price, std::string targetUid,
                          DidCompleteWith<PurchaseProductResponseData> onComplete) override;

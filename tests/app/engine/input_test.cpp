@@ -56,6 +56,22 @@ TEST_F(LocationInput, ReturnsWhenTheLastOwnerHasReleasedAllItsBlocks) {
     EXPECT_FALSE(input.isEventInputEnabled());
 }
 
+TEST_F(LocationInput, AnAlertThatHoldsTheUIOpenTakesTapsWhileItsInputIsOff) {
+    input.DisableEventInputInteraction("task", "");
+    input.HoldEventInputOpen("alert", "");
+    input.DisableEventInputInteraction("another task", "");
+    EXPECT_TRUE(input.isEventInputEnabled());
+    input.ReleaseEventInputOpen("stranger", "");
+    EXPECT_TRUE(input.isEventInputEnabled());
+    input.ReleaseEventInputOpen("alert", "");
+    EXPECT_FALSE(input.isEventInputEnabled());
+    input.HoldEventInputOpen("alert", "");
+    input.EnableEventInputInteraction("task", "");
+    input.EnableEventInputInteraction("another task", "");
+    input.ReleaseEventInputOpen("alert", "");
+    EXPECT_TRUE(input.isEventInputEnabled()) << "nobody holds it off";
+}
+
 TEST_F(LocationInput, AFingerThatPinchedDoesNotDrag) {
     float pinch = 0;
     int drags = 0;

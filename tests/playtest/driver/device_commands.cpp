@@ -86,6 +86,7 @@ void AddFileCommands(Commands& commands, Session& session) {
                        [&](Arguments a) { WriteFile(session.options().dataFolder / a[0].AsText(), a[1].AsText()); });
     commands.AddAction("RemoveData",
                        [&](Arguments a) { std::filesystem::remove_all(session.options().dataFolder / a[0].AsText()); });
+    commands.AddQuery("FillData", [&](Arguments a) { return FillDisk(session.options().dataFolder / a[0].AsText()); });
     commands.AddAction("MakeDataPipe", [&](Arguments a) { MakePipe(session.options().dataFolder / a[0].AsText()); });
     commands.AddAction("SetDataMode", [&](Arguments a) {
         const auto mode = static_cast<std::filesystem::perms>(std::stoi(a[1].AsText(), nullptr, 8));

@@ -62,7 +62,8 @@ void InvestigationController::StartAction(Ref<IMissionAction> action) {
                         Bind<&InvestigationController::OnMissionActionWithTimerDidStart>(this));
             return;
         case MissionActionType::NextChapter:
-            ExecuteTask(tasks().CreateNextChapterActionTask(step));
+            ExecuteTask(tasks().CreateNextChapterActionTask(step),
+                        Bind<&InvestigationController::OnNextChapterActionDidComplete>(this));
             return;
     }
     throw ArgumentException(Concat("Unhandled value: ", action->type()), "action");
@@ -101,6 +102,14 @@ void InvestigationController::OnMissionActionDidComplete(const TaskResult& resul
     TraceIn(LogSection::InvestigationExt, "OnMissionActionDidComplete: ", result);
     if (ReportSavedOrLogFailure(result) && isInvestigationCompleted() && !AddNextChapterActionIfHasNextChapter()) {
         app().windows.ShowAlert(Lang::endChapterMessage, &Lang::endChapterTitle, nullptr, true);
+    }
+}
+
+// The casebook has closed for the next chapter, and the stars have come back: the player hears why nothing follows.
+void InvestigationController::OnNextChapterActionDidComplete(const TaskResult& result) {
+    if (result.error() && !result.isInterrupted()) {
+        ULog::Error(Concat("Mission action failed: ", result.error()));
+        app().windows.ShowErrorAlert(result.error());
     }
 }
 

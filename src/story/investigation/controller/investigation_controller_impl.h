@@ -123,6 +123,7 @@ private:
     bool ReportSavedOrLogFailure(const TaskResult& result);
     void OnMissionActionDidComplete(const TaskResult& result);
     void OnMissionActionWithTimerDidStart(const TaskResult& result);
+    void OnNextChapterActionDidComplete(const TaskResult& result);
     void ResumeTimer(const IMissionAction& action);
     void AddActionTimer(ITimer& timer);
     void OnMissionActionTimeUp(ITimer& timer);

@@ -1,5 +1,5 @@
 -- The task that leads to the next chapter gives its star back when the game service refuses the change, and keeps it
--- when the service has taken it, even if the next chapter then fails to start.
+-- when the service has taken it, even if the next chapter then fails to start; either failure is told.
 Substitute("Streaming/Scripts/s01c01_new/script.txt", [[
 function CreateChapter(f) return f.Chapter(1, 1, "s01c01_title", Cast(f), {Place(f, APARTMENT)}, {}) end
 function CreateInvestigation(f)
@@ -40,9 +40,12 @@ for _, change in ipairs {"INSERT", "UPDATE", "DELETE"} do
 end
 ExpectError("Change chapter failed")
 startNextChapter()
-WaitUntil(function() return Player().stars == 1 and State().idle and FindTappable("NotebookButton") end, "the star back")
-WaitUntil(function() return TryTap("UIAlertWindow/Ok") or not State().window end, "the alert of the refusal")
+WaitForWindow("Alert")
+ExpectEqual(Text("UIAlertWindow"), Localize("error_title") .. "\n" .. Localize("investigation_error_change_chapter_failed_msg")
+    .. "\n" .. Localize("alert_button_ok"), "the alert of the refusal")
+Tap("UIAlertWindow/Ok")
 WaitUntil(function() return not State().window end, "the alert to close")
+WaitUntil(function() return Player().stars == 1 and State().idle and FindTappable("NotebookButton") end, "the star back")
 ExpectEqual({savedStars(), savedChapter()}, {1, "1"}, "the save after the refusal")
 
 -- Now the service changes the chapter; the next one cannot start, and the star stays spent.
