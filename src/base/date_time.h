@@ -72,6 +72,8 @@ public:
 
     /// Reads "yyyy-MM-dd HH:mm:ss".
     static std::optional<DateTime> Parse(std::string_view text);
+    /// The last second that the four digits of the year in that text hold, 9999-12-31 23:59:59.
+    static constexpr DateTime LastWritable() { return DateTime(kLastWritableTicks); }
 
     constexpr std::int64_t ticks() const { return _ticks; }
     constexpr bool isSet() const { return _ticks != 0; }
@@ -101,6 +103,7 @@ public:
 
 private:
     static constexpr std::int64_t kUnixEpochTicks = 719'162 * TimeSpan::kTicksPerDay;
+    static constexpr std::int64_t kLastWritableTicks = 3'652'059 * TimeSpan::kTicksPerDay - TimeSpan::kTicksPerSecond;
 
     std::int64_t _ticks = 0;
 };

@@ -130,6 +130,30 @@ TEST_F(Rules, ALevelBegunBeforeTheClockWentBackCostsALifeThatComesBackAPeriodFro
     }
 }
 
+TEST_F(Rules, EveryDateOfThePlayerThatAClockPastTheYear9999GaveIsStoredSoThatTheNextStartReadsIt) {
+    const DateTime beyond = DateTime::LastWritable() + TimeSpan::FromMinutes(5);
+    EditPlayer([&](PlayerData& player) {
+        player.lives = 2;
+        for (DateTime* date : {&player.livesRestore, &player.infLives, &player.appRateShowed, &player.lastVisit,
+                               &player.enigmaLastTry, &player.dailyBonusReceived}) {
+            *date = beyond;
+        }
+    });
+    const ResultOf<AuthResponseData> started = Restart();
+    ASSERT_FALSE(started.error()) << ToText(started.error());
+    const PlayerData player = started.value().player;
+    for (const DateTime date : {player.livesRestore, player.infLives, player.appRateShowed, player.enigmaLastTry,
+                                player.dailyBonusReceived}) {
+        EXPECT_EQ(date, DateTime::LastWritable());
+    }
+    // And a level lost with the clock there.
+    JumpClock(beyond - now() + TimeSpan::FromDays(1));
+    const Result lost = Finish(StartLevel(), FinishGameReason::Fail);
+    EXPECT_FALSE(lost.error()) << ToText(lost.error());
+    EXPECT_EQ(Stored("livesRestore"), "9999-12-31 23:59:59");
+    EXPECT_FALSE(Restart().error());
+}
+
 TEST_F(Rules, AWinPaysOnceAndSpendsTheBoostersThatThePlayerHas) {
     LogCapture log;
     save().SetBoosters(BoosterType::Rainbow, 1);

@@ -1,9 +1,15 @@
 #include "core/models/save_record.h"
 
+#include <algorithm>
+
 #include "base/json.h"
 #include "core/log.h"
 
 namespace calverin {
+
+std::string SaveRecordUtil::GetValueForSave(DateTime value) {
+    return std::min(value, DateTime::LastWritable()).ToString();
+}
 
 std::string SaveRecordUtil::GetValueForSave(const std::vector<int>& values) {
     return Join(values, ",");
@@ -28,6 +34,15 @@ void SaveRecordUtil::Read(std::string_view text, DateTime& value) {
     std::string date = ReplaceAll(Trim(text), "T", " ");
     if (date.find(' ') == std::string::npos) {
         date += " 00:00:00";
+    }
+    // A year of more than four digits.
+    const std::size_t yearDigits = date.find('-');
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (yearDigits > 4 && yearDigits != std::string::npos && date.size() == yearDigits + 15 &&
+        std::all_of(date.begin(), date.begin() + static_cast<std::ptrdiff_t>(yearDigits), isDigit) &&
+        DateTime::Parse("2000" + date.substr(yearDigits))) {
+        value = DateTime::LastWritable();
+        return;
     }
     value = Accept(DateTime::Parse(date), text, "date");
 }

@@ -31,7 +31,9 @@ struct KeyValueData {
 };
 
 /// Stored saves depend on these forms. Dates are "yyyy-MM-dd HH:mm:ss", flags "True" and "False", enumerations go by
-/// name, integer lists are joined by commas, and text lists are the member "data" of a JSON object.
+/// name, integer lists are joined by commas, and text lists are the member "data" of a JSON object. A date after the
+/// last that four digits of the year hold, which only a clock run past it gives, is written as that last second, so
+/// that the save can always read what it holds; such a date that an earlier build wrote reads so too.
 class SaveRecordUtil {
 public:
     SaveRecordUtil() = delete;
@@ -44,6 +46,7 @@ public:
     static std::string GetValueForSave(const std::optional<T>& value) {
         return value ? GetValueForSave(*value) : "";
     }
+    static std::string GetValueForSave(DateTime value);
     static std::string GetValueForSave(const std::vector<int>& values);
     static std::string GetValueForSave(const std::vector<std::string>& values);
 

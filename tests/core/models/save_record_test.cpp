@@ -102,6 +102,24 @@ TEST(SaveRecords, AMalformedValueThrowsExceptInAnIntegerList) {
     EXPECT_THAT(log.errors, testing::ElementsAre(testing::StartsWith("StringToIntArray parse error. Value: 1,,2, ")));
 }
 
+TEST(SaveRecords, ADateBeyondTheYear9999IsWrittenAndReadAsItsLastSecond) {
+    const DateTime last = DateTime::LastWritable();
+    EXPECT_EQ(last.ToString(), "9999-12-31 23:59:59");
+    CaseFile file;
+    file.opened = last + TimeSpan::FromMinutes(5) + TimeSpan::FromSeconds(9);
+    const std::vector<KeyValueData> records = file.GetKeyValueRecords();
+    CaseFile read;
+    read.RestoreDataByKeyValueRecords(records);
+    EXPECT_EQ(read.opened, last);
+    // As an earlier build wrote it.
+    for (const char* text : {"10000-01-01 00:05:04", "123456-02-29 12:00:00"}) {
+        EXPECT_EQ(SaveRecordUtil::ParseValue<DateTime>(text), last) << text;
+    }
+    for (const char* text : {"1000a-01-01 00:05:04", "10000-13-01 00:00:00", "10000-01-01 00:00"}) {
+        EXPECT_THROW(SaveRecordUtil::ParseValue<DateTime>(text), FormatException) << text;
+    }
+}
+
 TEST(RectData, EqualRectanglesHashAlike) {
     const RectData frame{1.5f, -2, 0, NAN};
     const RectData same{1.5f, -2, -0.0f, -NAN};
