@@ -25,8 +25,13 @@ Path SourcePath(const Path& relative) {
 
 std::vector<std::string> FilesBelow(const Path& folder) {
     std::vector<std::string> files;
-    std::error_code missingFolder;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, missingFolder)) {
+    std::error_code error;
+    std::filesystem::recursive_directory_iterator entries(folder, error);
+    // A folder that may not be read is no empty one: the caller would go on without what it holds.
+    if (error && error != std::errc::no_such_file_or_directory) {
+        throw IoException("Cannot read " + folder.string() + ": " + error.message());
+    }
+    for (const auto& entry : entries) {
         if (entry.is_regular_file()) {
             files.push_back(entry.path().lexically_relative(folder));
         }

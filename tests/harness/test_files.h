@@ -13,7 +13,8 @@ namespace platform {
 /// A path given relative to the root of the checkout.
 Path SourcePath(const Path& relative);
 
-/// The sorted relative paths of all files in a folder and its subfolders.
+/// The sorted relative paths of all files in a folder and its subfolders; none for a folder that is not there. Throws
+/// `IoException` for one that may not be read.
 std::vector<std::string> FilesBelow(const Path& folder);
 
 /// Something that stands where a reader expects a file of a bounded size, and is none: the reader must take it for a

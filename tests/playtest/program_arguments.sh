@@ -66,6 +66,15 @@ for file in "$work/unreadable" "$work/folder/closed"; do
     refused "$denied" calverin-playtest "$file"
 done
 refused "Cannot read $work/folder: Permission denied" calverin-pack build --sources "$work/folder"
+# So is a folder that a script lists: it fails the script, and is never taken for an empty one.
+echo 'DataFiles()' >"$work/list.lua"
+listed="in DataFiles: Cannot read $work/folder: Permission denied"
+if "${launcher[@]}" "$bin/calverin-playtest" "$work/list.lua" --data-dir "$work/folder" >"$work/out.log" 2>&1 ||
+    ! grep -qF "$listed" "$work/out.log"; then
+    echo "A script that lists a folder that may not be read did not fail with \"$listed\"." >&2
+    cat "$work/out.log" >&2
+    status=1
+fi
 launcher=()
 chmod 755 "$work/folder"
 refused "$work/pipe" calverin-content check "$work/pipe"
