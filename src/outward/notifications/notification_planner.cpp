@@ -92,13 +92,17 @@ std::vector<ReminderText> GetReturningNotificationList(const Ref<IInvestigation>
 
 }  // namespace
 
-DateTime ShiftIntoDaytime(DateTime moment, TimeSpan localOffset) {
+DateTime ShiftIntoDaytime(DateTime moment, const std::function<TimeSpan(DateTime)>& offsetAt) {
     constexpr int DAY_START_AT_HOURS = 9;
     constexpr int DAY_END_AT_HOURS = 21;
-    const DateTime local = moment + localOffset;
-    return std::clamp(local, local.date() + TimeSpan::FromHours(DAY_START_AT_HOURS),
-                      local.date() + TimeSpan::FromHours(DAY_END_AT_HOURS)) -
-           localOffset;
+    const DateTime local = moment + offsetAt(moment);
+    const DateTime shifted = std::clamp(local, local.date() + TimeSpan::FromHours(DAY_START_AT_HOURS),
+                                        local.date() + TimeSpan::FromHours(DAY_END_AT_HOURS));
+    if (shifted == local) {
+        return moment;
+    }
+    const DateTime guess = shifted - offsetAt(moment);
+    return shifted - offsetAt(guess);
 }
 
 void PushNotificationProvider::InitNotifications() {
@@ -174,7 +178,7 @@ void PushNotificationProvider::SetupReturningNotifications() {
         const int id = PushNotificationId::GetIdByParam(type, i);
         const DateTime due = base + TimeSpan::FromHours((isFirstRun ? kFirstReturningNotifyTimeHours
                                                                     : kCommonReturningNotifyTimeHours)[i]);
-        const int seconds = RoundToInt((ShiftIntoDaytime(due, LocalOffsetAt(due)) - now).totalSeconds());
+        const int seconds = RoundToInt((ShiftIntoDaytime(due, &LocalOffsetAt) - now).totalSeconds());
         if (seconds < 1) {
             CancelNotification(id);
             continue;

@@ -1,3 +1,4 @@
+#include "base/time_zone.h"
 #include "outward/notifications/notification_planner.h"
 #include "outward/notifications/push_notification.h"
 
@@ -53,7 +54,32 @@ TEST(Daytime, AMomentOutsideNineToNineMovesIntoTheDaytimeOfItsOwnLocalDay) {
         {DateTime(2024, 3, 4, 22, 0), moscow, DateTime(2024, 3, 5, 6, 0)},
     };
     for (const auto& [moment, offset, expected] : cases) {
-        EXPECT_EQ(ShiftIntoDaytime(moment, offset), expected) << moment.ToString() << " at " << offset.ToString();
+        const auto fixed = [offset = offset](DateTime) { return offset; };
+        EXPECT_EQ(ShiftIntoDaytime(moment, fixed), expected) << moment.ToString() << " at " << offset.ToString();
+    }
+}
+
+TEST(Daytime, OnTheNightOfAChangeOfSummerTimeTheDaytimeBeginsAtNineOnTheWall) {
+    const char* const before = std::getenv("TZ");
+    const std::string kept = before ? before : "";
+    setenv("TZ", "Europe/London", 1);
+    // British summer time ends at 1:00 UTC on 27 October 2024 and begins at 1:00 UTC on 31 March 2024.
+    const struct {
+        DateTime moment, expected;
+    } cases[] = {
+        {DateTime(2024, 10, 27, 0, 30), DateTime(2024, 10, 27, 9, 0)},    // 1:30 BST, to 9:00 GMT
+        {DateTime(2024, 10, 26, 21, 30), DateTime(2024, 10, 26, 20, 0)},  // 22:30 BST, to 21:00 BST
+        {DateTime(2024, 3, 31, 0, 30), DateTime(2024, 3, 31, 8, 0)},      // 0:30 GMT, to 9:00 BST
+        {DateTime(2024, 3, 30, 22, 0), DateTime(2024, 3, 30, 21, 0)},     // 22:00 GMT, to 21:00 GMT
+        {DateTime(2024, 3, 31, 12, 0), DateTime(2024, 3, 31, 12, 0)},
+    };
+    for (const auto& [moment, expected] : cases) {
+        EXPECT_EQ(ShiftIntoDaytime(moment, &LocalOffsetAt), expected) << moment.ToString();
+    }
+    if (before) {
+        setenv("TZ", kept.c_str(), 1);
+    } else {
+        unsetenv("TZ");
     }
 }
 
