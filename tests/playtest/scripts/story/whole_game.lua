@@ -74,8 +74,10 @@ ExpectEqual(Sql("SELECT COUNT(DISTINCT tutorialId), COUNT(*) FROM tutorial_compl
     "the tutorials completed, and their records")
 ExpectSaveAgrees("at the end")
 
--- The field holds the pool's idle views, which come and go as above, and the two levels are played in different places,
--- so the scene outside the field may differ by what a place holds; the rest must not grow.
+-- The field holds the pool's idle views, which come and go as above; the windows are kept from their first opening on,
+-- whenever that comes (the lives' window may first open after the 50th level); and the two levels are played in
+-- different places, so the scene outside the field and the windows may differ by what a place holds. The rest must not
+-- grow.
 local before, after = memory[10], memory[60]
 for _, level in ipairs {10, 50, 60} do
     local figures = memory[level]
@@ -84,7 +86,9 @@ for _, level in ipairs {10, 50, 60} do
         figures.heapMB, figures.residentMB))
 end
 local function outsideField(figures) return figures.sceneObjects - figures.fieldObjects end
-Expect(outsideField(after) < outsideField(before) * 1.15, "the scene outside the field to stay within 15 %")
+local function place(figures) return outsideField(figures) - figures.windowObjects end
+Expect(place(after) < place(before) * 1.15, "the scene outside the field and the windows to stay within 15 %: "
+    .. place(before) .. ", then " .. place(after))
 local first, early, late, settled, last = peaks.first, peaks.early, peaks.late, peaks.settled, peaks.last
 Print(("highs after levels 10 to 50: %d objects, heap %.2f MB; after 51 to 60: %d objects, heap %.2f MB; after 61 to "
     .. "90: %d objects, heap %.2f MB; after 91 to 119: %d objects, heap %.2f MB"):format(early.objects, early.heapMB,
@@ -111,9 +115,7 @@ Expect(last.inUseMB - settled.inUseMB < 0.5, "the high of the heap in use outsid
     .. "from levels 61 to 90 to levels 91 to 119")
 Expect(last.outsideObjects < settled.outsideObjects * 1.06, "the high of the objects outside the pools to stay within "
     .. "6 % from levels 61 to 90 to levels 91 to 119")
--- Once the story is over, the place stays the same and so must the scene outside the field and the windows, which the
--- game keeps from their first opening on, whenever that comes (the lives' window may first open after the 50th level).
-local function place(figures) return outsideField(figures) - figures.windowObjects end
+-- Once the story is over, the place stays the same, and so must the scene outside the field and the windows.
 if memory[50].storyDone then
     Expect(math.abs(place(after) - place(memory[50])) <= 5, "the scene outside the field and the windows to stay the "
         .. "same from level 50 to 60: " .. place(memory[50]) .. ", then " .. place(after))
