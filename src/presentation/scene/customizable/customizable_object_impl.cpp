@@ -32,6 +32,8 @@ void CustomizableObject::SetState(IBaseAnimationFactory& animationFactory, int i
         return;
     }
     if (!isPlayAnimation) {
+        // A look set at once wins over one that is still appearing, as when a refused choice is taken back.
+        _appearAnimation.Interrupt();
         ShowAtOnce(index);
         onComplete(Result());
         return;
@@ -137,7 +139,8 @@ void CustomizableObject::ShowAtOnce(int index) {
 }
 
 void CustomizableObject::OnAppearComplete(const Result& result, const DidComplete& onComplete) {
-    if (result.error()) {
+    const Ref<Error>& error = result.error();
+    if (error && !ErrorExtension::IsTaskInterrupted(error) && !ErrorExtension::IsAnimationInterrupted(error)) {
         LogUtil::Error(ToText(result.error()), typeName());
     }
     onComplete(result);

@@ -38,8 +38,10 @@ void CustomizableObjectController::SaveCustomizableObjectState(const Ref<ICustom
                                                                const std::string& locationUid) {
     Require(customizableObject, "customizableObject");
     const Ref<ILocation>& current = with().locationController.currentLocation();
-    FlushCustomizableObjectState({locationUid.empty() && current ? current->uid() : locationUid,
-                                  customizableObject->name(), customizableObject->state()});
+    const std::string location = locationUid.empty() && current ? current->uid() : locationUid;
+    const int stored = GetStartingState(*customizableObject, location);
+    FlushCustomizableObjectState({location, customizableObject->name(), customizableObject->state()},
+                                 customizableObject, stored);
 }
 
 Ref<ITask> CustomizableObjectController::CreateShowCustomizationWindow(Ref<ICustomizableObject> customizableObject,
@@ -99,33 +101,50 @@ int CustomizableObjectController::GetStartingState(const ICustomizableObject& ob
     return object.customized() ? 1 : 0;
 }
 
-void CustomizableObjectController::FlushCustomizableObjectState(const CustomizableItemData& item) {
+void CustomizableObjectController::FlushCustomizableObjectState(const CustomizableItemData& item,
+                                                                Ref<ICustomizableObject> object, int stored) {
     if (item.locationUid.empty()) {
         LogError("Save customizable object failed! Location not defined!");
         return;
     }
     with().gameService.SetCustomizableObjectState(
         item.locationUid, item.objectUid, item.state,
-        Bind<&CustomizableObjectController::OnSaveCustomizableObjectStateComplete>(this));
-    const auto row = std::find_if(_restoreList.begin(), _restoreList.end(), [&item](const CustomizableItemData& each) {
-        return each.locationUid == item.locationUid && each.objectUid == item.objectUid;
-    });
-    if (row == _restoreList.end()) {
-        _restoreList.push_back(item);
-    } else {
+        Bind(this, [this, item, object = std::move(object), stored](const Result& result) {
+            OnSaveCustomizableObjectStateComplete(result, item, object, stored);
+        }));
+    if (CustomizableItemData* row = FindRestoreRow(item)) {
         *row = item;
+    } else {
+        _restoreList.push_back(item);
     }
 }
 
-// The look stays as the player chose it until the next start. A save that this device refuses is told, with its place,
-// since the choice would be lost then.
-void CustomizableObjectController::OnSaveCustomizableObjectStateComplete(const Result& result) {
-    if (result.error()) {
-        LogError(ToText(result.error()));
+CustomizableItemData* CustomizableObjectController::FindRestoreRow(const CustomizableItemData& item) {
+    const auto row = std::find_if(_restoreList.begin(), _restoreList.end(), [&item](const CustomizableItemData& each) {
+        return each.locationUid == item.locationUid && each.objectUid == item.objectUid;
+    });
+    return row == _restoreList.end() ? nullptr : &*row;
+}
+
+// A look that this device refuses to store is asked for again by the service until the save takes it. One that the
+// save refuses for another cause would be gone at the next start: the object takes the stored look back, unless the
+// player has chosen another since, and the player is told.
+void CustomizableObjectController::OnSaveCustomizableObjectStateComplete(const Result& result,
+                                                                         const CustomizableItemData& item,
+                                                                         const Ref<ICustomizableObject>& object,
+                                                                         int stored) {
+    if (!result.error() || ErrorExtension::IsTaskInterrupted(result.error())) {
+        return;
     }
-    if (result.error() && ErrorExtension::FindDeviceError(result.error())) {
-        with().windowController.ShowErrorAlert(result.error());
+    LogError(ToText(result.error()));
+    CustomizableItemData* row = FindRestoreRow(item);
+    if (row && row->state == item.state) {
+        row->state = stored;
+        if (object && object->state() == item.state) {
+            object->SetState(with().animationFactory, stored, false);
+        }
     }
+    with().windowController.ShowErrorAlert(result.error());
 }
 
 void CustomizableObjectController::OnPointerDown(const MouseButtonAction& press) {

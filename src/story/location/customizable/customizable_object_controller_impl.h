@@ -56,8 +56,13 @@ private:
     const Collaborators& with() const;
 
     int GetStartingState(const ICustomizableObject& object, std::string_view locationUid) const;
-    void FlushCustomizableObjectState(const CustomizableItemData& item);
-    void OnSaveCustomizableObjectStateComplete(const Result& result);
+    /// `object`, if any, shows the look; `stored` is the look that the save held before.
+    void FlushCustomizableObjectState(const CustomizableItemData& item, Ref<ICustomizableObject> object = nullptr,
+                                      int stored = 0);
+    void OnSaveCustomizableObjectStateComplete(const Result& result, const CustomizableItemData& item,
+                                               const Ref<ICustomizableObject>& object, int stored);
+    /// The row of the object, if it has one.
+    CustomizableItemData* FindRestoreRow(const CustomizableItemData& item);
 
     void OnPointerDown(const MouseButtonAction& press);
     void OnPointerUp(const MouseButtonAction& release);

@@ -126,7 +126,8 @@ void ShowCustomizationWindowTask::OnSetStateComplete(const Result& result) {
     if (!isWorkingPhase()) {
         return;
     }
-    if (result.error()) {
+    const Ref<Error>& error = result.error();
+    if (error && !ErrorExtension::IsTaskInterrupted(error) && !ErrorExtension::IsAnimationInterrupted(error)) {
         LogError(Concat("Set customizable object state failed: ", result.error()));
     }
     _isSettling = false;
