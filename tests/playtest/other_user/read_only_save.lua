@@ -1,6 +1,6 @@
--- Run by read_only_save.sh as an ordinary user, whom file modes stop. A save that may only be read, in a folder that
--- takes writes, is named in the start's alert, not its folder, and once it may be written again the confirmation opens
--- it as it was.
+-- A save that may only be read, in a folder that takes writes, is named in the start's alert, not its folder, and once
+-- it may be written again the confirmation opens it as it was. Run by other_user.sh as an ordinary user, whom file
+-- modes stop.
 local SAVE = "Internal/calverin.sqlite"
 ExpectError("ConnectionErrorHandler")
 
