@@ -93,16 +93,12 @@ void RandomActionTask::Speak(const Ref<ICharacter>& character) {
     }
 }
 
-// A gesture cut short ends the beat as interrupted: whatever took the character over has its life in hand.
+// A gesture that something else cut short, by taking the character over, is no fault; it counts as played all the same.
 void RandomActionTask::OnPlayRandomAnimationComplete(const TaskResult& result) {
     if (!isWorkingPhase()) {
         return;
     }
-    if (result.isInterrupted()) {
-        CompleteExactlyAs(result);
-        return;
-    }
-    if (result.error()) {
+    if (result.error() && !result.isInterrupted()) {
         LogError(ToText(result.error()));
     }
     (*_animationTimeouts)[_animationName] = now() + ANIMATION_REPEAT_TIMEOUT_MILLISECONDS;

@@ -1,6 +1,6 @@
 -- Whatever takes the assistant over in the middle of one of her idle gestures cuts the gesture short, and that is no
 -- fault: a dialog in which she speaks or listens, a walk, the room loaded again, her hiding, a trip to the background.
--- None of it logs an error, and her idle life goes on once the room has been quiet again, as after the casebook.
+-- None of it logs an error, and her idle life goes on.
 local ASSISTANT = "RuvoraPlace/Ruvora"
 
 Substitute("Streaming/Scripts/s01c00_new/script.txt", QuietChapterScript(0, {more = [[
@@ -35,8 +35,5 @@ for _, case in ipairs(cases) do
     Expect(gesture(), "the gesture still playing as " .. what .. " begins")
     interrupt()
     FollowStoryUntilIdle()
-    Tap("NotebookButton")
-    Tap("NotebookWindow/Close")
-    WaitUntilGone("NotebookWindow")
 end
 WaitUntil(gesture, "an idle gesture of the assistant at the end", 120)
