@@ -1,6 +1,7 @@
 #include "platform/render/camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/exceptions.h"
 #include "platform/host/engine.h"
@@ -32,6 +33,7 @@ void Camera::DescribeFields(FieldList& fields) {
     fields.Add("layers", &Camera::_cullingMask);
     fields.Add("clear", &Camera::_clear);
     fields.Add("backgroundColor", &Camera::_backgroundColor);
+    fields.Add("widestAspect", &Camera::_widestAspect);
 }
 
 std::vector<Ref<Camera>> Camera::All() {
@@ -54,6 +56,7 @@ void Camera::CopyFrom(const Camera& other) {
     _cullingMask = other._cullingMask;
     _clear = other._clear;
     _backgroundColor = other._backgroundColor;
+    _widestAspect = other._widestAspect;
     object().setPosition(other.object().position());
 }
 
@@ -70,21 +73,46 @@ void Camera::Render() {
 }
 
 void Camera::Draw(const DrawOrder& order, DrawList& list) const {
+    const Rect drawn = pixelRect();
+    const bool hasBars = drawn.width < list.size().width;
     list.SetView(worldToPixels());
-    order.Draw(list, *this);
+    list.Isolate([&] {
+        if (hasBars) {
+            list.PushClip(worldRect());
+        }
+        order.Draw(list, *this);
+    });
+    list.SetView({});
     if (_nearPlaneTexture) {
-        const Vec2 view = pixelSize().ToVec2();
         const Vec2 picture = _nearPlaneTexture->size().ToVec2();
-        const Vec2 size = picture * std::min(view.x / picture.x, view.y / picture.y);
-        list.SetView({});
-        list.Add(QuadCorners(Rect::FromCenter(view / 2.f, size), {0, 0, 1, 1}), kQuadIndices, {},
+        const Vec2 size = picture * std::min(drawn.width / picture.x, drawn.height / picture.y);
+        list.Add(QuadCorners(Rect::FromCenter(drawn.center(), size), {0, 0, 1, 1}), kQuadIndices, {},
                  {.texture = _nearPlaneTexture.get()});
+    }
+    if (hasBars) {
+        const auto height = static_cast<float>(list.size().height);
+        const Rect bars[] = {{0, 0, drawn.x, height},
+                             {drawn.xMax(), 0, static_cast<float>(list.size().width) - drawn.xMax(), height}};
+        for (const Rect& bar : bars) {
+            list.Add(QuadCorners(bar, {0, 0, 1, 1}), kQuadIndices, {}, {.tint = Color::Black()});
+        }
     }
 }
 
-PixelSize Camera::pixelSize() const {
+Rect Camera::pixelRect() const {
     const Screen& screen = engine().screen();
-    return _targetTexture ? _targetTexture->size() : PixelSize{screen.width, screen.height};
+    const PixelSize whole = _targetTexture ? _targetTexture->size() : PixelSize{screen.width, screen.height};
+    const auto widest = static_cast<int>(std::nearbyint(static_cast<float>(whole.height) * _widestAspect));
+    if (_targetTexture || _widestAspect <= 0 || widest >= whole.width) {
+        return {0, 0, static_cast<float>(whole.width), static_cast<float>(whole.height)};
+    }
+    return {static_cast<float>((whole.width - widest) / 2), 0, static_cast<float>(widest),
+            static_cast<float>(whole.height)};
+}
+
+PixelSize Camera::pixelSize() const {
+    const Rect drawn = pixelRect();
+    return {static_cast<int>(drawn.width), static_cast<int>(drawn.height)};
 }
 
 float Camera::aspect() const {
@@ -97,8 +125,8 @@ Rect Camera::worldRect() const {
 }
 
 Affine Camera::worldToPixels() const {
-    const Vec2 centre = pixelSize().ToVec2() / 2.f;
-    const float scale = centre.y / _orthographicSize;
+    const Vec2 centre = pixelRect().center();
+    const float scale = pixelRect().height / 2 / _orthographicSize;
     return {{scale, 0}, {0, scale}, centre - Vec2(object().position()) * scale};
 }
 
@@ -116,7 +144,8 @@ Vec3 Camera::ScreenToWorldPoint(const Vec3& point) const {
 }
 
 Vec3 Camera::ScreenToViewportPoint(const Vec3& point) const {
-    return point / Vec3(pixelSize().ToVec2(), 1);
+    const Rect drawn = pixelRect();
+    return (point - Vec3(drawn.min(), 0)) / Vec3(drawn.size(), 1);
 }
 
 Vec3 Camera::ViewportToWorldPoint(const Vec3& point) const {
@@ -125,11 +154,17 @@ Vec3 Camera::ViewportToWorldPoint(const Vec3& point) const {
 }
 
 Vec3 Camera::ViewportToScreenPoint(const Vec3& point) const {
-    return point * Vec3(pixelSize().ToVec2(), 1);
+    const Rect drawn = pixelRect();
+    return point * Vec3(drawn.size(), 1) + Vec3(drawn.min(), 0);
 }
 
 Vec3 Camera::WorldPointAt(Vec2 screenPosition) const {
     return {Vec2(ScreenToWorldPoint({screenPosition, 0})), 0};
+}
+
+bool Camera::SeesScreenPoint(Vec2 screenPosition) const {
+    const Rect drawn = pixelRect();
+    return screenPosition.x >= drawn.x && screenPosition.x <= drawn.xMax();
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {

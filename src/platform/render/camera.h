@@ -29,7 +29,8 @@ struct LayerMask {
 
 /// Looks along +z from its object's position; the object's rotation and scale do not count. It draws whatever is on
 /// its layers, at any z. Enabled cameras draw to the screen in the order of their depth, and give
-/// pointer events to the colliders that they see.
+/// pointer events to the colliders that they see. One given a widest aspect draws to no wider a part of a screen than
+/// that, in its middle, between black side bars; its pixels, viewport and pointer events are those of that part.
 class Camera final : public Behaviour, public IViewpoint {
 public:
     static void DescribeFields(FieldList& fields);
@@ -50,6 +51,9 @@ public:
     void setClear(CameraClear clear) { _clear = clear; }
     const Color& backgroundColor() const { return _backgroundColor; }
     void setBackgroundColor(const Color& color) { _backgroundColor = color; }
+    /// Width over height; 0 for none.
+    float widestAspect() const { return _widestAspect; }
+    void setWidestAspect(float aspect) { _widestAspect = aspect; }
     /// Takes all of the settings above, and the position.
     void CopyFrom(const Camera& other);
 
@@ -65,6 +69,8 @@ public:
     const Ref<Texture>& nearPlaneTexture() const { return _nearPlaneTexture; }
     void setNearPlaneTexture(Ref<Texture> texture) { _nearPlaneTexture = std::move(texture); }
 
+    /// The part of the screen, or of the target, that it draws to, in whole pixels from the bottom left.
+    Rect pixelRect() const;
     PixelSize pixelSize() const;
     int pixelWidth() const { return pixelSize().width; }
     int pixelHeight() const { return pixelSize().height; }
@@ -82,6 +88,7 @@ public:
     Vec3 ViewportToScreenPoint(const Vec3& point) const;
     Ray ScreenPointToRay(Vec2 point) const;
     Vec3 WorldPointAt(Vec2 screenPosition) const override;
+    bool SeesScreenPoint(Vec2 screenPosition) const override;
 
 private:
     void OnEnable() override;
@@ -92,6 +99,7 @@ private:
     LayerMask _cullingMask;
     CameraClear _clear = CameraClear::SolidColor;
     Color _backgroundColor = Color::Black();
+    float _widestAspect = 0;
     Ref<RenderTexture> _targetTexture;
     Ref<Texture> _nearPlaneTexture;
 };

@@ -125,6 +125,9 @@ void ColliderWorld::RemoveViewpoint(const IViewpoint& viewpoint) {
 
 void ColliderWorld::Raycast(Vec2 screenPosition, std::vector<RaycastHit>& hits) {
     for (const Ref<IViewpoint>& viewpoint : _viewpoints) {
+        if (!viewpoint->SeesScreenPoint(screenPosition)) {
+            continue;
+        }
         const Vec3 worldPoint = viewpoint->WorldPointAt(screenPosition);
         for (const ColliderHit& hit : HitAll(worldPoint)) {
             if (SceneObject& object = hit.collider->object(); viewpoint->SeesLayer(object.layer())) {

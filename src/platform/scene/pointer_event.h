@@ -15,6 +15,8 @@ public:
     /// The world point, with z 0, under a screen point (pixels, origin bottom left).
     virtual Vec3 WorldPointAt(Vec2 screenPosition) const = 0;
     virtual bool SeesLayer(int layer) const = 0;
+    /// Whether the screen point lies in what it shows.
+    virtual bool SeesScreenPoint(Vec2) const { return true; }
 };
 
 struct RaycastHit {

@@ -108,6 +108,12 @@ void LocationCameraBehaviour::FreeMovementZoom(float relativeDelta) {
 }
 
 void LocationCameraBehaviour::OnAwake() {
+    // The rooms are framed for screens from 4:3 to 21:9; a wider one shows the widest view between side bars, since
+    // a shorter one would leave the heads of those who talk under the letterbox.
+    constexpr float kWidestScreenAspect = 21.0f / 9;
+    if (const Ref<Camera> camera = GetCamera()) {
+        camera->setWidestAspect(kWidestScreenAspect);
+    }
     if (!_isoWorld && !(_isoWorld = EntityBehaviourUtil::GetEntityBehaviour<IsoWorld>(Inactive::Skip))) {
         LogUtil::Error("IsoWorld not found!", typeName());
     }

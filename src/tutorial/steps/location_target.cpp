@@ -31,7 +31,7 @@ Rect TutorialTargetMeshRenderer::GetBounds() const {
         return {};
     }
     const auto project = [&](Vec2 point) {
-        return Vec2(uiCamera->ViewportToWorldPoint(locationCamera->WorldToViewportPoint(Vec3(point, 0))));
+        return Vec2(uiCamera->ScreenToWorldPoint(locationCamera->WorldToScreenPoint(Vec3(point, 0))));
     };
     const float pixel = uiCamera->orthographicSize() / kHalfReferenceHeight;
     const Vec2 minShift = Vec2(_paddingOffset.x, _paddingOffset.y) - _boundsPadding;

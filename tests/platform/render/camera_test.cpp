@@ -26,6 +26,29 @@ TEST_F(Cameras, ConvertBetweenWorldViewportAndScreen) {
     EXPECT_EQ(ShootPixel(399, 99), kRed);
 }
 
+TEST_F(Cameras, AScreenWiderThanTheWidestAspectShowsTheViewBetweenSideBars) {
+    camera().setWidestAspect(1);
+    EXPECT_EQ(camera().pixelRect(), Rect(50, 0, 100, 100));
+    EXPECT_EQ(camera().aspect(), 1);
+    EXPECT_EQ(camera().worldRect(), Rect(50, 0, 100, 100));
+    EXPECT_EQ(camera().WorldToScreenPoint({50, 0, 0}), Vec3(50, 0, 10));
+    EXPECT_EQ(camera().ScreenToViewportPoint({150, 50, 0}), Vec3(1, 0.5f, 0));
+    EXPECT_EQ(camera().ViewportToScreenPoint({0.5f, 1, 0}), Vec3(100, 100, 0));
+    AddBox({-100, 0, 400, 100}, {1, 0, 0});
+    camera().setNearPlaneTexture(Make<Texture>(PaintedBitmap("B", 10)));
+    Shoot();
+    for (const auto& [x, expected] : {std::pair{0, kBlack}, {49, kBlack}, {50, kBlue}, {149, kBlue}, {150, kBlack}}) {
+        EXPECT_EQ(Pixel(x, 50), expected) << x;
+        EXPECT_EQ(camera().SeesScreenPoint({x + 0.5f, 50}), expected != kBlack) << x;
+    }
+
+    camera().setNearPlaneTexture(nullptr);
+    EXPECT_EQ(ShootPixel(50, 50), kRed) << "no picture in front";
+    engine().host().Resize(80, 100);
+    EXPECT_EQ(camera().pixelRect(), Rect(0, 0, 80, 100)) << "a narrower screen";
+    EXPECT_EQ(ShootPixel(0, 50), kRed) << "a narrower screen";
+}
+
 TEST_F(Cameras, DrawTheirOwnLayersInOrderOfDepth) {
     camera().setCullingMask(1 << layers::kDefault);
     const Ref<Camera> ui = Build(R"({"position": [100, 50], "behaviours": [
