@@ -1,5 +1,7 @@
 #include "story/script/dialog/dialog_controller_impl.h"
 
+#include <utility>
+
 #include "economy/player/player_controller.h"
 #include "story/chapter/chapter.h"
 #include "story/chapter/chapter_controller.h"
@@ -66,8 +68,23 @@ Ref<IShowCharacterAnimatedEmotionTask> DialogController::CreateShowCharacterAnim
                                                             emotion, durationSeconds, autoComplete);
 }
 
+void DialogController::SetCurrentDialog(Ref<Dialog> dialog) {
+    if (dialog == _currentDialog) {
+        return;
+    }
+    _currentDialog = std::move(dialog);
+    if (const Ref<IDialogPanelView> panel = std::exchange(_dialogsPanel, nullptr)) {
+        HideDialogPanel(panel, nullptr);
+    }
+}
+
 void DialogController::ShowDialogPanel(const Ref<IDialogPanelView>& dialogPanel, DidComplete onComplete) {
-    if (_panelHolder.Capture(Require(dialogPanel, "dialogPanel")) == 1) {
+    const bool isFirstHold = _panelHolder.Capture(Require(dialogPanel, "dialogPanel")) == 1;
+    if (_currentDialog && !_dialogsPanel) {
+        _dialogsPanel = dialogPanel;
+        _panelHolder.Capture(dialogPanel);
+    }
+    if (isFirstHold) {
         dialogPanel->Show(std::move(onComplete));
     } else {
         onComplete(Result::Success());
@@ -85,6 +102,7 @@ void DialogController::HideDialogPanel(const Ref<IDialogPanelView>& dialogPanel,
 void DialogController::DoManagedDispose() {
     _taskFactory = nullptr;
     _currentDialog = nullptr;
+    _dialogsPanel = nullptr;
     _panelHolder.Dispose();
     _idleEmotionViews.clear();
 }

@@ -33,7 +33,8 @@ public:
 
     bool isDialogShowing() const override { return _currentDialog != nullptr; }
     const Ref<Dialog>& currentDialog() const override { return _currentDialog; }
-    void SetCurrentDialog(Ref<Dialog> dialog) override { _currentDialog = std::move(dialog); }
+    /// A dialog that ends, or gives way to another, lets go of the panel that its lines showed.
+    void SetCurrentDialog(Ref<Dialog> dialog) override;
 
     Ref<ITask> CreateStartDialog(Ref<Dialog> dialog) override;
     Ref<ITask> CreateEndDialog(Ref<Dialog> dialog) override;
@@ -57,6 +58,9 @@ private:
     IPlayerController* _playerController = nullptr;
     Ref<Dialog> _currentDialog;
     Holder _panelHolder;
+    /// The panel that the current dialog holds from its first line to its end, so that a walk, a camera move or a
+    /// play between two lines leaves it up.
+    Ref<IDialogPanelView> _dialogsPanel;
     IdleEmotionViews _idleEmotionViews;
 };
 

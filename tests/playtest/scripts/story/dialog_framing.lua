@@ -1,10 +1,12 @@
--- Through the shipped story, from a new player's first start to its end, at 16:9, 4:3 and 21:9, every line of a dialog
--- that a character in the room says under a speech cloud shows the speaker's head: on the screen, below the top bar of
--- the letterbox and clear of the balloon, the name plates and the portraits at the foot of the screen; and a dialog's
--- panel stays open from its first line to its last, also where the camera moves between them.
+-- Through the shipped story, from a new player's first start to its end, at 16:9, 4:3, 21:9 and 32:9, every line of a
+-- dialog that a character in the room says under a speech cloud shows the speaker's head: on the screen, below the top
+-- bar of the letterbox and clear of the balloon, the name plates and the portraits at the foot of the screen; and a
+-- conversation's letterbox and panel stay from its first line to its last, also where characters walk, the camera moves
+-- or the room plays something between two lines: no dialog ends to have another begin in the same scene of the story
+-- with nothing but such moves between them.
 -- long
 
-local SHAPES = {{1280, 720}, {1024, 768}, {2520, 1080}}
+local SHAPES = {{1280, 720}, {1024, 768}, {2520, 1080}, {3840, 1080}}
 local CAST = {"Calverin", "Ruvora", "Tock", "Orwen", "Fitch", "Pennywhistle"}
 -- The head, with its hat, ears or spikes, takes the upper part of a figure, from its feet to its top: nearly half of it.
 local HEAD_SHARE = 0.45
@@ -88,23 +90,34 @@ local function check()
     end
 end
 
--- Whether the letterbox of the dialog that runs has come to rest, and whether it has left since, between two lines.
-local barInPlace, barLeft
+local function panelFault(what)
+    local story = Story()
+    local fault = string.format("at %s in chapter %d after %d%% in %s, %s", shape, story.chapter, story.progress,
+        story.location, what)
+    Print("fault: " .. fault)
+    table.insert(faults, fault)
+    Shot(string.format("reopened_%d_%s", #faults, shape))
+end
+
+-- Whether the letterbox of the dialog that runs has come to rest, and whether it has left since, between two lines;
+-- and, once a dialog has ended, the scene of the story in which it did, while nothing but the story's own moves follow.
+local barInPlace, barLeft, endedIn
 local function checkPanel()
     local bar = Find("DialogPanel/TopLine")
     local inPlace = bar and math.abs(bar.top - ScreenSize().y) <= SLACK
-    if not State().dialog then
+    local state, story = State(), Story()
+    if not state.dialog then
+        if barInPlace and state.cutScene then endedIn = story.location end
+        if not state.cutScene or state.windows[1] or story.location ~= endedIn then endedIn = nil end
         barInPlace, barLeft = false, false
+    elseif endedIn then
+        endedIn = nil
+        panelFault("a conversation's letterbox closes and opens again between two dialogs")
     elseif inPlace then
         barInPlace = true
     elseif barInPlace and not barLeft then
         barLeft = true
-        local story = Story()
-        local fault = string.format("at %s in chapter %d after %d%% in %s, the dialog's panel closes and opens again",
-            shape, story.chapter, story.progress, story.location)
-        Print("fault: " .. fault)
-        table.insert(faults, fault)
-        Shot(string.format("reopened_%d_%s", #faults, shape))
+        panelFault("the dialog's panel closes and opens again")
     end
 end
 
