@@ -80,10 +80,25 @@ local function checkFooting()
     end
 end
 
+--- Whether a figure of the cast stands elsewhere than on the frame before, as while it walks between two lines.
+local lastPlaces = {}
+local function anyoneMoved()
+    local moved, places = false, {}
+    for _, uid in ipairs(CAST) do
+        local figure = Find("SceneView/" .. uid)
+        places[uid] = figure and string.format("%.1f %.1f", figure.x, figure.y)
+        moved = moved or places[uid] ~= lastPlaces[uid]
+    end
+    lastPlaces = places
+    return moved
+end
+
 Launch()
 WaitUntil(function()
-    -- Someone who walks may pass another; where the story stops is where they stand.
-    if Find("DialogPanel/SkipLine") or State().idle and State().screen == "Location" then
+    -- Someone who walks may pass another, also while a dialog's panel keeps the last line between two of its lines;
+    -- where the story stops is where they stand.
+    local moved = anyoneMoved()
+    if Find("DialogPanel/SkipLine") and not moved or State().idle and State().screen == "Location" then
         checkStanding()
         checkFooting()
     end
