@@ -37,6 +37,9 @@ struct SettingsPanelParts;
 
 // The location screen.
 
+/// How long a shown counter of coins or stars takes to count to a new value.
+inline constexpr float kProfileCounterSeconds = 0.5f;
+
 /// One of the player's stocks, with a button to add to it.
 class IUIProfilePanel : public virtual IUIComponent {
 public:

@@ -1,8 +1,12 @@
 #include "ui/windows/location/profile_panels.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/engine/reference_fields.h"
 #include "core/models/subscription.h"
 #include "localization/lang.h"
+#include "platform/host/engine.h"
 #include "platform/scene/fields.h"
 #include "ui/framework/labels/ui_count_down_timer.h"
 #include "ui/framework/labels/ui_infinity_counter.h"
@@ -39,12 +43,31 @@ void UIProfilePanel::DoManagedDispose() {
     DisposeField(_valueDisplay);
 }
 
-void UIPlayerCashPanel::UpdateDisplay(PropertyIconPanel& display) {
-    display.setText(ToText(source()->cash()));
+void UIPlayerCountPanel::UpdateDisplay(PropertyIconPanel& /*display*/) {
+    _to = Count(*source());
+    if (!_shown || !isActiveAndEnabled()) {
+        _elapsed = kProfileCounterSeconds;
+        return Write(_to);
+    }
+    _from = *_shown;
+    _elapsed = 0;
 }
 
-void UIPlayerStarsPanel::UpdateDisplay(PropertyIconPanel& display) {
-    display.setText(ToText(source()->stars()));
+void UIPlayerCountPanel::OnUpdate() {
+    if (_elapsed >= kProfileCounterSeconds) {
+        return;
+    }
+    _elapsed = std::min(kProfileCounterSeconds, _elapsed + engine().time().deltaTime());
+    const float share = _elapsed / kProfileCounterSeconds;
+    const float eased = 1 - (1 - share) * (1 - share);
+    Write(_from + static_cast<int>(std::nearbyint(static_cast<float>(_to - _from) * eased)));
+}
+
+void UIPlayerCountPanel::Write(int count) {
+    _shown = count;
+    if (const Ref<PropertyIconPanel>& display = valueDisplay()) {
+        display->setText(ToText(count));
+    }
 }
 
 void UIPlayerLivesPanel::DescribeFields(FieldList& fields) {

@@ -1,6 +1,8 @@
 // The HUD's counters of coins, stars and lives. Each follows one model; what a tap on it opens is not its business.
 #pragma once
 
+#include <optional>
+
 #include "economy/lives/player_lives.h"
 #include "economy/player/player.h"
 #include "ui/framework/views/hud_views.h"
@@ -42,14 +44,31 @@ public:
     void setSource(Ref<TModel> source) final { Observe(std::move(source)); }
 };
 
-class UIPlayerCashPanel final : public UIModelFieldDisplayPanel<IPlayer>, public IUIPlayerCashPanel {
-    bool Concerns(const PropertyChangedEventArgs& change) const override { return change.Has("cash"); }
-    void UpdateDisplay(PropertyIconPanel& display) override;
+/// A count of the player's that a shown panel counts up or down to, so that what lands on it, such as a level's
+/// prizes, is seen to add up; a hidden one shows the count at once.
+class UIPlayerCountPanel : public UIModelFieldDisplayPanel<IPlayer> {
+protected:
+    virtual int Count(const IPlayer& player) const = 0;
+
+private:
+    void UpdateDisplay(PropertyIconPanel& display) final;
+    void OnUpdate() override;
+    void Write(int count);
+
+    std::optional<int> _shown;
+    int _from = 0;
+    int _to = 0;
+    float _elapsed = kProfileCounterSeconds;
 };
 
-class UIPlayerStarsPanel final : public UIModelFieldDisplayPanel<IPlayer>, public IUIPlayerStarsPanel {
+class UIPlayerCashPanel final : public UIPlayerCountPanel, public IUIPlayerCashPanel {
+    bool Concerns(const PropertyChangedEventArgs& change) const override { return change.Has("cash"); }
+    int Count(const IPlayer& player) const override { return player.cash(); }
+};
+
+class UIPlayerStarsPanel final : public UIPlayerCountPanel, public IUIPlayerStarsPanel {
     bool Concerns(const PropertyChangedEventArgs& change) const override { return change.Has("stars"); }
-    void UpdateDisplay(PropertyIconPanel& display) override;
+    int Count(const IPlayer& player) const override { return player.stars(); }
 };
 
 /// Also counts down to the next life or, failing that, to the end of unlimited lives. Fields: timerDisplay.

@@ -322,8 +322,11 @@ void EndLevelPopupWindowCloseAnimation::PutAwayAndJoin(UISkeletalAnimated& part)
 }
 
 void EndLevelPopupWindowCloseAnimation::PlayHideUIAnimation() {
+    // The counters that the prizes landed on count up to them, and are read, before the top bar leaves.
+    constexpr float kReadSeconds = 0.35f;
     const Ref<UITransformComponent>& character = parts().characterTransform;
     ExecuteChildTaskAndComplete(commonTaskFactory().Sequence({
+        animationFactory().CreateDelay(kProfileCounterSeconds + kReadSeconds),
         CreateShowHideHud(false),
         Animate(Make<Sequence>()
                     ->Append(DoMove(character, OffstageLeft(*character), 0.3f))
