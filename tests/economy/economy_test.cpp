@@ -366,7 +366,11 @@ TEST_F(Economy, TheDailyBonusKeepsInStepWithTheSave) {
                   {kDay, Return, 5, true},
                   {kDay, Return, 1, true},
                   {kDay, Return, 2, true},
-                  {3 * kDay, Return, 1, true}};
+                  {3 * kDay, Return, 1, true},
+                  // Taken a year ahead of the clock, which is then put right: the bonus comes again the next day.
+                  {-366 * kDay, Return, 1, false},
+                  {kDay, Return, 1, true},
+                  {kDay, Return, 2, true}};
     for (const auto& [minutesLater, run, day, isShown] : visits) {
         RestartAfter(TimeSpan::FromMinutes(minutesLater));
         container().BindSingleton<IUIController, UIController>();

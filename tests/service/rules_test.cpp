@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(Rules, TheFirstStartStoresAProfileAndLaterOnesHandItBack) {
-    EXPECT_EQ(save().Rows("SELECT count(*) FROM player_param"), "22");
+    EXPECT_EQ(save().Rows("SELECT count(*) FROM player_param"), "23");
     EXPECT_EQ(Stored("created"), "2024-03-04 12:00:00");
     EXPECT_EQ(Stored("infLives"), "0001-01-01 00:00:00");
     EXPECT_EQ(Stored("isNewPrologue"), "True");

@@ -4,6 +4,7 @@
 #include "app/options/options_controller.h"
 #include "app/time/time_manager.h"
 #include "economy/player/player_controller.h"
+#include "economy/prizes/daily_bonus_due.h"
 #include "economy/prizes/prize_controller.h"
 #include "localization/lang.h"
 #include "service/game_service.h"
@@ -30,7 +31,7 @@ DateTime TryShowDailyBonusTask::FindDueDate() const {
     constexpr TimeSpan kDay = TimeSpan::FromDays(1);
     const IPlayer& player = *_players.current();
     if (player.dailyBonusReceived().isSet()) {
-        return player.dailyBonusReceived().date() + kDay;
+        return DailyBonusDue(player.dailyBonusReceived(), player.dailyBonusDueBy(), _time.currentTime());
     }
     const bool isBeginner =
         _application->runType() == ApplicationRunType::First && player.level() < _options.options()->dailyBonusLevel();
@@ -56,8 +57,9 @@ void TryShowDailyBonusTask::AdvanceSeries() {
     IPlayer& player = *_players.current();
     const DateTime now = _time.currentTime();
     const bool isOver = player.dailyBonusReceivedDay() >= std::ssize(_options.options()->dailyBonusPrizes());
-    const bool isBroken = _dueDate < now.date();
+    const bool isBroken = player.dailyBonusReceived().isSet() && !DailyBonusGoesOn(player.dailyBonusReceived(), now);
     player.setDailyBonusReceived(now);
+    player.setDailyBonusDueBy({});
     player.setDailyBonusReceivedDay(isOver || isBroken ? 1 : player.dailyBonusReceivedDay() + 1);
 }
 

@@ -42,6 +42,9 @@ AuthResponseData Auth(Request& request) {
         response.customizableItems = save.LoadCustomizableItemDataList();
     });
 
+    if (player.created.isSet()) {
+        BringDailyBonusIn(request, player);
+    }
     if (!player.created.isSet()) {
         response.isNewUser = true;
         CreateProfile(request, player);

@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "economy/lives/lives_due.h"
+#include "economy/prizes/daily_bonus_due.h"
 
 namespace calverin::rules {
 namespace {
@@ -33,6 +34,14 @@ void SavePlayerParam(Request& request, std::string key, const Value& value) {
 }
 
 }  // namespace
+
+void BringDailyBonusIn(Request& request, PlayerData& player) {
+    const DateTime dueBy = DailyBonusDueByAt(player.dailyBonusReceived, player.dailyBonusDueBy, request.now);
+    if (dueBy != player.dailyBonusDueBy) {
+        player.dailyBonusDueBy = dueBy;
+        SavePlayerParams(request, player, {"dailyBonusDueBy"});
+    }
+}
 
 PlayerData GetPlayer(Request& request) {
     return LoadStage([&] {

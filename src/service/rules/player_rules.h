@@ -8,6 +8,9 @@ namespace calverin::rules {
 /// A load of the load stage. Lives that have come due are added, and stored.
 PlayerData GetPlayer(Request& request);
 
+/// At a start: a daily bonus taken more than a day ahead of the clock is due by the next day of the present one.
+void BringDailyBonusIn(Request& request, PlayerData& player);
+
 void SavePlayerParams(Request& request, const PlayerData& player, SaveDatabase::Keys keys);
 
 /// `livesRestore`; the present, with a warning, if that was never set.

@@ -1,5 +1,6 @@
 #include "service/rules/reward_rules.h"
 
+#include "economy/prizes/daily_bonus_due.h"
 #include "service/catalogue/catalogue.h"
 #include "service/rules/consumption.h"
 #include "service/rules/player_rules.h"
@@ -18,7 +19,7 @@ void TakeDailyBonus(Request& request) {
     PlayerData player = GetPlayer(request);
     const DateTime today = request.now.date();
     const DateTime last = player.dailyBonusReceived.isSet() ? player.dailyBonusReceived : request.now - kDay;
-    const DateTime due = last.date() + kDay;
+    const DateTime due = DailyBonusDue(last, player.dailyBonusDueBy, request.now);
     if (due > today) {
         throw Refusal(ServiceErrorCode::DAILY_BONUS_COOLDOWN,
                       Concat("Bonus already received today.Bonus received: ", last, ", now: ", request.now),
@@ -27,9 +28,11 @@ void TakeDailyBonus(Request& request) {
 
     const std::span<const PrizeData> series = SQLitePrizesGeneratedData::dailyBonus();
     const int daysTaken = player.dailyBonusReceivedDay;
-    const int index = due == today && daysTaken >= 0 && daysTaken < std::ssize(series) ? daysTaken : 0;
+    const bool goesOn = DailyBonusGoesOn(last, request.now);
+    const int index = goesOn && daysTaken >= 0 && daysTaken < std::ssize(series) ? daysTaken : 0;
     player.dailyBonusReceivedDay = index + 1;
     player.dailyBonusReceived = request.now;
+    player.dailyBonusDueBy = {};
     ConsumePrizes(request, player, series.subspan(index, 1));
     request.save.SavePlayerData(player);
 }

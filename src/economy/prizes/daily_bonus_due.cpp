@@ -1,0 +1,31 @@
+#include "economy/prizes/daily_bonus_due.h"
+
+#include <algorithm>
+
+#include "base/timed_wait.h"
+
+namespace calverin {
+namespace {
+
+constexpr TimeSpan kDay = TimeSpan::FromDays(1);
+
+}  // namespace
+
+DateTime DailyBonusDue(DateTime received, DateTime dueBy, DateTime now) {
+    const DateTime next = received.date() + kDay;
+    return dueBy.isSet() && now < received ? std::min(next, dueBy) : next;
+}
+
+bool DailyBonusGoesOn(DateTime received, DateTime now) {
+    return received.date() + kDay == now.date();
+}
+
+DateTime DailyBonusDueByAt(DateTime received, DateTime dueBy, DateTime now) {
+    const TimedWait wait{DailyBonusDue(received, dueBy, now), kDay};
+    if (!received.isSet() || wait.EndBy(now) >= wait.due) {
+        return dueBy;
+    }
+    return now.date() + kDay;
+}
+
+}  // namespace calverin
