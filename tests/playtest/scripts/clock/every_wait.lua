@@ -1,0 +1,181 @@
+-- Every kind of stored wait, through each way in which the clock can leave its moment further off than its period: a
+-- moment stored by a clock a day or a year fast that is then put right, the clock set back in play, and set back past
+-- the wait's start and then on again. What the game shows is never more than one period, a restart shows the same, and
+-- a clock that comes back past the start keeps the stored moment.
+-- long
+local kDay = 24 * 3600
+local kLevel = "level 13\nmoves 1\ncolors 25 25 25 25 0 0\ncollect 900 Red Crystal\n" ..
+    string.rep("\n. . . . . .", 6) .. "\n"
+
+--- The seconds that a shown wait counts, from "05 m 00 s", "23 h 54 m", "23 h", "1 day" or "411 weeks".
+local function seconds(text)
+    if not text then return nil end
+    local a, b = text:match("(%d+) h (%d+) m")
+    if a then return a * 3600 + b * 60 end
+    a, b = text:match("(%d+) m (%d+) s")
+    if a then return a * 60 + b end
+    a = text:match("(%d+) h")
+    if a then return a * 3600 end
+    a = text:match("(%d+) day")
+    if a then return a * kDay end
+    a = text:match("(%d+) week")
+    if a then return a * 7 * kDay end
+    return nil
+end
+
+local function nextLife()
+    local panel = Find("LivesPanel")
+    return panel and seconds(panel.text)
+end
+
+--- The panel shows the hour that has begun, "24 h" from 23 to 24 hours; this is the least that it stands for.
+local function riddleWait()
+    local panel = Find("EnigmaPanel")
+    local hours = panel and panel.text:match("^(%d+) h$")
+    return hours and (hours - 1) * 3600 or panel and seconds(panel.text)
+end
+
+--- The seconds left of the running task, as the casebook shows them.
+local function taskLeft()
+    Tap("NotebookButton")
+    WaitForWindow("Notebook")
+    Wait(0.5)
+    local left
+    for _, text in ipairs(Texts()) do left = left or seconds(text:match("^%d%d m %d%d s$")) end
+    Tap("NotebookWindow/Close")
+    WaitUntil(function() return not State().window end, "the casebook to close")
+    return left
+end
+
+local function startTask()
+    Tap("NotebookButton")
+    Tap("NotebookWindow/ActionButton")
+    WaitUntilGone("NotebookWindow")
+    FollowStoryUntilIdle()
+end
+
+-- Each kind stores its wait with the clock `fast` seconds ahead (a prepared save, or play), and puts the clock right.
+local kinds = {
+    {name = "the next life", period = 300, read = nextLife, prepare = function(fast)
+        return {lives = 3, livesRestore = SaveTime(fast + 290)}
+    end},
+    {name = "the life that a level begun before the clock went back takes", period = 300, read = nextLife,
+        prepare = function() return {lives = 5} end,
+        play = function(fast, jumps)
+            MoveClock(fast)
+            Tap("PlayButton")
+            WaitUntil(function()
+                return TryTap("BoosterUnlockedWindow/Continue") or FindTappable("StartLevelWindow/Play")
+            end, "the start window")
+            Tap("StartLevelWindow/Play")
+            WaitForBoard()
+            MoveClock(-fast)
+            -- A clock set back in play goes back while the level is played; one that comes on again, after the loss.
+            local during = #jumps == 1 and 1 or 0
+            if during == 1 then MoveClock(jumps[1]) end
+            Expect(not PlayBoard(), "the moves to run out")
+            Tap("AddMovesWindow/Close")
+            WaitForWindow("StartLevel")
+            Tap("StartLevelWindow/Close")
+            WaitUntilGone("StartLevelWindow")
+            FollowStoryUntilIdle()
+            ExpectEqual(Player().lives, 4, "the lives after the loss")
+            for i = during + 1, #jumps do
+                MoveClock(jumps[i])
+                Wait(1)
+            end
+        end},
+    {name = "the riddle", period = kDay, read = riddleWait, prepare = function(fast)
+        return {isEnigmaActivated = true, enigmaCurrentId = "english_drink", enigmaCompleted = '{"data":["capital"]}',
+            enigmaLastTry = SaveTime(fast - 60)}
+    end},
+    {name = "the timed task", period = 600, read = taskLeft, prepare = function() return {} end,
+        play = function(fast, jumps)
+            MoveClock(fast)
+            startTask()
+            MoveClock(-fast)
+            for _, jump in ipairs(jumps) do
+                MoveClock(jump)
+                Wait(1)
+            end
+        end},
+}
+
+-- The daily bonus shows no wait: it must come at the latest at the first start on the next day of the present clock.
+local function secondsOfDay()
+    local h, m, s = SaveTime(0):match("(%d+):(%d+):(%d+)$")
+    return tonumber(h) * 3600 + tonumber(m) * 60 + tonumber(s)
+end
+local function bonusWithinADay()
+    Kill()
+    MoveClock(kDay - secondsOfDay() + 60)
+    Start()
+    local shown = false
+    FollowStoryUntil(function()
+        shown = shown or State().window == "DailyBonus"
+        return State().idle and FindTappable("LivesPanel/Counter/Area")
+    end, "the study")
+    return shown
+end
+table.insert(kinds, {name = "the daily bonus", prepare = function(fast)
+    return {dailyBonusReceived = SaveTime(fast - 60), dailyBonusReceivedDay = 1}
+end, after = function(what) Expect(bonusWithinADay(), what .. ": the bonus on the next day") end})
+
+local ways = {
+    {name = "a clock a day fast, put right", fast = kDay, jumps = {}},
+    {name = "a clock a year fast, put right", fast = 366 * kDay, jumps = {}},
+    {name = "the clock set back a day in play", fast = 0, jumps = {-kDay}},
+    {name = "the clock set back past the start, then on", fast = 0, jumps = {-300, 360}},
+}
+
+local function compare(kind, way, what)
+    -- The riddle's panel counts whole hours.
+    local slack = kind.period == kDay and 3600 or 30
+    local inPlay = kind.read()
+    Expect(inPlay and inPlay <= kind.period, what .. ": at most a period in play, not " .. Show(inPlay))
+    if way.jumps[2] then
+        -- On a minute past where it was, the wait keeps its stored moment.
+        Expect(inPlay and inPlay >= kind.period - 60 - slack - 60,
+            what .. ": the stored moment, less the minute, not " .. Show(inPlay))
+    end
+    Kill()
+    LaunchIntoStudy()
+    local restarted = kind.read()
+    Expect(restarted and restarted <= kind.period, what .. ": at most a period after a restart, not " ..
+        Show(restarted))
+    Expect(restarted and inPlay and math.abs(restarted - inPlay) <= slack,
+        what .. ": " .. Show(inPlay) .. " s in play, " .. Show(restarted) .. " s after a restart")
+end
+
+for _, kind in ipairs(kinds) do
+    for _, way in ipairs(ways) do
+        local what = kind.name .. " with " .. way.name
+        -- Each from noon, whatever the ones before did with the clock.
+        MoveClock((12 * 3600 - secondsOfDay()) % kDay)
+        local player = kind.prepare(way.fast)
+        player.level, player.cash, player.stars = 12, 2000, 1
+        player.dailyBonusReceived = player.dailyBonusReceived or SaveTime(0)
+        player.dailyBonusReceivedDay = player.dailyBonusReceivedDay or 1
+        SetLevel(13, kLevel)
+        PrepareQuietStudy(player, 1, 600)
+        LaunchIntoStudy()
+        if kind.play then
+            kind.play(way.fast, way.jumps)
+        else
+            for _, jump in ipairs(way.jumps) do
+                MoveClock(jump)
+                Wait(1)
+            end
+        end
+        Wait(1)
+        if kind.after then
+            Kill()
+            LaunchIntoStudy()
+            kind.after(what)
+        else
+            compare(kind, way, what)
+        end
+        Kill()
+        RemoveData("")
+    end
+end
