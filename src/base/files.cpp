@@ -17,8 +17,8 @@ namespace {
 
 using OpenFile = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
-IoException FileError(std::string_view verb, const Path& path, int code) {
-    return IoException(fmt::format("Cannot {} {}: {}", verb, path.string(), std::strerror(code)));
+FileException FileError(std::string_view verb, const Path& path, int code) {
+    return FileException(fmt::format("Cannot {} {}: {}", verb, path.string(), std::strerror(code)), code, path);
 }
 
 bool WriteAllBytes(const Path& path, std::string_view bytes, Durability durability) {

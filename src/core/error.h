@@ -30,7 +30,21 @@ struct SupportErrorCode {
 /// A failure on this device rather than on the way to it, which the player can mend where a retry cannot.
 struct DeviceErrorCode {
     static constexpr std::string_view kDomain = "Tolvo.Calverin.Device";
-    enum { UNKNOWN, NO_ROOM, UNWRITABLE, DAMAGED, MISSING, NOT_A_FILE, NOT_A_FOLDER, DAMAGED_SAVE, UNWRITABLE_FILE };
+    enum {
+        UNKNOWN,
+        NO_ROOM,
+        UNWRITABLE,
+        DAMAGED,
+        MISSING,
+        NOT_A_FILE,
+        NOT_A_FOLDER,
+        DAMAGED_SAVE,
+        UNWRITABLE_FILE,
+        UNREADABLE_FILE,
+        UNSEARCHABLE,
+        RESOURCE_LIMIT,
+        PATH_TOO_LONG,
+    };
 };
 
 /// Immutable.

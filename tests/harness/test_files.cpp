@@ -141,6 +141,25 @@ std::uintmax_t FillDisk(const Path& file) {
     return written;
 }
 
+void MakeFile(const Path& file, std::filesystem::perms mode) {
+    WriteFile(file, "");
+    permissions(file, mode);
+}
+
+NoFilesLeft::NoFilesLeft() {
+    getrlimit(RLIMIT_NOFILE, &_before);
+    // The lowest descriptor that is free, which the next file would take.
+    const int next = open("/", O_RDONLY | O_CLOEXEC);
+    close(next);
+    rlimit none = _before;
+    none.rlim_cur = static_cast<rlim_t>(next);
+    setrlimit(RLIMIT_NOFILE, &none);
+}
+
+NoFilesLeft::~NoFilesLeft() {
+    setrlimit(RLIMIT_NOFILE, &_before);
+}
+
 bool RunAsOrdinaryUser(const Path& folder, const std::function<void()>& action) {
     permissions(folder, std::filesystem::perms::all);
     const pid_t child = fork();

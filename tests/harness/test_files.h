@@ -1,6 +1,8 @@
 // Files for tests: fixtures in the source tree, folders that vanish with the test, and what stands in a file's place.
 #pragma once
 
+#include <sys/resource.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -39,6 +41,25 @@ NoPlainFile ATooLargeFile(std::string fields);
 /// Writes `file` until the disk that holds it takes no more, and gives the bytes written. Refuses, with an
 /// `IoException`, a disk with more than 64 MB free: it is meant for a small file system that a test mounted for itself.
 std::uintmax_t FillDisk(const Path& file);
+
+/// The mode of a file that everyone may read and nobody may write.
+constexpr std::filesystem::perms kEveryoneReads =
+    std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+
+/// An empty file of that `mode` at `file`.
+void MakeFile(const Path& file, std::filesystem::perms mode);
+
+/// Holds this process to the files that it has open while it lives: opening one more fails as at the system's limit.
+class NoFilesLeft {
+public:
+    NoFilesLeft();
+    NoFilesLeft(const NoFilesLeft&) = delete;
+    NoFilesLeft& operator=(const NoFilesLeft&) = delete;
+    ~NoFilesLeft();
+
+private:
+    rlimit _before{};
+};
 
 /// Runs `action` in a process of its own as an ordinary user, whom file modes stop where they do not stop root, after
 /// opening `folder` to everyone. Whether `action` returned without throwing; checks belong after it, in the caller.

@@ -20,6 +20,14 @@ Ref<Error> DeviceError(const platform::LocalFault& fault, std::exception_ptr cau
             return make(DeviceErrorCode::UNWRITABLE, Lang::deviceErrorUnwritableMsg);
         case Kind::UnwritableFile:
             return make(DeviceErrorCode::UNWRITABLE_FILE, Lang::deviceErrorUnwritableFileMsg);
+        case Kind::UnreadableFile:
+            return make(DeviceErrorCode::UNREADABLE_FILE, Lang::deviceErrorUnreadableFileMsg);
+        case Kind::Unsearchable:
+            return make(DeviceErrorCode::UNSEARCHABLE, Lang::deviceErrorUnsearchableMsg);
+        case Kind::ResourceLimit:
+            return make(DeviceErrorCode::RESOURCE_LIMIT, Lang::deviceErrorResourceLimitMsg);
+        case Kind::PathTooLong:
+            return make(DeviceErrorCode::PATH_TOO_LONG, Lang::deviceErrorPathTooLongMsg);
         case Kind::Damaged:
             return make(DeviceErrorCode::DAMAGED, Lang::deviceErrorDamagedMsg);
         case Kind::Missing:

@@ -104,6 +104,9 @@ void Preferences::Save() {
     } catch (const IoException& failure) {
         // What stands in the file's place is for the player to move away; the game tells them.
         _saveFault = LocalFault::OfFilePlace(_file);
+        if (_saveFault.kind != LocalFault::Kind::NotAFile) {
+            _saveFault = {};
+        }
         if (_saveFault) {
             Console::Warning("The preferences were not saved: " + failure.message());
         } else {

@@ -1,6 +1,7 @@
 #include "platform/storage/database.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -32,6 +33,23 @@ SqlValue ReadColumn(sqlite3_stmt* statement, int index) {
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
     return text ? SqlValue(std::string(text, sqlite3_column_bytes(statement, index))) : SqlValue();
+}
+
+/// What keeps SQLite from using a companion that lies there: it follows no link in its place, as it does for the file
+/// itself, and must read and write it.
+LocalFault FaultOfCompanion(const Path& file) {
+    std::error_code error;
+    const auto kind = std::filesystem::symlink_status(file, error).type();
+    if (kind == std::filesystem::file_type::not_found) {
+        return {};
+    }
+    if (error) {
+        return LocalFault::Of(error.value(), file, LocalFault::Use::Change);
+    }
+    if (kind != std::filesystem::file_type::regular) {
+        return {LocalFault::Kind::NotAFile, file};
+    }
+    return access(file.c_str(), R_OK | W_OK) == 0 ? LocalFault() : LocalFault::Of(errno, file, LocalFault::Use::Change);
 }
 
 }  // namespace
@@ -128,11 +146,38 @@ LocalFault Database::FaultOfPlaces() const {
         return fault;
     }
     for (const char* companion : kCompanions) {
-        if (LocalFault fault = LocalFault::OfFilePlace(_file.string() + companion)) {
+        if (LocalFault fault = FaultOfCompanion(_file.string() + companion)) {
             return fault;
         }
     }
     return {};
+}
+
+LocalFault Database::FaultOfUse() const {
+    if (LocalFault fault = LocalFault::OfAccess(_file, LocalFault::Use::Change)) {
+        return fault;
+    }
+    if (LocalFault fault = LocalFault::OfFilePlace(_file)) {
+        return fault;
+    }
+    for (const char* companion : kCompanions) {
+        if (LocalFault fault = FaultOfCompanion(_file.string() + companion)) {
+            return fault;
+        }
+    }
+    return {};
+}
+
+bool Database::IsPathTooLong() const {
+    // SQLite refuses a file whose journal's full path would be longer than its own limit.
+    constexpr std::size_t kJournalSuffix = std::char_traits<char>::length("-journal");
+    const sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+    std::error_code error;
+    Path full = std::filesystem::weakly_canonical(_file, error);
+    if (error) {
+        full = std::filesystem::absolute(_file, error);
+    }
+    return system && full.native().size() + kJournalSuffix > static_cast<std::size_t>(system->mxPathname);
 }
 
 // A file that is damaged is told as such, since the player may put a sound copy in its place. A fault of the disk
@@ -142,24 +187,38 @@ LocalFault Database::FaultOf(int status) const {
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
         return {LocalFault::Kind::Damaged, _file};
     }
+    if (code == SQLITE_FULL) {
+        return {LocalFault::Kind::NoRoom, _file.parent_path()};
+    }
     const bool isOfSystem = _handle && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN);
+    const bool isRefused = code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_CANTOPEN;
+    if (!isOfSystem && !isRefused) {
+        return {};
+    }
+    if (code == SQLITE_CANTOPEN && IsPathTooLong()) {
+        return {LocalFault::Kind::PathTooLong, _file};
+    }
+    // The reason that the system gave names no file: it may be the file's, a companion's or the folder's, which are
+    // looked at in turn when it is a refusal.
     const int reason = isOfSystem ? sqlite3_system_errno(_handle.get()) : 0;
-    if (isOfSystem) {
-        for (const char* companion : kCompanions) {
-            if (LocalFault fault = LocalFault::OfFilePlace(_file.string() + companion)) {
-                return fault;
-            }
-        }
+    switch (reason) {
+        case EIO:
+            return {};
+        case ENOSPC:
+        case EDQUOT:
+        case EMFILE:
+        case ENFILE:
+        case ENOMEM:
+        case ENAMETOOLONG:
+            return LocalFault::Of(reason, _file, LocalFault::Use::Change);
+        default:
+            break;
     }
-    const Path folder = _file.parent_path();
-    if (code == SQLITE_FULL || reason == ENOSPC || reason == EDQUOT) {
-        return {LocalFault::Kind::NoRoom, folder};
+    if (LocalFault fault = FaultOfUse()) {
+        return fault;
     }
-    const bool isRefused = reason == EROFS || reason == EACCES || reason == EPERM;
-    if (code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_CANTOPEN || isRefused) {
-        return LocalFault::OfRefusedWrite(_file);
-    }
-    return {};
+    const bool isRefusal = reason == EROFS || reason == EACCES || reason == EPERM;
+    return isRefused || isRefusal ? LocalFault::OfRefusedWrite(_file) : LocalFault();
 }
 
 void Database::AddTrace(std::string trace) {

@@ -72,8 +72,13 @@ private:
     static constexpr std::size_t kKeptTraces = 256;
 
     void Check(int status) const;
-    /// What keeps the folder, the file or a companion from being what SQLite needs: none when they are, or are missing.
+    /// What keeps the folder, the file or a companion that lies there from being what SQLite needs: none when they are,
+    /// or are missing.
     LocalFault FaultOfPlaces() const;
+    /// What keeps the game from reading and writing the file and its companions, or from making and removing
+    /// companions in its folder.
+    LocalFault FaultOfUse() const;
+    bool IsPathTooLong() const;
     LocalFault FaultOf(int status) const;
     void AddTrace(std::string trace);
 

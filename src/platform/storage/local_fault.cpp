@@ -1,8 +1,45 @@
 #include "platform/storage/local_fault.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace platform {
+namespace {
+
+using Kind = LocalFault::Kind;
+using Use = LocalFault::Use;
+
+bool IsRefusal(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+/// Whether the system refuses `mode` of `path` to this process, rather than finding nothing there.
+bool IsRefused(const Path& path, int mode) {
+    return access(path.c_str(), mode) != 0 && IsRefusal(errno);
+}
+
+/// The first folder on the way to `file` that may not be searched, from the root down; empty when there is none, or
+/// the way leads through something that is no folder.
+Path UnsearchableFolderAbove(const Path& file) {
+    std::error_code ignored;
+    const Path way = std::filesystem::absolute(file, ignored).parent_path();
+    Path folder;
+    for (const Path& part : way) {
+        folder /= part;
+        struct stat status {};
+        if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+            return {};
+        }
+        if (IsRefused(folder, X_OK)) {
+            return folder;
+        }
+    }
+    return {};
+}
+
+}  // namespace
 
 std::string LocalFault::description() const {
     const std::string where = path.string();
@@ -14,6 +51,14 @@ std::string LocalFault::description() const {
         case Kind::Unwritable:
         case Kind::UnwritableFile:
             return "Can't write to " + where;
+        case Kind::UnreadableFile:
+            return "Can't read " + where;
+        case Kind::Unsearchable:
+            return "Can't search the folder " + where;
+        case Kind::ResourceLimit:
+            return "Too few resources of the system left to open " + where;
+        case Kind::PathTooLong:
+            return "Too long a path " + where;
         case Kind::Damaged:
             return "Damaged file " + where;
         case Kind::Missing:
@@ -26,11 +71,108 @@ std::string LocalFault::description() const {
     return {};
 }
 
-LocalFault LocalFault::OfRefusedWrite(const Path& file) {
+LocalFault LocalFault::Of(int error, const Path& file, Use use) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return {Kind::NoRoom, file.parent_path()};
+        case EMFILE:
+        case ENFILE:
+        case ENOMEM:
+        case ENOBUFS:
+            return {Kind::ResourceLimit, file};
+        case ENAMETOOLONG:
+            return {Kind::PathTooLong, file};
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            if (LocalFault fault = OfAccess(file, use)) {
+                return fault;
+            }
+            // Refused by a rule that the modes do not show: the file when it was to be read, else its folder.
+            return use == Use::Read ? LocalFault{Kind::UnreadableFile, file}
+                                    : LocalFault{Kind::Unwritable, file.parent_path()};
+        case ENOENT:
+        case ENOTDIR:
+            return use == Use::Read ? LocalFault{Kind::Missing, file} : LocalFault();
+        case ELOOP:
+        case EISDIR:
+        case ENXIO:
+        case ENODEV:
+            return use == Use::Read ? LocalFault{Kind::Damaged, file} : LocalFault{Kind::NotAFile, file};
+        default:
+            return use == Use::Read ? LocalFault{Kind::Damaged, file} : LocalFault();
+    }
+}
+
+LocalFault LocalFault::Of(const std::exception_ptr& failure, Use use) {
+    if (!failure) {
+        return {};
+    }
+    try {
+        std::rethrow_exception(failure);
+    } catch (const FileException& exception) {
+        return Of(exception.error(), exception.path(), use);
+    } catch (const Exception& exception) {
+        return Of(exception.inner(), use);
+    } catch (...) {
+        return {};
+    }
+}
+
+LocalFault LocalFault::OfAccess(const Path& file, Use use) {
+    if (Path folder = UnsearchableFolderAbove(file); !folder.empty()) {
+        return {Kind::Unsearchable, std::move(folder)};
+    }
+    struct stat status {};
+    const bool isThere = lstat(file.c_str(), &status) == 0;
+    if (isThere && S_ISDIR(status.st_mode) && IsRefused(file, X_OK)) {
+        return {Kind::Unsearchable, file};
+    }
+    if (isThere && (use == Use::Read || use == Use::Change) && IsRefused(file, R_OK)) {
+        return {Kind::UnreadableFile, file};
+    }
+    if (use == Use::Read) {
+        return {};
+    }
     const Path folder = file.parent_path();
-    const bool isFileAlone =
-        access(folder.c_str(), W_OK) == 0 && access(file.c_str(), F_OK) == 0 && access(file.c_str(), W_OK) != 0;
-    return isFileAlone ? LocalFault{Kind::UnwritableFile, file} : LocalFault{Kind::Unwritable, folder};
+    if (IsRefused(folder, W_OK)) {
+        return {Kind::Unwritable, folder};
+    }
+    if (isThere && use == Use::Change && IsRefused(file, W_OK)) {
+        return {Kind::UnwritableFile, file};
+    }
+    return {};
+}
+
+LocalFault LocalFault::OfWriting(const std::error_code& error, Path folder) {
+    // As of a file in it, which is then the folder itself.
+    const Path inside = folder / ".";
+    LocalFault fault = Of(error.value(), inside, Use::Write);
+    if (fault.path == inside) {
+        fault.path = folder;
+    }
+    // What nobody can mend on the disk still leaves a folder that takes no writes, for the player to look at.
+    return fault ? fault : LocalFault{Kind::Unwritable, std::move(folder)};
+}
+
+LocalFault LocalFault::OfReading(Path file) {
+    // Read as the reader of the game's own files reads, to tell what it finds; a plain file that it may read lets
+    // only its bytes be at fault.
+    try {
+        constexpr std::uintmax_t kNoBytes = 0;
+        const bool isGone = !ReadPlainFile(file, kNoBytes);
+        return {isGone ? Kind::Missing : Kind::Damaged, std::move(file)};
+    } catch (const FileException& failure) {
+        return Of(failure.error(), file, Use::Read);
+    } catch (const IoException&) {
+        return {Kind::Damaged, std::move(file)};
+    }
+}
+
+LocalFault LocalFault::OfRefusedWrite(const Path& file) {
+    const LocalFault fault = OfAccess(file, Use::Change);
+    return fault ? fault : LocalFault{Kind::Unwritable, file.parent_path()};
 }
 
 LocalFault LocalFault::OfFilePlace(const Path& file) {
@@ -39,9 +181,24 @@ LocalFault LocalFault::OfFilePlace(const Path& file) {
     if (kind == std::filesystem::file_type::not_found || kind == std::filesystem::file_type::regular) {
         return {};
     }
+    if (error) {
+        // A place that cannot be examined, as in a folder that may not be searched.
+        const LocalFault fault = Of(error.value(), file, Use::Write);
+        return fault ? fault : LocalFault{Kind::NotAFile, file};
+    }
     // A link counts as what it leads to; one that leads nowhere is no file either.
     const bool isPlain = std::filesystem::is_regular_file(file, error);
-    return isPlain ? LocalFault() : LocalFault{Kind::NotAFile, file};
+    if (isPlain) {
+        return {};
+    }
+    if (error && IsRefusal(error.value())) {
+        std::error_code ignored;
+        const Path target = file.parent_path() / std::filesystem::read_symlink(file, ignored);
+        if (LocalFault fault = OfAccess(target, Use::Read)) {
+            return fault;
+        }
+    }
+    return {Kind::NotAFile, file};
 }
 
 LocalFault LocalFault::MakeFolder(const Path& folder) {

@@ -1,7 +1,7 @@
 // What keeps a file or a folder of this device from being read or written: the player can mend these, a retry cannot.
 #pragma once
 
-#include <cerrno>
+#include <exception>
 #include <system_error>
 
 #include "base/exceptions.h"
@@ -10,42 +10,72 @@
 namespace platform {
 
 struct LocalFault {
-    /// `Unwritable` is said of a folder, `UnwritableFile` of a file that may only be read in a folder that takes
-    /// writes.
-    enum class Kind { None, NoRoom, Unwritable, Damaged, Missing, NotAFile, NotAFolder, UnwritableFile };
+    /// `Unwritable` and `Unsearchable` are said of a folder, `UnwritableFile` of a file that may only be read in a
+    /// folder that takes writes, `ResourceLimit` of a file that the system had too little left to open.
+    enum class Kind {
+        None,
+        NoRoom,
+        Unwritable,
+        Damaged,
+        Missing,
+        NotAFile,
+        NotAFolder,
+        UnwritableFile,
+        UnreadableFile,
+        Unsearchable,
+        ResourceLimit,
+        PathTooLong,
+    };
+
+    /// What the game was doing with a file when the system refused.
+    enum class Use {
+        /// Reading it.
+        Read,
+        /// Making it or putting another in its place, in its folder.
+        Write,
+        /// Reading and writing it where it lies, as a database does, which makes and removes files beside it.
+        Change,
+    };
 
     Kind kind = Kind::None;
-    /// The folder that takes no more, the file or folder that cannot be written or read, where the missing one should
-    /// be, or the place of a file or a folder that holds something else.
+    /// The folder that takes no more, the file or folder that cannot be written, read or searched, where the missing
+    /// one should be, or the place of a file or a folder that holds something else.
     Path path;
 
     explicit operator bool() const { return kind != Kind::None; }
+    bool operator==(const LocalFault&) const = default;
 
     /// What it is and where, in a few words for the log: "No room left in /data/Internal".
     std::string description() const;
 
-    /// A failure to write into `folder`: no room when the disk or the quota is full.
-    static LocalFault OfWriting(const std::error_code& error, Path folder) {
-        const bool isFull = error == std::errc::no_space_on_device || error.value() == EDQUOT;
-        return {isFull ? Kind::NoRoom : Kind::Unwritable, std::move(folder)};
-    }
+    /// What `error`, the `errno` of a failed `use` of `file`, shows. A refusal is looked for on the way to the file,
+    /// so that it names the folder that may not be searched or written, or the file that may not be read or written.
+    /// A reason that nobody can mend on this device, such as a failing disk, makes a file that was to be read damaged,
+    /// and is none otherwise.
+    static LocalFault Of(int error, const Path& file, Use use);
 
-    /// A failure to read `file`: missing when nothing stands at its place (no such entry, or a plain file where a
-    /// folder of its path should be), damaged when something does or when its place cannot be examined (a link that
-    /// leads nowhere or round in a loop, a folder that may not be searched, a path too long).
-    static LocalFault OfReading(Path file) {
-        std::error_code error;
-        const bool isGone =
-            std::filesystem::symlink_status(file, error).type() == std::filesystem::file_type::not_found;
-        return {isGone ? Kind::Missing : Kind::Damaged, std::move(file)};
-    }
+    /// What a reader of a file threw for `use`: none but for a `FileException`, or an exception caused by one.
+    static LocalFault Of(const std::exception_ptr& failure, Use use);
+
+    /// What keeps `file` from `use`, looked for on the way to it: a folder that may not be searched, or written into
+    /// when the file is to be written, or the file itself when it is there and may not be read or written. None when
+    /// nothing does, as for root.
+    static LocalFault OfAccess(const Path& file, Use use);
+
+    /// A failure to write into `folder`: no room when the disk or the quota is full.
+    static LocalFault OfWriting(const std::error_code& error, Path folder);
+
+    /// A failure to read `file`, told as `ReadPlainFile` finds it: missing when nothing stands at its place (no such
+    /// entry, or a plain file where a folder of its path should be), damaged when something else than a plain file
+    /// does, or a plain file that the game may read, and else what keeps the game from reading it.
+    static LocalFault OfReading(Path file);
 
     /// A write of `file` that was refused: the file's own fault when it may only be read and its folder takes writes,
     /// else its folder's.
     static LocalFault OfRefusedWrite(const Path& file);
 
     /// What keeps a plain file from being made or opened at `file`: a folder, a pipe, a device or a link that leads
-    /// nowhere in its place. None when nothing lies there, or a plain file.
+    /// nowhere in its place, or a place that cannot be examined. None when nothing lies there, or a plain file.
     static LocalFault OfFilePlace(const Path& file);
     /// Makes `folder` with the folders above it, if need be. The fault when something else lies in its place, or it
     /// cannot be made.

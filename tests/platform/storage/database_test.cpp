@@ -8,10 +8,18 @@
 namespace platform {
 namespace {
 
+using std::filesystem::perms;
+
+void LinkToAFile(const Path& at) {
+    const Path target = at.string() + ".target";
+    WriteFile(target, "");
+    permissions(target, perms::all);
+    create_symlink(target, at);
+}
+
 // A file that may only be read, as on a disk that takes no writes, is read, and copied as a whole; only a write is
 // refused, and it names the file when its folder takes writes, or else the folder.
 TEST(Database, AFileThatMayOnlyBeReadIsReadAndRefusesOnlyWrites) {
-    using std::filesystem::perms;
     const struct {
         const char* what;
         perms folder;
@@ -48,6 +56,64 @@ TEST(Database, AFileThatMayOnlyBeReadIsReadAndRefusesOnlyWrites) {
             << what;
         EXPECT_EQ(Database(root / "copy.sqlite").Query("SELECT text FROM note"), std::vector<SqlRow>{{"kept"}}) << what;
         permissions(folder, perms::all);
+    }
+}
+
+// A file that SQLite keeps beside the save and cannot use is named, rather than the folder that holds it; a folder that
+// takes no writes is named, whatever lies in it. What the save holds is kept.
+TEST(Database, TellsTheFileBesideItThatItCannotUse) {
+    const struct {
+        const char* what;
+        const char* companion;
+        bool isLogAhead;
+        std::function<void(const Path&)> make;
+        bool isFolderShut;
+        const char* told;
+    } cases[] = {
+        {"a journal that may only be read", "-journal", false, [](const Path& at) { MakeFile(at, kEveryoneReads); },
+         false, "-journal"},
+        {"a journal that may not be read", "-journal", false, [](const Path& at) { MakeFile(at, perms::none); }, false,
+         "-journal"},
+        {"a journal that is a link", "-journal", false, LinkToAFile, false, "-journal"},
+        {"a log that may only be read", "-wal", true, [](const Path& at) { MakeFile(at, kEveryoneReads); }, false,
+         "-wal"},
+        {"a log that is a link", "-wal", true, LinkToAFile, false, "-wal"},
+        {"a shared index that may only be read", "-shm", true, [](const Path& at) { MakeFile(at, kEveryoneReads); },
+         false, "-shm"},
+        {"an empty journal in a folder that takes no writes", "-journal", false,
+         [](const Path& at) { MakeFile(at, perms::all); }, true, ""},
+        {"nothing beside it in a folder that takes no writes", "-journal", false, nullptr, true, ""},
+    };
+    for (const auto& [what, companion, isLogAhead, make, isFolderShut, told] : cases) {
+        const TempFolder root;
+        const Path folder = root / "save", file = folder / "data.sqlite", seen = root / "seen";
+        Database(file).Write("CREATE TABLE note (text)");
+        Database(file).Write("INSERT INTO note VALUES ('kept')");
+        if (isLogAhead) {
+            Database(file).Query("PRAGMA journal_mode = WAL");
+        }
+        const Path besides = file.string() + companion;
+        if (make) {
+            make(besides);
+        }
+        permissions(file, perms::all);
+        permissions(folder, isFolderShut ? kEveryoneReads | perms::owner_exec | perms::group_exec | perms::others_exec
+                                         : perms::all);
+        EXPECT_TRUE(RunAsOrdinaryUser(root.path(), [&] {
+            try {
+                Database(file).Write("INSERT INTO note VALUES ('new')");
+                WriteFile(seen, "written");
+            } catch (const DatabaseException& refused) {
+                WriteFile(seen, refused.fault().path.string());
+            }
+        })) << what;
+        EXPECT_EQ(ReadFile(seen), *told ? file.string() + told : folder.string()) << what;
+        permissions(folder, perms::all);
+        // What was written in the folder that took no writes lies in the journal, which takes it back.
+        if (!isFolderShut) {
+            std::filesystem::remove(besides);
+        }
+        EXPECT_EQ(Database(file).Query("SELECT text FROM note"), std::vector<SqlRow>{{"kept"}}) << what;
     }
 }
 

@@ -2,41 +2,136 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include "base/format.h"
 #include "harness/test_files.h"
+#include "platform/storage/database.h"
 
 namespace platform {
 namespace {
 
-// A reader of the game's own files and the fault told of one that cannot be read agree on what is missing, nothing at
-// the place, and what is damaged, something else there.
-TEST(LocalFault, TellsMissingAndDamagedFilesAsTheirReaderFindsThem) {
-    const TempFolder folder;
-    WriteFile(folder / "plain", "12345");
+using Kind = LocalFault::Kind;
+using Use = LocalFault::Use;
+using std::filesystem::perms;
+
+std::string Told(const LocalFault& fault) {
+    return fault ? fault.description() : "none";
+}
+
+/// What the reader of the game's own files finds, as a fault: none when it reads the bytes.
+LocalFault FoundByReader(const Path& file) {
+    try {
+        return ReadPlainFile(file, 5) ? LocalFault() : LocalFault{Kind::Missing, file};
+    } catch (const DamagedFileException&) {
+        return {Kind::Damaged, file};
+    } catch (const FileException& failure) {
+        return LocalFault::Of(failure.error(), failure.path(), Use::Read);
+    }
+}
+
+/// What opening `file` as a database and writing to it finds.
+LocalFault FoundByDatabase(const Path& file) {
+    try {
+        Database(file).Write("CREATE TABLE IF NOT EXISTS note (text)");
+        return {};
+    } catch (const DatabaseException& failure) {
+        return failure.fault();
+    }
+}
+
+// Every reader and writer of the game's files tells each kind of file alike, as an ordinary user finds it: the reader
+// of the game's own files and the fault told of a file that could not be read agree on what is missing, what is
+// damaged and what the system keeps from the game; the place of a file tells only what stands there or keeps it from
+// being looked at; and the save's database, which also writes, tells what keeps it from being written.
+TEST(LocalFault, EveryReaderTellsEachKindOfFileAlike) {
+    const TempFolder root;
+    const Path folder = root / "folder", shut = folder / "shut";
+    const std::string longName(300, 'n');
+    // Short enough for the system, too long for SQLite, which adds its journal's suffix to the full path.
+    Path deep = folder;
+    while (deep.native().size() < 505) {
+        deep /= std::string(100, 'd');
+    }
     const struct {
         const char* what;
+        Path file;
         std::function<void(const Path&)> make;
-        LocalFault::Kind kind;
+        Kind reading, place, database;
+        bool isWithoutDescriptors = false;
     } cases[] = {
-        {"nothing", [](const Path&) {}, LocalFault::Kind::Missing},
-        {"a path through a plain file", nullptr, LocalFault::Kind::Missing},
-        {"a link that leads nowhere", [&](const Path& at) { create_symlink(folder / "nowhere", at); },
-         LocalFault::Kind::Damaged},
-        {"a link that leads round", [](const Path& at) { create_symlink(at, at); }, LocalFault::Kind::Damaged},
-        {"a folder", [](const Path& at) { create_directory(at); }, LocalFault::Kind::Damaged},
-        {"a pipe", MakePipe, LocalFault::Kind::Damaged},
+        {"nothing", folder / "none", nullptr, Kind::Missing, Kind::None, Kind::None},
+        {"a path through a plain file", folder / "plain/file", nullptr, Kind::Missing, Kind::None, Kind::NotAFolder},
+        {"a file that may only be read", folder / "kept", [](const Path& at) { MakeFile(at, kEveryoneReads); },
+         Kind::None, Kind::None, Kind::UnwritableFile},
+        {"a file that may not be read", folder / "secret", [](const Path& at) { MakeFile(at, perms::none); },
+         Kind::UnreadableFile, Kind::None, Kind::UnreadableFile},
+        {"a folder", folder / "box", [](const Path& at) { create_directory(at); }, Kind::Damaged, Kind::NotAFile,
+         Kind::NotAFile},
+        {"a link to a folder", folder / "to box", [&](const Path& at) { create_directory_symlink(folder, at); },
+         Kind::Damaged, Kind::NotAFile, Kind::NotAFile},
+        {"a link that leads nowhere", folder / "dangling",
+         [&](const Path& at) { create_symlink(folder / "nowhere", at); }, Kind::Damaged, Kind::NotAFile,
+         Kind::NotAFile},
+        {"a pipe", folder / "pipe", MakePipe, Kind::Damaged, Kind::NotAFile, Kind::NotAFile},
+        {"in a folder that may only be read", shut / "file", [&](const Path&) { permissions(shut, kEveryoneReads); },
+         Kind::Unsearchable, Kind::Unsearchable, Kind::Unsearchable},
+        {"in a folder that may not be opened at all", shut / "file",
+         [&](const Path&) { permissions(shut, perms::none); }, Kind::Unsearchable, Kind::Unsearchable,
+         Kind::Unsearchable},
+        {"a name too long for the system", folder / longName, nullptr, Kind::PathTooLong, Kind::PathTooLong,
+         Kind::PathTooLong},
+        {"a path too long for a database", deep / "save", nullptr, Kind::Missing, Kind::None, Kind::PathTooLong},
+        {"no file left to open", folder / "plain", nullptr, Kind::ResourceLimit, Kind::None, Kind::ResourceLimit, true},
     };
-    for (int index = 0; const auto& [what, make, kind] : cases) {
-        const Path file = make ? folder / std::to_string(index++) : folder / "plain/file";
+    // A folder's fault names the folder, any other the file.
+    const auto fault = [&](Kind kind, const Path& file) {
+        const Path at = kind == Kind::Unsearchable ? shut : kind == Kind::NotAFolder ? file.parent_path() : file;
+        return kind == Kind::None ? LocalFault() : LocalFault{kind, at};
+    };
+    const Path seen = root / "seen";
+    for (const auto& [what, file, make, reading, place, database, isWithoutDescriptors] : cases) {
+        remove_all(folder);
+        create_directories(shut);
+        create_directories(deep);
+        WriteFile(folder / "plain", "");
+        WriteFile(shut / "file", "");
         if (make) {
             make(file);
         }
-        EXPECT_EQ(LocalFault::OfReading(file).kind, kind) << what;
-        if (kind == LocalFault::Kind::Missing) {
-            EXPECT_EQ(ReadPlainFile(file, 5), std::nullopt) << what;
-        } else {
-            EXPECT_THROW(ReadPlainFile(file, 5), DamagedFileException) << what;
-        }
+        permissions(folder, perms::all);
+        EXPECT_TRUE(RunAsOrdinaryUser(root.path(), [&] {
+            std::string found;
+            {
+                const std::optional<NoFilesLeft> limit =
+                    isWithoutDescriptors ? std::make_optional<NoFilesLeft>() : std::nullopt;
+                // In turn, since the database makes the file.
+                using Reader = std::function<LocalFault(const Path&)>;
+                for (const Reader& reader : {Reader(FoundByReader), Reader(LocalFault::OfReading),
+                                             Reader(LocalFault::OfFilePlace), Reader(FoundByDatabase)}) {
+                    found += (found.empty() ? "" : " | ") + Told(reader(file));
+                }
+            }
+            WriteFile(seen, found);
+        })) << what;
+        // A file that its reader reads is at fault only for its bytes.
+        const Kind ofReading = reading == Kind::None ? Kind::Damaged : reading;
+        EXPECT_EQ(ReadFile(seen), Concat(Told(fault(reading, file)), " | ", Told(fault(ofReading, file)), " | ",
+                                         Told(fault(place, file)), " | ", Told(fault(database, file))))
+            << what;
+        permissions(shut, perms::all);
     }
+}
+
+// What cannot be staged here is told by its reason alone.
+TEST(LocalFault, TellsALimitOfTheSystemAsOne) {
+    const Path file = "/data/Internal/calverin.sqlite";
+    for (const int error : {EMFILE, ENFILE, ENOMEM}) {
+        EXPECT_EQ(LocalFault::Of(error, file, Use::Change), (LocalFault{Kind::ResourceLimit, file})) << error;
+    }
+    EXPECT_EQ(LocalFault::Of(EDQUOT, file, Use::Write), (LocalFault{Kind::NoRoom, file.parent_path()}));
+    EXPECT_EQ(LocalFault::Of(EIO, file, Use::Read), (LocalFault{Kind::Damaged, file}));
+    EXPECT_EQ(LocalFault::Of(EIO, file, Use::Change), LocalFault());
 }
 
 }  // namespace
