@@ -78,7 +78,11 @@ void BundleRequest::OpenLocal(const Path& file) {
         Open(file);
         _bundle->Verify();
     } catch (const std::exception&) {
-        _localFault = LocalFault::OfReading(file);
+        // The reason that the system gave, if it refused, else what the file is found to be.
+        _localFault = LocalFault::Of(std::current_exception(), LocalFault::Use::Read);
+        if (!_localFault) {
+            _localFault = LocalFault::OfReading(file);
+        }
         throw;
     }
 }

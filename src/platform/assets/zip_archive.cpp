@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "base/exceptions.h"
+#include "base/files.h"
 #include "platform/assets/bundle_format.h"
 
 namespace platform {
@@ -128,15 +129,22 @@ ZipArchive::Handle ZipArchive::Open(const std::filesystem::path& file, int flags
     // Two threads that open their first archives at once can be told that a new one is read-only.
     static std::mutex opening;
     const std::lock_guard lock(opening);
-    int code = 0;
-    Handle archive(zip_open(file.c_str(), flags, &code));
+    // As `zip_open` does, but keeping the reason that the system gave, which tells the file's fault from the system's.
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_file_create(file.c_str(), 0, -1, &error);
+    Handle archive(source ? zip_open_from_source(source, flags, &error) : nullptr);
     if (!archive) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
+        zip_source_free(source);
         const std::string message = fmt::format("Can't open {}: {}", file.string(), zip_error_strerror(&error));
+        const int reason = zip_error_system_type(&error) == ZIP_ET_SYS ? zip_error_code_system(&error) : 0;
         zip_error_fini(&error);
+        if (reason != 0) {
+            throw FileException(message, reason, file);
+        }
         throw IoException(message);
     }
+    zip_error_fini(&error);
     return archive;
 }
 

@@ -66,10 +66,11 @@ void Transfer::Finish(int result) {
     }
 }
 
-// Such as one too large for any answer, or one that the system cannot read to its end.
+// Such as one too large for any answer, or one that the system cannot read to its end, or open at all when it has too
+// little left to give.
 void Transfer::FailToRead(std::string reason) {
     if (_failure.empty() && !_localFault && !_file.empty()) {
-        _localFault = {LocalFault::Kind::Damaged, _file};
+        _localFault = LocalFault::OfReading(_file);
     }
     Fail(std::move(reason));
 }

@@ -91,6 +91,21 @@ TEST_F(BundleRequestTest, ABundleOfThisMachineIsMissingOrDamagedWhereOneThatIsNo
     }
 }
 
+// A sound bundle that the system has too few files left to open is no damaged one, and is told as what it is.
+TEST_F(BundleRequestTest, ABundleOfThisMachineThatTheSystemCannotOpenIsNotDamaged) {
+    Publish("assets", "sound");
+    const auto request = Make<BundleRequest>(folderUrl() + "assets", 62);
+    {
+        const NoFilesLeft limit;
+        request->Send();
+        Step(2);
+    }
+    ASSERT_TRUE(request->isDone());
+    EXPECT_NE(request->error(), "");
+    EXPECT_EQ(request->localFault(), (LocalFault{LocalFault::Kind::ResourceLimit, _pack / "assets"}));
+    EXPECT_EQ(Fetch(folderUrl() + "assets")->GetContent()->LoadAsset<TextAsset>("assets.png")->text(), "sound");
+}
+
 TEST_F(BundleRequestTest, LoadingAHeldBundleAgainGivesTheSameOne) {
     WriteBundle(_pack / "Android", {"Android"}, {{"AssetBundleManifest", ManifestToJson({"assets", "assets@x1"})}});
     const auto request = Fetch(_server.url() + "Android");
