@@ -1,6 +1,6 @@
--- Something other than a plain file where the save keeps a companion, or where an old install kept the save itself,
--- holds the start at an alert that says so and where, never at a preloader that waits for ever nor at a new player.
--- Once the player has moved it away and confirmed, the save is opened as it was.
+-- Something other than a plain file where the save keeps a companion, a link among them, or where an old install kept
+-- the save itself, holds the start at an alert that says so and where, never at a preloader that waits for ever nor at
+-- a new player. Once the player has moved it away and confirmed, the save is opened as it was.
 local SAVE = "Internal/calverin.sqlite"
 local OLD_SAVE = "calverin.sqlite"
 ExpectError("ConnectionErrorHandler")
@@ -25,6 +25,19 @@ for _, companion in ipairs {"-journal", "-wal", "-shm"} do
     RemoveData(SAVE .. companion)
     Tap(confirm)
     expectPlayer("once the pipe for " .. companion .. " is gone")
+    Quit()
+end
+
+-- SQLite follows no link in the place of a companion, though it leads to a plain file.
+for _, companion in ipairs {"-journal", "-wal"} do
+    WriteData("elsewhere", "")
+    LinkData(SAVE .. companion, "../elsewhere")
+    Start()
+    local confirm = ExpectFileTrouble("device_error_not_a_file_msg", SAVE .. companion, "for a link as " .. companion)
+    if companion == "-wal" then Shot("link_for_the_log") end
+    RemoveData(SAVE .. companion)
+    Tap(confirm)
+    expectPlayer("once the link for " .. companion .. " is gone")
     Quit()
 end
 
