@@ -1,9 +1,24 @@
 #include "app/engine/device_error.h"
 
+#include "base/format.h"
+#include "base/text.h"
 #include "localization/lang.h"
 #include "platform/storage/database.h"
 
 namespace calverin {
+namespace {
+
+/// A path too long for an alert, as its beginning and its end, which name the disk and the file.
+std::string ShownPath(std::string_view path) {
+    constexpr std::size_t kShownAtEachEnd = 40;
+    const std::size_t count = CodePointCount(path);
+    if (count <= 2 * kShownAtEachEnd) {
+        return std::string(path);
+    }
+    return Concat(Substring(path, 0, kShownAtEachEnd), "…", Substring(path, count - kShownAtEachEnd));
+}
+
+}  // namespace
 
 Ref<Error> DeviceError(const platform::LocalFault& fault, std::exception_ptr cause) {
     using Kind = platform::LocalFault::Kind;
@@ -26,8 +41,12 @@ Ref<Error> DeviceError(const platform::LocalFault& fault, std::exception_ptr cau
             return make(DeviceErrorCode::UNSEARCHABLE, Lang::deviceErrorUnsearchableMsg);
         case Kind::ResourceLimit:
             return make(DeviceErrorCode::RESOURCE_LIMIT, Lang::deviceErrorResourceLimitMsg);
-        case Kind::PathTooLong:
-            return make(DeviceErrorCode::PATH_TOO_LONG, Lang::deviceErrorPathTooLongMsg);
+        case Kind::PathTooLong: {
+            const std::string path = fault.path.string();
+            return Make<Error>(DeviceErrorCode::kDomain, DeviceErrorCode::PATH_TOO_LONG, fault.description(),
+                               Lang::deviceErrorPathTooLongMsg.Format(ShownPath(path), CodePointCount(path)), nullptr,
+                               std::move(cause));
+        }
         case Kind::Damaged:
             return make(DeviceErrorCode::DAMAGED, Lang::deviceErrorDamagedMsg);
         case Kind::Missing:
