@@ -117,6 +117,26 @@ TEST(StepLayout, AHintPanelMovesTheLeastWayThatLeavesWhatItKeepsClearOfUncovered
         << "no room anywhere: it stays where it was aligned";
 }
 
+// It keeps a margin from the screen's edges where there is room for that, and lets it go before what it keeps clear of.
+TEST(StepLayout, AHintPanelKeepsAMarginFromTheEdgesWhereThereIsRoom) {
+    constexpr TutorialHintPositionData kLeft{kScreen, {H::Left, V::Middle}};
+    constexpr Vec2 kPanel{20, 10};
+    const struct {
+        std::vector<Rect> keepClear;
+        Vec2 expected;
+        const char* what;
+    } cases[] = {
+        {{}, {3, 25}, "room enough"},
+        {{{0, 18, 10, 10}}, {10, 25}, "moved the least way off a counter"},
+        {{{20, 0, 80, 50}}, {0, 25}, "room only against the edge"},
+    };
+    for (const auto& [keepClear, expected, what] : cases) {
+        const Vec2 origin = GetHintOrigin(kLeft, kPanel, kScreen, keepClear, {}, 3);
+        EXPECT_NEAR(origin.x, expected.x, 0.01f) << what;
+        EXPECT_NEAR(origin.y, expected.y, 0.01f) << what;
+    }
+}
+
 // What it would rather not cover it leaves uncovered too where there is room, and only then.
 TEST(StepLayout, AHintPanelKeepsClearOfWhatItWouldRatherNotCoverWhereThereIsRoom) {
     constexpr TutorialHintPositionData kLeft{kScreen, {H::Left, V::Middle}};

@@ -126,7 +126,10 @@ void UITutorialPopup::PlaceArrow(const TutorialArrowData& arrow) {
 
 void UITutorialPopup::LayoutHint() {
     const Vec2 size = _hintDisplay->PointToWorldSpace(_hintDisplay->size()) - _hintDisplay->PointToWorldSpace(Vec3(0));
-    // The popup covers the screen.
+    // The popup covers the screen, whose edges the hint, with the continue arrow at its corner, keeps a little clear of
+    // where there is room.
+    constexpr float kEdgeMargin = 28;
+    const float margin = kEdgeMargin * size.x / _hintDisplay->size().x;
     const Rect screen = GetWorldBounds(object());
     std::vector<Rect> keepClear = _hintPosition.keepClear;
     // The arrow stands beside what it points at, on the side where the hint may be aligned too.
@@ -142,7 +145,7 @@ void UITutorialPopup::LayoutHint() {
         }
     }
     _hintDisplay->setWorldPosition(
-        Vec3(GetHintOrigin(_hintPosition, size, screen, keepClear, _hintPosition.preferClear), 0));
+        Vec3(GetHintOrigin(_hintPosition, size, screen, keepClear, _hintPosition.preferClear, margin), 0));
 }
 
 void UITutorialPopup::OnPointerClick(PointerEvent& event) {

@@ -34,10 +34,11 @@ TutorialHintPositionData PlaceHintBeside(const Rect& highlight, Direction2D45 si
     return {Rect::FromMinMax(min, max), GetAlignByShiftDirection(GetOpposite(side))};
 }
 
-Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size, const Rect& screen,
-                   std::span<const Rect> keepClear, std::span<const Rect> preferClear) {
-    const Rect& area = position.placementArea;
-    const Vec2 aligned = area.center() + SignsOf(position.align) * (area.size() - size) / 2.0f;
+namespace {
+
+/// The middle of the panel, within `screen`, clear of `rects`, on each axis where it was aligned or against an edge of
+/// a rectangle or of the screen, nearest to where it was aligned; nothing where there is no such place.
+std::optional<Vec2> NearestClear(Vec2 aligned, Vec2 size, const Rect& screen, std::span<const Rect> rects) {
     // A panel larger than the screen keeps its lower left corner on it.
     const Vec2 lowest = screen.min() + size / 2.0f;
     const Vec2 highest = glm::max(screen.max() - size / 2.0f, lowest);
@@ -48,40 +49,52 @@ Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size, const Re
     const Vec2 slack((size.x + size.y) * 1e-4f);
     const Vec2 reach = (size + slack) / 2.0f;
     const Vec2 center = onScreen(aligned);
-
-    // The nearest clear place, if any, has the panel on each axis where it was or against an edge of a rectangle to
-    // keep clear or of the screen.
-    const auto nearestClear = [&](std::span<const Rect> rects) -> std::optional<Vec2> {
-        const auto isClear = [&](Vec2 candidate) {
-            const Rect panel = Rect::FromCenter(candidate, size - slack);
-            return std::none_of(rects.begin(), rects.end(), [&](const Rect& rect) { return rect.Overlaps(panel); });
-        };
-        if (isClear(center)) {
-            return center;
-        }
-        std::vector<float> xs{center.x, lowest.x, highest.x};
-        std::vector<float> ys{center.y, lowest.y, highest.y};
-        for (const Rect& rect : rects) {
-            xs.insert(xs.end(), {rect.x - reach.x, rect.xMax() + reach.x});
-            ys.insert(ys.end(), {rect.y - reach.y, rect.yMax() + reach.y});
-        }
-        std::optional<Vec2> nearest;
-        for (const float x : xs) {
-            for (const float y : ys) {
-                const Vec2 candidate = onScreen({x, y});
-                if ((!nearest || glm::distance(candidate, center) < glm::distance(*nearest, center)) &&
-                    isClear(candidate)) {
-                    nearest = candidate;
-                }
+    const auto isClear = [&](Vec2 candidate) {
+        const Rect panel = Rect::FromCenter(candidate, size - slack);
+        return std::none_of(rects.begin(), rects.end(), [&](const Rect& rect) { return rect.Overlaps(panel); });
+    };
+    if (isClear(center)) {
+        return center;
+    }
+    std::vector<float> xs{center.x, lowest.x, highest.x};
+    std::vector<float> ys{center.y, lowest.y, highest.y};
+    for (const Rect& rect : rects) {
+        xs.insert(xs.end(), {rect.x - reach.x, rect.xMax() + reach.x});
+        ys.insert(ys.end(), {rect.y - reach.y, rect.yMax() + reach.y});
+    }
+    std::optional<Vec2> nearest;
+    for (const float x : xs) {
+        for (const float y : ys) {
+            const Vec2 candidate = onScreen({x, y});
+            if ((!nearest || glm::distance(candidate, center) < glm::distance(*nearest, center)) &&
+                isClear(candidate)) {
+                nearest = candidate;
             }
         }
-        return nearest;
-    };
+    }
+    return nearest;
+}
 
+}  // namespace
+
+Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size, const Rect& screen,
+                   std::span<const Rect> keepClear, std::span<const Rect> preferClear, float margin) {
+    const Rect& area = position.placementArea;
+    const Vec2 aligned = area.center() + SignsOf(position.align) * (area.size() - size) / 2.0f;
+    const Rect inset = Rect::FromMinMax(screen.min() + margin, glm::max(screen.max() - margin, screen.min() + margin));
     std::vector<Rect> all(keepClear.begin(), keepClear.end());
     all.insert(all.end(), preferClear.begin(), preferClear.end());
-    const Vec2 placed = nearestClear(all).value_or(nearestClear(keepClear).value_or(center));
-    return {placed.x - size.x / 2, placed.y};
+    // The margin gives way first, where keeping it leaves no room; then what it would rather not cover.
+    for (const std::span<const Rect> rects : {std::span<const Rect>(all), keepClear}) {
+        for (const Rect& within : {inset, screen}) {
+            if (const std::optional<Vec2> placed = NearestClear(aligned, size, within, rects)) {
+                return {placed->x - size.x / 2, placed->y};
+            }
+        }
+    }
+    const Vec2 lowest = screen.min() + size / 2.0f;
+    const Vec2 center = glm::clamp(aligned, lowest, glm::max(screen.max() - size / 2.0f, lowest));
+    return {center.x - size.x / 2, center.y};
 }
 
 }  // namespace calverin

@@ -1,6 +1,7 @@
 -- At every step of every tutorial, and at 16:9, 4:3 and 21:9, the hint lies wholly on the screen and covers none of the
 -- HUD's counters and buttons, none of what the step shows, its cells and its highlighted elements, not the arrow
--- that points at them, as far as it bobs, and none of the cells of the element that it explains.
+-- that points at them, as far as it bobs, and none of the cells of the element that it explains; and the continue
+-- arrow of a step that the player taps on stands clear of the screen's edges.
 -- long
 
 local SHAPES = {{1920, 1080}, {1024, 768}, {2520, 1080}}
@@ -112,9 +113,16 @@ local function checkHint(key)
     end
 end
 
+-- How far, in pixels of a screen 1080 high, the continue arrow keeps from the edges of the screen.
+local EDGE_MARGIN = 20
+
 local function skip(key)
     checkHint(key)
-    WaitFor("TutorialPopup/Next")
+    local next = WaitFor("TutorialPopup/Next")
+    local margin, size = EDGE_MARGIN * shape[2] / 1080, ScreenSize()
+    check(next.left >= margin and next.bottom >= margin and next.right <= size.x - margin and next.top <= size.y - margin,
+        string.format("the continue arrow of %s clear of the screen's edges at %dx%d, not at %s", key, shape[1],
+            shape[2], describe(next)))
     Wait(0.6)
     Tap("TutorialPopup/Shade/SkipArea")
 end
