@@ -10,6 +10,7 @@
 --
 -- A look is a sprite's name, or a rig for skeleton() whose `animations` may have a looping "Idle".
 local c = require "kit.palette"
+local d = require "kit.draw"
 local iso = require "kit.iso"
 local m = require "kit.motion"
 local view = require "kit.view"
@@ -86,6 +87,65 @@ function location.backdrop(spec)
         sortingLayer = spec.under and "Background" or "Location - Walls", order = 1,
     }
     return piece(world.sprite(extend(placed, spec, "at under")))
+end
+
+--- underside {"Name", wall = colour, trim = colour, openings = "windows" or "arches"}: the house or the quay below the
+--- room, cut away under the floor's two front edges as deep as any view reaches and fading into the night there, so that
+--- a view sent down to the front, as for a choice of furniture, shows the room standing in its street rather than the
+--- bare night below it.
+local UNDER_DEPTH = 9
+function location.underside(spec)
+    return {build = function(width, height)
+        local unit, depth = iso.unit, UNDER_DEPTH * iso.unit
+        local left = iso.point(0, height)
+        local right = iso.point(width, 0)
+        local _, top = iso.point(0, math.max(width, height))
+        local size = {right - left, depth - top}
+        local function face(length, tone, shade)
+            local joints, courses = {}, {}
+            for row = 0, 13 do
+                local y = 44 + row * 26
+                table.insert(courses, ("M0 %gH%g"):format(y, length))
+                for x = (row % 2) * 27, length, 54 do table.insert(joints, ("M%g %gv26"):format(x, y)) end
+            end
+            local openings = {}
+            for index = 1, math.floor(length / 150) do
+                local x, lit = index * 150 - 75, (index * 7 + length) % 3 ~= 0
+                if spec.openings == "arches" then
+                    local arch = ("M%g %gv-70a46 46 0 0 1 92 0v70Z"):format(x - 46, 250)
+                    table.insert(openings, {d.fill(arch, d.linear {c.dark(tone, 0.7), c.midnight}), d.stroke(arch, c.light(tone, 0.15), 6)})
+                else
+                    local pane = ("M%g %gv-44a30 30 0 0 1 60 0v44Z"):format(x - 30, 170)
+                    table.insert(openings, {
+                        lit and d.glow(x, 140, 90, c.amber, 0.35),
+                        d.fill(pane, lit and d.linear {c.lamplight, "#f29b3a"} or c.dark(tone, 0.45)),
+                        d.stroke(("M%g 116V170M%g 146H%g"):format(x, x - 30, x + 30), c.dark(tone, 0.2), 5),
+                        d.stroke(pane, spec.trim, 6), d.fill(d.rect(x - 40, 170, 80, 12, 3), c.light(tone, 0.2)),
+                    })
+                end
+            end
+            return {
+                d.fill(d.rect(0, 0, length, depth), d.linear {c.light(tone, 0.08), c.dark(tone, 0.25)}),
+                d.stroke(table.concat(courses) .. table.concat(joints), c.dark(tone, 0.35), 3, 0.6),
+                d.fill(d.rect(0, 0, length, depth), d.linear {{0, c.alpha(c.midnight, shade)}, {0.45, c.alpha(c.midnight, 0.55)}, {0.8, c.midnight}}),
+                -- The windows of the storey below glow through the dusk that gathers on its wall.
+                openings,
+                d.fill(d.rect(0, 0, length, 30), d.linear {c.light(spec.trim, 0.1), c.dark(spec.trim, 0.3)}),
+                d.stroke("M0 30H" .. length, c.outline(spec.trim), 4),
+            }
+        end
+        local drawing = {
+            iso.left({0, height, 0}, face(height * unit, spec.wall, 0)),
+            iso.right({0, 0, 0}, face(width * unit, c.dark(spec.wall, 0.28), 0.1)),
+            d.stroke(iso.polygon {{0, height, 0}, {0, 0, 0}, {width, 0, 0}}, c.outline(spec.trim), 5),
+        }
+        -- Dark and soft as it is, it is drawn at half the pixels of the room and shown at twice the size.
+        local half = {math.ceil(size[1] / 2), math.ceil(size[2] / 2)}
+        sprite(spec[1], {half[1], half[2], pivot = {-left / size[1], depth / size[2]}}, d.group {scale = 0.5, drawing})
+        return world.sprite {
+            spec[1], sprite = spec[1], position = {0, 0}, scale = {2, 2, 1}, sortingLayer = "Background", order = 1,
+        }
+    end}
 end
 
 -- Things -----------------------------------------------------------------------------------------------------------

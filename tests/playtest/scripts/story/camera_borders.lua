@@ -1,6 +1,7 @@
 -- Through the shipped story from its first chapter to its end, every move of the camera, every choice of furniture and
 -- every restore of a scene after a restart leaves the view within the borders of its location, at 16:9, 4:3 and 21:9,
--- also where the player has zoomed in before a task, and none shows the night beside the room. The view is looked at
+-- also where the player has zoomed in before a task, and none shows the night beside the room, nor below it, where the
+-- house or the quay that the room stands on reaches to the foot of the screen. The view is looked at
 -- wherever the camera has come to rest: a move and a zoom together, and a shake, may cross a border by a hair on their
 -- way.
 -- long
@@ -54,6 +55,9 @@ local function outside(polygon, point)
     return worst
 end
 
+-- What each location stands on, below its floor.
+local UNDERSIDES = {"StudyUnderside", "WorkshopUnderside", "SquareUnderside"}
+
 local shape, zoomedIn, last
 local function check(moment)
     local camera, corners = view()
@@ -68,6 +72,17 @@ local function check(moment)
         seen[key] = true
         Shot(string.format("choice_%d_%d_%dx%d%s", Story().chapter, Story().progress, shape[1], shape[2],
             zoomedIn and "_zoomed" or ""))
+    end
+    -- Of the scene shown, which the story may already have left.
+    local under
+    for _, name in ipairs(UNDERSIDES) do under = under or Find("SceneView/" .. name) end
+    local where = string.format("%s at %dx%d%s", moment, shape[1], shape[2], zoomedIn and ", zoomed in" or "")
+    if (not under or under.bottom > 1) and not seen["below " .. where] then
+        seen["below " .. where] = true
+        local fault = "the view shows the night below the room " .. where
+        Print("fault: " .. fault)
+        table.insert(faults, fault)
+        Shot(string.format("below_%d_%dx%d%s", #faults, shape[1], shape[2], zoomedIn and "_zoomed" or ""))
     end
     local worst = 0
     for _, corner in ipairs(corners) do worst = math.max(worst, outside(camera.borders, corner)) end

@@ -98,6 +98,7 @@ location.scene(UID, {
     size = {11, 10},
     location.floor {f.boards("Boards", c.mix(c.wood, c.walnut, 0.4)), f.boards("DarkBoards", c.mix(c.wood, c.walnut, 0.5))},
     location.walls(wallpaper),
+    location.underside {"StudyUnderside", wall = c.mix(c.plum, c.sepia, 0.45), trim = c.walnut},
     f.lighting({11, 10}, {{5.5, 5, 4.5}, {9.5, 5, 2.5}, {4, 9.5, 2}}),
     f.hung("Sconce", "left", {3, 9.9, 2.4}, {1, 1}, f.sconce()),
     f.hung("FarSconce", "right", {10.9, 6.6, 2.4}, {1, 1}, f.sconce()),

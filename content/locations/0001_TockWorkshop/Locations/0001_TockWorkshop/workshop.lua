@@ -139,6 +139,7 @@ location.scene(UID, {
     size = {11, 10},
     location.floor {f.boards("Boards", c.mix(c.tan, c.walnut, 0.6)), f.boards("DarkBoards", c.mix(c.tan, c.walnut, 0.68))},
     location.walls(wall),
+    location.underside {"WorkshopUnderside", wall = c.mix(c.indigo, c.iron, 0.5), trim = c.mix(c.tan, c.walnut, 0.6)},
     f.lighting({11, 10}, {{5.5, 5, 4.5}, {9.5, 7.5, 2.5}, {6, 9.5, 2}}),
 
     f.hung("Door", "left", {1, 9.9, 0}, {1.4, 3}, {d.wood(d.rect(0, -192, 90, 192, 4), c.dark(c.red, 0.3)), d.solid(d.rect(16, -174, 58, 70, 24), c.indigo, {line = 2}), d.rivet(78, -88, 6)}),

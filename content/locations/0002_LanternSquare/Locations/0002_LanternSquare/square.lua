@@ -126,6 +126,7 @@ end)
 location.scene(UID, {
     size = {13, 12},
     location.floor {cobbles("Cobbles", STONE), cobbles("WornCobbles", c.mix(STONE, c.plum, 0.14))},
+    location.underside {"SquareUnderside", wall = c.mix(STONE, c.indigo, 0.35), trim = STONE, openings = "arches"},
     f.lighting({13, 12}, {{6, 5.5, 5}, {3, 11, 2.5}, {12, 5.5, 2.5}, {9.5, 10.5, 2.5}}),
     location.blocked {at = {0, 11.6}, size = {13, 0.4}},
     location.blocked {at = {12.6, 0}, size = {0.4, 12}},
