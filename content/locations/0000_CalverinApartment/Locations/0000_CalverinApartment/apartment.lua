@@ -167,7 +167,7 @@ location.scene(UID, {
     point {"At_Cage", at = {0.2, 6.3}, facing = "SE"},
     point {"tutorial_customization_point", at = {4, 2.5}, facing = "SE"},
     location.marker {"mission_action_4_0", at = {6, 1.5, 2}},
-    location.marker {"mission_action_7_0", at = {9, 5, 2}},
+    location.marker {"mission_action_7_0", at = {7, 5, 0}},
     -- Where the camera stands for a conversation. A view that is centred on the feet of those who talk leaves their heads
     -- under the top of the letterbox on a wide screen, whose view is the shortest, so each of these lies behind where
     -- they stand: a tile and a quarter back lifts the view by 0.8 of a unit, which keeps their heads between the

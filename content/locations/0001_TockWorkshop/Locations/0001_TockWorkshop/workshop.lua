@@ -201,7 +201,7 @@ location.scene(UID, {
     point {"At_Pedestal", at = {8.5, 5.5}, facing = "NW"},
     point {"At_Workbench", at = {5.5, 2.5}, facing = "SE"},
     point {"At_Lamp", at = {8, 2.5}, facing = "SE"},
-    location.marker {"mission_action_4_0", at = {6, 8.5, 2.5}},
+    location.marker {"mission_action_4_0", at = {7, 6, 0}},
     -- Where the camera stands for a conversation. A view that is centred on the feet of those who talk leaves their heads
     -- under the top of the letterbox on a wide screen, whose view is the shortest, so each of these lies behind where
     -- they stand: a tile and a quarter back lifts the view by 0.8 of a unit, which keeps their heads between the
