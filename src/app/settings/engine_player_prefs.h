@@ -20,9 +20,11 @@ public:
     void DeleteAll() override { _store.DeleteAll(); }
     void Save() override { _store.Save(); }
     platform::LocalFault saveFault() const override { return _store.saveFault(); }
+    platform::LocalFault TakeFaultToTell() override;
 
 private:
     Preferences& _store = CurrentPreferences();
+    platform::LocalFault _toldFault;
 };
 
 }  // namespace calverin

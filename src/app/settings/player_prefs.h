@@ -25,9 +25,12 @@ public:
 
     /// Makes the changes durable now; otherwise they are at the next pause or at the end.
     virtual void Save() = 0;
-    /// What stood in the place of the preferences' file when the last save failed for it, such as a folder: the
-    /// changes cannot be kept until it is moved away. None when the last save got through or failed otherwise.
+    /// What keeps the changes from being kept until the player mends it, such as a full disk, a folder that may not be
+    /// written, a file that may not be read or a folder in the file's place. None while the saves get through.
     virtual platform::LocalFault saveFault() const = 0;
+    /// `saveFault` once a run for each fault that arises: none when there is none, or when it has been taken since it
+    /// arose.
+    virtual platform::LocalFault TakeFaultToTell() = 0;
 };
 
 }  // namespace calverin

@@ -9,6 +9,7 @@ class IApplicationManager;
 class ILocalSettingsManager;
 class INotifyEnabledRecord;
 class IOptionsController;
+class IPlayerPrefs;
 class IRemoteSettingsManager;
 class IWindowController;
 
@@ -22,6 +23,7 @@ public:
         IRemoteSettingsManager& remoteSettingsManager;
         ISettingsTaskFactory& taskFactory;
         INotifyEnabledRecord& notifyEnabledRecord;
+        IPlayerPrefs& playerPrefs;
     };
 
     void Setup(const Collaborators& collaborators);
@@ -55,6 +57,8 @@ private:
 
     const Collaborators& with() const;
     void OnRemoteSettingsComplete(const Result& result);
+    /// A switch that could not be kept is told at once, as at a start.
+    void TellIfNotKept();
 
     std::optional<Collaborators> _with;
     Ref<ILocalSettings> _localSettings;

@@ -19,6 +19,7 @@ Preferences::Preferences(Path file) : _file(std::move(file)) {
                          failure.message());
         _values.clear();
         _isLeftAlone = true;
+        _saveFault = LocalFault::Of(std::current_exception(), LocalFault::Use::Read);
     } catch (const Exception& failure) {
         Console::Warning("The preferences are unreadable and start empty: " + failure.message());
         _values.clear();
@@ -102,10 +103,10 @@ void Preferences::Save() {
         _savedValues = _values;
         _saveFault = {};
     } catch (const IoException& failure) {
-        // What stands in the file's place is for the player to move away; the game tells them.
+        // Whatever keeps the file from being written is for the player to mend; the game tells them.
         _saveFault = LocalFault::OfFilePlace(_file);
         if (_saveFault.kind != LocalFault::Kind::NotAFile) {
-            _saveFault = {};
+            _saveFault = LocalFault::Of(std::current_exception(), LocalFault::Use::Write);
         }
         if (_saveFault) {
             Console::Warning("The preferences were not saved: " + failure.message());

@@ -35,8 +35,9 @@ public:
 
     /// Writes the changes, all or none. A failure is logged, and they are written with the next save.
     void Save();
-    /// What stood in the place of the file at the last save that failed for it, such as a folder; none when the last
-    /// save got through or failed otherwise.
+    /// What kept the changes from being kept: the fault of the last save that failed, such as a full disk, a folder
+    /// that may not be written or a folder in the file's place, or a file that could not be read and so is left alone.
+    /// None while the saves get through.
     const LocalFault& saveFault() const { return _saveFault; }
 
 private:

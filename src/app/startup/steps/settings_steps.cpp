@@ -1,20 +1,17 @@
 #include "app/startup/steps/settings_steps.h"
 
-#include "app/settings/player_prefs.h"
-#include "localization/lang.h"
-#include "ui/framework/windows/window_controller.h"
+#include "app/settings/settings_not_kept.h"
 
 namespace calverin {
 
 void TellSettingsNotKeptTask::DoExecute() {
-    // The session count has been saved by now, so a place that takes no file has shown itself.
-    const platform::LocalFault fault = _playerPrefs.saveFault();
-    if (!fault) {
+    // The session count has been saved by now, so whatever keeps the preferences from being written has shown itself.
+    Ref<ITask> alert = CreateTellSettingsNotKept(_playerPrefs, _windowController);
+    if (!alert) {
         Succeed();
         return;
     }
-    ExecuteChildTaskAndComplete(_windowController.CreateShowAlert(
-        Lang::deviceErrorSettingsNotKeptMsg.Format(fault.path.string()), Lang::deviceErrorTitle.ToString()));
+    ExecuteChildTaskAndComplete(std::move(alert));
 }
 
 }  // namespace calverin

@@ -9,8 +9,9 @@ namespace calverin {
 class IPlayerPrefs;
 class IWindowController;
 
-/// While something that is no file stands where the preferences belong, such as a folder, no change of the sound and
-/// music settings outlives the run: the player is told so once a start, with the place, and plays on.
+/// While the preferences cannot be written or read, such as on a full disk, in a folder that may not be written, from
+/// a file that may not be read or where a folder stands in their place, no change of the sound and music settings
+/// outlives the run: the player is told so once a start, with the cause and the place, and plays on.
 class TellSettingsNotKeptTask final : public ApplicationTask {
 public:
     using Inject = Deps<IPlayerPrefs, IWindowController>;
