@@ -1,21 +1,92 @@
 #include "localization/built_in_texts.h"
 
-#include <utility>
-
 namespace calverin {
 
-std::optional<std::string_view> BuiltInText(std::string_view key) {
-    // Each text reads as the one of the English file does, so that what the player is told does not change with the
-    // fault.
-    static constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
-        {"device_error_damaged_msg", "A file of the game is damaged: {0}. Reinstall the game and try again."},
+namespace {
+
+struct BuiltIn {
+    std::string_view key;
+    std::string_view english;
+    std::string_view russian;
+};
+
+}  // namespace
+
+std::optional<std::string_view> BuiltInText(std::string_view key, Language language) {
+    // Each text reads as the one of the language's file does, so that what the player is told does not change with
+    // the fault.
+    static constexpr BuiltIn kTexts[] = {
+        {"device_error_title", "File Trouble", "Беда с файлами"},
+        {"device_error_no_room_msg",
+         "There is no room left for the game's files in {0}. Free some space and try again.",
+         "Не хватает места для файлов игры в {0}. Освободите место и повторите."},
+        {"device_error_unwritable_msg", "The game cannot write to {0}. Check that folder and try again.",
+         "Игра не может записать в {0}. Проверьте эту папку и повторите."},
+        {"device_error_unwritable_file_msg",
+         "The game's file {0} may only be read, so the game cannot write to it. Let the game write to that file and "
+         "try again.",
+         "Файл игры {0} можно только читать, и игра не может в него записать. Разрешите игре запись в этот файл и "
+         "повторите."},
+        {"device_error_unreadable_file_msg",
+         "The game may not read its file {0}. Let the game read and write that file and try again.",
+         "Игре не разрешено читать свой файл {0}. Разрешите игре чтение и запись этого файла и повторите."},
+        {"device_error_unsearchable_msg",
+         "The game may not look into its folder {0}. Let the game open that folder and try again.",
+         "Игре не разрешено заглянуть в свою папку {0}. Откройте игре доступ к этой папке и повторите."},
+        {"device_error_resource_limit_msg",
+         "The system could not give the game what it needs to open {0}: too many files are open, or too little memory "
+         "is free. Close other programs or raise the limit on open files, and try again.",
+         "Системе не хватило ресурсов, чтобы игра открыла {0}: открыто слишком много файлов или слишком мало свободной "
+         "памяти. Закройте другие программы или поднимите предел открытых файлов и повторите."},
+        {"device_error_path_too_long_msg",
+         "The path {0} is too long for the game to keep its files there: it has {1} characters. Give the game a data "
+         "folder with a shorter path and try again.",
+         "Путь {0} слишком длинный (символов в нём: {1}), чтобы игра хранила там свои файлы. Дайте игре папку данных с "
+         "более коротким путём и повторите."},
+        {"device_error_damaged_msg", "A file of the game is damaged: {0}. Reinstall the game and try again.",
+         "Повреждён файл игры: {0}. Переустановите игру и повторите."},
+        {"device_error_damaged_save_msg",
+         "The save of the game is damaged: {0}. Put a sound copy of it in its place, or move it away to begin anew, "
+         "and try again.",
+         "Сохранение игры повреждено: {0}. Положите на его место исправную копию или уберите его, чтобы начать заново, "
+         "и повторите."},
+        {"device_error_not_a_file_msg",
+         "Something that is not a file stands where the game keeps {0}: a folder, a pipe, a device or a link. Move it "
+         "away and try again.",
+         "Там, где игра хранит файл {0}, лежит что-то другое: папка, канал, устройство или ссылка. Уберите это оттуда "
+         "и повторите."},
+        {"device_error_not_a_folder_msg",
+         "A file stands where the game keeps its folder {0}. Move that file away and try again.",
+         "Там, где игра хранит папку {0}, лежит файл. Уберите этот файл и повторите."},
+        {"device_error_settings_not_kept_msg",
+         "Something that is not a file stands where the game keeps its settings, {0}: a folder, a pipe, a device or a "
+         "link that leads nowhere. Until it is moved away, the sound and music settings are not kept.",
+         "Там, где игра хранит свои настройки, {0}, лежит что-то другое: папка, канал, устройство или ссылка в никуда. "
+         "Пока это не убрано оттуда, настройки звука и музыки не сохраняются."},
+        {"device_error_settings_no_room_msg",
+         "There is no room left in {0} for the game's settings. Until some space is freed there, the sound and music "
+         "settings are not kept.",
+         "Не хватает места для настроек игры в {0}. Пока там не освободится место, настройки звука и музыки не "
+         "сохраняются."},
+        {"device_error_settings_unwritable_msg",
+         "The game cannot write its settings to {0}. Until that folder may be written, the sound and music settings "
+         "are not kept.",
+         "Игра не может записать свои настройки в {0}. Пока в эту папку нельзя писать, настройки звука и музыки не "
+         "сохраняются."},
+        {"device_error_settings_unusable_file_msg",
+         "The game may not read or write its settings file {0}. Until the game may read and write it, the sound and "
+         "music settings are not kept.",
+         "Игре нельзя читать или записывать файл своих настроек {0}. Пока игре это не разрешено, настройки звука и "
+         "музыки не сохраняются."},
         {"device_error_missing_msg",
-         "A file of the game is missing. It should be at {0}. Reinstall the game and try again."},
-        {"startup_failed_error_message", "The game could not start. Please restart it."},
+         "A file of the game is missing. It should be at {0}. Reinstall the game and try again.",
+         "Не найден файл игры. Он должен быть здесь: {0}. Переустановите игру и повторите."},
+        {"startup_failed_error_message", "The game could not start. Please restart it.",
+         "Не удалось запустить игру. Перезапустите её."},
     };
-    for (const auto& [textKey, text] : kTexts) {
-        if (textKey == key) {
-            return text;
+    for (const BuiltIn& text : kTexts) {
+        if (text.key == key) {
+            return language == Language::Ru ? text.russian : text.english;
         }
     }
     return std::nullopt;

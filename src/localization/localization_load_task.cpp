@@ -16,11 +16,13 @@ std::string GetLocalizationGroupName(const Asset& file) {
 }
 
 LocalizationLoadTask::LocalizationLoadTask(ILocalizationManager& localizationManager, Ref<ITask> resourceLoader,
-                                           Asset asset, std::string place)
+                                           Asset asset, std::string place,
+                                           std::span<const LocalizedString* const> requiredKeys)
     : _localizationManager(localizationManager),
       _resourceLoader(Require(std::move(resourceLoader), "resourceLoader")),
       _asset(std::move(asset)),
-      _place(std::move(place)) {}
+      _place(std::move(place)),
+      _requiredKeys(requiredKeys) {}
 
 void LocalizationLoadTask::DoExecute() {
     ExecuteChildTask(_resourceLoader, Bind<&LocalizationLoadTask::OnLoaderCompleted>(this));
@@ -61,21 +63,32 @@ Ref<LocalizedStrings> LocalizationLoadTask::ParseOrFail(std::string_view text) {
         LocalizationParser::Parse(text, Bind<&LocalizedStrings::AddString>(strings), nullptr, /*allowEmpty=*/true);
         Trace("Parse content for ", strings);
     } catch (const ArgumentException& exception) {
-        fault = Describe(exception);
+        fault = "exception: " + Describe(exception);
     }
-    if (fault.empty() && !strings->isEmpty()) {
+    if (fault.empty() && strings->isEmpty()) {
+        fault = "null strings";
+    }
+    // A file cut short, or without some of the texts that the game shows, would show their keys in their place.
+    std::vector<std::string_view> missing;
+    for (const LocalizedString* required : fault.empty() ? _requiredKeys : decltype(_requiredKeys)()) {
+        if (!strings->HasString(required->key())) {
+            missing.push_back(required->key());
+        }
+    }
+    if (!missing.empty()) {
+        fault = Concat("missing ", missing.size(), " texts, such as ", missing.front());
+    }
+    if (fault.empty()) {
         return strings;
     }
     Trace("Parse failed. strings=, parseException=", fault);
-    FailWith(LocalizationErrorCode::PARSE_FAILED,
-             Concat("Parse <", _asset.GetFullName(), "> failed dur to ",
-                    fault.empty() ? "null strings" : "exception: " + fault),
+    FailWith(LocalizationErrorCode::PARSE_FAILED, Concat("Parse <", _asset.GetFullName(), "> failed dur to ", fault),
              Lang::localizationErrorLoadFailedMsg, DeviceError({platform::LocalFault::Kind::Damaged, _place}));
     return nullptr;
 }
 
 Ref<ITask> LocalizationTaskFactory::CreateStartupLocalizationLoadTask(const Locale& locale) {
-    return CreateLoad(Asset::MainLocalization(locale));
+    return CreateLoad(Asset::MainLocalization(locale), Lang::All());
 }
 
 Ref<ITask> LocalizationTaskFactory::CreateLocalizationLoad(SeasonChapter chapter, const Locale& locale) {
@@ -86,9 +99,10 @@ Ref<ITask> LocalizationTaskFactory::CreateOriginChapterLocalizationLoad(SeasonCh
     return CreateLoad(Asset::ChapterOriginComicsLocalization(chapter, locale));
 }
 
-Ref<ITask> LocalizationTaskFactory::CreateLoad(const Asset& file) {
+Ref<ITask> LocalizationTaskFactory::CreateLoad(const Asset& file,
+                                               std::span<const LocalizedString* const> requiredKeys) {
     return Make<LocalizationLoadTask>(_localizationManager, _resourceController.CreateLoadResource<std::string>(file),
-                                      file, _paths.GetPath(file));
+                                      file, _paths.GetPath(file), requiredKeys);
 }
 
 }  // namespace calverin

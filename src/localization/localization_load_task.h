@@ -1,6 +1,8 @@
 // Loads one localisation file into a group of texts of the manager: all of the file, or on any fault none of it.
 #pragma once
 
+#include <span>
+
 #include "core/feature/factory.h"
 #include "core/feature/task_base.h"
 #include "resources/asset.h"
@@ -10,6 +12,7 @@ namespace calverin {
 class ILocalizationManager;
 class IPathResolver;
 class IResourceController;
+class LocalizedString;
 class LocalizedStrings;
 
 struct LocalizationErrorCode {
@@ -20,12 +23,12 @@ struct LocalizationErrorCode {
 /// "calverin_en.txt_en" for the main file in English.
 std::string GetLocalizationGroupName(const Asset& file);
 
-/// A file that is in the manager already is only logged. One that holds no texts is a damaged file of the game, at
-/// `place`.
+/// A file that is in the manager already is only logged. One that holds no texts, or lacks any of `requiredKeys`, is a
+/// damaged file of the game, at `place`.
 class LocalizationLoadTask final : public DomainTask<LocalizationErrorCode, LogSection::Localization> {
 public:
     LocalizationLoadTask(ILocalizationManager& localizationManager, Ref<ITask> resourceLoader, Asset asset,
-                         std::string place);
+                         std::string place, std::span<const LocalizedString* const> requiredKeys = {});
 
 private:
     void DoExecute() override;
@@ -37,6 +40,7 @@ private:
     Ref<ITask> _resourceLoader;
     Asset _asset;
     std::string _place;
+    std::span<const LocalizedString* const> _requiredKeys;
 };
 
 class ILocalizationTaskFactory : public virtual IDisposable {
@@ -58,7 +62,7 @@ public:
     Ref<ITask> CreateOriginChapterLocalizationLoad(SeasonChapter chapter, const Locale& locale) override;
 
 private:
-    Ref<ITask> CreateLoad(const Asset& file);
+    Ref<ITask> CreateLoad(const Asset& file, std::span<const LocalizedString* const> requiredKeys = {});
 
     IResourceController& _resourceController;
     ILocalizationManager& _localizationManager;

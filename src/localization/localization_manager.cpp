@@ -81,7 +81,7 @@ std::string LocalizationManager::GetString(std::string_view key) const {
     } else {
         LogUtil::Error(Concat("Trying get string for '", key, "' when current locale is not set"), typeName());
     }
-    return std::string(BuiltInText(key).value_or(key));
+    return std::string(BuiltInText(key, _currentLocale ? _currentLocale->language() : Language::En).value_or(key));
 }
 
 bool LocalizationManager::HasString(std::string_view key) const {

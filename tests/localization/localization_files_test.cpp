@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game_harness/resource_fixture.h"
+#include "localization/lang.h"
 #include "localization/localization_load_task.h"
 #include "localization/localization_manager.h"
 #include "resources/resource_task.h"
@@ -19,6 +20,14 @@ protected:
         file->setState(RemoteModelLoadState::Loading);
         file->LoadFinished(Result::Success(std::move(text)));
         return Await(Shared<ILocalizationTaskFactory>().CreateLocalizationLoad(chapter, english));
+    }
+    /// Loads the main texts as if their file held `text`.
+    Outcome LoadMain(std::string text) {
+        const auto file = resources().GetResource<std::string>(Asset::MainLocalization(english));
+        file->Reset();
+        file->setState(RemoteModelLoadState::Loading);
+        file->LoadFinished(Result::Success(std::move(text)));
+        return Await(Shared<ILocalizationTaskFactory>().CreateStartupLocalizationLoadTask(english));
     }
     bool HasGroup(std::string_view name) const { return Shared<ILocalizationManager>().HasStrings(name, english); }
 
@@ -56,6 +65,26 @@ TEST_F(LocalizationFileLoad, AFileBecomesOneWholeGroupOrNone) {
     }
     EXPECT_EQ(Shared<ILocalizationManager>().GetString("chapter_text_b"), "Beta");
     EXPECT_FALSE(Shared<ILocalizationManager>().HasString("chapter_text_d"));
+}
+
+// A main file cut short, or without the lines of some texts that the game shows, would show their keys: it is damaged.
+TEST_F(LocalizationFileLoad, AMainFileWithoutATextThatTheGameShowsIsDamaged) {
+    std::string whole;
+    for (const LocalizedString* entry : Lang::All()) {
+        whole += Concat(entry->key(), "=text\n");
+    }
+    for (const std::string_view left :
+         {Lang::All().front()->key(), Lang::deviceErrorTitle.key(), Lang::All().back()->key()}) {
+        std::string text = whole;
+        text.erase(text.find(Concat(left, "=")), left.size() + 6);
+        const Outcome outcome = LoadMain(text);
+        ASSERT_EQ(outcome.code(), LocalizationErrorCode::PARSE_FAILED) << left;
+        EXPECT_THAT(outcome.error()->description(), HasSubstr(Concat("missing 1 texts, such as ", left)));
+        const Ref<Error> fault = ErrorExtension::FindDeviceError(outcome.error());
+        ASSERT_TRUE(fault) << left;
+        EXPECT_EQ(fault->code(), DeviceErrorCode::DAMAGED) << left;
+    }
+    EXPECT_TRUE(LoadMain(whole).succeeded());
 }
 
 TEST_F(LocalizationFileLoad, AFileLoadedAgainKeepsItsFirstTexts) {

@@ -67,24 +67,31 @@ TEST_F(Localization, AKeyWithoutATextStandsForItselfAndIsLogged) {
     EXPECT_THROW(Lang::hh.ToString(), InvalidOperationException);
 }
 
-// Without its texts the start can still say what is wrong and where: the texts of its faults are built in.
-TEST_F(Localization, TheTextsOfTheStartsFaultsAreBuiltInAsTheEnglishFileHasThem) {
+// Without its texts the start can still say what is wrong and where: the texts of the alerts about files are built in,
+// in each language as its file has them.
+TEST_F(Localization, TheTextsOfTheAlertsAboutFilesAreBuiltInAsTheFilesHaveThem) {
     manager->setCurrentLocale(russian);
     EXPECT_EQ(Lang::deviceErrorDamagedMsg.Format("/pack/calverin_ru.txt"),
-              "A file of the game is damaged: /pack/calverin_ru.txt. Reinstall the game and try again.");
+              "Повреждён файл игры: /pack/calverin_ru.txt. Переустановите игру и повторите.");
     EXPECT_THAT(log.errors,
                 ElementsAre(EndsWith("String for key 'device_error_damaged_msg' not found, locale: ru-RU")));
     AddGroup(russian, "main", "device_error_damaged_msg", "Повреждён файл игры: {0}.");
     EXPECT_EQ(Lang::deviceErrorDamagedMsg.Format("/x"), "Повреждён файл игры: /x.");
 
-    const std::string english = platform::ReadFile(platform::SourcePath("content/texts/errors.en.txt"));
-    for (const LocalizedString* entry :
-         {&Lang::deviceErrorDamagedMsg, &Lang::deviceErrorMissingMsg, &Lang::startupFailedErrorMessage}) {
-        const std::optional<std::string_view> builtIn = BuiltInText(entry->key());
-        ASSERT_TRUE(builtIn) << entry->key();
-        EXPECT_NE(english.find(Concat("\n", entry->key(), "=", *builtIn, "\n")), std::string::npos) << entry->key();
+    for (const auto& [language, code] : {std::pair(Language::En, "en"), std::pair(Language::Ru, "ru")}) {
+        const std::string file =
+            platform::ReadFile(platform::SourcePath(Concat("content/texts/errors.", code, ".txt")));
+        for (const LocalizedString* entry : Lang::All()) {
+            const std::string_view key = entry->key();
+            if (!key.starts_with("device_error_") && entry != &Lang::startupFailedErrorMessage) {
+                continue;
+            }
+            const std::optional<std::string_view> builtIn = BuiltInText(key, language);
+            ASSERT_TRUE(builtIn) << key << " " << code;
+            EXPECT_NE(file.find(Concat("\n", key, "=", *builtIn, "\n")), std::string::npos) << key << " " << code;
+        }
     }
-    EXPECT_FALSE(BuiltInText("error_title"));
+    EXPECT_FALSE(BuiltInText("error_title", Language::En));
 }
 
 TEST_F(Localization, OnlyAnExistingTextCanBeReplaced) {
