@@ -28,9 +28,17 @@ void StartVideo(bool offscreen) {
         // Said before SDL tries its drivers, some of whose libraries name a cause of their own.
         throw HostError("No display is available: neither DISPLAY nor WAYLAND_DISPLAY is set.");
     }
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    // Only DISPLAY names a display: the Wayland driver, tried first, would print a line of its own library.
+    const bool isX11Alone = !driverChosen && !HasEnvironmentValue("WAYLAND_DISPLAY");
+    if (isX11Alone) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started && isX11Alone) {
+        throw HostError(std::string("No display is available: DISPLAY ") + std::getenv("DISPLAY") + " leads to none.");
+    }
     if (!started) {
         throw HostError(std::string("No display is available: ") + SDL_GetError());
     }
