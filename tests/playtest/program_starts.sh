@@ -33,6 +33,27 @@ status=$?
 refused $status "$work/empty.log" "--data-dir" && [ ! -e "$work/home" ] ||
     fail "An empty data folder was not refused: exit status $status." "$work/empty.log"
 
+# A display that exists in name only is refused in one line of the game's own, before any library of a driver speaks.
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=":$display" timeout 60 "$game" --data-dir \
+    "$work/nodisplay" --size 640x360 2>"$work/nodisplay.log"
+status=$?
+refused $status "$work/nodisplay.log" "calverin: No display is available" ||
+    fail "A display without a server was not refused in one line: exit status $status." "$work/nodisplay.log"
+
+# Without a home in the environment the save lies in the account's home, never under the folder that the game starts in;
+# an account that names no home is refused in one line. Root plays such an account from a copy of the game, since the
+# checkout may lie where others may not enter.
+if [ "$(id -u)" = 0 ]; then
+    mkdir -p "$work/nobody/start" && cp "$game" "$work/nobody/calverin" && chmod -R a+rwX "$work/nobody" && chmod 755 "$work"
+    (cd "$work/nobody/start" && env -u HOME -u XDG_DATA_HOME setpriv --reuid=54321 --regid=54321 --clear-groups \
+        timeout 60 "$work/nobody/calverin" --size 640x360) 2>"$work/nohome.log"
+    status=$?
+    refused $status "$work/nohome.log" "Can't find the home folder" && [ -z "$(ls -A "$work/nobody/start")" ] ||
+        fail "An account without a home was not refused in one clear line: exit status $status." "$work/nohome.log"
+fi
+
 # Starts the game in the background on a data folder and waits until its start-up has ended; sets `pid`.
 start_in_background() {
     local folder=$1 log=$2

@@ -1,6 +1,7 @@
 #include "platform/device/device.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include "base/exceptions.h"
 #include "base/format.h"
@@ -145,9 +147,28 @@ void Device::setSleepTimeout(int timeout) {
     _engine.host().AllowSleep(timeout != kNeverSleep);
 }
 
+Path UserHomeFolder() {
+    if (const Path home = EnvironmentValue("HOME"); home.is_absolute()) {
+        return home;
+    }
+    // Without a home in the environment, the account's: a folder relative to wherever the game was started would give
+    // a new player for each.
+    const long bound = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(bound > 0 ? static_cast<std::size_t>(bound) : 1 << 14);
+    passwd entry = {};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        Path(found->pw_dir).is_absolute()) {
+        return found->pw_dir;
+    }
+    throw IoException(
+        "Can't find the home folder: HOME is not set and the account names none; give the data folder "
+        "with --data-dir");
+}
+
 Path UserDataFolder(std::string_view applicationName) {
     const Path configured = EnvironmentValue("XDG_DATA_HOME");
-    return (configured.is_absolute() ? configured : Path(EnvironmentValue("HOME")) / ".local/share") / applicationName;
+    return (configured.is_absolute() ? configured : UserHomeFolder() / ".local/share") / applicationName;
 }
 
 Device& CurrentDevice() {

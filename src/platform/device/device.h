@@ -109,6 +109,8 @@ private:
     int _descriptor = -1;
 };
 
+/// The user's home: $HOME when it is a full path, or else the account's. Throws `IoException` when neither names one.
+Path UserHomeFolder();
 /// Where an application of this name keeps its data: under $XDG_DATA_HOME, or else ~/.local/share.
 Path UserDataFolder(std::string_view applicationName);
 

@@ -1,6 +1,11 @@
 #include "platform/device/device.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "harness/engine_fixture.h"
 #include "harness/test_files.h"
@@ -119,6 +124,38 @@ TEST(Device, ALocaleNameGivesLanguageAndRegion) {
         EXPECT_EQ(profile.language, language) << locale;
         EXPECT_EQ(profile.languageCode + "-" + profile.regionCode, codes);
     }
+}
+
+/// Sets an environment variable, or unsets it for none, and puts back what it was.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, std::optional<std::string> value) : _name(name) {
+        if (const char* old = std::getenv(name)) {
+            _old = old;
+        }
+        Set(value);
+    }
+    ~ScopedEnvironment() { Set(_old); }
+
+private:
+    void Set(const std::optional<std::string>& value) { value ? setenv(_name, value->c_str(), 1) : unsetenv(_name); }
+
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+TEST(UserDataFolder, WithoutAFullHomeInTheEnvironmentLiesInTheAccountsHome) {
+    const passwd* account = getpwuid(getuid());
+    ASSERT_TRUE(account && account->pw_dir);
+    const ScopedEnvironment noXdg("XDG_DATA_HOME", std::nullopt);
+    for (const std::optional<std::string>& home :
+         {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("relative/home")}) {
+        const ScopedEnvironment homeValue("HOME", home);
+        EXPECT_EQ(UserDataFolder("calverin"), Path(account->pw_dir) / ".local/share/calverin")
+            << home.value_or("unset");
+    }
+    const ScopedEnvironment fullHome("HOME", "/somewhere/home");
+    EXPECT_EQ(UserDataFolder("calverin"), Path("/somewhere/home/.local/share/calverin"));
 }
 
 }  // namespace
