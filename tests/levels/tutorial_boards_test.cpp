@@ -5,9 +5,11 @@
 #include <fmt/format.h>
 
 #include "base/files.h"
+#include "core/models/model_list.h"
 #include "game_harness/test_board.h"
 #include "game_harness/test_texts.h"
 #include "harness/test_files.h"
+#include "match3/model/level/goal.h"
 #include "match3/model/queries/entity_queries.h"
 #include "tutorial/model/tutorial_data_provider.h"
 
@@ -106,6 +108,20 @@ ComboType ComboAt(const TestBoard& board, Position cell) {
     return element ? GetComboType(*element) : ComboType::None;
 }
 
+/// The colour of the crystal that a prism in the pair would be swapped with, if it is a crystal.
+std::optional<ElementColor> PartnerColorOfPrism(const TestBoard& board, const BoardStep& step) {
+    const GameEntity* partner = board.At(ComboAt(board, step.from) == ComboType::Rainbow ? step.to : step.from);
+    return partner && partner->hasColor() ? std::optional(partner->color().value) : std::nullopt;
+}
+
+bool IsGoalColor(const TestBoard& board, ElementColor color) {
+    const auto& goals = *board.state.goals().current;
+    return std::any_of(goals.begin(), goals.end(), [color](const Ref<IGoal>& goal) {
+        const auto ofColor = TryAs<IColorElementGoal>(goal);
+        return ofColor && ofColor->color() == color;
+    });
+}
+
 /// Plays the steps as the tutorial runs them: no shuffle, and the fall held while a step waits for the swap.
 void PlayTutorialSteps(const LevelTutorials& tutorials, int seed, std::vector<BoosterType> boosters) {
     TestBoard board(LevelText(tutorials.level), {.seed = seed, .boosters = std::move(boosters), .play = false});
@@ -122,6 +138,12 @@ void PlayTutorialSteps(const LevelTutorials& tutorials, int seed, std::vector<Bo
             ASSERT_TRUE(pair == std::pair(step.combo, ComboType::None) ||
                         pair == std::pair(ComboType::None, step.combo))
                 << "only a " << EnumName(step.combo) << " combo in the pair: " << where;
+            // A prism shown off on a colour that no goal wants would be a prism wasted.
+            if (step.combo == ComboType::Rainbow) {
+                const std::optional<ElementColor> color = PartnerColorOfPrism(board, step);
+                ASSERT_TRUE(color && IsGoalColor(board, *color))
+                    << "a crystal of a goal's colour by the prism: " << where;
+            }
         }
         const int moves = board.movesLeft();
         const int activations = board.events.comboActivations;
