@@ -165,6 +165,24 @@ TEST_F(Controls, OnlyTheFocusedInputTakesTheKeyboard) {
     EXPECT_EQ(name->text(), "<Ёжк");
 }
 
+// A button that the text does not yet allow takes no press, so typing goes on; one that takes the press takes the
+// keyboard away, as does a press elsewhere.
+TEST_F(Controls, APressOnADisabledButtonLeavesTheKeyboardInTheInput) {
+    const Ref<InputField> name = AddInput({100, 100, 400, 80});
+    const Ref<Button> ok = AddBox("Ok", {100, 300, 200, 80}).object().AddComponent<Button>();
+    AddBox("Label", {0, 0, 200, 80}, {}, &ok->object());
+    ok->setInteractable(false);
+    Click({400, 140});
+    Type("Jo");
+    Click({200, 340});
+    Type("e");
+    EXPECT_EQ(name->text(), "Joe");
+    ok->setInteractable(true);
+    Click({200, 340});
+    Type("y");
+    EXPECT_EQ(name->text(), "Joe");
+}
+
 TEST_F(Controls, AnInputScrollsToKeepItsCaretInView) {
     const Ref<InputField> field = AddInput({100, 100, 200, 80});
     const Ref<Label> label = field->GetComponentInChildren<Label>();

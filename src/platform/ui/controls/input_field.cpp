@@ -119,9 +119,18 @@ void InputField::OnUpdate() {
     }
 }
 
+// A press on a control that takes none, such as a button that the text does not yet allow, leaves the keyboard here.
 bool InputField::WasPressedElsewhere() const {
     const RaycastHit& hit = engine().events().pointer().pressHit;
-    return engine().input().wasPointerPressed() && !(hit && hit.object->IsChildOf(object()));
+    if (!engine().input().wasPointerPressed() || (hit && hit.object->IsChildOf(object()))) {
+        return false;
+    }
+    for (const SceneObject* pressed = hit.object.get(); pressed; pressed = pressed->parent()) {
+        if (const Ref<Selectable> control = pressed->GetComponent<Selectable>()) {
+            return control->IsInteractable();
+        }
+    }
+    return true;
 }
 
 void ApplyEditingKey(TextEditor& editor, const KeyStroke& stroke) {

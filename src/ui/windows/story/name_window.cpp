@@ -14,10 +14,17 @@ void UIInputNameWindow::DescribeFields(FieldList& fields) {
     fields.Add("nameInput", &UIInputNameWindow::_nameInput).Required();
     fields.Add("okButton", &UIInputNameWindow::_okButton).Required();
     fields.Add("stateSwitcher", &UIInputNameWindow::_stateSwitcher).Required();
+    fields.Add("hintView", &UIInputNameWindow::_hintView);
+    fields.Add("tooShortView", &UIInputNameWindow::_tooShortView);
+    fields.Add("tooLongView", &UIInputNameWindow::_tooLongView);
+}
+
+std::size_t UIInputNameWindow::LengthOf(std::string_view name) {
+    return CodePointCount(Trim(name));
 }
 
 bool UIInputNameWindow::IsAcceptable(std::string_view name) {
-    const std::size_t length = CodePointCount(Trim(name));
+    const std::size_t length = LengthOf(name);
     return length >= kMinNameLength && length <= kMaxNameLength;
 }
 
@@ -39,10 +46,22 @@ void UIInputNameWindow::DoShownWindow() {
 
 void UIInputNameWindow::UpdateOkButton() {
     _okButton->setInteractable(IsAcceptable(_nameInput->text()));
+    ShowWhyRefused(LengthOf(_nameInput->text()));
+}
+
+void UIInputNameWindow::ShowWhyRefused(std::size_t length) {
+    const bool isShort = length < kMinNameLength;
+    const bool isLong = length > kMaxNameLength;
+    for (const auto& [view, isShown] : {std::pair(_hintView, !isShort && !isLong), std::pair(_tooShortView, isShort),
+                                        std::pair(_tooLongView, isLong)}) {
+        if (view) {
+            view->SetActive(isShown);
+        }
+    }
 }
 
 void UIInputNameWindow::DoManagedDispose() {
-    DisposeFields(_nameInput, _okButton, _stateSwitcher);
+    DisposeFields(_nameInput, _okButton, _stateSwitcher, _hintView, _tooShortView, _tooLongView);
     UIWindow::DoManagedDispose();
 }
 

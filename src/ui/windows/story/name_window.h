@@ -11,7 +11,8 @@ NAMED_ENUM(InputNameWindowState, None, Normal, Cancellable);
 
 class InputNameWindowStateBehaviour final : public StateBehaviour<InputNameWindowState> {};
 
-/// Fields: nameInput, okButton, stateSwitcher.
+/// Fields: nameInput, okButton, stateSwitcher; hintView, tooShortView and tooLongView, of which the one that fits the
+/// name is shown, so that a name that cannot be taken says why.
 class UIInputNameWindow final : public UIWindow, public IUIInputNameWindow {
 public:
     /// In characters, without the white space at both ends.
@@ -28,15 +29,20 @@ public:
 
 private:
     static bool IsAcceptable(std::string_view name);
+    static std::size_t LengthOf(std::string_view name);
 
     void OnInitialize() override;
     void DoShownWindow() override;
     void DoManagedDispose() override;
     void UpdateOkButton();
+    void ShowWhyRefused(std::size_t length);
 
     Ref<UITextInput> _nameInput;
     Ref<UIButton> _okButton;
     Ref<InputNameWindowStateBehaviour> _stateSwitcher;
+    Ref<SceneObject> _hintView;
+    Ref<SceneObject> _tooShortView;
+    Ref<SceneObject> _tooLongView;
 };
 
 }  // namespace calverin
