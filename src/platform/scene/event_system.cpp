@@ -34,6 +34,18 @@ void SendTo(const Ref<SceneObject>& target, void (Handler::*handle)(PointerEvent
 
 }  // namespace
 
+bool IsPressRefused(const SceneObject* object) {
+    for (; object; object = object->parent()) {
+        for (const Ref<Behaviour>& behaviour : object->behaviours()) {
+            const auto filter = TryAs<IPressFilter>(behaviour);
+            if (filter && behaviour->isActiveAndEnabled() && !filter->AcceptsPress()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void EventSystem::AddRaycaster(IRaycaster& raycaster, RaycastPlane plane) {
     const auto behind = std::find_if(_sources.begin(), _sources.end(), [&](Source s) { return s.plane > plane; });
     _sources.insert(behind, {&raycaster, plane});
@@ -130,6 +142,12 @@ void EventSystem::Press() {
     _pointer.delta = Vec2(0.0f);
     _pointer.pressPosition = _pointer.position;
     _pointer.pressHit = hit;
+    if (IsPressRefused(hit.object.get())) {
+        _pointer.ClearDragTarget();
+        _clickTarget = nullptr;
+        _pressTarget = nullptr;
+        return;
+    }
     _pointer.dragTarget = NearestHandler<IDragHandler>(hit);
     _clickTarget = NearestHandler<IPointerClickHandler>(hit);
     _pressTarget = NearestHandler<IPointerDownHandler>(hit);

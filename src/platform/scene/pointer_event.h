@@ -85,6 +85,16 @@ public:
     virtual void OnPointerClick(PointerEvent& event) = 0;
 };
 
+/// Takes, while it refuses them, the presses on its object and all below it, so that such a press goes nowhere: nothing
+/// below is pressed, dragged, let go or clicked by it, and nothing behind it either.
+class IPressFilter : public virtual Object {
+public:
+    virtual bool AcceptsPress() const = 0;
+};
+
+/// Whether a filter at or above the object refuses a press on it now.
+bool IsPressRefused(const SceneObject* object);
+
 /// A drag begins once the held pointer is `EventSystem::kDragThreshold` from the press.
 class IDragHandler : public virtual Object {
 public:

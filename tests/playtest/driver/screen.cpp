@@ -81,7 +81,7 @@ bool WouldReach(const Session& session, const SceneObject& object, Vec2 point) {
         return false;
     }
     const Ref<SceneObject> hit = engine.events().Raycast(point).object;
-    if (!hit) {
+    if (!hit || IsPressRefused(hit.get())) {
         return false;
     }
     if (!RectTransform::Find(object)) {

@@ -238,6 +238,33 @@ TEST_F(Windows, AWindowInterruptedWhileOpeningHandsBackToTheOneBelow) {
     EXPECT_TRUE(below.succeeded());
 }
 
+// A tap meant for what was on the screen before lands on a window that opens under it: only a press that begins once
+// the window is open reaches its buttons.
+TEST_F(Windows, AWindowTakesOnlyThePressesThatBeginOnceItIsOpen) {
+    const auto window = NewWindow();
+    const Ref<UIButton> ok = window->object().FindDescendant("Ok")->GetComponent<UIButton>();
+    int presses = 0;
+    ok->AddTriggerCallback([&presses] { ++presses; });
+    const auto opening = Make<ScriptedTask>();
+    const auto task = NewTask<ShowNoticeTask>(window);
+    task->openAnimation = opening;
+    const Outcome outcome(task);
+    const Vec2 point = WorldToScreen(ui().uiView()->uiCamera().get(), Vec3(GetWorldBounds(ok->object()).center(), 0));
+
+    Click(point);
+    Press(point);
+    opening->Succeed();
+    Step();
+    ASSERT_EQ(window->state(), PopupState::Opened);
+    Release(point);
+    EXPECT_EQ(presses, 0) << "a press that began while the window opened";
+
+    Click(point);
+    EXPECT_EQ(presses, 1) << "a tap on the open window";
+    ExpectNothingLeft();
+    EXPECT_EQ(outcome.data().As<AlertOption>(), AlertOption::Ok);
+}
+
 TEST_F(Windows, FailuresCloseTheWindow) {
     const auto window = NewWindow();
     auto task = NewTask<ShowNoticeTask>(window);

@@ -15,6 +15,7 @@
 
 #include "core/callback_list.h"
 #include "core/result.h"
+#include "platform/scene/pointer_event.h"
 #include "presentation/views/view_properties.h"
 #include "resources/sound_effect.h"
 #include "ui/framework/calverin_window.h"
@@ -30,8 +31,12 @@ class UIWindow;
 using WindowShownCallback = Delegate<void(UIWindow&)>;
 using WindowCloseButtonCallback = Delegate<void(UIWindow&, const ResultData& closeData)>;
 
-/// No hook has to call its base.
-class UIWindow : public UIPopup, public virtual IAlphaObject, public virtual IScaleObject {
+/// No hook has to call its base. A window takes only the presses that begin once it is fully open: one that comes as it
+/// opens, such as a tap meant for what was there before, goes nowhere, even if it is let go once the window is open.
+class UIWindow : public UIPopup,
+                 public virtual IAlphaObject,
+                 public virtual IScaleObject,
+                 public virtual platform::IPressFilter {
 public:
     static void DescribeFields(FieldList& fields);
 
@@ -43,6 +48,8 @@ public:
     const Ref<UIButton>& closeButton() const { return _closeButton; }
     /// Only before `Initialize`.
     void setCloseButton(Ref<UIButton> button);
+
+    bool AcceptsPress() const override { return _state != PopupState::Opening; }
 
     float alpha() const override;
     void setAlpha(float alpha) override;
