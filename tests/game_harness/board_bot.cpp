@@ -10,6 +10,7 @@
 #include "match3/view/scene/field_view.h"
 #include "match3/view/scene/game_view.h"
 #include "presentation/scene/camera/camera_behaviour.h"
+#include "support/random/random_generator.h"
 
 namespace calverin {
 namespace {
@@ -28,6 +29,12 @@ constexpr float kSuperComboWorth = 60;
 
 constexpr Position kSides[]{Position::right(), Position::down(), Position::left(), Position::up()};
 
+/// What a match or a combo brings.
+struct Gain {
+    float score = 0;
+    bool servesGoal = false;
+};
+
 /// The board as the bot judges it, read once for all moves.
 class BoardSurvey {
 public:
@@ -45,6 +52,9 @@ private:
         float worth = 0;
         /// Of a match beside it.
         float neighborWorth = 0;
+        /// Whether a hit on the cell, or a match beside it, takes what a goal wants, as a newcomer sees it.
+        bool isGoal = false;
+        bool isGoalNeighbor = false;
     };
 
     bool Contains(Position cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < _size.x && cell.y < _size.y; }
@@ -52,8 +62,8 @@ private:
     bool IsWanted(ElementType type, ElementColor color = ElementColor::None) const;
     void Read(Position position);
 
-    std::optional<float> ScoreSwap(Position source, Position target);
-    std::optional<float> ScoreMatch(Position centre);
+    std::optional<BotMove> ScoreSwap(Position source, Position target);
+    std::optional<Gain> ScoreMatch(Position centre);
     float ScoreCombo(const GameEntity& combo, Position centre, ElementColor partnerColor);
     float ScoreHit(Position position);
 
@@ -100,7 +110,8 @@ void BoardSurvey::Read(Position position) {
             At(below).worth += kUnderKeyWorth;
         }
     } else if (cell.element && type != ElementType::Crystal && type != ElementType::Combo) {
-        cell.neighborWorth = IsWanted(type) ? kGoalWorth : kObstacleWorth;
+        cell.isGoalNeighbor = IsWanted(type);
+        cell.neighborWorth = cell.isGoalNeighbor ? kGoalWorth : kObstacleWorth;
     }
     if (GetCoverElementAtPos(_game, position)) {
         cell.neighborWorth += kObstacleWorth;
@@ -113,9 +124,9 @@ void BoardSurvey::Read(Position position) {
                            [kind](const GameEntity* part) { return GetElementType(*part) == kind; });
     };
     if (lies(ElementType::Glass)) {
-        const bool serves =
+        cell.isGoal =
             IsWanted(ElementType::Glass) || (lies(ElementType::Statuette) && IsWanted(ElementType::Statuette));
-        cell.worth += serves ? kGoalWorth : 1;
+        cell.worth += cell.isGoal ? kGoalWorth : 1;
     }
 }
 
@@ -127,37 +138,43 @@ std::vector<BotMove> BoardSurvey::FindMoves() {
             moves.push_back({source, source, ScoreCombo(*element, source, ElementColor::None)});
         }
         for (const Position target : {source + Position::right(), source + Position::down()}) {
-            if (const std::optional<float> score = ScoreSwap(source, target)) {
-                moves.push_back({source, target, *score});
+            if (const std::optional<BotMove> move = ScoreSwap(source, target)) {
+                moves.push_back(*move);
             }
         }
     }
     return moves;
 }
 
-std::optional<float> BoardSurvey::ScoreSwap(Position source, Position target) {
+std::optional<BotMove> BoardSurvey::ScoreSwap(Position source, Position target) {
     if (!Contains(target) || !At(source).isSwappable || !At(target).isSwappable ||
         HasBarrierAt(_game, target, source.y == target.y ? Axis2D::Horizontal : Axis2D::Vertical)) {
         return std::nullopt;
     }
     if (IsComboElement(*At(source).element) && IsComboElement(*At(target).element)) {
-        return kSuperComboWorth;
+        return BotMove{source, target, kSuperComboWorth};
     }
-    std::optional<float> score;
+    std::optional<BotMove> move;
     std::swap(At(source).color, At(target).color);
     for (const auto& [from, to] : {std::pair(source, target), std::pair(target, source)}) {
         const GameEntity& moved = *At(from).element;
         const ElementColor partnerColor = At(from).color;
         const bool goesOff = moved.isRainbowCombo() ? partnerColor != ElementColor::None : IsComboElement(moved);
-        if (const std::optional<float> gain = goesOff ? ScoreCombo(moved, to, partnerColor) : ScoreMatch(to)) {
-            score = score.value_or(0) + *gain;
+        if (goesOff) {
+            move = move.value_or(BotMove{source, target});
+            move->score += ScoreCombo(moved, to, partnerColor);
+        } else if (const std::optional<Gain> gain = ScoreMatch(to)) {
+            move = move.value_or(BotMove{source, target});
+            move->score += gain->score;
+            move->isMatch = true;
+            move->servesGoal |= gain->servesGoal;
         }
     }
     std::swap(At(source).color, At(target).color);
-    return score;
+    return move;
 }
 
-std::optional<float> BoardSurvey::ScoreMatch(Position centre) {
+std::optional<Gain> BoardSurvey::ScoreMatch(Position centre) {
     const ElementColor color = At(centre).color;
     if (color == ElementColor::None) {
         return std::nullopt;
@@ -177,14 +194,18 @@ std::optional<float> BoardSurvey::ScoreMatch(Position centre) {
     if (matched.size() < 3) {
         return std::nullopt;
     }
-    float score = kComboWorth * (matched.size() - 3);
+    Gain gain{.score = kComboWorth * (matched.size() - 3)};
     for (const Position position : matched) {
-        score += ScoreHit(position);
+        gain.score += ScoreHit(position);
+        gain.servesGoal |= At(position).isGoal || IsWanted(ElementType::Crystal, color);
         for (const Position side : kSides) {
-            score += Contains(position + side) ? At(position + side).neighborWorth : 0;
+            if (Contains(position + side)) {
+                gain.score += At(position + side).neighborWorth;
+                gain.servesGoal |= At(position + side).isGoalNeighbor;
+            }
         }
     }
-    return score;
+    return gain;
 }
 
 float BoardSurvey::ScoreCombo(const GameEntity& combo, Position centre, ElementColor partnerColor) {
@@ -222,6 +243,22 @@ std::vector<BotMove> RankMoves(const Contexts& contexts) {
     std::vector<BotMove> moves = BoardSurvey(contexts).FindMoves();
     std::stable_sort(moves.begin(), moves.end(), [](const BotMove& a, const BotMove& b) { return a.score > b.score; });
     return moves;
+}
+
+std::optional<BotMove> ChooseMove(const Contexts& contexts, BotSkill skill, IRandomGenerator& chance) {
+    std::vector<BotMove> moves = RankMoves(contexts);
+    if (moves.empty() || skill == BotSkill::Expert) {
+        return moves.empty() ? std::nullopt : std::optional(moves.front());
+    }
+    // A newcomer looks for a line of crystals, and sets off a combo only when nothing else moves.
+    for (const auto wanted : {&BotMove::servesGoal, &BotMove::isMatch}) {
+        std::vector<BotMove> seen;
+        std::copy_if(moves.begin(), moves.end(), std::back_inserter(seen), [&](const BotMove& m) { return m.*wanted; });
+        if (!seen.empty()) {
+            return chance.GetRandom(seen);
+        }
+    }
+    return chance.GetRandom(moves);
 }
 
 std::optional<BotMove> BoardBot::PlayBestMove() {

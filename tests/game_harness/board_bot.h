@@ -1,5 +1,6 @@
-// A player for tests and for tuning levels. It looks one move ahead, prefers what serves the goals, and plays with the
-// pointer. It changes nothing in the contexts, and draws from no generator of the game.
+// A player for tests and for tuning levels. At its best it looks one move ahead, prefers what serves the goals, and
+// plays with the pointer; as a newcomer it plays as one does in the first levels. It changes nothing in the contexts,
+// and draws from no generator of the game.
 #pragma once
 
 #include <functional>
@@ -12,21 +13,35 @@
 namespace calverin {
 
 class IGameView;
+class IRandomGenerator;
 
 /// A swap or, with both cells the same, the double tap on a combo.
 struct BotMove {
     Position source;
     Position target;
     float score = 0;
+    /// Crystals of one colour line up, whatever else goes off.
+    bool isMatch = false;
+    /// The match takes what a goal wants: a crystal of its colour, or what lies under or beside the line.
+    bool servesGoal = false;
 
     bool isTap() const { return source == target; }
 };
+
+/// How well the bot plays. `Expert` takes the best move that it sees. `Casual` is a player in the first minutes: it
+/// takes a match that a goal wants where it sees one, else any match, at random, without looking ahead or caring for
+/// combos.
+enum class BotSkill { Expert, Casual };
 
 /// Whether the level is in `Playing`, with the board at rest and a move found.
 bool IsBoardWaitingForMove(const Contexts& contexts);
 
 /// Every move that the rules would accept on a board at rest, the best first.
 std::vector<BotMove> RankMoves(const Contexts& contexts);
+
+/// The move of a player of that skill on a board at rest, or nothing when the rules accept none. Only `Casual` draws
+/// from `chance`.
+std::optional<BotMove> ChooseMove(const Contexts& contexts, BotSkill skill, IRandomGenerator& chance);
 
 class BoardBot {
 public:

@@ -1,5 +1,6 @@
-// Lets the bot play the levels on the rules alone, without boosters, and prints how often it wins and how many moves it
-// needs: what a level's moves are set from. Fails for a level that it never wins, or that stalls or logs an error.
+// Lets the bot play the levels on the rules alone, without boosters, at its best and as a newcomer, and prints how
+// often each wins and how many moves it needs: what a level's moves are set from. Fails for a level that the expert
+// never wins, or that stalls or logs an error.
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
@@ -10,21 +11,24 @@
 #include "game_harness/test_texts.h"
 #include "harness/test_files.h"
 #include "match3/level/file/level_text.h"
+#include "support/random/random_generator.h"
 
 namespace calverin {
 namespace {
 
-constexpr int kMovesToSpare = 90;
+constexpr int kMovesToSpare = 150;
 constexpr int kNeverWon = kMovesToSpare + 1;
 
-/// Plays with moves to spare, so that one game answers for every number of moves.
-int MovesNeeded(LevelData level, int seed) {
+/// Plays with moves to spare, so that one game answers for every number of moves. The newcomer's choices come from a
+/// generator of its own, so that they do not change what the board brings.
+int MovesNeeded(LevelData level, int seed, BotSkill skill) {
     level.movesCount = kMovesToSpare;
     TestBoard board(PrintLevelText(level), {.seed = seed});
+    RandomGenerator chance(seed);
     int needed = 0;
     while (IsBoardWaitingForMove(board.contexts) && board.movesLeft() > 0) {
         needed = std::max(needed, kMovesToSpare - board.movesLeft() + 1);
-        const BotMove move = RankMoves(board.contexts).at(0);
+        const BotMove move = ChooseMove(board.contexts, skill, chance).value();
         if (!(move.isTap() ? board.Tap(move.source) : board.Swap(move.source, move.target))) {
             throw Exception(fmt::format("the board does not come to rest with seed {}", seed));
         }
@@ -36,19 +40,41 @@ int MovesNeeded(LevelData level, int seed) {
     return isWon ? needed : kNeverWon;
 }
 
-bool RateLevel(const Path& file, int games, bool untilWon) {
-    const LevelData level = ParseLevelText(ReadFile(file));
+/// The moves that a bot needs in each game, fewest first.
+struct Rate {
     std::vector<int> needed;
     int wins = 0;
-    for (int seed = 1; seed <= games && !(untilWon && wins > 0); ++seed) {
-        needed.push_back(MovesNeeded(level, seed));
-        wins += needed.back() <= level.movesCount;
+
+    int percent() const { return static_cast<int>(100 * wins / needed.size()); }
+    /// To win that share of the games.
+    int NeededToWin(std::size_t percent) const { return needed[(needed.size() - 1) * percent / 100]; }
+};
+
+Rate RateBot(const LevelData& level, BotSkill skill, int games, bool untilWon) {
+    Rate rate;
+    for (int seed = 1; seed <= games && !(untilWon && rate.wins > 0); ++seed) {
+        rate.needed.push_back(MovesNeeded(level, seed, skill));
+        rate.wins += rate.needed.back() <= level.movesCount;
     }
-    std::sort(needed.begin(), needed.end());
-    const auto neededToWin = [&](std::size_t percent) { return needed[(needed.size() - 1) * percent / 100]; };
-    fmt::print("{:5} {:10} {:5} {:4}% {:9} {:5} {:5} {:5}\n", level.level, EnumName(level.difficulty), level.movesCount,
-               100 * wins / needed.size(), neededToWin(33), neededToWin(50), neededToWin(75), neededToWin(100));
-    return wins > 0;
+    std::sort(rate.needed.begin(), rate.needed.end());
+    return rate;
+}
+
+/// Leaving at the first win only shows that the level can be won, so the newcomer, whose rate it would not give, stays
+/// out.
+bool RateLevel(const Path& file, int games, bool untilWon) {
+    const LevelData level = ParseLevelText(ReadFile(file));
+    const Rate expert = RateBot(level, BotSkill::Expert, games, untilWon);
+    fmt::print("{:5} {:10} {:5} {:4}% {:9} {:5} {:5} {:5}", level.level, EnumName(level.difficulty), level.movesCount,
+               expert.percent(), expert.NeededToWin(33), expert.NeededToWin(50), expert.NeededToWin(75),
+               expert.NeededToWin(100));
+    if (!untilWon) {
+        const Rate casual = RateBot(level, BotSkill::Casual, games, false);
+        fmt::print(" {:6}% {:9} {:5}", casual.percent(), casual.NeededToWin(70), casual.NeededToWin(90));
+    }
+    fmt::print("\n");
+    std::fflush(stdout);
+    return expert.wins > 0;
 }
 
 }  // namespace
@@ -56,13 +82,15 @@ bool RateLevel(const Path& file, int games, bool untilWon) {
 
 int main(int argc, char** argv) {
     using namespace calverin;
-    CLI::App app("Prints how often the bot wins each level, and the moves that it needs to win a share of its games.");
+    CLI::App app(
+        "Prints how often the bot wins each level at its best and as a newcomer, and the moves that each needs "
+        "to win a share of its games.");
     std::vector<Path> files;
-    int games = 40;
+    int games = 100;
     bool untilWon = false;
     app.add_option("file", files, "Level sources; all of the game's by default")->check(CLI::ExistingFile);
     app.add_option("--games", games, "Games a level")->check(CLI::Range(1, 10'000));
-    app.add_flag("--until-won", untilWon, "Leave a level at the first win");
+    app.add_flag("--until-won", untilWon, "Leave a level at the first win, and let only the bot at its best play");
     CLI11_PARSE(app, argc, argv);
 
     if (files.empty()) {
@@ -70,7 +98,7 @@ int main(int argc, char** argv) {
         std::sort(files.begin(), files.end());
     }
     const TestTexts texts;
-    fmt::print("level difficulty moves  wins  for 33%   50%   75%  100%\n");
+    fmt::print("level difficulty moves  wins  for 33%   50%   75%  100% casual  for 70%   90%\n");
     bool areAllWon = true;
     for (const Path& file : files) {
         try {
