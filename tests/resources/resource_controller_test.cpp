@@ -92,6 +92,31 @@ TEST_F(Resources, AFailedLoadSaysWhy) {
     EXPECT_EQ(Await(resources().CreateDeleteFile("/no/such/file")).code(), ResourceErrorCode::FILE_NOT_EXIST);
 }
 
+// A file left to delete that cannot be reached, or that is no file, is told as what keeps it, not as one that is gone:
+// as an ordinary user, whom the modes of a folder stop.
+TEST_F(Resources, AFileThatCannotBeDeletedIsToldAsWhatKeepsIt) {
+    const TempFolder root;
+    const Path shut = root / "shut", box = root / "box";
+    create_directories(shut);
+    create_directories(box);
+    WriteFile(shut / "file", "");
+    permissions(shut, kEveryoneReads);
+    const Path seen = root / "seen";
+    EXPECT_TRUE(RunAsOrdinaryUser(root.path(), [&] {
+        std::string found;
+        for (const Path& file : {shut / "file", box, root / "none"}) {
+            const Outcome outcome = Await(resources().CreateDeleteFile(file.string()));
+            const Ref<Error> fault = outcome.error() ? ErrorExtension::FindDeviceError(outcome.error()) : nullptr;
+            found += Concat(outcome.code(), ":", fault ? fault->code() : -1, " ");
+        }
+        WriteFile(seen, found);
+    }));
+    permissions(shut, std::filesystem::perms::all);
+    EXPECT_EQ(ReadFile(seen), Concat(ResourceErrorCode::DELETE_FILE_FAILED, ":", DeviceErrorCode::UNSEARCHABLE, " ",
+                                     ResourceErrorCode::DELETE_FILE_FAILED, ":", DeviceErrorCode::NOT_A_FILE, " ",
+                                     ResourceErrorCode::FILE_NOT_EXIST, ":-1 "));
+}
+
 TEST_F(Resources, ALevelFileIsParsedOrRefused) {
     IResourceTaskFactory& tasks = Shared<IResourceTaskFactory>();
     const std::string bytes = ReadFile(SourcePath("tests/fuzz/level_file/Level_0_7.data"));

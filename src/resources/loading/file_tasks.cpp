@@ -1,5 +1,6 @@
 #include "resources/loading/file_tasks.h"
 
+#include "app/engine/device_error.h"
 #include "app/engine/file_managers.h"
 #include "app/engine/web_request_manager.h"
 #include "localization/lang.h"
@@ -48,6 +49,12 @@ void DeleteLocalFileTask::Setup(std::string filePath) {
 
 void DeleteLocalFileTask::DoExecuteIfSetup() {
     if (!_fileManager.Exists(_filePath)) {
+        // Only a file that nothing keeps from being looked at, and that is not there, is gone.
+        if (const platform::LocalFault fault = platform::LocalFault::OfFilePlace(_filePath)) {
+            FailWith(ResourceErrorCode::DELETE_FILE_FAILED, "Cannot delete <" + _filePath + ">: " + fault.description(),
+                     Lang::resourceErrorDeleteFileFailedMsg, DeviceError(fault));
+            return;
+        }
         FailWith(ResourceErrorCode::FILE_NOT_EXIST, "File <" + _filePath + "> does not exist.",
                  Lang::resourceErrorFileNotExistMsg);
         return;
