@@ -132,12 +132,24 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
         {"\n SetLock(\"Lamp\", true) SetLock(\"Lamp\", false) end",
          "scripts/s01c05/script.lua:11: the tap on Lamp: SetLock(\"Lamp\", true) is undone only at line 11"},
         {"Delay(1) end", "scripts/s01c05/script.lua:10: the tap on Lamp: Delay cannot stand in a tap"},
+        // Undone by another call that switches the same state back.
+        {"SetInteractive(\"Lamp\", false)\n SetAllInteractive(true) end",
+         "scripts/s01c05/script.lua:10: the tap on Lamp: SetInteractive(\"Lamp\", false) is undone only at line 11"},
+        {"SetActive(\"Lamp\", false)\n SetActive(\"Lamp\", true) end",
+         "scripts/s01c05/script.lua:10: the tap on Lamp: SetActive(\"Lamp\", false) is undone only at line 11"},
+        // A window that opens interrupts the tap that opened it.
+        {"ShowInputNameWindow() end", "scripts/s01c05/script.lua:10: the tap on Lamp: ShowInputNameWindow cannot"},
+        {"ShowChapterTitle() end", "scripts/s01c05/script.lua:10: the tap on Lamp: ShowChapterTitle cannot"},
+        {"OfferEnableNotifications() end",
+         "scripts/s01c05/script.lua:10: the tap on Lamp: OfferEnableNotifications cannot"},
+        {"Customize(\"Lamp\") end", "scripts/s01c05/script.lua:10: the tap on Lamp: Customize cannot"},
     };
     for (const auto& [by, problem] : cases) {
         EXPECT_THAT(Check(kTap, by), testing::Contains(testing::StartsWith(problem))) << by;
     }
     for (const char* lasting : {R"(SetInteractive("Lamp", false) end)", R"(SetLock("Lamp", false) end)",
-                                R"(SetInteractive("Lamp", true) SetLock("Lamp", true) SetAllInteractive(false) end)"}) {
+                                R"(SetInteractive("Lamp", true) SetLock("Lamp", true) SetAllInteractive(false) end)",
+                                R"(SetActive("Lamp", false) SetInteractive("Lamp", true) end)"}) {
         EXPECT_THAT(Check(kTap, lasting), testing::IsEmpty()) << lasting;
     }
 }

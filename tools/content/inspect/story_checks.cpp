@@ -15,6 +15,11 @@
 namespace calverin::content {
 namespace {
 
+/// The calls that open a window: a window that opens interrupts the tap that is running, so such a call in a tap ends
+/// itself.
+const std::set<std::string, std::less<>> kOpensWindow = {"ShowInputNameWindow", "ShowChapterTitle",
+                                                         "OfferEnableNotifications", "Customize"};
+
 constexpr std::string_view kScriptsFolder = "Streaming/Scripts/";
 constexpr std::string_view kCommonScript = "Streaming/Scripts/common.txt";
 constexpr std::string_view kChapterScript = "/script.txt";
@@ -285,6 +290,9 @@ private:
                 Report(function, "WalkToObject is for taps; the story walks to a point");
             } else if (isTap && (op == "Delay" || op == "FadeIn" || op == "FadeOut" || op == "StartDialog")) {
                 Report(call, function, op + " cannot stand in a tap, which a later tap may interrupt");
+            } else if (isTap && kOpensWindow.contains(op)) {
+                Report(call, function,
+                       op + " cannot stand in a tap: it opens a window, which interrupts the tap that runs it");
             }
             if (isTap) {
                 CheckSwitchBack(function, call, switchedOff);
@@ -302,37 +310,52 @@ private:
     }
 
     /// A tap plays until another tap or a window cuts it short, at any of its steps: what it switches off for a while
-    /// would stay off until a restart.
+    /// would stay off until a restart. Calls are told apart by the state that they switch, whatever their name: the
+    /// interactivity of one object or of all, whether an object is shown, and its lock.
     void CheckSwitchBack(const std::string& function, const ScriptCall& call,
                          std::map<std::string, const ScriptCall*, std::less<>>& switchedOff) {
         const std::string& op = call.operation;
-        std::string key;
+        std::string state;
+        std::string target;
         bool isOff = false;
         if (op == "SetAllInteractive") {
+            state = "interactive";
             isOff = call[0] == "false";
         } else if (op == "SetInteractive") {
-            key = call[0];
+            state = "interactive";
+            target = call[0];
+            isOff = call[1] == "false";
+        } else if (op == "SetActive") {
+            state = "active";
+            target = call[0];
             isOff = call[1] == "false";
         } else if (op == "SetLock") {
-            key = call[0];
+            state = "lock";
+            target = call[0];
             isOff = call[1] == "true";
         } else {
             return;
         }
-        key = op + "/" + key;
+        const std::string key = state + "/" + target;
         if (isOff) {
             switchedOff.emplace(key, &call);
             return;
         }
-        if (const auto off = switchedOff.find(key); off != switchedOff.end()) {
+        // Switched on for all, it undoes what was switched off for any one of them.
+        for (auto off = switchedOff.begin(); off != switchedOff.end();) {
+            const bool isUndone = off->first == key || (target.empty() && off->first.starts_with(state + "/"));
+            if (!isUndone) {
+                ++off;
+                continue;
+            }
             const ScriptCall& made = *off->second;
             const std::string undone =
-                op == "SetAllInteractive" ? "(false)" : fmt::format("(\"{}\", {})", made[0], made[1]);
+                made.operation == "SetAllInteractive" ? "(false)" : fmt::format("(\"{}\", {})", made[0], made[1]);
             Report(made, function,
                    fmt::format("{}{} is undone only at line {}: cut short in between, by another tap or the casebook, "
                                "the tap leaves it so until a restart",
-                               op, undone, call.line));
-            switchedOff.erase(off);
+                               made.operation, undone, call.line));
+            off = switchedOff.erase(off);
         }
     }
 
