@@ -44,6 +44,7 @@ struct DeviceErrorCode {
         UNSEARCHABLE,
         RESOURCE_LIMIT,
         PATH_TOO_LONG,
+        LOCKED,
     };
 };
 

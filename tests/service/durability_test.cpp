@@ -693,6 +693,32 @@ TEST_F(Saving, ASaveThatCannotBeReadFailsTheStartAndIsLeftAlone) {
     EXPECT_TRUE(ReadFile(save().path()) == damaged);
 }
 
+// A request that meets a fault of the file leaves it to be opened anew: the next one reads the sound copy that the
+// player has moved into its place, where the connection would go on reading the damaged file that it holds.
+TEST_F(Saving, AfterAFaultOfTheFileTheNextRequestOpensWhatLiesInItsPlace) {
+    const TempFolder elsewhere;
+    const Path file = save().path(), sound = elsewhere / "sound", copy = elsewhere / "copy";
+    SaveFile(sound).CreateProfile(now());
+    SaveFile(sound).SetPlayer("level", 12);
+    // The games' table, which only the authentication reads, overwritten.
+    std::string damaged = ReadFile(sound);
+    const auto pageSize = std::stoul(SaveFile(sound).Rows("PRAGMA page_size"));
+    const auto page = std::stoul(SaveFile(sound).Rows("SELECT rootpage FROM sqlite_master WHERE name = 'player_game'"));
+    damaged.replace((page - 1) * pageSize, pageSize, pageSize, 'U');
+    WriteFile(file, damaged);
+
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        const Ref<Error> refused = Start().error();
+        ASSERT_TRUE(refused) << attempt;
+        const Ref<Error> fault = ErrorExtension::FindDeviceError(refused);
+        ASSERT_TRUE(fault) << attempt << ": " << ToText(refused);
+        EXPECT_EQ(fault->code(), DeviceErrorCode::DAMAGED_SAVE) << attempt;
+    }
+    WriteFile(copy, ReadFile(sound));
+    std::filesystem::rename(copy, file);
+    EXPECT_EQ(Start().value().player.level, 12);
+}
+
 // What keeps the save from being opened and lies on this device, where the player can mend it, is told as it is, with
 // the place.
 TEST_F(Saving, ASaveThatCannotBeOpenedForACauseOnThisDeviceSaysWhatItIsAndWhere) {

@@ -55,6 +55,8 @@ Ref<Error> DeviceError(const platform::LocalFault& fault, std::exception_ptr cau
             return make(DeviceErrorCode::NOT_A_FILE, Lang::deviceErrorNotAFileMsg);
         case Kind::NotAFolder:
             return make(DeviceErrorCode::NOT_A_FOLDER, Lang::deviceErrorNotAFolderMsg);
+        case Kind::Locked:
+            return make(DeviceErrorCode::LOCKED, Lang::deviceErrorLockedMsg);
     }
     return nullptr;
 }

@@ -102,7 +102,9 @@ Ref<ITaskSequence> ApplicationTaskFactory::CreateStartupSequence(const InitRefer
     add(Resolve<StartupPrepareIntroTask>());
     pass(Stage::IntroPrepared);
 
-    add(Resolve<StartupPreloadInvestigationTask>(), Weights::PRELOAD_INVESTIGATION);
+    add(Create<StartupPreloadInvestigationTask>(
+            [this, onAuthCompleted = hooks.onAuthCompleted] { return CreateStartupAuth(onAuthCompleted); }),
+        Weights::PRELOAD_INVESTIGATION);
     pass(Stage::ChapterPreloaded);
 
     add(products.CreateLoadProducts(PurchaseItemType::Booster));

@@ -13,7 +13,8 @@ namespace platform {
 namespace {
 
 constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-constexpr int kBusyTimeoutMilliseconds = 2000;
+/// How long a statement waits for a lock that another program holds, as a backup tool does while it copies the file.
+constexpr int kBusyTimeoutMilliseconds = 5000;
 /// The files that SQLite keeps beside a database, each named by the database's path and its suffix.
 constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
 
@@ -54,16 +55,27 @@ LocalFault FaultOfCompanion(const Path& file) {
 
 }  // namespace
 
-Database::Database(const Path& file) : _file(file), _handle(nullptr, sqlite3_close) {
+Database::Database(const Path& file) : _file(file), _handle(Open()) {}
+
+void Database::Reopen() {
+    _handle = Open();
+}
+
+Database::Handle Database::Open() const {
     // SQLite would wait for ever to open a pipe in the place of the file or of a companion, and read on from a device.
     if (const LocalFault fault = FaultOfPlaces()) {
-        throw DatabaseException(Concat("Cannot open '", file.string(), "': ", fault.description()), fault);
+        throw DatabaseException(Concat("Cannot open '", _file.string(), "': ", fault.description()), fault);
     }
-    sqlite3* handle = nullptr;
-    const int status = sqlite3_open_v2(file.c_str(), &handle, kOpenFlags, nullptr);
-    _handle.reset(handle);
-    Check(status);
-    Check(sqlite3_busy_timeout(handle, kBusyTimeoutMilliseconds));
+    sqlite3* opened = nullptr;
+    int status = sqlite3_open_v2(_file.c_str(), &opened, kOpenFlags, nullptr);
+    Handle handle(opened, sqlite3_close);
+    if (status == SQLITE_OK) {
+        status = sqlite3_busy_timeout(opened, kBusyTimeoutMilliseconds);
+    }
+    if (status != SQLITE_OK) {
+        throw DatabaseException(sqlite3_errmsg(opened), FaultOf(status, opened));
+    }
+    return handle;
 }
 
 bool Database::isReadOnly() const {
@@ -108,8 +120,10 @@ std::int64_t Database::lastInsertId() const {
     return sqlite3_last_insert_rowid(_handle.get());
 }
 
+// The lock for writing is taken at once, where the wait for another program applies: a transaction that has read
+// first may not wait for it, since that program could be waiting for this one's reads to end.
 void Database::InTransaction(const std::function<void()>& work) {
-    Query("BEGIN");
+    Query("BEGIN IMMEDIATE");
     try {
         work();
         Write("COMMIT");
@@ -134,7 +148,7 @@ Database::Traces Database::RecentTraces(std::size_t count) const {
 
 void Database::Check(int status) const {
     if (status != SQLITE_OK && status != SQLITE_DONE) {
-        throw DatabaseException(sqlite3_errmsg(_handle.get()), FaultOf(status));
+        throw DatabaseException(sqlite3_errmsg(_handle.get()), FaultOf(status, _handle.get()));
     }
 }
 
@@ -182,15 +196,18 @@ bool Database::IsPathTooLong() const {
 
 // A file that is damaged is told as such, since the player may put a sound copy in its place. A fault of the disk
 // itself is none of these: the player cannot mend it.
-LocalFault Database::FaultOf(int status) const {
+LocalFault Database::FaultOf(int status, sqlite3* handle) const {
     const int code = status & 0xff;
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
         return {LocalFault::Kind::Damaged, _file};
     }
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+        return {LocalFault::Kind::Locked, _file};
+    }
     if (code == SQLITE_FULL) {
         return {LocalFault::Kind::NoRoom, _file.parent_path()};
     }
-    const bool isOfSystem = _handle && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN);
+    const bool isOfSystem = handle && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN);
     const bool isRefused = code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_CANTOPEN;
     if (!isOfSystem && !isRefused) {
         return {};
@@ -200,7 +217,7 @@ LocalFault Database::FaultOf(int status) const {
     }
     // The reason that the system gave names no file: it may be the file's, a companion's or the folder's, which are
     // looked at in turn when it is a refusal.
-    const int reason = isOfSystem ? sqlite3_system_errno(_handle.get()) : 0;
+    const int reason = isOfSystem ? sqlite3_system_errno(handle) : 0;
     switch (reason) {
         case EIO:
             return {};

@@ -48,6 +48,12 @@ public:
     /// refuses writes.
     explicit Database(const Path& file);
 
+    const Path& path() const { return _file; }
+
+    /// Closes the file and opens what lies at its path now, as after the player has put a sound copy there. The
+    /// connection stays as it was if that throws.
+    void Reopen();
+
     /// Whether the file may only be read, as on a disk that takes no writes.
     bool isReadOnly() const;
 
@@ -70,7 +76,9 @@ public:
 
 private:
     static constexpr std::size_t kKeptTraces = 256;
+    using Handle = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
+    Handle Open() const;
     void Check(int status) const;
     /// What keeps the folder, the file or a companion that lies there from being what SQLite needs: none when they are,
     /// or are missing.
@@ -79,11 +87,11 @@ private:
     /// companions in its folder.
     LocalFault FaultOfUse() const;
     bool IsPathTooLong() const;
-    LocalFault FaultOf(int status) const;
+    LocalFault FaultOf(int status, sqlite3* handle) const;
     void AddTrace(std::string trace);
 
     Path _file;
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _handle;
+    Handle _handle;
     std::function<void()> _writeHook;
 
     mutable std::mutex _tracesMutex;

@@ -67,6 +67,8 @@ std::string LocalFault::description() const {
             return "No file in the place of " + where;
         case Kind::NotAFolder:
             return "No folder in the place of " + where;
+        case Kind::Locked:
+            return "Another program holds " + where;
     }
     return {};
 }

@@ -11,7 +11,8 @@ namespace platform {
 
 struct LocalFault {
     /// `Unwritable` and `Unsearchable` are said of a folder, `UnwritableFile` of a file that may only be read in a
-    /// folder that takes writes, `ResourceLimit` of a file that the system had too little left to open.
+    /// folder that takes writes, `ResourceLimit` of a file that the system had too little left to open, `Locked` of a
+    /// file that another program holds for longer than the game waits.
     enum class Kind {
         None,
         NoRoom,
@@ -25,6 +26,7 @@ struct LocalFault {
         Unsearchable,
         ResourceLimit,
         PathTooLong,
+        Locked,
     };
 
     /// What the game was doing with a file when the system refused.

@@ -71,6 +71,22 @@ Record RestoredFrom(const std::vector<KeyValueData>& entries) {
     return record;
 }
 
+/// Whether the failure, or one of its causes, is a fault of the file that the player can mend.
+bool IsFaultOfFile(const std::exception_ptr& failure) {
+    if (!failure) {
+        return false;
+    }
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DatabaseException& exception) {
+        return static_cast<bool>(exception.fault());
+    } catch (const Exception& exception) {
+        return IsFaultOfFile(exception.inner());
+    } catch (...) {
+        return false;
+    }
+}
+
 std::string StoreTransactionKey(std::string_view transactionUid) {
     return Concat("transaction:", transactionUid);
 }
@@ -80,25 +96,42 @@ std::string StoreTransactionKey(std::string_view transactionUid) {
 SaveDatabase::SaveDatabase(const Path& file) : SaveDatabase(file, [](Database&) {}) {}
 
 SaveDatabase::SaveDatabase(const Path& file, const std::function<void(Database&)>& prepare) : _database(file) {
-    // SQLite falls back to reading alone, and the game would only learn of it at its first write.
-    if (_database.isReadOnly()) {
-        const LocalFault fault = LocalFault::OfRefusedWrite(file);
-        throw DatabaseException(Concat("Cannot open '", file.string(), "' for writing: ", fault.description()), fault);
-    }
+    RequireWritable();
     prepare(_database);
     _database.InTransaction([this] { Schema().CreateOrExtend(_database); });
 }
 
 void SaveDatabase::InTransaction(const std::function<void()>& work) {
     try {
+        if (_isToBeReopened) {
+            Reopen();
+        }
         _database.InTransaction(work);
     } catch (const DatabaseException&) {
         _userParams.reset();
+        _isToBeReopened = IsFaultOfFile(std::current_exception());
         throw Refusal(ServiceErrorCode::SAVE_DATA_FAILED, "Can't commit the request",
                       Lang::serviceErrorSaveDataFailedMsg, std::current_exception());
     } catch (...) {
         _userParams.reset();
+        _isToBeReopened = IsFaultOfFile(std::current_exception());
         throw;
+    }
+}
+
+// What lies at the path now may be a file from elsewhere, or none, where a new save begins.
+void SaveDatabase::Reopen() {
+    _database.Reopen();
+    RequireWritable();
+    _database.InTransaction([this] { Schema().CreateOrExtend(_database); });
+    _isToBeReopened = false;
+}
+
+void SaveDatabase::RequireWritable() {
+    if (_database.isReadOnly()) {
+        const Path& file = _database.path();
+        const LocalFault fault = LocalFault::OfRefusedWrite(file);
+        throw DatabaseException(Concat("Cannot open '", file.string(), "' for writing: ", fault.description()), fault);
     }
 }
 

@@ -35,7 +35,8 @@ public:
 
     Database& database() { return _database; }
 
-    /// Keeps all that `work` writes, or nothing.
+    /// Keeps all that `work` writes, or nothing. After a fault of the file, such as damage, the file is opened again
+    /// first, since the player mends it by putting another file in its place or moving it away.
     void InTransaction(const std::function<void()>& work);
 
     /// The record as stored, without the lives that have come due since.
@@ -80,7 +81,12 @@ public:
     void SaveStoreTransaction(std::string_view transactionUid, std::string productUid);
 
 private:
+    /// SQLite falls back to reading alone, and the game would only learn of it at its first write.
+    void RequireWritable();
+    void Reopen();
+
     Database _database;
+    bool _isToBeReopened = false;
     /// The rows of `player_param`, once they have been read.
     std::optional<std::vector<KeyValueData>> _userParams;
 };

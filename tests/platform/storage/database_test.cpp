@@ -1,6 +1,10 @@
 #include "platform/storage/database.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
 
 #include "base/format.h"
 #include "harness/test_files.h"
@@ -114,6 +118,58 @@ TEST(Database, TellsTheFileBesideItThatItCannotUse) {
             std::filesystem::remove(besides);
         }
         EXPECT_EQ(Database(file).Query("SELECT text FROM note"), std::vector<SqlRow>{{"kept"}}) << what;
+    }
+}
+
+// Another program that holds the file, for reading, to write or writing, is waited for, and past the wait told as
+// holding it; the transaction keeps nothing. A program that lets go within the wait is never noticed.
+TEST(Database, AFileThatAnotherProgramHoldsIsWaitedForAndThenToldAsLocked) {
+    const char* locks[] = {"BEGIN", "BEGIN IMMEDIATE", "BEGIN EXCLUSIVE"};
+    const auto holdAndWrite = [](const char* lock, bool isLetGo) {
+        const TempFolder root;
+        const Path file = root / "data.sqlite";
+        Database(file).Write("CREATE TABLE note (text)");
+        Database other(file);
+        other.Query(lock);
+        other.Query("SELECT count(*) FROM note");
+        std::thread lettingGo;
+        if (isLetGo) {
+            lettingGo = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                other.Query("COMMIT");
+            });
+        }
+        Database database(file);
+        std::string found = "written";
+        try {
+            // Reads first, as a request does.
+            database.InTransaction([&] {
+                database.Query("SELECT count(*) FROM note");
+                database.Write("INSERT INTO note VALUES ('new')");
+            });
+        } catch (const DatabaseException& refused) {
+            found = Concat(static_cast<int>(refused.fault().kind), " ", refused.fault().path.string());
+        }
+        if (lettingGo.joinable()) {
+            lettingGo.join();
+        } else {
+            other.Query("COMMIT");
+        }
+        const auto rows = Database(file).Query("SELECT count(*) FROM note").at(0).at(0);
+        return Concat(found, ", ", std::get<std::int64_t>(rows), " rows; ", file.string());
+    };
+    // Each waits its while at once with the others.
+    std::vector<std::future<std::string>> held, letGo;
+    for (const char* lock : locks) {
+        held.push_back(std::async(std::launch::async, holdAndWrite, lock, false));
+        letGo.push_back(std::async(std::launch::async, holdAndWrite, lock, true));
+    }
+    for (std::size_t index = 0; index < std::size(locks); ++index) {
+        const std::string refused = held[index].get();
+        const std::string file = refused.substr(refused.find("; ") + 2);
+        EXPECT_EQ(refused, Concat(static_cast<int>(LocalFault::Kind::Locked), " ", file, ", 0 rows; ", file))
+            << locks[index];
+        EXPECT_THAT(letGo[index].get(), testing::StartsWith("written, 1 rows")) << locks[index];
     }
 }
 

@@ -65,6 +65,19 @@ void AddSaveCommands(Commands& commands, Session& session) {
                        [save](Arguments a) { save.SetBoosters(ReadEnum<BoosterType>(a[0]), a[1].AsInt()); });
     commands.AddQuery("SavedBoosters", [save](Arguments a) { return save.boosters(ReadEnum<BoosterType>(a[0])); });
     commands.AddQuery("Sql", [save](Arguments a) { return save.Rows(a[0].AsText()); });
+    // Another program's connection, which holds the save's lock of that name until it is let go.
+    commands.AddAction("HoldSave", [save, holder = std::make_shared<std::unique_ptr<Database>>()](Arguments a) {
+        holder->reset();
+        if (a[0].isNil()) {
+            return;
+        }
+        const std::map<std::string, std::string> locks = {
+            {"shared", "BEGIN"}, {"reserved", "BEGIN IMMEDIATE"}, {"exclusive", "BEGIN EXCLUSIVE"}};
+        auto database = std::make_unique<Database>(save.path());
+        database->Query(ReadNamed(locks, "lock", a[0]));
+        database->Query("SELECT count(*) FROM sqlite_master");
+        *holder = std::move(database);
+    });
     commands.AddQuery("SavedPlayer", [&, save](Arguments) { return DescribeSavedPlayer(save, TimeAfter(session, 0)); });
     commands.AddQuery("SaveTime",
                       [&](Arguments a) { return SaveRecordUtil::GetValueForSave(TimeAfter(session, a.IntOr(0, 0))); });
@@ -87,6 +100,10 @@ void AddFileCommands(Commands& commands, Session& session) {
     commands.AddAction("RemoveData",
                        [&](Arguments a) { std::filesystem::remove_all(session.options().dataFolder / a[0].AsText()); });
     commands.AddQuery("FillData", [&](Arguments a) { return FillDisk(session.options().dataFolder / a[0].AsText()); });
+    commands.AddAction("MoveData", [&](Arguments a) {
+        std::filesystem::rename(session.options().dataFolder / a[0].AsText(),
+                                session.options().dataFolder / a[1].AsText());
+    });
     commands.AddAction("MakeDataPipe", [&](Arguments a) { MakePipe(session.options().dataFolder / a[0].AsText()); });
     commands.AddAction("SetDataMode", [&](Arguments a) {
         const auto mode = static_cast<std::filesystem::perms>(std::stoi(a[1].AsText(), nullptr, 8));

@@ -127,13 +127,24 @@ StartupPreloadInvestigationTask::StartupPreloadInvestigationTask(IChapterControl
       _infoService(infoService),
       _connectionErrorHandler(connectionErrorHandler) {}
 
-void StartupPreloadInvestigationTask::DoExecute() {
+void StartupPreloadInvestigationTask::Setup(std::function<Ref<ITask>()> authenticate) {
+    _authenticate = Require(std::move(authenticate), "authenticate");
+    SetupComplete();
+}
+
+void StartupPreloadInvestigationTask::DoExecuteIfSetup() {
     _infoService.LoadSavedGame(Bind<&StartupPreloadInvestigationTask::OnLoadSaveGame>(this));
 }
 
+// A save that the player can mend, such as a damaged one, is told as the connection tells it. Once the player confirms,
+// the file at its place is read from the start: it may be another now, or none, and a new player's.
 void StartupPreloadInvestigationTask::OnLoadSaveGame(const ResultOf<LoadSavedGameResponseData>& result) {
-    if (!CheckResultOrFail(result, ApplicationErrorCode::STARTUP_LOAD_SAVED_GAME_FAILED, "Can't load game save data.",
-                           Lang::applicationErrorStartupLoadSavedGameFailedMsg)) {
+    if (isWorkingPhase() && result.error() && ErrorExtension::FindDeviceError(result.error())) {
+        _connectionErrorHandler.HandleError(result.error(),
+                                            Bind<&StartupPreloadInvestigationTask::OnSaveErrorHandled>(this), true);
+        return;
+    }
+    if (!CheckSaveOrFail(result)) {
         return;
     }
     if (!result.data()) {
@@ -144,6 +155,23 @@ void StartupPreloadInvestigationTask::OnLoadSaveGame(const ResultOf<LoadSavedGam
     _investigation = result.value().investigation;
     Trace("OnLoadSaveGame: ", _investigation);
     LoadChapter();
+}
+
+void StartupPreloadInvestigationTask::OnSaveErrorHandled(const Result& result) {
+    if (CheckSaveOrFail(result)) {
+        ExecuteChildTask(_authenticate(), Bind<&StartupPreloadInvestigationTask::OnAuthenticatedAgain>(this));
+    }
+}
+
+void StartupPreloadInvestigationTask::OnAuthenticatedAgain(const TaskResult& result) {
+    if (CheckSaveOrFail(result)) {
+        DoExecuteIfSetup();
+    }
+}
+
+bool StartupPreloadInvestigationTask::CheckSaveOrFail(const Result& result) {
+    return CheckResultOrFail(result, ApplicationErrorCode::STARTUP_LOAD_SAVED_GAME_FAILED, "Can't load game save data.",
+                             Lang::applicationErrorStartupLoadSavedGameFailedMsg);
 }
 
 void StartupPreloadInvestigationTask::LoadChapter() {

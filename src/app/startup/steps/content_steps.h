@@ -1,6 +1,7 @@
 // The steps of start-up that fetch the story: the common script, the intro and the saved chapter.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "app/model/application_error_code.h"
@@ -71,9 +72,15 @@ public:
     StartupPreloadInvestigationTask(IChapterController& chapterController, IInfoService& infoService,
                                     IConnectionErrorHandler& connectionErrorHandler);
 
+    /// `authenticate` makes the start-up's authentication anew, for a save that the player has replaced since.
+    void Setup(std::function<Ref<ITask>()> authenticate);
+
 private:
-    void DoExecute() override;
+    void DoExecuteIfSetup() override;
     void OnLoadSaveGame(const ResultOf<LoadSavedGameResponseData>& result);
+    void OnSaveErrorHandled(const Result& result);
+    void OnAuthenticatedAgain(const TaskResult& result);
+    bool CheckSaveOrFail(const Result& result);
     void LoadChapter();
     void OnChapterLoaded(const TaskResult& result);
     void OnConnectionErrorHandled(const Result& result);
@@ -82,6 +89,7 @@ private:
     IChapterController& _chapterController;
     IInfoService& _infoService;
     IConnectionErrorHandler& _connectionErrorHandler;
+    std::function<Ref<ITask>()> _authenticate;
     CurrentInvestigationData _investigation;
 };
 
