@@ -616,6 +616,47 @@ TEST_F(Saving, AnOldSaveThatIsNoPlainFileIsToldAndNoNewPlayerStartsOverIt) {
     EXPECT_TRUE(std::filesystem::is_regular_file(save().path()));
 }
 
+// An old save that is a link, as to a folder that the player keeps elsewhere, moves as a link to the same file, whether
+// it names that file from its own folder or from the root; a link that leads nowhere is told, and nothing moves.
+TEST_F(Saving, AnOldSaveThatIsALinkMovesAsALinkToTheSameFile) {
+    const Path old = persistentFile(), kept = old.parent_path() / "keep" / SaveDatabase::kFileName;
+    const struct {
+        const char* what;
+        Path leadsTo;
+        bool isKept;
+    } cases[] = {
+        {"a relative link", Path("keep") / SaveDatabase::kFileName, true},
+        {"an absolute link", kept, true},
+        {"a relative link that leads nowhere", Path("elsewhere") / SaveDatabase::kFileName, false},
+    };
+    for (const auto& [what, leadsTo, isKept] : cases) {
+        Kill();
+        std::filesystem::remove(save().path());
+        std::filesystem::remove(old);
+        std::filesystem::remove(kept);
+        prefs().DeleteKey(SaveDatabase::kUseInternalKey);
+        SaveFile(kept).CreateProfile(now());
+        SaveFile(kept).SetPlayer("level", 12);
+        std::filesystem::create_symlink(leadsTo, old);
+
+        const ResultOf<AuthResponseData> started = Start();
+        if (!isKept) {
+            const Ref<Error> fault = started.error() ? ErrorExtension::FindDeviceError(started.error()) : nullptr;
+            ASSERT_TRUE(fault) << what;
+            EXPECT_EQ(fault->code(), DeviceErrorCode::NOT_A_FILE) << what;
+            EXPECT_TRUE(std::filesystem::is_symlink(old)) << what;
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(save().path()))) << what;
+            continue;
+        }
+        ASSERT_FALSE(started.error()) << what << ": " << ToText(started.error());
+        EXPECT_EQ(started.value().player.level, 12) << what;
+        EXPECT_EQ(prefs().GetInt(SaveDatabase::kUseInternalKey), 1) << what;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(old))) << what;
+        EXPECT_EQ(std::filesystem::canonical(save().path()), std::filesystem::canonical(kept)) << what;
+        EXPECT_EQ(Restart().value().player.level, 12) << what;
+    }
+}
+
 TEST_F(Saving, TheChoiceOfFolderIsNeverRevised) {
     SaveFile(persistentFile()).CreateProfile(now());
     prefs().SetInt("use_internal", 0);

@@ -43,11 +43,19 @@ void FileManager::Delete(const Path& path) {
     ThrowIfFileFailed(error, "delete", path);
 }
 
+// A link moves as one that leads where it led before: a relative one would lead elsewhere from another folder.
 void FileManager::Move(const Path& sourcePath, const Path& targetPath) {
     if (Exists(targetPath)) {
         ThrowIfFileFailed(std::make_error_code(std::errc::file_exists), "move a file to", targetPath);
     }
     std::error_code error;
+    if (const Path leadsTo = fs::read_symlink(sourcePath, error); !error && leadsTo.is_relative()) {
+        fs::create_symlink(fs::absolute(sourcePath.parent_path() / leadsTo), targetPath, error);
+        ThrowIfFileFailed(error, "move", sourcePath);
+        fs::remove(sourcePath, error);
+        ThrowIfFileFailed(error, "move", sourcePath);
+        return;
+    }
     fs::rename(sourcePath, targetPath, error);
     if (error == std::errc::cross_device_link) {
         WriteFile(targetPath, ReadFile(sourcePath), Durability::Disk);
