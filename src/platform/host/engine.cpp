@@ -94,9 +94,11 @@ void RequireNoEngine() {
     }
 }
 
-/// Before the window: a game that is refused the folder opens none.
+/// Before the window: a game that is refused the folder opens none. From here on a write past the process's limit on a
+/// file's size fails as one on a full disk does, where the signal would end the game.
 std::unique_ptr<DataFolderLock> LockDataFolder(const EngineOptions& options) {
     RequireNoEngine();
+    std::signal(SIGXFSZ, SIG_IGN);
     return std::make_unique<DataFolderLock>(options.dataFolder);
 }
 

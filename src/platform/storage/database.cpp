@@ -53,6 +53,16 @@ LocalFault FaultOfCompanion(const Path& file) {
     return access(file.c_str(), R_OK | W_OK) == 0 ? LocalFault() : LocalFault::Of(errno, file, LocalFault::Use::Change);
 }
 
+/// What the system answered to the call that failed. The file keeps it, where the connection's own is what the system
+/// said last, maybe of a call made after.
+int SystemErrorOf(sqlite3* handle) {
+    int reason = 0;
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_LAST_ERRNO, &reason) != SQLITE_OK || reason == 0) {
+        reason = sqlite3_system_errno(handle);
+    }
+    return reason;
+}
+
 }  // namespace
 
 Database::Database(const Path& file) : _file(file), _handle(Open()) {}
@@ -217,12 +227,13 @@ LocalFault Database::FaultOf(int status, sqlite3* handle) const {
     }
     // The reason that the system gave names no file: it may be the file's, a companion's or the folder's, which are
     // looked at in turn when it is a refusal.
-    const int reason = isOfSystem ? sqlite3_system_errno(handle) : 0;
+    const int reason = isOfSystem ? SystemErrorOf(handle) : 0;
     switch (reason) {
         case EIO:
             return {};
         case ENOSPC:
         case EDQUOT:
+        case EFBIG:
         case EMFILE:
         case ENFILE:
         case ENOMEM:

@@ -77,6 +77,8 @@ LocalFault LocalFault::Of(int error, const Path& file, Use use) {
     switch (error) {
         case ENOSPC:
         case EDQUOT:
+        // A file that would pass the process's limit on its size, whose signal the game ignores.
+        case EFBIG:
             return {Kind::NoRoom, file.parent_path()};
         case EMFILE:
         case ENFILE:

@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <future>
+#include <iostream>
 #include <thread>
 
 #include "base/format.h"
@@ -171,6 +175,31 @@ TEST(Database, AFileThatAnotherProgramHoldsIsWaitedForAndThenToldAsLocked) {
             << locks[index];
         EXPECT_THAT(letGo[index].get(), testing::StartsWith("written, 1 rows")) << locks[index];
     }
+}
+
+// A write past the process's limit on a file's size, with its signal ignored as the game ignores it, is refused as one
+// on a full disk is, naming the folder.
+TEST(Database, AWritePastTheLimitOnAFilesSizeIsToldAsNoRoom) {
+    const TempFolder root;
+    const Path file = root / "data.sqlite";
+    Database(file).Write("CREATE TABLE note (text)");
+    const auto writeUntilRefused = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64 << 10, 64 << 10};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        Database database(file);
+        try {
+            for (int row = 0; row < 1000; ++row) {
+                database.Write("INSERT INTO note VALUES (?)", {std::string(1000, 'x')});
+            }
+        } catch (const DatabaseException& refused) {
+            std::cerr << refused.fault().description() << "\n";
+            std::exit(static_cast<int>(refused.fault().kind));
+        }
+        std::exit(100);
+    };
+    EXPECT_EXIT(writeUntilRefused(), testing::ExitedWithCode(static_cast<int>(LocalFault::Kind::NoRoom)),
+                "No room left in " + root.path().string());
 }
 
 }  // namespace
