@@ -1,6 +1,7 @@
 -- A save that another program holds, as a backup tool or a database tool does, is waited for a few seconds; then the
 -- player is told that another program holds it, in the player's language, and a confirmation once it has let go goes on
--- with the save as it was. Whatever the lock, for reading or for writing, at the start and in play.
+-- with the save as it was, or stores what play asked for. Whatever the lock, for reading or for writing, at the start
+-- and in play.
 local SAVE = "Internal/calverin.sqlite"
 ExpectError("ConnectionErrorHandler")
 PreparePlayer {level = 7, cash = 1234}
@@ -40,5 +41,7 @@ Tap("CustomizationConfirmButton")
 local confirm = ExpectFileTrouble("device_error_locked_msg", SAVE, "for the armchair's look", "Working")
 HoldSave()
 Tap(confirm)
+WaitUntil(function() return Sql("SELECT count(*) FROM customizable_item WHERE objectUid = 'Armchair'") == "1" end,
+    "the look in the save once the lock is let go")
 WaitUntil(function() return not State().window end, "the alert and the choice to close")
 ExpectSaveAgrees("once the lock in play is let go")
