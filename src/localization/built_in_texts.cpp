@@ -58,6 +58,11 @@ std::optional<std::string_view> BuiltInText(std::string_view key, Language langu
         {"device_error_not_a_folder_msg",
          "A file stands where the game keeps its folder {0}. Move that file away and try again.",
          "Там, где игра хранит папку {0}, лежит файл. Уберите этот файл и повторите."},
+        {"device_error_locked_msg",
+         "Another program holds the game's file {0}, as a backup or a database tool may. Close that program, or wait "
+         "until it is done, and try again.",
+         "Файл игры {0} занят другой программой, например программой резервного копирования или работы с базами "
+         "данных. Закройте её или дождитесь, пока она закончит, и повторите."},
         {"device_error_settings_not_kept_msg",
          "Something that is not a file stands where the game keeps its settings, {0}: a folder, a pipe, a device or a "
          "link that leads nowhere. Until it is moved away, the sound and music settings are not kept.",
