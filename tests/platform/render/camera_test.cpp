@@ -28,9 +28,9 @@ TEST_F(Cameras, ConvertBetweenWorldViewportAndScreen) {
 
 TEST_F(Cameras, AScreenWiderThanTheWidestAspectShowsTheViewBetweenSideBars) {
     camera().setWidestAspect(1);
-    EXPECT_EQ(camera().pixelRect(), Rect(50, 0, 100, 100));
+    EXPECT_EQ(camera().pixelRect(), (Rect{50, 0, 100, 100}));
     EXPECT_EQ(camera().aspect(), 1);
-    EXPECT_EQ(camera().worldRect(), Rect(50, 0, 100, 100));
+    EXPECT_EQ(camera().worldRect(), (Rect{50, 0, 100, 100}));
     EXPECT_EQ(camera().WorldToScreenPoint({50, 0, 0}), Vec3(50, 0, 10));
     EXPECT_EQ(camera().ScreenToViewportPoint({150, 50, 0}), Vec3(1, 0.5f, 0));
     EXPECT_EQ(camera().ViewportToScreenPoint({0.5f, 1, 0}), Vec3(100, 100, 0));
@@ -45,7 +45,7 @@ TEST_F(Cameras, AScreenWiderThanTheWidestAspectShowsTheViewBetweenSideBars) {
     camera().setNearPlaneTexture(nullptr);
     EXPECT_EQ(ShootPixel(50, 50), kRed) << "no picture in front";
     engine().host().Resize(80, 100);
-    EXPECT_EQ(camera().pixelRect(), Rect(0, 0, 80, 100)) << "a narrower screen";
+    EXPECT_EQ(camera().pixelRect(), (Rect{0, 0, 80, 100})) << "a narrower screen";
     EXPECT_EQ(ShootPixel(0, 50), kRed) << "a narrower screen";
 }
 

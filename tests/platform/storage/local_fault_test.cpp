@@ -100,7 +100,7 @@ TEST(LocalFault, EveryReaderTellsEachKindOfFileAlike) {
             make(file);
         }
         permissions(folder, perms::all);
-        EXPECT_TRUE(RunAsOrdinaryUser(root.path(), [&] {
+        EXPECT_TRUE(RunAsOrdinaryUser(root.path(), [&, file = file, isWithoutDescriptors = isWithoutDescriptors] {
             std::string found;
             {
                 const std::optional<NoFilesLeft> limit =
