@@ -146,6 +146,15 @@ void MakeFile(const Path& file, std::filesystem::perms mode) {
     permissions(file, mode);
 }
 
+bool NoFilesLeft::CanBeHeld() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return false;
+#endif
+#endif
+    return true;
+}
+
 NoFilesLeft::NoFilesLeft() {
     getrlimit(RLIMIT_NOFILE, &_before);
     // The lowest descriptor that is free, which the next file would take.

@@ -52,6 +52,10 @@ void MakeFile(const Path& file, std::filesystem::perms mode);
 /// Holds this process to the files that it has open while it lives: opening one more fails as at the system's limit.
 class NoFilesLeft {
 public:
+    /// Whether a test may hold it. The sanitizers' check of an object's type takes a pipe where it meets a type anew,
+    /// so in their build every such check fails while no file is left, and calls it a use of the wrong type.
+    static bool CanBeHeld();
+
     NoFilesLeft();
     NoFilesLeft(const NoFilesLeft&) = delete;
     NoFilesLeft& operator=(const NoFilesLeft&) = delete;

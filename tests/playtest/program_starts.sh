@@ -7,6 +7,9 @@ work=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill -KILL $pid 2>/dev/null; rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# In a sanitized build the leak check lists at exit which of its suppressions it used: no line of the game's. A leak it
+# finds is still told, and fails the one-line checks.
+export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0
 
 fail() {
     echo "$1" >&2
