@@ -42,6 +42,7 @@ struct ErrorKind {
 
 // These belong to subsystems that lie above this one, so they are spelt out.
 constexpr ErrorKind kAnimationInterrupted = {"Tolvo.Calverin.Animation", 7};
+constexpr ErrorKind kWindowIsOpened = {"Tolvo.Calverin.Window", 3};
 constexpr ErrorKind kNetworkFailures[] = {
     {"Tolvo.Calverin.Game.Component.Manager.ApplicationManager", 1},
     {"Tolvo.Calverin.Resource", 1},
@@ -72,6 +73,15 @@ bool IsWebRequestError(const Ref<Error>& error, bool recursive) {
     const auto matches = [&](const ErrorKind& kind) { return Is(error, kind.domain, kind.code); };
     return std::any_of(std::begin(kNetworkFailures), std::end(kNetworkFailures), matches) ||
            (recursive && cause && IsWebRequestError(cause, true));
+}
+
+bool IsWindowOpened(const Ref<Error>& error) {
+    for (Ref<Error> cause = error; cause; cause = cause->parentError()) {
+        if (Is(cause, kWindowIsOpened.domain, kWindowIsOpened.code)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 Ref<Error> FindDeviceError(const Ref<Error>& error) {

@@ -88,6 +88,10 @@ bool IsAnimationInterrupted(const Ref<Error>& error);
 /// Whether a network load failed; with `recursive`, also as one of the error's causes. The error is required.
 bool IsWebRequestError(const Ref<Error>& error, bool recursive);
 
+/// Whether a window was refused because it is open already, or a task failed for that cause: a second request for what
+/// is on the screen for the first, which is told as a warning and is no fault of the game.
+bool IsWindowOpened(const Ref<Error>& error);
+
 /// The first error of the device domain in the chain of causes, or none.
 Ref<Error> FindDeviceError(const Ref<Error>& error);
 

@@ -48,7 +48,9 @@ void Controller::DoDispose() {
 }
 
 void Controller::LogIfFailed(const TaskResult& result) {
-    if (result.error()) {
+    if (ErrorExtension::IsWindowOpened(result.error())) {
+        ULog::Warn(Concat(typeName(), " - Task ", result.task(), " found its window open: ", result.error()));
+    } else if (result.error()) {
         ULog::Error(Concat(typeName(), " - Task ", result.task(), " failed with error: ", result.error()));
     }
 }

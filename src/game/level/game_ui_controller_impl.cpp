@@ -98,10 +98,7 @@ void GameUIController::ApplyTrigger(const Ref<IInventoryBooster>& booster) {
         return;
     }
     if (booster->count() < 1) {
-        // Its offer may still be closing; a second one would find the window open.
-        if (!HasExecuting<PurchaseBoosterTask>()) {
-            ExecuteTask(CreatePurchaseBooster(booster, with().game.gameplay()->gameParams()));
-        }
+        ExecuteTask(CreatePurchaseBooster(booster, with().game.gameplay()->gameParams()));
     } else if (with().boosters.ActivateBooster(product->type())) {
         _activeBooster = booster;
         HighlightBoardAnd(booster);

@@ -229,10 +229,6 @@ function PlayAtRandom(options)
     startKills, newPlayer = options.startKills, options.newPlayer
     local weighted = {table.unpack(actions)}
     for _, action in ipairs(options.more or {}) do table.insert(weighted, action) end
-    -- A second tap on a control whose window is still opening shows that window again, which the window refuses; the
-    -- controller that ran the show logs the refusal. So do two purchases whose checkouts each open the purchase-complete
-    -- window.
-    AllowError("}} failed with error: Error{domain=Tolvo.Calverin.Window, code=3, description=Window has been opened already!")
     -- Leaving a level whose goals are still being shown asks the board to fail before play has begun, which it refuses.
     AllowError("Attempt to set Failed game state from Ready state")
     start()

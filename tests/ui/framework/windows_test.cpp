@@ -308,6 +308,49 @@ TEST_F(Windows, ATaskMayCloseEarlyAndTwice) {
     EXPECT_EQ(outcome.data().As<int>(), 7);
 }
 
+// A view asked for again while its showing closes, as by a tap that the closing window no longer covers, opens once
+// that showing has ended, for each way in which the waiting task may end; a third request meanwhile is refused.
+TEST_F(Windows, AWindowAskedForWhileItClosesOpensAgainOnceClosed) {
+    enum class Then { Shows, IsInterrupted, IsClosed, MeetsAThird };
+    for (const Then then : {Then::Shows, Then::IsInterrupted, Then::IsClosed, Then::MeetsAThird}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        const LogCapture log;
+        const auto window = NewWindow();
+        const auto first = NewTask<ShowNoticeTask>(window);
+        const Outcome closed = Open(first);
+        first->Close(1);
+        ASSERT_EQ(window->state(), PopupState::Closing);
+
+        const auto again = NewTask<ShowNoticeTask>(window);
+        const Outcome reopened(again);
+        EXPECT_FALSE(reopened.isDone());
+        EXPECT_EQ(window->state(), PopupState::Closing) << "the closing showing is left alone";
+        if (then == Then::IsInterrupted) {
+            again->Interrupt();
+        } else if (then == Then::IsClosed) {
+            again->Close(2);
+        }
+        Settle();
+        EXPECT_EQ(closed.data().As<int>(), 1);
+        if (then == Then::IsInterrupted || then == Then::IsClosed) {
+            EXPECT_EQ(reopened.code(), then == Then::IsClosed ? -1 : TaskErrorCode::INTERRUPTED);
+            ExpectNothingLeft();
+            EXPECT_TRUE(log.errors.empty());
+            continue;
+        }
+        EXPECT_EQ(window->state(), PopupState::Opened);
+        EXPECT_TRUE(windows().IsWindowOpened(window));
+        if (then == Then::MeetsAThird) {
+            windows().ShowWindow(NewTask<ShowNoticeTask>(window));
+            EXPECT_EQ(log.warnings.size(), 1U) << "a request for an open window is only a warning";
+        }
+        Tap("Ok");
+        ExpectNothingLeft();
+        EXPECT_TRUE(reopened.succeeded());
+        EXPECT_TRUE(log.errors.empty());
+    }
+}
+
 TEST_F(Windows, ASecondAlertFailsAndLeavesTheFirstAlone) {
     const Outcome handled;
     Shared<IErrorHandler>().HandleError(ErrorNumbered(5), handled.callback(), false);

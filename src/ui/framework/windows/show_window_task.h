@@ -1,6 +1,10 @@
 // The base of the task of every window. One execution shows one view, and ends when that has closed, with its close
 // data. However it ends, the window is off the stack and its cover is gone.
 //
+// A view is shown by one task at a time. A task that asks for a view whose showing is still closing waits for that
+// showing to end, and then shows the view anew; one that asks for a view that is open, or opening, fails with
+// `WINDOW_IS_OPENED`, which is no fault of the game (see `ErrorExtension::IsWindowOpened`).
+//
 //   class ShowLivesWindowTask final : public ShowWindowTask<UILivesWindow, LivesErrorCode, LogSection::Player> {
 //   public:
 //       using Inject = Deps<WindowServices, ILivesController>;
@@ -110,6 +114,8 @@ protected:
     IUIAnimationFactory& uiAnimationFactory() const { return _uiAnimationFactory; }
 
 private:
+    class Holders;
+
     /// From `Filling` to `Closing` the window is on the stack by this task's doing.
     enum class Stage { Preparing, Filling, Opening, Shown, Closing, Closed };
 
@@ -119,6 +125,8 @@ private:
 
     void OnPrepareComplete(const TaskResult& result);
     void PrepareOptional();
+    void OnClosingShowingComplete(const TaskResult& result);
+    void StopWaiting();
     void OnOptionalTaskComplete(const TaskResult& result);
     void OnOptionalPrepareCompleted(const TaskResult& result);
     void ShowWindow();
@@ -137,6 +145,8 @@ private:
     IAudioController& _audioController;
     IUIAnimationFactory& _uiAnimationFactory;
     Ref<UIWindow> _window;
+    /// The showing of the same view that this one waits to end.
+    Weak<ShowWindowTaskBase> _awaited;
     PopupSound _sound;
     TaskHandle _openAnimation;
     Stage _stage = Stage::Preparing;

@@ -61,7 +61,7 @@ void WindowController::ShowWindow(Ref<ITask> showWindowTask) {
 }
 
 void WindowController::OnShowWindowComplete(const TaskResult& result) {
-    if (ErrorExtension::Is(result.error(), WindowErrorCode::kDomain, WindowErrorCode::WINDOW_IS_OPENED)) {
+    if (ErrorExtension::IsWindowOpened(result.error())) {
         LogWarn(result.error()->ToString());
     } else if (result.error() && isSetupCompleted()) {
         _errorHandler->HandleError(result.error());

@@ -15,8 +15,11 @@ Tap("GameHud/GamePanel/Boosters/GamePanelBooster/Button")
 WaitForWindow("BoosterPurchase")
 Shot("booster_purchase")
 Tap("BoosterPurchaseWindow/Close")
--- A second tap while the offer closes is let be.
+-- A second tap while the offer closes brings it back once it has closed.
 Tap("GameHud/GamePanel/Boosters/GamePanelBooster/Button")
+WaitUntil(function() return State().window == nil end, "the offer to close")
+WaitForWindow("BoosterPurchase")
+Tap("BoosterPurchaseWindow/Close")
 WaitUntilGone("BoosterPurchaseWindow")
 Wait(0.5)
 ExpectEqual({Player().coins, SavedBoosters("Hammer"), State().window}, {coins, 0, nil}, "after no")
