@@ -26,6 +26,10 @@ void Match3WindowController::CloseWindow(const Ref<UIWindow>& /*window*/) {
     ThrowNotNeeded();
 }
 
+void Match3WindowController::HoldWindow(const UIWindow& /*window*/, ShowWindowTaskBase& /*showing*/) {
+    ThrowNotNeeded();
+}
+
 Ref<ITask> Match3WindowController::CreatePrepareWindows(std::vector<Ref<IPopupOwner>> /*setupList*/, bool /*isSoft*/) {
     return Make<Match3AutoSucceedTask>();
 }

@@ -34,6 +34,10 @@ public:
     void ShowWindow(Ref<ITask> showWindowTask) override;
     void ShowWindow(const Ref<UIWindow>& window) override;
     void CloseWindow(const Ref<UIWindow>& window) override;
+    void HoldWindow(const UIWindow& window, ShowWindowTaskBase& showing) override;
+    /// Holds none, so it has none to release.
+    void ReleaseWindow(const UIWindow& /*window*/, const ShowWindowTaskBase& /*showing*/) override {}
+    Ref<ShowWindowTaskBase> WindowHolder(const UIWindow& /*window*/) const override { return nullptr; }
     Ref<ITask> CreatePrepareWindows(std::vector<Ref<IPopupOwner>> setupList, bool isSoft) override;
     Ref<ITask> CreateShowComplexAlert(const AlertParams& alert) override;
     void ShowAlert(std::string text, std::string title, Caption okCaption, bool showCloseButton,

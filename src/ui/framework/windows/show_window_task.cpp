@@ -1,7 +1,5 @@
 #include "ui/framework/windows/show_window_task.h"
 
-#include <unordered_map>
-
 #include "core/log.h"
 #include "economy/products/product.h"
 #include "localization/lang.h"
@@ -18,32 +16,6 @@ namespace {
 constexpr int kPricesNotAvailableCode = 8;
 
 }  // namespace
-
-// Which showing has each view on the stack, from the moment it puts the view there to its own end, which comes after
-// the view is off the stack and closed.
-class ShowWindowTaskBase::Holders {
-public:
-    static Holders& Of() {
-        static Holders holders;
-        return holders;
-    }
-
-    void Take(const UIWindow& window, ShowWindowTaskBase& showing) { _showings[&window] = Self(&showing); }
-    void Release(const UIWindow& window, const ShowWindowTaskBase& showing) {
-        if (const auto entry = _showings.find(&window); entry != _showings.end() && entry->second.get() == &showing) {
-            _showings.erase(entry);
-        }
-    }
-    /// The showing that still holds the view, or none.
-    Ref<ShowWindowTaskBase> Holder(const UIWindow& window) const {
-        const auto entry = _showings.find(&window);
-        Ref<ShowWindowTaskBase> showing = entry != _showings.end() ? entry->second.Lock() : nullptr;
-        return showing && showing->isExecuting() && showing->_window.get() == &window ? showing : nullptr;
-    }
-
-private:
-    std::unordered_map<const UIWindow*, Weak<ShowWindowTaskBase>> _showings;
-};
 
 IWindowController& WindowServices::windowController() const {
     return _dependencyInjection.main().Shared<IWindowController>();
@@ -160,8 +132,8 @@ void ShowWindowTaskBase::OnOptionalPrepareCompleted(const TaskResult& result) {
 
 void ShowWindowTaskBase::ShowWindow() {
     WindowTrace("ShowWindow <", windowName(), ">");
-    const Ref<ShowWindowTaskBase> holder = Holders::Of().Holder(*_window);
-    if (holder && holder.get() != this && holder->_stage >= Stage::Closing) {
+    const Ref<ShowWindowTaskBase> holder = _windowController.WindowHolder(*_window);
+    if (holder && holder.get() != this && holder->_window == _window && holder->_stage >= Stage::Closing) {
         // Asked for again while it closes, as by a tap that the closing window no longer covers: shown once more
         // when that showing has ended, and has done with the view.
         WindowTrace("Window <", windowName(), "> is closing; it opens again once closed");
@@ -182,7 +154,7 @@ void ShowWindowTaskBase::ShowWindow() {
         return;
     }
     _stage = Stage::Filling;
-    Holders::Of().Take(*_window, *this);
+    _windowController.HoldWindow(*_window, *this);
     _windowController.ShowWindow(_window);
     if (_stage == Stage::Filling) {
         DoSetupWindow();
@@ -347,7 +319,7 @@ void ShowWindowTaskBase::OnComplete() {
     OnShowCompleted();
     // Only now may a showing that waits for the view take it: this one's hooks have done with it.
     if (_window) {
-        Holders::Of().Release(*_window, *this);
+        _windowController.ReleaseWindow(*_window, *this);
     }
 }
 

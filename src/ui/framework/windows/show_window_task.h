@@ -114,8 +114,6 @@ protected:
     IUIAnimationFactory& uiAnimationFactory() const { return _uiAnimationFactory; }
 
 private:
-    class Holders;
-
     /// From `Filling` to `Closing` the window is on the stack by this task's doing.
     enum class Stage { Preparing, Filling, Opening, Shown, Closing, Closed };
 

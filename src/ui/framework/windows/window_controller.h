@@ -21,6 +21,7 @@ namespace calverin {
 
 class Asset;
 class IPopupOwner;
+class ShowWindowTaskBase;
 class UIWindow;
 
 /// All texts are already in the player's language. A caption that is left out is the usual one.
@@ -64,6 +65,13 @@ public:
     /// These two are for `ShowWindowTask` alone: they only put a view on the stack and take it off.
     virtual void ShowWindow(const Ref<UIWindow>& window) = 0;
     virtual void CloseWindow(const Ref<UIWindow>& window) = 0;
+
+    /// Which showing holds each view, from the moment it puts the view on the stack to its own end, which comes after
+    /// the view is off the stack again; for `ShowWindowTask` alone. A release by another showing than the holder does
+    /// nothing, and a holder that has ended is none.
+    virtual void HoldWindow(const UIWindow& window, ShowWindowTaskBase& showing) = 0;
+    virtual void ReleaseWindow(const UIWindow& window, const ShowWindowTaskBase& showing) = 0;
+    virtual Ref<ShowWindowTaskBase> WindowHolder(const UIWindow& window) const = 0;
 
     /// Asks one owner a frame to make its popups.
     virtual Ref<ITask> CreatePrepareWindows(std::vector<Ref<IPopupOwner>> setupList, bool isSoft) = 0;

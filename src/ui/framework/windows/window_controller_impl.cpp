@@ -8,6 +8,7 @@
 #include "ui/framework/alerts/alert_window.h"
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/views/user_interface_view.h"
+#include "ui/framework/windows/show_window_task.h"
 #include "ui/framework/windows/window_error_code.h"
 #include "ui/framework/windows/window_task_factory.h"
 
@@ -96,6 +97,23 @@ void WindowController::CloseWindow(const Ref<UIWindow>& window) {
     OpenedWindowsChanged.Raise();
 }
 
+void WindowController::HoldWindow(const UIWindow& window, ShowWindowTaskBase& showing) {
+    _holders[window.objectId()] = Self(&showing);
+}
+
+void WindowController::ReleaseWindow(const UIWindow& window, const ShowWindowTaskBase& showing) {
+    if (const auto entry = _holders.find(window.objectId());
+        entry != _holders.end() && entry->second.get() == &showing) {
+        _holders.erase(entry);
+    }
+}
+
+Ref<ShowWindowTaskBase> WindowController::WindowHolder(const UIWindow& window) const {
+    const auto entry = _holders.find(window.objectId());
+    Ref<ShowWindowTaskBase> showing = entry != _holders.end() ? entry->second.Lock() : nullptr;
+    return showing && showing->isExecuting() ? showing : nullptr;
+}
+
 Ref<ITask> WindowController::CreatePrepareWindows(std::vector<Ref<IPopupOwner>> setupList, bool isSoft) {
     CheckIsSetupCompleted();
     return _taskFactory->CreatePrepareWindows(std::move(setupList), isSoft);
@@ -133,6 +151,7 @@ void WindowController::RemoveCoverState(const HoldKey& key, std::string_view rea
 void WindowController::DoDispose() {
     PopupBaseController::DoDispose();
     _openedWindows.clear();
+    _holders.clear();
     _alertWindow = nullptr;
 }
 

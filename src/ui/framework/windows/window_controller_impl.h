@@ -1,6 +1,8 @@
 // The window stack. The top window is drawn over everything; those below it go under the cover.
 #pragma once
 
+#include <unordered_map>
+
 #include "ui/framework/windows/popup_base_controller.h"
 #include "ui/framework/windows/window_controller.h"
 
@@ -27,6 +29,9 @@ public:
     void ShowWindow(Ref<ITask> showWindowTask) override;
     void ShowWindow(const Ref<UIWindow>& window) override;
     void CloseWindow(const Ref<UIWindow>& window) override;
+    void HoldWindow(const UIWindow& window, ShowWindowTaskBase& showing) override;
+    void ReleaseWindow(const UIWindow& window, const ShowWindowTaskBase& showing) override;
+    Ref<ShowWindowTaskBase> WindowHolder(const UIWindow& window) const override;
     Ref<ITask> CreatePrepareWindows(std::vector<Ref<IPopupOwner>> setupList, bool isSoft) override;
 
     Ref<ITask> CreateShowComplexAlert(const AlertParams& alert) override;
@@ -48,6 +53,8 @@ private:
     WindowTaskFactory* _taskFactory = nullptr;
     IErrorHandler* _errorHandler = nullptr;
     std::vector<Ref<UIWindow>> _openedWindows;
+    /// By the view's id.
+    std::unordered_map<ObjectId, Weak<ShowWindowTaskBase>> _holders;
     Ref<UIAlertWindow> _alertWindow;
 };
 
