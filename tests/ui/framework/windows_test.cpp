@@ -351,6 +351,47 @@ TEST_F(Windows, AWindowAskedForWhileItClosesOpensAgainOnceClosed) {
     }
 }
 
+// A request for a window that is open already is no fault of the game, whoever hands its refusal on: the window
+// controller that ran the task, a caller that gives the task's failure to the error handler (leaving a level, the offer
+// of moves), or one whose own task failed for that cause (a purchase whose closing window was asked for twice). Each
+// earns a warning and no alert, and the error handler answers at once.
+TEST_F(Windows, ARefusedSecondWindowIsOnlyAWarningWhoeverHandsItOn) {
+    const auto window = NewWindow();
+    const Outcome first = Open(NewTask<ShowNoticeTask>(window));
+    const Outcome refused = Await(NewTask<ShowNoticeTask>(window));
+    ASSERT_EQ(refused.code(), WindowErrorCode::WINDOW_IS_OPENED);
+    const Ref<Error> asCause = Make<Error>("Tolvo.Calverin.Purchase", 4, "Checkout failed", "", refused.error());
+
+    enum class Route { WindowController, ErrorHandler };
+    const struct {
+        const char* caller;
+        Route route;
+        Ref<Error> error;
+    } cases[] = {
+        {"the window controller", Route::WindowController, nullptr},
+        {"leaving the level, or the offer of moves", Route::ErrorHandler, refused.error()},
+        {"a purchase", Route::ErrorHandler, asCause},
+    };
+    for (const auto& [caller, route, error] : cases) {
+        SCOPED_TRACE(caller);
+        const LogCapture log;
+        const Outcome answer;
+        if (route == Route::WindowController) {
+            windows().ShowWindow(NewTask<ShowNoticeTask>(window));
+        } else {
+            Shared<IErrorHandler>().HandleError(error, answer.callback());
+            EXPECT_TRUE(answer.succeeded()) << "answered at once";
+        }
+        Settle();
+        EXPECT_EQ(windows().openedWindows(), std::vector<Ref<UIWindow>>{window}) << "no alert";
+        EXPECT_EQ(log.warnings.size(), 1U);
+        EXPECT_TRUE(log.errors.empty());
+    }
+    Tap("Ok");
+    ExpectNothingLeft();
+    EXPECT_TRUE(first.succeeded());
+}
+
 TEST_F(Windows, ASecondAlertFailsAndLeavesTheFirstAlone) {
     const Outcome handled;
     Shared<IErrorHandler>().HandleError(ErrorNumbered(5), handled.callback(), false);

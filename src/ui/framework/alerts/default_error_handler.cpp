@@ -14,6 +14,12 @@ void DefaultErrorHandler::HandleError(Ref<Error> error, DidComplete onComplete, 
         onComplete(Result());
         return;
     }
+    // A second request for what is on the screen for the first, as from a tap that came twice.
+    if (ErrorExtension::IsWindowOpened(error)) {
+        LogWarn(Concat("Default error handler received a request for a window that is open: ", error, ". Skipped."));
+        onComplete(Result());
+        return;
+    }
     if (isLogErrorIfNotCanceled) {
         LogError(Concat("Default error handler received an error: ", error));
     }

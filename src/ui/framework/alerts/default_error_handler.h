@@ -1,4 +1,6 @@
-// The game's `IErrorHandler`: every failure that reaches it becomes an error alert.
+// The game's `IErrorHandler`: every failure that reaches it becomes an error alert, but for one that the player
+// cancelled and a refused request for a window that is open already (`ErrorExtension::IsWindowOpened`), which are only
+// warnings. Whoever hands a window task's failure on gives it here, so that rule holds in one place.
 #pragma once
 
 #include "core/error_handler.h"

@@ -62,9 +62,8 @@ void WindowController::ShowWindow(Ref<ITask> showWindowTask) {
 }
 
 void WindowController::OnShowWindowComplete(const TaskResult& result) {
-    if (ErrorExtension::IsWindowOpened(result.error())) {
-        LogWarn(result.error()->ToString());
-    } else if (result.error() && isSetupCompleted()) {
+    // The error handler tells a refusal for an open window as a warning.
+    if (result.error() && isSetupCompleted()) {
         _errorHandler->HandleError(result.error());
     }
 }
