@@ -1,6 +1,7 @@
 // The check of the chapter scripts, on a room of the kit and a chapter that gets much wrong.
 #include "content/content_fixture.h"
 #include "content/inspect/check.h"
+#include "story/script/runner/script_calls.h"
 
 namespace calverin::content {
 namespace {
@@ -137,9 +138,9 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
          "scripts/s01c05/script.lua:10: the tap on Lamp: SetInteractive(\"Lamp\", false) is undone only at line 11"},
         {"SetActive(\"Lamp\", false)\n SetActive(\"Lamp\", true) end",
          "scripts/s01c05/script.lua:10: the tap on Lamp: SetActive(\"Lamp\", false) is undone only at line 11"},
-        // A window that opens interrupts the tap that opened it.
+        // A window that opens, or a level, interrupts the tap that began it.
         {"ShowInputNameWindow() end", "scripts/s01c05/script.lua:10: the tap on Lamp: ShowInputNameWindow cannot"},
-        {"ShowChapterTitle() end", "scripts/s01c05/script.lua:10: the tap on Lamp: ShowChapterTitle cannot"},
+        {"PlayLevel() end", "scripts/s01c05/script.lua:10: the tap on Lamp: PlayLevel cannot"},
         {"OfferEnableNotifications() end",
          "scripts/s01c05/script.lua:10: the tap on Lamp: OfferEnableNotifications cannot"},
         {"Customize(\"Lamp\") end", "scripts/s01c05/script.lua:10: the tap on Lamp: Customize cannot"},
@@ -152,6 +153,106 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
                                 R"(SetActive("Lamp", false) SetInteractive("Lamp", true) end)"}) {
         EXPECT_THAT(Check(kTap, lasting), testing::IsEmpty()) << lasting;
     }
+}
+
+// Each call that the runtime has, by what it does: one whose step ends the tap that runs it as it begins, or one that
+// switches a state off that a later call of the tap switches back, is refused in a tap and only there; the others are
+// refused for neither, in a tap or in the story.
+TEST_F(StoryCheck, EveryCallIsJudgedInATapByWhatItDoes) {
+    enum Kind { Free, Breaks, SwitchesBack };
+    const struct {
+        const char* name;
+        const char* arguments;
+        Kind kind;
+        /// For a state, those that switch it back on.
+        const char* back = nullptr;
+    } calls[] = {
+        {"Walk", R"("Calverin", "Door")", Free},
+        {"SetTo", R"("Calverin", "Door")", Free},
+        {"StartDialog", "", Breaks},
+        {"EndDialog", "", Free},
+        {"SetupAnim", R"("Calverin", "Wave")", Free},
+        {"Say", R"("Calverin", "spec:Proud", "t")", Free},
+        {"SetActive", R"("Lamp", false)", SwitchesBack, R"("Lamp", true)"},
+        {"Delay", "1", Breaks},
+        {"Play", R"("Fan", "Spin")", Free},
+        {"SetEnd", R"("Fan", "Spin")", Free},
+        {"SetupLocation", R"(function() SetTo("Calverin", "Door") end)", Free},
+        {"ChangeLocation", R"("0009_Room")", Breaks},
+        {"MoveCamera", R"("Lamp", 1)", Free},
+        {"CameraTo", R"("Lamp")", Free},
+        {"InvestigationCompleted", "", Free},
+        {"Parallel", R"(function() SetTo("Calverin", "Door") end)", Free},
+        {"Sequence", R"(function() SetTo("Calverin", "Door") end)", Free},
+        {"ShowChapterTitle", "", Free},
+        {"ShowInputNameWindow", "", Breaks},
+        {"ActionCompleted", "", Free},
+        {"PlayLevel", "", Breaks},
+        {"ShowLocationCaption", R"("t", "t")", Free},
+        {"ZoomCamera", "1, 1", Free},
+        {"MoveTo", R"("Fan", "Door", 1)", Free},
+        {"ApplyAnim", R"("Calverin")", Free},
+        {"ResetAnim", R"("Calverin")", Free},
+        {"SetPlayerCharacter", R"("Calverin")", Free},
+        {"OfferEnableNotifications", "", Breaks},
+        {"FadeIn", "1", Breaks},
+        {"FadeOut", "1", Breaks},
+        {"Speech", R"("Calverin", {{"t"}})", Free},
+        {"SetInteractive", R"("Lamp", false)", SwitchesBack, R"("Lamp", true)"},
+        {"SetAllInteractive", "false", SwitchesBack, "true"},
+        {"SetLock", R"("Lamp", true)", SwitchesBack, R"("Lamp", false)"},
+        {"SetState", R"("Lamp", "On")", Free},
+        {"ShowAnimatedEmotion", R"("Calverin", "Joy")", Free},
+        {"WalkToObject", R"("Calverin", "Lamp")", Free},
+        {"ShakeCamera", "1, 1, 10", Free},
+        {"Customize", R"("Lamp")", Breaks},
+        {"CleanCustomize", R"("Lamp")", Free},
+        {"SetCustomizableLock", R"("Lamp", true)", SwitchesBack, R"("Lamp", false)"},
+        {"CustomizableStatePlay", R"("Lamp", "Spin")", Free},
+        {"TmpAction", "1", Free},
+    };
+    std::vector<std::string_view> listed;
+    for (const auto& call : calls) {
+        listed.push_back(call.name);
+    }
+    std::vector<std::string_view> known;
+    for (const ScriptCallInfo& call : ScriptCalls()) {
+        known.push_back(call.name);
+    }
+    ASSERT_THAT(listed, testing::UnorderedElementsAreArray(known)) << "a call of the runtime that this table lacks";
+    constexpr const char* kTap = R"(WalkToObject("Calverin", "Lamp") end)";
+    constexpr const char* kStoryStep = R"(Walk("Calverin", "Door"))";
+    const auto inStory = [&](const std::string& snippet) { return Concat(kStoryStep, " ", snippet); };
+    const auto refusals = [](const std::vector<std::string>& problems) {
+        std::vector<std::string> found;
+        for (const std::string& problem : problems) {
+            if (problem.find("cannot stand in a tap") != std::string::npos ||
+                problem.find("is undone only at line") != std::string::npos) {
+                found.push_back(problem);
+            }
+        }
+        return found;
+    };
+    std::string free;
+    for (const auto& call : calls) {
+        const std::string made = Concat(call.name, "(", call.arguments, ")");
+        if (call.kind == Free) {
+            free += made + " ";
+            continue;
+        }
+        const std::string snippet = call.kind == Breaks ? made
+                                                        : Concat(made, "\n WalkToObject(\"Calverin\", \"Lamp\")\n ",
+                                                                 call.name, "(", call.back, ")");
+        const std::string problem =
+            call.kind == Breaks
+                ? Concat("scripts/s01c05/script.lua:10: the tap on Lamp: ", call.name, " cannot stand in a tap")
+                : Concat("scripts/s01c05/script.lua:10: the tap on Lamp: ", made, " is undone only at line 12");
+        EXPECT_THAT(refusals(Check(kTap, snippet + " end")), testing::ElementsAre(testing::StartsWith(problem)))
+            << snippet;
+        EXPECT_THAT(refusals(Check(kStoryStep, inStory(snippet))), testing::IsEmpty()) << snippet;
+    }
+    EXPECT_THAT(refusals(Check(kTap, free + "end")), testing::IsEmpty()) << free;
+    EXPECT_THAT(refusals(Check(kStoryStep, inStory(free))), testing::IsEmpty()) << free;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game_harness/log_capture.h"
 #include "game_harness/task_fixtures.h"
+#include "platform/script/script_interpreter.h"
 #include "presentation/animation/entity_animation.h"
 #include "presentation/scene/navigation/navigation.h"
 #include "story/chapter/chapter_data.h"
@@ -11,7 +12,9 @@
 #include "story/script/character/character.h"
 #include "story/script/character/character_controller.h"
 #include "story/script/dialog/dialog.h"
+#include "story/script/runner/embedded_script_api_invoker.h"
 #include "story/script/runner/embedded_script_runner.h"
+#include "story/script/runner/script_calls.h"
 
 namespace calverin {
 namespace {
@@ -111,6 +114,38 @@ TEST_F(StoryScript, DefaultsStandForArgumentsThatAreLeftOut) {
         EXPECT_NE(MessageOf([&] { Runner(Concat("\n", call))->Init(); }).find("script.lua:2:"), std::string::npos)
             << call;
     }
+}
+
+/// The functions that a script finds among its globals.
+std::set<std::string> GlobalFunctions(ScriptInterpreter& script) {
+    std::set<std::string> names;
+    script.SetGlobal("__Note", [&](const ScriptArguments& arguments) {
+        names.insert(arguments[0].AsText());
+        return ScriptValue();
+    });
+    script.Run("for name, value in pairs(_G) do if type(value) == 'function' then __Note(name) end end", "list");
+    names.erase("__Note");
+    return names;
+}
+
+// What the catalogue says of the calls is what the content check holds scripts to, so it names each call that a script
+// can make, and no other.
+TEST(StoryScriptCalls, TheRuntimeBindsTheCallsOfTheCatalogueAndNoOther) {
+    const std::set<std::string> library = GlobalFunctions(*ScriptInterpreter::Create());
+    const Ref<ScriptInterpreter> script = ScriptInterpreter::Create();
+    Make<EmbeddedScriptApiInvoker>()->BindGlobals(*script);
+    std::set<std::string> bound;
+    for (const std::string& name : GlobalFunctions(*script)) {
+        if (!library.contains(name)) {
+            bound.insert(name);
+        }
+    }
+    std::set<std::string> listed;
+    for (const ScriptCallInfo& call : ScriptCalls()) {
+        listed.emplace(call.name);
+    }
+    EXPECT_EQ(bound, listed);
+    EXPECT_EQ(listed.size(), ScriptCalls().size());
 }
 
 TEST_F(StoryScript, CompositesNest) {

@@ -5,20 +5,34 @@
 #include <algorithm>
 #include <set>
 
+#include "base/format.h"
 #include "base/text.h"
 #include "content/inspect/story_run.h"
 #include "content/inspect/story_scene.h"
 #include "story/chapter/chapter_data.h"
 #include "story/investigation/investigation_data.h"
 #include "story/location/interactive/interactive_data.h"
+#include "story/script/runner/script_calls.h"
 
 namespace calverin::content {
 namespace {
 
-/// The calls that open a window: a window that opens interrupts the tap that is running, so such a call in a tap ends
-/// itself.
-const std::set<std::string, std::less<>> kOpensWindow = {"ShowInputNameWindow", "ShowChapterTitle",
-                                                         "OfferEnableNotifications", "Customize"};
+/// Why a call whose step ends the tap that runs it cannot stand in one.
+std::string_view WhyNotInATap(ScriptCallBreak breaks) {
+    switch (breaks) {
+        case ScriptCallBreak::None:
+            break;
+        case ScriptCallBreak::Waits:
+            return ", which a later tap may interrupt";
+        case ScriptCallBreak::OpensWindow:
+            return ": it opens a window, which interrupts the tap that runs it";
+        case ScriptCallBreak::PlaysLevel:
+            return ": it leaves the location for a level, which interrupts the tap that runs it";
+        case ScriptCallBreak::SwitchesInputOff:
+            return ": it switches the location's input off, which interrupts the tap that runs it";
+    }
+    return "";
+}
 
 constexpr std::string_view kScriptsFolder = "Streaming/Scripts/";
 constexpr std::string_view kCommonScript = "Streaming/Scripts/common.txt";
@@ -288,14 +302,9 @@ private:
                 Report(function, op + " must come before the ChangeLocation of its function");
             } else if (op == "WalkToObject" && !isTap) {
                 Report(function, "WalkToObject is for taps; the story walks to a point");
-            } else if (isTap && (op == "Delay" || op == "FadeIn" || op == "FadeOut" || op == "StartDialog")) {
-                Report(call, function, op + " cannot stand in a tap, which a later tap may interrupt");
-            } else if (isTap && kOpensWindow.contains(op)) {
-                Report(call, function,
-                       op + " cannot stand in a tap: it opens a window, which interrupts the tap that runs it");
             }
             if (isTap) {
-                CheckSwitchBack(function, call, switchedOff);
+                CheckInTap(function, call, switchedOff);
             }
             if (op == "Customize" && call[0] == "Table") {
                 _isTableCustomized = true;
@@ -309,33 +318,25 @@ private:
         }
     }
 
-    /// A tap plays until another tap or a window cuts it short, at any of its steps: what it switches off for a while
-    /// would stay off until a restart. Calls are told apart by the state that they switch, whatever their name: the
-    /// interactivity of one object or of all, whether an object is shown, and its lock.
-    void CheckSwitchBack(const std::string& function, const ScriptCall& call,
-                         std::map<std::string, const ScriptCall*, std::less<>>& switchedOff) {
-        const std::string& op = call.operation;
-        std::string state;
-        std::string target;
-        bool isOff = false;
-        if (op == "SetAllInteractive") {
-            state = "interactive";
-            isOff = call[0] == "false";
-        } else if (op == "SetInteractive") {
-            state = "interactive";
-            target = call[0];
-            isOff = call[1] == "false";
-        } else if (op == "SetActive") {
-            state = "active";
-            target = call[0];
-            isOff = call[1] == "false";
-        } else if (op == "SetLock") {
-            state = "lock";
-            target = call[0];
-            isOff = call[1] == "true";
-        } else {
-            return;
+    /// A tap plays until another tap or a window cuts it short, at any of its steps: a step that ends it as it begins
+    /// cuts it short itself, and what it switches off for a while would stay off until a restart. Calls are told apart
+    /// by what the runtime says they do, whatever their name.
+    void CheckInTap(const std::string& function, const ScriptCall& call,
+                    std::map<std::string, const ScriptCall*, std::less<>>& switchedOff) {
+        const ScriptCallInfo& info = RequireScriptCall(call.operation);
+        if (info.breaks != ScriptCallBreak::None) {
+            Report(call, function, Concat(call.operation, " cannot stand in a tap", WhyNotInATap(info.breaks)));
         }
+        if (info.switches) {
+            CheckSwitchBack(function, call, *info.switches, switchedOff);
+        }
+    }
+
+    void CheckSwitchBack(const std::string& function, const ScriptCall& call, const ScriptStateSwitch& switches,
+                         std::map<std::string, const ScriptCall*, std::less<>>& switchedOff) {
+        const std::string target = switches.objectArgument ? call[*switches.objectArgument] : "";
+        const bool isOff = call[switches.flagArgument] == (switches.offFlag ? "true" : "false");
+        const std::string state(switches.state);
         const std::string key = state + "/" + target;
         if (isOff) {
             switchedOff.emplace(key, &call);
@@ -349,8 +350,11 @@ private:
                 continue;
             }
             const ScriptCall& made = *off->second;
+            const ScriptStateSwitch& madeSwitch = *RequireScriptCall(made.operation).switches;
             const std::string undone =
-                made.operation == "SetAllInteractive" ? "(false)" : fmt::format("(\"{}\", {})", made[0], made[1]);
+                madeSwitch.objectArgument
+                    ? fmt::format("(\"{}\", {})", made[*madeSwitch.objectArgument], made[madeSwitch.flagArgument])
+                    : fmt::format("({})", made[madeSwitch.flagArgument]);
             Report(made, function,
                    fmt::format("{}{} is undone only at line {}: cut short in between, by another tap or the casebook, "
                                "the tap leaves it so until a restart",

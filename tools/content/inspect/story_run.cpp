@@ -1,54 +1,10 @@
 #include "content/inspect/story_run.h"
 
 #include "base/text.h"
+#include "story/script/runner/script_calls.h"
 
 namespace calverin::content {
 namespace {
-
-/// The globals that run the function they are given at once, and those that do nothing else.
-constexpr std::string_view kComposing[] = {"Parallel", "Sequence", "SetupLocation"};
-constexpr std::string_view kOperations[] = {
-    "Walk",
-    "SetTo",
-    "StartDialog",
-    "EndDialog",
-    "SetupAnim",
-    "Say",
-    "SetActive",
-    "Delay",
-    "Play",
-    "SetEnd",
-    "ChangeLocation",
-    "MoveCamera",
-    "CameraTo",
-    "InvestigationCompleted",
-    "ShowChapterTitle",
-    "ShowInputNameWindow",
-    "ActionCompleted",
-    "PlayLevel",
-    "ShowLocationCaption",
-    "ZoomCamera",
-    "MoveTo",
-    "ApplyAnim",
-    "ResetAnim",
-    "SetPlayerCharacter",
-    "OfferEnableNotifications",
-    "FadeIn",
-    "FadeOut",
-    "Speech",
-    "SetInteractive",
-    "SetAllInteractive",
-    "SetLock",
-    "SetState",
-    "ShowAnimatedEmotion",
-    "WalkToObject",
-    "ShakeCamera",
-    "Customize",
-    "CleanCustomize",
-    "SetCustomizableLock",
-    "CustomizableStatePlay",
-    "TmpAction",
-};
 
 constexpr std::string_view kChapterChunk = "script.lua";
 
@@ -72,11 +28,9 @@ std::string TextOf(const ScriptValue& value) {
 }  // namespace
 
 StoryRun::StoryRun(const std::string& common, const std::string& chapter) : _script(ScriptInterpreter::Create()) {
-    for (const std::string_view name : kOperations) {
-        _script->SetGlobal(std::string(name), Record(name));
-    }
-    for (const std::string_view name : kComposing) {
-        _script->SetGlobal(std::string(name), Compose(name));
+    // Every call that the runtime binds, so that none that a new chapter makes is missed.
+    for (const ScriptCallInfo& call : ScriptCalls()) {
+        _script->SetGlobal(std::string(call.name), call.composes ? Compose(call.name) : Record(call.name));
     }
     _script->SetGlobal("__Misused", [this](const ScriptArguments& arguments) {
         _misused.insert(arguments[0].AsText());

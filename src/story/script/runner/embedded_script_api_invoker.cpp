@@ -1,10 +1,12 @@
 #include "story/script/runner/embedded_script_api_invoker.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "core/tasks/composite_task.h"
 #include "platform/script/script_interpreter.h"
 #include "story/script/runner/embedded_script_api.h"
+#include "story/script/runner/script_calls.h"
 #include "story/script/runner/script_conversions.h"
 
 namespace calverin {
@@ -52,26 +54,32 @@ void EmbeddedScriptApiInvoker::Forward(ScriptInterpreter& script, const char* na
     std::vector<ScriptValue> fallback(sizeof...(Parameters) - sizeof...(Defaults));
     (fallback.push_back(DefaultArgument(defaults)), ...);
 
-    script.SetGlobal(name, Bind(this, [this, operation, fallback](const ScriptArguments& arguments) {
-                         const auto call = [&](auto... values) {
-                             ReadArguments(WithDefaults(arguments, fallback), values...);
-                             if (_api) {
-                                 (*_api.*operation)(values...);
-                             }
-                         };
-                         call(std::decay_t<Parameters>()...);
-                         return ScriptValue();
-                     }));
+    SetGlobal(script, name, Bind(this, [this, operation, fallback](const ScriptArguments& arguments) {
+                  const auto call = [&](auto... values) {
+                      ReadArguments(WithDefaults(arguments, fallback), values...);
+                      if (_api) {
+                          (*_api.*operation)(values...);
+                      }
+                  };
+                  call(std::decay_t<Parameters>()...);
+                  return ScriptValue();
+              }));
+}
+
+void EmbeddedScriptApiInvoker::SetGlobal(ScriptInterpreter& script, std::string_view name, HostFunction function) {
+    _bound.emplace_back(RequireScriptCall(name).name);
+    script.SetGlobal(std::string(name), std::move(function));
 }
 
 void EmbeddedScriptApiInvoker::BindGlobals(ScriptInterpreter& script) {
     using Api = IEmbeddedScriptApi;
+    _bound.clear();
     Forward(script, "Walk", &Api::Walk, 1, true);
     Forward(script, "SetTo", &Api::SetTo);
     Forward(script, "StartDialog", &Api::StartDialog);
     Forward(script, "EndDialog", &Api::EndDialog);
     Forward(script, "SetupAnim", &Api::SetupAnim);
-    script.SetGlobal("Say", Bind<&EmbeddedScriptApiInvoker::Say>(this));
+    SetGlobal(script, "Say", Bind<&EmbeddedScriptApiInvoker::Say>(this));
     Forward(script, "SetActive", &Api::SetActive);
     Forward(script, "Delay", &Api::Delay);
     Forward(script, "Play", &Api::Play);
@@ -108,7 +116,14 @@ void EmbeddedScriptApiInvoker::BindGlobals(ScriptInterpreter& script) {
     Forward(script, "CleanCustomize", &Api::CleanCustomize);
     Forward(script, "SetCustomizableLock", &Api::SetCustomizableLock);
     Forward(script, "CustomizableStatePlay", &Api::CustomizableStatePlay);
-    script.SetGlobal("TmpAction", Bind<&EmbeddedScriptApiInvoker::TmpAction>(this));
+    SetGlobal(script, "TmpAction", Bind<&EmbeddedScriptApiInvoker::TmpAction>(this));
+    // What the catalogue says of a call is what the content check holds scripts to: it must name no call that a
+    // script cannot make.
+    for (const ScriptCallInfo& call : ScriptCalls()) {
+        if (std::find(_bound.begin(), _bound.end(), call.name) == _bound.end()) {
+            throw InvalidOperationException(Concat("The script call ", call.name, " of the catalogue is not bound"));
+        }
+    }
 }
 
 void EmbeddedScriptApiInvoker::BeginRun(Ref<IEmbeddedScriptApi> api, Ref<ITaskSequence> rootSequence) {

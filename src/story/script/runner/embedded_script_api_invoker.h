@@ -1,12 +1,14 @@
 // The globals of a story script. They pass each call on to the API of the run in progress, and do nothing between runs.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "base/object.h"
+#include "platform/script/script_value.h"
 
 namespace platform {
-class ScriptArguments;
 class ScriptInterpreter;
-class ScriptValue;
 }  // namespace platform
 
 namespace calverin {
@@ -28,11 +30,15 @@ private:
     void Forward(ScriptInterpreter& script, const char* name, void (IEmbeddedScriptApi::*operation)(Parameters...),
                  Defaults... defaults);
 
+    /// Only for a call of the catalogue of script calls.
+    void SetGlobal(ScriptInterpreter& script, std::string_view name, HostFunction function);
+
     ScriptValue Say(const ScriptArguments& arguments);
     ScriptValue TmpAction(const ScriptArguments& arguments);
 
     Ref<IEmbeddedScriptApi> _api;
     Ref<ITaskSequence> _tmpTaskSequence;
+    std::vector<std::string_view> _bound;
 };
 
 }  // namespace calverin
