@@ -1,6 +1,7 @@
 #include "localization/localization_load_task.h"
 
 #include "app/engine/device_error.h"
+#include "base/text.h"
 
 #include "localization/lang.h"
 #include "localization/localization_manager.h"
@@ -15,10 +16,12 @@ std::string GetLocalizationGroupName(const Asset& file) {
     return Concat(file.GetFullName(), "_", GetCode(file.language()));
 }
 
-LocalizationLoadTask::LocalizationLoadTask(ILocalizationManager& localizationManager, Ref<ITask> resourceLoader,
+LocalizationLoadTask::LocalizationLoadTask(ILocalizationManager& localizationManager,
+                                           IResourceController& resourceController, Ref<ITask> resourceLoader,
                                            Asset asset, std::string place,
                                            std::span<const LocalizedString* const> requiredKeys)
     : _localizationManager(localizationManager),
+      _resourceController(resourceController),
       _resourceLoader(Require(std::move(resourceLoader), "resourceLoader")),
       _asset(std::move(asset)),
       _place(std::move(place)),
@@ -42,7 +45,7 @@ void LocalizationLoadTask::OnLoaderCompleted(const TaskResult& result) {
                  Lang::localizationErrorLoadFailedMsg);
         return;
     }
-    const Ref<LocalizedStrings> strings = ParseOrFail(resource->data());
+    const Ref<LocalizedStrings> strings = ParseOrFail(resource);
     if (!strings) {
         return;
     }
@@ -55,12 +58,25 @@ void LocalizationLoadTask::OnLoaderCompleted(const TaskResult& result) {
     Succeed();
 }
 
-Ref<LocalizedStrings> LocalizationLoadTask::ParseOrFail(std::string_view text) {
+Ref<LocalizedStrings> LocalizationLoadTask::ParseOrFail(const Ref<IResource<std::string>>& resource) {
+    const std::string_view text = resource->data();
     Ref<LocalizedStrings> strings =
         Make<LocalizedStrings>(_asset.details<LocalizationFileAsset>().locale, GetLocalizationGroupName(_asset));
+    std::optional<std::string> count;
+    std::size_t texts = 0;
     std::string fault;
     try {
-        LocalizationParser::Parse(text, Bind<&LocalizedStrings::AddString>(strings), nullptr, /*allowEmpty=*/true);
+        LocalizationParser::Parse(
+            text,
+            [&](std::string_view key, std::string value) {
+                if (key == kTextCountKey) {
+                    count = std::move(value);
+                    return;
+                }
+                strings->AddString(key, std::move(value));
+                ++texts;
+            },
+            nullptr, /*allowEmpty=*/true);
         Trace("Parse content for ", strings);
     } catch (const ArgumentException& exception) {
         fault = "exception: " + Describe(exception);
@@ -68,23 +84,38 @@ Ref<LocalizedStrings> LocalizationLoadTask::ParseOrFail(std::string_view text) {
     if (fault.empty() && strings->isEmpty()) {
         fault = "null strings";
     }
-    // A file cut short, or without some of the texts that the game shows, would show their keys in their place.
-    std::vector<std::string_view> missing;
-    for (const LocalizedString* required : fault.empty() ? _requiredKeys : decltype(_requiredKeys)()) {
-        if (!strings->HasString(required->key())) {
-            missing.push_back(required->key());
-        }
-    }
-    if (!missing.empty()) {
-        fault = Concat("missing ", missing.size(), " texts, such as ", missing.front());
+    if (fault.empty()) {
+        fault = WholenessFault(*strings, count, texts);
     }
     if (fault.empty()) {
         return strings;
     }
     Trace("Parse failed. strings=, parseException=", fault);
+    // Read again at the next load, so that a retry finds a file that has been put right.
+    _resourceController.ClearIfNotCaptured(resource);
     FailWith(LocalizationErrorCode::PARSE_FAILED, Concat("Parse <", _asset.GetFullName(), "> failed dur to ", fault),
              Lang::localizationErrorLoadFailedMsg, DeviceError({platform::LocalFault::Kind::Damaged, _place}));
     return nullptr;
+}
+
+// A file cut short, even at the end of a line, or without some of the texts that the game shows, would show their keys
+// in their place. Every file of texts tells how many it holds; the main one must also hold every text of the game's
+// own.
+std::string LocalizationLoadTask::WholenessFault(const LocalizedStrings& strings,
+                                                 const std::optional<std::string>& count, std::size_t texts) const {
+    if (!count) {
+        return Concat("no ", kTextCountKey, " line: cut short after ", texts, " texts");
+    }
+    if (ParseNumber<std::size_t>(*count) != texts) {
+        return Concat(texts, " texts where ", kTextCountKey, " says ", *count);
+    }
+    std::vector<std::string_view> missing;
+    for (const LocalizedString* required : _requiredKeys) {
+        if (!strings.HasString(required->key())) {
+            missing.push_back(required->key());
+        }
+    }
+    return missing.empty() ? "" : Concat("missing ", missing.size(), " texts, such as ", missing.front());
 }
 
 Ref<ITask> LocalizationTaskFactory::CreateStartupLocalizationLoadTask(const Locale& locale) {
@@ -101,8 +132,9 @@ Ref<ITask> LocalizationTaskFactory::CreateOriginChapterLocalizationLoad(SeasonCh
 
 Ref<ITask> LocalizationTaskFactory::CreateLoad(const Asset& file,
                                                std::span<const LocalizedString* const> requiredKeys) {
-    return Make<LocalizationLoadTask>(_localizationManager, _resourceController.CreateLoadResource<std::string>(file),
-                                      file, _paths.GetPath(file), requiredKeys);
+    return Make<LocalizationLoadTask>(_localizationManager, _resourceController,
+                                      _resourceController.CreateLoadResource<std::string>(file), file,
+                                      _paths.GetPath(file), requiredKeys);
 }
 
 }  // namespace calverin

@@ -1,6 +1,7 @@
 // Loads one localisation file into a group of texts of the manager: all of the file, or on any fault none of it.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "core/feature/factory.h"
@@ -12,6 +13,8 @@ namespace calverin {
 class ILocalizationManager;
 class IPathResolver;
 class IResourceController;
+template <class Data>
+class IResource;
 class LocalizedString;
 class LocalizedStrings;
 
@@ -23,20 +26,26 @@ struct LocalizationErrorCode {
 /// "calverin_en.txt_en" for the main file in English.
 std::string GetLocalizationGroupName(const Asset& file);
 
-/// A file that is in the manager already is only logged. One that holds no texts, or lacks any of `requiredKeys`, is a
-/// damaged file of the game, at `place`.
+/// A file that is in the manager already is only logged. One that holds no texts, fewer than its count of texts says or
+/// none, or lacks any of `requiredKeys`, is a damaged file of the game, at `place`.
 class LocalizationLoadTask final : public DomainTask<LocalizationErrorCode, LogSection::Localization> {
 public:
-    LocalizationLoadTask(ILocalizationManager& localizationManager, Ref<ITask> resourceLoader, Asset asset,
-                         std::string place, std::span<const LocalizedString* const> requiredKeys = {});
+    LocalizationLoadTask(ILocalizationManager& localizationManager, IResourceController& resourceController,
+                         Ref<ITask> resourceLoader, Asset asset, std::string place,
+                         std::span<const LocalizedString* const> requiredKeys = {});
 
 private:
     void DoExecute() override;
     void OnLoaderCompleted(const TaskResult& result);
     /// Fails the task, and gives nothing, unless the text has entries and no fault.
-    Ref<LocalizedStrings> ParseOrFail(std::string_view text);
+    /// A damaged file is dropped from the cache.
+    Ref<LocalizedStrings> ParseOrFail(const Ref<IResource<std::string>>& resource);
+    /// Empty for a whole file, else what it lacks.
+    std::string WholenessFault(const LocalizedStrings& strings, const std::optional<std::string>& count,
+                               std::size_t texts) const;
 
     ILocalizationManager& _localizationManager;
+    IResourceController& _resourceController;
     Ref<ITask> _resourceLoader;
     Asset _asset;
     std::string _place;

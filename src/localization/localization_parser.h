@@ -11,6 +11,10 @@
 
 namespace calverin {
 
+/// The last line of every file of texts that the content build writes holds the number of texts before it under this
+/// key, so that a file cut short anywhere, even at the end of a line, is known to be so.
+inline constexpr std::string_view kTextCountKey = "_texts_in_file";
+
 class LocalizationParser {
 public:
     using KeyValueHandler = Delegate<void(std::string_view key, std::string value)>;

@@ -91,9 +91,13 @@ TEST_F(Pack, TextsScriptsAndLoosePicturesLandWhereTheGameAsks) {
     Write("remote/Comics/s01c01/Origin_1.jpg.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
     Build();
 
-    EXPECT_EQ(ReadFile(pack() / "Streaming/Localizations/calverin_en.txt"), "buy=Buy = pay\nstay=Stay\n");
-    EXPECT_EQ(ReadFile(pack() / "Streaming/Localizations/s01c00_new/s01c00_ru.txt"), "hello=Привет\n");
-    EXPECT_EQ(ReadFile(pack() / "Streaming/Localizations/s01c00_new/s01c00_origin_ru.txt"), "once=Однажды\n");
+    // Each file ends with the count of its texts, for the game to know one cut short.
+    EXPECT_EQ(ReadFile(pack() / "Streaming/Localizations/calverin_en.txt"),
+              "buy=Buy = pay\nstay=Stay\n_texts_in_file=2\n");
+    EXPECT_EQ(ReadFile(pack() / "Streaming/Localizations/s01c00_new/s01c00_ru.txt"),
+              "hello=Привет\n_texts_in_file=1\n");
+    EXPECT_EQ(ReadFile(pack() / "Streaming/Localizations/s01c00_new/s01c00_origin_ru.txt"),
+              "once=Однажды\n_texts_in_file=1\n");
     EXPECT_EQ(ReadFile(pack() / "Streaming/Scripts/s01c00_new/script.txt"), "Unknown()");
     EXPECT_EQ(Bitmap::Measure(ReadFile(pack() / "Streaming/UI/Images/Dot.png")), (PixelSize{40, 20}));
     EXPECT_THAT(ReadFile(pack() / "Remote/Comics/s01c01/Origin_1.jpg"), StartsWith("\xFF\xD8"));
@@ -160,6 +164,7 @@ TEST_F(Pack, AFaultNamesItsFileAndLineAndLeavesThePackAlone) {
         {"scripts/common.lua", "\nfunction (", "scripts/common.lua:2: ", "expected"},
         {"texts/b.en.txt", "\nbuy = Buy", "texts/b.en.txt:2: ", "key=value"},
         {"texts/b.en.txt", "ok=Fine", "texts/b.en.txt:1: ", "already written at texts/a.en.txt:1"},
+        {"texts/b.en.txt", "_texts_in_file=9", "texts/b.en.txt:1: ", "the build's own"},
         {"texts/b.de.txt", "", "texts/b.de.txt: ", "is named"},
     };
     Write("assets/Icons/dots.lua", kDotSource);

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "base/text.h"
+#include "localization/localization_parser.h"
 
 namespace calverin::content {
 namespace {
@@ -48,6 +49,8 @@ std::string ReadTextLines(const SourceFile& source, TextTable& keys, Problems& p
         const std::string key(line.substr(0, line.find('=')));
         if (key == line || !IsTextKey(key)) {
             problems.Add(where, "expected key=value, with a key of ASCII letters, digits and \"_\"");
+        } else if (key == kTextCountKey) {
+            problems.Add(where, fmt::format("the key {} is the build's own, for the count of a file's texts", key));
         } else if (const auto [first, isNew] =
                        keys.emplace(key, SourceText{std::string(line.substr(key.size() + 1)), where});
                    !isNew) {
@@ -78,6 +81,8 @@ void JoinTexts(const std::vector<SourceFile>& sources, Catalogue& catalogue, Pro
         files.try_emplace(path, SourceAsset{.path = path, .origin = {source.path}}).first->second.bytes += lines;
     }
     for (auto& [path, file] : files) {
+        // Last, so that a file cut short anywhere lacks it or holds fewer texts than it says.
+        file.bytes += fmt::format("{}={}\n", kTextCountKey, std::count(file.bytes.begin(), file.bytes.end(), '\n'));
         catalogue.Add(std::move(file), problems);
     }
 }

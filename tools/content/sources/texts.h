@@ -1,6 +1,6 @@
 // The texts of the game. Sources named <topic>.<language>.txt are joined into the localisation files: those in a
 // chapter's folder into the chapter's file (origin.<language>.txt into that of its opening comics), the rest into the
-// main one.
+// main one. Each file ends with the count of its texts.
 #pragma once
 
 #include <vector>
