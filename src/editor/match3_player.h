@@ -23,12 +23,14 @@ public:
     int count() const override { return kCount; }
     void setCount(int /*value*/) override {}
     DateTime infLives() const override { return {}; }
+    TimedWait unlimitedWait() const override { return {}; }
     const Ref<ITimer>& restoreTimer() const override { return _noTimer; }
     const Ref<ITimer>& unlimitedTimer() const override { return _noTimer; }
 
     /// Refused, as is the release.
     void SetRestoreTime(DateTime dateTime) override;
     void SetUnlimitedTime(DateTime dateTime) override;
+    void SetUnlimitedWait(TimedWait wait) override { SetUnlimitedTime(wait.due); }
     void StartRestore() override;
     void Update(const LivesData& data) override;
 

@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(Rules, TheFirstStartStoresAProfileAndLaterOnesHandItBack) {
-    EXPECT_EQ(save().Rows("SELECT count(*) FROM player_param"), "23");
+    EXPECT_EQ(save().Rows("SELECT count(*) FROM player_param"), "24");
     EXPECT_EQ(Stored("created"), "2024-03-04 12:00:00");
     EXPECT_EQ(Stored("infLives"), "0001-01-01 00:00:00");
     EXPECT_EQ(Stored("isNewPrologue"), "True");
@@ -128,6 +128,24 @@ TEST_F(Rules, ALevelBegunBeforeTheClockWentBackCostsALifeThatComesBackAPeriodFro
         EXPECT_GT(lives.livesRestore, now() + kRestorePeriod - TimeSpan::FromSeconds(1));
         EXPECT_EQ(Stored("livesRestore"), lives.livesRestore.ToString());
     }
+}
+
+TEST_F(Rules, UnlimitedLivesOfASaveThatKeptNoPeriodKeepTheOneThatAStartFindsAndAStartAfterTheirEndForgetsThem) {
+    const DateTime start = wholeNow();
+    EditPlayer([&](PlayerData& player) { player.infLives = start + TimeSpan::FromHours(1); });
+    save().Rows("DELETE FROM player_param WHERE key = 'infLivesPeriod'");
+    Restart();
+    EXPECT_EQ(Stored("infLivesPeriod"), "3600");
+    EXPECT_EQ(Stored("infLives"), (start + TimeSpan::FromHours(1)).ToString());
+
+    JumpClock(TimeSpan::FromHours(2));
+    Restart();
+    EXPECT_EQ(Stored("infLives"), "0001-01-01 00:00:00");
+    EXPECT_EQ(Stored("infLivesPeriod"), "0");
+    // A clock set back before their end then gives nothing back: the level costs a life.
+    JumpClock(-TimeSpan::FromHours(2));
+    const LivesData lives = Finish(StartLevel(), FinishGameReason::Fail).data().As<FinishGameResponseData>().lives;
+    EXPECT_EQ(lives.lives, 4);
 }
 
 TEST_F(Rules, EveryDateOfThePlayerThatAClockPastTheYear9999GaveIsStoredSoThatTheNextStartReadsIt) {

@@ -8,6 +8,7 @@
 #include "economy/inventory/inventory_item_data.h"
 #include "economy/inventory/player_inventory.h"
 #include "economy/lives/lives_controller.h"
+#include "economy/lives/lives_due.h"
 #include "economy/lives/player_lives.h"
 #include "economy/player/player.h"
 #include "economy/player/player_controller.h"
@@ -110,8 +111,10 @@ void PlayerCommand::SetRestoreLives(int seconds) {
 void PlayerCommand::SetUnlimitedLives(int seconds) {
     const DateTime until = InSeconds(seconds);
     player().lives()->SetUnlimitedTime(until);
-    UpdateRecord({"infLives", "lives", "livesRestore"}, [until](PlayerData& record) {
+    const std::int64_t period = UnlimitedLivesPeriodSeconds(until, InSeconds(0));
+    UpdateRecord({"infLives", "infLivesPeriod", "lives", "livesRestore"}, [until, period](PlayerData& record) {
         record.infLives = until;
+        record.infLivesPeriod = period;
         record.lives = Require<IOptionsController>().options()->livesMax();
         record.livesRestore = InSeconds(0);
     });

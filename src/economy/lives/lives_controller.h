@@ -24,8 +24,9 @@ public:
     virtual void SpendLives(int count, ItemSpendContext context) = 0;
     /// Refuses a moment that has passed.
     virtual void SetUnlimited(DateTime until, ItemAcquireContext context) = 0;
-    /// Lengthens the running period of unlimited lives, or starts one now.
-    virtual void ExtendUnlimited(TimeSpan duration, ItemAcquireContext context) = 0;
+    /// Lengthens the running period of unlimited lives, or starts one, from `givenAt` (now where unset), the moment
+    /// at which the game service gave them.
+    virtual void ExtendUnlimited(TimeSpan duration, ItemAcquireContext context, DateTime givenAt = {}) = 0;
 
     virtual bool IsLivesWindowOpened() const = 0;
     virtual Ref<ITask> CreateShowWindow() = 0;

@@ -1,5 +1,7 @@
 #include "economy/lives/lives_controller_impl.h"
 
+#include "economy/lives/lives_due.h"
+
 #include <algorithm>
 
 #include "app/options/options_controller.h"
@@ -115,9 +117,17 @@ void LivesController::SetUnlimited(DateTime until, ItemAcquireContext context) {
     lives.SetUnlimitedTime(until);
 }
 
-void LivesController::ExtendUnlimited(TimeSpan duration, ItemAcquireContext context) {
-    const DateTime runningUntil = RequiredLives().infLives();
-    SetUnlimited(std::max(runningUntil, _with->time.currentTime()) + duration, context);
+void LivesController::ExtendUnlimited(TimeSpan duration, ItemAcquireContext context, DateTime givenAt) {
+    IPlayerLives& lives = RequiredLives();
+    const DateTime now = _with->time.currentTime();
+    // As the game service extends them when it gives them: from where a running period ends by its clock, and with
+    // the period that it stores, so that both end at one moment.
+    const DateTime given = givenAt.isSet() ? std::min(givenAt, now) : now;
+    const TimedWait running = lives.unlimitedWait();
+    const DateTime until = (running.IsOverBy(given) ? given : running.EndBy(given)) + duration;
+    _with->analytics.AcquireUnlimitedLives(static_cast<int>(std::max(until - now, TimeSpan()).totalSeconds()), context);
+    lives.SetUnlimitedWait(
+        {until, TimeSpan::FromSeconds(static_cast<double>(UnlimitedLivesPeriodSeconds(until, given)))});
 }
 
 bool LivesController::IsLivesWindowOpened() const {

@@ -37,7 +37,7 @@ public:
     void AddLives(int count, ItemAcquireContext context) override;
     void SpendLives(int count, ItemSpendContext context) override;
     void SetUnlimited(DateTime until, ItemAcquireContext context) override;
-    void ExtendUnlimited(TimeSpan duration, ItemAcquireContext context) override;
+    void ExtendUnlimited(TimeSpan duration, ItemAcquireContext context, DateTime givenAt) override;
 
     bool IsLivesWindowOpened() const override;
     Ref<ITask> CreateShowWindow() override;

@@ -18,3 +18,21 @@ int CountLivesDue(int lives, int livesMax, TimeSpan sinceDue, TimeSpan period, s
 }
 
 }  // namespace calverin
+
+namespace calverin {
+
+TimedWait UnlimitedLivesWait(DateTime until, std::int64_t periodSeconds, DateTime now) {
+    if (!until.isSet()) {
+        return {};
+    }
+    const TimeSpan period = periodSeconds > 0 ? TimeSpan::FromSeconds(static_cast<double>(periodSeconds))
+                                              : std::max(until - now, TimeSpan());
+    return {until, period};
+}
+
+std::int64_t UnlimitedLivesPeriodSeconds(DateTime until, DateTime now) {
+    const std::int64_t ticks = std::max<std::int64_t>((until - now).ticks(), 0);
+    return (ticks + TimeSpan::kTicksPerSecond - 1) / TimeSpan::kTicksPerSecond;
+}
+
+}  // namespace calverin

@@ -3,6 +3,7 @@
 
 #include "app/time/timer.h"
 #include "base/event.h"
+#include "base/timed_wait.h"
 #include "economy/player/player_data.h"
 
 namespace calverin {
@@ -19,6 +20,8 @@ public:
 
     /// Until when lives are unlimited.
     virtual DateTime infLives() const = 0;
+    /// The same with the period that bounds it, read as the game service reads it.
+    virtual TimedWait unlimitedWait() const = 0;
     /// Each is empty unless it runs.
     virtual const Ref<ITimer>& restoreTimer() const = 0;
     virtual const Ref<ITimer>& unlimitedTimer() const = 0;
@@ -27,8 +30,10 @@ public:
 
     /// When the next life comes due. A moment that has passed restores at once; an unset one stops restoring.
     virtual void SetRestoreTime(DateTime dateTime) = 0;
-    /// A moment to come also fills the lives up.
+    /// Given from now: a moment to come also fills the lives up.
     virtual void SetUnlimitedTime(DateTime dateTime) = 0;
+    /// The same for a wait given with its period.
+    virtual void SetUnlimitedWait(TimedWait wait) = 0;
     /// Starts a whole interval now, unless the lives are full.
     virtual void StartRestore() = 0;
 

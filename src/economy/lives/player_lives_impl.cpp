@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/options/options.h"
+#include "app/time/clock_back_watch.h"
 #include "app/time/time_controller.h"
 #include "economy/lives/lives_due.h"
 
@@ -39,7 +40,9 @@ void PlayerLives::setCount(int value) {
 void PlayerLives::Update(const LivesData& data) {
     setCount(data.lives);
     SetRestoreTime(data.livesRestore);
-    SetUnlimitedTime(data.infLives);
+    // The service has filled the lives where it gave unlimited ones, and keeps the count that they go back to.
+    const DateTime now = _timeManager.currentTime();
+    ReadUnlimited(UnlimitedLivesWait(data.infLives, data.infLivesPeriod, now), false);
 }
 
 void PlayerLives::SetRestoreTime(DateTime dateTime) {
@@ -93,34 +96,59 @@ void PlayerLives::OnRestoreTimerComplete() {
 }
 
 void PlayerLives::SetUnlimitedTime(DateTime dateTime) {
-    _infLives = dateTime;
-    ReleaseLivesTimer(_unlimitedTimer);
-    Ref<ITimer> timer = _timerFactory.CreateCountDownTimerIfNotExpired(dateTime, "UnlimitedLives");
-    if (timer) {
-        timer->AddOnCompleteCallback(Bind<&PlayerLives::OnUnlimitedTimerComplete>(this));
-    }
-    SetUnlimitedTimer(std::move(timer));
+    const DateTime now = _timeManager.currentTime();
+    ReadUnlimited(UnlimitedLivesWait(dateTime, UnlimitedLivesPeriodSeconds(dateTime, now), now), true);
 }
 
-void PlayerLives::SetUnlimitedTimer(Ref<ITimer> timer) {
+void PlayerLives::ReadUnlimited(TimedWait wait, bool fill) {
+    _unlimited = wait;
+    ReleaseLivesTimer(_unlimitedTimer);
+    WatchClockBack(false);
+    Ref<ITimer> timer;
+    if (!wait.IsOverBy(_timeManager.currentTime())) {
+        timer = _timerFactory.CreateCountDownTimerForWait(wait, "UnlimitedLives");
+        timer->AddOnCompleteCallback(Bind<&PlayerLives::OnUnlimitedTimerComplete>(this));
+    }
+    SetUnlimitedTimer(std::move(timer), fill);
+    WatchClockBack(!_unlimitedTimer && wait.due.isSet());
+}
+
+void PlayerLives::SetUnlimitedTimer(Ref<ITimer> timer, bool fill) {
     if (timer == _unlimitedTimer) {
         return;
     }
     _unlimitedTimer = std::move(timer);
-    if (_unlimitedTimer && !isFull()) {
+    if (fill && _unlimitedTimer && !isFull()) {
         setCount(_options->livesMax());
     }
     RaisePropertyChanged("isUnlimited");
 }
 
 void PlayerLives::OnUnlimitedTimerComplete() {
-    // A clock set back while they ran ends the timer before their moment, which still holds.
-    if (_infLives.isSet() && _timeManager.currentTime() < _infLives) {
+    // A timer that ends before the moment, as one ticked by a clock since set back, leaves the rest to a new one.
+    if (!_unlimited.IsOverBy(_timeManager.currentTime())) {
         _unlimitedTimer = nullptr;
-        SetUnlimitedTime(_infLives);
+        ReadUnlimited(_unlimited, false);
         return;
     }
-    SetUnlimitedTimer(nullptr);
+    SetUnlimitedTimer(nullptr, false);
+    WatchClockBack(_unlimited.due.isSet());
+}
+
+void PlayerLives::WatchClockBack(bool watch) {
+    if (const Ref<ClockBackWatch> old = std::exchange(_clockBackWatch, nullptr)) {
+        old->Leave(_timeManager);
+    }
+    if (watch) {
+        _clockBackWatch = Make<ClockBackWatch>(_unlimited.due, [this] { OnClockBack(); });
+        _timeManager.AddTimer(_clockBackWatch);
+    }
+}
+
+void PlayerLives::OnClockBack() {
+    // The manager lets the watch go as it tells of the clock.
+    _clockBackWatch = nullptr;
+    ReadUnlimited(_unlimited, false);
 }
 
 std::string PlayerLives::ToString() const {
@@ -134,6 +162,7 @@ std::string PlayerLives::ToString() const {
 void PlayerLives::DoManagedDispose() {
     ReleaseLivesTimer(std::exchange(_restoreTimer, nullptr));
     ReleaseLivesTimer(std::exchange(_unlimitedTimer, nullptr));
+    WatchClockBack(false);
     LivesRestored.Clear();
 }
 

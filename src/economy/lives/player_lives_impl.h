@@ -8,6 +8,7 @@ namespace calverin {
 class IOptions;
 class ITimeManager;
 class ITimerFactory;
+class ClockBackWatch;
 
 class PlayerLives final : public Model, public IPlayerLives {
 public:
@@ -16,12 +17,14 @@ public:
     int count() const override { return _count; }
     void setCount(int value) override;
 
-    DateTime infLives() const override { return _infLives; }
+    DateTime infLives() const override { return _unlimited.due; }
+    TimedWait unlimitedWait() const override { return _unlimited; }
     const Ref<ITimer>& restoreTimer() const override { return _restoreTimer; }
     const Ref<ITimer>& unlimitedTimer() const override { return _unlimitedTimer; }
 
     void SetRestoreTime(DateTime dateTime) override;
     void SetUnlimitedTime(DateTime dateTime) override;
+    void SetUnlimitedWait(TimedWait wait) override { ReadUnlimited(wait, true); }
     void StartRestore() override { ContinueRestore(0); }
 
     void Update(const LivesData& data) override;
@@ -32,7 +35,12 @@ private:
     bool isFull() const;
     void ContinueRestore(std::int64_t secondsPassed);
     void SetRestoreTimer(Ref<ITimer> timer);
-    void SetUnlimitedTimer(Ref<ITimer> timer);
+    /// `fill` for lives given now; a wait read again, as from the save or after the clock went back, keeps the count
+    /// that the save keeps.
+    void ReadUnlimited(TimedWait wait, bool fill);
+    void SetUnlimitedTimer(Ref<ITimer> timer, bool fill);
+    void WatchClockBack(bool watch);
+    void OnClockBack();
     void OnRestoreTimerComplete();
     void OnUnlimitedTimerComplete();
     void DoManagedDispose() override;
@@ -42,9 +50,11 @@ private:
     Ref<IOptions> _options;
     int _count = 0;
     DateTime _restoreDue;
-    DateTime _infLives;
+    TimedWait _unlimited;
     Ref<ITimer> _restoreTimer;
     Ref<ITimer> _unlimitedTimer;
+    /// While unlimited lives that have ended could come back with a clock set back before their end.
+    Ref<ClockBackWatch> _clockBackWatch;
 };
 
 }  // namespace calverin

@@ -21,6 +21,7 @@ std::span<const SaveProperty> PlayerData::properties() const {
         SaveProperty::Of<&PlayerData::lives>("lives"),
         SaveProperty::Of<&PlayerData::livesRestore>("livesRestore"),
         SaveProperty::Of<&PlayerData::infLives>("infLives"),
+        SaveProperty::Of<&PlayerData::infLivesPeriod>("infLivesPeriod"),
         SaveProperty::Of<&PlayerData::cash>("cash"),
         SaveProperty::Of<&PlayerData::mouseName>("mouseName"),
         SaveProperty::Of<&PlayerData::created>("created"),

@@ -1,6 +1,7 @@
 // The player as the save keeps it. The game service owns these records; the client's models are filled from copies.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct LivesData {
     DateTime livesRestore;
     /// Until when lives are unlimited.
     DateTime infLives;
+    /// The seconds from when they were given, or last extended, to `infLives`; 0 where the save kept none.
+    std::int64_t infLivesPeriod = 0;
 
     std::string ToString() const;
     bool operator==(const LivesData&) const = default;
@@ -27,6 +30,8 @@ struct PlayerData : SaveRecordData {
     int lives = 0;
     DateTime livesRestore;
     DateTime infLives;
+    /// As in `LivesData`: what bounds the wait for `infLives` by the clock that reads it. Absent in older saves.
+    std::int64_t infLivesPeriod = 0;
     int cash = 0;
     /// Empty until the player has named the assistant.
     std::string mouseName;
@@ -56,7 +61,7 @@ struct PlayerData : SaveRecordData {
     bool isNewPrologue = false;
     bool hasRealTransaction = false;
 
-    LivesData CreateLivesData() const { return {lives, livesRestore, infLives}; }
+    LivesData CreateLivesData() const { return {lives, livesRestore, infLives, infLivesPeriod}; }
     PlayerEnigmaData CreateEnigmaData() const;
 
     std::span<const SaveProperty> properties() const override;

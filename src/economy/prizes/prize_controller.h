@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "base/date_time.h"
 #include "core/feature/controller.h"
 #include "economy/player/player_item.h"
 #include "economy/prizes/prize.h"
@@ -20,7 +21,9 @@ class IPrizeController : public virtual IController {
 public:
     /// Both refuse an empty list.
     virtual Ref<ITask> CreateShowInvestigationPrizeWindow(const std::vector<PrizeData>& prizeList) = 0;
-    virtual Ref<ITask> CreateShowDailyBonusWindow(const std::vector<PrizeData>& prizeList, int currentDay) = 0;
+    /// The day's prize is taken from `givenAt`, when the game service gave it.
+    virtual Ref<ITask> CreateShowDailyBonusWindow(const std::vector<PrizeData>& prizeList, int currentDay,
+                                                  DateTime givenAt = {}) = 0;
 
     /// Takes and shows the daily bonus if one is due. The application's run type is read when the task starts.
     virtual Ref<ITask> CreateTryShowDailyBonus(Ref<IApplication> application) = 0;
@@ -30,7 +33,9 @@ public:
     /// Takes at once those of the prizes that run by the clock, unlimited lives, as the game service does when it
     /// gives them, so that they do not wait for the window that shows them to close; the rest waits for
     /// `ConsumePrize`.
-    virtual void TakeTimedPrizes(const std::vector<Ref<IPrize>>& prizeList, ItemAcquireContext context) = 0;
+    /// `givenAt` is the moment at which the service gave them, where the client learns of them later; unset for now.
+    virtual void TakeTimedPrizes(const std::vector<Ref<IPrize>>& prizeList, ItemAcquireContext context,
+                                 DateTime givenAt = {}) = 0;
     void ConsumePrizes(const std::vector<Ref<IPrize>>& prizeList, ItemAcquireContext context);
 };
 

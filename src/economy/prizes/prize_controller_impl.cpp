@@ -21,9 +21,10 @@ public:
                      IOptionsController& options)
         : _players(players), _lives(lives), _inventory(inventory), _options(options) {}
 
-    void Setup(Ref<IPrize> prize, ItemAcquireContext context) {
+    void Setup(Ref<IPrize> prize, ItemAcquireContext context, DateTime givenAt) {
         _prize = Require(std::move(prize), "prize");
         _context = context;
+        _givenAt = givenAt;
         SetupComplete();
     }
 
@@ -44,7 +45,7 @@ private:
                 AddLivesUpToMaximum(count);
                 break;
             case PrizeType::UnlimitedLives:
-                _lives.ExtendUnlimited(TimeSpan::FromMinutes(count), _context);
+                _lives.ExtendUnlimited(TimeSpan::FromMinutes(count), _context, _givenAt);
                 break;
             default:
                 FailWith(PrizeErrorCode::INVALID_PRIZE_TYPE, "Prize consumption failed due to invalid prize type.",
@@ -66,6 +67,7 @@ private:
     IOptionsController& _options;
     Ref<IPrize> _prize;
     ItemAcquireContext _context = ItemAcquireContext::Prize;
+    DateTime _givenAt;
 };
 
 Asset IconOfPrize(const IPrize& prize) {
@@ -84,8 +86,8 @@ Ref<ITask> PrizeTaskFactory::CreateTryShowDailyBonus(Ref<IApplication> applicati
     return Create<TryShowDailyBonusTask>(std::move(application));
 }
 
-Ref<ITask> PrizeTaskFactory::CreateConsumePrize(Ref<IPrize> prize, ItemAcquireContext context) const {
-    return Create<ConsumePrizeTask>(std::move(prize), context);
+Ref<ITask> PrizeTaskFactory::CreateConsumePrize(Ref<IPrize> prize, ItemAcquireContext context, DateTime givenAt) const {
+    return Create<ConsumePrizeTask>(std::move(prize), context, givenAt);
 }
 
 void IPrizeController::ConsumePrizes(const std::vector<Ref<IPrize>>& prizeList, ItemAcquireContext context) {
@@ -102,16 +104,17 @@ void PrizeController::Setup(IEconomyWindows& windows) {
 Ref<ITask> PrizeController::CreateShowInvestigationPrizeWindow(const std::vector<PrizeData>& prizeList) {
     CheckIsSetupCompleted();
     std::vector<Ref<IPrize>> prizes = RequireNotEmpty(CreatePrizeList(prizeList), "prizeList");
-    TakeTimedPrizes(prizes, ItemAcquireContext::Prize);
+    TakeTimedPrizes(prizes, ItemAcquireContext::Prize, DateTime());
     return _windows->CreateShowInvestigationPrizeWindow(std::move(prizes));
 }
 
-Ref<ITask> PrizeController::CreateShowDailyBonusWindow(const std::vector<PrizeData>& prizeList, int currentDay) {
+Ref<ITask> PrizeController::CreateShowDailyBonusWindow(const std::vector<PrizeData>& prizeList, int currentDay,
+                                                       DateTime givenAt) {
     CheckIsSetupCompleted();
     std::vector<Ref<IPrize>> prizes = RequireNotEmpty(CreatePrizeList(prizeList), "prizeList");
     // The series is shown whole; the day's prize is the one given.
     if (currentDay >= 1 && currentDay <= std::ssize(prizes)) {
-        TakeTimedPrizes({prizes[currentDay - 1]}, ItemAcquireContext::Prize);
+        TakeTimedPrizes({prizes[currentDay - 1]}, ItemAcquireContext::Prize, givenAt);
     }
     return _windows->CreateShowDailyBonusWindow(std::move(prizes), currentDay);
 }
@@ -127,10 +130,11 @@ void PrizeController::ConsumePrize(Ref<IPrize> prize, ItemAcquireContext context
     ExecuteTask(_taskFactory.CreateConsumePrize(std::move(prize), context));
 }
 
-void PrizeController::TakeTimedPrizes(const std::vector<Ref<IPrize>>& prizeList, ItemAcquireContext context) {
+void PrizeController::TakeTimedPrizes(const std::vector<Ref<IPrize>>& prizeList, ItemAcquireContext context,
+                                      DateTime givenAt) {
     for (const Ref<IPrize>& prize : prizeList) {
         if (prize && prize->type() == PrizeType::UnlimitedLives && _taken.insert(prize->objectId()).second) {
-            ExecuteTask(_taskFactory.CreateConsumePrize(prize, context));
+            ExecuteTask(_taskFactory.CreateConsumePrize(prize, context, givenAt));
         }
     }
 }

@@ -16,7 +16,7 @@ public:
 
     Ref<ITask> CreatePrizeIconsLoader(const std::vector<Ref<IPrize>>& prizeList) override;
     Ref<ITask> CreateTryShowDailyBonus(Ref<IApplication> application) const;
-    Ref<ITask> CreateConsumePrize(Ref<IPrize> prize, ItemAcquireContext context) const;
+    Ref<ITask> CreateConsumePrize(Ref<IPrize> prize, ItemAcquireContext context, DateTime givenAt = {}) const;
 };
 
 class PrizeController final : public Controller, public IPrizeController {
@@ -27,10 +27,12 @@ public:
     void Setup(IEconomyWindows& windows);
 
     Ref<ITask> CreateShowInvestigationPrizeWindow(const std::vector<PrizeData>& prizeList) override;
-    Ref<ITask> CreateShowDailyBonusWindow(const std::vector<PrizeData>& prizeList, int currentDay) override;
+    Ref<ITask> CreateShowDailyBonusWindow(const std::vector<PrizeData>& prizeList, int currentDay,
+                                          DateTime givenAt) override;
     Ref<ITask> CreateTryShowDailyBonus(Ref<IApplication> application) override;
     void ConsumePrize(Ref<IPrize> prize, ItemAcquireContext context) override;
-    void TakeTimedPrizes(const std::vector<Ref<IPrize>>& prizeList, ItemAcquireContext context) override;
+    void TakeTimedPrizes(const std::vector<Ref<IPrize>>& prizeList, ItemAcquireContext context,
+                         DateTime givenAt) override;
 
 private:
     LogSection defaultLogSection() const override { return LogSection::Prize; }

@@ -76,8 +76,10 @@ void TryShowDailyBonusTask::OnWaitLaunchScreenComplete(const TaskResult& result)
 }
 
 void TryShowDailyBonusTask::ShowWindow() {
-    ExecuteChildTaskAndComplete(_prizes.CreateShowDailyBonusWindow(_options.options()->dailyBonusPrizes(),
-                                                                   _players.current()->dailyBonusReceivedDay()));
+    // Taken when the game service answered, which the series keeps; the window may have waited for the launch screen.
+    const IPlayer& player = *_players.current();
+    ExecuteChildTaskAndComplete(_prizes.CreateShowDailyBonusWindow(
+        _options.options()->dailyBonusPrizes(), player.dailyBonusReceivedDay(), player.dailyBonusReceived()));
 }
 
 }  // namespace calverin

@@ -44,6 +44,7 @@ AuthResponseData Auth(Request& request) {
 
     if (player.created.isSet()) {
         BringDailyBonusIn(request, player);
+        SettleUnlimitedLives(request, player);
     }
     if (!player.created.isSet()) {
         response.isNewUser = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/lives/lives_due.h"
 #include "service/rules/player_rules.h"
 
 namespace calverin::rules {
@@ -65,11 +66,15 @@ void ConsumeRestoreLives(Request& request, PlayerData& player) {
 }
 
 void ConsumeUnlimitedLives(Request& request, PlayerData& player, TimeSpan duration) {
-    player.infLives = std::max(player.infLives, request.now) + duration;
+    // A running period goes on from where it ends by the present clock, which a clock once fast does not put off.
+    const TimedWait running = UnlimitedLivesWait(player.infLives, player.infLivesPeriod, request.now);
+    const DateTime from = running.IsOverBy(request.now) ? request.now : running.EndBy(request.now);
+    player.infLives = from + duration;
+    player.infLivesPeriod = UnlimitedLivesPeriodSeconds(player.infLives, request.now);
     player.lives = request.options.livesMax;
     player.livesRestore = request.now;
     AttemptSave("Save player infinity lives time failed", [&] {
-        request.save.SavePlayerParams(player, {"infLives", "lives", "livesRestore"});
+        request.save.SavePlayerParams(player, {"infLives", "infLivesPeriod", "lives", "livesRestore"});
     });
 }
 

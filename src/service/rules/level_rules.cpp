@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kSettlementFailed = "Finish game sequence failed";
 
 bool HasUnlimitedLives(const Request& request, const PlayerData& player) {
-    return player.infLives >= request.now;
+    return AreLivesUnlimited(request, player);
 }
 
 void CloseAttempt(Request& request, PlayerGameData& attempt, const LevelOutcome& outcome) {

@@ -12,7 +12,7 @@ constexpr std::string_view kSavePlayerFailed = "Save player data failed";
 // At the maximum, `livesRestore` keeps the due time of the last life.
 void RestoreLives(Request& request, PlayerData& player) {
     const int livesMax = request.options.livesMax;
-    if (player.infLives > request.now || player.lives >= livesMax) {
+    if (AreLivesUnlimited(request, player) || player.lives >= livesMax) {
         return;
     }
     const DateTime due = LivesRestoreOrNow(request, player);
@@ -22,7 +22,7 @@ void RestoreLives(Request& request, PlayerData& player) {
     // Lives still to come are due a period apart; the last one granted up to the maximum keeps its own due time.
     player.livesRestore = due + period * (player.lives >= livesMax ? restored - 1 : restored);
     AttemptSave("Can't save player lives data after restore", [&] {
-        request.save.SavePlayerParams(player, {"lives", "livesRestore", "infLives"});
+        request.save.SavePlayerParams(player, {"lives", "livesRestore", "infLives", "infLivesPeriod"});
     });
 }
 
@@ -41,6 +41,27 @@ void BringDailyBonusIn(Request& request, PlayerData& player) {
         player.dailyBonusDueBy = dueBy;
         SavePlayerParams(request, player, {"dailyBonusDueBy"});
     }
+}
+
+bool AreLivesUnlimited(const Request& request, const PlayerData& player) {
+    return !UnlimitedLivesWait(player.infLives, player.infLivesPeriod, request.now).IsOverBy(request.now);
+}
+
+void SettleUnlimitedLives(Request& request, PlayerData& player) {
+    if (!player.infLives.isSet()) {
+        return;
+    }
+    const TimedWait wait = UnlimitedLivesWait(player.infLives, player.infLivesPeriod, request.now);
+    if (wait.IsOverBy(request.now)) {
+        // Over and done with, so that a clock set back later gives nothing back.
+        player.infLives = {};
+        player.infLivesPeriod = 0;
+    } else if (player.infLivesPeriod <= 0) {
+        player.infLivesPeriod = UnlimitedLivesPeriodSeconds(wait.due, request.now);
+    } else {
+        return;
+    }
+    SavePlayerParams(request, player, {"infLives", "infLivesPeriod"});
 }
 
 PlayerData GetPlayer(Request& request) {

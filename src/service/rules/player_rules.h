@@ -11,6 +11,12 @@ PlayerData GetPlayer(Request& request);
 /// At a start: a daily bonus taken more than a day ahead of the clock is due by the next day of the present one.
 void BringDailyBonusIn(Request& request, PlayerData& player);
 
+/// Whether unlimited lives are on by the present clock, by the rule that the lives model reads them with.
+bool AreLivesUnlimited(const Request& request, const PlayerData& player);
+/// At a start: unlimited lives that are over are forgotten, and those of a save that kept no period keep the one that
+/// they now have.
+void SettleUnlimitedLives(Request& request, PlayerData& player);
+
 void SavePlayerParams(Request& request, const PlayerData& player, SaveDatabase::Keys keys);
 
 /// `livesRestore`; the present, with a warning, if that was never set.

@@ -1,11 +1,14 @@
+#include <cmath>
 #include <iostream>
 
 #include "base/files.h"
+#include "economy/lives/lives_due.h"
 #include "game_harness/save_file.h"
 #include "harness/test_files.h"
 #include "match3/level/file/level_file.h"
 #include "match3/level/file/level_text.h"
 #include "platform/net/web_client.h"
+#include "platform/services/local/local_notifications.h"
 #include "platform/services/local/local_services.h"
 #include "playtest/driver/commands.h"
 
@@ -35,6 +38,7 @@ DateTime TimeAfter(const Session& session, int seconds) {
 /// count yet: the service counts it when it next loads the record.
 Json DescribeSavedPlayer(const SaveFile& save, DateTime now) {
     const PlayerData player = save.player();
+    const TimedWait unlimited = UnlimitedLivesWait(player.infLives, player.infLivesPeriod, now);
     Json boosters = Json::Record({});
     for (const BoosterType type : EnumValues<BoosterType>()) {
         if (type != BoosterType::None) {
@@ -46,7 +50,8 @@ Json DescribeSavedPlayer(const SaveFile& save, DateTime now) {
         {"coins", player.cash},
         {"stars", player.stars},
         {"lives", player.lives},
-        {"unlimitedLives", player.infLives.isSet() && player.infLives > now},
+        {"unlimitedLives", !unlimited.IsOverBy(now)},
+        {"unlimitedLeft", static_cast<int>(std::ceil(unlimited.LeftBy(now).totalSeconds()))},
         {"boosters", boosters},
         {"mouseName", player.mouseName},
         {"introShowed", player.introShowed},

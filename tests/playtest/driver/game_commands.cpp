@@ -95,6 +95,7 @@ Json DescribePlayer(const IPlayer& player) {
         {"stars", player.stars()},
         {"lives", player.lives()->count()},
         {"unlimitedLives", player.lives()->isUnlimited()},
+        {"unlimitedLeft", player.lives()->isUnlimited() ? player.lives()->unlimitedTimer()->valueSeconds() : 0},
         {"boosters", boosters},
         {"mouseName", player.mouseName()},
         {"introShowed", player.introShowed()},

@@ -34,6 +34,8 @@ public:
     bool hasData() const { return _data != nullptr; }
     const EnigmaData& data() const { return *Require(_data, "data"); }
     void SetData(const EnigmaData* data, DateTime lastTry);
+    /// When the game service took the last answer.
+    DateTime lastTry() const { return _lastTry; }
 
     /// From the activation to the first answer. It changes silently.
     bool isActivating() const { return _isActivating; }

@@ -53,7 +53,8 @@ Ref<ITask> EnigmaController::CreateShowIntroWindow() {
 Ref<ITask> EnigmaController::CreateShowPrizeWindow(std::vector<PrizeData> prizeList, bool isWinning,
                                                    std::string message) {
     return CreateShow<ShowEnigmaPrizeWindowTask>(_prizeWindow, "Prefabs/UI/Windows/Enigma/EnigmaPrizeWindow",
-                                                 CreatePrizeList(prizeList), std::move(message), isWinning);
+                                                 CreatePrizeList(prizeList), std::move(message), isWinning,
+                                                 _enigma ? _enigma->lastTry() : DateTime());
 }
 
 Ref<ITask> EnigmaController::CreateShowUnavailableEnigmaWindow() {

@@ -57,12 +57,12 @@ void ShowEnigmaQuestionWindowTask::OnSuspenseOver(const TaskResult& result) {
 }
 
 void ShowEnigmaPrizeWindowTask::Setup(Ref<IUIEnigmaPrizeWindow> window, std::vector<Ref<IPrize>> prizeList,
-                                      std::string message, bool isWinningAnimation) {
+                                      std::string message, bool isWinningAnimation, DateTime givenAt) {
     _message = RequireNotEmpty(std::move(message), "message");
     _isWinningAnimation = isWinningAnimation;
     ShowPrizesTask::Setup(std::move(window), std::move(prizeList));
-    // The answer has just given them.
-    prizeController().TakeTimedPrizes(this->prizeList(), ItemAcquireContext::Enigma);
+    // The answer has given them, before the suspense that the window follows.
+    prizeController().TakeTimedPrizes(this->prizeList(), ItemAcquireContext::Enigma, givenAt);
 }
 
 void ShowEnigmaPrizeWindowTask::DoSetupWindow() {

@@ -37,8 +37,9 @@ public:
                               IPrizeTaskFactory& prizeTaskFactory, IOptionsController& optionsController)
         : ShowPrizesTask(services, prizeController, prizeTaskFactory), _optionsController(optionsController) {}
 
+    /// `givenAt`: when the game service gave the prizes, with the answer.
     void Setup(Ref<IUIEnigmaPrizeWindow> window, std::vector<Ref<IPrize>> prizeList, std::string message,
-               bool isWinningAnimation);
+               bool isWinningAnimation, DateTime givenAt);
 
     float characterHorizontalOffset() const override { return CHARACTER_OUTSCREEN_OFFSET; }
     bool isAnimateCharacter() const override { return true; }

@@ -101,6 +101,62 @@ local kinds = {
         end},
 }
 
+--- The seconds of unlimited lives left in play, which the save must count the same.
+local function unlimitedLeft()
+    local player, saved = Player(), SavedPlayer()
+    if not player.unlimitedLives then return nil end
+    Expect(saved.unlimitedLives and math.abs(saved.unlimitedLeft - player.unlimitedLeft) <= 2,
+        "the save's unlimited lives, " .. Show(saved.unlimitedLeft) .. " s, as in play, " .. player.unlimitedLeft .. " s")
+    return player.unlimitedLeft
+end
+
+local function toStudy()
+    FollowStoryUntil(function() return State().idle and FindTappable("LivesPanel/Counter/Area") end, "the study")
+end
+
+local function jump(jumps)
+    for _, seconds in ipairs(jumps) do
+        MoveClock(seconds)
+        Wait(1)
+    end
+end
+
+table.insert(kinds, {name = "unlimited lives that the riddle gives", period = 1800, read = unlimitedLeft,
+    prepare = function() return {lives = 5} end,
+    play = function(fast, jumps)
+        Kill()
+        SetPlayer("isEnigmaActivated", "True")
+        SetPlayer("enigmaCurrentId", "english_drink")
+        SetPlayer("enigmaCompleted", '{"data":["capital"]}')
+        SetPlayer("enigmaLastTry", SaveTime(fast - 25 * 3600))
+        MoveClock(fast)
+        Start()
+        FollowStoryUntil(function() return State().window == "EnigmaQuestion" end, "the riddle at the start", 120)
+        Tap("EnigmaQuestionWindow/=" .. Localize("enigma_english_drink_an_1"))
+        WaitForWindow("EnigmaPrize")
+        Tap("EnigmaPrizeWindow/Collect")
+        WaitUntilGone("EnigmaPrizeWindow")
+        toStudy()
+        MoveClock(-fast)
+        jump(jumps)
+    end})
+
+table.insert(kinds, {name = "unlimited lives bought", period = kDay, slack = 30, read = unlimitedLeft,
+    prepare = function() return {lives = 5} end,
+    play = function(fast, jumps)
+        MoveClock(fast)
+        Tap("LivesPanel/Counter/Area")
+        WaitForWindow("Lives")
+        Tap("LivesWindow/BuyUnlimited")
+        WaitForWindow("PurchaseComplete")
+        Tap("PurchaseCompleteWindow/Accept")
+        WaitForWindow("Lives")
+        Tap("LivesWindow/Close")
+        WaitUntilGone("LivesWindow")
+        MoveClock(-fast)
+        jump(jumps)
+    end})
+
 -- The daily bonus shows no wait: it must come at the latest at the first start on the next day of the present clock.
 local function secondsOfDay()
     local h, m, s = SaveTime(0):match("(%d+):(%d+):(%d+)$")
@@ -130,7 +186,7 @@ local ways = {
 
 local function compare(kind, way, what)
     -- The riddle's panel counts whole hours.
-    local slack = kind.period == kDay and 3600 or 30
+    local slack = kind.slack or kind.period == kDay and 3600 or 30
     local inPlay = kind.read()
     Expect(inPlay and inPlay <= kind.period, what .. ": at most a period in play, not " .. Show(inPlay))
     if way.jumps[2] then
