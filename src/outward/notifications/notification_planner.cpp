@@ -9,6 +9,7 @@
 #include "app/time/timer.h"
 #include "base/math.h"
 #include "base/time_zone.h"
+#include "base/timed_wait.h"
 #include "economy/lives/lives_controller.h"
 #include "economy/lives/player_lives.h"
 #include "economy/player/player.h"
@@ -176,8 +177,10 @@ void PushNotificationProvider::SetupReturningNotifications() {
         GetReturningNotificationList(_with->investigationController.investigation());
     for (int i = 0; i < kReminderCount; ++i) {
         const int id = PushNotificationId::GetIdByParam(type, i);
-        const DateTime due = base + TimeSpan::FromHours((isFirstRun ? kFirstReturningNotifyTimeHours
-                                                                    : kCommonReturningNotifyTimeHours)[i]);
+        const TimeSpan hours =
+            TimeSpan::FromHours((isFirstRun ? kFirstReturningNotifyTimeHours : kCommonReturningNotifyTimeHours)[i]);
+        // A profile made by a clock that ran fast puts none of them further off than its hours.
+        const DateTime due = TimedWait{base + hours, hours}.EndBy(now);
         const int seconds = RoundToInt((ShiftIntoDaytime(due, &LocalOffsetAt) - now).totalSeconds());
         if (seconds < 1) {
             CancelNotification(id);

@@ -3,6 +3,7 @@
 #include "app/model/application.h"
 #include "app/options/options.h"
 #include "app/options/options_controller.h"
+#include "app/time/clock_back_watch.h"
 #include "app/time/time_controller.h"
 #include "app/time/time_manager.h"
 #include "economy/player/player.h"
@@ -197,12 +198,33 @@ void PushNotificationController::UpdateReturningNotifications() {
     }
     CancelNotifyTimer();
     with().provider.SetupReturningNotifications();
+    WatchClockBack();
 
     const IOptions& options = *with().optionsController.options();
     const int delay = runType == ApplicationRunType::First ? options.delaySecondsForUpdateFirstReturningNotifies()
                                                            : options.delaySecondsForUpdateCommonReturningNotifies();
     _notifyTimer = with().timerFactory.CreateCountDownTimer(delay, "UpdateReturningNotifies");
     _notifyTimer->AddOnCompleteCallback(Bind<&PushNotificationController::UpdateReturningNotifications>(this));
+}
+
+// The phone shows a notification at the moment that it was given, so one set by a clock since put back would come
+// that much later; they are all set again from the present clock.
+void PushNotificationController::WatchClockBack() {
+    StopWatchingClockBack();
+    _clockBackWatch = Make<ClockBackWatch>(with().timeManager.currentTime(), [this] {
+        _clockBackWatch = nullptr;
+        Trace("The clock went back: the notifications again");
+        with().provider.SetupLivesRestoreNotification();
+        with().provider.SetupActionTimerNotifications();
+        UpdateReturningNotifications();
+    });
+    with().timeManager.AddTimer(_clockBackWatch);
+}
+
+void PushNotificationController::StopWatchingClockBack() {
+    if (const Ref<ClockBackWatch> watch = std::exchange(_clockBackWatch, nullptr)) {
+        watch->Leave(with().timeManager);
+    }
 }
 
 void PushNotificationController::CancelNotifyTimer() {
@@ -214,6 +236,9 @@ void PushNotificationController::CancelNotifyTimer() {
 
 void PushNotificationController::DoManagedDispose() {
     CancelNotifyTimer();
+    if (_with) {
+        StopWatchingClockBack();
+    }
     _storedNotifications.clear();
     if (std::exchange(_isNotificationInitialized, false)) {
         IInvestigationController& investigations = with().investigationController;

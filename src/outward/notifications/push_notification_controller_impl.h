@@ -18,6 +18,7 @@ class IPlayerController;
 class IPushNotificationProvider;
 class ISettingsController;
 class ITimeManager;
+class ClockBackWatch;
 class ITimer;
 class ITimerFactory;
 
@@ -75,11 +76,15 @@ private:
     void OnApplicationChanged(IBindableModel& application, const PropertyChangedEventArgs& change);
     void UpdateReturningNotifications();
     void CancelNotifyTimer();
+    void WatchClockBack();
+    void StopWatchingClockBack();
     void DoManagedDispose() override;
 
     std::optional<Collaborators> _with;
     std::map<int, PushNotification> _storedNotifications;
     Ref<ITimer> _notifyTimer;
+    /// From the last setting of the reminders.
+    Ref<ClockBackWatch> _clockBackWatch;
     bool _isNotificationInitialized = false;
 };
 

@@ -140,6 +140,15 @@ void AddNetworkCommands(Commands& commands, Session& session) {
 
     commands.AddAction("SetServiceMode",
                        [&](Arguments a) { session.SetServiceMode(a[0].AsText(), ReadEnum<ServiceMode>(a[1])); });
+    // What the phone holds to show, by identifier: the seconds until it is due.
+    commands.AddQuery("ScheduledNotifications", [&](Arguments) {
+        Json scheduled = Json::Record({});
+        const std::int64_t now = session.now();
+        for (const auto& [id, notification] : session.engine().Get<LocalServices>().notifications().scheduled()) {
+            scheduled.Set(std::to_string(id), (notification.dueUnixMilliseconds - now) / 1000);
+        }
+        return scheduled;
+    });
     commands.AddQuery("Journal", [&](Arguments a) {
         return Json::Array(session.engine().Get<LocalServices>().ByName(a[0].AsText()).journal().Read());
     });

@@ -157,6 +157,52 @@ table.insert(kinds, {name = "unlimited lives bought", period = kDay, slack = 30,
         jump(jumps)
     end})
 
+--- The returning reminder that comes first, as the phone holds it: the seconds to it, and the most that it may be
+--- away, its hours on the schedule and the nine at most that the shift into the daytime adds.
+local function firstReminder()
+    local first, id
+    for each, left in pairs(ScheduledNotifications()) do
+        each = tonumber(each)
+        if each >= 30000 and each < 50000 and (not first or left < first) then first, id = left, each end
+    end
+    if not first then return nil end
+    return first, ((id < 40000 and 2 or 12) + 9) * 3600
+end
+
+-- Reminders are set again from the present clock at every start, and after the clock goes back: they keep no moment of
+-- their own, and a start that falls on the other side of the shift into the daytime sets another one.
+table.insert(kinds, {name = "the returning reminder", period = 21 * 3600, again = true, read = function()
+        local left, most = firstReminder()
+        Expect(not left or left <= most, "the first reminder at most " .. Show(most) .. " s away, not " .. Show(left))
+        return left
+    end,
+    prepare = function() return {notifyEnabled = true} end,
+    play = function(fast, jumps)
+        Kill()
+        MoveClock(fast)
+        Launch()
+        toStudy()
+        MoveClock(-fast)
+        jump(jumps)
+    end})
+
+-- The first run counts its reminders from the moment that the profile was made.
+table.insert(kinds, {name = "the first run's reminder", period = 21 * 3600, again = true, read = function()
+        local left, most = firstReminder()
+        Expect(not left or left <= most, "the first reminder at most " .. Show(most) .. " s away, not " .. Show(left))
+        return left
+    end,
+    prepare = function() return {} end,
+    play = function(fast, jumps)
+        Kill()
+        Sql("DELETE FROM player_param")
+        MoveClock(fast)
+        LaunchIntoStudy()
+        ExpectEqual(State().runType, "First", "the run")
+        MoveClock(-fast)
+        jump(jumps)
+    end})
+
 -- The daily bonus shows no wait: it must come at the latest at the first start on the next day of the present clock.
 local function secondsOfDay()
     local h, m, s = SaveTime(0):match("(%d+):(%d+):(%d+)$")
@@ -189,7 +235,7 @@ local function compare(kind, way, what)
     local slack = kind.slack or kind.period == kDay and 3600 or 30
     local inPlay = kind.read()
     Expect(inPlay and inPlay <= kind.period, what .. ": at most a period in play, not " .. Show(inPlay))
-    if way.jumps[2] then
+    if way.jumps[2] and not kind.again then
         -- On a minute past where it was, the wait keeps its stored moment.
         Expect(inPlay and inPlay >= kind.period - 60 - slack - 60,
             what .. ": the stored moment, less the minute, not " .. Show(inPlay))
@@ -199,7 +245,7 @@ local function compare(kind, way, what)
     local restarted = kind.read()
     Expect(restarted and restarted <= kind.period, what .. ": at most a period after a restart, not " ..
         Show(restarted))
-    Expect(restarted and inPlay and math.abs(restarted - inPlay) <= slack,
+    Expect(restarted and inPlay and (kind.again or math.abs(restarted - inPlay) <= slack),
         what .. ": " .. Show(inPlay) .. " s in play, " .. Show(restarted) .. " s after a restart")
 end
 
