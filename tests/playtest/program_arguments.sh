@@ -6,6 +6,9 @@ bin=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOME=$work/home XDG_DATA_HOME=
+# In a sanitized build the leak check lists at exit which of its suppressions it used, such as those of the X library
+# that a display in name only reaches: no line of the program's.
+export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0
 mkfifo "$work/pipe"
 mkdir "$work/folder"
 level=$bin/../pack/Streaming/LevelData/Level_0_1.data
@@ -42,10 +45,31 @@ refused "--fullscreen: takes no value" calverin --fullscreen=3
 refused "--console: takes no value" calverin --console=yes
 refused "--lang" calverin --lang de
 refused "--bogus" calverin --bogus
-# Without a display the refusal says so, before any library has its say.
-launcher=(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER)
-refused "No display is available" calverin --data-dir "$work/data"
-refused "No display is available" calverin-editor "$level"
+# Without a display the refusal says so, before any library has its say, and so it does for every display that is
+# named and cannot be reached, whichever driver's library would speak first: an X display without a server, a Wayland
+# display without a runtime folder to find it in (unset, not a full path, not a folder), or without a server, and both.
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+mkdir "$work/runtime"
+NONE="No display is available"
+while IFS='|' read -r expected environment; do
+    read -ra environment <<<"$environment"
+    launcher=(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "${environment[@]}")
+    refused "$expected" calverin --data-dir "$work/data"
+    refused "$expected" calverin-editor "$level"
+done <<EOF
+$NONE: neither DISPLAY nor WAYLAND_DISPLAY is set.|
+$NONE: DISPLAY :$display leads to none.|DISPLAY=:$display
+$NONE: WAYLAND_DISPLAY wayland-9 leads to none (XDG_RUNTIME_DIR is not set).|WAYLAND_DISPLAY=wayland-9
+$NONE: WAYLAND_DISPLAY wayland-9 leads to none (XDG_RUNTIME_DIR run is no folder).|WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR=run
+$NONE: WAYLAND_DISPLAY wayland-9 leads to none (XDG_RUNTIME_DIR $work/missing is no folder).|WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR=$work/missing
+$NONE: WAYLAND_DISPLAY wayland-9 leads to none.|WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR=$work/runtime
+$NONE: WAYLAND_DISPLAY $work/wayland leads to none.|WAYLAND_DISPLAY=$work/wayland
+$NONE: WAYLAND_DISPLAY wayland-9 leads to none (XDG_RUNTIME_DIR is not set), and DISPLAY :$display leads to none.|WAYLAND_DISPLAY=wayland-9 DISPLAY=:$display
+$NONE: WAYLAND_DISPLAY wayland-9 leads to none, and DISPLAY :$display leads to none.|WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR=$work/runtime DISPLAY=:$display
+$NONE: wayland not available|SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=wayland-9
+$NONE: x11 not available|SDL_VIDEODRIVER=x11 DISPLAY=:$display
+EOF
 launcher=()
 
 for file in /dev/zero "$work/pipe" "$work/folder" "$work/missing"; do

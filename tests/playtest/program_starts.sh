@@ -45,6 +45,28 @@ status=$?
 refused $status "$work/nodisplay.log" "calverin: No display is available" ||
     fail "A display without a server was not refused in one line: exit status $status." "$work/nodisplay.log"
 
+# A Wayland display that cannot be found, beside an X display that can, starts the game on the X one without a line of
+# the Wayland library.
+if command -v Xvfb >/dev/null; then
+    Xvfb ":$display" -screen 0 1280x720x24 -nolisten tcp 2>"$work/xvfb.log" &
+    server=$!
+    for _ in $(seq 100); do
+        [ -e "/tmp/.X11-unix/X$display" ] && break
+        sleep 0.1
+    done
+    env -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-9 DISPLAY=":$display" "$game" --data-dir \
+        "$work/x11" --size 640x360 2>"$work/x11.log" &
+    pid=$!
+    timeout 300 grep -q -m1 "#OnStartupCompleted" <(tail -n +1 -F --pid=$pid "$work/x11.log" 2>/dev/null)
+    kill $pid
+    wait $pid
+    pid=
+    kill $server
+    wait $server
+    grep -q "#OnStartupCompleted completed" "$work/x11.log" && ! grep -q "XDG_RUNTIME_DIR" "$work/x11.log" ||
+        fail "A game with an X display beside a Wayland one that cannot be found did not start quietly." "$work/x11.log"
+fi
+
 # Without a home in the environment the save lies in the account's home, never under the folder that the game starts in;
 # an account that names no home is refused in one line. Root plays such an account from a copy of the game, since the
 # checkout may lie where others may not enter.
