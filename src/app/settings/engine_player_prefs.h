@@ -18,13 +18,15 @@ public:
     bool HasKey(std::string_view key) const override { return _store.HasKey(key); }
     void DeleteKey(std::string_view key) override { _store.DeleteKey(key); }
     void DeleteAll() override { _store.DeleteAll(); }
-    void Save() override { _store.Save(); }
+    void Save() override;
     platform::LocalFault saveFault() const override { return _store.saveFault(); }
     platform::LocalFault TakeFaultToTell() override;
+    void TellFaultsWith(std::function<void(const platform::LocalFault&)> tell) override { _tell = std::move(tell); }
 
 private:
     Preferences& _store = CurrentPreferences();
     platform::LocalFault _toldFault;
+    std::function<void(const platform::LocalFault&)> _tell;
 };
 
 }  // namespace calverin

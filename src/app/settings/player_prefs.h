@@ -1,6 +1,7 @@
 // Small values by key that this device keeps across restarts.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,8 @@ public:
     /// `saveFault` once a run for each fault that arises: none when there is none, or when it has been taken since it
     /// arose.
     virtual platform::LocalFault TakeFaultToTell() = 0;
+    /// From now on, each `Save` that meets a fault not yet taken hands it to `tell` at once, taken.
+    virtual void TellFaultsWith(std::function<void(const platform::LocalFault&)> tell) = 0;
 };
 
 }  // namespace calverin

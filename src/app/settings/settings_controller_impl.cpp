@@ -7,7 +7,6 @@
 #include "app/settings/local_settings_manager.h"
 #include "app/settings/notify_enabled_record.h"
 #include "app/settings/remote_settings_manager.h"
-#include "app/settings/settings_not_kept.h"
 #include "outward/analytics/analytics.h"
 #include "ui/framework/windows/window_controller.h"
 
@@ -24,19 +23,11 @@ void SettingsController::Setup(const Collaborators& collaborators) {
 void SettingsController::SetSoundEnabled(bool value) {
     with().localSettingsManager.SetSoundEnabled(value);
     _localSettings->setSoundEnabled(value);
-    TellIfNotKept();
 }
 
 void SettingsController::SetMusicEnabled(bool value) {
     with().localSettingsManager.SetMusicEnabled(value);
     _localSettings->setMusicEnabled(value);
-    TellIfNotKept();
-}
-
-void SettingsController::TellIfNotKept() {
-    if (Ref<ITask> alert = CreateTellSettingsNotKept(with().playerPrefs, with().windowController)) {
-        ExecuteTask(std::move(alert));
-    }
 }
 
 void SettingsController::SetShowedKeyPoints(const KeyPointNumbers& points) {

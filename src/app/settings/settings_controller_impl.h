@@ -9,7 +9,6 @@ class IApplicationManager;
 class ILocalSettingsManager;
 class INotifyEnabledRecord;
 class IOptionsController;
-class IPlayerPrefs;
 class IRemoteSettingsManager;
 class IWindowController;
 
@@ -23,7 +22,6 @@ public:
         IRemoteSettingsManager& remoteSettingsManager;
         ISettingsTaskFactory& taskFactory;
         INotifyEnabledRecord& notifyEnabledRecord;
-        IPlayerPrefs& playerPrefs;
     };
 
     void Setup(const Collaborators& collaborators);
@@ -57,8 +55,6 @@ private:
 
     const Collaborators& with() const;
     void OnRemoteSettingsComplete(const Result& result);
-    /// A switch that could not be kept is told at once, as at a start.
-    void TellIfNotKept();
 
     std::optional<Collaborators> _with;
     Ref<ILocalSettings> _localSettings;

@@ -34,4 +34,14 @@ Ref<ITask> CreateTellSettingsNotKept(IPlayerPrefs& playerPrefs, IWindowControlle
                                             Lang::deviceErrorTitle.ToString());
 }
 
+void TellSettingsNotKeptAtOnce(IPlayerPrefs& playerPrefs, IWindowController& windowController) {
+    playerPrefs.TellFaultsWith(
+        [window = Weak<IWindowController>(Self(&windowController))](const platform::LocalFault& fault) {
+            if (const Ref<IWindowController> windows = window.Lock()) {
+                windows->ShowAlert(SettingsNotKeptMsg(fault.kind).Format(fault.path.string()),
+                                   Lang::deviceErrorTitle.ToString());
+            }
+        });
+}
+
 }  // namespace calverin

@@ -3,7 +3,6 @@
 #include "app/engine/entity_controller.h"
 #include "app/engine/init_reference_provider.h"
 #include "app/model/application.h"
-#include "app/settings/player_prefs.h"
 #include "app/settings/settings_controller_impl.h"
 #include "app/startup/application_controller_impl.h"
 #include "app/startup/application_task_factory.h"
@@ -29,7 +28,7 @@ void SetupSettingsController(IDependencyContrainer& c) {
     c.Shared<SettingsController>().Setup({c.Shared<IOptionsController>(), c.Shared<IWindowController>(),
                                           c.Shared<IApplicationManager>(), c.Shared<ILocalSettingsManager>(),
                                           c.Shared<IRemoteSettingsManager>(), c.Shared<ISettingsTaskFactory>(),
-                                          c.Shared<INotifyEnabledRecord>(), c.Shared<IPlayerPrefs>()});
+                                          c.Shared<INotifyEnabledRecord>()});
 }
 
 void SetupEntityController(IDependencyContrainer& container) {
