@@ -92,19 +92,24 @@ TEST_F(Resources, AFailedLoadSaysWhy) {
     EXPECT_EQ(Await(resources().CreateDeleteFile("/no/such/file")).code(), ResourceErrorCode::FILE_NOT_EXIST);
 }
 
-// A file left to delete that cannot be reached, or that is no file, is told as what keeps it, not as one that is gone:
-// as an ordinary user, whom the modes of a folder stop.
+// A file left to delete that cannot be reached, or that is no file, is told as what keeps it, not as one that is gone,
+// and so is one that is there and may not be taken away, in a folder that may not be written: as an ordinary user,
+// whom the modes of a folder stop.
 TEST_F(Resources, AFileThatCannotBeDeletedIsToldAsWhatKeepsIt) {
     const TempFolder root;
-    const Path shut = root / "shut", box = root / "box";
+    const Path shut = root / "shut", box = root / "box", kept = root / "kept";
     create_directories(shut);
     create_directories(box);
+    create_directories(kept);
     WriteFile(shut / "file", "");
+    WriteFile(kept / "file", "");
     permissions(shut, kEveryoneReads);
+    permissions(kept, kEveryoneReads | std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
+                          std::filesystem::perms::others_exec);
     const Path seen = root / "seen";
     EXPECT_TRUE(RunAsOrdinaryUser(root.path(), [&] {
         std::string found;
-        for (const Path& file : {shut / "file", box, root / "none"}) {
+        for (const Path& file : {shut / "file", box, root / "none", kept / "file"}) {
             const Outcome outcome = Await(resources().CreateDeleteFile(file.string()));
             const Ref<Error> fault = outcome.error() ? ErrorExtension::FindDeviceError(outcome.error()) : nullptr;
             found += Concat(outcome.code(), ":", fault ? fault->code() : -1, " ");
@@ -112,9 +117,11 @@ TEST_F(Resources, AFileThatCannotBeDeletedIsToldAsWhatKeepsIt) {
         WriteFile(seen, found);
     }));
     permissions(shut, std::filesystem::perms::all);
+    permissions(kept, std::filesystem::perms::all);
     EXPECT_EQ(ReadFile(seen), Concat(ResourceErrorCode::DELETE_FILE_FAILED, ":", DeviceErrorCode::UNSEARCHABLE, " ",
                                      ResourceErrorCode::DELETE_FILE_FAILED, ":", DeviceErrorCode::NOT_A_FILE, " ",
-                                     ResourceErrorCode::FILE_NOT_EXIST, ":-1 "));
+                                     ResourceErrorCode::FILE_NOT_EXIST, ":-1 ", ResourceErrorCode::DELETE_FILE_FAILED,
+                                     ":", DeviceErrorCode::UNWRITABLE, " "));
 }
 
 TEST_F(Resources, ALevelFileIsParsedOrRefused) {

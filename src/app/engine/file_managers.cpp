@@ -9,9 +9,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// With the system's reason, so that whoever tells the player finds what keeps the file.
 void ThrowIfFileFailed(const std::error_code& error, std::string_view action, const Path& path) {
     if (error) {
-        throw IoException(Concat("Cannot ", action, " ", path.string(), ": ", error.message()));
+        throw FileException(Concat("Cannot ", action, " ", path.string(), ": ", error.message()), error.value(), path);
     }
 }
 

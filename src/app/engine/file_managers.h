@@ -1,4 +1,4 @@
-// Files and folders. What the file system refuses is thrown as `IoException`.
+// Files and folders. What the file system refuses is thrown as a `FileException`, with the system's reason.
 #pragma once
 
 #include <string>

@@ -62,6 +62,12 @@ void DeleteLocalFileTask::DoExecuteIfSetup() {
     try {
         _fileManager.Delete(_filePath);
     } catch (const IoException&) {
+        // Taking a file away writes its folder.
+        if (const auto fault = platform::LocalFault::Of(std::current_exception(), platform::LocalFault::Use::Write)) {
+            FailWith(ResourceErrorCode::DELETE_FILE_FAILED, "Cannot delete <" + _filePath + ">: " + fault.description(),
+                     Lang::resourceErrorDeleteFileFailedMsg, DeviceError(fault, std::current_exception()));
+            return;
+        }
         FailWithException(ResourceErrorCode::DELETE_FILE_FAILED, "Exception due delete file <" + _filePath + ">",
                           Lang::resourceErrorDeleteFileFailedMsg);
         return;
