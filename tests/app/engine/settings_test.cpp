@@ -110,6 +110,40 @@ TEST_F(Settings, KeyPointsAreAddedOnceAndDamageReadsAsNone) {
     EXPECT_EQ(log.errors.size(), 1U);
 }
 
+// Each write of the local settings is saved at once, and a save that a folder in the file's place refuses is told as
+// it fails, once while the fault lasts: the key points as well as the switches.
+TEST_F(Settings, EachWriteOfTheLocalSettingsTellsAFaultAsItFailsAndOnce) {
+    auto& settings = Get<ILocalSettingsManager>();
+    auto& prefs = Get<IPlayerPrefs>();
+    const Path file = CurrentDevice().persistentDataPath() / "preferences.json";
+    std::vector<platform::LocalFault> told;
+    prefs.TellFaultsWith([&told](const platform::LocalFault& fault) { told.push_back(fault); });
+    const std::vector<std::pair<std::string, std::function<void(bool)>>> writes = {
+        {"a switch of the sound", [&](bool value) { settings.SetSoundEnabled(value); }},
+        {"a switch of the music", [&](bool value) { settings.SetMusicEnabled(value); }},
+        {"key points added",
+         [&](bool value) { settings.AddShowedKeyPoints({value ? std::uint16_t(2) : std::uint16_t(3)}); }},
+        {"key points set",
+         [&](bool value) { settings.SetShowedKeyPoints(value ? KeyPointNumbers{1} : KeyPointNumbers{}); }},
+    };
+    for (const auto& [what, write] : writes) {
+        std::filesystem::remove_all(file);
+        std::filesystem::create_directories(file);
+        told.clear();
+        write(false);
+        ASSERT_EQ(told.size(), 1U) << what;
+        EXPECT_EQ(told[0].kind, platform::LocalFault::Kind::NotAFile) << what;
+        EXPECT_EQ(told[0].path, file) << what;
+        write(true);
+        EXPECT_EQ(told.size(), 1U) << what << " again";
+        std::filesystem::remove_all(file);
+        write(false);
+        EXPECT_TRUE(std::filesystem::is_regular_file(file)) << what << " once the place is free";
+        EXPECT_EQ(told.size(), 1U) << what << " once the place is free";
+    }
+    prefs.TellFaultsWith(nullptr);
+}
+
 TEST_F(Settings, RemoteSectionsAreEnabledAndThenDisabled) {
     WriteFile(CurrentDevice().persistentDataPath() / "remote_settings.json",
               R"({"AdditionalLogSections": "Dialog,Service", "DisableLogSections": "Service"})");
