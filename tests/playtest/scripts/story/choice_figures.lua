@@ -1,0 +1,58 @@
+-- Through the shipped story, at 16:9, 4:3 and 21:9, wherever a choice of furniture waits for the player with the
+-- camera at rest, every character of the cast who stands in the view shows whole: no figure that shows on the screen
+-- reaches past its top edge, nor past its left or right one.
+-- long
+
+local SHAPES = {{1280, 720}, {1024, 768}, {2520, 1080}}
+local CAST = {"Calverin", "Ruvora", "Tock", "Orwen", "Fitch", "Pennywhistle"}
+-- Edges may touch, to the rounding of a pixel.
+local SLACK = 1
+
+local faults, looked, seen = {}, 0, {}
+local shape, last
+
+local function check()
+    local camera = LocationCamera()
+    if not camera then return end
+    local still = last and math.abs(camera.x - last.x) < 1e-4 and math.abs(camera.y - last.y) < 1e-4
+        and math.abs(camera.size - last.size) < 1e-4
+    last = camera
+    if not still or State().window ~= "Customization" then return end
+    local story = Story()
+    local key = string.format("%s %d %d", shape, story.chapter, story.progress)
+    if seen[key] then return end
+    seen[key] = true
+    looked = looked + 1
+    local size = ScreenSize()
+    for _, uid in ipairs(CAST) do
+        local figure = Find("SceneView/" .. uid)
+        if figure and Overlap(figure, {left = 0, right = size.x, bottom = 0, top = size.y}) then
+            local why = figure.top > size.y + SLACK and string.format("%.0f px above the top edge", figure.top - size.y)
+                or (figure.left < -SLACK or figure.right > size.x + SLACK) and "past a side of the screen" or nil
+            if why then
+                local fault = string.format("at %s in chapter %d after %d%% in %s, %s is cut: %s", shape, story.chapter,
+                    story.progress, story.location, uid, why)
+                Print("fault: " .. fault)
+                table.insert(faults, fault)
+                Shot(string.format("cut_%d_%s", #faults, shape))
+            end
+        end
+    end
+end
+
+for _, each in ipairs(SHAPES) do
+    shape = each[1] .. "x" .. each[2]
+    last = nil
+    ForgetHints()
+    Launch {width = each[1], height = each[2]}
+    WaitUntil(function()
+        check()
+        if StoryDone() then return true end
+        PlayOn()
+    end, "the end of the story at " .. shape, 3 * 3600)
+    Kill()
+    RemoveData("")
+end
+
+Expect(looked > 0, "choices looked at")
+Expect(#faults == 0, #faults .. " figures cut at a choice of furniture:\n" .. table.concat(faults, "\n"))
