@@ -95,8 +95,11 @@ Vec2 CombinePushes(const std::vector<Vec2>& pushes) {
 }  // namespace
 
 Vec2 LocationCameraHelper::HalfExtents(const ICamera& camera, float size) {
+    return HalfExtents(camera.aspect(), size);
+}
+
+Vec2 LocationCameraHelper::HalfExtents(float aspect, float size) {
     constexpr float kNarrowestHeldAspect = 16.0f / 9;
-    const float aspect = camera.aspect();
     return {size * aspect, aspect < kNarrowestHeldAspect ? size * aspect / kNarrowestHeldAspect : size};
 }
 

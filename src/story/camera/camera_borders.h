@@ -19,6 +19,8 @@ namespace LocationCameraHelper {
 /// round 16:9 views, and the narrower screen, which sees as wide a view at a greater size, stands where a 16:9 screen
 /// would.
 Vec2 HalfExtents(const ICamera& camera, float size);
+/// The same for a camera that draws at that aspect, width over height.
+Vec2 HalfExtents(float aspect, float size);
 
 struct BorderCrossing {
     /// What brings the view back inside.

@@ -31,6 +31,8 @@ class IUICustomizationContent : public virtual IUIComponent {
 public:
     /// Of the canvas that it is on, in the world.
     virtual Rect GetCanvasBounds() const = 0;
+    /// Its own, in screen pixels from the bottom left.
+    virtual Rect GetScreenBounds() const = 0;
 };
 
 class IUICustomizationWindow : public UIWindow {

@@ -1,9 +1,11 @@
 #include "story/location/customizable/show_customization_window_task.h"
 
+#include "core/feature/common_task_factory.h"
 #include "resources/loaders/model_loaders.h"
 #include "story/chapter/location_controller.h"
 #include "story/location/customizable/customizable_object_controller.h"
 #include "story/location/customizable/customizable_task_factory.h"
+#include "story/location/customizable/customization_window_animation.h"
 #include "ui/animation/ui_animation_factory.h"
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/views/location_screen_element.h"
@@ -90,8 +92,19 @@ void ShowCustomizationWindowTask::OnShowCompleted() {
 }
 
 Ref<ITask> ShowCustomizationWindowTask::CreateAnimation(bool opening) {
+    using Timing = OpenCloseCustomizationWindowAnimation;
     _isRowHidden = false;
-    return _customizableTaskFactory.CreateOpenCloseAnimation(Self(&window()), opening, _storyMode);
+    // Before the opening moves the panel away to bring it in.
+    const Rect panel = window().content()->GetScreenBounds();
+    Ref<ITask> animation = _customizableTaskFactory.CreateOpenCloseAnimation(Self(&window()), opening, _storyMode);
+    if (!_storyMode) {
+        return animation;
+    }
+    // The camera frames the choice while the story's window waits to open, and goes back as it closes.
+    Ref<ITask> camera =
+        opening ? _choiceCamera.Frame(*_customizableObject, panel, Timing::kStoryDelaySeconds)
+                : _choiceCamera.GoBack(Timing::UI_CONTENT_ANIMATION_SECONDS + Timing::UI_ELEMENTS_ANIMATION_SECONDS);
+    return _commonTaskFactory.Parallelly(std::move(animation), std::move(camera));
 }
 
 void ShowCustomizationWindowTask::ShowVariant(int index) {

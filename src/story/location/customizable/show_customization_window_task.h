@@ -2,6 +2,7 @@
 #pragma once
 
 #include "presentation/scene/customizable/customizable_object.h"
+#include "story/location/customizable/choice_camera.h"
 #include "story/location/customizable/customizable_object_state.h"
 #include "story/location/location_views.h"
 #include "ui/framework/windows/show_window_task.h"
@@ -9,9 +10,12 @@
 namespace calverin {
 
 class CustomizableTaskFactory;
+class IAnimationFactory;
+class ICommonTaskFactory;
 class ICustomizableObjectController;
 class ILocationController;
 class IResourceController;
+class ISceneViewController;
 class IUIController;
 
 class CustomizableObjectState final : public Model, public ICustomizableObjectState {
@@ -37,25 +41,30 @@ private:
     Ref<IResource<Sprite>> _iconRes;
 };
 
-/// It ends when the window has closed and the object has settled in its final look.
+/// It ends when the window has closed and the object has settled in its final look. A choice that the story asks for
+/// frames the thing and those who stand by it as the window opens, and the camera goes back as it closes.
 class ShowCustomizationWindowTask final
     : public ShowWindowTask<IUICustomizationWindow, CustomizableErrorCode, LogSection::CustomizableObject>,
       public ICustomizableObjectStateContext {
 public:
     static constexpr int PER_OBJECT_CUSTOMIZATION_COUNT = 3;
 
-    using Inject = Deps<WindowServices, ILocationController, ICustomizableObjectController, CustomizableTaskFactory,
-                        IResourceController, IUIController>;
+    using Inject =
+        Deps<WindowServices, ILocationController, ICustomizableObjectController, CustomizableTaskFactory,
+             IResourceController, IUIController, ICommonTaskFactory, ISceneViewController, IAnimationFactory>;
     ShowCustomizationWindowTask(WindowServices& services, ILocationController& locationController,
                                 ICustomizableObjectController& customizableObjectController,
                                 CustomizableTaskFactory& customizableTaskFactory, IResourceController& resources,
-                                IUIController& uiController)
+                                IUIController& uiController, ICommonTaskFactory& commonTaskFactory,
+                                ISceneViewController& sceneViewController, IAnimationFactory& animationFactory)
         : ShowWindowTask(services),
           _locationController(locationController),
           _customizableObjectController(customizableObjectController),
           _customizableTaskFactory(customizableTaskFactory),
           _resources(resources),
-          _uiController(uiController) {}
+          _uiController(uiController),
+          _commonTaskFactory(commonTaskFactory),
+          _choiceCamera(sceneViewController, animationFactory) {}
 
     void Setup(Ref<IUICustomizationWindow> customizationWindow, Ref<ICustomizableObject> customizableObject,
                bool storyMode);
@@ -86,6 +95,8 @@ private:
     CustomizableTaskFactory& _customizableTaskFactory;
     IResourceController& _resources;
     IUIController& _uiController;
+    ICommonTaskFactory& _commonTaskFactory;
+    ChoiceCamera _choiceCamera;
     Ref<ICustomizableObject> _customizableObject;
     std::vector<Ref<ICustomizableObjectState>> _states;
     bool _storyMode = false;

@@ -1,6 +1,7 @@
 #include "ui/windows/story/customization_window.h"
 
 #include "app/engine/reference_fields.h"
+#include "platform/render/camera.h"
 #include "platform/ui/canvas/canvas.h"
 #include "presentation/animation/animated.h"
 #include "ui/framework/controls/ui_image.h"
@@ -37,6 +38,16 @@ void CustomizableObjectStateRenderer::DoManagedDispose() {
 
 Rect UICustomizationContent::GetCanvasBounds() const {
     return GetWorldBounds(object().GetComponentInParent<Canvas>(Inactive::Include)->object());
+}
+
+Rect UICustomizationContent::GetScreenBounds() const {
+    const Rect world = GetWorldBounds(object());
+    const Ref<Camera> camera = object().GetComponentInParent<Canvas>(Inactive::Include)->worldCamera();
+    if (!camera) {
+        return {};
+    }
+    return Rect::FromMinMax(Vec2(camera->WorldToScreenPoint(Vec3(world.min(), 0))),
+                            Vec2(camera->WorldToScreenPoint(Vec3(world.max(), 0))));
 }
 
 void UICustomizationWindow::DescribeFields(FieldList& fields) {

@@ -1,9 +1,10 @@
--- Through the shipped story, at 16:9, 4:3 and 21:9, wherever a choice of furniture waits for the player with the
--- camera at rest, every character of the cast who stands in the view shows whole: no figure that shows on the screen
--- reaches past its top edge, nor past its left or right one.
+-- Through the shipped story, at 16:9, 4:3, 21:9 and 32:9, wherever a choice of furniture waits for the player with the
+-- camera at rest, every character of the cast who stands in the view shows whole: no figure that shows in the view
+-- reaches past its top edge, nor past its left or right one, which on a screen wider than 21:9 are those of the
+-- side bars.
 -- long
 
-local SHAPES = {{1280, 720}, {1024, 768}, {2520, 1080}}
+local SHAPES = {{1280, 720}, {1024, 768}, {2520, 1080}, {3840, 1080}}
 local CAST = {"Calverin", "Ruvora", "Tock", "Orwen", "Fitch", "Pennywhistle"}
 -- Edges may touch, to the rounding of a pixel.
 local SLACK = 1
@@ -24,11 +25,15 @@ local function check()
     seen[key] = true
     looked = looked + 1
     local size = ScreenSize()
+    local width = math.min(size.x, size.y * camera.aspect)
+    local view = {left = (size.x - width) / 2, right = (size.x + width) / 2, bottom = 0, top = size.y}
     for _, uid in ipairs(CAST) do
         local figure = Find("SceneView/" .. uid)
-        if figure and Overlap(figure, {left = 0, right = size.x, bottom = 0, top = size.y}) then
-            local why = figure.top > size.y + SLACK and string.format("%.0f px above the top edge", figure.top - size.y)
-                or (figure.left < -SLACK or figure.right > size.x + SLACK) and "past a side of the screen" or nil
+        if figure and Overlap(figure, view) then
+            local above = figure.top - view.top
+            local why = above > SLACK and string.format("%.0f px above the top edge", above)
+                or (figure.left < view.left - SLACK or figure.right > view.right + SLACK) and "past a side of the view"
+                or nil
             if why then
                 local fault = string.format("at %s in chapter %d after %d%% in %s, %s is cut: %s", shape, story.chapter,
                     story.progress, story.location, uid, why)
