@@ -1,5 +1,6 @@
 #include "debug/commands/console_command.h"
 
+#include "core/error.h"
 #include "core/log.h"
 #include "core/tasks/task_holder.h"
 #include "debug/console/console.h"
@@ -24,7 +25,10 @@ void ConsoleCommand::Hide() {
 
 void ConsoleCommand::Execute(Ref<ITask> task, Delegate<void(const ResultData&)> onSuccess) {
     ExecuteWithCallback(std::move(task), [onSuccess = std::move(onSuccess)](const TaskResult& result) {
-        if (result.error()) {
+        if (ErrorExtension::IsWindowOpened(result.error())) {
+            // A second request for a window on the screen, as from a tap: no fault.
+            ULog::Warn(Concat("Task found its window open: ", result));
+        } else if (result.error()) {
             ULog::Error(Concat("Task executing error: ", result));
         } else {
             onSuccess(result.data());
