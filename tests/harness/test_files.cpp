@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -146,14 +147,13 @@ void MakeFile(const Path& file, std::filesystem::perms mode) {
     permissions(file, mode);
 }
 
-bool NoFilesLeft::CanBeHeld() {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return false;
-#endif
-#endif
-    return true;
-}
+namespace {
+
+/// Whether a `NoFilesLeft` holds the process now.
+std::atomic<bool> gIsNoFileLeft{false};
+std::mutex gPipeOfCheckMutex;
+
+}  // namespace
 
 NoFilesLeft::NoFilesLeft() {
     getrlimit(RLIMIT_NOFILE, &_before);
@@ -163,11 +163,44 @@ NoFilesLeft::NoFilesLeft() {
     rlimit none = _before;
     none.rlim_cur = static_cast<rlim_t>(next);
     setrlimit(RLIMIT_NOFILE, &none);
+    gIsNoFileLeft = true;
 }
 
 NoFilesLeft::~NoFilesLeft() {
+    gIsNoFileLeft = false;
     setrlimit(RLIMIT_NOFILE, &_before);
 }
+
+}  // namespace platform
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// The sanitizers' check of an object's type first proves that the bytes before the object's table of virtual functions
+// may be read, by writing them into a pipe that it makes for the purpose and closes at once; it does so the first time
+// that it meets a table with a type, and remembers the answer for the run. Without a pipe the proof fails, and the
+// check calls a sound object a use of the wrong type. So while no file is left a pipe is made past the limit, which is
+// put back before the pipe is handed over: once closed, its descriptors lie where no file of the code under test may
+// take them. Nothing that the tests hold to no file left makes a pipe of its own.
+extern "C" int pipe(int ends[2]) noexcept {
+    if (!platform::gIsNoFileLeft) {
+        return pipe2(ends, 0);
+    }
+    const std::lock_guard lock(platform::gPipeOfCheckMutex);
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    rlimit wider = limit;
+    wider.rlim_cur = std::min(limit.rlim_cur + 2, limit.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &wider);
+    const int made = pipe2(ends, 0);
+    const int reason = errno;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    errno = reason;
+    return made;
+}
+#endif
+#endif
+
+namespace platform {
 
 bool RunAsOrdinaryUser(const Path& folder, const std::function<void()>& action) {
     permissions(folder, std::filesystem::perms::all);

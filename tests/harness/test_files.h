@@ -50,12 +50,9 @@ constexpr std::filesystem::perms kEveryoneReads =
 void MakeFile(const Path& file, std::filesystem::perms mode);
 
 /// Holds this process to the files that it has open while it lives: opening one more fails as at the system's limit.
+/// Only the pipe that the sanitizers' check of a type makes for itself gets past the limit.
 class NoFilesLeft {
 public:
-    /// Whether a test may hold it. The sanitizers' check of an object's type takes a pipe where it meets a type anew,
-    /// so in their build every such check fails while no file is left, and calls it a use of the wrong type.
-    static bool CanBeHeld();
-
     NoFilesLeft();
     NoFilesLeft(const NoFilesLeft&) = delete;
     NoFilesLeft& operator=(const NoFilesLeft&) = delete;

@@ -93,9 +93,6 @@ TEST_F(BundleRequestTest, ABundleOfThisMachineIsMissingOrDamagedWhereOneThatIsNo
 
 // A sound bundle that the system has too few files left to open is no damaged one, and is told as what it is.
 TEST_F(BundleRequestTest, ABundleOfThisMachineThatTheSystemCannotOpenIsNotDamaged) {
-    if (!NoFilesLeft::CanBeHeld()) {
-        GTEST_SKIP() << "the sanitizers' type checks need files of their own; the plain build runs it";
-    }
     Publish("assets", "sound");
     const auto request = Make<BundleRequest>(folderUrl() + "assets", 62);
     {

@@ -91,9 +91,6 @@ TEST(LocalFault, EveryReaderTellsEachKindOfFileAlike) {
     };
     const Path seen = root / "seen";
     for (const auto& [what, file, make, reading, place, database, isWithoutDescriptors] : cases) {
-        if (isWithoutDescriptors && !NoFilesLeft::CanBeHeld()) {
-            continue;
-        }
         remove_all(folder);
         create_directories(shut);
         create_directories(deep);
