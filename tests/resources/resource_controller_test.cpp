@@ -6,6 +6,7 @@
 #include "match3/level/level_data.h"
 #include "match3/model/level/goal.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/device/preferences.h"
 #include "platform/render/sprite.h"
 #include "resources/loading/load_resource_task.h"
 #include "resources/loading/resource_task_factory.h"
@@ -168,6 +169,8 @@ TEST_F(Resources, TheVariantFollowsTheDeviceAndIsReportedOnce) {
         EXPECT_EQ(resources().resourceVariant(), variant);
     }
     EXPECT_EQ(analytics.events.size(), 1U);
+    EXPECT_EQ(Preferences(CurrentPreferences().file()).GetInt("resource_variant_was_sent"), 1)
+        << "as a kill right after the report leaves the file";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game_harness/log_capture.h"
 #include "harness/test_files.h"
 #include "platform/device/device.h"
+#include "platform/device/preferences.h"
 #include "platform/host/completion_queue.h"
 #include "service/end_points/end_points.h"
 #include "service/end_points/f2p_factories.h"
@@ -439,6 +440,8 @@ TEST_F(Saving, AnOldSaveMovesToInternalStorageWithTheProgressInItsLog) {
 
     EXPECT_EQ(Start().value().player.level, 12);
     EXPECT_EQ(prefs().GetInt("use_internal"), 1);
+    EXPECT_EQ(Preferences(CurrentPreferences().file()).GetInt("use_internal"), 1)
+        << "as a kill right after the connection leaves the file";
     EXPECT_THAT(FilesBelow(persistentFile().parent_path()),
                 testing::Not(testing::Contains(testing::StartsWith("calverin.sqlite"))));
 }

@@ -2,6 +2,31 @@
 
 namespace calverin {
 
+void EnginePlayerPrefs::SetInt(std::string_view key, int value) {
+    _store.SetInt(key, value);
+    Save();
+}
+
+void EnginePlayerPrefs::SetFloat(std::string_view key, float value) {
+    _store.SetFloat(key, value);
+    Save();
+}
+
+void EnginePlayerPrefs::SetString(std::string_view key, std::string value) {
+    _store.SetString(key, std::move(value));
+    Save();
+}
+
+void EnginePlayerPrefs::DeleteKey(std::string_view key) {
+    _store.DeleteKey(key);
+    Save();
+}
+
+void EnginePlayerPrefs::DeleteAll() {
+    _store.DeleteAll();
+    Save();
+}
+
 void EnginePlayerPrefs::Save() {
     _store.Save();
     if (!_tell) {

@@ -8,16 +8,16 @@ namespace calverin {
 
 class EnginePlayerPrefs final : public IPlayerPrefs {
 public:
-    void SetInt(std::string_view key, int value) override { _store.SetInt(key, value); }
+    void SetInt(std::string_view key, int value) override;
     int GetInt(std::string_view key) const override { return _store.GetInt(key); }
-    void SetFloat(std::string_view key, float value) override { _store.SetFloat(key, value); }
+    void SetFloat(std::string_view key, float value) override;
     float GetFloat(std::string_view key) const override { return _store.GetFloat(key); }
-    void SetString(std::string_view key, std::string value) override { _store.SetString(key, std::move(value)); }
+    void SetString(std::string_view key, std::string value) override;
     std::string GetString(std::string_view key) const override { return _store.GetString(key); }
 
     bool HasKey(std::string_view key) const override { return _store.HasKey(key); }
-    void DeleteKey(std::string_view key) override { _store.DeleteKey(key); }
-    void DeleteAll() override { _store.DeleteAll(); }
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
     void Save() override;
     platform::LocalFault saveFault() const override { return _store.saveFault(); }
     platform::LocalFault TakeFaultToTell() override;

@@ -23,7 +23,6 @@ bool LocalSettingsManager::ReadSwitch(std::string_view key) const {
 
 void LocalSettingsManager::WriteSwitch(std::string_view key, bool value) {
     _playerPrefs.SetInt(key, value ? 1 : 0);
-    _playerPrefs.Save();
 }
 
 KeyPointNumbers LocalSettingsManager::ShowedKeyPoints() const {
@@ -49,7 +48,6 @@ void LocalSettingsManager::SetShowedKeyPoints(const KeyPointNumbers& numPoints) 
     } else {
         _playerPrefs.SetString(kPointsKey, Join(numPoints, ","));
     }
-    _playerPrefs.Save();
 }
 
 void LocalSettingsManager::AddShowedKeyPoints(const KeyPointNumbers& numPoints) {

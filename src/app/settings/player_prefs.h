@@ -10,7 +10,8 @@
 
 namespace calverin {
 
-/// A key that is missing reads as zero or as the empty text.
+/// A key that is missing reads as zero or as the empty text. Each write is saved at once, as `Save` saves, so that a
+/// kill right after it keeps it, and a fault that it meets is told as `TellFaultsWith` asks.
 class IPlayerPrefs : public virtual Object {
 public:
     virtual void SetInt(std::string_view key, int value) = 0;
@@ -24,7 +25,7 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
 
-    /// Makes the changes durable now; otherwise they are at the next pause or at the end.
+    /// Makes the changes durable now: those that a fault kept back from the writes, since every write saves itself.
     virtual void Save() = 0;
     /// What keeps the changes from being kept until the player mends it, such as a full disk, a folder that may not be
     /// written, a file that may not be read or a folder in the file's place. None while the saves get through.

@@ -45,7 +45,6 @@ void UserSessions::StartNewSession() {
         SAnalytics::app().SecondSession(std::max(minutes - firstSessionMinutes, 0));
     }
     _playerPrefs.SetInt(kSessionNumKey, session);
-    _playerPrefs.Save();
     SAnalytics::app().Session(session);
 }
 

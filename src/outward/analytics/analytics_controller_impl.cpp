@@ -28,7 +28,6 @@ void AnalyticsController::ClaimFirstInteraction(std::string_view actionId) {
     CheckIsSetupCompleted();
     if (_playerPrefs->GetInt(kKey) != HAS_FIRST_INTERACTION_VALUE_TRUE) {
         _playerPrefs->SetInt(kKey, HAS_FIRST_INTERACTION_VALUE_TRUE);
-        _playerPrefs->Save();
         _eventDispatcher.FirstInteraction(std::string(actionId));
     }
 }

@@ -26,6 +26,7 @@ public:
     float GetFloat(std::string_view key) const;
     std::string GetString(std::string_view key) const;
     bool HasKey(std::string_view key) const { return _values.contains(key); }
+    const Path& file() const { return _file; }
 
     void SetInt(std::string_view key, std::int32_t value);
     void SetFloat(std::string_view key, float value);

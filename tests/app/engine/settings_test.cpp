@@ -10,6 +10,7 @@
 #include "outward/community/community.h"
 #include "outward/outward_bindings.h"
 #include "platform/device/device.h"
+#include "platform/device/preferences.h"
 
 namespace calverin {
 namespace {
@@ -140,6 +141,48 @@ TEST_F(Settings, EachWriteOfTheLocalSettingsTellsAFaultAsItFailsAndOnce) {
         write(false);
         EXPECT_TRUE(std::filesystem::is_regular_file(file)) << what << " once the place is free";
         EXPECT_EQ(told.size(), 1U) << what << " once the place is free";
+    }
+    prefs.TellFaultsWith(nullptr);
+}
+
+// Every kind of write of the preferences is on the disk as it returns, so that a kill right after it keeps it; one that
+// a folder in the file's place refuses is told as it fails, and kept by the next save that the place lets through.
+TEST_F(Settings, EveryKindOfWriteOfThePreferencesIsSavedAtOnceAndAFaultToldAtOnce) {
+    auto& prefs = Get<IPlayerPrefs>();
+    const Path file = CurrentPreferences().file();
+    std::vector<platform::LocalFault> told;
+    prefs.TellFaultsWith([&told](const platform::LocalFault& fault) { told.push_back(fault); });
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        std::function<bool(const Preferences&)> isKept;
+    } writes[] = {
+        {"an integer", [&] { prefs.SetInt("number", 7); },
+         [](const Preferences& kept) { return kept.GetInt("number") == 7; }},
+        {"a fraction", [&] { prefs.SetFloat("fraction", 0.5f); },
+         [](const Preferences& kept) { return kept.GetFloat("fraction") == 0.5f; }},
+        {"a text", [&] { prefs.SetString("text", "kept"); },
+         [](const Preferences& kept) { return kept.GetString("text") == "kept"; }},
+        {"a key deleted", [&] { prefs.DeleteKey("number"); },
+         [](const Preferences& kept) { return !kept.HasKey("number") && kept.HasKey("text"); }},
+        {"every key deleted", [&] { prefs.DeleteAll(); },
+         [](const Preferences& kept) { return !kept.HasKey("fraction") && !kept.HasKey("text"); }},
+    };
+    for (const auto& [what, write, isKept] : writes) {
+        write();
+        EXPECT_TRUE(isKept(Preferences(file))) << what << ", as a kill leaves the file";
+    }
+    EXPECT_TRUE(told.empty());
+    for (const auto& [what, write, isKept] : writes) {
+        std::filesystem::remove_all(file);
+        std::filesystem::create_directories(file);
+        told.clear();
+        write();
+        ASSERT_EQ(told.size(), 1U) << what;
+        EXPECT_EQ(told[0], (platform::LocalFault{platform::LocalFault::Kind::NotAFile, file})) << what;
+        std::filesystem::remove_all(file);
+        prefs.Save();
+        EXPECT_TRUE(isKept(Preferences(file))) << what << " once the place is free";
     }
     prefs.TellFaultsWith(nullptr);
 }

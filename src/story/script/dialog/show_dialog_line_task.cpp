@@ -272,7 +272,6 @@ void ShowDialogLineTask::OnSkipConfirmed(const TaskResult& result) {
                         Lang::dialogErrorShowFailedMsg, result.error());
     }
     _prefs.SetInt(kDialogWasSkippedKey, 1);
-    _prefs.Save();
     if (IsAccepted(result.data().As<AlertOption>())) {
         SkipDialog();
     }
