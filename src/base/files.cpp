@@ -152,6 +152,14 @@ void WriteFile(const Path& path, std::string_view bytes, Durability durability) 
     }
 }
 
+void AppendFile(const Path& path, std::string_view bytes) {
+    const OpenFile file(std::fopen(path.c_str(), "abe"), &std::fclose);
+    if (!file || (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, file.get()) != 1) ||
+        std::fflush(file.get()) != 0) {
+        throw FileError("append to", path, errno);
+    }
+}
+
 Path ProgramFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }

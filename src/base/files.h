@@ -63,6 +63,10 @@ enum class Durability {
 /// mix. Throws `FileException`.
 void WriteFile(const Path& path, std::string_view bytes, Durability durability = Durability::Process);
 
+/// Adds `bytes` to the end of the file, which it makes if need be; no reader sees them before the call returns. Throws
+/// `FileException`.
+void AppendFile(const Path& path, std::string_view bytes);
+
 /// The folder that holds the running program.
 Path ProgramFolder();
 

@@ -1,7 +1,11 @@
 #include "platform/services/local/local_services.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
+
+#include "base/console.h"
 #include "base/format.h"
 #include "harness/engine_fixture.h"
 #include "harness/test_files.h"
@@ -361,6 +365,52 @@ TEST(Journal, OneThatCannotBeReadIsLeftAsItIs) {
         }
     }));
     EXPECT_EQ(ReadUnreadable(folder / "journal"), "0\n1\n");
+}
+
+// A journal that can no longer be written says what keeps it and the system's reason, once: a file that may only be
+// read, and one that would pass the limit of the process on the size of a file, as a full disk does.
+TEST(Journal, OneThatCanNoLongerBeWrittenSaysWhy) {
+    const TempFolder folder;
+    const Path file = folder / "journal";
+    const struct {
+        const char* what;
+        std::function<void()> refuse;
+        std::string told;
+    } cases[] = {
+        {"a file that may only be read", [&] { permissions(file, kEveryoneReads); },
+         Concat("Can't write to ", file.string(), ": Permission denied")},
+        {"a limit on the size of a file",
+         [&] {
+             signal(SIGXFSZ, SIG_IGN);
+             const rlimit limit{.rlim_cur = file_size(file), .rlim_max = RLIM_INFINITY};
+             setrlimit(RLIMIT_FSIZE, &limit);
+         },
+         Concat("No room left in ", folder.path().string(), ": File too large")},
+    };
+    const Path seen = folder / "seen";
+    for (const auto& [what, refuse, told] : cases) {
+        remove(file);
+        EXPECT_TRUE(RunAsOrdinaryUser(folder.path(), [&, &refuse = refuse] {
+            std::string warnings;
+            const Event<LogLevel, std::string_view>::Handler listen = [&](LogLevel level, std::string_view line) {
+                if (level == LogLevel::Warning) {
+                    warnings += Concat(line, "\n");
+                }
+            };
+            Console::lineWritten().Add(listen);
+            Journal journal(file);
+            journal.Append(1);
+            refuse();
+            journal.Append(2);
+            journal.Append(3);
+            Console::lineWritten().Remove(listen);
+            const rlimit unlimited{.rlim_cur = RLIM_INFINITY, .rlim_max = RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &unlimited);
+            WriteFile(seen, warnings);
+        })) << what;
+        EXPECT_EQ(ReadFile(seen), Concat("A journal is no longer kept: ", told, "\n")) << what;
+        EXPECT_EQ(ReadFile(file), "1\n") << what;
+    }
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #include "platform/services/local/journal.h"
 
-#include <fstream>
+#include <cstring>
 
 #include "base/console.h"
 #include "base/format.h"
 #include "base/text.h"
+#include "platform/storage/local_fault.h"
 
 namespace platform {
 namespace {
@@ -13,6 +14,17 @@ namespace {
 std::string_view LastLines(std::string_view text, std::size_t maxBytes) {
     text = text.substr(0, text.rfind('\n') + 1);
     return text.size() <= maxBytes ? text : text.substr(text.find('\n', text.size() - maxBytes - 1) + 1);
+}
+
+/// What keeps the journal from being written, in a few words, and the reason that the system gave. It is changed where
+/// it lies, as a database is.
+std::string WhyNotKept(const std::exception& failure) {
+    const auto* refused = dynamic_cast<const FileException*>(&failure);
+    if (!refused) {
+        return failure.what();
+    }
+    const LocalFault fault = LocalFault::Of(refused->error(), refused->path(), LocalFault::Use::Change);
+    return fault ? Concat(fault.description(), ": ", std::strerror(refused->error())) : failure.what();
 }
 
 }  // namespace
@@ -26,15 +38,13 @@ void Journal::Append(const Json& record) {
             // An earlier run may have been killed in the middle of a line.
             WriteFile(_file, LastLines(ReadText(), kMaxBytes));
         }
-        if (!(std::ofstream(_file, std::ios::app) << record.ToString() << std::endl)) {
-            throw IoException("Can't write " + _file.string());
-        }
+        AppendFile(_file, record.ToString() + "\n");
         if (std::filesystem::file_size(_file) > kMaxBytes) {
             WriteFile(_file, LastLines(ReadText(), kMaxBytes / 2));
         }
     } catch (const std::exception& failure) {
         _isBroken = true;
-        Console::Warning(Concat("A journal is no longer kept: ", failure.what()));
+        Console::Warning(Concat("A journal is no longer kept: ", WhyNotKept(failure)));
     }
 }
 
