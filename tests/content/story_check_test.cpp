@@ -46,9 +46,11 @@ function ApplyMissionActionBeforeNextChapter() end
 
 class StoryCheck : public ContentFixture {
 protected:
-    /// The problems once the first `replaced` of the story, or of the room, has become `by`.
-    std::vector<std::string> Check(const std::string& replaced = "", const std::string& by = "", bool inRoom = false) {
-        std::string story = kStory;
+    /// The problems once the first `replaced` of the story, or of the room, has become `by`, with `appended` after the
+    /// story.
+    std::vector<std::string> Check(const std::string& replaced = "", const std::string& by = "", bool inRoom = false,
+                                   const std::string& appended = "") {
+        std::string story = kStory + appended;
         std::string room = kRoom;
         if (!replaced.empty()) {
             std::string& text = inRoom ? room : story;
@@ -148,6 +150,12 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
     for (const auto& [by, problem] : cases) {
         EXPECT_THAT(Check(kTap, by), testing::Contains(testing::StartsWith(problem))) << by;
     }
+    // Behind a branch that the check's run does not take, and in a function of the chapter that the tap calls there.
+    EXPECT_THAT(
+        Check(kTap, "if skipped then\n AskName() end end", false, "function AskName() ShowInputNameWindow() end\n"),
+        testing::Contains(testing::StartsWith(
+            "scripts/s01c05/script.lua:11: the tap on Lamp: ShowInputNameWindow cannot stand in a tap: it "
+            "opens a window, which interrupts the tap that runs it; AskName calls it")));
     for (const char* lasting : {R"(SetInteractive("Lamp", false) end)", R"(SetLock("Lamp", false) end)",
                                 R"(SetInteractive("Lamp", true) SetLock("Lamp", true) SetAllInteractive(false) end)",
                                 R"(SetActive("Lamp", false) SetInteractive("Lamp", true) end)"}) {
@@ -250,6 +258,15 @@ TEST_F(StoryCheck, EveryCallIsJudgedInATapByWhatItDoes) {
         EXPECT_THAT(refusals(Check(kTap, snippet + " end")), testing::ElementsAre(testing::StartsWith(problem)))
             << snippet;
         EXPECT_THAT(refusals(Check(kStoryStep, inStory(snippet))), testing::IsEmpty()) << snippet;
+        if (call.kind == Breaks) {
+            // As well where the tap may make it, behind a branch that the check's run does not take.
+            const std::string branch = Concat("if skipped then\n ", made, " end");
+            EXPECT_THAT(refusals(Check(kTap, branch + " end")),
+                        testing::ElementsAre(testing::StartsWith(Concat(
+                            "scripts/s01c05/script.lua:11: the tap on Lamp: ", call.name, " cannot stand in a tap"))))
+                << branch;
+            EXPECT_THAT(refusals(Check(kStoryStep, inStory(branch))), testing::IsEmpty()) << branch;
+        }
     }
     EXPECT_THAT(refusals(Check(kTap, free + "end")), testing::IsEmpty()) << free;
     EXPECT_THAT(refusals(Check(kStoryStep, inStory(free))), testing::IsEmpty()) << free;

@@ -112,8 +112,8 @@ private:
 
     class LuaFunction final : public ScriptFunction {
     public:
-        LuaFunction(const Ref<LuaInterpreter>& owner, int reference, std::string location)
-            : _owner(owner), _reference(reference), _location(std::move(location)) {}
+        LuaFunction(const Ref<LuaInterpreter>& owner, int reference, ScriptSource source)
+            : _owner(owner), _reference(reference), _source(std::move(source)) {}
 
         ~LuaFunction() override {
             if (const Ref<LuaInterpreter> owner = _owner.Lock()) {
@@ -129,12 +129,16 @@ private:
             return owner->CallKept(_reference, arguments);
         }
 
-        std::string ToString() const override { return "function <" + _location + ">"; }
+        const ScriptSource& source() const override { return _source; }
+
+        std::string ToString() const override {
+            return Concat("function <", _source.chunk, ":", _source.firstLine, ">");
+        }
 
     private:
         Weak<LuaInterpreter> _owner;
         int _reference;
-        std::string _location;
+        ScriptSource _source;
     };
 
     static LuaInterpreter& Of(lua_State* lua) {
@@ -337,7 +341,8 @@ private:
         lua_getinfo(_lua, ">S", &info);
         lua_pushvalue(_lua, index);
         const int reference = luaL_ref(_lua, LUA_REGISTRYINDEX);
-        return Make<LuaFunction>(Self(this), reference, Concat(info.short_src, ":", info.linedefined));
+        return Make<LuaFunction>(Self(this), reference,
+                                 ScriptSource{info.short_src, info.linedefined, info.lastlinedefined});
     }
 
     ScriptValue Copy(int index, int depth) {

@@ -15,12 +15,21 @@ namespace platform {
 class ScriptValue;
 struct ScriptTable;
 
+/// Where a function of a script is written: the name of its chunk, as the messages of errors give it, and the lines of
+/// that chunk on which it begins and ends.
+struct ScriptSource {
+    std::string chunk;
+    int firstLine = 0;
+    int lastLine = 0;
+};
+
 /// A function of a script. It does not keep its interpreter alive, and throws when called after it.
 class ScriptFunction : public virtual Object {
 public:
     /// Its first result. Throws `ScriptRunError`; a host function may call it, and catch that.
     virtual ScriptValue Call(const std::vector<ScriptValue>& arguments) const = 0;
     void Call() const;
+    virtual const ScriptSource& source() const = 0;
 };
 
 /// Reading a value as what it is not throws `ScriptRuntimeException`. Nil reads as an empty text, table, function or

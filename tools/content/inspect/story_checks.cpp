@@ -508,6 +508,25 @@ private:
         }
     }
 
+    /// A call whose step ends the tap that runs it does so on every branch of the tap, also on one that the check's
+    /// run does not take, and in every function of the scripts that the tap calls there. One that the run made has
+    /// been told already.
+    void CheckWrittenInTap(const std::string& function, const ScriptSource& tap) {
+        std::set<std::string, std::less<>> told;
+        for (const ScriptCall& call : _calls) {
+            told.insert(call.operation);
+        }
+        for (const WrittenCall& written : _run.WrittenCalls(tap)) {
+            const ScriptCallInfo& info = RequireScriptCall(written.operation);
+            if (info.breaks == ScriptCallBreak::None || !told.insert(written.operation).second) {
+                continue;
+            }
+            const std::string through = written.through.empty() ? "" : Concat("; ", written.through, " calls it");
+            Report(ScriptCall{.operation = written.operation, .line = written.line}, function,
+                   Concat(written.operation, " cannot stand in a tap", WhyNotInATap(info.breaks), through));
+        }
+    }
+
     void CheckTaps(const InteractiveEnvironmentData& environment) {
         for (const auto& location :
              environment.locations.value_or(std::vector<std::optional<InteractiveLocationData>>{})) {
@@ -536,6 +555,9 @@ private:
                         const std::string function = fmt::format("the tap on {}", object->name);
                         CheckMisuse(function);
                         CheckCalls(function, true);
+                        if (const ScriptSource* source = _run.SourceOf(action->value)) {
+                            CheckWrittenInTap(function, *source);
+                        }
                     }
                 }
             }

@@ -1,12 +1,18 @@
 #include "content/inspect/story_run.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "base/format.h"
 #include "base/text.h"
+#include "story/location/interactive/interactive_data.h"
 #include "story/script/runner/script_calls.h"
 
 namespace calverin::content {
 namespace {
 
 constexpr std::string_view kChapterChunk = "script.lua";
+constexpr std::string_view kCommonChunk = "common.lua";
 
 std::string TextOf(const ScriptValue& value) {
     return std::visit(
@@ -25,6 +31,51 @@ std::string TextOf(const ScriptValue& value) {
         value.variant());
 }
 
+/// The end of the long bracket, such as "[[" or "[==[", that opens at `at`: past its closing bracket, or the end of
+/// the text when it is never closed; npos when none opens there.
+std::size_t LongBracketEnd(std::string_view text, std::size_t at) {
+    if (at >= text.size() || text[at] != '[') {
+        return std::string_view::npos;
+    }
+    const std::size_t inner = text.find_first_not_of('=', at + 1);
+    if (inner == std::string_view::npos || text[inner] != '[') {
+        return std::string_view::npos;
+    }
+    const std::string closing = Concat("]", std::string(inner - at - 1, '='), "]");
+    const std::size_t end = text.find(closing, inner + 1);
+    return end == std::string_view::npos ? text.size() : end + closing.size();
+}
+
+bool IsNameStart(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+
+bool IsNamePart(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+/// The game's factory of data, which also notes where the script wrote the function of each interactive action.
+class SourceNotingFactory final : public ScriptModule {
+public:
+    explicit SourceNotingFactory(std::vector<std::pair<Action, ScriptSource>>& sources) : _sources(sources) {}
+
+    std::map<std::string, HostFunction> Operations() override {
+        std::map<std::string, HostFunction> operations = Make<DataFactory>()->Operations();
+        operations["InteractiveAction"] =
+            [this, make = operations.at("InteractiveAction")](const ScriptArguments& arguments) {
+                ScriptValue made = make(arguments);
+                if (const Ref<ScriptFunction> function = arguments[0].AsFunction()) {
+                    _sources.emplace_back(FromScript<InteractiveActionData>(made).value, function->source());
+                }
+                return made;
+            };
+        return operations;
+    }
+
+private:
+    std::vector<std::pair<Action, ScriptSource>>& _sources;
+};
+
 }  // namespace
 
 StoryRun::StoryRun(const std::string& common, const std::string& chapter) : _script(ScriptInterpreter::Create()) {
@@ -40,7 +91,8 @@ StoryRun::StoryRun(const std::string& common, const std::string& chapter) : _scr
         "math.random = function() __Misused('math.random') return 1 end\n"
         "math.randomseed = function() __Misused('math.randomseed') end",
         "checks");
-    _script->Run(common, "common.lua");
+    _chunks = {{std::string(kCommonChunk), common}, {std::string(kChapterChunk), chapter}};
+    _script->Run(common, kCommonChunk);
     _script->Run(chapter, kChapterChunk);
     _script->Run("__known = {}\nfor name, value in pairs(_G) do __known[name] = value end", "checks");
 }
@@ -55,6 +107,110 @@ std::vector<ScriptCall> StoryRun::Calls(const std::function<void()>& function) {
 
 std::vector<ScriptCall> StoryRun::Calls(const std::string& function) {
     return Calls([&] { _script->FindFunction(function)->Call(); });
+}
+
+Ref<ScriptModule> StoryRun::MakeFactory() {
+    return Make<SourceNotingFactory>(_actionSources);
+}
+
+const ScriptSource* StoryRun::SourceOf(const Action& action) const {
+    const auto found = std::find_if(_actionSources.begin(), _actionSources.end(),
+                                    [&](const auto& noted) { return noted.first == action; });
+    return found == _actionSources.end() ? nullptr : &found->second;
+}
+
+std::vector<WrittenCall> StoryRun::WrittenCalls(const ScriptSource& source) {
+    std::set<std::string> followed;
+    std::vector<WrittenCall> calls;
+    AddWrittenCalls(source, followed, calls, nullptr);
+    return calls;
+}
+
+// A name that a function of the scripts writes is a call, or a function of the scripts whose calls it may make in
+// turn; any other, such as one of its own values, makes none.
+void StoryRun::AddWrittenCalls(const ScriptSource& source, std::set<std::string>& followed,
+                               std::vector<WrittenCall>& calls, const WrittenCall* via) {
+    if (!_chunks.contains(source.chunk)) {
+        return;
+    }
+    for (const Token& token : NamesIn(source.chunk)) {
+        if (token.line < source.firstLine || token.line > source.lastLine) {
+            continue;
+        }
+        WrittenCall call = via ? WrittenCall{token.name, via->line, via->through}
+                               : WrittenCall{token.name, source.chunk == kChapterChunk ? token.line : 0, ""};
+        if (FindScriptCall(token.name)) {
+            calls.push_back(std::move(call));
+        } else if (const Ref<ScriptFunction> function = _script->FindFunction(token.name);
+                   function && followed.insert(token.name).second) {
+            if (!via) {
+                call.through = token.name;
+            }
+            AddWrittenCalls(function->source(), followed, calls, &call);
+        }
+    }
+}
+
+// Names that follow a "." or a ":" are of fields, and those in texts and comments are of nothing.
+const std::vector<StoryRun::Token>& StoryRun::NamesIn(const std::string& chunk) {
+    if (const auto known = _names.find(chunk); known != _names.end()) {
+        return known->second;
+    }
+    const std::string_view text = _chunks.at(chunk);
+    std::vector<Token> names;
+    int line = 1;
+    bool isField = false;
+    std::size_t at = 0;
+    const auto skipTo = [&](std::size_t end) {
+        end = std::min(end, text.size());
+        line += static_cast<int>(std::count(text.begin() + at, text.begin() + end, '\n'));
+        at = end;
+    };
+    while (at < text.size()) {
+        const char c = text[at];
+        if (text.substr(at, 2) == "--") {
+            const std::size_t end = LongBracketEnd(text, at + 2);
+            skipTo(end != std::string_view::npos ? end : text.find('\n', at));
+        } else if (c == '"' || c == '\'') {
+            std::size_t end = at + 1;
+            while (end < text.size() && text[end] != c && text[end] != '\n') {
+                end += text[end] == '\\' ? 2 : 1;
+            }
+            skipTo(end + 1);
+            isField = false;
+        } else if (const std::size_t end = LongBracketEnd(text, at); end != std::string_view::npos) {
+            skipTo(end);
+            isField = false;
+        } else if (IsNameStart(c)) {
+            std::size_t end = at;
+            while (end < text.size() && IsNamePart(text[end])) {
+                ++end;
+            }
+            if (!isField) {
+                names.push_back({std::string(text.substr(at, end - at)), line});
+            }
+            skipTo(end);
+            isField = false;
+        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+            std::size_t end = at;
+            while (end < text.size() && (IsNamePart(text[end]) || text[end] == '.')) {
+                ++end;
+            }
+            skipTo(end);
+            isField = false;
+        } else if (c == '.' || c == ':') {
+            // Two dots join texts, three stand for the arguments; one, or a colon, names a field.
+            const std::size_t end = text.find_first_not_of(c, at);
+            isField = (end == std::string_view::npos ? text.size() : end) - at == 1;
+            skipTo(end);
+        } else {
+            if (!std::isspace(static_cast<unsigned char>(c))) {
+                isField = false;
+            }
+            skipTo(at + 1);
+        }
+    }
+    return _names[chunk] = std::move(names);
 }
 
 int StoryRun::LineOfChapter() const {

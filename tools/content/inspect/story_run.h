@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -31,6 +32,16 @@ struct ScriptCall {
     }
 };
 
+/// A call of the game written in a function of the scripts, whether a run of it makes the call or not.
+struct WrittenCall {
+    std::string operation;
+    /// Of the chapter's script, where the function names the call, or names the function of the scripts that makes
+    /// it; 0 for a function written elsewhere.
+    int line = 0;
+    /// The function of the scripts that makes the call, named by the function; empty for a call that it names itself.
+    std::string through;
+};
+
 class StoryRun {
 public:
     /// Runs the common script and then the chapter's.
@@ -43,8 +54,15 @@ public:
         if (!found) {
             throw ContentError(fmt::format("the script has no function {}", function));
         }
-        return FromScript<Data>(found->Call({ScriptValue(Make<DataFactory>())}));
+        return FromScript<Data>(found->Call({ScriptValue(MakeFactory())}));
     }
+
+    /// Where the script wrote the function of an interactive action that `Describe` made; null for another.
+    const ScriptSource* SourceOf(const Action& action) const;
+
+    /// The calls written in the function at `source`, and in the functions of the scripts that it names, as far as
+    /// those go: what a run of it may make on a branch that the check's run does not take.
+    std::vector<WrittenCall> WrittenCalls(const ScriptSource& source);
 
     bool Defines(const std::string& function) { return _script->FindFunction(function) != nullptr; }
 
@@ -55,11 +73,24 @@ public:
     const std::set<std::string>& misused() const { return _misused; }
 
 private:
+    struct Token {
+        std::string name;
+        int line = 0;
+    };
+
+    Ref<ScriptModule> MakeFactory();
+    /// The names of globals that the chunk writes, with their lines, outside its texts and comments.
+    const std::vector<Token>& NamesIn(const std::string& chunk);
+    void AddWrittenCalls(const ScriptSource& source, std::set<std::string>& followed, std::vector<WrittenCall>& calls,
+                         const WrittenCall* via);
     HostFunction Record(std::string_view name);
     int LineOfChapter() const;
     HostFunction Compose(std::string_view name);
 
     Ref<ScriptInterpreter> _script;
+    std::map<std::string, std::string, std::less<>> _chunks;
+    std::map<std::string, std::vector<Token>, std::less<>> _names;
+    std::vector<std::pair<Action, ScriptSource>> _actionSources;
     std::vector<ScriptCall> _calls;
     std::set<std::string> _misused;
     int _setupDepth = 0;
