@@ -48,7 +48,8 @@ refused "--bogus" calverin --bogus
 # Without a display the refusal says so, before any library has its say, and so it does for every display that is
 # named and cannot be reached, whichever driver's library would speak first: an X display without a server, a Wayland
 # display without a runtime folder to find it in (unset, not a full path, not a folder), or without a server, and both.
-display=99
+# The display is sought far above where a virtual server started meanwhile for another test (from 99 up) would land.
+display=$((5000 + $$ % 4000))
 while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
 mkdir "$work/runtime"
 NONE="No display is available"
