@@ -1,5 +1,6 @@
 // Where the location's camera stands while the story has the player choose the look of a thing: the thing shows
-// whole above the panel of the choice, with the room above it, and every character who shows in the view shows whole.
+// whole beside or above the panel of the choice, with the room above it, and every character who shows in the view
+// shows whole, clear of the panel and its buttons.
 #pragma once
 
 #include <span>
@@ -23,8 +24,10 @@ struct ChoiceScene {
     float aspect = 1;
     /// Where the camera stands now.
     CameraView view;
-    /// What the panel of the choice covers, in shares of the view's width and height from its bottom left.
-    Rect panel;
+    /// What each part of the panel of the choice covers, its buttons among them, in shares of the view's width and
+    /// height from its bottom left.
+    std::vector<Rect> panel;
+    /// What the thing draws, and what measures the look that it is about to take.
     Rect thing;
     /// What each character in the room draws.
     std::vector<Rect> figures;
@@ -32,14 +35,16 @@ struct ChoiceScene {
 
 namespace ChoiceFraming {
 
-/// The view that cuts no figure at the top or a side, shows the thing whole beside or above the panel, and stands as
-/// high as that allows, so that the room rather than what lies below it fills the view above the panel; at the
-/// present size where that will do, and with the thing as near the middle as the rest lets it. Where no view inside
-/// the borders does all of that, it cuts the fewest figures, and weighs hiding a little of the thing against moving
-/// further off. The present view where none fits the borders.
+/// The view that cuts no figure at the top or a side, leaves the thing and every figure that shows in it clear of
+/// each part of the panel, and stands as high as that allows, so that the room rather than what lies below it fills
+/// the view above the panel; at the present size where that will do, and with the thing as near the middle as the
+/// rest lets it. Where no view inside the borders does all of that, it shows most of the thing first, then cuts the
+/// fewest figures at an edge, then leaves the fewest of the thing and the figures in part behind the panel, and weighs
+/// hiding a little of the thing against moving further off. The present view where none fits the borders.
 CameraView Frame(const ChoiceScene& scene);
 
-/// How many of the figures the view cuts: each that shows in it and reaches past its top or a side.
+/// How many of the figures the view cuts: each that shows in it and reaches past its top or a side, or lies in part
+/// under the panel.
 int CountCutFigures(const ChoiceScene& scene, const CameraView& view);
 
 /// The share of the thing that the view does not show, or that lies behind the panel.

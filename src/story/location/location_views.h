@@ -1,6 +1,8 @@
 // The speech cloud and the customization window, as the tasks that show them see them.
 #pragma once
 
+#include <vector>
+
 #include "core/models/model_list.h"
 #include "ui/framework/views/ui_window.h"
 
@@ -31,8 +33,8 @@ class IUICustomizationContent : public virtual IUIComponent {
 public:
     /// Of the canvas that it is on, in the world.
     virtual Rect GetCanvasBounds() const = 0;
-    /// Its own, in screen pixels from the bottom left.
-    virtual Rect GetScreenBounds() const = 0;
+    /// What each part of it that shows covers, its buttons among them, in screen pixels from the bottom left.
+    virtual std::vector<Rect> GetShownScreenParts() const = 0;
 };
 
 class IUICustomizationWindow : public UIWindow {

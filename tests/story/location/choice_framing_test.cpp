@@ -21,13 +21,13 @@ ChoiceScene ChoiceAt(Rect thing, std::vector<Rect> figures, CameraView view = kA
     return {.borders = kStudyBorders,
             .aspect = kWideAspect,
             .view = view,
-            .panel = {0, 0, 1, kPanel},
+            .panel = {{0, 0, 1, kPanel}},
             .thing = thing,
             .figures = figures};
 }
 
 float PanelTopOf(const ChoiceScene& scene, const CameraView& view) {
-    return view.centre.y - view.size + 2 * view.size * scene.panel.yMax();
+    return view.centre.y - view.size + 2 * view.size * scene.panel[0].yMax();
 }
 
 bool FitsTheBorders(const ChoiceScene& scene, const CameraView& view) {
@@ -107,6 +107,106 @@ TEST(ChoiceFraming, KeepsTheFiguresWholeBeforeTheThingsFoot) {
     const float hidden = ChoiceFraming::HiddenShare(scene, framed);
     EXPECT_GT(hidden, 0);
     EXPECT_LT(hidden, 0.5f);
+}
+
+// The panel of a story's choice at 16:9, as it stands once the window waits: the plaque, the row of looks on it, and
+// the confirm button to its right, with a gap between them.
+const std::vector<Rect> kPanelAt16By9{
+    {0.281f, 0.014f, 0.438f, 0.287f}, {0.297f, 0.042f, 0.406f, 0.231f}, {0.725f, 0.076f, 0.092f, 0.163f}};
+const std::vector<Vec2> kSquareBorders{{-10, -3}, {-10, 12}, {10, 12}, {10, -3}};
+
+ChoiceScene ChoiceAt16By9(Rect thing, std::vector<Rect> figures, CameraView view) {
+    return {.borders = kSquareBorders,
+            .aspect = 16.0f / 9,
+            .view = view,
+            .panel = kPanelAt16By9,
+            .thing = thing,
+            .figures = std::move(figures)};
+}
+
+/// What a view shows, in world units.
+struct FramedView {
+    Rect shown;
+
+    FramedView(const CameraView& view, float aspect)
+        : shown(Rect::FromCenter(view.centre, Vec2(2 * view.size * aspect, 2 * view.size))) {}
+
+    bool Shows(const Rect& figure) const { return shown.Overlaps(figure); }
+    /// To its top and sides; the panel stands at its foot.
+    bool HoldsWhole(const Rect& figure) const {
+        return figure.x >= shown.x && figure.xMax() <= shown.xMax() && figure.yMax() <= shown.yMax();
+    }
+};
+
+TEST(ChoiceFraming, KeepsTheThingAndEveryFigureClearOfEachPartOfThePanel) {
+    const struct {
+        ChoiceScene scene;
+        const char* what;
+    } cases[] = {
+        {ChoiceAt16By9({-1.2f, 3, 2.4f, 2.6f}, {{-0.6f, 0.4f, 1.2f, 2.4f}, {2.5f, 0.8f, 1.2f, 2.3f}},
+                       {{0, 4.4f}, 2.575f}),
+         "figures in front of the thing, whom a view that stands the thing's foot on the panel hides"},
+        {ChoiceAt16By9({2.2f, 0.5f, 2.6f, 1.6f}, {{-2, 2, 1.2f, 2.4f}}, {{0, 2.2f}, 2.575f}),
+         "a thing whose look reaches under the confirm button of the present view"},
+        {ChoiceAt16By9({-1, 2.5f, 2, 1.8f}, {{-3.6f, 0.2f, 1.2f, 2.4f}, {2.6f, 0.1f, 1.2f, 2.4f}}, {{0, 3.6f}, 2.575f}),
+         "figures on either side below the thing, under the plaque and the button"},
+    };
+    for (const auto& [scene, what] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_GT(ChoiceFraming::CountCutFigures(scene, scene.view) + ChoiceFraming::HiddenShare(scene, scene.view), 0)
+            << "the present view";
+        const CameraView framed = ChoiceFraming::Frame(scene);
+        EXPECT_EQ(ChoiceFraming::CountCutFigures(scene, framed), 0);
+        EXPECT_LT(ChoiceFraming::HiddenShare(scene, framed), 1e-3f);
+        EXPECT_TRUE(FitsTheBorders(scene, framed));
+    }
+}
+
+// The square at 16:9 as its bandstand's choice finds it: the cast stands in front of the thing and about it, and no
+// view within the borders, which are barely wider than the view, holds them all clear of the panel. The thing still
+// shows whole and nobody is cut by an edge: the fewest figures, two, stand in part behind the panel.
+TEST(ChoiceFraming, HidesTheFewestFiguresBehindThePanelWhereNoViewClearsThemAll) {
+    const std::vector<Vec2> square{{-7.68f, -0.74f}, {-7.68f, 12.7f}, {8.32f, 12.7f}, {8.32f, -0.74f}};
+    const auto between = [](float x, float y, float xMax, float yMax) {
+        return Rect::FromMinMax({x, y}, {xMax, yMax});
+    };
+    ChoiceScene scene = ChoiceAt16By9(between(-1.18f, 5.57f, 2.48f, 9.41f),
+                                      {between(-1.97f, 3.67f, -0.59f, 6.07f), between(1.41f, 3.75f, 2.44f, 5.29f),
+                                       between(0.05f, 2.51f, 1.24f, 4.45f), between(1.39f, 5.67f, 2.51f, 7.71f),
+                                       between(3.63f, 5.19f, 5.02f, 7.62f), between(-2.48f, 1.26f, -1.15f, 3.33f)},
+                                      {{0.64f, 5.82f}, 4.03f});
+    scene.borders = square;
+    const CameraView framed = ChoiceFraming::Frame(scene);
+    EXPECT_EQ(ChoiceFraming::CountCutFigures(scene, framed), 2);
+    EXPECT_LT(ChoiceFraming::HiddenShare(scene, framed), 1e-3f);
+    EXPECT_TRUE(FitsTheBorders(scene, framed));
+    const FramedView seen{framed, scene.aspect};
+    for (const Rect& figure : scene.figures) {
+        EXPECT_TRUE(!seen.Shows(figure) || seen.HoldsWhole(figure)) << "no figure cut by an edge";
+    }
+    // Where the crowd stands beside the thing instead, the view keeps within them.
+    scene.figures = {between(-6, 3.7f, -4.6f, 6.1f), between(4.4f, 3.8f, 5.4f, 5.3f)};
+    const CameraView within = ChoiceFraming::Frame(scene);
+    EXPECT_EQ(ChoiceFraming::CountCutFigures(scene, within), 0);
+    EXPECT_TRUE(FitsTheBorders(scene, within));
+}
+
+// The view from the bottom left (-4, -2.25), 8 by 4.5: the plaque from x -1.75 to 1.75, the button from 1.8 to 2.54
+// and up to y -1.17, each with 0.09 of room kept clear around it.
+TEST(ChoiceFraming, TellsWhatEachPartOfThePanelHides) {
+    const CameraView view{{0, 0}, 2.25f};
+    const auto sceneWith = [](Rect thing, std::vector<Rect> figures) {
+        return ChoiceAt16By9(thing, std::move(figures), {{0, 0}, 2.25f});
+    };
+    EXPECT_FLOAT_EQ(ChoiceFraming::HiddenShare(sceneWith({-0.5f, -1.5f, 1, 0.5f}, {}), view), 1)
+        << "under the plaque and the row on it, counted once";
+    EXPECT_NEAR(ChoiceFraming::HiddenShare(sceneWith({1.9f, -1.5f, 0.4f, 2}, {}), view), 0.416f / 2, 0.005f)
+        << "its foot under the button";
+    EXPECT_FLOAT_EQ(ChoiceFraming::HiddenShare(sceneWith({-3.5f, -1.5f, 1, 1}, {}), view), 0) << "beside the plaque";
+    EXPECT_EQ(ChoiceFraming::CountCutFigures(sceneWith({-3.5f, -1.5f, 1, 1}, {{2, -1.6f, 0.3f, 0.8f}}), view), 1)
+        << "a figure under the button";
+    EXPECT_EQ(ChoiceFraming::CountCutFigures(sceneWith({-3.5f, -1.5f, 1, 1}, {{-3.9f, -1.6f, 0.4f, 1.5f}}), view), 0)
+        << "a figure beside the plaque";
 }
 
 TEST(ChoiceFraming, KeepsThePresentViewWhereNoneFitsTheBorders) {

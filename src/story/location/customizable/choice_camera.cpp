@@ -24,21 +24,22 @@ Rect EnclosingRect(const Rect& a, const Rect& b) {
     return Rect::FromMinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
 }
 
-/// What the shown renderers on and below the object draw.
-std::optional<Rect> DrawnByRenderers(const SceneObject& object) {
+/// What the shown renderers on and below the object draw, or with `measures`, also those that only measure it.
+std::optional<Rect> DrawnByRenderers(const SceneObject& object, bool measures = false) {
     std::optional<Rect> drawn;
     for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>()) {
         const Rect bounds = renderer->bounds();
-        if (renderer->enabled() && bounds.width > 0 && bounds.height > 0) {
+        if ((measures || renderer->enabled()) && bounds.width > 0 && bounds.height > 0) {
             drawn = drawn ? EnclosingRect(*drawn, bounds) : bounds;
         }
     }
     return drawn;
 }
 
-/// What its look draws, and the box that answers a tap on it, which holds a variant that is yet to appear.
+/// What its look draws, the undrawn rig that measures it while a variant is yet to appear or pops in, and the box
+/// that answers a tap on it.
 std::optional<Rect> BoundsOfChosenThing(const SceneObject& object) {
-    std::optional<Rect> bounds = DrawnByRenderers(object);
+    std::optional<Rect> bounds = DrawnByRenderers(object, true);
     if (const Ref<Collider2D> collider = object.GetComponentInChildren<Collider2D>()) {
         bounds = bounds ? EnclosingRect(*bounds, collider->bounds()) : collider->bounds();
     }
@@ -47,7 +48,7 @@ std::optional<Rect> BoundsOfChosenThing(const SceneObject& object) {
 
 }  // namespace
 
-Ref<IAnimation> ChoiceCamera::Frame(const ICustomizableObject& object, const Rect& panel, float seconds) {
+Ref<IAnimation> ChoiceCamera::Frame(const ICustomizableObject& object, std::span<const Rect> panel, float seconds) {
     const Ref<ISceneView>& sceneView = _sceneViewController.view();
     const Ref<ILocationCamera> camera = sceneView ? sceneView->locationCamera() : nullptr;
     const std::optional<Rect> thing = BoundsOfChosenThing(*object.gameObject());
@@ -62,8 +63,10 @@ Ref<IAnimation> ChoiceCamera::Frame(const ICustomizableObject& object, const Rec
     ChoiceScene scene{.borders = camera->moveBorders(),
                       .aspect = camera->aspect(),
                       .view = {Vec2(camera->position()), camera->orthographicSize()},
-                      .panel = Rect::FromMinMax(share(panel.min()), share(panel.max())),
                       .thing = *thing};
+    for (const Rect& part : panel) {
+        scene.panel.push_back(Rect::FromMinMax(share(part.min()), share(part.max())));
+    }
     for (const Ref<IIsoCharacterView>& character : sceneView->GetViews<IIsoCharacterView>()) {
         if (character->isActiveInHierarchy()) {
             if (const std::optional<Rect> figure = DrawnByRenderers(*character->gameObject())) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "base/math.h"
 #include "base/object.h"
@@ -20,9 +21,9 @@ public:
     ChoiceCamera(ISceneViewController& sceneViewController, IAnimationFactory& animationFactory)
         : _sceneViewController(sceneViewController), _animationFactory(animationFactory) {}
 
-    /// `panel` is what the window's panel covers, in screen pixels from the bottom left. None without a location
-    /// camera, or where the camera stands so already.
-    Ref<IAnimation> Frame(const ICustomizableObject& object, const Rect& panel, float seconds);
+    /// `panel` is what each part of the window's panel covers, its buttons among them, in screen pixels from the
+    /// bottom left. None without a location camera, or where the camera stands so already.
+    Ref<IAnimation> Frame(const ICustomizableObject& object, std::span<const Rect> panel, float seconds);
     /// None where the framing left the camera as it was.
     Ref<IAnimation> GoBack(float seconds);
 

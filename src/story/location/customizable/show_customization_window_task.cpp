@@ -95,7 +95,7 @@ Ref<ITask> ShowCustomizationWindowTask::CreateAnimation(bool opening) {
     using Timing = OpenCloseCustomizationWindowAnimation;
     _isRowHidden = false;
     // Before the opening moves the panel away to bring it in.
-    const Rect panel = window().content()->GetScreenBounds();
+    const std::vector<Rect> panel = window().content()->GetShownScreenParts();
     Ref<ITask> animation = _customizableTaskFactory.CreateOpenCloseAnimation(Self(&window()), opening, _storyMode);
     if (!_storyMode) {
         return animation;

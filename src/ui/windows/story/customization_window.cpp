@@ -3,6 +3,8 @@
 #include "app/engine/reference_fields.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas/canvas.h"
+#include "platform/ui/canvas/rect_transform.h"
+#include "platform/ui/controls/selectable.h"
 #include "presentation/animation/animated.h"
 #include "ui/framework/controls/ui_image.h"
 #include "ui/framework/lists/data_group.h"
@@ -40,14 +42,37 @@ Rect UICustomizationContent::GetCanvasBounds() const {
     return GetWorldBounds(object().GetComponentInParent<Canvas>(Inactive::Include)->object());
 }
 
-Rect UICustomizationContent::GetScreenBounds() const {
-    const Rect world = GetWorldBounds(object());
+std::vector<Rect> UICustomizationContent::GetShownScreenParts() const {
     const Ref<Camera> camera = object().GetComponentInParent<Canvas>(Inactive::Include)->worldCamera();
-    if (!camera) {
+    const RectTransform* own = RectTransform::Find(object());
+    if (!camera || !own || own->rect().width <= 0 || own->rect().height <= 0) {
         return {};
     }
-    return Rect::FromMinMax(Vec2(camera->WorldToScreenPoint(Vec3(world.min(), 0))),
-                            Vec2(camera->WorldToScreenPoint(Vec3(world.max(), 0))));
+    // A button that has vanished as the window last closed, or pops in as it opens, stands at its full size, as it
+    // is seen once the window waits.
+    const Vec2 scale = GetWorldBounds(object()).size() / own->rect().size();
+    std::vector<Rect> parts;
+    const auto add = [&](const SceneObject& part) {
+        const RectTransform* transform = RectTransform::Find(part);
+        if (!transform || transform->rect().width <= 0 || transform->rect().height <= 0) {
+            return;
+        }
+        const Vec3 centre = part.TransformPoint(Vec3(transform->rect().center(), 0));
+        const Vec2 half = transform->rect().size() * scale / 2.0f;
+        const Vec2 a(camera->WorldToScreenPoint(centre - Vec3(half, 0)));
+        const Vec2 b(camera->WorldToScreenPoint(centre + Vec3(half, 0)));
+        parts.push_back(Rect::FromMinMax(glm::min(a, b), glm::max(a, b)));
+    };
+    // Its plaque and row, what holds each button, and each button, which may reach beyond what holds it.
+    for (const Ref<SceneObject>& child : object().children()) {
+        if (child->isActiveInHierarchy()) {
+            add(*child);
+        }
+    }
+    for (const Ref<Selectable>& button : object().GetComponentsInChildren<Selectable>()) {
+        add(button->object());
+    }
+    return parts;
 }
 
 void UICustomizationWindow::DescribeFields(FieldList& fields) {

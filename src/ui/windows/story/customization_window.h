@@ -44,7 +44,7 @@ private:
 class UICustomizationContent final : public UIComponent, public IUICustomizationContent {
 public:
     Rect GetCanvasBounds() const override;
-    Rect GetScreenBounds() const override;
+    std::vector<Rect> GetShownScreenParts() const override;
 };
 
 /// From `Setup` until it has closed, it is also a trigger that fires at a tap on any variant.
