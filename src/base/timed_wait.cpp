@@ -4,8 +4,13 @@
 
 namespace platform {
 
-DateTime TimedWait::EndBy(DateTime now) const {
-    return std::min(due, now + std::max(period, TimeSpan()));
+bool TimedWait::IsBeyondPeriodBy(DateTime now) const {
+    return due - now > std::max(period, TimeSpan());
+}
+
+TimedWait TimedWait::ReadBy(DateTime now) const {
+    const TimeSpan length = std::max(period, TimeSpan());
+    return IsBeyondPeriodBy(now) ? TimedWait{now + length, period} : *this;
 }
 
 TimeSpan TimedWait::LeftBy(DateTime now) const {

@@ -6,10 +6,10 @@
 namespace platform {
 
 /// A wait for the moment `due`, which lasts `period` from its start. A clock set back, or one that ran fast when the
-/// moment was stored and has since been put right, can leave the moment further off than that. The wait then ends
-/// at most one period after the clock that reads it, and on a clock that is right it ends at its moment. Every
-/// reading works this out from the moment and the clock, and nothing is kept of a jump, so that a model in play, the
-/// game service and a restart all read the same wait.
+/// moment was stored and has since been put right, can leave the moment further off than that. A reading that finds
+/// it so begins the wait anew, one period from the clock that reads it, and its owner stores the new moment, so that
+/// the wait ends a period later whether the game runs on or starts again. On a clock that is right the moment is never
+/// more than a period off, and the wait ends at it.
 struct TimedWait {
     DateTime due;
     TimeSpan period;
@@ -18,11 +18,19 @@ struct TimedWait {
     static constexpr TimedWait From(DateTime start, TimeSpan period) { return {start + period, period}; }
 
     constexpr DateTime start() const { return due - period; }
-    /// Never later than one period after `now`.
-    DateTime EndBy(DateTime now) const;
+    /// The start of a wait stored by its start, as a reading by `now` leaves it: whatever the period, the moment lies
+    /// beyond it exactly when the start is ahead of the clock, and the wait is then begun anew at `now`.
+    static constexpr DateTime StartReadBy(DateTime start, DateTime now) { return start > now ? now : start; }
+    /// Whether the moment is further off from `now` than the period, so that a reading by `now` stores it anew.
+    bool IsBeyondPeriodBy(DateTime now) const;
+    /// The wait as a reading by `now` leaves it: begun anew at `now` where the moment lies beyond the period, and
+    /// otherwise as it stands.
+    TimedWait ReadBy(DateTime now) const;
+    /// The moment of the wait as read by `now`: never later than one period after it.
+    DateTime EndBy(DateTime now) const { return ReadBy(now).due; }
     /// From 0 to the period.
     TimeSpan LeftBy(DateTime now) const;
-    /// Only at its moment: a clock behind its start holds the wait at one period, not nearer.
+    /// At its moment; a moment that lies beyond the period is not over, and a reading stores it anew.
     constexpr bool IsOverBy(DateTime now) const { return now >= due; }
 };
 

@@ -97,6 +97,10 @@ void Match3GameService::TakeDailyBonus(DidComplete /*onComplete*/) {
     throw NotImplementedException();
 }
 
+void Match3GameService::StoreWaitsAnew(DidComplete /*onComplete*/) {
+    throw NotImplementedException();
+}
+
 void Match3GameService::ActivateEnigma(DidCompleteWith<ActivateEnigmaResponseData> /*onComplete*/) {
     ThrowNotNeeded();
 }

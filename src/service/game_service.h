@@ -43,6 +43,8 @@ public:
     virtual void UseBooster(BoosterType boosterType, DidComplete onComplete) = 0;
     virtual void SetPlayerUnlockedBooster(BoosterType unlockedBooster, DidComplete onComplete) = 0;
     virtual void TakeDailyBonus(DidComplete onComplete) = 0;
+    /// After the clock has gone back: stores anew each wait whose moment it has left further off than its period.
+    virtual void StoreWaitsAnew(DidComplete onComplete) = 0;
     virtual void ActivateEnigma(DidCompleteWith<ActivateEnigmaResponseData> onComplete) = 0;
     /// The answers are numbered from 1 to 4, and 1 is the right one.
     virtual void AnswerEnigma(int answer, DidCompleteWith<AnswerEnigmaResponseData> onComplete) = 0;

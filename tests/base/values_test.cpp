@@ -59,27 +59,40 @@ TEST(DateTime, CountsTicksFromYearOne) {
     }
 }
 
-TEST(TimedWait, EndsAtItsMomentOrOnePeriodAfterTheClockThatReadsIt) {
+TEST(TimedWait, EndsAtItsMomentOrIsBegunAnewOnePeriodFromAClockThatLeavesItFurther) {
     const DateTime noon(2024, 5, 1, 12);
     const TimeSpan tenMinutes = TimeSpan::FromMinutes(10);
     const TimedWait wait = TimedWait::From(noon, tenMinutes);
     const struct {
         TimeSpan clock;
         TimeSpan left;
+        bool anew;
     } cases[] = {
-        {TimeSpan(), tenMinutes},                              // at its start
-        {TimeSpan::FromMinutes(4), TimeSpan::FromMinutes(6)},  // on the way
-        {tenMinutes, TimeSpan()},                              // at its moment
-        {TimeSpan::FromDays(3), TimeSpan()},                   // long past
-        {-TimeSpan::FromMinutes(5), tenMinutes},               // the clock set back past the start
-        {-TimeSpan::FromDays(366), tenMinutes},                // a year back
-        {TimeSpan::FromMinutes(1) - TimeSpan(1), TimeSpan::FromMinutes(9) + TimeSpan(1)},
+        {TimeSpan(), tenMinutes, false},                              // at its start
+        {TimeSpan::FromMinutes(4), TimeSpan::FromMinutes(6), false},  // on the way
+        {tenMinutes, TimeSpan(), false},                              // at its moment
+        {TimeSpan::FromDays(3), TimeSpan(), false},                   // long past
+        {-TimeSpan(1), tenMinutes, true},                             // just behind the start
+        {-TimeSpan::FromMinutes(5), tenMinutes, true},                // the clock set back past the start
+        {-TimeSpan::FromDays(1), tenMinutes, true},                   // stored by a clock a day fast
+        {-TimeSpan::FromDays(366), tenMinutes, true},                 // a year
+        {TimeSpan::FromMinutes(1) - TimeSpan(1), TimeSpan::FromMinutes(9) + TimeSpan(1), false},
     };
-    for (const auto& [clock, left] : cases) {
+    for (const auto& [clock, left, anew] : cases) {
         const DateTime now = noon + clock;
         EXPECT_EQ(wait.LeftBy(now), left) << clock.ToString();
-        EXPECT_EQ(wait.EndBy(now), left > TimeSpan() ? now + left : wait.due) << clock.ToString();
+        EXPECT_EQ(wait.IsBeyondPeriodBy(now), anew) << clock.ToString();
+        const TimedWait read = wait.ReadBy(now);
+        EXPECT_EQ(read.due, anew ? now + tenMinutes : wait.due) << clock.ToString();
+        EXPECT_EQ(read.period, tenMinutes) << clock.ToString();
+        EXPECT_EQ(wait.EndBy(now), read.due) << clock.ToString();
         EXPECT_EQ(wait.IsOverBy(now), clock >= tenMinutes) << clock.ToString();
+        // Stored anew, the wait reads as it stands from then on, and ends one period after the reading.
+        EXPECT_FALSE(read.IsBeyondPeriodBy(now)) << clock.ToString();
+        if (left > TimeSpan()) {
+            EXPECT_FALSE(read.IsOverBy(now + left - TimeSpan(1))) << clock.ToString();
+        }
+        EXPECT_TRUE(read.IsOverBy(now + left)) << clock.ToString();
     }
 }
 

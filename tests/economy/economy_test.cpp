@@ -81,26 +81,22 @@ TEST_F(Economy, LivesFollowTheClock) {
 TEST_F(Economy, LivesAgreeWithTheSaveWhicheverWayTheClockJumps) {
     constexpr int kNone = -1;
     // Lives come back every 300 s up to 5. Each case starts from the save, jumps the clock in the running game, then
-    // restarts, which must find in the save what the model showed. While the clock is behind where it was, the next
-    // life is never more than a period away, and once the clock is on again it comes at its moment.
+    // restarts, which must find in the save what the model showed. A clock set back past the start of the next life
+    // begins its wait anew from there, and it comes a period later.
     const struct {
         int lives, dueInSeconds, unlimitedForSeconds;
         std::vector<int> jumps;
         int expectedLives, nextLifeInSeconds;
         bool isUnlimited;
     } cases[] = {
-        {2, 100, kNone, {1000}, 5, kNone, false},
-        {1, 100, kNone, {500}, 3, 200, false},
-        {0, 100, kNone, {98}, 0, 2, false},
-        {1, 100, kNone, {-3600}, 1, 300, false},
-        {0, 300, kNone, {-86400}, 0, 300, false},
-        {0, 300, kNone, {-366 * 86400}, 0, 300, false},
-        {1, 100, kNone, {-3600, 3600 + 98}, 1, 2, false},
-        {1, 100, kNone, {-3600, 3600 + 102}, 2, 298, false},
-        {5, 0, 600, {598}, 5, kNone, true},
-        {5, 0, 600, {602}, 5, kNone, false},
-        {5, 0, 600, {-86400}, 5, kNone, true},
-        {5, 0, 600, {-86400, 86400 + 602}, 5, kNone, false},
+        {2, 100, kNone, {1000}, 5, kNone, false},     {1, 100, kNone, {500}, 3, 200, false},
+        {0, 100, kNone, {98}, 0, 2, false},           {1, 100, kNone, {-3600}, 1, 300, false},
+        {0, 300, kNone, {-86400}, 0, 300, false},     {0, 300, kNone, {-366 * 86400}, 0, 300, false},
+        {1, 100, kNone, {-3600, 200}, 1, 100, false}, {1, 100, kNone, {-3600, 302}, 2, 298, false},
+        {1, 100, kNone, {-150, 50}, 1, 200, false},   {0, 300, kNone, {-86400, 86400}, 5, kNone, false},
+        {5, 0, 600, {598}, 5, kNone, true},           {5, 0, 600, {602}, 5, kNone, false},
+        {5, 0, 600, {-86400}, 5, kNone, true},        {5, 0, 600, {-86400, 86400 + 602}, 5, kNone, false},
+        {5, 0, 600, {-86400, 598}, 5, kNone, true},   {5, 0, 600, {-86400, 602}, 5, kNone, false},
     };
     const auto seen = [&] {
         const Ref<ITimer>& restore = lives().restoreTimer();

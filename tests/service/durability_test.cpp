@@ -202,6 +202,9 @@ TEST_F(Saving, EveryRequestIsStoredWholeOrNotAtAll) {
     ALL_OR_NOTHING(Game(&IGameService::AppRateShowed));
     ALL_OR_NOTHING(Game(&IGameService::CompleteTutorial, "swap"));
     ALL_OR_NOTHING(Game(&IGameService::SetCustomizableObjectState, "office", "lamp", 1));
+    // A clock set back a day leaves the next life and the riddle's last try ahead of it.
+    JumpClock(-TimeSpan::FromDays(1));
+    ALL_OR_NOTHING(Game(&IGameService::StoreWaitsAnew));
 
     // No failed try has leaked into a later request through the row cache.
     const PlayerData player = save().player();

@@ -130,6 +130,89 @@ TEST_F(Rules, ALevelBegunBeforeTheClockWentBackCostsALifeThatComesBackAPeriodFro
     }
 }
 
+TEST_F(Rules, EveryWaitThatTheClockLeftBeyondItsPeriodIsBegunAnewFromItByAStartOrAReadingAfterTheClockWentBack) {
+    Game(&IGameService::InvestigationStarting);
+    Game(&IGameService::InvestigationStarted);
+    EditPlayer([](PlayerData& player) { player.stars = 10; });
+    Game(&IGameService::DoAction, 1, 0, 1);
+    const TimeSpan riddlePeriod = kOneDay;
+    const TimeSpan halfHour = TimeSpan::FromMinutes(30);
+    const auto timerStarted = [&] {
+        return save().Open().LoadInvestigationData(false).activeMissions.at(0).timerStarted;
+    };
+    // Each kind stores its wait, ending at `due`, and reads back the moment at which the save has it end.
+    const struct {
+        const char* kind;
+        TimeSpan period;
+        std::function<void(DateTime due)> store;
+        std::function<DateTime()> end;
+    } kinds[] = {
+        {"the next life", kRestorePeriod,
+         [&](DateTime due) {
+             EditPlayer([&](PlayerData& player) {
+                 player.lives = 2;
+                 player.livesRestore = due;
+                 player.infLives = {};
+             });
+         },
+         [&] { return save().player().livesRestore; }},
+        {"the riddle", riddlePeriod,
+         [&](DateTime due) { EditPlayer([&](PlayerData& player) { player.enigmaLastTry = due - riddlePeriod; }); },
+         [&] { return save().player().enigmaLastTry + riddlePeriod; }},
+        {"unlimited lives", halfHour,
+         [&](DateTime due) {
+             EditPlayer([&](PlayerData& player) {
+                 player.infLives = due;
+                 player.infLivesPeriod = 1800;
+             });
+         },
+         [&] { return save().player().infLives; }},
+        {"a task's timer", TimeSpan::FromMinutes(10),
+         [&](DateTime due) {
+             save().Rows("UPDATE investigation_active_missions SET timerStarted = 0");
+             JumpClock(due - TimeSpan::FromMinutes(10) - now());
+             EXPECT_GRANTED(Game(&IGameService::StartTimer, 1, 0));
+         },
+         [&] { return timerStarted() + TimeSpan::FromMinutes(10); }},
+    };
+    const struct {
+        const char* clock;
+        TimeSpan ahead;
+    } clocks[] = {{"a clock that is right", TimeSpan()},
+                  {"a clock set back a minute", TimeSpan::FromMinutes(1)},
+                  {"a clock a day fast, put right", kOneDay},
+                  {"a clock a year fast, put right", kOneDay * 366}};
+    for (const auto& [kind, period, store, end] : kinds) {
+        for (const auto& [clock, ahead] : clocks) {
+            for (const bool byStart : {false, true}) {
+                SCOPED_TRACE(Concat(kind, ", ", clock, byStart ? ", a start" : ", a reading after it"));
+                // Ten seconds short of a period from the clock, by the clock that stored it.
+                const DateTime right = wholeNow();
+                const DateTime due = right + period - TimeSpan::FromSeconds(10) + ahead;
+                const DateTime clockAtStore = right + ahead;
+                JumpClock(clockAtStore - now());
+                store(due);
+                JumpClock(right - now());
+                if (byStart) {
+                    // As the game starts: the profile, then the investigation.
+                    EXPECT_FALSE(Restart().error());
+                    EXPECT_GRANTED(Ask(info(), &IInfoService::LoadSavedGame));
+                } else {
+                    EXPECT_GRANTED(Game(&IGameService::StoreWaitsAnew));
+                }
+                const bool isBeyond = ahead > TimeSpan::FromSeconds(10);
+                const DateTime expected = isBeyond ? right + period : due;
+                EXPECT_LE(end(), expected + TimeSpan::FromSeconds(1));
+                EXPECT_GE(end(), expected - TimeSpan::FromSeconds(1));
+                // Stored anew, the wait keeps that moment at the next reading.
+                const DateTime once = end();
+                Game(&IGameService::StoreWaitsAnew);
+                EXPECT_EQ(end(), once);
+            }
+        }
+    }
+}
+
 TEST_F(Rules, UnlimitedLivesOfASaveThatKeptNoPeriodKeepTheOneThatAStartFindsAndAStartAfterTheirEndForgetsThem) {
     const DateTime start = wholeNow();
     EditPlayer([&](PlayerData& player) { player.infLives = start + TimeSpan::FromHours(1); });
@@ -160,10 +243,12 @@ TEST_F(Rules, EveryDateOfThePlayerThatAClockPastTheYear9999GaveIsStoredSoThatThe
     const ResultOf<AuthResponseData> started = Restart();
     ASSERT_FALSE(started.error()) << ToText(started.error());
     const PlayerData player = started.value().player;
-    for (const DateTime date : {player.livesRestore, player.infLives, player.appRateShowed, player.enigmaLastTry,
-                                player.dailyBonusReceived}) {
+    for (const DateTime date : {player.infLives, player.appRateShowed, player.dailyBonusReceived}) {
         EXPECT_EQ(date, DateTime::LastWritable());
     }
+    // The waits of the next life and of the riddle, read by the present clock, are begun anew from it.
+    EXPECT_LE(player.livesRestore, now() + kRestorePeriod);
+    EXPECT_LE(player.enigmaLastTry, now());
     // And a level lost with the clock there.
     JumpClock(beyond - now() + TimeSpan::FromDays(1));
     const Result lost = Finish(StartLevel(), FinishGameReason::Fail);
@@ -417,6 +502,20 @@ TEST_F(Rules, TheDailyBonusFollowsUtcDays) {
     EXPECT_REFUSED(Game(&IGameService::TakeDailyBonus), DAILY_BONUS_COOLDOWN);
     EXPECT_EQ(Stored("cash"), "4500");
     EXPECT_EQ(save().Rows("SELECT itemId, count FROM inventory_item"), "4|2\n5|1");
+}
+
+TEST_F(Rules, ADailyBonusTakenByAClockADayFastComesADayAfterTheClockWasPutRightEvenPastTheMomentItWasTaken) {
+    for (const bool byStart : {false, true}) {
+        SCOPED_TRACE(byStart ? "read at a start" : "read as the clock went back");
+        JumpClock(kOneDay);
+        EXPECT_GRANTED(Game(&IGameService::TakeDailyBonus));
+        JumpClock(-kOneDay);
+        EXPECT_GRANTED(byStart ? Result(Restart()) : Game(&IGameService::StoreWaitsAnew));
+        // A day and a minute on, the clock has passed the moment at which the bonus was taken.
+        JumpClock(kOneDay + TimeSpan::FromMinutes(1));
+        EXPECT_GRANTED(Game(&IGameService::TakeDailyBonus));
+        EXPECT_REFUSED(Game(&IGameService::TakeDailyBonus), DAILY_BONUS_COOLDOWN);
+    }
 }
 
 TEST_F(Rules, BoostersAreUnlockedOnceAndUsedWhileTheyLast) {

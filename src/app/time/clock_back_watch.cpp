@@ -22,4 +22,27 @@ void ClockBackWatch::Leave(ITimeManager& manager) {
     }
 }
 
+void ClockSetBackWatch::Added(std::int64_t currentUnixTimeMilliseconds) {
+    _isAdded = true;
+    _last = currentUnixTimeMilliseconds;
+}
+
+bool ClockSetBackWatch::Update(std::int64_t currentUnixTimeMilliseconds) {
+    const bool isBack = currentUnixTimeMilliseconds < _last;
+    _last = currentUnixTimeMilliseconds;
+    if (isBack && _onBack) {
+        // Kept alive by the manager's list while it tells.
+        const std::function<void()> onBack = _onBack;
+        onBack();
+    }
+    return false;
+}
+
+void ClockSetBackWatch::Leave(ITimeManager& manager) {
+    _onBack = nullptr;
+    if (_isAdded) {
+        manager.RemoveTimer(Self<ITimeUpdatable>(this));
+    }
+}
+
 }  // namespace calverin

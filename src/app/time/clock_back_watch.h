@@ -25,4 +25,22 @@ private:
     std::function<void()> _onBack;
 };
 
+/// Added to the time manager, it calls `onBack` at each tick that finds the clock behind the tick before, and stays
+/// until `Leave`.
+class ClockSetBackWatch final : public ITimeUpdatable {
+public:
+    explicit ClockSetBackWatch(std::function<void()> onBack) : _onBack(std::move(onBack)) {}
+
+    void Added(std::int64_t currentUnixTimeMilliseconds) override;
+    bool Update(std::int64_t currentUnixTimeMilliseconds) override;
+    void Removed() override { _isAdded = false; }
+
+    void Leave(ITimeManager& manager);
+
+private:
+    bool _isAdded = false;
+    std::int64_t _last = 0;
+    std::function<void()> _onBack;
+};
+
 }  // namespace calverin

@@ -94,15 +94,12 @@ bool CountDownTimer::DoUpdate(std::int64_t now) {
     std::int64_t elapsed = now - _added;
     if (elapsed < 0) {
         // The clock has been set back past the start. It is the device's doing, not a fault, and it is told once.
-        // A count-down of its own runs again from now, so that nothing stands still until the clock has caught up.
-        // One for a wait whose start is stored keeps that start, so that it ends with the moment that its owner
-        // stored: the whole count-down is left, and no more, until the clock is past the start again.
+        // The count-down runs again from now, so that nothing stands still until the clock has caught up: for a wait
+        // whose start its owner stored, the moment lies more than the count-down off, and the wait is begun anew.
         if (!std::exchange(_toldClockBehind, true) || !_start) {
             ULog::Warn(Concat("Got current time less than added: ", elapsed, ", values seconds: ", _valueSeconds));
         }
-        if (!_start) {
-            _added = now;
-        }
+        _added = now;
         elapsed = 0;
     }
     const std::int64_t remaining = std::max<std::int64_t>(_countDownTimeMilliseconds - elapsed, 0);

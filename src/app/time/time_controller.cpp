@@ -41,7 +41,9 @@ Ref<ITimer> TimeController::CreateCountDownTimerIfNotExpired(DateTime dateTime, 
     return CreateCountDownTimer(static_cast<int>(seconds), std::move(name));
 }
 
-Ref<ITimer> TimeController::CreateCountDownTimerForWait(TimedWait wait, std::string name) {
+Ref<ITimer> TimeController::CreateCountDownTimerForWait(TimedWait stored, std::string name) {
+    // Begun anew where the clock has left the moment further off than the period, as the timer does at a later tick.
+    const TimedWait wait = stored.ReadBy(timeManager().currentTime());
     constexpr std::int64_t kLongest = std::numeric_limits<int>::max();
     const std::int64_t periodSeconds = std::clamp<std::int64_t>(
         (wait.period.ticks() + TimeSpan::kTicksPerSecond - 1) / TimeSpan::kTicksPerSecond, 0, kLongest);

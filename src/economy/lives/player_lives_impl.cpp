@@ -19,7 +19,10 @@ void ReleaseLivesTimer(const Ref<ITimer>& timer) {
 }  // namespace
 
 PlayerLives::PlayerLives(ITimeManager& timeManager, ITimerFactory& timerFactory, Ref<IOptions> options)
-    : _timeManager(timeManager), _timerFactory(timerFactory), _options(Require(std::move(options), "options")) {}
+    : _timeManager(timeManager), _timerFactory(timerFactory), _options(Require(std::move(options), "options")) {
+    _setBackWatch = Make<ClockSetBackWatch>([this] { OnClockSetBack(); });
+    _timeManager.AddTimer(_setBackWatch);
+}
 
 bool PlayerLives::isFull() const {
     return _count >= _options->livesMax();
@@ -51,10 +54,12 @@ void PlayerLives::SetRestoreTime(DateTime dateTime) {
         SetRestoreTimer(nullptr);
         return;
     }
-    _restoreDue = dateTime;
-    // Never more than a period ahead, however the clock has moved since the moment was stored.
-    const TimedWait wait{dateTime, TimeSpan::FromSeconds(_options->lifeTimeRestoreSeconds())};
-    if (!wait.IsOverBy(_timeManager.currentTime())) {
+    // A moment that the clock has left further off than a period is stored anew, a period from now, as the game
+    // service stores it in the save.
+    const DateTime now = _timeManager.currentTime();
+    const TimedWait wait = TimedWait{dateTime, TimeSpan::FromSeconds(_options->lifeTimeRestoreSeconds())}.ReadBy(now);
+    _restoreDue = wait.due;
+    if (!wait.IsOverBy(now)) {
         Ref<ITimer> timer = _timerFactory.CreateCountDownTimerForWait(wait, "RestoreLife");
         timer->AddOnCompleteCallback(Bind<&PlayerLives::OnRestoreTimerComplete>(this));
         SetRestoreTimer(std::move(timer));
@@ -81,15 +86,14 @@ void PlayerLives::OnRestoreTimerComplete() {
         return;
     }
     const int interval = _options->lifeTimeRestoreSeconds();
-    const std::int64_t overdue = (_timeManager.currentTime() - _restoreDue).ticks() / TimeSpan::kTicksPerSecond;
+    // Never before the moment; a clock set back has stored it anew already where it left it beyond the period.
+    const DateTime now = _timeManager.currentTime();
+    _restoreDue = std::min(_restoreDue, now);
+    const std::int64_t overdue = (now - _restoreDue).ticks() / TimeSpan::kTicksPerSecond;
     const int before = _count;
     const int restored =
         CountLivesDue(before, _options->livesMax(), TimeSpan::FromSeconds(static_cast<double>(overdue)),
                       TimeSpan::FromSeconds(interval), "OnRestoreTimerComplete");
-    if (overdue < 0) {
-        SetRestoreTime(_restoreDue);
-        return;
-    }
     setCount(before + restored);
     LivesRestored.Raise(*this, restored, before);
     ContinueRestore(overdue % interval);
@@ -101,16 +105,16 @@ void PlayerLives::SetUnlimitedTime(DateTime dateTime) {
 }
 
 void PlayerLives::ReadUnlimited(TimedWait wait, bool fill) {
-    _unlimited = wait;
+    _unlimited = wait.ReadBy(_timeManager.currentTime());
     ReleaseLivesTimer(_unlimitedTimer);
     WatchClockBack(false);
     Ref<ITimer> timer;
-    if (!wait.IsOverBy(_timeManager.currentTime())) {
-        timer = _timerFactory.CreateCountDownTimerForWait(wait, "UnlimitedLives");
+    if (!_unlimited.IsOverBy(_timeManager.currentTime())) {
+        timer = _timerFactory.CreateCountDownTimerForWait(_unlimited, "UnlimitedLives");
         timer->AddOnCompleteCallback(Bind<&PlayerLives::OnUnlimitedTimerComplete>(this));
     }
     SetUnlimitedTimer(std::move(timer), fill);
-    WatchClockBack(!_unlimitedTimer && wait.due.isSet());
+    WatchClockBack(!_unlimitedTimer && _unlimited.due.isSet());
 }
 
 void PlayerLives::SetUnlimitedTimer(Ref<ITimer> timer, bool fill) {
@@ -125,12 +129,8 @@ void PlayerLives::SetUnlimitedTimer(Ref<ITimer> timer, bool fill) {
 }
 
 void PlayerLives::OnUnlimitedTimerComplete() {
-    // A timer that ends before the moment, as one ticked by a clock since set back, leaves the rest to a new one.
-    if (!_unlimited.IsOverBy(_timeManager.currentTime())) {
-        _unlimitedTimer = nullptr;
-        ReadUnlimited(_unlimited, false);
-        return;
-    }
+    // A clock set back has stored the moment anew already where it left it beyond the period.
+    _unlimited.due = std::min(_unlimited.due, _timeManager.currentTime());
     SetUnlimitedTimer(nullptr, false);
     WatchClockBack(_unlimited.due.isSet());
 }
@@ -151,6 +151,18 @@ void PlayerLives::OnClockBack() {
     ReadUnlimited(_unlimited, false);
 }
 
+void PlayerLives::OnClockSetBack() {
+    // The timers begin their waits anew by themselves as they read the clock behind their starts; the moments are
+    // stored so too.
+    const DateTime now = _timeManager.currentTime();
+    if (_restoreTimer) {
+        _restoreDue = TimedWait{_restoreDue, TimeSpan::FromSeconds(_options->lifeTimeRestoreSeconds())}.EndBy(now);
+    }
+    if (_unlimitedTimer) {
+        _unlimited = _unlimited.ReadBy(now);
+    }
+}
+
 std::string PlayerLives::ToString() const {
     const auto field = [](std::string_view name, const Ref<ITimer>& timer) {
         return timer ? Concat(", ", name, "=", timer->valueSeconds(), "s") : "";
@@ -163,6 +175,9 @@ void PlayerLives::DoManagedDispose() {
     ReleaseLivesTimer(std::exchange(_restoreTimer, nullptr));
     ReleaseLivesTimer(std::exchange(_unlimitedTimer, nullptr));
     WatchClockBack(false);
+    if (const Ref<ClockSetBackWatch> watch = std::exchange(_setBackWatch, nullptr)) {
+        watch->Leave(_timeManager);
+    }
     LivesRestored.Clear();
 }
 

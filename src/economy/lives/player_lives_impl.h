@@ -9,6 +9,7 @@ class IOptions;
 class ITimeManager;
 class ITimerFactory;
 class ClockBackWatch;
+class ClockSetBackWatch;
 
 class PlayerLives final : public Model, public IPlayerLives {
 public:
@@ -41,6 +42,7 @@ private:
     void SetUnlimitedTimer(Ref<ITimer> timer, bool fill);
     void WatchClockBack(bool watch);
     void OnClockBack();
+    void OnClockSetBack();
     void OnRestoreTimerComplete();
     void OnUnlimitedTimerComplete();
     void DoManagedDispose() override;
@@ -55,6 +57,8 @@ private:
     Ref<ITimer> _unlimitedTimer;
     /// While unlimited lives that have ended could come back with a clock set back before their end.
     Ref<ClockBackWatch> _clockBackWatch;
+    /// Reads the running waits again at every clock set back, which may leave them beyond their period.
+    Ref<ClockSetBackWatch> _setBackWatch;
 };
 
 }  // namespace calverin

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/options/options_controller.h"
+#include "app/time/clock_back_watch.h"
 #include "app/time/time_controller.h"
 #include "core/log.h"
 #include "economy/inventory/inventory_controller.h"
@@ -46,6 +47,11 @@ void PlayerController::Setup(const Collaborators& collaborators) {
     using enum DiagnosticCustomMetadata;
     SUpdateMetadata::UpdateMetadata(
         {CurrentLevel, PlayerCash, PlayerStars, PlayerLives, PlayerUnlimitedLives, PlayerRestoreNextLiveTime});
+    // A clock set back may leave a stored wait further off than its period. The models begin theirs anew as their
+    // timers read the clock, and the save stores the same, so that a start ends the wait at the moment that play does.
+    _clockBackWatch = Make<ClockSetBackWatch>(
+        [this] { _with->gameService.StoreWaitsAnew(LogFailureAs("Store the waits anew failed: ")); });
+    _with->time.timeManager().AddTimer(_clockBackWatch);
     SetupComplete();
 }
 
@@ -140,6 +146,9 @@ void PlayerController::OnLivesChanged(IBindableModel&, const PropertyChangedEven
 }
 
 void PlayerController::DoManagedDispose() {
+    if (const Ref<ClockSetBackWatch> watch = std::exchange(_clockBackWatch, nullptr)) {
+        watch->Leave(_with->time.timeManager());
+    }
     if (const Ref<IPlayer> player = std::exchange(_current, nullptr)) {
         player->Dispose();
     }

@@ -17,6 +17,7 @@ class IInventoryController;
 class ILivesController;
 class IOptionsController;
 class ITimeController;
+class ClockSetBackWatch;
 
 class PlayerController final : public Controller,
                                public IPlayerController,
@@ -64,6 +65,7 @@ private:
 
     std::optional<Collaborators> _with;
     Ref<IPlayer> _current;
+    Ref<ClockSetBackWatch> _clockBackWatch;
 };
 
 }  // namespace calverin

@@ -11,9 +11,9 @@ constexpr TimeSpan kDay = TimeSpan::FromDays(1);
 
 }  // namespace
 
-DateTime DailyBonusDue(DateTime received, DateTime dueBy, DateTime now) {
+DateTime DailyBonusDue(DateTime received, DateTime dueBy) {
     const DateTime next = received.date() + kDay;
-    return dueBy.isSet() && now < received ? std::min(next, dueBy) : next;
+    return dueBy.isSet() ? std::min(next, dueBy) : next;
 }
 
 bool DailyBonusGoesOn(DateTime received, DateTime now) {
@@ -21,8 +21,8 @@ bool DailyBonusGoesOn(DateTime received, DateTime now) {
 }
 
 DateTime DailyBonusDueByAt(DateTime received, DateTime dueBy, DateTime now) {
-    const TimedWait wait{DailyBonusDue(received, dueBy, now), kDay};
-    if (!received.isSet() || wait.EndBy(now) >= wait.due) {
+    const TimedWait wait{DailyBonusDue(received, dueBy), kDay};
+    if (!received.isSet() || !wait.IsBeyondPeriodBy(now)) {
         return dueBy;
     }
     return now.date() + kDay;

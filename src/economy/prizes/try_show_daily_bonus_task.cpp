@@ -31,7 +31,7 @@ DateTime TryShowDailyBonusTask::FindDueDate() const {
     constexpr TimeSpan kDay = TimeSpan::FromDays(1);
     const IPlayer& player = *_players.current();
     if (player.dailyBonusReceived().isSet()) {
-        return DailyBonusDue(player.dailyBonusReceived(), player.dailyBonusDueBy(), _time.currentTime());
+        return DailyBonusDue(player.dailyBonusReceived(), player.dailyBonusDueBy());
     }
     const bool isBeginner =
         _application->runType() == ApplicationRunType::First && player.level() < _options.options()->dailyBonusLevel();

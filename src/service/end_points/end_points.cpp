@@ -99,6 +99,10 @@ void GameService::TakeDailyBonus(DidComplete onComplete) {
     EnqueueRequest(_taskFactory.CreateTakeDailyBonus(), onComplete);
 }
 
+void GameService::StoreWaitsAnew(DidComplete onComplete) {
+    EnqueueRequest(_taskFactory.CreateStoreWaitsAnew(), onComplete);
+}
+
 void GameService::ActivateEnigma(DidCompleteWith<ActivateEnigmaResponseData> onComplete) {
     EnqueueRequest(_taskFactory.CreateActivateEnigma(), onComplete);
 }

@@ -44,6 +44,7 @@ public:
     virtual Ref<ITask> CreateUseBooster(BoosterType boosterType) = 0;
     virtual Ref<ITask> CreateSetUnlockedBooster(BoosterType unlockedBooster) = 0;
     virtual Ref<ITask> CreateTakeDailyBonus() = 0;
+    virtual Ref<ITask> CreateStoreWaitsAnew() = 0;
     virtual Ref<ITask> CreateActivateEnigma() = 0;
     virtual Ref<ITask> CreateAnswerEnigma(int answer) = 0;
 };

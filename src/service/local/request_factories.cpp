@@ -100,6 +100,10 @@ Ref<ITask> SQLiteGameServiceTaskFactory::CreateTakeDailyBonus() {
     return CreateRequest("TakeDailyBonus", rules::TakeDailyBonus);
 }
 
+Ref<ITask> SQLiteGameServiceTaskFactory::CreateStoreWaitsAnew() {
+    return CreateRequest("StoreWaitsAnew", rules::StoreWaitsAnew);
+}
+
 Ref<ITask> SQLiteGameServiceTaskFactory::CreateActivateEnigma() {
     return CreateRequest("ActivateEnigma", rules::ActivateEnigma);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/timed_wait.h"
 #include "core/log.h"
 #include "service/catalogue/catalogue.h"
 #include "service/rules/consumption.h"
@@ -13,8 +14,28 @@ namespace {
 constexpr int kInitialChapterNum = 1;
 constexpr std::string_view kSaveStateFailed = "Save investigation state failed";
 
+// A task's timer whose start the clock has left ahead of it, by a clock that ran fast or one set back since, is begun
+// anew from the present clock, as the task's model reads it.
+void StoreTimersAnew(Request& request, CurrentInvestigationData& investigation) {
+    for (ActiveMissionData& mission : investigation.activeMissions) {
+        const DateTime start = TimedWait::StartReadBy(mission.timerStarted, request.now);
+        if (mission.timerStarted.isSet() && start != mission.timerStarted) {
+            mission.timerStarted = start;
+            AttemptSave("Save active mission on timer start failed.", [&] { request.save.SaveActiveMission(mission); });
+        }
+    }
+}
+
+CurrentInvestigationData LoadInvestigation(Request& request, bool withLog) {
+    return LoadStage([&] {
+        CurrentInvestigationData investigation = request.save.LoadInvestigationData(withLog);
+        StoreTimersAnew(request, investigation);
+        return investigation;
+    });
+}
+
 CurrentInvestigationData GetInvestigation(Request& request) {
-    return LoadStage([&] { return request.save.LoadInvestigationData(false); });
+    return LoadInvestigation(request, false);
 }
 
 InvestigationLogEntryData SaveLogEntry(Request& request, InvestigationLogEntryType type, int missionNum = 0,
@@ -121,7 +142,12 @@ NextChapterResponseData ChapterAfter(const ServiceOptions& options, int season, 
 }  // namespace
 
 LoadSavedGameResponseData LoadSavedGame(Request& request) {
-    return {LoadStage([&] { return request.save.LoadInvestigationData(true); })};
+    return {LoadInvestigation(request, true)};
+}
+
+void StoreWaitsAnew(Request& request) {
+    GetPlayer(request);
+    GetInvestigation(request);
 }
 
 void InvestigationStarting(Request& request) {

@@ -7,6 +7,9 @@
 namespace calverin::rules {
 
 LoadSavedGameResponseData LoadSavedGame(Request& request);
+/// Stores anew every wait, of the player and of the investigation, whose moment the clock has left further off than
+/// its period: a period from the present clock.
+void StoreWaitsAnew(Request& request);
 
 void InvestigationStarting(Request& request);
 InvestigationLogEntryData InvestigationStarted(Request& request);

@@ -9,14 +9,41 @@ namespace {
 
 constexpr std::string_view kSavePlayerFailed = "Save player data failed";
 
+// The next life, the riddle's last try, unlimited lives and the daily bonus, where the clock has left their moment
+// further off than their period, are stored anew a period from the present clock, as the models read them. The next
+// life too while unlimited lives stand in for it, as the lives model times it all the same.
+void StorePlayerWaitsAnew(Request& request, PlayerData& player) {
+    BringDailyBonusIn(request, player);
+    const DateTime now = request.now;
+    bool isAnew = false;
+    const auto readAnew = [&](const TimedWait& wait, DateTime& moment, DateTime anew) {
+        if (moment.isSet() && wait.IsBeyondPeriodBy(now)) {
+            moment = anew;
+            isAnew = true;
+        }
+    };
+    if (player.lives < request.options.livesMax) {
+        const TimedWait life{player.livesRestore, request.options.lifeTimeRestore};
+        readAnew(life, player.livesRestore, life.EndBy(now));
+    }
+    const TimedWait riddle = TimedWait::From(player.enigmaLastTry, request.options.enigmaPlayPeriod);
+    readAnew(riddle, player.enigmaLastTry, riddle.ReadBy(now).start());
+    const TimedWait unlimited = UnlimitedLivesWait(player.infLives, player.infLivesPeriod, now);
+    readAnew(unlimited, player.infLives, unlimited.EndBy(now));
+    if (isAnew) {
+        SavePlayerParams(request, player, {"livesRestore", "enigmaLastTry", "infLives"});
+    }
+}
+
 // At the maximum, `livesRestore` keeps the due time of the last life.
 void RestoreLives(Request& request, PlayerData& player) {
     const int livesMax = request.options.livesMax;
     if (AreLivesUnlimited(request, player) || player.lives >= livesMax) {
         return;
     }
-    const DateTime due = LivesRestoreOrNow(request, player);
     const TimeSpan period = request.options.lifeTimeRestore;
+    // A moment that the clock has left further off than a period is stored anew, with the lives, a period from now.
+    const DateTime due = TimedWait{LivesRestoreOrNow(request, player), period}.EndBy(request.now);
     const int restored = CountLivesDue(player.lives, livesMax, request.now - due, period);
     player.lives += restored;
     // Lives still to come are due a period apart; the last one granted up to the maximum keeps its own due time.
@@ -68,6 +95,7 @@ PlayerData GetPlayer(Request& request) {
     return LoadStage([&] {
         PlayerData player = AttemptLoad("Load player data", [&] { return request.save.LoadPlayerData(); });
         if (player.created.isSet()) {
+            StorePlayerWaitsAnew(request, player);
             RestoreLives(request, player);
         }
         return player;

@@ -19,7 +19,7 @@ void TakeDailyBonus(Request& request) {
     PlayerData player = GetPlayer(request);
     const DateTime today = request.now.date();
     const DateTime last = player.dailyBonusReceived.isSet() ? player.dailyBonusReceived : request.now - kDay;
-    const DateTime due = DailyBonusDue(last, player.dailyBonusDueBy, request.now);
+    const DateTime due = DailyBonusDue(last, player.dailyBonusDueBy);
     if (due > today) {
         throw Refusal(ServiceErrorCode::DAILY_BONUS_COOLDOWN,
                       Concat("Bonus already received today.Bonus received: ", last, ", now: ", request.now),

@@ -58,44 +58,52 @@ TEST_F(Timers, ACountDownRunsAgainFromAClockSetBackPastItsStartAndATimerStartedT
     EXPECT_TRUE(log.errors.empty());
 }
 
-TEST_F(Timers, AClockSetBackPastTheStartOfAWaitLeavesTheWholeCountDownAndTheTimerEndsWithItsMomentOnceTheClockIsOn) {
+TEST_F(Timers, AClockSetBackPastTheStartOfAWaitBeginsItAnewFromTheClockAndItEndsAPeriodLater) {
     const Ref<ITimer> timer = Get<ITimerFactory>().CreateCountDownTimerForWait(600, "task");
     Step();
     Skip(4000);
     EXPECT_EQ(timer->valueSeconds(), 596);
+    // Set back within the wait, it keeps its moment.
+    Skip(-2000);
+    EXPECT_EQ(timer->valueSeconds(), 598);
     Skip(-5 * 60'000);
     EXPECT_EQ(timer->valueSeconds(), 600);
     Skip(3000);
-    EXPECT_EQ(timer->valueSeconds(), 600);
-    // On six minutes from there: a minute past the start, whose moment still holds.
+    EXPECT_EQ(timer->valueSeconds(), 597);
+    // On six minutes from there: counted from where the clock was set back, not from the start first stored.
     Skip(6 * 60'000);
-    EXPECT_EQ(timer->valueSeconds(), 600 - 4 - 3 - 60);
+    EXPECT_EQ(timer->valueSeconds(), 600 - 3 - 360);
     EXPECT_EQ(log.warnings.size(), 1u);
-    Skip(533'000);
+    Skip(236'500);
+    EXPECT_TRUE(timer->isRunning());
+    Skip(500);
     EXPECT_FALSE(timer->isRunning());
     EXPECT_TRUE(log.errors.empty());
 }
 
 TEST_F(Timers, AWaitCountsWhatIsLeftOfItNeverMoreThanItsPeriod) {
-    const DateTime now = Get<ITimeManager>().currentTime();
     const TimeSpan tenMinutes = TimeSpan::FromMinutes(10);
     const struct {
         const char* what;
-        DateTime start;
+        TimeSpan begun;
         int value;
     } cases[] = {
-        {"begun a minute ago", now - TimeSpan::FromMinutes(1), 540},
-        {"begun just now", now, 600},
-        {"begun by a clock a day fast", now + TimeSpan::FromDays(1), 600},
-        {"begun by a clock a year fast", now + TimeSpan::FromDays(366), 600},
-        {"over", now - TimeSpan::FromMinutes(11), 0},
+        {"begun a minute ago", -TimeSpan::FromMinutes(1), 540},
+        {"begun just now", TimeSpan(), 600},
+        {"begun by a clock a day fast", TimeSpan::FromDays(1), 600},
+        {"begun by a clock a year fast", TimeSpan::FromDays(366), 600},
+        {"over", -TimeSpan::FromMinutes(11), 0},
     };
-    for (const auto& [what, start, value] : cases) {
+    for (const auto& [what, begun, value] : cases) {
+        const DateTime start = Get<ITimeManager>().currentTime() + begun;
         const Ref<ITimer> timer =
             Get<ITimerFactory>().CreateCountDownTimerForWait(TimedWait::From(start, tenMinutes), what);
         EXPECT_EQ(timer->valueSeconds(), value) << what;
-        Skip(600);
+        // Those begun by a fast clock count from now, and end a period later.
+        Skip(value > 0 ? value * 1000 - 500 : 500);
         EXPECT_EQ(timer->isRunning(), value > 0) << what;
+        Skip(500);
+        EXPECT_FALSE(timer->isRunning()) << what;
         timer->Dispose();
     }
     // Half a second short of its moment, the timer shows the second that is left and does not end before it.

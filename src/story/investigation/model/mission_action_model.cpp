@@ -154,7 +154,8 @@ void MissionAction::CheckRestorable(State state, DateTime timerStarted) const {
 }
 
 void MissionAction::RestoreTimer(DateTime timerStarted) {
-    // What is left by the clock, never more than the whole count-down, as the game service reads the same start.
+    // What is left by the clock; a start that the clock has left ahead of it is begun anew from the clock, as the game
+    // service stores it as it reads the start.
     _timer = _timerFactory.CreateCountDownTimerForWait(
         TimedWait::From(timerStarted, TimeSpan::FromSeconds(_totalTimerSeconds)), kActionTimerName);
     if (_timer->valueSeconds() == 0) {

@@ -1,6 +1,7 @@
 #include "story/location/enigma/enigma.h"
 
 #include "app/options/options.h"
+#include "app/time/clock_back_watch.h"
 #include "app/time/time_controller.h"
 #include "story/location/enigma/enigma_data.h"
 
@@ -33,19 +34,35 @@ TimeSpan Enigma::playPeriod() const {
 }
 
 void Enigma::StartTimer() {
-    // Never more than a period, however the clock has moved since the last try; the timer does not end before the
-    // moment at which the service takes an answer.
+    // A last try that the clock has left ahead of it is begun anew from now, as the service stores it; the timer does
+    // not end before the moment at which the service takes an answer.
+    const DateTime now = _timeController.timeManager().currentTime();
+    _lastTry = TimedWait::StartReadBy(_lastTry, now);
     const TimedWait wait = TimedWait::From(_lastTry, playPeriod());
-    if (!wait.IsOverBy(_timeController.timeManager().currentTime())) {
+    if (!wait.IsOverBy(now)) {
         _availabilityTimer = _timeController.CreateCountDownTimerForWait(wait, "Enigma availability timer");
         _availabilityTimer->AddOnCompleteCallback(Bind<&Enigma::OnAvailable>(this));
+        if (!_setBackWatch) {
+            _setBackWatch = Make<ClockSetBackWatch>([this] { OnClockSetBack(); });
+            _timeController.timeManager().AddTimer(_setBackWatch);
+        }
+    }
+}
+
+void Enigma::OnClockSetBack() {
+    // The timer begins the wait anew by itself as it reads the clock behind the last try; the try is stored so too.
+    if (_availabilityTimer) {
+        _lastTry = TimedWait::StartReadBy(_lastTry, _timeController.timeManager().currentTime());
     }
 }
 
 void Enigma::OnAvailable(ITimer&) {
     _availabilityTimer = nullptr;
+    // Never before the moment; a clock set back has stored the last try anew already where it left it ahead.
+    const DateTime now = _timeController.timeManager().currentTime();
+    _lastTry = std::min(_lastTry, now - playPeriod());
     // A timer ended early, as by `CheckAvailability`, leaves what is left to a new one.
-    if (!EnigmaUtil::IsDue(_lastTry, playPeriod(), _timeController.timeManager().currentTime())) {
+    if (!EnigmaUtil::IsDue(_lastTry, playPeriod(), now)) {
         StartTimer();
     }
     RaisePropertyChanged("availabilityTimer");
@@ -55,6 +72,13 @@ void Enigma::DisposeTimer() {
     if (const Ref<ITimer> timer = std::exchange(_availabilityTimer, nullptr)) {
         timer->RemoveOnCompleteCallback(Bind<&Enigma::OnAvailable>(this));
         timer->Dispose();
+    }
+}
+
+void Enigma::DoManagedDispose() {
+    DisposeTimer();
+    if (const Ref<ClockSetBackWatch> watch = std::exchange(_setBackWatch, nullptr)) {
+        watch->Leave(_timeController.timeManager());
     }
 }
 

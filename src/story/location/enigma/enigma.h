@@ -12,6 +12,7 @@ namespace calverin {
 
 class IEnigmaOptions;
 class ITimeController;
+class ClockSetBackWatch;
 struct EnigmaData;
 
 /// What came of an answer.
@@ -56,13 +57,16 @@ private:
     void StartTimer();
     void OnAvailable(ITimer& timer);
     void DisposeTimer();
-    void DoManagedDispose() override { DisposeTimer(); }
+    void OnClockSetBack();
+    void DoManagedDispose() override;
 
     const IEnigmaOptions& _options;
     ITimeController& _timeController;
     const EnigmaData* _data = nullptr;
     DateTime _lastTry;
     Ref<ITimer> _availabilityTimer;
+    /// While the timer runs: reads the last try again at every clock set back, which may leave it ahead of the clock.
+    Ref<ClockSetBackWatch> _setBackWatch;
     bool _isActivating = false;
 };
 

@@ -1,7 +1,6 @@
 -- Every kind of stored wait, through each way in which the clock can leave its moment further off than its period: a
 -- moment stored by a clock a day or a year fast that is then put right, the clock set back in play, and set back past
--- the wait's start and then on again. What the game shows is never more than one period, a restart shows the same, and
--- a clock that comes back past the start keeps the stored moment.
+-- the wait's start and then on again. What the game shows is never more than one period, and a restart shows the same.
 -- long
 local kDay = 24 * 3600
 local kLevel = "level 13\nmoves 1\ncolors 25 25 25 25 0 0\ncollect 900 Red Crystal\n" ..
@@ -227,7 +226,7 @@ local ways = {
     {name = "a clock a day fast, put right", fast = kDay, jumps = {}},
     {name = "a clock a year fast, put right", fast = 366 * kDay, jumps = {}},
     {name = "the clock set back a day in play", fast = 0, jumps = {-kDay}},
-    {name = "the clock set back past the start, then on", fast = 0, jumps = {-300, 360}},
+    {name = "the clock set back past the start, then on", fast = 0, jumps = {-300, 200}},
 }
 
 local function compare(kind, way, what)
@@ -235,11 +234,6 @@ local function compare(kind, way, what)
     local slack = kind.slack or kind.period == kDay and 3600 or 30
     local inPlay = kind.read()
     Expect(inPlay and inPlay <= kind.period, what .. ": at most a period in play, not " .. Show(inPlay))
-    if way.jumps[2] and not kind.again then
-        -- On a minute past where it was, the wait keeps its stored moment.
-        Expect(inPlay and inPlay >= kind.period - 60 - slack - 60,
-            what .. ": the stored moment, less the minute, not " .. Show(inPlay))
-    end
     Kill()
     LaunchIntoStudy()
     local restarted = kind.read()

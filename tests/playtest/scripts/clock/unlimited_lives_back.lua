@@ -1,7 +1,7 @@
 -- Unlimited lives are read by one rule in play, in the save and after a restart: never more than their period from
 -- the present clock, and the stored end while the clock is right. Once over, a clock set back before their end gives
 -- back what is left of them by that rule, but not the lives spent since, until the next start forgets them. Lives given
--- by a clock a day fast count at most their period while it is right, and end with their moment.
+-- by a clock a day fast are begun anew by the clock put right, and end a period later.
 local kDay = 24 * 3600
 
 local function expectUnlimited(on, what, from, to)
@@ -85,9 +85,9 @@ LaunchIntoStudy()
 expectUnlimited(true, "given a day ahead", 1790, 1800)
 restart()
 expectUnlimited(true, "given a day ahead, after a restart", 1790, 1800)
-move(kDay)
-expectUnlimited(true, "a day on", 1700, 1800)
-move(1800)
-expectUnlimited(false, "a day and their period on")
+move(1700)
+expectUnlimited(true, "most of their period on", 60, 100)
+move(200)
+expectUnlimited(false, "their period on")
 restart()
 expectUnlimited(false, "after a restart")

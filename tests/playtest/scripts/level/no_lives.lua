@@ -1,6 +1,6 @@
 -- Without lives a level asks for them: closing the lives window lets the story go on with the HUD in place, and lives
 -- bought there let the level start.
-PreparePlayer {level = 15, lives = 0, livesRestore = SaveTime(1200)}
+PreparePlayer {level = 15, lives = 0, livesRestore = SaveTime(300)}
 SetLevel(16, "level 16\nmoves 20\ncolors 25 25 25 25 0 0\ncollect 3 Red Crystal\n" .. string.rep("\n. . . . . .", 6) .. "\n")
 Launch()
 FollowStoryUntil(function() return State().window == "Lives" end, "the lives window")
@@ -12,7 +12,7 @@ ExpectEqual(Story().missions, {1}, "the tasks")
 for _, panel in ipairs {"LivesPanel", "CashPanel", "StarsPanel", "PlayButton"} do WaitFor(panel) end
 
 -- The life that comes back pays for the level.
-MoveClock(1200)
+MoveClock(300)
 WaitUntil(function() return Player().lives == 1 end, "a life")
 Tap("PlayButton")
 Tap("StartLevelWindow/Play")

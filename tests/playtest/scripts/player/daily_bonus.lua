@@ -1,6 +1,7 @@
 -- The daily bonus comes once a calendar day in UTC, at the first start of the day, moves along its series with each day
 -- in a row, and starts it again after a missed day or its last prize; a clock set back gives nothing until the day after
--- the last bonus. What it grants stays granted across restarts.
+-- the last bonus, or, set back more than a day, until the next day of that clock, wherever the clock goes after it.
+-- What it grants stays granted across restarts.
 local function saved(key) return Sql("SELECT value FROM player_param WHERE key = '" .. key .. "'") end
 local function savedDay() return tonumber(saved("dailyBonusReceivedDay")) end
 local function secondsToMidnight()
@@ -28,10 +29,10 @@ ExpectEqual({savedDay(), Player().unlimitedLives}, {4, true}, "the day and its u
 ExpectSaveAgrees("the fourth day")
 local taken = saved("dailyBonusReceived")
 
-Expect(not launch(-3 * 86400), "no bonus with the clock three days back")
+Expect(not launch(-6 * 3600), "no bonus with the clock six hours back")
 ExpectEqual({savedDay(), saved("dailyBonusReceived"), Player().unlimitedLives}, {4, taken, true},
     "the day, the time it was taken and the unlimited lives")
-Expect(not launch(3 * 86400 + secondsToMidnight() - 30), "no bonus until midnight")
+Expect(not launch(secondsToMidnight() - 30), "no bonus until midnight")
 Expect(not Player().unlimitedLives, "unlimited lives run out by the evening")
 
 local explosives = Player().boosters.Explosive
@@ -58,3 +59,8 @@ local savedCoins = SavedPlayer().coins
 ExpectEqual({savedDay(), savedCoins}, {2, Player().coins + 2000}, "the day and the coins in the save")
 Expect(not launch(60), "no second bonus after a kill")
 ExpectEqual(Player().coins, savedCoins, "the coins after the kill")
+
+-- Three days back, a start finds the last bonus more than a day ahead and begins its wait anew: the next is due by the
+-- next day of that clock, and a start after that, the clock put right on the day of the last bonus among them, offers it.
+Expect(not launch(-3 * 86400), "no bonus with the clock three days back")
+Expect(launch(3 * 86400), "the bonus due by the next day of the clock set back, with the clock put right")

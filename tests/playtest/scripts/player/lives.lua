@@ -51,7 +51,8 @@ loseLevel(400)
 ExpectEqual(lives(), 5, "the lives after a long attempt")
 ExpectSaveAgrees("the long attempt")
 
--- A clock set back delays the next life until the clock has come round to it again.
+-- A clock set back past the start of the next life begins its wait anew, a period from that clock, and the save holds
+-- the new moment.
 loseLevel(0)
 MoveClock(-3600)
 Wait(2)
@@ -70,14 +71,17 @@ ExpectEqual(lives(), 3, "the lives after two losses")
 ExpectSaveAgrees("the two losses")
 restart(-7200)
 ExpectEqual(lives(), 3, "the lives with the clock two hours back")
-restart(7200 + 299)
+restart(200)
+ExpectEqual(lives(), 3, "the lives before a period from that start")
+restart(120)
 ExpectEqual(lives(), 4, "the lives a period later")
 ExpectSaveAgrees("the restart a period later")
 restart(3600)
 ExpectEqual(lives(), 5, "the lives an hour later")
 ExpectSaveAgrees("the restart an hour later")
 
--- Unlimited lives run out at their moment, whichever way the clock goes and whether the game runs or not.
+-- Unlimited lives run out at their moment, or a period from a clock set back past their start, whether the game runs
+-- or not.
 Kill()
 SetPlayer("infLives", SaveTime(600))
 LaunchIntoStudy()
@@ -97,9 +101,10 @@ ExpectSaveAgrees("the end of unlimited lives")
 
 Kill()
 SetPlayer("infLives", SaveTime(3600))
+SetPlayer("infLivesPeriod", "3600")
 restart(-86400)
 Expect(Player().unlimitedLives, "unlimited lives with the clock a day back")
-restart(86400 + 3000)
+restart(3000)
 Expect(Player().unlimitedLives, "unlimited lives ten minutes before they run out")
 restart(600)
 Expect(not Player().unlimitedLives, "no unlimited lives once they have run out")

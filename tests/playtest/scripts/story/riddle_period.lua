@@ -86,10 +86,10 @@ MoveClock(3600)
 Tap("EnigmaPanel/Area")
 answer("home_address")
 
--- Set back while the panel counts down a new period, the riddle still waits for the period's end.
+-- Set back past the start of a new period, the riddle waits a period from the clock set back.
 MoveClock(-3600)
 Wait(1)
-MoveClock(3600 + 24 * 3600 - 60)
+MoveClock(24 * 3600 - 60)
 Wait(2)
 Expect(Find("EnigmaPanel/Wait") and not State().window, "the panel to count down the last minute after the clock was set back")
 MoveClock(61)
