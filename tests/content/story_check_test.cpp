@@ -156,6 +156,31 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
         testing::Contains(testing::StartsWith(
             "scripts/s01c05/script.lua:11: the tap on Lamp: ShowInputNameWindow cannot stand in a tap: it "
             "opens a window, which interrupts the tap that runs it; AskName calls it")));
+    // As well in a function of the chapter that the tap reaches by another name than a global one: a local function
+    // of the chapter, one held in a table, and one handed to a function as a value.
+    const struct {
+        const char* before;
+        const char* branch;
+        const char* after;
+    } reached[] = {
+        {"local function AskName() ShowInputNameWindow() end\n", "AskName()", ""},
+        {"local AskName = function() ShowInputNameWindow() end\n", "AskName()", ""},
+        {"", "Helpers.AskName()", "Helpers = {AskName = function() ShowInputNameWindow() end}\n"},
+        {"", "Later(Helpers.AskName)",
+         "Helpers = {AskName = function() ShowInputNameWindow() end}\nfunction Later(action) action() end\n"},
+    };
+    for (const auto& [before, branch, after] : reached) {
+        constexpr const char* kEnvironment =
+            "function CreateInteractiveEnvironment(f)\n    local tap = "
+            "f.InteractiveAction(function() WalkToObject(\"Calverin\", \"Lamp\") end)";
+        const std::string by = Concat(before,
+                                      "function CreateInteractiveEnvironment(f)\n    local tap = "
+                                      "f.InteractiveAction(function() if skipped then\n ",
+                                      branch, " end end)");
+        EXPECT_THAT(Check(kEnvironment, by, false, after),
+                    testing::Contains(HasSubstr("the tap on Lamp: ShowInputNameWindow cannot stand in a tap")))
+            << before << branch << after;
+    }
     for (const char* lasting : {R"(SetInteractive("Lamp", false) end)", R"(SetLock("Lamp", false) end)",
                                 R"(SetInteractive("Lamp", true) SetLock("Lamp", true) SetAllInteractive(false) end)",
                                 R"(SetActive("Lamp", false) SetInteractive("Lamp", true) end)"}) {
