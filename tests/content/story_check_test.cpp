@@ -183,7 +183,10 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
     }
     for (const char* lasting : {R"(SetInteractive("Lamp", false) end)", R"(SetLock("Lamp", false) end)",
                                 R"(SetInteractive("Lamp", true) SetLock("Lamp", true) SetAllInteractive(false) end)",
-                                R"(SetActive("Lamp", false) SetInteractive("Lamp", true) end)"}) {
+                                R"(SetActive("Lamp", false) SetInteractive("Lamp", true) end)",
+                                // The name of such a call as the key of a field, in a text or in a comment.
+                                "local options = {Delay = 1, [\"PlayLevel\"] = 2}\n options.Customize = "
+                                "[[ShowInputNameWindow()]] -- OfferEnableNotifications()\n end"}) {
         EXPECT_THAT(Check(kTap, lasting), testing::IsEmpty()) << lasting;
     }
 }

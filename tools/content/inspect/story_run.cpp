@@ -120,39 +120,90 @@ const ScriptSource* StoryRun::SourceOf(const Action& action) const {
 }
 
 std::vector<WrittenCall> StoryRun::WrittenCalls(const ScriptSource& source) {
-    std::set<std::string> followed;
+    std::set<std::pair<std::string, int>> followed{{source.chunk, source.firstLine}};
     std::vector<WrittenCall> calls;
     AddWrittenCalls(source, followed, calls, nullptr);
     return calls;
 }
 
-// A name that a function of the scripts writes is a call, or a function of the scripts whose calls it may make in
-// turn; any other, such as one of its own values, makes none.
-void StoryRun::AddWrittenCalls(const ScriptSource& source, std::set<std::string>& followed,
+// A name that a function of the scripts writes, other than as the key of a field that it sets, is a call, or names
+// functions of the scripts whose calls it may make in turn: a global one, or one that the scripts write under that
+// name as a local, a global or a field, whether the function calls it, keeps it or hands it on. Any other name, such
+// as one of its own values, makes none.
+void StoryRun::AddWrittenCalls(const ScriptSource& source, std::set<std::pair<std::string, int>>& followed,
                                std::vector<WrittenCall>& calls, const WrittenCall* via) {
     if (!_chunks.contains(source.chunk)) {
         return;
     }
-    for (const Token& token : NamesIn(source.chunk)) {
-        if (token.line < source.firstLine || token.line > source.lastLine) {
+    for (const Token& token : TokensOf(source.chunk)) {
+        if (token.line < source.firstLine || token.line > source.lastLine || token.isKey) {
             continue;
         }
         WrittenCall call = via ? WrittenCall{token.name, via->line, via->through}
                                : WrittenCall{token.name, source.chunk == kChapterChunk ? token.line : 0, ""};
-        if (FindScriptCall(token.name)) {
+        if (!token.isField && FindScriptCall(token.name)) {
             calls.push_back(std::move(call));
-        } else if (const Ref<ScriptFunction> function = _script->FindFunction(token.name);
-                   function && followed.insert(token.name).second) {
-            if (!via) {
-                call.through = token.name;
+            continue;
+        }
+        if (!via) {
+            call.through = token.name;
+        }
+        std::vector<ScriptSource> named = FunctionsNamed(token.name);
+        if (const Ref<ScriptFunction> function = token.isField ? nullptr : _script->FindFunction(token.name)) {
+            named.push_back(function->source());
+        }
+        for (const ScriptSource& function : named) {
+            if (followed.insert({function.chunk, function.firstLine}).second) {
+                AddWrittenCalls(function, followed, calls, &call);
             }
-            AddWrittenCalls(function->source(), followed, calls, &call);
         }
     }
 }
 
+std::vector<ScriptSource> StoryRun::FunctionsNamed(const std::string& name) {
+    std::vector<ScriptSource> found;
+    for (const auto& [chunk, text] : _chunks) {
+        const std::vector<Token>& tokens = TokensOf(chunk);
+        for (std::size_t at = 0; at < tokens.size(); ++at) {
+            const Token& keyword = tokens[at];
+            if (keyword.isField || keyword.name != "function") {
+                continue;
+            }
+            // "function Name", "function Table.Name" or "function Table:Name"; else "Name = function" as a local, a
+            // global or a field, in an assignment or a table.
+            std::string_view written;
+            if (keyword.isNamed && at + 1 < tokens.size()) {
+                std::size_t last = at + 1;
+                while (last + 1 < tokens.size() && tokens[last + 1].isField) {
+                    ++last;
+                }
+                written = tokens[last].name;
+            } else if (keyword.isAssigned && at > 0 && tokens[at - 1].isKey) {
+                written = tokens[at - 1].name;
+            }
+            if (written != name) {
+                continue;
+            }
+            int depth = 0;
+            for (std::size_t end = at; end < tokens.size(); ++end) {
+                const Token& token = tokens[end];
+                if (token.isField) {
+                    continue;
+                }
+                if (token.name == "function" || token.name == "if" || token.name == "do" || token.name == "repeat") {
+                    ++depth;
+                } else if ((token.name == "end" || token.name == "until") && --depth == 0) {
+                    found.push_back({chunk, keyword.line, token.line});
+                    break;
+                }
+            }
+        }
+    }
+    return found;
+}
+
 // Names that follow a "." or a ":" are of fields, and those in texts and comments are of nothing.
-const std::vector<StoryRun::Token>& StoryRun::NamesIn(const std::string& chunk) {
+const std::vector<StoryRun::Token>& StoryRun::TokensOf(const std::string& chunk) {
     if (const auto known = _names.find(chunk); known != _names.end()) {
         return known->second;
     }
@@ -160,11 +211,17 @@ const std::vector<StoryRun::Token>& StoryRun::NamesIn(const std::string& chunk) 
     std::vector<Token> names;
     int line = 1;
     bool isField = false;
+    bool isAssigned = false;
     std::size_t at = 0;
     const auto skipTo = [&](std::size_t end) {
         end = std::min(end, text.size());
         line += static_cast<int>(std::count(text.begin() + at, text.begin() + end, '\n'));
         at = end;
+    };
+    // A lone "=", not one of "==", "~=", "<=" or ">=".
+    const auto isAssignment = [&](std::size_t from) {
+        return from < text.size() && text[from] == '=' && (from + 1 >= text.size() || text[from + 1] != '=') &&
+               (from == 0 || std::string_view("=~<>").find(text[from - 1]) == std::string_view::npos);
     };
     while (at < text.size()) {
         const char c = text[at];
@@ -177,35 +234,41 @@ const std::vector<StoryRun::Token>& StoryRun::NamesIn(const std::string& chunk) 
                 end += text[end] == '\\' ? 2 : 1;
             }
             skipTo(end + 1);
-            isField = false;
+            isField = isAssigned = false;
         } else if (const std::size_t end = LongBracketEnd(text, at); end != std::string_view::npos) {
             skipTo(end);
-            isField = false;
+            isField = isAssigned = false;
         } else if (IsNameStart(c)) {
             std::size_t end = at;
             while (end < text.size() && IsNamePart(text[end])) {
                 ++end;
             }
-            if (!isField) {
-                names.push_back({std::string(text.substr(at, end - at)), line});
-            }
+            const std::size_t next = std::min(text.find_first_not_of(" \t\r\n", end), text.size());
+            names.push_back({.name = std::string(text.substr(at, end - at)),
+                             .line = line,
+                             .isField = isField,
+                             .isKey = isAssignment(next),
+                             .isAssigned = isAssigned,
+                             .isNamed = next < text.size() && IsNameStart(text[next])});
             skipTo(end);
-            isField = false;
+            isField = isAssigned = false;
         } else if (std::isdigit(static_cast<unsigned char>(c))) {
             std::size_t end = at;
             while (end < text.size() && (IsNamePart(text[end]) || text[end] == '.')) {
                 ++end;
             }
             skipTo(end);
-            isField = false;
+            isField = isAssigned = false;
         } else if (c == '.' || c == ':') {
             // Two dots join texts, three stand for the arguments; one, or a colon, names a field.
             const std::size_t end = text.find_first_not_of(c, at);
             isField = (end == std::string_view::npos ? text.size() : end) - at == 1;
+            isAssigned = false;
             skipTo(end);
         } else {
             if (!std::isspace(static_cast<unsigned char>(c))) {
                 isField = false;
+                isAssigned = isAssignment(at);
             }
             skipTo(at + 1);
         }

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "content/sources/problems.h"
@@ -76,13 +77,23 @@ private:
     struct Token {
         std::string name;
         int line = 0;
+        /// After a "." or a ":".
+        bool isField = false;
+        /// Before a "=": the name that an assignment or a field of a table sets.
+        bool isKey = false;
+        /// After a "=".
+        bool isAssigned = false;
+        /// Before another name, as in "function Name".
+        bool isNamed = false;
     };
 
     Ref<ScriptModule> MakeFactory();
-    /// The names of globals that the chunk writes, with their lines, outside its texts and comments.
-    const std::vector<Token>& NamesIn(const std::string& chunk);
-    void AddWrittenCalls(const ScriptSource& source, std::set<std::string>& followed, std::vector<WrittenCall>& calls,
-                         const WrittenCall* via);
+    /// The names that the chunk writes, with their lines, outside its texts and comments.
+    const std::vector<Token>& TokensOf(const std::string& chunk);
+    /// Where the scripts write a function under the name, as a local, a global or a field of a table.
+    std::vector<ScriptSource> FunctionsNamed(const std::string& name);
+    void AddWrittenCalls(const ScriptSource& source, std::set<std::pair<std::string, int>>& followed,
+                         std::vector<WrittenCall>& calls, const WrittenCall* via);
     HostFunction Record(std::string_view name);
     int LineOfChapter() const;
     HostFunction Compose(std::string_view name);
