@@ -5,10 +5,6 @@
 -- long
 
 local SHAPES = {{1280, 720}, {1024, 768}, {2520, 1080}, {3840, 1080}}
-local CAST = {"Calverin", "Ruvora", "Tock", "Orwen", "Fitch", "Pennywhistle"}
--- Edges may touch, to the rounding of a pixel.
-local SLACK = 1
-
 local faults, looked, seen = {}, 0, {}
 local shape, last
 
@@ -24,24 +20,12 @@ local function check()
     if seen[key] then return end
     seen[key] = true
     looked = looked + 1
-    local size = ScreenSize()
-    local width = math.min(size.x, size.y * camera.aspect)
-    local view = {left = (size.x - width) / 2, right = (size.x + width) / 2, bottom = 0, top = size.y}
-    for _, uid in ipairs(CAST) do
-        local figure = Find("SceneView/" .. uid)
-        if figure and Overlap(figure, view) then
-            local above = figure.top - view.top
-            local why = above > SLACK and string.format("%.0f px above the top edge", above)
-                or (figure.left < view.left - SLACK or figure.right > view.right + SLACK) and "past a side of the view"
-                or nil
-            if why then
-                local fault = string.format("at %s in chapter %d after %d%% in %s, %s is cut: %s", shape, story.chapter,
-                    story.progress, story.location, uid, why)
-                Print("fault: " .. fault)
-                table.insert(faults, fault)
-                Shot(string.format("cut_%d_%s", #faults, shape))
-            end
-        end
+    for _, cut in ipairs(CutFigures(CameraView(camera))) do
+        local fault = string.format("at %s in chapter %d after %d%% in %s, %s is cut: %s", shape, story.chapter,
+            story.progress, story.location, cut.uid, cut.why)
+        Print("fault: " .. fault)
+        table.insert(faults, fault)
+        Shot(string.format("cut_%d_%s", #faults, shape))
     end
 end
 

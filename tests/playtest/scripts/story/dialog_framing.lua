@@ -7,56 +7,10 @@
 -- long
 
 local SHAPES = {{1280, 720}, {1024, 768}, {2520, 1080}, {3840, 1080}}
-local CAST = {"Calverin", "Ruvora", "Tock", "Orwen", "Fitch", "Pennywhistle"}
--- The head, with its hat, ears or spikes, takes the upper part of a figure, from its feet to its top: nearly half of it.
-local HEAD_SHARE = 0.45
 -- A line is looked at once the panel has settled, and before the player may tap it on.
 local SETTLED_FRAMES = 30
--- Edges may touch, to the rounding of a pixel.
-local SLACK = 1
-local PANEL = {"Balloon/Paper", "Left/NamePanel/Plate", "Right/NamePanel/Plate", "Left/Portraits/A", "Left/Portraits/B",
-    "Right/Portraits/A", "Right/Portraits/B"}
 
 local faults, lines = {}, {}
-
---- The uid of the character whose name the shown plate bears, or nil while no plate shows.
-local function speaker()
-    local plate = Find("DialogPanel/Left/NamePanel/Plate/Name") or Find("DialogPanel/Right/NamePanel/Plate/Name")
-    if not plate then return nil end
-    for _, uid in ipairs(CAST) do
-        local name = uid == "Ruvora" and Player().mouseName or Localize("name_" .. uid:lower())
-        if plate.text == name then return uid end
-    end
-    error("no character is named " .. plate.text)
-end
-
---- What keeps the head from being seen, or nil when nothing does.
-local function hidden(head)
-    local size = ScreenSize()
-    if head.left < -SLACK or head.right > size.x + SLACK or head.bottom < -SLACK or head.top > size.y + SLACK then
-        return "off the screen"
-    end
-    local bar = Find("DialogPanel/TopLine")
-    if head.top > bar.bottom + SLACK then return string.format("%.0f px under the top bar", head.top - bar.bottom) end
-    for _, part in ipairs(PANEL) do
-        local shown = Find("DialogPanel/" .. part)
-        if shown and Overlap(head, {left = shown.left + SLACK, right = shown.right - SLACK, bottom = shown.bottom,
-                top = shown.top - SLACK}) then
-            return "behind " .. part
-        end
-    end
-    return nil
-end
-
---- The speaker of the line shown and what keeps the head from being seen, or nil for a line without a cloud in the room.
-local function look()
-    local uid = speaker()
-    local figure = uid and Find("SceneView/" .. uid)
-    if not figure or not Find("SpeechCloud/Cloud") then return nil end
-    local head = {left = figure.left, right = figure.right, top = figure.top,
-        bottom = figure.top - HEAD_SHARE * (figure.top - figure.y)}
-    return {uid = uid, why = hidden(head)}
-end
 
 local shape, line, since, first, looked
 local function report(seen)
@@ -75,18 +29,17 @@ end
 --- over it, is judged by the first look at it.
 local function check()
     local text = Find("DialogPanel/Balloon/Paper/Line")
-    local bar = Find("DialogPanel/TopLine")
-    local settled = text and bar and math.abs(bar.top - ScreenSize().y) <= SLACK
+    local settled = text and LetterboxSettled()
     if not settled or text.text ~= line then
         if line and not looked then report(first) end
         line, looked = nil, false
         if not settled then return end
-        line, since, first = text.text, Frame(), look()
+        line, since, first = text.text, Frame(), SpeakerHead()
         return
     end
     if not looked and Frame() - since >= SETTLED_FRAMES then
         looked = true
-        report(look())
+        report(SpeakerHead())
     end
 end
 
@@ -103,8 +56,7 @@ end
 -- and, once a dialog has ended, the scene of the story in which it did, while nothing but the story's own moves follow.
 local barInPlace, barLeft, endedIn
 local function checkPanel()
-    local bar = Find("DialogPanel/TopLine")
-    local inPlace = bar and math.abs(bar.top - ScreenSize().y) <= SLACK
+    local inPlace = LetterboxSettled()
     local state, story = State(), Story()
     if not state.dialog then
         if barInPlace and state.cutScene then endedIn = story.location end

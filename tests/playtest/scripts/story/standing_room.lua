@@ -3,7 +3,6 @@
 -- then cannot draw before or behind the figure's. Whoever talks at the glass on the square faces the shards, which lie
 -- to the west of that place on the screen. A new player goes through the story, touching only what the screen shows.
 -- long
-local CAST = {"Calverin", "Ruvora", "Tock", "Orwen", "Fitch", "Pennywhistle"}
 -- A walker who stops on a node of the grid may reach this far into a footprint, by the grid's clearance, in tiles.
 local GRID_SLACK = 0.05
 

@@ -1,0 +1,85 @@
+-- What the story's framing must keep in view: the cast, whole, and a speaker's head clear of the dialog's letterbox.
+
+--- Every character of the story, by uid.
+CAST = {"Calverin", "Ruvora", "Tock", "Orwen", "Fitch", "Pennywhistle"}
+
+-- Edges may touch, to the rounding of a pixel.
+local SLACK = 1
+-- The head, with its hat, ears or spikes, takes the upper part of a figure, from its feet to its top: nearly half of it.
+local HEAD_SHARE = 0.45
+local PANEL = {"Balloon/Paper", "Left/NamePanel/Plate", "Right/NamePanel/Plate", "Left/Portraits/A", "Left/Portraits/B",
+    "Right/Portraits/A", "Right/Portraits/B"}
+
+--- What the location's camera shows on the screen, in pixels: all of it, or on a screen wider than the view, what lies
+--- between the side bars.
+function CameraView(camera)
+    local size = ScreenSize()
+    local width = math.min(size.x, size.y * camera.aspect)
+    return {left = (size.x - width) / 2, right = (size.x + width) / 2, bottom = 0, top = size.y}
+end
+
+--- The characters who show in the view and reach past its top or a side: `{uid, edge, why}` each, with `edge` "top"
+--- or "side", and for the top how far `above` it the figure reaches, in pixels.
+function CutFigures(view)
+    local cut = {}
+    for _, uid in ipairs(CAST) do
+        local figure = Find("SceneView/" .. uid)
+        if figure and Overlap(figure, view) then
+            local above = figure.top - view.top
+            if above > SLACK then
+                table.insert(cut, {uid = uid, edge = "top", above = above,
+                    why = string.format("%.0f px above the top edge", above)})
+            elseif figure.left < view.left - SLACK or figure.right > view.right + SLACK then
+                table.insert(cut, {uid = uid, edge = "side", why = "past a side of the view"})
+            end
+        end
+    end
+    return cut
+end
+
+--- Whether the dialog's letterbox has come to rest at the top of the screen.
+function LetterboxSettled()
+    local bar = Find("DialogPanel/TopLine")
+    return bar and math.abs(bar.top - ScreenSize().y) <= SLACK
+end
+
+--- The uid of the character whose name the shown plate bears, or nil while no plate shows.
+function Speaker()
+    local plate = Find("DialogPanel/Left/NamePanel/Plate/Name") or Find("DialogPanel/Right/NamePanel/Plate/Name")
+    if not plate then return nil end
+    for _, uid in ipairs(CAST) do
+        local name = uid == "Ruvora" and Player().mouseName or Localize("name_" .. uid:lower())
+        if plate.text == name then return uid end
+    end
+    error("no character is named " .. plate.text)
+end
+
+--- What keeps the head from being seen: the screen's edges, the letterbox's top bar, the balloon, the name plates or
+--- the portraits; nil when nothing does.
+local function hidden(head)
+    local size = ScreenSize()
+    if head.left < -SLACK or head.right > size.x + SLACK or head.bottom < -SLACK or head.top > size.y + SLACK then
+        return "off the screen"
+    end
+    local bar = Find("DialogPanel/TopLine")
+    if head.top > bar.bottom + SLACK then return string.format("%.0f px under the top bar", head.top - bar.bottom) end
+    for _, part in ipairs(PANEL) do
+        local shown = Find("DialogPanel/" .. part)
+        if shown and Overlap(head, {left = shown.left + SLACK, right = shown.right - SLACK, bottom = shown.bottom,
+                top = shown.top - SLACK}) then
+            return "behind " .. part
+        end
+    end
+    return nil
+end
+
+--- For the line shown under a speech cloud in the room, the speaker and what keeps the head from being seen, or nil
+--- for a line without a cloud in the room: `{uid, why}`.
+function SpeakerHead()
+    local uid = Speaker()
+    local figure = uid and Find("SceneView/" .. uid)
+    if not figure or not Find("SpeechCloud/Cloud") then return nil end
+    local head = {left = figure.left, right = figure.right, top = figure.top,
+        bottom = figure.top - HEAD_SHARE * (figure.top - figure.y)}
+    return {uid = uid, why = hidden(head)}
+end
