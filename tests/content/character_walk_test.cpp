@@ -163,6 +163,7 @@ public:
         return _tasks.CreateCall([] {});
     }
     Ref<ITask> CreateCleanCustomizableObject(Ref<ICustomizableObject>) override { return nullptr; }
+    Ref<ITask> CreateFrameStoryChoice(std::string, std::string) override { return nullptr; }
     Ref<ITask> CreateCustomizableStatePlayTask(std::string, std::string) override { return nullptr; }
     Ref<ICustomizableObject> GetCustomizableObject(std::span<const Ref<IView>>) const override { return nullptr; }
 

@@ -50,6 +50,47 @@ TEST_F(LocationKit, ScriptedCameraMotionsStayInsideTheBorders) {
     EXPECT_EQ(camera().position(), before);
 }
 
+// A view that framed a choice holds until the story's next move, which ends where it would have from the story's own
+// view, at the story's zoom unless it names one; a zoom of the story's own ends the hold too.
+TEST_F(LocationKit, TheStorysNextMoveFromAFramedChoiceEndsAsFromTheStorysOwnView) {
+    auto& cameras = Get<ICameraController>();
+    cameras.ToggleFreeMovement("script", false);
+    const std::vector<std::pair<std::string, std::function<Ref<ITask>()>>> moves{
+        {"a move", [&] { return cameras.CreateCameraMoveToView("Chest", 0.5f); }},
+        {"a move at once", [&] { return cameras.CreateCameraMoveToView("Far", 0); }},
+        {"a move with a zoom", [&] { return cameras.CreateCameraMoveToView("Chest", 0.5f, 1.3f); }},
+        {"a move by speed to where the story stood",
+         [&] { return cameras.CreateCameraMoveToViewBySpeed("Porter", 1, 0, false); }},
+        {"a zoom", [&] { return cameras.CreateCameraZoom(1.2f, 0.3f); }},
+    };
+    for (const auto& [what, move] : moves) {
+        SCOPED_TRACE(what);
+        std::optional<std::pair<Vec3, float>> fromStory;
+        for (const bool framed : {false, true}) {
+            camera().setZoom(1);
+            camera().setTargetZoom(0);
+            ASSERT_EQ(Run(cameras.CreateCameraMoveToView("Porter", 0)), kSucceeded);
+            if (framed) {
+                // As a choice frames it: a little closer, and higher.
+                camera().setZoomBeforeFraming(camera().zoom());
+                camera().setZoom(1.12f);
+                camera().setPosition(camera().position() + Vec3(0.2f, 0.5f, 0));
+            }
+            ASSERT_EQ(Run(move()), kSucceeded);
+            EXPECT_FALSE(camera().zoomBeforeFraming());
+            ExpectViewInsideBorders();
+            if (!fromStory) {
+                fromStory = {camera().position(), camera().zoom()};
+                continue;
+            }
+            EXPECT_NEAR(camera().zoom(), fromStory->second, 1e-4f);
+            if (what != "a zoom") {
+                EXPECT_LT(glm::distance(camera().position(), fromStory->first), 1e-3f);
+            }
+        }
+    }
+}
+
 // A room whose border is 20 by 12 units about the origin, seen at a size of 4.
 constexpr const char* kHallSource = R"lua(
 local c, d, iso = require "kit.palette", require "kit.draw", require "kit.iso"

@@ -44,17 +44,24 @@ void CameraMoveToViewTask::MoveToView(const Ref<IIsoView>& target) {
     }
     _camera = sceneView->locationCamera();
     _targetView = target;
+    // The view that framed a choice holds until this move, which goes on as the story's own view would have: at the
+    // story's zoom, unless it asks for another.
+    const std::optional<float> storyZoom = _camera->zoomBeforeFraming();
+    _camera->setZoomBeforeFraming({});
+    _zoomBack = _zoom > 0 ? 0 : storyZoom.value_or(0);
     // Zooming in, the camera stops where the view at the new zoom keeps inside the borders; otherwise where the view at
-    // its present size does, and a zoom that the borders refuse as it zooms out is kept for the next move.
-    const bool isZoomingIn = _zoom > 0 && _zoom > _camera->zoom();
-    _targetPoint = {_cameraController.GetMoveCoords(target->isoPosition(), isZoomingIn ? _zoom : 0), 0};
+    // the story's present size does, and a zoom that the borders refuse as it zooms out is kept for the next move.
+    const bool isZoomingIn = _zoom > 0 && _zoom > storyZoom.value_or(_camera->zoom());
+    _targetPoint = {_cameraController.GetMoveCoords(target->isoPosition(), isZoomingIn ? _zoom : storyZoom.value_or(0)),
+                    0};
     _camera->setTargetIsoPosition({});
     DoMoveAndZoom();
 }
 
 void CameraMoveToViewTask::DoMoveAndZoom() {
     Ref<ITask> motion = _cameraController.CreateCameraMove(_targetPoint, _timeSeconds);
-    if (const float zoom = _zoom > 0 ? _zoom : _camera->targetZoom(); zoom > 0) {
+    const float refused = _camera->targetZoom();
+    if (const float zoom = _zoom > 0 ? _zoom : refused > 0 ? refused : _zoomBack; zoom > 0) {
         const float zoomTime = _zoom > 0 && _zoomTimeSeconds >= 0 ? _zoomTimeSeconds : _timeSeconds;
         const Vec3 worldPoint{_sceneViewController.view()->world()->IsoToScreen(_targetPoint), 0};
         motion = _commonTaskFactory.Parallelly(
@@ -74,6 +81,7 @@ void CameraMoveToViewTask::OnMoved(const TaskResult& result) {
 }
 
 void CameraMoveToViewTask::DoManagedDispose() {
+    _zoomBack = 0;
     _camera = nullptr;
     _targetView = nullptr;
 }
@@ -89,10 +97,11 @@ void CameraMoveToViewBySpeedTask::Setup(std::string entityName, float speedMulti
 void CameraMoveToViewBySpeedTask::DoMoveAndZoom() {
     using namespace CameraParams;
     const float distance = glm::distance(_camera->isoPosition(), _targetPoint);
-    const float zoomChange = std::abs(_camera->zoom() - _zoom);
+    const float zoom = _zoom > 0 ? _zoom : _zoomBack;
+    const float zoomChange = std::abs(_camera->zoom() - zoom);
     if (distance > MIN_MOVE_DISTANCE) {
         _timeSeconds = std::sqrt(DISTANCE_COEFFICIENT * distance) / (DEFAULT_MOVE_SPEED * _speedMultiply);
-    } else if (std::abs(_zoom) > ZOOM_TOLERANCE && zoomChange > ZOOM_TOLERANCE) {
+    } else if (std::abs(zoom) > ZOOM_TOLERANCE && zoomChange > ZOOM_TOLERANCE) {
         _timeSeconds = zoomChange / DEFAULT_ZOOM_SPEED;
     } else {
         Succeed();
@@ -133,6 +142,8 @@ void CameraZoomTask::DoExecuteIfSetup() {
                  Lang::cameraErrorZoomFailedMsg);
         return;
     }
+    // The story asks for a zoom of its own, and a view that framed a choice holds no longer.
+    _camera->setZoomBeforeFraming({});
     const std::optional<Vec3> remembered = _camera->targetIsoPosition();
     Trace("Camera zoom to <", _zoom, ">, targetPosition: ", _targetPosition, "camera targetIsoPosition: ", remembered);
     if (_zoom > _camera->zoom() && remembered) {

@@ -28,7 +28,8 @@ private:
     Ref<IIsoMovable> GetSceneMovableObject(ISceneView& sceneView) const override;
 };
 
-/// Comes as near to the view as the borders allow. Without a zoom, it tries again the one that they last refused.
+/// Comes as near to the view as the borders allow. Without a zoom, it tries again the one that they last refused, or
+/// goes back to the story's from a view that framed a choice.
 class CameraMoveToViewTask : public ViewMoveToAnotherViewTask {
 public:
     using Inject =
@@ -45,6 +46,8 @@ protected:
     Ref<ILocationCamera> _camera;
     Vec3 _targetPoint{0};
     float _zoom = 0;
+    /// Without a zoom of its own: the story's, which a view that framed a choice left; else 0.
+    float _zoomBack = 0;
 
 private:
     std::string_view errorDomain() const override { return CameraErrorCode::kDomain; }

@@ -101,8 +101,10 @@ void LocationCameraBehaviour::FreeMovementDrag(const Vec3& prevScreenPosition, c
     }
 }
 
+// The zoom that the player pinches to is the one that the story's next move keeps.
 void LocationCameraBehaviour::FreeMovementZoom(float relativeDelta) {
     if (_freeMovement && isActiveInHierarchy()) {
+        _zoomBeforeFraming.reset();
         _freeMovement->MovementZoom(relativeDelta);
     }
 }
@@ -154,6 +156,7 @@ void LocationCameraBehaviour::DoManagedDispose() {
     _isoWorld = nullptr;
     _timeManager = nullptr;
     _targetIsoPosition.reset();
+    _zoomBeforeFraming.reset();
     CameraBehaviour::DoManagedDispose();
 }
 

@@ -40,6 +40,8 @@ public:
     void setTargetIsoPosition(std::optional<Vec3> position) override { _targetIsoPosition = position; }
     float targetZoom() const override { return _targetZoom; }
     void setTargetZoom(float zoom) override { _targetZoom = zoom; }
+    std::optional<float> zoomBeforeFraming() const override { return _zoomBeforeFraming; }
+    void setZoomBeforeFraming(std::optional<float> zoom) override { _zoomBeforeFraming = zoom; }
 
     bool IsViewInScreenRect(const IIsoView& view, float widthRatio, float heightRatio) const override;
     std::optional<Vec3> CheckIntersectionWithMapBorders(const Vec3& toPosition, float toZoom) const override;
@@ -72,6 +74,7 @@ private:
     std::optional<Vec3> _lastPosition;
     std::optional<Vec3> _targetIsoPosition;
     float _targetZoom = 0;
+    std::optional<float> _zoomBeforeFraming;
     float _currentMaxSize = 0;
 
     IEngineTimeManager* _timeManager = nullptr;

@@ -78,6 +78,7 @@ public:
         return Unused<ITask>();
     }
     Ref<ITask> CreateCleanCustomizableObject(Ref<ICustomizableObject>) override { return Unused<ITask>(); }
+    Ref<ITask> CreateFrameStoryChoice(std::string, std::string) override { return Unused<ITask>(); }
     Ref<ITask> CreateCustomizableStatePlayTask(std::string, std::string) override { return Unused<ITask>(); }
     Ref<ICustomizableObject> GetCustomizableObject(std::span<const Ref<IView>>) const override {
         return Unused<ICustomizableObject>();

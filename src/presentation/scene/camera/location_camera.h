@@ -28,6 +28,10 @@ public:
     virtual void setTargetIsoPosition(std::optional<Vec3> position) = 0;
     virtual float targetZoom() const = 0;
     virtual void setTargetZoom(float zoom) = 0;
+    /// While a view that framed a choice of the story holds, the zoom that the story had before it: the story's next
+    /// move goes back to it unless that asks for a zoom of its own, as a move from the story's own view would.
+    virtual std::optional<float> zoomBeforeFraming() const = 0;
+    virtual void setZoomBeforeFraming(std::optional<float> zoom) = 0;
 
     /// The ratios are the shares of the screen that are left out at each side.
     virtual bool IsViewInScreenRect(const IIsoView& view, float widthRatio, float heightRatio) const = 0;

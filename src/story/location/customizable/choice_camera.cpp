@@ -1,8 +1,10 @@
 #include "story/location/customizable/choice_camera.h"
 
 #include <algorithm>
-#include <utility>
+#include <iomanip>
+#include <sstream>
 
+#include "app/settings/player_prefs.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/collider.h"
 #include "presentation/animation/animation_factory.h"
@@ -19,6 +21,8 @@ namespace {
 
 // A camera closer than this, in world units, is where the framing would put it.
 constexpr float kFramedPositionTolerance = 0.001f;
+// The last choice framed, the view that it was framed from and the view that framed it.
+constexpr std::string_view kFramedChoiceKey = "framed_choice";
 
 Rect EnclosingRect(const Rect& a, const Rect& b) {
     return Rect::FromMinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
@@ -48,13 +52,14 @@ std::optional<Rect> BoundsOfChosenThing(const SceneObject& object) {
 
 }  // namespace
 
-Ref<IAnimation> ChoiceCamera::Frame(const ICustomizableObject& object, std::span<const Rect> panel, float seconds) {
+std::optional<ChoiceCamera::Framing> ChoiceCamera::FindFraming(const ICustomizableObject& object,
+                                                               std::span<const Rect> panel) const {
     const Ref<ISceneView>& sceneView = _sceneViewController.view();
-    const Ref<ILocationCamera> camera = sceneView ? sceneView->locationCamera() : nullptr;
+    Ref<ILocationCamera> camera = sceneView ? sceneView->locationCamera() : nullptr;
     const std::optional<Rect> thing = BoundsOfChosenThing(*object.gameObject());
     if (!camera || camera->pixelWidth() <= 0 || camera->pixelHeight() <= 0 || camera->orthographicSize() <= 0 ||
         !thing) {
-        return nullptr;
+        return {};
     }
     // Beside a screen wider than the view, the panel may reach over the side bars.
     const Vec2 origin(camera->ViewportToScreenPoint(Vec3(0)));
@@ -75,30 +80,69 @@ Ref<IAnimation> ChoiceCamera::Frame(const ICustomizableObject& object, std::span
         }
     }
     const CameraView framed = ChoiceFraming::Frame(scene);
-    Ref<IAnimation> motion =
-        Motion(camera, Vec3(framed.centre, camera->position().z), camera->defaultSize() / framed.size, seconds);
-    if (motion) {
-        _before = Before{camera, camera->position(), camera->zoom()};
+    const Vec3 position(framed.centre, camera->position().z);
+    const float zoom = camera->defaultSize() / framed.size;
+    return Framing{std::move(camera), position, zoom};
+}
+
+void ChoiceCamera::HoldStoryZoom(const Framing& framing) {
+    ILocationCamera& camera = *framing.camera;
+    if (!camera.zoomBeforeFraming() && std::abs(framing.zoom - camera.zoom()) > CameraParams::ZOOM_TOLERANCE) {
+        camera.setZoomBeforeFraming(camera.zoom());
     }
-    return motion;
 }
 
-Ref<IAnimation> ChoiceCamera::GoBack(float seconds) {
-    const std::optional<Before> before = std::exchange(_before, std::nullopt);
-    const Ref<ILocationCamera> camera = before ? before->camera.Lock() : nullptr;
-    return camera ? Motion(camera, before->position, before->zoom, seconds) : nullptr;
+std::string ChoiceCamera::DescribeChoice(const ICustomizableObject& object, std::string_view locationUid,
+                                         const ILocationCamera& camera) {
+    const Vec3 position = camera.position();
+    std::ostringstream text;
+    text << locationUid << ' ' << object.name() << std::fixed << std::setprecision(3) << ' ' << camera.aspect() << ' '
+         << position.x << ' ' << position.y << ' ' << camera.orthographicSize();
+    return text.str();
 }
 
-Ref<IAnimation> ChoiceCamera::Motion(const Ref<ILocationCamera>& camera, const Vec3& position, float zoom,
-                                     float seconds) {
+Ref<IAnimation> ChoiceCamera::Frame(const ICustomizableObject& object, std::span<const Rect> panel,
+                                    std::string_view locationUid, float seconds) {
+    const std::optional<Framing> framing = FindFraming(object, panel);
+    if (!framing) {
+        return nullptr;
+    }
+    const Ref<ILocationCamera>& camera = framing->camera;
+    std::ostringstream kept;
+    kept << DescribeChoice(object, locationUid, *camera) << std::setprecision(9) << ' ' << framing->position.x << ' '
+         << framing->position.y << ' ' << framing->position.z << ' ' << framing->zoom;
+    _prefs.SetString(kFramedChoiceKey, kept.str());
     std::vector<Ref<IAnimation>> motions;
-    if (glm::distance(Vec2(position), Vec2(camera->position())) > kFramedPositionTolerance) {
-        motions.push_back(_animationFactory.MoveTo(camera, position, seconds));
+    if (glm::distance(Vec2(framing->position), Vec2(camera->position())) > kFramedPositionTolerance) {
+        motions.push_back(_animationFactory.MoveTo(camera, framing->position, seconds));
     }
-    if (std::abs(zoom - camera->zoom()) > CameraParams::ZOOM_TOLERANCE) {
-        motions.push_back(_animationFactory.CreateCameraZoomAnimation(camera, zoom, seconds, true));
+    if (std::abs(framing->zoom - camera->zoom()) > CameraParams::ZOOM_TOLERANCE) {
+        motions.push_back(_animationFactory.CreateCameraZoomAnimation(camera, framing->zoom, seconds, true));
     }
+    HoldStoryZoom(*framing);
     return motions.empty() ? nullptr : _animationFactory.CreateParallelAnimation(motions);
+}
+
+void ChoiceCamera::FrameAtOnce(const ICustomizableObject& object, std::span<const Rect> panel,
+                               std::string_view locationUid) {
+    std::optional<Framing> framing = FindFraming(object, panel);
+    if (!framing) {
+        return;
+    }
+    const std::string kept = _prefs.GetString(kFramedChoiceKey);
+    const std::string choice = DescribeChoice(object, locationUid, *framing->camera);
+    if (kept.starts_with(choice + ' ')) {
+        std::istringstream view(kept.substr(choice.size()));
+        Vec3 position;
+        float zoom = 0;
+        if (view >> position.x >> position.y >> position.z >> zoom && zoom > 0) {
+            framing->position = position;
+            framing->zoom = zoom;
+        }
+    }
+    HoldStoryZoom(*framing);
+    framing->camera->setPosition(framing->position);
+    framing->camera->setZoom(framing->zoom);
 }
 
 }  // namespace calverin

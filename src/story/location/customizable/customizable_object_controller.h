@@ -31,6 +31,8 @@ public:
                                                                          std::vector<std::string> customizedByChapter,
                                                                          std::string locationUid) = 0;
     virtual Ref<ITask> CreateCleanCustomizableObject(Ref<ICustomizableObject> customizableObject) = 0;
+    /// Puts the camera at once where the story's choice of the object's look at the location frames it.
+    virtual Ref<ITask> CreateFrameStoryChoice(std::string objectUid, std::string locationUid) = 0;
     virtual Ref<ITask> CreateCustomizableStatePlayTask(std::string objectUid, std::string animationUid) = 0;
 
     /// The one among the views under a pointer, or none.

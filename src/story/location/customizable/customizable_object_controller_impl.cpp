@@ -14,6 +14,11 @@
 #include "ui/framework/windows/window_controller.h"
 
 namespace calverin {
+namespace {
+
+constexpr char kCustomizationWindow[] = "Prefabs/UI/Windows/Customizable/CustomizationWindow";
+
+}  // namespace
 
 void CustomizableObjectController::Setup(Collaborators collaborators) {
     SetupComplete();
@@ -47,7 +52,7 @@ void CustomizableObjectController::SaveCustomizableObjectState(const Ref<ICustom
 Ref<ITask> CustomizableObjectController::CreateShowCustomizationWindow(Ref<ICustomizableObject> customizableObject,
                                                                        bool storyMode) {
     Require(customizableObject, "customizableObject");
-    WindowOnce(_customizationWindow, with().windowController, "Prefabs/UI/Windows/Customizable/CustomizationWindow");
+    WindowOnce(_customizationWindow, with().windowController, kCustomizationWindow);
     return with().taskFactory.CreateShowCustomizationWindow(_customizationWindow, std::move(customizableObject),
                                                             storyMode);
 }
@@ -60,6 +65,12 @@ Ref<ITask> CustomizableObjectController::CreateRestoreCustomizableObjectsStatesB
 
 Ref<ITask> CustomizableObjectController::CreateCleanCustomizableObject(Ref<ICustomizableObject> customizableObject) {
     return with().taskFactory.CreateCleanCustomizableObject(std::move(customizableObject));
+}
+
+Ref<ITask> CustomizableObjectController::CreateFrameStoryChoice(std::string objectUid, std::string locationUid) {
+    WindowOnce(_customizationWindow, with().windowController, kCustomizationWindow);
+    return with().taskFactory.CreateFrameStoryChoice(_customizationWindow, std::move(objectUid),
+                                                     std::move(locationUid));
 }
 
 Ref<ITask> CustomizableObjectController::CreateCustomizableStatePlayTask(std::string objectUid,

@@ -46,6 +46,7 @@ public:
                                                                  std::vector<std::string> customizedByChapter,
                                                                  std::string locationUid) override;
     Ref<ITask> CreateCleanCustomizableObject(Ref<ICustomizableObject> customizableObject) override;
+    Ref<ITask> CreateFrameStoryChoice(std::string objectUid, std::string locationUid) override;
     Ref<ITask> CreateCustomizableStatePlayTask(std::string objectUid, std::string animationUid) override;
 
     Ref<ICustomizableObject> GetCustomizableObject(std::span<const Ref<IView>> views) const override;

@@ -38,6 +38,11 @@ Ref<ITask> CustomizableTaskFactory::CreateCleanCustomizableObject(Ref<ICustomiza
     return Create<CleanCustomizableObjectTask>(std::move(customizableObject));
 }
 
+Ref<ITask> CustomizableTaskFactory::CreateFrameStoryChoice(Ref<IUICustomizationWindow> window, std::string objectUid,
+                                                           std::string locationUid) {
+    return Create<FrameStoryChoiceTask>(std::move(window), std::move(objectUid), std::move(locationUid));
+}
+
 Ref<ITask> CustomizableTaskFactory::CreateCustomizableStatePlay(std::string objectUid, std::string animationUid) {
     return Create<CustomizableStatePlayTask>(std::move(objectUid), std::move(animationUid));
 }

@@ -34,6 +34,8 @@ public:
                                                                  std::vector<std::string> customizedByChapter,
                                                                  std::string locationUid);
     Ref<ITask> CreateCleanCustomizableObject(Ref<ICustomizableObject> customizableObject);
+    Ref<ITask> CreateFrameStoryChoice(Ref<IUICustomizationWindow> window, std::string objectUid,
+                                      std::string locationUid);
     Ref<ITask> CreateCustomizableStatePlay(std::string objectUid, std::string animationUid);
 };
 

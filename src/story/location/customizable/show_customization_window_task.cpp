@@ -97,14 +97,15 @@ Ref<ITask> ShowCustomizationWindowTask::CreateAnimation(bool opening) {
     // Before the opening moves the panel away to bring it in.
     const std::vector<Rect> panel = window().content()->GetShownScreenParts();
     Ref<ITask> animation = _customizableTaskFactory.CreateOpenCloseAnimation(Self(&window()), opening, _storyMode);
-    if (!_storyMode) {
+    if (!_storyMode || !opening) {
         return animation;
     }
-    // The camera frames the choice while the story's window waits to open, and goes back as it closes.
-    Ref<ITask> camera =
-        opening ? _choiceCamera.Frame(*_customizableObject, panel, Timing::kStoryDelaySeconds)
-                : _choiceCamera.GoBack(Timing::UI_CONTENT_ANIMATION_SECONDS + Timing::UI_ELEMENTS_ANIMATION_SECONDS);
-    return _commonTaskFactory.Parallelly(std::move(animation), std::move(camera));
+    // The camera frames the choice while the story's window waits to open, and stays as it closes.
+    const Ref<ILocation>& location = _locationController.currentLocation();
+    return _commonTaskFactory.Parallelly(
+        std::move(animation),
+        _choiceCamera.Frame(*_customizableObject, panel, location ? location->uid() : std::string(),
+                            Timing::kStoryDelaySeconds));
 }
 
 void ShowCustomizationWindowTask::ShowVariant(int index) {

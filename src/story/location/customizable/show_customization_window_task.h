@@ -14,6 +14,7 @@ class IAnimationFactory;
 class ICommonTaskFactory;
 class ICustomizableObjectController;
 class ILocationController;
+class IPlayerPrefs;
 class IResourceController;
 class ISceneViewController;
 class IUIController;
@@ -42,21 +43,23 @@ private:
 };
 
 /// It ends when the window has closed and the object has settled in its final look. A choice that the story asks for
-/// frames the thing and those who stand by it as the window opens, and the camera goes back as it closes.
+/// frames the thing and those who stand by it as the window opens, and that view holds until the story next moves the
+/// camera.
 class ShowCustomizationWindowTask final
     : public ShowWindowTask<IUICustomizationWindow, CustomizableErrorCode, LogSection::CustomizableObject>,
       public ICustomizableObjectStateContext {
 public:
     static constexpr int PER_OBJECT_CUSTOMIZATION_COUNT = 3;
 
-    using Inject =
-        Deps<WindowServices, ILocationController, ICustomizableObjectController, CustomizableTaskFactory,
-             IResourceController, IUIController, ICommonTaskFactory, ISceneViewController, IAnimationFactory>;
+    using Inject = Deps<WindowServices, ILocationController, ICustomizableObjectController, CustomizableTaskFactory,
+                        IResourceController, IUIController, ICommonTaskFactory, ISceneViewController, IAnimationFactory,
+                        IPlayerPrefs>;
     ShowCustomizationWindowTask(WindowServices& services, ILocationController& locationController,
                                 ICustomizableObjectController& customizableObjectController,
                                 CustomizableTaskFactory& customizableTaskFactory, IResourceController& resources,
                                 IUIController& uiController, ICommonTaskFactory& commonTaskFactory,
-                                ISceneViewController& sceneViewController, IAnimationFactory& animationFactory)
+                                ISceneViewController& sceneViewController, IAnimationFactory& animationFactory,
+                                IPlayerPrefs& prefs)
         : ShowWindowTask(services),
           _locationController(locationController),
           _customizableObjectController(customizableObjectController),
@@ -64,7 +67,7 @@ public:
           _resources(resources),
           _uiController(uiController),
           _commonTaskFactory(commonTaskFactory),
-          _choiceCamera(sceneViewController, animationFactory) {}
+          _choiceCamera(sceneViewController, animationFactory, prefs) {}
 
     void Setup(Ref<IUICustomizationWindow> customizationWindow, Ref<ICustomizableObject> customizableObject,
                bool storyMode);

@@ -3,7 +3,9 @@
 #include "localization/lang.h"
 #include "presentation/animation/animation_factory.h"
 #include "presentation/scene/location/scene_view.h"
+#include "story/location/customizable/choice_camera.h"
 #include "story/location/customizable/customizable_object_controller.h"
+#include "story/location/location_views.h"
 #include "story/scene/scene_view_controller.h"
 
 namespace calverin {
@@ -55,6 +57,28 @@ void CleanCustomizableObjectTask::OnSetStateComplete(const Result& result) {
     }
     _customizableObjectController.SaveCustomizableObjectState(_customizableObject, {});
     Succeed();
+}
+
+void FrameStoryChoiceTask::Setup(Ref<IUICustomizationWindow> window, std::string objectUid, std::string locationUid) {
+    _window = Require(std::move(window), "window");
+    _objectUid = RequireNotEmpty(std::move(objectUid), "objectUid");
+    _locationUid = std::move(locationUid);
+    SetupComplete();
+}
+
+void FrameStoryChoiceTask::DoExecuteIfSetup() {
+    const Ref<ISceneView> sceneView = _sceneViewController.view();
+    if (!sceneView) {
+        FailWith(CustomizableErrorCode::SCENE_VIEW_NOT_FOUND, "Scene view not found!",
+                 Lang::customizableErrorLocationCameraNotFound);
+    } else if (const Ref<ICustomizableObject> object = sceneView->GetView<ICustomizableObject>(_objectUid)) {
+        ChoiceCamera(_sceneViewController, _animationFactory, _prefs)
+            .FrameAtOnce(*object, _window->content()->GetShownScreenParts(), _locationUid);
+        Succeed();
+    } else {
+        FailWith(CustomizableErrorCode::OBJECT_VIEW_NOT_FOUND, "Customizable object <" + _objectUid + "> not found!",
+                 Lang::customizableErrorLocationCameraNotFound);
+    }
 }
 
 void RestoreCustomizableObjectsStatesByStoryTask::Setup(std::vector<std::string> customizedObjects,

@@ -9,7 +9,9 @@ namespace calverin {
 
 class IAnimationFactory;
 class ICustomizableObjectController;
+class IPlayerPrefs;
 class ISceneViewController;
+class IUICustomizationWindow;
 
 class StoryCustomizationTask : public DomainTask<CustomizableErrorCode, LogSection::CustomizableObject> {
 public:
@@ -53,6 +55,27 @@ private:
     void OnSetStateComplete(const Result& result);
 
     Ref<ICustomizableObject> _customizableObject;
+};
+
+/// Puts the camera at once where a choice of the object's look frames it, as play left it after the choice.
+class FrameStoryChoiceTask final : public StoryCustomizationTask {
+public:
+    using Inject = Deps<ICustomizableObjectController, ISceneViewController, IAnimationFactory, IPlayerPrefs>;
+    FrameStoryChoiceTask(ICustomizableObjectController& customizableObjectController,
+                         ISceneViewController& sceneViewController, IAnimationFactory& animationFactory,
+                         IPlayerPrefs& prefs)
+        : StoryCustomizationTask(customizableObjectController, sceneViewController, animationFactory), _prefs(prefs) {}
+
+    /// The window gives the place of its panel.
+    void Setup(Ref<IUICustomizationWindow> window, std::string objectUid, std::string locationUid);
+
+private:
+    void DoExecuteIfSetup() override;
+
+    IPlayerPrefs& _prefs;
+    Ref<IUICustomizationWindow> _window;
+    std::string _objectUid;
+    std::string _locationUid;
 };
 
 /// Gives a variant to the objects that the story has brought into play, and takes it from those that the chapter's

@@ -190,18 +190,25 @@ void EmbeddedScriptRestoreLocationApi::SetAllInteractive(bool value) {
     }
 }
 
+// Live play frames the choice, and that view holds until the story next moves the camera.
 void EmbeddedScriptRestoreLocationApi::Customize(Text objectUid) {
-    if (!IsNoted(objectUid)) {
-        return;
-    }
-    std::vector<std::string>& objects = _customizedObjects[_currentLocationUid];
-    if (std::find(objects.begin(), objects.end(), objectUid) == objects.end()) {
-        objects.push_back(objectUid);
+    if (IsNoted(objectUid)) {
+        NoteCustomized(objectUid);
+        _visit.cameraSteps.push_back({.choice = objectUid});
     }
 }
 
 void EmbeddedScriptRestoreLocationApi::CleanCustomize(Text objectUid) {
-    Customize(objectUid);
+    if (IsNoted(objectUid)) {
+        NoteCustomized(objectUid);
+    }
+}
+
+void EmbeddedScriptRestoreLocationApi::NoteCustomized(const std::string& objectUid) {
+    std::vector<std::string>& objects = _customizedObjects[_currentLocationUid];
+    if (std::find(objects.begin(), objects.end(), objectUid) == objects.end()) {
+        objects.push_back(objectUid);
+    }
 }
 
 Ref<ITask> EmbeddedScriptRestoreLocationApi::CreateSetupLocationTask() {
@@ -327,6 +334,10 @@ void EmbeddedScriptRestoreLocationApi::AddCamera(ICompositeTask& sequence) {
         return scene ? scene->locationCamera() : nullptr;
     };
     for (const CameraStep& step : _visit.cameraSteps) {
+        if (!step.choice.empty()) {
+            sequence.Add(_customizables.CreateFrameStoryChoice(step.choice, _currentLocationUid));
+            continue;
+        }
         const auto keptTargetZoom = std::make_shared<float>();
         if (step.keepsTargetZoom) {
             sequence.Add(_commonTaskFactory.CreateCall([camera, keptTargetZoom] {

@@ -71,12 +71,15 @@ private:
     template <class Value>
     using ByName = std::map<std::string, Value>;
 
-    /// A move of the camera to a view, or without a view a zoom, to be made again at once.
+    /// A move of the camera to a view, or without a view a zoom, or the framing of a choice of a look, to be made
+    /// again at once.
     struct CameraStep {
         std::string viewName;
         float zoom = 0;
         /// Played over time, it left the zoom that the borders refused as it was.
         bool keepsTargetZoom = false;
+        /// The object whose choice framed the view, which holds until the next move.
+        std::string choice;
     };
 
     /// What a change of location forgets.
@@ -120,6 +123,8 @@ private:
     std::string CameraTarget(const std::string& entityName) const;
     /// Whether a zoom over this time leaves the zoom that the borders refused as it was.
     bool IsPlayedOverTime(float timeSeconds) const;
+    /// The object's look is in play on the target from now on.
+    void NoteCustomized(const std::string& objectUid);
 
     ICharacterController& _characters;
     ISceneViewController& _scene;
