@@ -15,7 +15,7 @@ namespace {
 constexpr float kFramedHeadroom = 0.025f;
 constexpr float kFramedFootroom = 0.02f;
 constexpr float kFramedSideroom = 0.01f;
-constexpr float kFramedClearance = 0.005f;
+constexpr float kFramedClearance = 0.02f;
 // The sizes tried, as shares of the present one: a view a little closer can leave out a figure that a view of the
 // present size cuts, and one a little further off can take in a figure that stands far behind the thing.
 constexpr float kSmallestFramedSize = 0.8f;
@@ -89,8 +89,11 @@ enum class FigureCut { None, ByPanel, ByEdge };
 
 /// An edge that cuts a head or a side is worse than the panel over some of the figure.
 FigureCut CutOfFigure(const Rect& figure, const FramedEdges& edges) {
-    const bool shows =
-        figure.xMax() > edges.left && figure.x < edges.right && figure.yMax() > edges.bottom && figure.y < edges.top;
+    // A figure left out at a side by less than half the clearance comes into view as it breathes and turns, so it
+    // counts as shown.
+    const float clear = kFramedClearance / 2 * edges.height;
+    const bool shows = figure.xMax() + clear > edges.left && figure.x - clear < edges.right &&
+                       figure.yMax() > edges.bottom && figure.y < edges.top;
     const float side = kFramedSideroom * edges.height;
     if (!shows) {
         return FigureCut::None;
