@@ -138,6 +138,28 @@ local function reminderWait(row)
     return first
 end
 
+--- Seconds to the phone's notification with an id from `lo` to below `hi`; 0 once `over()`.
+local function notificationOf(lo, hi, over)
+    return function()
+        if over() then return 0 end
+        for each, left in pairs(ScheduledNotifications()) do
+            each = tonumber(each)
+            if each >= lo and each < hi then return left end
+        end
+        return nil
+    end
+end
+
+--- Starts the casebook's timed task with the clock `fast` seconds ahead, and puts the clock right.
+local function startTask(fast)
+    MoveClock(fast)
+    Tap("NotebookButton")
+    Tap("NotebookWindow/ActionButton")
+    WaitUntilGone("NotebookWindow")
+    FollowStoryUntilIdle()
+    MoveClock(-fast)
+end
+
 -- Each kind stores its wait with the clock `fast` seconds ahead, through the save or in play, and puts the clock
 -- right; one that plays may take the first of the way's jumps in the middle, and says how many it took.
 local kinds = {
@@ -170,15 +192,7 @@ local kinds = {
     {name = "the daily bonus", period = kDay, atStart = true,
         read = function() return offered.DailyBonus and 0 or nil end,
         prepare = function(fast) return {dailyBonusReceived = SaveTime(fast - 60), dailyBonusReceivedDay = 1} end},
-    {name = "the timed task", period = 600, read = taskLeft, prepare = function() return {} end,
-        store = function(fast)
-            MoveClock(fast)
-            Tap("NotebookButton")
-            Tap("NotebookWindow/ActionButton")
-            WaitUntilGone("NotebookWindow")
-            FollowStoryUntilIdle()
-            MoveClock(-fast)
-        end},
+    {name = "the timed task", period = 600, read = taskLeft, prepare = function() return {} end, store = startTask},
     {name = "unlimited lives that the riddle gives", period = 1800, read = unlimitedLeft,
         prepare = function() return {lives = 5} end,
         store = function(fast)
@@ -244,6 +258,13 @@ local kinds = {
             ExpectEqual(State().runType, "First", "the run")
             MoveClock(-fast)
         end},
+    -- The reminders that the lives are full and that the task's timer is done follow their timers.
+    {name = "the reminder that the lives are full", period = 600,
+        read = notificationOf(1, 2, function() return Player().lives >= 5 end),
+        prepare = function(fast) return {lives = 3, livesRestore = SaveTime(fast + 290), notifyEnabled = true} end},
+    {name = "the reminder of the timed task", period = 600,
+        read = notificationOf(20000, 30000, function() return taskLeft() == 0 end),
+        prepare = function() return {notifyEnabled = true} end, store = startTask},
 }
 
 local ways = {
@@ -252,6 +273,9 @@ local ways = {
         steps = {"restart", -kDay}},
     {name = "the clock set back a day in play, then a restart", fast = 0, steps = {-kDay, "restart"}},
     {name = "the clock set back past the start, a restart, then on", fast = 0, steps = {-300, "restart", 360}},
+    -- The returning reminders are set anew from the clock at a start, so a restart at another clock moves them.
+    {name = "the clock set back past the start, then on, then a restart", fast = 0, steps = {-300, 360, "restart"},
+        storedOnly = true},
 }
 
 local function expectWithin(kind, left, what)
@@ -273,6 +297,7 @@ end
 
 for _, kind in ipairs(kinds) do
     for _, way in ipairs(ways) do
+        if way.storedOnly and kind.away then goto next end
         local what = kind.name .. " with " .. way.name
         -- Each from noon, whatever the ones before did with the clock.
         MoveClock((12 * 3600 - secondsOfDay()) % kDay)
@@ -313,5 +338,6 @@ for _, kind in ipairs(kinds) do
         Expect(over == 0, what .. ": over a period on, after a restart, not " .. Show(over) .. " s left")
         Kill()
         RemoveData("")
+        ::next::
     end
 end
