@@ -51,8 +51,13 @@ void Enigma::StartTimer() {
 
 void Enigma::OnClockSetBack() {
     // The timer begins the wait anew by itself as it reads the clock behind the last try; the try is stored so too.
-    if (_availabilityTimer) {
-        _lastTry = TimedWait::StartReadBy(_lastTry, _timeController.timeManager().currentTime());
+    if (!_availabilityTimer) {
+        return;
+    }
+    const DateTime anew = TimedWait::StartReadBy(_lastTry, _timeController.timeManager().currentTime());
+    if (anew != _lastTry) {
+        _lastTry = anew;
+        RaisePropertyChanged("lastTry");
     }
 }
 

@@ -21,7 +21,8 @@ struct AnswerEnigma {
     std::vector<PrizeData> prizes;
 };
 
-/// Announces everything with a new riddle, and "availabilityTimer" when the wait is over.
+/// Announces everything with a new riddle, "availabilityTimer" when the wait is over, and "lastTry" when a clock set
+/// back has begun the wait anew.
 class Enigma final : public Model {
 public:
     /// Answers are numbered from 1, in the order of the riddle's own list.

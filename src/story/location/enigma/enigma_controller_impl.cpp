@@ -17,6 +17,7 @@ void EnigmaController::Setup(IPlayerController& playerController, IOptionsContro
     _enigma = Make<Enigma>(*optionsController.options(), timeController);
     _player = playerController.current();
     AddPropertyChangedHandler(_player, Bind<&EnigmaController::OnPlayerChanged>(this));
+    AddPropertyChangedHandler(_enigma, Bind<&EnigmaController::OnEnigmaChanged>(this));
     if (const Ref<UserInterfaceView> uiView = uiController.uiView()) {
         OnUIReady(*uiView);
     } else {
@@ -109,6 +110,14 @@ void EnigmaController::CheckCanBeAsked() const {
 void EnigmaController::OnPlayerChanged(IBindableModel&, const PropertyChangedEventArgs& change) {
     if (change.Has("enigma")) {
         UpdateEnigma();
+    }
+}
+
+// The player's record keeps the last try that a clock set back began anew, as the game service stores it, so that a
+// riddle given to the model again from the record waits no longer than the save has it.
+void EnigmaController::OnEnigmaChanged(IBindableModel&, const PropertyChangedEventArgs& change) {
+    if (change.Has("lastTry") && _player->enigma()->lastTry() != _enigma->lastTry()) {
+        _player->enigma()->setLastTry(_enigma->lastTry());
     }
 }
 

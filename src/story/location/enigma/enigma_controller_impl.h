@@ -46,6 +46,7 @@ private:
     void UpdateEnigma();
     void CheckCanBeAsked() const;
     void OnPlayerChanged(IBindableModel& player, const PropertyChangedEventArgs& change);
+    void OnEnigmaChanged(IBindableModel& model, const PropertyChangedEventArgs& change);
     void OnUIReady(UserInterfaceView& uiView);
     void ShowEnigmaWindow();
     void OnUnavailableWindowClosed(const TaskResult& result);
