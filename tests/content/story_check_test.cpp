@@ -168,18 +168,46 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
         {"", "Helpers.AskName()", "Helpers = {AskName = function() ShowInputNameWindow() end}\n"},
         {"", "Later(Helpers.AskName)",
          "Helpers = {AskName = function() ShowInputNameWindow() end}\nfunction Later(action) action() end\n"},
+        // Another name for it, or for the call itself, made outside the tap, and a field that holds a local one.
+        {"Helpers = {AskName = function() ShowInputNameWindow() end}\nlocal ask = Helpers.AskName\n", "ask()", ""},
+        {"local ask = ShowInputNameWindow\n", "ask()", ""},
+        {"Helpers = {AskName = function() ShowInputNameWindow() end}\n", "local tools = Helpers\n tools.AskName()", ""},
+        {"local function AskName() ShowInputNameWindow() end\nHelpers = {Ask = AskName}\n", "Helpers.Ask()", ""},
+        // Two functions that begin on one line are two.
+        {"", "Helpers.Greet() Helpers.AskName()",
+         "Helpers = {Greet = function() end, AskName = function()\n ShowInputNameWindow() end}\n"},
+    };
+    constexpr const char* kEnvironment =
+        "function CreateInteractiveEnvironment(f)\n    local tap = "
+        "f.InteractiveAction(function() WalkToObject(\"Calverin\", \"Lamp\") end)";
+    const auto reaching = [&](const std::string& before, const std::string& branch) {
+        return Concat(before,
+                      "function CreateInteractiveEnvironment(f)\n    local tap = "
+                      "f.InteractiveAction(function() if skipped then\n ",
+                      branch, " end end)");
     };
     for (const auto& [before, branch, after] : reached) {
-        constexpr const char* kEnvironment =
-            "function CreateInteractiveEnvironment(f)\n    local tap = "
-            "f.InteractiveAction(function() WalkToObject(\"Calverin\", \"Lamp\") end)";
-        const std::string by = Concat(before,
-                                      "function CreateInteractiveEnvironment(f)\n    local tap = "
-                                      "f.InteractiveAction(function() if skipped then\n ",
-                                      branch, " end end)");
-        EXPECT_THAT(Check(kEnvironment, by, false, after),
+        EXPECT_THAT(Check(kEnvironment, reaching(before, branch), false, after),
                     testing::Contains(HasSubstr("the tap on Lamp: ShowInputNameWindow cannot stand in a tap")))
             << before << branch << after;
+    }
+    // A function that makes the tap, and calls in it a function that it was handed.
+    EXPECT_THAT(Check(kEnvironment,
+                      "function CreateInteractiveEnvironment(f)\n    local tap = "
+                      "MakeTap(f, function() ShowInputNameWindow() end)",
+                      false,
+                      "function MakeTap(f, after)\n return f.InteractiveAction(function() if skipped then\n after() "
+                      "end end) end\n"),
+                testing::Contains(
+                    HasSubstr("the tap on Lamp: ShowInputNameWindow cannot stand in a tap: it opens a window, which "
+                              "interrupts the tap that runs it; after calls it")));
+    // A field is the one of its own table, whatever the other tables hold under its name.
+    for (const char* before : {"", "local "}) {
+        const std::string tables = Concat(before, "Safe = {Open = function() end}\n", before,
+                                          "Window = {Open = function() if never then ShowInputNameWindow() end end}\n");
+        EXPECT_THAT(Check(kEnvironment, reaching(tables, "Safe.Open() Safe:Open() local safe = Safe safe.Open()")),
+                    testing::IsEmpty())
+            << before;
     }
     for (const char* lasting : {R"(SetInteractive("Lamp", false) end)", R"(SetLock("Lamp", false) end)",
                                 R"(SetInteractive("Lamp", true) SetLock("Lamp", true) SetAllInteractive(false) end)",

@@ -131,6 +131,21 @@ private:
 
         const ScriptSource& source() const override { return _source; }
 
+        Ref<ScriptFunction> Reach(const std::vector<std::string>& names) const override {
+            const Ref<LuaInterpreter> owner = _owner.Lock();
+            if (!owner) {
+                throw InvalidOperationException("The script of " + ToString() + " has been closed");
+            }
+            return owner->ReachFrom(_reference, names);
+        }
+
+        bool Is(const ScriptFunction& other) const override {
+            const auto* function = dynamic_cast<const LuaFunction*>(&other);
+            const Ref<LuaInterpreter> owner = _owner.Lock();
+            return function && owner && owner == function->_owner.Lock() &&
+                   owner->AreSame(_reference, function->_reference);
+        }
+
         std::string ToString() const override {
             return Concat("function <", _source.chunk, ":", _source.firstLine, ">");
         }
@@ -333,6 +348,50 @@ private:
         if (!lua_checkstack(_lua, slots + LUA_MINSTACK)) {
             throw ScriptRuntimeException("stack overflow");
         }
+    }
+
+    Ref<ScriptFunction> ReachFrom(int reference, const std::vector<std::string>& names) {
+        const StackMark mark(_lua);
+        if (names.empty()) {
+            return nullptr;
+        }
+        ReserveStack(3);
+        lua_rawgeti(_lua, LUA_REGISTRYINDEX, reference);
+        const int function = lua_gettop(_lua);
+        bool isHeld = false;
+        for (int index = 1; !isHeld; ++index) {
+            const char* name = lua_getupvalue(_lua, function, index);
+            if (!name) {
+                break;
+            }
+            isHeld = names.front() == name;
+            if (!isHeld) {
+                lua_pop(_lua, 1);
+            }
+        }
+        if (!isHeld) {
+            lua_rawgeti(_lua, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+            lua_pushlstring(_lua, names.front().data(), names.front().size());
+            lua_rawget(_lua, -2);
+        }
+        // Raw reads, so that no metamethod runs.
+        for (std::size_t at = 1; at < names.size(); ++at) {
+            if (!lua_istable(_lua, -1)) {
+                return nullptr;
+            }
+            lua_pushlstring(_lua, names[at].data(), names[at].size());
+            lua_rawget(_lua, -2);
+            lua_remove(_lua, -2);
+        }
+        return lua_isfunction(_lua, -1) ? KeepFunction(-1) : nullptr;
+    }
+
+    bool AreSame(int reference, int other) {
+        const StackMark mark(_lua);
+        ReserveStack(2);
+        lua_rawgeti(_lua, LUA_REGISTRYINDEX, reference);
+        lua_rawgeti(_lua, LUA_REGISTRYINDEX, other);
+        return lua_rawequal(_lua, -1, -2) != 0;
     }
 
     Ref<ScriptFunction> KeepFunction(int index) {

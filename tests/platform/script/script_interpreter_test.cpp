@@ -203,5 +203,35 @@ TEST_F(Script, AModuleTakesDotsAndColonsAndAListKeepsItsHoles) {
     EXPECT_THROW(later->Call(), InvalidOperationException);
 }
 
+TEST_F(Script, AFunctionReachesWhatItsNamesHoldNowWithoutRunningAnything) {
+    script->Run(
+        "Tools = {Ask = function() Wait(1) end, Count = 3}\n"
+        "local function Make(after)\n"
+        "    local Tools = {Ask = function() Wait(2) end}\n"
+        "    return function() after() Tools.Ask() Wait() end\n"
+        "end\n"
+        "first, second = Make(Tools.Ask), Make(Tools.Ask)",
+        "a");
+    const Ref<ScriptFunction> first = script->FindFunction("first");
+    const Ref<ScriptFunction> handed = first->Reach({"after"});
+    const Ref<ScriptFunction> own = first->Reach({"Tools", "Ask"});
+    ASSERT_TRUE(handed && own);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    // What it holds comes before a global of the same name; a field is the one of its own table.
+    handed->Call();
+    own->Call();
+    EXPECT_THAT(heard, ElementsAre("1", "2"));
+    EXPECT_TRUE(handed->Is(*script->FindFunction("second")->Reach({"after"})));
+    EXPECT_TRUE(first->Reach({"Wait"})->Is(*script->FindFunction("Wait")));
+    EXPECT_FALSE(own->Is(*handed));
+    EXPECT_FALSE(first->Is(*script->FindFunction("second")));
+    for (const std::vector<std::string>& names :
+         std::vector<std::vector<std::string>>{{"Tools"}, {"Tools", "Count"}, {"Missing", "Ask"}, {"Make"}, {}}) {
+        EXPECT_EQ(first->Reach(names), nullptr) << Join(names, ".");
+    }
+    script = nullptr;
+    EXPECT_THROW(first->Reach({"after"}), InvalidOperationException);
+}
+
 }  // namespace
 }  // namespace platform

@@ -511,7 +511,7 @@ private:
     /// A call whose step ends the tap that runs it does so on every branch of the tap, also on one that the check's
     /// run does not take, and in every function of the scripts that the tap calls there. One that the run made has
     /// been told already.
-    void CheckWrittenInTap(const std::string& function, const ScriptSource& tap) {
+    void CheckWrittenInTap(const std::string& function, const Ref<ScriptFunction>& tap) {
         std::set<std::string, std::less<>> told;
         for (const ScriptCall& call : _calls) {
             told.insert(call.operation);
@@ -555,8 +555,8 @@ private:
                         const std::string function = fmt::format("the tap on {}", object->name);
                         CheckMisuse(function);
                         CheckCalls(function, true);
-                        if (const ScriptSource* source = _run.SourceOf(action->value)) {
-                            CheckWrittenInTap(function, *source);
+                        if (const Ref<ScriptFunction> tap = _run.TapOf(action->value)) {
+                            CheckWrittenInTap(function, tap);
                         }
                     }
                 }

@@ -54,18 +54,18 @@ bool IsNamePart(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
-/// The game's factory of data, which also notes where the script wrote the function of each interactive action.
-class SourceNotingFactory final : public ScriptModule {
+/// The game's factory of data, which also keeps the function of each interactive action.
+class TapNotingFactory final : public ScriptModule {
 public:
-    explicit SourceNotingFactory(std::vector<std::pair<Action, ScriptSource>>& sources) : _sources(sources) {}
+    explicit TapNotingFactory(std::vector<std::pair<Action, Ref<ScriptFunction>>>& taps) : _taps(taps) {}
 
     std::map<std::string, HostFunction> Operations() override {
         std::map<std::string, HostFunction> operations = Make<DataFactory>()->Operations();
         operations["InteractiveAction"] =
             [this, make = operations.at("InteractiveAction")](const ScriptArguments& arguments) {
                 ScriptValue made = make(arguments);
-                if (const Ref<ScriptFunction> function = arguments[0].AsFunction()) {
-                    _sources.emplace_back(FromScript<InteractiveActionData>(made).value, function->source());
+                if (Ref<ScriptFunction> function = arguments[0].AsFunction()) {
+                    _taps.emplace_back(FromScript<InteractiveActionData>(made).value, std::move(function));
                 }
                 return made;
             };
@@ -73,8 +73,15 @@ public:
     }
 
 private:
-    std::vector<std::pair<Action, ScriptSource>>& _sources;
+    std::vector<std::pair<Action, Ref<ScriptFunction>>>& _taps;
 };
+
+bool IsKeyword(std::string_view name) {
+    static const std::set<std::string_view> keywords = {
+        "and", "break", "do",  "else", "elseif", "end",    "false",  "for",  "function", "goto",  "if",
+        "in",  "local", "nil", "not",  "or",     "repeat", "return", "then", "true",     "until", "while"};
+    return keywords.contains(name);
+}
 
 }  // namespace
 
@@ -95,6 +102,11 @@ StoryRun::StoryRun(const std::string& common, const std::string& chapter) : _scr
     _script->Run(common, kCommonChunk);
     _script->Run(chapter, kChapterChunk);
     _script->Run("__known = {}\nfor name, value in pairs(_G) do __known[name] = value end", "checks");
+    for (const ScriptCallInfo& call : ScriptCalls()) {
+        if (Ref<ScriptFunction> bound = _script->FindFunction(std::string(call.name))) {
+            _gameCalls.emplace_back(call.name, std::move(bound));
+        }
+    }
 }
 
 std::vector<ScriptCall> StoryRun::Calls(const std::function<void()>& function) {
@@ -110,96 +122,132 @@ std::vector<ScriptCall> StoryRun::Calls(const std::string& function) {
 }
 
 Ref<ScriptModule> StoryRun::MakeFactory() {
-    return Make<SourceNotingFactory>(_actionSources);
+    return Make<TapNotingFactory>(_taps);
 }
 
-const ScriptSource* StoryRun::SourceOf(const Action& action) const {
-    const auto found = std::find_if(_actionSources.begin(), _actionSources.end(),
-                                    [&](const auto& noted) { return noted.first == action; });
-    return found == _actionSources.end() ? nullptr : &found->second;
+Ref<ScriptFunction> StoryRun::TapOf(const Action& action) const {
+    const auto found =
+        std::find_if(_taps.begin(), _taps.end(), [&](const auto& noted) { return noted.first == action; });
+    return found == _taps.end() ? nullptr : found->second;
 }
 
-std::vector<WrittenCall> StoryRun::WrittenCalls(const ScriptSource& source) {
-    std::set<std::pair<std::string, int>> followed{{source.chunk, source.firstLine}};
+std::vector<WrittenCall> StoryRun::WrittenCalls(const Ref<ScriptFunction>& function) {
+    std::vector<Ref<ScriptFunction>> followed{function};
     std::vector<WrittenCall> calls;
-    AddWrittenCalls(source, followed, calls, nullptr);
+    AddWrittenCalls(function, followed, calls, nullptr);
     return calls;
 }
 
-// A name that a function of the scripts writes, other than as the key of a field that it sets, is a call, or names
-// functions of the scripts whose calls it may make in turn: a global one, or one that the scripts write under that
-// name as a local, a global or a field, whether the function calls it, keeps it or hands it on. Any other name, such
-// as one of its own values, makes none.
-void StoryRun::AddWrittenCalls(const ScriptSource& source, std::set<std::pair<std::string, int>>& followed,
+// Each name that a function of the scripts writes stands for what a run of it would find under that name: what the
+// function holds from the functions around it, such as a parameter of the one that made it or a local alias, or else
+// a global, and then the fields of that, each in its own table. Where that is a call of the game, the function may
+// make it; where it is another function of the scripts, whether called, kept or handed on, the function may make the
+// calls of that one in turn. Each function is followed once, as the value that it is.
+void StoryRun::AddWrittenCalls(const Ref<ScriptFunction>& function, std::vector<Ref<ScriptFunction>>& followed,
                                std::vector<WrittenCall>& calls, const WrittenCall* via) {
-    if (!_chunks.contains(source.chunk)) {
-        return;
-    }
-    for (const Token& token : TokensOf(source.chunk)) {
-        if (token.line < source.firstLine || token.line > source.lastLine || token.isKey) {
+    const ScriptSource& source = function->source();
+    for (const Reference& reference : ReferencesIn(source)) {
+        const Ref<ScriptFunction> reached = function->Reach(reference.names);
+        if (!reached) {
             continue;
         }
-        WrittenCall call = via ? WrittenCall{token.name, via->line, via->through}
-                               : WrittenCall{token.name, source.chunk == kChapterChunk ? token.line : 0, ""};
-        if (!token.isField && FindScriptCall(token.name)) {
+        WrittenCall call = via ? *via : WrittenCall{"", source.chunk == kChapterChunk ? reference.line : 0, ""};
+        if (const std::string_view operation = CallOf(*reached); !operation.empty()) {
+            call.operation = operation;
             calls.push_back(std::move(call));
             continue;
         }
+        if (!_chunks.contains(reached->source().chunk) ||
+            std::any_of(followed.begin(), followed.end(), [&](const auto& known) { return known->Is(*reached); })) {
+            continue;
+        }
         if (!via) {
-            call.through = token.name;
+            call.through = Join(reference.names, ".");
         }
-        std::vector<ScriptSource> named = FunctionsNamed(token.name);
-        if (const Ref<ScriptFunction> function = token.isField ? nullptr : _script->FindFunction(token.name)) {
-            named.push_back(function->source());
-        }
-        for (const ScriptSource& function : named) {
-            if (followed.insert({function.chunk, function.firstLine}).second) {
-                AddWrittenCalls(function, followed, calls, &call);
-            }
-        }
+        followed.push_back(reached);
+        AddWrittenCalls(reached, followed, calls, &call);
     }
 }
 
-std::vector<ScriptSource> StoryRun::FunctionsNamed(const std::string& name) {
-    std::vector<ScriptSource> found;
-    for (const auto& [chunk, text] : _chunks) {
-        const std::vector<Token>& tokens = TokensOf(chunk);
-        for (std::size_t at = 0; at < tokens.size(); ++at) {
-            const Token& keyword = tokens[at];
-            if (keyword.isField || keyword.name != "function") {
+std::string_view StoryRun::CallOf(const ScriptFunction& function) const {
+    if (_chunks.contains(function.source().chunk)) {
+        return {};
+    }
+    const auto found =
+        std::find_if(_gameCalls.begin(), _gameCalls.end(), [&](const auto& call) { return call.second->Is(function); });
+    return found == _gameCalls.end() ? std::string_view() : found->first;
+}
+
+// A name that a field of it follows is read only through that field; one that an assignment sets, or that names the
+// function which "function" begins, is read not at all. A local that the function makes another name for what a name
+// stands for, as in "local tools = Helpers", stands for that name from there on.
+std::vector<StoryRun::Reference> StoryRun::ReferencesIn(const ScriptSource& function) {
+    std::vector<Reference> references;
+    if (!_chunks.contains(function.chunk)) {
+        return references;
+    }
+    const std::vector<Token>& tokens = TokensOf(function.chunk);
+    // Two functions may begin and end on the same lines, and nothing tells them apart: both are read.
+    for (const Body& body : BodiesOf(function.chunk)) {
+        if (body.firstLine != function.firstLine || body.lastLine != function.lastLine) {
+            continue;
+        }
+        std::map<std::string, std::vector<std::string>, std::less<>> aliases;
+        std::size_t aliasAt = 0;
+        for (std::size_t at = body.first + 1; at <= body.last; ++at) {
+            const Token& first = tokens[at];
+            if (first.isField || IsKeyword(first.name)) {
                 continue;
             }
-            // "function Name", "function Table.Name" or "function Table:Name"; else "Name = function" as a local, a
-            // global or a field, in an assignment or a table.
-            std::string_view written;
-            if (keyword.isNamed && at + 1 < tokens.size()) {
-                std::size_t last = at + 1;
-                while (last + 1 < tokens.size() && tokens[last + 1].isField) {
-                    ++last;
-                }
-                written = tokens[last].name;
-            } else if (keyword.isAssigned && at > 0 && tokens[at - 1].isKey) {
-                written = tokens[at - 1].name;
+            const auto alias = aliases.find(first.name);
+            Reference reference{alias == aliases.end() ? std::vector<std::string>{first.name} : alias->second,
+                                first.line};
+            std::size_t last = at;
+            while (last + 1 <= body.last && tokens[last + 1].joins) {
+                reference.names.push_back(tokens[++last].name);
             }
-            if (written != name) {
-                continue;
+            if (tokens[at - 1].name == "local" && !tokens[at - 1].isField) {
+                aliases.erase(first.name);
+                aliasAt = first.isKey && last == at ? at : 0;
+            } else if (aliasAt > 0 && at == aliasAt + 1 && first.isAssigned &&
+                       std::string_view("({[\"'").find(tokens[last].next) == std::string_view::npos) {
+                aliases[tokens[aliasAt].name] = reference.names;
             }
-            int depth = 0;
-            for (std::size_t end = at; end < tokens.size(); ++end) {
-                const Token& token = tokens[end];
-                if (token.isField) {
-                    continue;
-                }
-                if (token.name == "function" || token.name == "if" || token.name == "do" || token.name == "repeat") {
-                    ++depth;
-                } else if ((token.name == "end" || token.name == "until") && --depth == 0) {
-                    found.push_back({chunk, keyword.line, token.line});
-                    break;
-                }
+            if (!tokens[last].isKey && !first.isNamed) {
+                references.push_back(std::move(reference));
             }
+            at = last;
         }
     }
-    return found;
+    return references;
+}
+
+const std::vector<StoryRun::Body>& StoryRun::BodiesOf(const std::string& chunk) {
+    if (const auto known = _bodies.find(chunk); known != _bodies.end()) {
+        return known->second;
+    }
+    const std::vector<Token>& tokens = TokensOf(chunk);
+    std::vector<Body> bodies;
+    std::vector<std::size_t> opened;
+    // Every block that "end" closes opens with one of these; "while" and "for" open theirs with "do".
+    std::vector<bool> isFunction;
+    for (std::size_t at = 0; at < tokens.size(); ++at) {
+        const Token& token = tokens[at];
+        if (token.isField) {
+            continue;
+        }
+        if (token.name == "function" || token.name == "if" || token.name == "do" || token.name == "repeat") {
+            opened.push_back(at);
+            isFunction.push_back(token.name == "function");
+        } else if ((token.name == "end" || token.name == "until") && !opened.empty()) {
+            if (isFunction.back()) {
+                bodies.push_back({tokens[opened.back()].line, token.line, opened.back(), at});
+            }
+            opened.pop_back();
+            isFunction.pop_back();
+        }
+    }
+    return _bodies[chunk] = std::move(bodies);
 }
 
 // Names that follow a "." or a ":" are of fields, and those in texts and comments are of nothing.
@@ -211,6 +259,10 @@ const std::vector<StoryRun::Token>& StoryRun::TokensOf(const std::string& chunk)
     std::vector<Token> names;
     int line = 1;
     bool isField = false;
+    // What stood last, but for space: a name; a name and then a lone "." or ":"; the keyword "function"; a lone "=".
+    bool afterName = false;
+    bool joins = false;
+    bool isNamed = false;
     bool isAssigned = false;
     std::size_t at = 0;
     const auto skipTo = [&](std::size_t end) {
@@ -234,10 +286,10 @@ const std::vector<StoryRun::Token>& StoryRun::TokensOf(const std::string& chunk)
                 end += text[end] == '\\' ? 2 : 1;
             }
             skipTo(end + 1);
-            isField = isAssigned = false;
+            isField = afterName = joins = isNamed = isAssigned = false;
         } else if (const std::size_t end = LongBracketEnd(text, at); end != std::string_view::npos) {
             skipTo(end);
-            isField = isAssigned = false;
+            isField = afterName = joins = isNamed = isAssigned = false;
         } else if (IsNameStart(c)) {
             std::size_t end = at;
             while (end < text.size() && IsNamePart(text[end])) {
@@ -247,27 +299,32 @@ const std::vector<StoryRun::Token>& StoryRun::TokensOf(const std::string& chunk)
             names.push_back({.name = std::string(text.substr(at, end - at)),
                              .line = line,
                              .isField = isField,
+                             .joins = joins,
                              .isKey = isAssignment(next),
+                             .isNamed = isNamed,
                              .isAssigned = isAssigned,
-                             .isNamed = next < text.size() && IsNameStart(text[next])});
+                             .next = next < text.size() ? text[next] : '\0'});
+            isNamed = !isField && names.back().name == "function";
             skipTo(end);
-            isField = isAssigned = false;
+            isField = joins = isAssigned = false;
+            afterName = true;
         } else if (std::isdigit(static_cast<unsigned char>(c))) {
             std::size_t end = at;
             while (end < text.size() && (IsNamePart(text[end]) || text[end] == '.')) {
                 ++end;
             }
             skipTo(end);
-            isField = isAssigned = false;
+            isField = afterName = joins = isNamed = isAssigned = false;
         } else if (c == '.' || c == ':') {
             // Two dots join texts, three stand for the arguments; one, or a colon, names a field.
             const std::size_t end = text.find_first_not_of(c, at);
             isField = (end == std::string_view::npos ? text.size() : end) - at == 1;
-            isAssigned = false;
+            joins = isField && afterName;
+            afterName = isAssigned = false;
             skipTo(end);
         } else {
             if (!std::isspace(static_cast<unsigned char>(c))) {
-                isField = false;
+                isField = afterName = joins = isNamed = false;
                 isAssigned = isAssignment(at);
             }
             skipTo(at + 1);

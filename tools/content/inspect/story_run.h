@@ -58,12 +58,12 @@ public:
         return FromScript<Data>(found->Call({ScriptValue(MakeFactory())}));
     }
 
-    /// Where the script wrote the function of an interactive action that `Describe` made; null for another.
-    const ScriptSource* SourceOf(const Action& action) const;
+    /// The function of an interactive action that `Describe` made; null for another.
+    Ref<ScriptFunction> TapOf(const Action& action) const;
 
-    /// The calls written in the function at `source`, and in the functions of the scripts that it names, as far as
-    /// those go: what a run of it may make on a branch that the check's run does not take.
-    std::vector<WrittenCall> WrittenCalls(const ScriptSource& source);
+    /// The calls written in the function, and in the functions of the scripts that it names, as far as those go:
+    /// what a run of it may make on a branch that the check's run does not take.
+    std::vector<WrittenCall> WrittenCalls(const Ref<ScriptFunction>& function);
 
     bool Defines(const std::string& function) { return _script->FindFunction(function) != nullptr; }
 
@@ -79,20 +79,39 @@ private:
         int line = 0;
         /// After a "." or a ":".
         bool isField = false;
+        /// A field of the name just before it, as in "Table.Name" or "Table:Name".
+        bool joins = false;
         /// Before a "=": the name that an assignment or a field of a table sets.
         bool isKey = false;
-        /// After a "=".
-        bool isAssigned = false;
-        /// Before another name, as in "function Name".
+        /// Right after "function": the name of the function that it begins.
         bool isNamed = false;
+        /// Right after a lone "=".
+        bool isAssigned = false;
+        /// What stands after it, but for space.
+        char next = '\0';
+    };
+    /// Where a function is written in its chunk: the tokens from its "function" to its "end".
+    struct Body {
+        int firstLine = 0;
+        int lastLine = 0;
+        std::size_t first = 0;
+        std::size_t last = 0;
+    };
+    /// A name, with the fields of it that follow, that a function writes.
+    struct Reference {
+        std::vector<std::string> names;
+        int line = 0;
     };
 
     Ref<ScriptModule> MakeFactory();
     /// The names that the chunk writes, with their lines, outside its texts and comments.
     const std::vector<Token>& TokensOf(const std::string& chunk);
-    /// Where the scripts write a function under the name, as a local, a global or a field of a table.
-    std::vector<ScriptSource> FunctionsNamed(const std::string& name);
-    void AddWrittenCalls(const ScriptSource& source, std::set<std::pair<std::string, int>>& followed,
+    const std::vector<Body>& BodiesOf(const std::string& chunk);
+    /// The names that the function reads, calls or hands on, but not those that it sets.
+    std::vector<Reference> ReferencesIn(const ScriptSource& function);
+    /// The call of the game that the function is; empty for another.
+    std::string_view CallOf(const ScriptFunction& function) const;
+    void AddWrittenCalls(const Ref<ScriptFunction>& function, std::vector<Ref<ScriptFunction>>& followed,
                          std::vector<WrittenCall>& calls, const WrittenCall* via);
     HostFunction Record(std::string_view name);
     int LineOfChapter() const;
@@ -101,7 +120,9 @@ private:
     Ref<ScriptInterpreter> _script;
     std::map<std::string, std::string, std::less<>> _chunks;
     std::map<std::string, std::vector<Token>, std::less<>> _names;
-    std::vector<std::pair<Action, ScriptSource>> _actionSources;
+    std::map<std::string, std::vector<Body>, std::less<>> _bodies;
+    std::vector<std::pair<std::string_view, Ref<ScriptFunction>>> _gameCalls;
+    std::vector<std::pair<Action, Ref<ScriptFunction>>> _taps;
     std::vector<ScriptCall> _calls;
     std::set<std::string> _misused;
     int _setupDepth = 0;
