@@ -323,17 +323,21 @@ function ui.switch(spec) return toggle(spec, "Kit/SwitchOff", ui.image {"On", sp
 
 function ui.checkbox(spec) return toggle(spec, "Kit/Checkbox", ui.image {"On", sprite = "Kit/Check", size = {88, 88}, at = {8, 8}}) end
 
---- input {key or text = the placeholder, limit = characters, multiline = true}
+--- input {key or text = the placeholder, limit = characters, multiline = true, submit = "../Ok"}: `submit` is the path
+--- from the field to the button that Enter in a single line clicks.
 function ui.input(spec)
     local function line(name, options)
         return ui.label(merge({name, align = spec.multiline and "TopLeft" or "Left", fill = {28, 14, 28, 14}}, options))
     end
     return ui.image(extend({
         "Input", sprite = "Kit/Field", sliced = true, blocks = true, size = {560, 96},
-        main("input", spec, {textLabel = "Text", placeholder = "Placeholder", characterLimit = spec.limit, multiline = spec.multiline}),
+        main("input", spec, {
+            textLabel = "Text", placeholder = "Placeholder", characterLimit = spec.limit, multiline = spec.multiline,
+            submitButton = spec.submit,
+        }),
         line("Placeholder", {key = spec.key, text = spec.text, color = "#a98f68"}),
         line("Text"),
-    }, spec, "key text limit multiline as"))
+    }, spec, "key text limit multiline submit as"))
 end
 
 -- States -----------------------------------------------------------------------------------------------------------

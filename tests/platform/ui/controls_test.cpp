@@ -183,6 +183,28 @@ TEST_F(Controls, APressOnADisabledButtonLeavesTheKeyboardInTheInput) {
     EXPECT_EQ(name->text(), "Joe");
 }
 
+// Enter in a line that has a submit button does what a press on the button does: while the button takes no clicks the
+// keyboard stays, so that typing goes on; a click takes the keyboard away.
+TEST_F(Controls, EnterInALinePressesItsSubmitButton) {
+    const Ref<InputField> name = AddInput({100, 100, 400, 80});
+    const Ref<Button> ok = AddBox("Ok", {100, 300, 200, 80}).object().AddComponent<Button>();
+    int clicks = 0;
+    ok->onClick.Add([&clicks] { ++clicks; });
+    name->setSubmitButton(ok);
+    ok->setInteractable(false);
+    Click({400, 140});
+    Type("Jo");
+    Hit(Key::Enter);
+    Type("e");
+    EXPECT_EQ(name->text(), "Joe");
+    EXPECT_EQ(clicks, 0);
+    ok->setInteractable(true);
+    Hit(Key::Enter);
+    Type("y");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(name->text(), "Joe");
+}
+
 TEST_F(Controls, AnInputScrollsToKeepItsCaretInView) {
     const Ref<InputField> field = AddInput({100, 100, 200, 80});
     const Ref<Label> label = field->GetComponentInChildren<Label>();

@@ -11,11 +11,14 @@ public:
     /// Raised only while `IsInteractable`.
     Event<> onClick;
 
-    void OnPointerClick(PointerEvent&) override {
+    /// What a click does, for a key that stands for one.
+    void Click() {
         if (IsInteractable()) {
             onClick.Raise();
         }
     }
+
+    void OnPointerClick(PointerEvent&) override { Click(); }
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/scene/fields.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas/canvas.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/graphics/label.h"
 
 namespace platform {
@@ -29,6 +30,7 @@ void InputField::DescribeFields(FieldList& fields) {
     fields.Add("characterLimit", &InputField::_rules, &TextRules::characterLimit);
     fields.Add("contentType", &InputField::_rules, &TextRules::contentType);
     fields.Add("multiline", &InputField::_rules, &TextRules::multiline);
+    fields.Add("submitButton", &InputField::_submitButton);
 }
 
 void InputField::setTextLabel(Ref<Label> label) {
@@ -161,11 +163,23 @@ void InputField::Handle(const KeyStroke& stroke) {
         case Key::Down:
             return MoveCaretByLines(1);
         case Key::Enter:
-            return _rules.multiline ? _editor.Insert("\n") : Unfocus();
+            return _rules.multiline ? _editor.Insert("\n") : Submit();
         case Key::Escape:
             return Unfocus();
         default:
             return ApplyEditingKey(_editor, stroke);
+    }
+}
+
+// As a press would: a button that the text does not yet allow leaves the keyboard here, one that takes the click takes
+// the keyboard away, and so what it opens over the field is not typed into.
+void InputField::Submit() {
+    if (!_submitButton) {
+        return Unfocus();
+    }
+    if (_submitButton->IsInteractable()) {
+        Unfocus();
+        _submitButton->Click();
     }
 }
 

@@ -1,7 +1,9 @@
-// A control for typing text. A press gives it the keyboard; Enter, Escape or a press elsewhere takes it away.
+// A control for typing text. A press gives it the keyboard; Escape or a press elsewhere takes it away, and so does
+// Enter in a single line that has no submit button.
 //
 // Template fields, after those of Selectable: textLabel (required), placeholder (a graphic shown while it is empty),
-// text, characterLimit (0 for none), contentType ("Standard", "EmailAddress"), multiline.
+// text, characterLimit (0 for none), contentType ("Standard", "EmailAddress"), multiline, submitButton (the button that
+// Enter in a single line clicks).
 #pragma once
 
 #include <string>
@@ -12,6 +14,7 @@
 
 namespace platform {
 
+class Button;
 class Label;
 struct KeyStroke;
 
@@ -26,6 +29,9 @@ public:
     Event<const std::string&> onValueChanged;
 
     void setTextLabel(Ref<Label> label);
+    /// Enter in a single line does what a press on it does: clicks it and takes the keyboard away, or, while it takes
+    /// no clicks, leaves the keyboard here, so that the text can be typed on.
+    void setSubmitButton(Ref<Button> button) { _submitButton = std::move(button); }
 
     const std::string& text() const { return _text; }
     /// What the rules refuse is left out.
@@ -51,6 +57,7 @@ private:
 
     bool WasPressedElsewhere() const;
     void Handle(const KeyStroke& stroke);
+    void Submit();
     std::size_t CaretNear(const Vec3& worldPoint) const;
     void MoveCaretToPointer(const PointerEvent& event, bool select);
     void MoveCaretByLines(int lines);
@@ -61,6 +68,7 @@ private:
 
     Ref<Label> _textLabel;
     Ref<Graphic> _placeholder;
+    Ref<Button> _submitButton;
     std::string _text;
     TextRules _rules;
     TextEditor _editor{_rules};

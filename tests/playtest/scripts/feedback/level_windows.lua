@@ -30,7 +30,8 @@ WaitUntilGone("BoosterPurchaseWindow")
 WaitUntil(function() return SavedBoosters("Hammer") == 3 end, "the boosters bought")
 Expect(Player().coins < coins, "coins to be spent")
 
--- The report: an empty one is refused, a described one is sent with the game's history.
+-- The report: an empty one is refused, a described one is sent with the game's history. Enter in the address does what
+-- Send does, and what is typed while the refusal is shown stays out of the address.
 Tap("GameHud/GameSettingsButton")
 Tap("GameSettingsPanel/Strip/Report")
 WaitForWindow("BugReporting")
@@ -40,7 +41,15 @@ WaitForWindow("Alert")
 Shot("bug_report_empty")
 Tap("UIAlertWindow/Ok")
 WaitForWindow("BugReporting")
-ExpectEqual(#Events("user_reports", "sent"), 0, "reports after an empty one")
+Tap("BugReportingWindow/Email")
+Type("pip@example.org")
+PressKey("Enter")
+WaitForWindow("Alert")
+Type("x")
+Step(2)
+Tap("UIAlertWindow/Ok")
+WaitForWindow("BugReporting")
+ExpectEqual({#Events("user_reports", "sent"), Text("BugReportingWindow/Email")}, {0, "pip@example.org"}, "after empty reports")
 Tap("BugReportingWindow/Description")
 Type("The crate did not break.")
 Shot("bug_report_typed")
@@ -48,7 +57,7 @@ Tap("BugReportingWindow/Send")
 WaitUntilGone("BugReportingWindow")
 local report = WaitUntil(function() return Events("user_reports", "sent")[1] end, "the report to be sent")
 local summary = Show(report)
-for _, part in ipairs {"The crate did not break.", "Email: <Empty>", "GameSettingsPanel", "Game history: {"} do
+for _, part in ipairs {"The crate did not break.", "Email: <pip@example.org>", "GameSettingsPanel", "Game history: {"} do
     Expect(summary:find(part, 1, true), "the report to hold " .. part)
 end
 

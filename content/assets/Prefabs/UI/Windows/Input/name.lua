@@ -25,6 +25,6 @@ template("InputNameWindow", ui.states("InputNameWindowStateBehaviour", ui.window
     ui.label {"Hint", key = "input_name_window_hint", style = "caption", at = {190, 100}, size = {620, 60}},
     ui.label {"TooShort", key = "input_name_window_too_short", style = "caption", color = REFUSED, at = {190, 100}, size = {620, 60}},
     ui.label {"TooLong", key = "input_name_window_too_long", style = "caption", color = REFUSED, at = {190, 100}, size = {620, 60}},
-    ui.input {limit = 40, at = {190, 10}, size = {620, 104}},
+    ui.input {limit = 40, submit = "../Ok", at = {190, 10}, size = {620, 104}},
     ui.button {"Ok", key = "input_name_window_ok_button", color = "Green", at = {190, -160}, size = {440, 132}},
 }, "Normal"))

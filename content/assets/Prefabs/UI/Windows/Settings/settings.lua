@@ -105,6 +105,6 @@ template("BugReportingWindow", ui.window {
     heading("bug_report_window_description_label", 276),
     ui.input {"Description", key = "bug_report_input_description", multiline = true, limit = 500, at = {0, 104}, size = {990, 280}},
     heading("bug_report_window_email_label", -80),
-    ui.input {"Email", key = "bug_report_window_email_placeholder", limit = 80, at = {0, -160}, size = {990, 96}},
+    ui.input {"Email", key = "bug_report_window_email_placeholder", limit = 80, submit = "../Send", at = {0, -160}, size = {990, 96}},
     ui.button {"Send", key = "bug_report_window_button_label", color = "Green", anchor = "Bottom", at = {0, 134}, size = {420, 132}},
 })
