@@ -50,12 +50,17 @@ function SettleInStudy(seconds)
     Wait(seconds or 1)
 end
 
---- From the start to the study, with its panels within reach and the card of a new task gone by.
-function LaunchIntoStudy(options)
-    Launch(options)
-    reachStudy()
+--- Waits until the card of a new task, which may come a moment after the study is reached, has gone by.
+function LetNewTaskCardPass()
     for _ = 1, 20 do
         if Find("NewMissionHint") then return WaitUntilGone("NewMissionHint") end
         Wait(0.1)
     end
+end
+
+--- From the start to the study, with its panels within reach and the card of a new task gone by.
+function LaunchIntoStudy(options)
+    Launch(options)
+    reachStudy()
+    LetNewTaskCardPass()
 end

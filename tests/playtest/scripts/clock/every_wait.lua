@@ -5,51 +5,13 @@
 -- and after a restart.
 -- long
 local kDay = 24 * 3600
-local kLevel = "level 13\nmoves 1\ncolors 25 25 25 25 0 0\ncollect 900 Red Crystal\n" ..
-    string.rep("\n. . . . . .", 6) .. "\n"
-
---- The seconds that a shown wait counts, from "05 m 00 s", "23 h 54 m", "3 min", "1 day" or "411 weeks".
-local function seconds(text)
-    if not text then return nil end
-    local a, b = text:match("(%d+) h (%d+) m")
-    if a then return a * 3600 + b * 60 end
-    a, b = text:match("(%d+) m (%d+) s")
-    if a then return a * 60 + b end
-    for unit, length in pairs({h = 3600, min = 60, day = kDay, week = 7 * kDay}) do
-        a = text:match("(%d+) " .. unit)
-        if a then return a * length end
-    end
-    return nil
-end
-
-local function secondsOfDay()
-    local h, m, s = SaveTime(0):match("(%d+):(%d+):(%d+)$")
-    return tonumber(h) * 3600 + tonumber(m) * 60 + tonumber(s)
-end
 
 -- The windows that the last start offered.
 local offered = {}
 
---- Starts the game into the study, taking what the story offers on the way but a riddle that may be shut, which is
---- left unanswered so that its wait stands as it was; the first riddle, which may not, is answered.
 local function launch()
     offered = {}
-    Start()
-    WaitUntil(function()
-        local window = State().window
-        if window then offered[window] = true end
-        if window == "EnigmaQuestion" and TryTap("EnigmaQuestionWindow/Close") then
-            return false
-        elseif State().idle and not window and FindTappable("LivesPanel/Counter/Area") then
-            return true
-        else
-            TapThroughStory()
-        end
-    end, "the study", 180)
-    for _ = 1, 20 do
-        if Find("NewMissionHint") then return WaitUntilGone("NewMissionHint") end
-        Wait(0.1)
-    end
+    LaunchPastRiddle(offered)
 end
 
 local function restart()
@@ -71,50 +33,12 @@ local function lifeAfter(lives)
         local stored = Sql("SELECT value FROM player_param WHERE key = 'livesRestore'")
         Expect(stored <= SaveTime(302), "the next life in the save at most a period away, not at " .. stored)
         local panel = Find("LivesPanel")
-        return panel and seconds(panel.text)
+        return panel and ShownSeconds(panel.text)
     end
 end
 
-local function loseLevel()
-    Expect(not PlayBoard(), "the moves to run out")
-    Tap("AddMovesWindow/Close")
-    WaitForWindow("StartLevel")
-    Tap("StartLevelWindow/Close")
-    WaitUntilGone("StartLevelWindow")
-    FollowStoryUntilIdle()
-end
-
---- The riddle's wait; 0 once it is offered. Its panel shows the hour that has begun, "24 h" from 23 to 24 hours, and
---- an hour more for a whole number of them: this is the least that it stands for.
-local function riddleWait()
-    local text = Find("EnigmaPanel").text
-    if text == "" then return 0 end
-    local hours = text:match("^(%d+) h$")
-    return hours and (hours - 1) * 3600 or seconds(text)
-end
-
---- The seconds left of the running task, as the casebook shows them; 0 once its timer is done.
-local function taskLeft()
-    Tap("NotebookButton")
-    WaitForWindow("Notebook")
-    Wait(0.5)
-    local left
-    for _, text in ipairs(Texts()) do
-        if text == Localize("mission_action_complete_btn_name") then left = 0 end
-        left = left or seconds(text:match("^%d%d m %d%d s$"))
-    end
-    Tap("NotebookWindow/Close")
-    WaitUntil(function() return not State().window end, "the casebook to close")
-    return left
-end
-
---- The seconds of unlimited lives left in play, which the save must count the same; 0 once they are over.
-local function unlimitedLeft()
-    local player, saved = Player(), SavedPlayer()
-    Expect(player.unlimitedLives == saved.unlimitedLives and math.abs(saved.unlimitedLeft - player.unlimitedLeft) <= 2,
-        "the save's unlimited lives, " .. Show(saved.unlimitedLeft) .. " s, as in play, " .. player.unlimitedLeft .. " s")
-    return player.unlimitedLives and player.unlimitedLeft or 0
-end
+--- The seconds of unlimited lives left, which the save must count the same; 0 once they are over.
+local function unlimitedLeft() return UnlimitedLeft() end
 
 --- Seconds to the first returning reminder that the phone holds, of the first run or the common ones; 0 once the one
 --- that came first when the clock went on has been shown. Its period is its hours on the schedule and the nine at
@@ -142,21 +66,14 @@ end
 local function notificationOf(lo, hi, over)
     return function()
         if over() then return 0 end
-        for each, left in pairs(ScheduledNotifications()) do
-            each = tonumber(each)
-            if each >= lo and each < hi then return left end
-        end
-        return nil
+        return NotificationIn(lo, hi)
     end
 end
 
 --- Starts the casebook's timed task with the clock `fast` seconds ahead, and puts the clock right.
 local function startTask(fast)
     MoveClock(fast)
-    Tap("NotebookButton")
-    Tap("NotebookWindow/ActionButton")
-    WaitUntilGone("NotebookWindow")
-    FollowStoryUntilIdle()
+    StartTimedTask()
     MoveClock(-fast)
 end
 
@@ -170,45 +87,29 @@ local kinds = {
         prepare = function() return {lives = 5} end,
         store = function(fast, steps)
             MoveClock(fast)
-            Tap("PlayButton")
-            WaitUntil(function()
-                return TryTap("BoosterUnlockedWindow/Continue") or FindTappable("StartLevelWindow/Play")
-            end, "the start window")
-            Tap("StartLevelWindow/Play")
-            WaitForBoard()
+            StartLevelFromStudy()
             MoveClock(-fast)
             -- A clock set back in play goes back while the level is played.
             local during = type(steps[1]) == "number" and steps[1] < 0
             if during then MoveClock(steps[1]) end
-            loseLevel()
+            LoseLevel()
             ExpectEqual(Player().lives, 4, "the lives after the loss")
             return during and 1 or 0
         end},
-    {name = "the riddle", period = kDay, slack = 3600, read = riddleWait, prepare = function(fast)
-        return {isEnigmaActivated = true, enigmaCurrentId = "english_drink", enigmaCompleted = '{"data":["capital"]}',
-            enigmaLastTry = SaveTime(fast - 60)}
-    end},
+    {name = "the riddle", period = kDay, slack = 3600, read = RiddleWait,
+        prepare = function(fast) return RiddlePlayer(SaveTime(fast - 60)) end},
     -- The bonus is weighed only at a start, which offers it or not.
     {name = "the daily bonus", period = kDay, atStart = true,
         read = function() return offered.DailyBonus and 0 or nil end,
         prepare = function(fast) return {dailyBonusReceived = SaveTime(fast - 60), dailyBonusReceivedDay = 1} end},
-    {name = "the timed task", period = 600, read = taskLeft, prepare = function() return {} end, store = startTask},
+    {name = "the timed task", period = 600, read = TaskLeft, prepare = function() return {} end, store = startTask},
     {name = "unlimited lives that the riddle gives", period = 1800, read = unlimitedLeft,
         prepare = function() return {lives = 5} end,
         store = function(fast)
             Kill()
-            SetPlayer("isEnigmaActivated", "True")
-            SetPlayer("enigmaCurrentId", "english_drink")
-            SetPlayer("enigmaCompleted", '{"data":["capital"]}')
-            SetPlayer("enigmaLastTry", SaveTime(fast - 25 * 3600))
+            for key, value in pairs(RiddlePlayer(SaveTime(fast - 25 * 3600))) do SetPlayer(key, value) end
             MoveClock(fast)
-            Start()
-            FollowStoryUntil(function() return State().window == "EnigmaQuestion" end, "the riddle at the start", 120)
-            Tap("EnigmaQuestionWindow/=" .. Localize("enigma_english_drink_an_1"))
-            WaitForWindow("EnigmaPrize")
-            Tap("EnigmaPrizeWindow/Collect")
-            WaitUntilGone("EnigmaPrizeWindow")
-            FollowStoryUntil(function() return State().idle and FindTappable("LivesPanel/Counter/Area") end, "the study")
+            WinRiddleAtStart()
             MoveClock(-fast)
         end},
     {name = "unlimited lives that the fourth daily bonus gives", period = 3600, read = unlimitedLeft,
@@ -226,14 +127,7 @@ local kinds = {
         prepare = function() return {lives = 5} end,
         store = function(fast)
             MoveClock(fast)
-            Tap("LivesPanel/Counter/Area")
-            WaitForWindow("Lives")
-            Tap("LivesWindow/BuyUnlimited")
-            WaitForWindow("PurchaseComplete")
-            Tap("PurchaseCompleteWindow/Accept")
-            WaitForWindow("Lives")
-            Tap("LivesWindow/Close")
-            WaitUntilGone("LivesWindow")
+            BuyUnlimitedLives()
             MoveClock(-fast)
         end},
     -- Reminders are set again from the present clock at every start and after the clock goes back, and fire while the
@@ -263,7 +157,7 @@ local kinds = {
         read = notificationOf(1, 2, function() return Player().lives >= 5 end),
         prepare = function(fast) return {lives = 3, livesRestore = SaveTime(fast + 290), notifyEnabled = true} end},
     {name = "the reminder of the timed task", period = 600,
-        read = notificationOf(20000, 30000, function() return taskLeft() == 0 end),
+        read = notificationOf(20000, 30000, function() return TaskLeft() == 0 end),
         prepare = function() return {notifyEnabled = true} end, store = startTask},
 }
 
@@ -300,13 +194,8 @@ for _, kind in ipairs(kinds) do
         if way.storedOnly and kind.away then goto next end
         local what = kind.name .. " with " .. way.name
         -- Each from noon, whatever the ones before did with the clock.
-        MoveClock((12 * 3600 - secondsOfDay()) % kDay)
-        local player = kind.prepare(way.fast)
-        player.level, player.cash, player.stars = 12, 2000, 1
-        player.dailyBonusReceived = player.dailyBonusReceived or SaveTime(0)
-        player.dailyBonusReceivedDay = player.dailyBonusReceivedDay or 1
-        SetLevel(13, kLevel)
-        PrepareQuietStudy(player, 1, 600)
+        MoveClockToNoon()
+        PrepareWaitingStudy(kind.prepare(way.fast))
         launch()
         local row = {}
         local taken = kind.store and kind.store(way.fast, way.steps) or 0

@@ -1,7 +1,7 @@
 -- A level lost with the clock past the last day of the year 9999 leaves a save that the next start reads, with the
 -- clock put right again.
 PrepareQuietStudy({level = 5, lives = 5, cash = 2000, stars = 1}, 1)
-SetLevel(6, "level 6\nmoves 1\ncolors 25 25 25 25 0 0\ncollect 900 Red Crystal\n" .. string.rep("\n. . . . . .", 6) .. "\n")
+SetLevelLostAtOnce(6)
 LaunchIntoStudy()
 -- The clock moves at most some 68 years at a time.
 local step, steps = 2000000000, 0
@@ -12,14 +12,8 @@ while year() < 9999 or SaveTime(0) ~= "9999-12-31 23:59:59" and year() < 10000 d
 end
 MoveClock(step)
 Wait(1)
-Tap("PlayButton")
-Tap("StartLevelWindow/Play")
-WaitForBoard()
-Expect(not PlayBoard(), "the moves to run out")
-Tap("AddMovesWindow/Close")
-WaitForWindow("StartLevel")
-Tap("StartLevelWindow/Close")
-WaitUntilGone("StartLevelWindow")
+StartLevelFromStudy()
+LoseLevel()
 ExpectEqual(Player().lives, 4, "the lives after the loss")
 ExpectEqual(Sql("SELECT value FROM player_param WHERE key = 'livesRestore'"), "9999-12-31 23:59:59", "the next life")
 Kill()

@@ -8,10 +8,8 @@ local function expectUnlimited(on, what, from, to)
     ExpectSaveAgrees(what)
     ExpectEqual({Player().unlimitedLives, SavedPlayer().unlimitedLives}, {on, on}, what .. ": unlimited in play and saved")
     if on then
-        local left = Player().unlimitedLeft
+        local left = UnlimitedLeft(what)
         Expect(left >= from and left <= to, what .. ": " .. from .. " to " .. to .. " s left, not " .. left)
-        Expect(math.abs(SavedPlayer().unlimitedLeft - left) <= 2, what .. ": the save's " ..
-            SavedPlayer().unlimitedLeft .. " s left, not " .. left)
     end
 end
 
@@ -28,21 +26,7 @@ local function restart()
     LaunchIntoStudy()
 end
 
-local function loseALevel()
-    Tap("PlayButton")
-    WaitUntil(function() return TryTap("BoosterUnlockedWindow/Continue") or FindTappable("StartLevelWindow/Play") end,
-        "the start window")
-    Tap("StartLevelWindow/Play")
-    WaitForBoard()
-    Expect(not PlayBoard(), "the moves to run out")
-    Tap("AddMovesWindow/Close")
-    WaitForWindow("StartLevel")
-    Tap("StartLevelWindow/Close")
-    WaitUntilGone("StartLevelWindow")
-    FollowStoryUntilIdle()
-end
-
-SetLevel(13, "level 13\nmoves 1\ncolors 25 25 25 25 0 0\ncollect 900 Red Crystal\n" .. string.rep("\n. . . . . .", 6) .. "\n")
+SetLevelLostAtOnce(13)
 -- Given twenty minutes ago for half an hour.
 PrepareQuietStudy {level = 12, lives = 5, infLives = SaveTime(600), infLivesPeriod = 1800,
     dailyBonusReceived = SaveTime(0), dailyBonusReceivedDay = 1}
@@ -51,7 +35,8 @@ expectUnlimited(true, "given", 570, 600)
 
 move(700)
 expectUnlimited(false, "past their end")
-loseALevel()
+StartLevelFromStudy()
+LoseLevel()
 ExpectEqual(Player().lives, 4, "the lives after a loss")
 ExpectSaveAgrees("the loss")
 
