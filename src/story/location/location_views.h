@@ -33,7 +33,8 @@ class IUICustomizationContent : public virtual IUIComponent {
 public:
     /// Of the canvas that it is on, in the world.
     virtual Rect GetCanvasBounds() const = 0;
-    /// What each part of it that shows covers, its buttons among them, in screen pixels from the bottom left.
+    /// What each part of it that shows in its window's layout covers, its buttons among them, in screen pixels from
+    /// the bottom left, as it stands once the window waits; a hidden window's too.
     virtual std::vector<Rect> GetShownScreenParts() const = 0;
 };
 
@@ -47,6 +48,8 @@ public:
     /// Empty between two showings.
     virtual void setContext(const Ref<ICustomizableObjectStateContext>& context) = 0;
     virtual void Setup(Ref<IModelList<Ref<ICustomizableObjectState>>> states, bool storyMode) = 0;
+    /// The layout of a choice that the story asks for, without a way to cancel it, or of the player's own.
+    virtual void SetStoryMode(bool storyMode) = 0;
 };
 
 }  // namespace calverin

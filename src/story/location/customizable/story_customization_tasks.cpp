@@ -72,6 +72,8 @@ void FrameStoryChoiceTask::DoExecuteIfSetup() {
         FailWith(CustomizableErrorCode::SCENE_VIEW_NOT_FOUND, "Scene view not found!",
                  Lang::customizableErrorLocationCameraNotFound);
     } else if (const Ref<ICustomizableObject> object = sceneView->GetView<ICustomizableObject>(_objectUid)) {
+        // Framed anew, the choice stands clear of the panel as the story's window lays it out.
+        _window->SetStoryMode(true);
         ChoiceCamera(_sceneViewController, _animationFactory, _prefs)
             .FrameAtOnce(*object, _window->content()->GetShownScreenParts(), _locationUid);
         Succeed();

@@ -101,6 +101,10 @@ void UICustomizationWindow::setContext(const Ref<ICustomizableObjectStateContext
 void UICustomizationWindow::Setup(Ref<IModelList<Ref<ICustomizableObjectState>>> states, bool storyMode) {
     _trigger = Make<Trigger>();
     _dataGroup->SetDataProvider(states);
+    SetStoryMode(storyMode);
+}
+
+void UICustomizationWindow::SetStoryMode(bool storyMode) {
     _stateBehavior->SetState(storyMode ? CustomizeWindowState::Story : CustomizeWindowState::Custom);
 }
 

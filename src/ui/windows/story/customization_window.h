@@ -61,6 +61,7 @@ public:
 
     void setContext(const Ref<ICustomizableObjectStateContext>& context) override;
     void Setup(Ref<IModelList<Ref<ICustomizableObjectState>>> states, bool storyMode) override;
+    void SetStoryMode(bool storyMode) override;
 
     void AddTriggerCallback(TriggerDidExecuteCallback callback) override;
     void RemoveTriggerCallback(const TriggerDidExecuteCallback& callback) override;
