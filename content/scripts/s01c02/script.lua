@@ -106,7 +106,10 @@ function ApplyMission4Action0TimeUp()
 end
 
 function ApplyMission4Action0Completed()
-    MoveCamera("FountainView", 0.6)
+    -- Tock steps back to see the water run, and Mrs Pennywhistle comes out beside her stall, where she stays until
+    -- the bandstand stands.
+    Together(function() Walk(TOCK, "By_Fountain") end, function() Walk(PENNYWHISTLE, "By_TeaStall") end,
+        function() MoveCamera("FountainView", 0.6) end)
     Customize("Fountain")
     CustomizableStatePlay("Fountain", "Appear")
     Dialog(function()
@@ -168,9 +171,12 @@ function ApplyMission7Action0TimeUp()
 end
 
 function ApplyMission7Action0Completed()
-    MoveCamera("Bandstand", 0.6)
+    -- Those who built it gather round the bandstand, and stay there until the hour strikes; Mrs Pennywhistle goes
+    -- back to her stall for the crowd.
+    Together(function() Walk(CALVERIN, "By_Bandstand_1") end, function() Walk(RUVORA, "By_Bandstand_2") end,
+        function() Walk(TOCK, "By_Bandstand_3") end, function() MoveCamera("Bandstand", 0.6) end)
     Customize("Bandstand")
-    MoveCamera("TeaStallView", 0.8)
+    Together(function() Walk(PENNYWHISTLE, "At_TeaStall") end, function() MoveCamera("TeaStallView", 0.8) end)
     Dialog(function()
         Say(PENNYWHISTLE, "Happy", "s01c02_stage_1")
     end)

@@ -182,7 +182,19 @@ location.scene(UID, {
     -- stands there hides neither the fountain nor those who talk at Talk_2 and Talk_3.
     point {"At_Fountain", at = {4.6, 3.5}, facing = "E"},
     point {"At_TeaStall", at = {0.8, 3.6}, facing = "SE"},
+    -- A step back from the fountain, towards the middle: a choice of its look frames it low, beside its panel, and
+    -- whoever stands here stays above the panel.
+    point {"By_Fountain", at = {5.4, 4.6}, facing = "E"},
     point {"At_Bandstand", at = {10.5, 7.5}, facing = "NW"},
+    -- Round the new bandstand, on its left, either side of the lamp: a choice of its look frames it just above its
+    -- panel, and those who stand here stay above the panel, or beside it, apart, short of the bunting overhead and
+    -- with the lamp in front of nobody.
+    point {"By_Bandstand_1", at = {6.3, 10.95}, facing = "E"},
+    point {"By_Bandstand_2", at = {7.95, 10.05}, facing = "NE"},
+    point {"By_Bandstand_3", at = {3.7, 10.9}, facing = "E"},
+    -- Beside her stall, on its far side: a choice framed low over the fountain or the bandstand leaves her
+    -- beside its panel rather than behind it.
+    point {"By_TeaStall", at = {0.8, 7}, facing = "E"},
     location.marker {"mission_action_4_0", at = {6.7, 1.8, 2.6}},
     location.marker {"mission_action_7_0", at = {10.8, 9.8, 2.4}},
     -- Where the camera stands for a conversation. A view that is centred on the feet of those who talk leaves their heads
