@@ -127,6 +127,7 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
     const struct {
         const char* by;
         const char* problem;
+        const char* appended = "";
     } cases[] = {
         {"SetAllInteractive(false)\n WalkToObject(\"Calverin\", \"Lamp\")\n SetAllInteractive(true) end",
          "scripts/s01c05/script.lua:10: the tap on Lamp: SetAllInteractive(false) is undone only at line 12"},
@@ -146,9 +147,24 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
         {"OfferEnableNotifications() end",
          "scripts/s01c05/script.lua:10: the tap on Lamp: OfferEnableNotifications cannot"},
         {"Customize(\"Lamp\") end", "scripts/s01c05/script.lua:10: the tap on Lamp: Customize cannot"},
+        // Switched off and back on where the tap may do it, on a branch that the check's run does not take, or in a
+        // function of the chapter that it calls there.
+        {"if skipped then\n SetInteractive(\"Lamp\", false)\n WalkToObject(\"Calverin\", \"Lamp\")\n "
+         "SetInteractive(\"Lamp\", true) end end",
+         "scripts/s01c05/script.lua:11: the tap on Lamp: SetInteractive(\"Lamp\", false) is undone only at line 13"},
+        {"if skipped then\n SetAllInteractive(false) end\n WalkToObject(\"Calverin\", \"Lamp\")\n "
+         "SetAllInteractive(true) end",
+         "scripts/s01c05/script.lua:11: the tap on Lamp: SetAllInteractive(false) is undone only at line 13"},
+        {"SetActive(\"Lamp\", false)\n WalkToObject(\"Calverin\", \"Lamp\")\n if skipped then\n "
+         "SetActive(\"Lamp\", true) end end",
+         "scripts/s01c05/script.lua:10: the tap on Lamp: SetActive(\"Lamp\", false) is undone only at line 13"},
+        {"if skipped then\n Blink() end end",
+         "scripts/s01c05/script.lua:11: the tap on Lamp: SetActive(\"Lamp\", false) is undone only at line 11",
+         "function Blink() SetActive(\"Lamp\", false) WalkToObject(\"Calverin\", \"Lamp\") SetActive(\"Lamp\", true) "
+         "end\n"},
     };
-    for (const auto& [by, problem] : cases) {
-        EXPECT_THAT(Check(kTap, by), testing::Contains(testing::StartsWith(problem))) << by;
+    for (const auto& [by, problem, appended] : cases) {
+        EXPECT_THAT(Check(kTap, by, false, appended), testing::Contains(testing::StartsWith(problem))) << by;
     }
     // Behind a branch that the check's run does not take, and in a function of the chapter that the tap calls there.
     EXPECT_THAT(
@@ -173,6 +189,24 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
         {"local ask = ShowInputNameWindow\n", "ask()", ""},
         {"Helpers = {AskName = function() ShowInputNameWindow() end}\n", "local tools = Helpers\n tools.AskName()", ""},
         {"local function AskName() ShowInputNameWindow() end\nHelpers = {Ask = AskName}\n", "Helpers.Ask()", ""},
+        // A table handed on as a value, a method that calls another of its table, and a table that a call returns.
+        {"", "Run(Helpers)",
+         "Helpers = {AskName = function() ShowInputNameWindow() end}\nfunction Run(t) t.AskName() end\n"},
+        {"", "Run(Find())",
+         "Helpers = {AskName = function() ShowInputNameWindow() end}\nfunction Run(t) t.AskName() end\n"},
+        {"", "Helpers:Ask()",
+         "Helpers = {}\nfunction Helpers:Ask() self:Open() end\nfunction Helpers:Open() ShowInputNameWindow() end\n"},
+        {"local Helpers = {}\nfunction Helpers:Ask() self:Open() end\nfunction Helpers:Open() ShowInputNameWindow() "
+         "end\n",
+         "Helpers:Ask()", ""},
+        {"", "GetTools().AskName()",
+         "Helpers = {AskName = function() ShowInputNameWindow() end}\nfunction GetTools() return Helpers end\n"},
+        // Read at an index: a constant text is a field, any other index any of what the table holds.
+        {"", "Helpers[\"AskName\"]()", "Helpers = {AskName = function() ShowInputNameWindow() end}\n"},
+        {"", "_G[ 'ShowInputNameWindow' ]()", ""},
+        {"", "STEPS[1]()", "STEPS = {function() ShowInputNameWindow() end}\n"},
+        {"", "STEPS[n]()", "STEPS = {{function() ShowInputNameWindow() end}}\n"},
+        {"", "for _, s in ipairs(STEPS) do s() end", "STEPS = {function() ShowInputNameWindow() end}\n"},
         // Two functions that begin on one line are two.
         {"", "Helpers.Greet() Helpers.AskName()",
          "Helpers = {Greet = function() end, AskName = function()\n ShowInputNameWindow() end}\n"},
@@ -216,6 +250,22 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
                                 "local options = {Delay = 1, [\"PlayLevel\"] = 2}\n options.Customize = "
                                 "[[ShowInputNameWindow()]] -- OfferEnableNotifications()\n end"}) {
         EXPECT_THAT(Check(kTap, lasting), testing::IsEmpty()) << lasting;
+    }
+    // A local or a parameter of the tap's own is not the global of its name, and a method's table is its own.
+    const struct {
+        const char* by;
+        const char* appended;
+    } own[] = {
+        {"local AskName = function() end\n AskName() end", "function AskName() ShowInputNameWindow() end\n"},
+        {"Each(function(AskName) AskName() end) end",
+         "function AskName() ShowInputNameWindow() end\nfunction Each(fn) fn(function() end) end\n"},
+        {"for _, AskName in ipairs({}) do AskName() end end", "function AskName() ShowInputNameWindow() end\n"},
+        {"Safe:Go() end",
+         "Safe = {}\nfunction Safe:Go() self:Open() end\nfunction Safe:Open() end\nWindow = {Open = function() "
+         "ShowInputNameWindow() end}\n"},
+    };
+    for (const auto& [by, appended] : own) {
+        EXPECT_THAT(Check(kTap, by, false, appended), testing::IsEmpty()) << by;
     }
 }
 

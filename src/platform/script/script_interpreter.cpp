@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <deque>
 #include <lua.hpp>
+#include <set>
 
 #include "base/console.h"
 #include "base/format.h"
@@ -88,6 +89,16 @@ public:
         return lua_isfunction(_lua, -1) ? KeepFunction(-1) : nullptr;
     }
 
+    std::vector<Ref<ScriptFunction>> FunctionsHeldAs(const std::string& key) override {
+        const StackMark mark(_lua);
+        std::vector<Ref<ScriptFunction>> found;
+        std::set<const void*> seen;
+        std::set<const void*> held;
+        lua_rawgeti(_lua, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+        FindHeldAs(key, lua_gettop(_lua), seen, held, found);
+        return found;
+    }
+
     void Run(std::string_view source, std::string_view fileName) override {
         const Ref<LuaInterpreter> self = Self(this);
         const StackMark mark(_lua);
@@ -131,7 +142,8 @@ private:
 
         const ScriptSource& source() const override { return _source; }
 
-        Ref<ScriptFunction> Reach(const std::vector<std::string>& names) const override {
+        std::optional<std::vector<Ref<ScriptFunction>>> Reach(
+            const std::vector<std::optional<std::string>>& names) const override {
             const Ref<LuaInterpreter> owner = _owner.Lock();
             if (!owner) {
                 throw InvalidOperationException("The script of " + ToString() + " has been closed");
@@ -350,10 +362,11 @@ private:
         }
     }
 
-    Ref<ScriptFunction> ReachFrom(int reference, const std::vector<std::string>& names) {
+    std::optional<std::vector<Ref<ScriptFunction>>> ReachFrom(int reference,
+                                                              const std::vector<std::optional<std::string>>& names) {
         const StackMark mark(_lua);
-        if (names.empty()) {
-            return nullptr;
+        if (names.empty() || !names.front()) {
+            return std::vector<Ref<ScriptFunction>>();
         }
         ReserveStack(3);
         lua_rawgeti(_lua, LUA_REGISTRYINDEX, reference);
@@ -364,26 +377,81 @@ private:
             if (!name) {
                 break;
             }
-            isHeld = names.front() == name;
+            isHeld = *names.front() == name;
             if (!isHeld) {
                 lua_pop(_lua, 1);
             }
         }
         if (!isHeld) {
             lua_rawgeti(_lua, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
-            lua_pushlstring(_lua, names.front().data(), names.front().size());
+            lua_pushlstring(_lua, names.front()->data(), names.front()->size());
             lua_rawget(_lua, -2);
         }
-        // Raw reads, so that no metamethod runs.
+        // Raw reads, so that no metamethod runs. An index that only a run knows leaves the whole table.
         for (std::size_t at = 1; at < names.size(); ++at) {
             if (!lua_istable(_lua, -1)) {
-                return nullptr;
+                return std::nullopt;
             }
-            lua_pushlstring(_lua, names[at].data(), names[at].size());
+            if (!names[at]) {
+                break;
+            }
+            lua_pushlstring(_lua, names[at]->data(), names[at]->size());
             lua_rawget(_lua, -2);
             lua_remove(_lua, -2);
         }
-        return lua_isfunction(_lua, -1) ? KeepFunction(-1) : nullptr;
+        std::vector<Ref<ScriptFunction>> found;
+        std::set<const void*> held;
+        AddHeld(lua_gettop(_lua), held, found);
+        return found;
+    }
+
+    /// The function at the index, or every one that the table there holds, and its tables in turn.
+    void AddHeld(int index, std::set<const void*>& held, std::vector<Ref<ScriptFunction>>& found) {
+        if (lua_isfunction(_lua, index)) {
+            if (held.insert(lua_topointer(_lua, index)).second) {
+                found.push_back(KeepFunction(index));
+            }
+            return;
+        }
+        if (!lua_istable(_lua, index) || !held.insert(lua_topointer(_lua, index)).second) {
+            return;
+        }
+        ReserveStack(3);
+        lua_pushnil(_lua);
+        while (lua_next(_lua, index) != 0) {
+            AddHeld(lua_gettop(_lua), held, found);
+            lua_pop(_lua, 1);
+        }
+    }
+
+    /// Through every table and function that the value at the index reaches, once each.
+    void FindHeldAs(const std::string& key, int index, std::set<const void*>& seen, std::set<const void*>& held,
+                    std::vector<Ref<ScriptFunction>>& found) {
+        const bool isTable = lua_istable(_lua, index);
+        if ((!isTable && !lua_isfunction(_lua, index)) || !seen.insert(lua_topointer(_lua, index)).second) {
+            return;
+        }
+        ReserveStack(3);
+        if (!isTable) {
+            for (int at = 1; lua_getupvalue(_lua, index, at); ++at) {
+                FindHeldAs(key, lua_gettop(_lua), seen, held, found);
+                lua_pop(_lua, 1);
+            }
+            return;
+        }
+        lua_pushnil(_lua);
+        while (lua_next(_lua, index) != 0) {
+            const int value = lua_gettop(_lua);
+            if (lua_type(_lua, value - 1) == LUA_TSTRING) {
+                std::size_t size = 0;
+                const char* name = lua_tolstring(_lua, value - 1, &size);
+                if (std::string_view(name, size) == key) {
+                    AddHeld(value, held, found);
+                }
+            }
+            FindHeldAs(key, value, seen, held, found);
+            lua_pop(_lua, 1);
+        }
     }
 
     bool AreSame(int reference, int other) {

@@ -26,6 +26,10 @@ public:
     /// Empty unless the global is a function.
     virtual Ref<ScriptFunction> FindFunction(const std::string& name) = 0;
 
+    /// Every function that a table of the scripts holds under that key, or that a table held there holds in turn: the
+    /// tables that the globals reach, and the functions' own values. Nothing of the script runs.
+    virtual std::vector<Ref<ScriptFunction>> FunctionsHeldAs(const std::string& key) = 0;
+
     /// Runs source text, never compiled code. `fileName` goes into the messages of errors.
     /// Throws `ScriptSyntaxException` or `ScriptRunError`.
     virtual void Run(std::string_view source, std::string_view fileName) = 0;

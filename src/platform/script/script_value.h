@@ -30,10 +30,13 @@ public:
     virtual ScriptValue Call(const std::vector<ScriptValue>& arguments) const = 0;
     void Call() const;
     virtual const ScriptSource& source() const = 0;
-    /// The function that the names stand for within this one, as a run of it would find it now: the first is what
-    /// it holds from the functions around it under that name, or else a global, and each further one a field of the
-    /// table before. Null where that is no function. Nothing of the script runs.
-    virtual Ref<ScriptFunction> Reach(const std::vector<std::string>& names) const = 0;
+    /// The functions that the names stand for within this one, as a run of it would find them now: the first is
+    /// what it holds from the functions around it under that name, or else a global, and each further one a field of
+    /// the table before; none stands for an index that only a run knows, which may be any of the table's. A table
+    /// stands for every function that it holds, and that the tables which it holds hold in turn. Empty where the last
+    /// is neither; none where one before it is no table. Nothing of the script runs.
+    virtual std::optional<std::vector<Ref<ScriptFunction>>> Reach(
+        const std::vector<std::optional<std::string>>& names) const = 0;
     /// Whether both stand for the same function of the script, and not only for two made from the same text.
     virtual bool Is(const ScriptFunction& other) const = 0;
 };

@@ -205,30 +205,55 @@ TEST_F(Script, AModuleTakesDotsAndColonsAndAListKeepsItsHoles) {
 
 TEST_F(Script, AFunctionReachesWhatItsNamesHoldNowWithoutRunningAnything) {
     script->Run(
-        "Tools = {Ask = function() Wait(1) end, Count = 3}\n"
+        "Tools = {Ask = function() Wait(1) end, Count = 3, Steps = {function() Wait(4) end}}\n"
         "local function Make(after)\n"
         "    local Tools = {Ask = function() Wait(2) end}\n"
         "    return function() after() Tools.Ask() Wait() end\n"
         "end\n"
-        "first, second = Make(Tools.Ask), Make(Tools.Ask)",
+        "first, second = Make(Tools.Ask), Make(Tools.Ask)\n"
+        "function Plain() return Tools end",
         "a");
+    using Path = std::vector<std::optional<std::string>>;
     const Ref<ScriptFunction> first = script->FindFunction("first");
-    const Ref<ScriptFunction> handed = first->Reach({"after"});
-    const Ref<ScriptFunction> own = first->Reach({"Tools", "Ask"});
+    // The one function that a path reaches.
+    const auto only = [&](const Ref<ScriptFunction>& from, const Path& path) -> Ref<ScriptFunction> {
+        const auto reached = from->Reach(path);
+        return reached && reached->size() == 1 ? reached->front() : nullptr;
+    };
+    const Ref<ScriptFunction> handed = only(first, {"after"});
+    const Ref<ScriptFunction> own = only(first, {"Tools", "Ask"});
     ASSERT_TRUE(handed && own);
     EXPECT_THAT(heard, testing::IsEmpty());
     // What it holds comes before a global of the same name; a field is the one of its own table.
     handed->Call();
     own->Call();
     EXPECT_THAT(heard, ElementsAre("1", "2"));
-    EXPECT_TRUE(handed->Is(*script->FindFunction("second")->Reach({"after"})));
-    EXPECT_TRUE(first->Reach({"Wait"})->Is(*script->FindFunction("Wait")));
+    EXPECT_TRUE(handed->Is(*only(script->FindFunction("second"), {"after"})));
+    EXPECT_TRUE(only(first, {"Wait"})->Is(*script->FindFunction("Wait")));
     EXPECT_FALSE(own->Is(*handed));
     EXPECT_FALSE(first->Is(*script->FindFunction("second")));
-    for (const std::vector<std::string>& names :
-         std::vector<std::vector<std::string>>{{"Tools"}, {"Tools", "Count"}, {"Missing", "Ask"}, {"Make"}, {}}) {
-        EXPECT_EQ(first->Reach(names), nullptr) << Join(names, ".");
+    // A table stands for all that it holds, and so does an index that only a run knows.
+    const Ref<ScriptFunction> plain = script->FindFunction("Plain");
+    const Ref<ScriptFunction> step = only(plain, {"Tools", "Steps", std::nullopt});
+    ASSERT_TRUE(step);
+    step->Call();
+    EXPECT_THAT(heard, ElementsAre("1", "2", "4"));
+    const auto global = plain->Reach({"Tools"});
+    ASSERT_TRUE(global);
+    EXPECT_EQ(global->size(), 2U);
+    for (const Path& path : std::vector<Path>{{"Tools", "Count"}, {"Missing"}, {"Make"}, {}, {std::nullopt}}) {
+        EXPECT_THAT(first->Reach(path), testing::Optional(testing::IsEmpty())) << path.size();
     }
+    // A name before the last that holds no table leaves the rest to a run.
+    EXPECT_EQ(first->Reach({"Missing", "Ask"}), std::nullopt);
+    EXPECT_EQ(first->Reach({"Tools", "Count", "Ask"}), std::nullopt);
+    // Under a key, in any table: the globals' and the one that only a function holds.
+    const std::vector<Ref<ScriptFunction>> asked = script->FunctionsHeldAs("Ask");
+    ASSERT_EQ(asked.size(), 2U);
+    EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [&](const auto& found) { return found->Is(*own); }));
+    EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [&](const auto& found) { return found->Is(*handed); }));
+    EXPECT_EQ(script->FunctionsHeldAs("Steps").size(), 1U);
+    EXPECT_THAT(script->FunctionsHeldAs("Missing"), testing::IsEmpty());
     script = nullptr;
     EXPECT_THROW(first->Reach({"after"}), InvalidOperationException);
 }

@@ -332,8 +332,11 @@ private:
         }
     }
 
+    /// A state that a written call switches off and a later one back on is told once, whether the run makes both or
+    /// only a run that takes another branch would.
     void CheckSwitchBack(const std::string& function, const ScriptCall& call, const ScriptStateSwitch& switches,
-                         std::map<std::string, const ScriptCall*, std::less<>>& switchedOff) {
+                         std::map<std::string, const ScriptCall*, std::less<>>& switchedOff,
+                         const WrittenCall* written = nullptr) {
         const std::string target = switches.objectArgument ? call[*switches.objectArgument] : "";
         const bool isOff = call[switches.flagArgument] == (switches.offFlag ? "true" : "false");
         const std::string state(switches.state);
@@ -350,15 +353,21 @@ private:
                 continue;
             }
             const ScriptCall& made = *off->second;
+            if (!_switchesTold.insert(off->first).second && written) {
+                off = switchedOff.erase(off);
+                continue;
+            }
             const ScriptStateSwitch& madeSwitch = *RequireScriptCall(made.operation).switches;
             const std::string undone =
                 madeSwitch.objectArgument
                     ? fmt::format("(\"{}\", {})", made[*madeSwitch.objectArgument], made[madeSwitch.flagArgument])
                     : fmt::format("({})", made[madeSwitch.flagArgument]);
-            Report(made, function,
-                   fmt::format("{}{} is undone only at line {}: cut short in between, by another tap or the casebook, "
-                               "the tap leaves it so until a restart",
-                               made.operation, undone, call.line));
+            Report(
+                made, function,
+                fmt::format("{}{} is undone only at line {}: cut short in between, by another tap or the casebook, "
+                            "the tap leaves it so until a restart{}",
+                            made.operation, undone, call.line,
+                            written && !written->through.empty() ? Concat("; ", written->through, " calls it") : ""));
             off = switchedOff.erase(off);
         }
     }
@@ -516,8 +525,26 @@ private:
         for (const ScriptCall& call : _calls) {
             told.insert(call.operation);
         }
-        for (const WrittenCall& written : _run.WrittenCalls(tap)) {
+        const std::vector<WrittenCall> calls = _run.WrittenCalls(tap);
+        // As the run would have made them, where the flag that they are given is written as it stands.
+        std::vector<ScriptCall> switches;
+        for (const WrittenCall& written : calls) {
             const ScriptCallInfo& info = RequireScriptCall(written.operation);
+            switches.push_back({.operation = written.operation, .texts = written.texts, .line = written.line});
+            if (info.switches) {
+                const std::string& flag = switches.back()[info.switches->flagArgument];
+                if (flag != "true" && flag != "false") {
+                    switches.back().operation.clear();
+                }
+            }
+        }
+        std::map<std::string, const ScriptCall*, std::less<>> switchedOff;
+        for (std::size_t index = 0; index < calls.size(); ++index) {
+            const WrittenCall& written = calls[index];
+            const ScriptCallInfo& info = RequireScriptCall(written.operation);
+            if (info.switches && !switches[index].operation.empty()) {
+                CheckSwitchBack(function, switches[index], *info.switches, switchedOff, &written);
+            }
             if (info.breaks == ScriptCallBreak::None || !told.insert(written.operation).second) {
                 continue;
             }
@@ -551,6 +578,7 @@ private:
                      object->actions.value_or(std::vector<std::optional<InteractiveActionData>>{})) {
                     if (action && action->value) {
                         _location = location->uid;
+                        _switchesTold.clear();
                         _calls = _run.Calls(action->value);
                         const std::string function = fmt::format("the tap on {}", object->name);
                         CheckMisuse(function);
@@ -575,6 +603,8 @@ private:
     std::string _location;
     bool _isTableCustomized = false;
     bool _isTableLocked = false;
+    /// The states of the tap being checked whose switching back has been told, by state and object.
+    std::set<std::string, std::less<>> _switchesTold;
 };
 
 }  // namespace

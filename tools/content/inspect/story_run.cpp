@@ -140,33 +140,87 @@ std::vector<WrittenCall> StoryRun::WrittenCalls(const Ref<ScriptFunction>& funct
 
 // Each name that a function of the scripts writes stands for what a run of it would find under that name: what the
 // function holds from the functions around it, such as a parameter of the one that made it or a local alias, or else
-// a global, and then the fields of that, each in its own table. Where that is a call of the game, the function may
-// make it; where it is another function of the scripts, whether called, kept or handed on, the function may make the
-// calls of that one in turn. Each function is followed once, as the value that it is.
+// a global, and then the fields of that, each in its own table; a table stands for every function that it holds. A
+// field of a table that only a run would know stands for every function that any table of the scripts holds under
+// that name. Where that is a call of the game, the function may make it; where it is another function of the scripts,
+// whether called, kept or handed on, the function may make the calls of that one in turn. Each function is followed
+// once, as the value that it is.
 void StoryRun::AddWrittenCalls(const Ref<ScriptFunction>& function, std::vector<Ref<ScriptFunction>>& followed,
                                std::vector<WrittenCall>& calls, const WrittenCall* via) {
     const ScriptSource& source = function->source();
     for (const Reference& reference : ReferencesIn(source)) {
-        const Ref<ScriptFunction> reached = function->Reach(reference.names);
+        std::optional<std::vector<Ref<ScriptFunction>>> reached;
+        if (reference.names.front()) {
+            reached = function->Reach(reference.names);
+        }
         if (!reached) {
-            continue;
+            const std::optional<std::string>& field = reference.names.back();
+            if (reference.names.size() < 2 || !field) {
+                continue;
+            }
+            reached = _script->FunctionsHeldAs(*field);
         }
-        WrittenCall call = via ? *via : WrittenCall{"", source.chunk == kChapterChunk ? reference.line : 0, ""};
-        if (const std::string_view operation = CallOf(*reached); !operation.empty()) {
-            call.operation = operation;
-            calls.push_back(std::move(call));
-            continue;
+        for (const Ref<ScriptFunction>& found : *reached) {
+            WrittenCall call = via ? *via : WrittenCall{"", source.chunk == kChapterChunk ? reference.line : 0, ""};
+            if (const std::string_view operation = CallOf(*found); !operation.empty()) {
+                call.operation = operation;
+                call.texts = ArgumentsAt(source.chunk, reference.end);
+                calls.push_back(std::move(call));
+                continue;
+            }
+            if (!_chunks.contains(found->source().chunk) ||
+                std::any_of(followed.begin(), followed.end(), [&](const auto& known) { return known->Is(*found); })) {
+                continue;
+            }
+            if (!via) {
+                call.through = reference.written;
+            }
+            followed.push_back(found);
+            AddWrittenCalls(found, followed, calls, &call);
         }
-        if (!_chunks.contains(reached->source().chunk) ||
-            std::any_of(followed.begin(), followed.end(), [&](const auto& known) { return known->Is(*reached); })) {
-            continue;
-        }
-        if (!via) {
-            call.through = Join(reference.names, ".");
-        }
-        followed.push_back(reached);
-        AddWrittenCalls(reached, followed, calls, &call);
     }
+}
+
+std::vector<std::string> StoryRun::ArgumentsAt(const std::string& chunk, std::size_t end) const {
+    const std::string_view text = _chunks.at(chunk);
+    std::size_t at = text.find_first_not_of(" \t\r\n", end);
+    std::vector<std::string> arguments;
+    if (at == std::string_view::npos || text[at] != '(') {
+        return arguments;
+    }
+    const auto add = [&](std::size_t from, std::size_t to) {
+        std::string_view argument = text.substr(from, to - from);
+        const std::size_t first = argument.find_first_not_of(" \t\r\n");
+        argument = first == std::string_view::npos
+                       ? std::string_view()
+                       : argument.substr(first, argument.find_last_not_of(" \t\r\n") - first + 1);
+        const bool isText = argument.size() >= 2 && (argument.front() == '"' || argument.front() == '\'') &&
+                            argument.back() == argument.front() &&
+                            argument.find_first_of("\\\"'", 1) == argument.size() - 1;
+        arguments.emplace_back(isText ? argument.substr(1, argument.size() - 2) : argument);
+    };
+    std::size_t from = ++at;
+    for (int depth = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '"' || c == '\'') {
+            while (++at < text.size() && text[at] != c && text[at] != '\n') {
+                at += text[at] == '\\';
+            }
+        } else if (c == '(' || c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == ')' || c == '}' || c == ']') && depth > 0) {
+            --depth;
+        } else if (c == ')' || (c == ',' && depth == 0)) {
+            if (c == ',' || at > from || !arguments.empty()) {
+                add(from, at);
+            }
+            if (c == ')') {
+                break;
+            }
+            from = at + 1;
+        }
+    }
+    return arguments;
 }
 
 std::string_view StoryRun::CallOf(const ScriptFunction& function) const {
@@ -179,44 +233,71 @@ std::string_view StoryRun::CallOf(const ScriptFunction& function) const {
 }
 
 // A name that a field of it follows is read only through that field; one that an assignment sets, or that names the
-// function which "function" begins, is read not at all. A local that the function makes another name for what a name
-// stands for, as in "local tools = Helpers", stands for that name from there on.
+// function which "function" begins, is read not at all. A local or a parameter that the function makes holds what only
+// a run knows, but for one that it makes another name for what a name stands for, as in "local tools = Helpers",
+// which stands for that name from there on; the "self" of a function written as "function Table:Name" is the table.
 std::vector<StoryRun::Reference> StoryRun::ReferencesIn(const ScriptSource& function) {
     std::vector<Reference> references;
     if (!_chunks.contains(function.chunk)) {
         return references;
     }
     const std::vector<Token>& tokens = TokensOf(function.chunk);
+    const auto fieldOf = [](const Token& token) {
+        return token.isIndex ? std::optional<std::string>() : std::optional<std::string>(token.name);
+    };
     // Two functions may begin and end on the same lines, and nothing tells them apart: both are read.
     for (const Body& body : BodiesOf(function.chunk)) {
         if (body.firstLine != function.firstLine || body.lastLine != function.lastLine) {
             continue;
         }
-        std::map<std::string, std::vector<std::string>, std::less<>> aliases;
+        std::map<std::string, Reference, std::less<>> held;
+        if (body.first + 1 <= body.last && tokens[body.first + 1].isNamed) {
+            std::size_t last = body.first + 1;
+            while (last + 1 <= body.last && tokens[last + 1].joins) {
+                ++last;
+            }
+            if (tokens[last].isMethod) {
+                Reference& self = held["self"];
+                for (std::size_t at = body.first + 1; at < last; ++at) {
+                    self.names.push_back(fieldOf(tokens[at]));
+                }
+            }
+        }
         std::size_t aliasAt = 0;
         for (std::size_t at = body.first + 1; at <= body.last; ++at) {
             const Token& first = tokens[at];
-            if (first.isField || IsKeyword(first.name)) {
+            if (first.isIndex || (!first.isField && IsKeyword(first.name))) {
                 continue;
             }
-            const auto alias = aliases.find(first.name);
-            Reference reference{alias == aliases.end() ? std::vector<std::string>{first.name} : alias->second,
-                                first.line};
+            if (first.isDeclared) {
+                held[first.name] = Reference{{std::nullopt}};
+                aliasAt = first.isKey && tokens[at - 1].name == "local" && !tokens[at - 1].isField ? at : 0;
+                continue;
+            }
+            Reference reference{{first.name}, first.line, first.name};
+            if (first.isField) {
+                // Of a table that a call returns, or that an index reads.
+                reference.names.front() = std::nullopt;
+                reference.names.push_back(first.name);
+            } else if (const auto known = held.find(first.name); known != held.end()) {
+                reference.names = known->second.names;
+            }
             std::size_t last = at;
             while (last + 1 <= body.last && tokens[last + 1].joins) {
-                reference.names.push_back(tokens[++last].name);
+                const Token& field = tokens[++last];
+                reference.names.push_back(fieldOf(field));
+                reference.written += field.isIndex ? "[...]" : Concat(".", field.name);
             }
-            if (tokens[at - 1].name == "local" && !tokens[at - 1].isField) {
-                aliases.erase(first.name);
-                aliasAt = first.isKey && last == at ? at : 0;
-            } else if (aliasAt > 0 && at == aliasAt + 1 && first.isAssigned &&
-                       std::string_view("({[\"'").find(tokens[last].next) == std::string_view::npos) {
-                aliases[tokens[aliasAt].name] = reference.names;
+            reference.end = tokens[last].end;
+            at = last;
+            if (aliasAt > 0 && &first == &tokens[aliasAt + 1] && first.isAssigned &&
+                std::string_view("({[\"'").find(tokens[last].next) == std::string_view::npos) {
+                held[tokens[aliasAt].name] = reference;
+                continue;
             }
             if (!tokens[last].isKey && !first.isNamed) {
                 references.push_back(std::move(reference));
             }
-            at = last;
         }
     }
     return references;
@@ -250,7 +331,8 @@ const std::vector<StoryRun::Body>& StoryRun::BodiesOf(const std::string& chunk) 
     return _bodies[chunk] = std::move(bodies);
 }
 
-// Names that follow a "." or a ":" are of fields, and those in texts and comments are of nothing.
+// Names that follow a "." or a ":" are of fields, as is a text alone in brackets after a name, and those in texts and
+// comments are of nothing.
 const std::vector<StoryRun::Token>& StoryRun::TokensOf(const std::string& chunk) {
     if (const auto known = _names.find(chunk); known != _names.end()) {
         return known->second;
@@ -259,11 +341,20 @@ const std::vector<StoryRun::Token>& StoryRun::TokensOf(const std::string& chunk)
     std::vector<Token> names;
     int line = 1;
     bool isField = false;
-    // What stood last, but for space: a name; a name and then a lone "." or ":"; the keyword "function"; a lone "=".
+    bool isMethod = false;
+    // What stood last, but for space: a name; a name and then a lone "." or ":"; the keyword "function"; a lone "=";
+    // a closing bracket.
     bool afterName = false;
     bool joins = false;
     bool isNamed = false;
     bool isAssigned = false;
+    bool afterClose = false;
+    // Within "local" or "for" and the names that they make; within the name of a function that "function" begins, or
+    // within its parameters.
+    bool declaring = false;
+    bool afterDeclared = false;
+    bool naming = false;
+    bool inParameters = false;
     std::size_t at = 0;
     const auto skipTo = [&](std::size_t end) {
         end = std::min(end, text.size());
@@ -274,6 +365,29 @@ const std::vector<StoryRun::Token>& StoryRun::TokensOf(const std::string& chunk)
     const auto isAssignment = [&](std::size_t from) {
         return from < text.size() && text[from] == '=' && (from + 1 >= text.size() || text[from + 1] != '=') &&
                (from == 0 || std::string_view("=~<>").find(text[from - 1]) == std::string_view::npos);
+    };
+    const auto nextAfter = [&](std::size_t end) {
+        return std::min(text.find_first_not_of(" \t\r\n", end), text.size());
+    };
+    const auto endOfOther = [&] {
+        isField = isMethod = afterName = joins = isNamed = isAssigned = afterClose = false;
+        declaring = afterDeclared = naming = false;
+    };
+    // The text alone in the brackets that open at `from`, and where they close; none for anything else there.
+    const auto indexText = [&](std::size_t from) -> std::optional<std::pair<std::string_view, std::size_t>> {
+        const std::size_t open = nextAfter(from + 1);
+        if (open >= text.size() || (text[open] != '"' && text[open] != '\'')) {
+            return std::nullopt;
+        }
+        const std::size_t close = text.find_first_of(Concat(std::string(1, text[open]), "\\\n"), open + 1);
+        if (close == std::string_view::npos || text[close] != text[open]) {
+            return std::nullopt;
+        }
+        const std::size_t end = nextAfter(close + 1);
+        if (end >= text.size() || text[end] != ']') {
+            return std::nullopt;
+        }
+        return std::pair(text.substr(open + 1, close - open - 1), end + 1);
     };
     while (at < text.size()) {
         const char c = text[at];
@@ -286,27 +400,57 @@ const std::vector<StoryRun::Token>& StoryRun::TokensOf(const std::string& chunk)
                 end += text[end] == '\\' ? 2 : 1;
             }
             skipTo(end + 1);
-            isField = afterName = joins = isNamed = isAssigned = false;
+            endOfOther();
         } else if (const std::size_t end = LongBracketEnd(text, at); end != std::string_view::npos) {
             skipTo(end);
-            isField = afterName = joins = isNamed = isAssigned = false;
+            endOfOther();
+        } else if (c == '[' && (afterName || afterClose)) {
+            // An index: a constant text is a field, anything else leaves the field to a run.
+            const auto index = indexText(at);
+            const std::size_t end = index ? index->second : at + 1;
+            const std::size_t next = nextAfter(end);
+            if (index || afterName) {
+                names.push_back({.name = index ? std::string(index->first) : "",
+                                 .line = line,
+                                 .isField = true,
+                                 .isIndex = !index,
+                                 .joins = afterName,
+                                 .isKey = index && isAssignment(next),
+                                 .next = next < text.size() ? text[next] : '\0',
+                                 .end = end});
+            }
+            skipTo(end);
+            const bool isConstant = index.has_value();
+            endOfOther();
+            afterName = isConstant;
         } else if (IsNameStart(c)) {
             std::size_t end = at;
             while (end < text.size() && IsNamePart(text[end])) {
                 ++end;
             }
-            const std::size_t next = std::min(text.find_first_not_of(" \t\r\n", end), text.size());
-            names.push_back({.name = std::string(text.substr(at, end - at)),
+            const std::size_t next = nextAfter(end);
+            std::string name(text.substr(at, end - at));
+            const bool isWord = !isField && IsKeyword(name);
+            const bool isDeclared = !isField && !isWord && (declaring || inParameters);
+            names.push_back({.name = std::move(name),
                              .line = line,
                              .isField = isField,
+                             .isMethod = isMethod,
+                             .isDeclared = isDeclared,
                              .joins = joins,
                              .isKey = isAssignment(next),
                              .isNamed = isNamed,
                              .isAssigned = isAssigned,
-                             .next = next < text.size() ? text[next] : '\0'});
-            isNamed = !isField && names.back().name == "function";
+                             .next = next < text.size() ? text[next] : '\0',
+                             .end = end});
+            const std::string& made = names.back().name;
+            isNamed = isWord && made == "function";
+            naming = isNamed || (naming && !isWord);
+            // "local function Name" makes a local as well.
+            declaring = isWord && (made == "local" || made == "for" || (made == "function" && declaring));
+            afterDeclared = isDeclared && !inParameters;
             skipTo(end);
-            isField = joins = isAssigned = false;
+            isField = isMethod = joins = isAssigned = afterClose = false;
             afterName = true;
         } else if (std::isdigit(static_cast<unsigned char>(c))) {
             std::size_t end = at;
@@ -314,18 +458,23 @@ const std::vector<StoryRun::Token>& StoryRun::TokensOf(const std::string& chunk)
                 ++end;
             }
             skipTo(end);
-            isField = afterName = joins = isNamed = isAssigned = false;
+            endOfOther();
         } else if (c == '.' || c == ':') {
             // Two dots join texts, three stand for the arguments; one, or a colon, names a field.
             const std::size_t end = text.find_first_not_of(c, at);
             isField = (end == std::string_view::npos ? text.size() : end) - at == 1;
+            isMethod = isField && c == ':';
             joins = isField && afterName;
-            afterName = isAssigned = false;
+            afterName = isAssigned = afterClose = declaring = afterDeclared = false;
             skipTo(end);
         } else {
             if (!std::isspace(static_cast<unsigned char>(c))) {
-                isField = afterName = joins = isNamed = false;
+                const bool listsMore = c == ',' && afterDeclared;
+                inParameters = (inParameters || (c == '(' && naming)) && c != ')';
+                endOfOther();
+                declaring = listsMore;
                 isAssigned = isAssignment(at);
+                afterClose = c == ')' || c == ']';
             }
             skipTo(at + 1);
         }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -41,6 +42,8 @@ struct WrittenCall {
     int line = 0;
     /// The function of the scripts that makes the call, named by the function; empty for a call that it names itself.
     std::string through;
+    /// As the call is written: a text without its quotes, any other argument as it stands.
+    std::vector<std::string> texts;
 };
 
 class StoryRun {
@@ -77,8 +80,14 @@ private:
     struct Token {
         std::string name;
         int line = 0;
-        /// After a "." or a ":".
+        /// After a "." or a ":", or a text in brackets after a name.
         bool isField = false;
+        /// After a ":".
+        bool isMethod = false;
+        /// Brackets after a name that hold no text alone: an index that only a run knows. The name is empty.
+        bool isIndex = false;
+        /// A local or a parameter that it makes.
+        bool isDeclared = false;
         /// A field of the name just before it, as in "Table.Name" or "Table:Name".
         bool joins = false;
         /// Before a "=": the name that an assignment or a field of a table sets.
@@ -89,6 +98,8 @@ private:
         bool isAssigned = false;
         /// What stands after it, but for space.
         char next = '\0';
+        /// Where it ends in its chunk.
+        std::size_t end = 0;
     };
     /// Where a function is written in its chunk: the tokens from its "function" to its "end".
     struct Body {
@@ -97,10 +108,15 @@ private:
         std::size_t first = 0;
         std::size_t last = 0;
     };
-    /// A name, with the fields of it that follow, that a function writes.
+    /// A name, with the fields of it that follow, that a function writes. None stands for a value that only a run
+    /// knows: a local or a parameter of the function's own, what a call returns, or an index.
     struct Reference {
-        std::vector<std::string> names;
+        std::vector<std::optional<std::string>> names;
         int line = 0;
+        /// As written.
+        std::string written;
+        /// Where it ends in its chunk.
+        std::size_t end = 0;
     };
 
     Ref<ScriptModule> MakeFactory();
@@ -109,6 +125,8 @@ private:
     const std::vector<Body>& BodiesOf(const std::string& chunk);
     /// The names that the function reads, calls or hands on, but not those that it sets.
     std::vector<Reference> ReferencesIn(const ScriptSource& function);
+    /// The arguments of the call whose name ends at `end` of the chunk, as `WrittenCall::texts` holds them.
+    std::vector<std::string> ArgumentsAt(const std::string& chunk, std::size_t end) const;
     /// The call of the game that the function is; empty for another.
     std::string_view CallOf(const ScriptFunction& function) const;
     void AddWrittenCalls(const Ref<ScriptFunction>& function, std::vector<Ref<ScriptFunction>>& followed,
