@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "base/exceptions.h"
 
@@ -152,11 +154,59 @@ namespace {
 /// Whether a `NoFilesLeft` holds the process now.
 std::atomic<bool> gIsNoFileLeft{false};
 std::mutex gPipeOfCheckMutex;
+/// Pipes made before the limit, at the top of the descriptors, for the sanitizers' check of a type (see `pipe` below).
+std::vector<std::array<int, 2>> gSparePipes;
+
+constexpr int kSparePipes = 16;
+
+void MakeSparePipes(rlim_t limit) {
+    const std::lock_guard lock(gPipeOfCheckMutex);
+    int top = static_cast<int>(std::min<rlim_t>(limit, 4096)) - 1;
+    for (int made = 0; made < kSparePipes; ++made) {
+        std::array<int, 2> ends{};
+        if (pipe2(ends.data(), 0) != 0) {
+            return;
+        }
+        for (int& end : ends) {
+            // Far above the lowest free descriptor, so that no file of the code under test lies next to them.
+            int high = -1;
+            while (high < 0 && top > end) {
+                high = fcntl(end, F_DUPFD, top);
+                if (high >= 0 && high != top) {
+                    close(high);
+                    high = -1;
+                }
+                --top;
+            }
+            close(end);
+            end = high;
+        }
+        if (ends[0] < 0 || ends[1] < 0) {
+            for (const int end : ends) {
+                if (end >= 0) {
+                    close(end);
+                }
+            }
+            return;
+        }
+        gSparePipes.push_back(ends);
+    }
+}
+
+void CloseSparePipes() {
+    const std::lock_guard lock(gPipeOfCheckMutex);
+    for (const auto& ends : gSparePipes) {
+        close(ends[0]);
+        close(ends[1]);
+    }
+    gSparePipes.clear();
+}
 
 }  // namespace
 
 NoFilesLeft::NoFilesLeft() {
     getrlimit(RLIMIT_NOFILE, &_before);
+    MakeSparePipes(_before.rlim_cur);
     // The lowest descriptor that is free, which the next file would take.
     const int next = open("/", O_RDONLY | O_CLOEXEC);
     close(next);
@@ -169,6 +219,7 @@ NoFilesLeft::NoFilesLeft() {
 NoFilesLeft::~NoFilesLeft() {
     gIsNoFileLeft = false;
     setrlimit(RLIMIT_NOFILE, &_before);
+    CloseSparePipes();
 }
 
 }  // namespace platform
@@ -178,14 +229,22 @@ NoFilesLeft::~NoFilesLeft() {
 // The sanitizers' check of an object's type first proves that the bytes before the object's table of virtual functions
 // may be read, by writing them into a pipe that it makes for the purpose and closes at once; it does so the first time
 // that it meets a table with a type, and remembers the answer for the run. Without a pipe the proof fails, and the
-// check calls a sound object a use of the wrong type. So while no file is left a pipe is made past the limit, which is
-// put back before the pipe is handed over: once closed, its descriptors lie where no file of the code under test may
-// take them. Nothing that the tests hold to no file left makes a pipe of its own.
+// check calls a sound object a use of the wrong type. So while no file is left the check is handed one of the pipes
+// made before the limit, high above it, where no file of the code under test may take their descriptors once closed.
+// Letting the limit out for a moment is the last resort, as another thread may then take a descriptor that the pipe
+// needs.
+// Nothing that the tests hold to no file left makes a pipe of its own.
 extern "C" int pipe(int ends[2]) noexcept {
     if (!platform::gIsNoFileLeft) {
         return pipe2(ends, 0);
     }
     const std::lock_guard lock(platform::gPipeOfCheckMutex);
+    if (!platform::gSparePipes.empty()) {
+        ends[0] = platform::gSparePipes.back()[0];
+        ends[1] = platform::gSparePipes.back()[1];
+        platform::gSparePipes.pop_back();
+        return 0;
+    }
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     rlimit wider = limit;
