@@ -207,7 +207,9 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
         {"", "STEPS[1]()", "STEPS = {function() ShowInputNameWindow() end}\n"},
         {"", "STEPS[n]()", "STEPS = {{function() ShowInputNameWindow() end}}\n"},
         {"", "for _, s in ipairs(STEPS) do s() end", "STEPS = {function() ShowInputNameWindow() end}\n"},
-        // Two functions that begin on one line are two.
+        // Two functions that begin on one line are two, and so are two that also end on it.
+        {"", "Helpers.AskName()",
+         "Helpers = {Greet = function() end, AskName = function() ShowInputNameWindow() end}\n"},
         {"", "Helpers.Greet() Helpers.AskName()",
          "Helpers = {Greet = function() end, AskName = function()\n ShowInputNameWindow() end}\n"},
     };
@@ -251,7 +253,8 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
                                 "[[ShowInputNameWindow()]] -- OfferEnableNotifications()\n end"}) {
         EXPECT_THAT(Check(kTap, lasting), testing::IsEmpty()) << lasting;
     }
-    // A local or a parameter of the tap's own is not the global of its name, and a method's table is its own.
+    // A local or a parameter of the tap's own is not the global of its name, a method's table is its own, and of two
+    // functions written on one line the one called is read.
     const struct {
         const char* by;
         const char* appended;
@@ -260,6 +263,7 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
         {"Each(function(AskName) AskName() end) end",
          "function AskName() ShowInputNameWindow() end\nfunction Each(fn) fn(function() end) end\n"},
         {"for _, AskName in ipairs({}) do AskName() end end", "function AskName() ShowInputNameWindow() end\n"},
+        {"Helpers.Greet() end", "Helpers = {Greet = function() end, AskName = function() ShowInputNameWindow() end}\n"},
         {"Safe:Go() end",
          "Safe = {}\nfunction Safe:Go() self:Open() end\nfunction Safe:Open() end\nWindow = {Open = function() "
          "ShowInputNameWindow() end}\n"},

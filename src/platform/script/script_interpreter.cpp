@@ -151,6 +151,14 @@ private:
             return owner->ReachFrom(_reference, names);
         }
 
+        std::vector<std::string> HeldNames() const override {
+            const Ref<LuaInterpreter> owner = _owner.Lock();
+            if (!owner) {
+                throw InvalidOperationException("The script of " + ToString() + " has been closed");
+            }
+            return owner->HeldNamesOf(_reference);
+        }
+
         bool Is(const ScriptFunction& other) const override {
             const auto* function = dynamic_cast<const LuaFunction*>(&other);
             const Ref<LuaInterpreter> owner = _owner.Lock();
@@ -452,6 +460,19 @@ private:
             FindHeldAs(key, value, seen, held, found);
             lua_pop(_lua, 1);
         }
+    }
+
+    std::vector<std::string> HeldNamesOf(int reference) {
+        const StackMark mark(_lua);
+        ReserveStack(2);
+        lua_rawgeti(_lua, LUA_REGISTRYINDEX, reference);
+        const int function = lua_gettop(_lua);
+        std::vector<std::string> names;
+        for (int index = 1; const char* name = lua_getupvalue(_lua, function, index); ++index) {
+            names.emplace_back(name);
+            lua_pop(_lua, 1);
+        }
+        return names;
     }
 
     bool AreSame(int reference, int other) {

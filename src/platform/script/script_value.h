@@ -37,6 +37,8 @@ public:
     /// is neither; none where one before it is no table. Nothing of the script runs.
     virtual std::optional<std::vector<Ref<ScriptFunction>>> Reach(
         const std::vector<std::optional<std::string>>& names) const = 0;
+    /// The names of what it holds from the functions around it; "_ENV" stands for the globals.
+    virtual std::vector<std::string> HeldNames() const = 0;
     /// Whether both stand for the same function of the script, and not only for two made from the same text.
     virtual bool Is(const ScriptFunction& other) const = 0;
 };

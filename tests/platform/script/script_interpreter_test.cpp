@@ -232,6 +232,8 @@ TEST_F(Script, AFunctionReachesWhatItsNamesHoldNowWithoutRunningAnything) {
     EXPECT_TRUE(only(first, {"Wait"})->Is(*script->FindFunction("Wait")));
     EXPECT_FALSE(own->Is(*handed));
     EXPECT_FALSE(first->Is(*script->FindFunction("second")));
+    EXPECT_THAT(first->HeldNames(), testing::UnorderedElementsAre("after", "Tools", "_ENV"));
+    EXPECT_THAT(script->FindFunction("Plain")->HeldNames(), ElementsAre("_ENV"));
     // A table stands for all that it holds, and so does an index that only a run knows.
     const Ref<ScriptFunction> plain = script->FindFunction("Plain");
     const Ref<ScriptFunction> step = only(plain, {"Tools", "Steps", std::nullopt});

@@ -148,7 +148,7 @@ std::vector<WrittenCall> StoryRun::WrittenCalls(const Ref<ScriptFunction>& funct
 void StoryRun::AddWrittenCalls(const Ref<ScriptFunction>& function, std::vector<Ref<ScriptFunction>>& followed,
                                std::vector<WrittenCall>& calls, const WrittenCall* via) {
     const ScriptSource& source = function->source();
-    for (const Reference& reference : ReferencesIn(source)) {
+    for (const Reference& reference : ReferencesIn(*function)) {
         std::optional<std::vector<Ref<ScriptFunction>>> reached;
         if (reference.names.front()) {
             reached = function->Reach(reference.names);
@@ -236,35 +236,42 @@ std::string_view StoryRun::CallOf(const ScriptFunction& function) const {
 // function which "function" begins, is read not at all. A local or a parameter that the function makes holds what only
 // a run knows, but for one that it makes another name for what a name stands for, as in "local tools = Helpers",
 // which stands for that name from there on; the "self" of a function written as "function Table:Name" is the table.
-std::vector<StoryRun::Reference> StoryRun::ReferencesIn(const ScriptSource& function) {
+std::vector<StoryRun::Reference> StoryRun::ReferencesIn(const ScriptFunction& value) {
+    const ScriptSource& function = value.source();
     std::vector<Reference> references;
     if (!_chunks.contains(function.chunk)) {
         return references;
     }
+    // What each function written on its lines reads, and the names that it reads from outside.
+    std::vector<std::vector<Reference>> read;
+    std::vector<std::set<std::string, std::less<>>> outside;
     const std::vector<Token>& tokens = TokensOf(function.chunk);
     const auto fieldOf = [](const Token& token) {
         return token.isIndex ? std::optional<std::string>() : std::optional<std::string>(token.name);
     };
-    // Two functions may begin and end on the same lines, and nothing tells them apart: both are read.
     for (const Body& body : BodiesOf(function.chunk)) {
         if (body.firstLine != function.firstLine || body.lastLine != function.lastLine) {
             continue;
         }
+        std::vector<Reference>& made = read.emplace_back();
+        std::set<std::string, std::less<>>& names = outside.emplace_back();
         std::map<std::string, Reference, std::less<>> held;
-        if (body.first + 1 <= body.last && tokens[body.first + 1].isNamed) {
-            std::size_t last = body.first + 1;
-            while (last + 1 <= body.last && tokens[last + 1].joins) {
-                ++last;
+        // Its name is set by the function around it.
+        std::size_t start = body.first + 1;
+        if (start <= body.last && tokens[start].isNamed) {
+            while (start + 1 <= body.last && tokens[start + 1].joins) {
+                ++start;
             }
-            if (tokens[last].isMethod) {
+            if (tokens[start].isMethod) {
                 Reference& self = held["self"];
-                for (std::size_t at = body.first + 1; at < last; ++at) {
+                for (std::size_t at = body.first + 1; at < start; ++at) {
                     self.names.push_back(fieldOf(tokens[at]));
                 }
             }
+            ++start;
         }
         std::size_t aliasAt = 0;
-        for (std::size_t at = body.first + 1; at <= body.last; ++at) {
+        for (std::size_t at = start; at <= body.last; ++at) {
             const Token& first = tokens[at];
             if (first.isIndex || (!first.isField && IsKeyword(first.name))) {
                 continue;
@@ -281,6 +288,8 @@ std::vector<StoryRun::Reference> StoryRun::ReferencesIn(const ScriptSource& func
                 reference.names.push_back(first.name);
             } else if (const auto known = held.find(first.name); known != held.end()) {
                 reference.names = known->second.names;
+            } else {
+                names.insert(first.name);
             }
             std::size_t last = at;
             while (last + 1 <= body.last && tokens[last + 1].joins) {
@@ -296,9 +305,34 @@ std::vector<StoryRun::Reference> StoryRun::ReferencesIn(const ScriptSource& func
                 continue;
             }
             if (!tokens[last].isKey && !first.isNamed) {
-                references.push_back(std::move(reference));
+                made.push_back(std::move(reference));
             }
         }
+    }
+    // Functions written on the same lines are told apart by what they hold from outside, as far as that goes: each
+    // name of it that they read, and the globals only where they read any other. Where none fits, all are read.
+    if (read.size() > 1) {
+        const std::vector<std::string> held = value.HeldNames();
+        const bool readsGlobals = std::find(held.begin(), held.end(), "_ENV") != held.end();
+        std::vector<std::vector<Reference>> fitting;
+        for (std::size_t index = 0; index < read.size(); ++index) {
+            const auto& names = outside[index];
+            const bool holdsAll = std::all_of(held.begin(), held.end(), [&](const std::string& name) {
+                return name == "_ENV" || names.contains(name);
+            });
+            const bool readsOthers = std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+                return std::find(held.begin(), held.end(), name) == held.end();
+            });
+            if (holdsAll && readsOthers == readsGlobals) {
+                fitting.push_back(std::move(read[index]));
+            }
+        }
+        if (!fitting.empty()) {
+            read = std::move(fitting);
+        }
+    }
+    for (std::vector<Reference>& body : read) {
+        std::move(body.begin(), body.end(), std::back_inserter(references));
     }
     return references;
 }

@@ -124,7 +124,7 @@ private:
     const std::vector<Token>& TokensOf(const std::string& chunk);
     const std::vector<Body>& BodiesOf(const std::string& chunk);
     /// The names that the function reads, calls or hands on, but not those that it sets.
-    std::vector<Reference> ReferencesIn(const ScriptSource& function);
+    std::vector<Reference> ReferencesIn(const ScriptFunction& function);
     /// The arguments of the call whose name ends at `end` of the chunk, as `WrittenCall::texts` holds them.
     std::vector<std::string> ArgumentsAt(const std::string& chunk, std::size_t end) const;
     /// The call of the game that the function is; empty for another.
