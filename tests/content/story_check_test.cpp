@@ -267,6 +267,9 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
         {"Safe:Go() end",
          "Safe = {}\nfunction Safe:Go() self:Open() end\nfunction Safe:Open() end\nWindow = {Open = function() "
          "ShowInputNameWindow() end}\n"},
+        // A field of a table that only a run knows, read but not called, under the name of a call of the game.
+        {"local o = {Delay = 1} if o.Delay then WalkToObject(\"Calverin\", \"Lamp\") end end", ""},
+        {"Each(function(o) if o.Customize then end end) end", "function Each(fn) end\n"},
     };
     for (const auto& [by, appended] : own) {
         EXPECT_THAT(Check(kTap, by, false, appended), testing::IsEmpty()) << by;

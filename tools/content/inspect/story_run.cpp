@@ -142,9 +142,10 @@ std::vector<WrittenCall> StoryRun::WrittenCalls(const Ref<ScriptFunction>& funct
 // function holds from the functions around it, such as a parameter of the one that made it or a local alias, or else
 // a global, and then the fields of that, each in its own table; a table stands for every function that it holds. A
 // field of a table that only a run would know stands for every function that any table of the scripts holds under
-// that name. Where that is a call of the game, the function may make it; where it is another function of the scripts,
-// whether called, kept or handed on, the function may make the calls of that one in turn. Each function is followed
-// once, as the value that it is.
+// that name where the function calls that field, but for the game's calls, which only the globals hold. Where that is a
+// call of the game, the function may make it; where it is another function of the scripts, whether called, kept or
+// handed on, the function may make the calls of that one in turn. Each function is followed once, as the value that it
+// is.
 void StoryRun::AddWrittenCalls(const Ref<ScriptFunction>& function, std::vector<Ref<ScriptFunction>>& followed,
                                std::vector<WrittenCall>& calls, const WrittenCall* via) {
     const ScriptSource& source = function->source();
@@ -155,10 +156,12 @@ void StoryRun::AddWrittenCalls(const Ref<ScriptFunction>& function, std::vector<
         }
         if (!reached) {
             const std::optional<std::string>& field = reference.names.back();
-            if (reference.names.size() < 2 || !field) {
+            if (reference.names.size() < 2 || !field || !IsCalledAt(source.chunk, reference.end)) {
                 continue;
             }
+            // The game's calls are held by the globals alone, which a table unknown to the check is not.
             reached = _script->FunctionsHeldAs(*field);
+            std::erase_if(*reached, [&](const Ref<ScriptFunction>& found) { return !CallOf(*found).empty(); });
         }
         for (const Ref<ScriptFunction>& found : *reached) {
             WrittenCall call = via ? *via : WrittenCall{"", source.chunk == kChapterChunk ? reference.line : 0, ""};
@@ -179,6 +182,12 @@ void StoryRun::AddWrittenCalls(const Ref<ScriptFunction>& function, std::vector<
             AddWrittenCalls(found, followed, calls, &call);
         }
     }
+}
+
+bool StoryRun::IsCalledAt(const std::string& chunk, std::size_t end) const {
+    const std::string_view text = _chunks.at(chunk);
+    const std::size_t at = text.find_first_not_of(" \t\r\n", end);
+    return at != std::string_view::npos && std::string_view("(\"'{").find(text[at]) != std::string_view::npos;
 }
 
 std::vector<std::string> StoryRun::ArgumentsAt(const std::string& chunk, std::size_t end) const {

@@ -126,6 +126,8 @@ private:
     /// The names that the function reads, calls or hands on, but not those that it sets.
     std::vector<Reference> ReferencesIn(const ScriptFunction& function);
     /// The arguments of the call whose name ends at `end` of the chunk, as `WrittenCall::texts` holds them.
+    /// Whether the name that ends at `end` of the chunk is called there.
+    bool IsCalledAt(const std::string& chunk, std::size_t end) const;
     std::vector<std::string> ArgumentsAt(const std::string& chunk, std::size_t end) const;
     /// The call of the game that the function is; empty for another.
     std::string_view CallOf(const ScriptFunction& function) const;
