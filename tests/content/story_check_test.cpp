@@ -270,6 +270,8 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
         // A field of a table that only a run knows, read but not called, under the name of a call of the game.
         {"local o = {Delay = 1} if o.Delay then WalkToObject(\"Calverin\", \"Lamp\") end end", ""},
         {"Each(function(o) if o.Customize then end end) end", "function Each(fn) end\n"},
+        // Tables nested deeper than a recursion could follow.
+        {"if skipped then X.Ask() T[n]() end end", "T = {} local t = T for i = 1, 300000 do t.n = {} t = t.n end\n"},
     };
     for (const auto& [by, appended] : own) {
         EXPECT_THAT(Check(kTap, by, false, appended), testing::IsEmpty()) << by;

@@ -413,53 +413,71 @@ private:
         return found;
     }
 
-    /// The function at the index, or every one that the table there holds, and its tables in turn.
+    /// The function at the index, or every one that the table there holds, and its tables in turn. Walked from a
+    /// queue of its own, since a script may nest its tables deeper than a recursion could follow.
     void AddHeld(int index, std::set<const void*>& held, std::vector<Ref<ScriptFunction>>& found) {
-        if (lua_isfunction(_lua, index)) {
-            if (held.insert(lua_topointer(_lua, index)).second) {
-                found.push_back(KeepFunction(index));
+        WalkFrom(index, [&](int value, lua_Integer& last, int queue) {
+            if (lua_isfunction(_lua, value)) {
+                if (held.insert(lua_topointer(_lua, value)).second) {
+                    found.push_back(KeepFunction(value));
+                }
+                return;
             }
-            return;
-        }
-        if (!lua_istable(_lua, index) || !held.insert(lua_topointer(_lua, index)).second) {
-            return;
-        }
-        ReserveStack(3);
-        lua_pushnil(_lua);
-        while (lua_next(_lua, index) != 0) {
-            AddHeld(lua_gettop(_lua), held, found);
-            lua_pop(_lua, 1);
-        }
+            if (!lua_istable(_lua, value) || !held.insert(lua_topointer(_lua, value)).second) {
+                return;
+            }
+            lua_pushnil(_lua);
+            while (lua_next(_lua, value) != 0) {
+                lua_rawseti(_lua, queue, ++last);
+            }
+        });
     }
 
     /// Through every table and function that the value at the index reaches, once each.
     void FindHeldAs(const std::string& key, int index, std::set<const void*>& seen, std::set<const void*>& held,
                     std::vector<Ref<ScriptFunction>>& found) {
-        const bool isTable = lua_istable(_lua, index);
-        if ((!isTable && !lua_isfunction(_lua, index)) || !seen.insert(lua_topointer(_lua, index)).second) {
-            return;
-        }
-        ReserveStack(3);
-        if (!isTable) {
-            for (int at = 1; lua_getupvalue(_lua, index, at); ++at) {
-                FindHeldAs(key, lua_gettop(_lua), seen, held, found);
-                lua_pop(_lua, 1);
+        WalkFrom(index, [&](int value, lua_Integer& last, int queue) {
+            const bool isTable = lua_istable(_lua, value);
+            if ((!isTable && !lua_isfunction(_lua, value)) || !seen.insert(lua_topointer(_lua, value)).second) {
+                return;
             }
-            return;
-        }
-        lua_pushnil(_lua);
-        while (lua_next(_lua, index) != 0) {
-            const int value = lua_gettop(_lua);
-            if (lua_type(_lua, value - 1) == LUA_TSTRING) {
-                std::size_t size = 0;
-                const char* name = lua_tolstring(_lua, value - 1, &size);
-                if (std::string_view(name, size) == key) {
-                    AddHeld(value, held, found);
+            if (!isTable) {
+                for (int at = 1; lua_getupvalue(_lua, value, at); ++at) {
+                    lua_rawseti(_lua, queue, ++last);
                 }
+                return;
             }
-            FindHeldAs(key, value, seen, held, found);
+            lua_pushnil(_lua);
+            while (lua_next(_lua, value) != 0) {
+                if (lua_type(_lua, -2) == LUA_TSTRING) {
+                    std::size_t size = 0;
+                    const char* name = lua_tolstring(_lua, -2, &size);
+                    if (std::string_view(name, size) == key) {
+                        AddHeld(lua_gettop(_lua), held, found);
+                    }
+                }
+                lua_rawseti(_lua, queue, ++last);
+            }
+        });
+    }
+
+    /// Visits the value at the index and then each value that the visit adds to the queue, in turn; the visit is
+    /// handed the value's index, the queue's last position and the queue's index, and leaves the stack as it was.
+    template <class Visit>
+    void WalkFrom(int index, Visit visit) {
+        ReserveStack(5);
+        lua_createtable(_lua, 0, 0);
+        const int queue = lua_gettop(_lua);
+        lua_pushvalue(_lua, index);
+        lua_rawseti(_lua, queue, 1);
+        for (lua_Integer next = 1, last = 1; next <= last; ++next) {
+            lua_rawgeti(_lua, queue, next);
+            lua_pushnil(_lua);
+            lua_rawseti(_lua, queue, next);
+            visit(lua_gettop(_lua), last, queue);
             lua_pop(_lua, 1);
         }
+        lua_pop(_lua, 1);
     }
 
     std::vector<std::string> HeldNamesOf(int reference) {
