@@ -245,7 +245,18 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
                     testing::IsEmpty())
             << before;
     }
+    // Switched off and on in different branches of one choice, either of which the tap takes alone; an off in one
+    // branch and the on after the whole choice are still a pair.
+    EXPECT_THAT(Check(kTap,
+                      "if c then\n SetInteractive(\"Lamp\", false) WalkToObject(\"Calverin\", \"Lamp\")\n elseif d "
+                      "then SetAllInteractive(true) else\n SetInteractive(\"Lamp\", true) end\n "
+                      "SetInteractive(\"Lamp\", true) end"),
+                testing::ElementsAre(testing::StartsWith("scripts/s01c05/script.lua:11: the tap on Lamp: "
+                                                         "SetInteractive(\"Lamp\", false) is undone only at line 14")));
     for (const char* lasting : {R"(SetInteractive("Lamp", false) end)", R"(SetLock("Lamp", false) end)",
+                                R"(if c then SetInteractive("Lamp", false) else SetInteractive("Lamp", true) end end)",
+                                "if c then SetActive(\"Lamp\", false) WalkToObject(\"Calverin\", \"Lamp\") elseif "
+                                "e then if d then else SetActive(\"Lamp\", true) end end end",
                                 R"(SetInteractive("Lamp", true) SetLock("Lamp", true) SetAllInteractive(false) end)",
                                 R"(SetActive("Lamp", false) SetInteractive("Lamp", true) end)",
                                 // The name of such a call as the key of a field, in a text or in a comment.
@@ -270,6 +281,9 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
         // A field of a table that only a run knows, read but not called, under the name of a call of the game.
         {"local o = {Delay = 1} if o.Delay then WalkToObject(\"Calverin\", \"Lamp\") end end", ""},
         {"Each(function(o) if o.Customize then end end) end", "function Each(fn) end\n"},
+        // Switched off in a function that one branch calls, and on in another branch.
+        {"if c then Dim() else SetInteractive(\"Lamp\", true) end end",
+         "function Dim() SetInteractive(\"Lamp\", false) WalkToObject(\"Calverin\", \"Lamp\") end\n"},
         // Tables nested deeper than a recursion could follow.
         {"if skipped then X.Ask() T[n]() end end", "T = {} local t = T for i = 1, 300000 do t.n = {} t = t.n end\n"},
     };

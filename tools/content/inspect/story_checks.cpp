@@ -44,6 +44,10 @@ constexpr std::string_view kCommonBackdrop = "0000_CalverinApartment";
 
 /// Follows a chapter from its start to its end, as the game plays it and as a replay rebuilds it.
 class ChapterCheck {
+    /// The calls of a tap that have switched a state off, by state and object, with where each is written when it is
+    /// read from the text.
+    using SwitchedOff = std::multimap<std::string, std::pair<const ScriptCall*, const WrittenCall*>, std::less<>>;
+
 public:
     ChapterCheck(Inspection& inspection, const SourceAsset& script, StoryRun& run)
         : _inspection(inspection), _script(script), _run(run) {}
@@ -265,7 +269,7 @@ private:
         bool inDialog = false;
         bool changed = false;
         std::vector<const ScriptCall*> setup;
-        std::map<std::string, const ScriptCall*, std::less<>> switchedOff;
+        SwitchedOff switchedOff;
         for (const ScriptCall& call : _calls) {
             const std::string& op = call.operation;
             if (call.isSetup) {
@@ -321,8 +325,7 @@ private:
     /// A tap plays until another tap or a window cuts it short, at any of its steps: a step that ends it as it begins
     /// cuts it short itself, and what it switches off for a while would stay off until a restart. Calls are told apart
     /// by what the runtime says they do, whatever their name.
-    void CheckInTap(const std::string& function, const ScriptCall& call,
-                    std::map<std::string, const ScriptCall*, std::less<>>& switchedOff) {
+    void CheckInTap(const std::string& function, const ScriptCall& call, SwitchedOff& switchedOff) {
         const ScriptCallInfo& info = RequireScriptCall(call.operation);
         if (info.breaks != ScriptCallBreak::None) {
             Report(call, function, Concat(call.operation, " cannot stand in a tap", WhyNotInATap(info.breaks)));
@@ -335,24 +338,30 @@ private:
     /// A state that a written call switches off and a later one back on is told once, whether the run makes both or
     /// only a run that takes another branch would.
     void CheckSwitchBack(const std::string& function, const ScriptCall& call, const ScriptStateSwitch& switches,
-                         std::map<std::string, const ScriptCall*, std::less<>>& switchedOff,
-                         const WrittenCall* written = nullptr) {
+                         SwitchedOff& switchedOff, const WrittenCall* written = nullptr) {
         const std::string target = switches.objectArgument ? call[*switches.objectArgument] : "";
         const bool isOff = call[switches.flagArgument] == (switches.offFlag ? "true" : "false");
         const std::string state(switches.state);
         const std::string key = state + "/" + target;
+        // No run makes two calls that stand in different branches of one choice.
+        const auto apart = [&](const WrittenCall* other) {
+            return written && other && written->ExcludesEither(*other);
+        };
         if (isOff) {
-            switchedOff.emplace(key, &call);
+            const auto [first, last] = switchedOff.equal_range(key);
+            if (std::all_of(first, last, [&](const auto& off) { return apart(off.second.second); })) {
+                switchedOff.emplace(key, std::pair(&call, written));
+            }
             return;
         }
         // Switched on for all, it undoes what was switched off for any one of them.
         for (auto off = switchedOff.begin(); off != switchedOff.end();) {
             const bool isUndone = off->first == key || (target.empty() && off->first.starts_with(state + "/"));
-            if (!isUndone) {
+            if (!isUndone || apart(off->second.second)) {
                 ++off;
                 continue;
             }
-            const ScriptCall& made = *off->second;
+            const ScriptCall& made = *off->second.first;
             if (!_switchesTold.insert(off->first).second && written) {
                 off = switchedOff.erase(off);
                 continue;
@@ -538,7 +547,7 @@ private:
                 }
             }
         }
-        std::map<std::string, const ScriptCall*, std::less<>> switchedOff;
+        SwitchedOff switchedOff;
         for (std::size_t index = 0; index < calls.size(); ++index) {
             const WrittenCall& written = calls[index];
             const ScriptCallInfo& info = RequireScriptCall(written.operation);

@@ -9,6 +9,15 @@
 #include "story/script/runner/script_calls.h"
 
 namespace calverin::content {
+
+bool WrittenCall::ExcludesEither(const WrittenCall& other) const {
+    return std::any_of(branches.begin(), branches.end(), [&](const Branch& branch) {
+        return std::any_of(other.branches.begin(), other.branches.end(), [&](const Branch& theirs) {
+            return theirs.chunk == branch.chunk && theirs.at == branch.at && theirs.arm != branch.arm;
+        });
+    });
+}
+
 namespace {
 
 constexpr std::string_view kChapterChunk = "script.lua";
@@ -163,8 +172,10 @@ void StoryRun::AddWrittenCalls(const Ref<ScriptFunction>& function, std::vector<
             reached = _script->FunctionsHeldAs(*field);
             std::erase_if(*reached, [&](const Ref<ScriptFunction>& found) { return !CallOf(*found).empty(); });
         }
+        const std::vector<Branch> branches = BranchesAt(source.chunk, reference.at);
         for (const Ref<ScriptFunction>& found : *reached) {
             WrittenCall call = via ? *via : WrittenCall{"", source.chunk == kChapterChunk ? reference.line : 0, ""};
+            call.branches.insert(call.branches.end(), branches.begin(), branches.end());
             if (const std::string_view operation = CallOf(*found); !operation.empty()) {
                 call.operation = operation;
                 call.texts = ArgumentsAt(source.chunk, reference.end);
@@ -290,7 +301,7 @@ std::vector<StoryRun::Reference> StoryRun::ReferencesIn(const ScriptFunction& va
                 aliasAt = first.isKey && tokens[at - 1].name == "local" && !tokens[at - 1].isField ? at : 0;
                 continue;
             }
-            Reference reference{{first.name}, first.line, first.name};
+            Reference reference{{first.name}, first.line, first.name, 0, at};
             if (first.isField) {
                 // Of a table that a call returns, or that an index reads.
                 reference.names.front() = std::nullopt;
@@ -372,6 +383,65 @@ const std::vector<StoryRun::Body>& StoryRun::BodiesOf(const std::string& chunk) 
         }
     }
     return _bodies[chunk] = std::move(bodies);
+}
+
+// A branch holds the tokens from its "then", or its "else", to the "elseif", "else" or "end" that closes it; the
+// condition of an "elseif" stands in none of its branches.
+const std::vector<StoryRun::Choice>& StoryRun::ChoicesOf(const std::string& chunk) {
+    if (const auto known = _choices.find(chunk); known != _choices.end()) {
+        return known->second;
+    }
+    const std::vector<Token>& tokens = TokensOf(chunk);
+    std::vector<Choice> choices;
+    // For each block open, the choice that it is, if any, and where its open branch began.
+    struct Open {
+        std::optional<std::size_t> choice;
+        std::optional<std::size_t> arm;
+    };
+    std::vector<Open> opened;
+    const auto close = [&](std::size_t at) {
+        Open& open = opened.back();
+        if (open.choice && open.arm) {
+            choices[*open.choice].arms.emplace_back(*open.arm, at);
+        }
+        open.arm.reset();
+    };
+    for (std::size_t at = 0; at < tokens.size(); ++at) {
+        const Token& token = tokens[at];
+        if (token.isField) {
+            continue;
+        }
+        const std::string& word = token.name;
+        const bool inChoice = !opened.empty() && opened.back().choice;
+        if (word == "if") {
+            opened.push_back({choices.size(), std::nullopt});
+            choices.push_back({at, {}});
+        } else if (word == "function" || word == "do" || word == "repeat") {
+            opened.push_back({});
+        } else if ((word == "then" || word == "else") && inChoice) {
+            close(at);
+            opened.back().arm = at + 1;
+        } else if (word == "elseif" && inChoice) {
+            close(at);
+        } else if ((word == "end" || word == "until") && !opened.empty()) {
+            close(at);
+            opened.pop_back();
+        }
+    }
+    return _choices[chunk] = std::move(choices);
+}
+
+std::vector<Branch> StoryRun::BranchesAt(const std::string& chunk, std::size_t at) {
+    std::vector<Branch> branches;
+    const std::string_view name = _chunks.find(chunk)->first;
+    for (const Choice& choice : ChoicesOf(chunk)) {
+        for (std::size_t arm = 0; arm < choice.arms.size(); ++arm) {
+            if (choice.arms[arm].first <= at && at < choice.arms[arm].second) {
+                branches.push_back({name, choice.at, static_cast<int>(arm)});
+            }
+        }
+    }
+    return branches;
 }
 
 // Names that follow a "." or a ":" are of fields, as is a text alone in brackets after a name, and those in texts and

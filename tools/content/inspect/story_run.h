@@ -34,6 +34,16 @@ struct ScriptCall {
     }
 };
 
+/// One branch of an `if`, `elseif` and `else` that a written call stands in: the `if` by where it is written, and
+/// which of its branches, counted from 0.
+struct Branch {
+    std::string_view chunk;
+    std::size_t at = 0;
+    int arm = 0;
+
+    bool operator==(const Branch&) const = default;
+};
+
 /// A call of the game written in a function of the scripts, whether a run of it makes the call or not.
 struct WrittenCall {
     std::string operation;
@@ -44,6 +54,11 @@ struct WrittenCall {
     std::string through;
     /// As the call is written: a text without its quotes, any other argument as it stands.
     std::vector<std::string> texts;
+    /// The branches that it stands in, outermost first: in the tap, then in each function of the scripts on the way.
+    std::vector<Branch> branches;
+
+    /// Whether no run makes both: the two stand in different branches of one `if`.
+    bool ExcludesEither(const WrittenCall& other) const;
 };
 
 class StoryRun {
@@ -117,12 +132,22 @@ private:
         std::string written;
         /// Where it ends in its chunk.
         std::size_t end = 0;
+        /// Its first token.
+        std::size_t at = 0;
+    };
+    /// An `if` with its branches, each by the tokens that it holds, from the first to past the last.
+    struct Choice {
+        std::size_t at = 0;
+        std::vector<std::pair<std::size_t, std::size_t>> arms;
     };
 
     Ref<ScriptModule> MakeFactory();
     /// The names that the chunk writes, with their lines, outside its texts and comments.
     const std::vector<Token>& TokensOf(const std::string& chunk);
     const std::vector<Body>& BodiesOf(const std::string& chunk);
+    const std::vector<Choice>& ChoicesOf(const std::string& chunk);
+    /// The branches that the token at `at` of the chunk stands in, outermost first.
+    std::vector<Branch> BranchesAt(const std::string& chunk, std::size_t at);
     /// The names that the function reads, calls or hands on, but not those that it sets.
     std::vector<Reference> ReferencesIn(const ScriptFunction& function);
     /// The arguments of the call whose name ends at `end` of the chunk, as `WrittenCall::texts` holds them.
@@ -141,6 +166,7 @@ private:
     std::map<std::string, std::string, std::less<>> _chunks;
     std::map<std::string, std::vector<Token>, std::less<>> _names;
     std::map<std::string, std::vector<Body>, std::less<>> _bodies;
+    std::map<std::string, std::vector<Choice>, std::less<>> _choices;
     std::vector<std::pair<std::string_view, Ref<ScriptFunction>>> _gameCalls;
     std::vector<std::pair<Action, Ref<ScriptFunction>>> _taps;
     std::vector<ScriptCall> _calls;
