@@ -162,6 +162,10 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
          "scripts/s01c05/script.lua:11: the tap on Lamp: SetActive(\"Lamp\", false) is undone only at line 11",
          "function Blink() SetActive(\"Lamp\", false) WalkToObject(\"Calverin\", \"Lamp\") SetActive(\"Lamp\", true) "
          "end\n"},
+        // Through a function of the chapter that is handed the flag, as it stands or on the way through another.
+        {"if skipped then\n Toggle(false)\n WalkToObject(\"Calverin\", \"Lamp\")\n Lamp:Set(true) end end",
+         "scripts/s01c05/script.lua:11: the tap on Lamp: SetInteractive(\"Lamp\", false) is undone only at line 13",
+         "function Toggle(v) SetInteractive(\"Lamp\", v) end\nLamp = {}\nfunction Lamp:Set(on) Toggle(on) end\n"},
     };
     for (const auto& [by, problem, appended] : cases) {
         EXPECT_THAT(Check(kTap, by, false, appended), testing::Contains(testing::StartsWith(problem))) << by;
@@ -201,6 +205,13 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
          "Helpers:Ask()", ""},
         {"", "GetTools().AskName()",
          "Helpers = {AskName = function() ShowInputNameWindow() end}\nfunction GetTools() return Helpers end\n"},
+        // A table that the tap builds, once set anew or given a field that only a run knows.
+        {"", "local t = {Ask = function() end}\n t = Find()\n t.Ask()",
+         "Helpers = {Ask = function() ShowInputNameWindow() end}\n"},
+        {"", "local t = {Ask = function() end}\n t.Ask = Find()\n t.Ask()",
+         "Helpers = {Ask = function() ShowInputNameWindow() end}\n"},
+        {"", "local t = {}\n t.Ask = Helpers.Ask\n t.Ask()",
+         "Helpers = {Ask = function() ShowInputNameWindow() end}\n"},
         // Read at an index: a constant text is a field, any other index any of what the table holds.
         {"", "Helpers[\"AskName\"]()", "Helpers = {AskName = function() ShowInputNameWindow() end}\n"},
         {"", "_G[ 'ShowInputNameWindow' ]()", ""},
@@ -281,9 +292,19 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
         // A field of a table that only a run knows, read but not called, under the name of a call of the game.
         {"local o = {Delay = 1} if o.Delay then WalkToObject(\"Calverin\", \"Lamp\") end end", ""},
         {"Each(function(o) if o.Customize then end end) end", "function Each(fn) end\n"},
+        // A table that the tap builds itself holds its own fields, whatever another table of the name holds.
+        {"if skipped then\n local Helpers = {Ask = function() end}\n Helpers.Ask() end end",
+         "Helpers = {Ask = function() ShowInputNameWindow() end}\n"},
+        {"local Tools = {}\n function Tools.Ask() end\n Tools.Ask() Tools:Ask() end",
+         "Helpers = {Ask = function() ShowInputNameWindow() end}\n"},
+        {"local Tools = {Ask = Quiet} local tools = Tools tools.Ask() end",
+         "function Quiet() end\nHelpers = {Ask = function() ShowInputNameWindow() end}\n"},
         // Switched off in a function that one branch calls, and on in another branch.
         {"if c then Dim() else SetInteractive(\"Lamp\", true) end end",
          "function Dim() SetInteractive(\"Lamp\", false) WalkToObject(\"Calverin\", \"Lamp\") end\n"},
+        // Handed a flag that only a run knows, or none.
+        {"if skipped then Toggle(on) WalkToObject(\"Calverin\", \"Lamp\") Toggle(true) Toggle() end end",
+         "function Toggle(v) SetInteractive(\"Lamp\", v) end\n"},
         // Tables nested deeper than a recursion could follow.
         {"if skipped then X.Ask() T[n]() end end", "T = {} local t = T for i = 1, 300000 do t.n = {} t = t.n end\n"},
     };

@@ -141,9 +141,9 @@ Ref<ScriptFunction> StoryRun::TapOf(const Action& action) const {
 }
 
 std::vector<WrittenCall> StoryRun::WrittenCalls(const Ref<ScriptFunction>& function) {
-    std::vector<Ref<ScriptFunction>> followed{function};
+    std::vector<Followed> followed{{function, {}}};
     std::vector<WrittenCall> calls;
-    AddWrittenCalls(function, followed, calls, nullptr);
+    AddWrittenCalls(followed.front(), followed, calls, nullptr);
     return calls;
 }
 
@@ -153,12 +153,15 @@ std::vector<WrittenCall> StoryRun::WrittenCalls(const Ref<ScriptFunction>& funct
 // field of a table that only a run would know stands for every function that any table of the scripts holds under
 // that name where the function calls that field, but for the game's calls, which only the globals hold. Where that is a
 // call of the game, the function may make it; where it is another function of the scripts, whether called, kept or
-// handed on, the function may make the calls of that one in turn. Each function is followed once, as the value that it
-// is.
-void StoryRun::AddWrittenCalls(const Ref<ScriptFunction>& function, std::vector<Ref<ScriptFunction>>& followed,
-                               std::vector<WrittenCall>& calls, const WrittenCall* via) {
+// handed on, the function may make the calls of that one in turn, with the constants that the call hands it. Each
+// function is followed once for each set of constants that it is handed, as the value that it is, and no more than a
+// few times in all.
+void StoryRun::AddWrittenCalls(Followed followedHere, std::vector<Followed>& followed, std::vector<WrittenCall>& calls,
+                               const WrittenCall* via) {
+    constexpr std::size_t kTimesFollowed = 16;
+    const Ref<ScriptFunction>& function = followedHere.first;
     const ScriptSource& source = function->source();
-    for (const Reference& reference : ReferencesIn(*function)) {
+    for (const Reference& reference : ReferencesIn(*function, followedHere.second)) {
         std::optional<std::vector<Ref<ScriptFunction>>> reached;
         if (reference.names.front()) {
             reached = function->Reach(reference.names);
@@ -173,24 +176,39 @@ void StoryRun::AddWrittenCalls(const Ref<ScriptFunction>& function, std::vector<
             std::erase_if(*reached, [&](const Ref<ScriptFunction>& found) { return !CallOf(*found).empty(); });
         }
         const std::vector<Branch> branches = BranchesAt(source.chunk, reference.at);
+        std::optional<std::vector<std::pair<std::string, bool>>> arguments;
         for (const Ref<ScriptFunction>& found : *reached) {
+            if (!arguments) {
+                arguments = ArgumentsOf(source.chunk, reference);
+            }
             WrittenCall call = via ? *via : WrittenCall{"", source.chunk == kChapterChunk ? reference.line : 0, ""};
             call.branches.insert(call.branches.end(), branches.begin(), branches.end());
             if (const std::string_view operation = CallOf(*found); !operation.empty()) {
                 call.operation = operation;
-                call.texts = ArgumentsAt(source.chunk, reference.end);
+                call.texts.clear();
+                for (const auto& [text, isConstant] : *arguments) {
+                    call.texts.push_back(text);
+                }
                 calls.push_back(std::move(call));
                 continue;
             }
-            if (!_chunks.contains(found->source().chunk) ||
-                std::any_of(followed.begin(), followed.end(), [&](const auto& known) { return known->Is(*found); })) {
+            // A call with a ":" hands the table on first.
+            Constants handed(reference.isMethod ? 1 : 0);
+            for (const auto& [text, isConstant] : *arguments) {
+                handed.push_back(isConstant ? std::optional(text) : std::nullopt);
+            }
+            const auto times = std::count_if(followed.begin(), followed.end(),
+                                             [&](const Followed& known) { return known.first->Is(*found); });
+            if (!_chunks.contains(found->source().chunk) || static_cast<std::size_t>(times) >= kTimesFollowed ||
+                std::any_of(followed.begin(), followed.end(),
+                            [&](const Followed& known) { return known.first->Is(*found) && known.second == handed; })) {
                 continue;
             }
             if (!via) {
                 call.through = reference.written;
             }
-            followed.push_back(found);
-            AddWrittenCalls(found, followed, calls, &call);
+            followed.emplace_back(found, std::move(handed));
+            AddWrittenCalls(followed.back(), followed, calls, &call);
         }
     }
 }
@@ -201,10 +219,11 @@ bool StoryRun::IsCalledAt(const std::string& chunk, std::size_t end) const {
     return at != std::string_view::npos && std::string_view("(\"'{").find(text[at]) != std::string_view::npos;
 }
 
-std::vector<std::string> StoryRun::ArgumentsAt(const std::string& chunk, std::size_t end) const {
+std::vector<std::pair<std::string, bool>> StoryRun::ArgumentsOf(const std::string& chunk,
+                                                                const Reference& reference) const {
     const std::string_view text = _chunks.at(chunk);
-    std::size_t at = text.find_first_not_of(" \t\r\n", end);
-    std::vector<std::string> arguments;
+    std::size_t at = text.find_first_not_of(" \t\r\n", reference.end);
+    std::vector<std::pair<std::string, bool>> arguments;
     if (at == std::string_view::npos || text[at] != '(') {
         return arguments;
     }
@@ -217,7 +236,16 @@ std::vector<std::string> StoryRun::ArgumentsAt(const std::string& chunk, std::si
         const bool isText = argument.size() >= 2 && (argument.front() == '"' || argument.front() == '\'') &&
                             argument.back() == argument.front() &&
                             argument.find_first_of("\\\"'", 1) == argument.size() - 1;
-        arguments.emplace_back(isText ? argument.substr(1, argument.size() - 2) : argument);
+        if (isText) {
+            arguments.emplace_back(argument.substr(1, argument.size() - 2), true);
+        } else if (const auto held = reference.constants.find(argument); held != reference.constants.end()) {
+            arguments.emplace_back(held->second, true);
+        } else {
+            const bool isNumber =
+                !argument.empty() && std::isdigit(static_cast<unsigned char>(argument.front())) &&
+                std::all_of(argument.begin(), argument.end(), [](char c) { return IsNamePart(c) || c == '.'; });
+            arguments.emplace_back(argument, isNumber || argument == "true" || argument == "false");
+        }
     };
     std::size_t from = ++at;
     for (int depth = 0; at < text.size(); ++at) {
@@ -256,7 +284,7 @@ std::string_view StoryRun::CallOf(const ScriptFunction& function) const {
 // function which "function" begins, is read not at all. A local or a parameter that the function makes holds what only
 // a run knows, but for one that it makes another name for what a name stands for, as in "local tools = Helpers",
 // which stands for that name from there on; the "self" of a function written as "function Table:Name" is the table.
-std::vector<StoryRun::Reference> StoryRun::ReferencesIn(const ScriptFunction& value) {
+std::vector<StoryRun::Reference> StoryRun::ReferencesIn(const ScriptFunction& value, const Constants& constants) {
     const ScriptSource& function = value.source();
     std::vector<Reference> references;
     if (!_chunks.contains(function.chunk)) {
@@ -278,11 +306,13 @@ std::vector<StoryRun::Reference> StoryRun::ReferencesIn(const ScriptFunction& va
         std::map<std::string, Reference, std::less<>> held;
         // Its name is set by the function around it.
         std::size_t start = body.first + 1;
+        bool isMethod = false;
         if (start <= body.last && tokens[start].isNamed) {
             while (start + 1 <= body.last && tokens[start + 1].joins) {
                 ++start;
             }
-            if (tokens[start].isMethod) {
+            isMethod = tokens[start].isMethod;
+            if (isMethod) {
                 Reference& self = held["self"];
                 for (std::size_t at = body.first + 1; at < start; ++at) {
                     self.names.push_back(fieldOf(tokens[at]));
@@ -290,15 +320,66 @@ std::vector<StoryRun::Reference> StoryRun::ReferencesIn(const ScriptFunction& va
             }
             ++start;
         }
+        // Its parameters, which hold the constants that it is handed, "self" first for a method.
+        std::size_t parametersEnd = start;
+        while (parametersEnd <= body.last && tokens[parametersEnd].isDeclared) {
+            ++parametersEnd;
+        }
+        std::map<std::string, std::string, std::less<>> bound;
         std::size_t aliasAt = 0;
+        // The table that "local name = {" builds, while its braces are open, with the blocks open within them; and
+        // the field whose value a name written at `valueAt` is.
+        std::shared_ptr<Fields> building;
+        int buildingBraces = 0;
+        int blocks = 0;
+        std::shared_ptr<Fields> valueOf;
+        std::string valueKey;
+        std::size_t valueAt = 0;
+        // The field of a table that the function builds, set by the token at `key`: to a function written there, to
+        // what the name after it stands for, or else to what only a run knows.
+        const auto setField = [&](const std::shared_ptr<Fields>& table, std::size_t key, bool isFunction) {
+            const Token& value = tokens[key + 1];
+            table->erase(tokens[key].name);
+            if (isFunction || (value.isAssigned && !value.isField && value.name == "function")) {
+                (*table)[tokens[key].name] = Reference{};
+            } else if (value.isAssigned && !value.isField && !IsKeyword(value.name)) {
+                valueOf = table;
+                valueKey = tokens[key].name;
+                valueAt = key + 1;
+            }
+        };
         for (std::size_t at = start; at <= body.last; ++at) {
             const Token& first = tokens[at];
+            if (building && first.braces < buildingBraces) {
+                building.reset();
+            } else if (building && first.braces == buildingBraces && !first.isField) {
+                const bool opens =
+                    first.name == "function" || first.name == "if" || first.name == "do" || first.name == "repeat";
+                blocks += opens ? 1 : (first.name == "end" || first.name == "until") && blocks > 0 ? -1 : 0;
+            }
+            if (building && first.braces == buildingBraces && blocks == 0 && first.isKey && !first.joins &&
+                at < body.last) {
+                setField(building, at, false);
+            }
             if (first.isIndex || (!first.isField && IsKeyword(first.name))) {
                 continue;
             }
             if (first.isDeclared) {
                 held[first.name] = Reference{{std::nullopt}};
+                bound.erase(first.name);
+                if (const std::size_t position = at - start + (isMethod ? 1 : 0);
+                    at < parametersEnd && position < constants.size() && constants[position]) {
+                    bound[first.name] = *constants[position];
+                }
                 aliasAt = first.isKey && tokens[at - 1].name == "local" && !tokens[at - 1].isField ? at : 0;
+                const std::string_view text = _chunks.at(function.chunk);
+                if (aliasAt > 0 &&
+                    text[std::min(text.find_first_not_of(" \t\r\n", text.find('=', first.end) + 1), text.size() - 1)] ==
+                        '{') {
+                    building = held[first.name].fields = std::make_shared<Fields>();
+                    buildingBraces = first.braces + 1;
+                    blocks = 0;
+                }
                 continue;
             }
             Reference reference{{first.name}, first.line, first.name, 0, at};
@@ -307,24 +388,50 @@ std::vector<StoryRun::Reference> StoryRun::ReferencesIn(const ScriptFunction& va
                 reference.names.front() = std::nullopt;
                 reference.names.push_back(first.name);
             } else if (const auto known = held.find(first.name); known != held.end()) {
+                // Set anew by a statement of its own, it holds what only a run knows.
+                if (first.isKey && !tokens[at + 1].joins && first.braces == tokens[body.first].braces) {
+                    known->second = Reference{{std::nullopt}};
+                    bound.erase(first.name);
+                }
                 reference.names = known->second.names;
+                reference.fields = known->second.fields;
             } else {
                 names.insert(first.name);
             }
             std::size_t last = at;
+            // The table that the function builds which holds the last field, if any.
+            std::shared_ptr<Fields> table;
             while (last + 1 <= body.last && tokens[last + 1].joins) {
                 const Token& field = tokens[++last];
-                reference.names.push_back(fieldOf(field));
                 reference.written += field.isIndex ? "[...]" : Concat(".", field.name);
+                table = std::exchange(reference.fields, nullptr);
+                const auto own = table && !field.isIndex ? table->find(field.name) : Fields::iterator();
+                if (table && !field.isIndex && own != table->end()) {
+                    reference.names = own->second.names;
+                    reference.fields = own->second.fields;
+                } else if (!reference.names.empty()) {
+                    reference.names.push_back(fieldOf(field));
+                }
             }
             reference.end = tokens[last].end;
+            reference.isMethod = tokens[last].isMethod;
+            reference.constants = bound;
             at = last;
-            if (aliasAt > 0 && &first == &tokens[aliasAt + 1] && first.isAssigned &&
-                std::string_view("({[\"'").find(tokens[last].next) == std::string_view::npos) {
+            if (table && !tokens[last].isIndex && (first.isNamed || tokens[last].isKey) && last < body.last) {
+                setField(table, last, first.isNamed);
+            }
+            const bool isCalled = std::string_view("({[\"'").find(tokens[last].next) != std::string_view::npos;
+            if (valueOf && &first == &tokens[valueAt]) {
+                if (!isCalled) {
+                    (*valueOf)[valueKey] = reference;
+                }
+                valueOf.reset();
+            }
+            if (aliasAt > 0 && &first == &tokens[aliasAt + 1] && first.isAssigned && !isCalled) {
                 held[tokens[aliasAt].name] = reference;
                 continue;
             }
-            if (!tokens[last].isKey && !first.isNamed) {
+            if (!tokens[last].isKey && !first.isNamed && !reference.names.empty()) {
                 made.push_back(std::move(reference));
             }
         }
@@ -468,6 +575,7 @@ const std::vector<StoryRun::Token>& StoryRun::TokensOf(const std::string& chunk)
     bool afterDeclared = false;
     bool naming = false;
     bool inParameters = false;
+    int braces = 0;
     std::size_t at = 0;
     const auto skipTo = [&](std::size_t end) {
         end = std::min(end, text.size());
@@ -530,7 +638,8 @@ const std::vector<StoryRun::Token>& StoryRun::TokensOf(const std::string& chunk)
                                  .joins = afterName,
                                  .isKey = index && isAssignment(next),
                                  .next = next < text.size() ? text[next] : '\0',
-                                 .end = end});
+                                 .end = end,
+                                 .braces = braces});
             }
             skipTo(end);
             const bool isConstant = index.has_value();
@@ -555,7 +664,8 @@ const std::vector<StoryRun::Token>& StoryRun::TokensOf(const std::string& chunk)
                              .isNamed = isNamed,
                              .isAssigned = isAssigned,
                              .next = next < text.size() ? text[next] : '\0',
-                             .end = end});
+                             .end = end,
+                             .braces = braces});
             const std::string& made = names.back().name;
             isNamed = isWord && made == "function";
             naming = isNamed || (naming && !isWord);
@@ -588,6 +698,7 @@ const std::vector<StoryRun::Token>& StoryRun::TokensOf(const std::string& chunk)
                 declaring = listsMore;
                 isAssigned = isAssignment(at);
                 afterClose = c == ')' || c == ']';
+                braces += c == '{' ? 1 : c == '}' && braces > 0 ? -1 : 0;
             }
             skipTo(at + 1);
         }

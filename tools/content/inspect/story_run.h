@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -115,6 +116,8 @@ private:
         char next = '\0';
         /// Where it ends in its chunk.
         std::size_t end = 0;
+        /// How many "{" are open where it stands.
+        int braces = 0;
     };
     /// Where a function is written in its chunk: the tokens from its "function" to its "end".
     struct Body {
@@ -123,8 +126,12 @@ private:
         std::size_t first = 0;
         std::size_t last = 0;
     };
+    struct Reference;
+    /// The fields of a table that a function builds itself, by what each holds.
+    using Fields = std::map<std::string, Reference, std::less<>>;
     /// A name, with the fields of it that follow, that a function writes. None stands for a value that only a run
-    /// knows: a local or a parameter of the function's own, what a call returns, or an index.
+    /// knows: a local or a parameter of the function's own, what a call returns, or an index. No name at all stands
+    /// for a function written in the function itself, whose calls are read with its text.
     struct Reference {
         std::vector<std::optional<std::string>> names;
         int line = 0;
@@ -134,6 +141,13 @@ private:
         std::size_t end = 0;
         /// Its first token.
         std::size_t at = 0;
+        /// For a table that the function builds itself: the fields written into it so far. A field that it lacks is
+        /// one that only a run knows.
+        std::shared_ptr<Fields> fields;
+        /// Called with a ":".
+        bool isMethod = false;
+        /// The parameters of the function that hold a constant there, with the constant.
+        std::map<std::string, std::string, std::less<>> constants;
     };
     /// An `if` with its branches, each by the tokens that it holds, from the first to past the last.
     struct Choice {
@@ -148,16 +162,24 @@ private:
     const std::vector<Choice>& ChoicesOf(const std::string& chunk);
     /// The branches that the token at `at` of the chunk stands in, outermost first.
     std::vector<Branch> BranchesAt(const std::string& chunk, std::size_t at);
-    /// The names that the function reads, calls or hands on, but not those that it sets.
-    std::vector<Reference> ReferencesIn(const ScriptFunction& function);
-    /// The arguments of the call whose name ends at `end` of the chunk, as `WrittenCall::texts` holds them.
+    /// What a call passes to a function, by position, as `WrittenCall::texts` holds it where it is a constant, and
+    /// none where only a run knows it.
+    using Constants = std::vector<std::optional<std::string>>;
+    /// A function of the scripts as a call reaches it, with the constants that it is handed.
+    using Followed = std::pair<Ref<ScriptFunction>, Constants>;
+
+    /// The names that the function reads, calls or hands on, but not those that it sets; its parameters hold the
+    /// constants that it is handed.
+    std::vector<Reference> ReferencesIn(const ScriptFunction& function, const Constants& constants);
     /// Whether the name that ends at `end` of the chunk is called there.
     bool IsCalledAt(const std::string& chunk, std::size_t end) const;
-    std::vector<std::string> ArgumentsAt(const std::string& chunk, std::size_t end) const;
+    /// The arguments of the call that the reference makes, as `WrittenCall::texts` holds them, each with whether it is
+    /// a constant: a text, a number, true or false as written, or a parameter that holds one.
+    std::vector<std::pair<std::string, bool>> ArgumentsOf(const std::string& chunk, const Reference& reference) const;
     /// The call of the game that the function is; empty for another.
     std::string_view CallOf(const ScriptFunction& function) const;
-    void AddWrittenCalls(const Ref<ScriptFunction>& function, std::vector<Ref<ScriptFunction>>& followed,
-                         std::vector<WrittenCall>& calls, const WrittenCall* via);
+    void AddWrittenCalls(Followed function, std::vector<Followed>& followed, std::vector<WrittenCall>& calls,
+                         const WrittenCall* via);
     HostFunction Record(std::string_view name);
     int LineOfChapter() const;
     HostFunction Compose(std::string_view name);
