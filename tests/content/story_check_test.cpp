@@ -212,6 +212,12 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
          "Helpers = {Ask = function() ShowInputNameWindow() end}\n"},
         {"", "local t = {}\n t.Ask = Helpers.Ask\n t.Ask()",
          "Helpers = {Ask = function() ShowInputNameWindow() end}\n"},
+        // A global of the name of a local or a parameter, read after its block has ended.
+        {"", "do local AskName = function() end end\n AskName()", "function AskName() ShowInputNameWindow() end\n"},
+        {"", "if c then local AskName = Quiet else AskName() end",
+         "function AskName() ShowInputNameWindow() end\nfunction Quiet() end\n"},
+        {"", "Each(function(AskName) AskName() end)\n AskName()",
+         "function AskName() ShowInputNameWindow() end\nfunction Each(fn) end\n"},
         // Read at an index: a constant text is a field, any other index any of what the table holds.
         {"", "Helpers[\"AskName\"]()", "Helpers = {AskName = function() ShowInputNameWindow() end}\n"},
         {"", "_G[ 'ShowInputNameWindow' ]()", ""},

@@ -283,7 +283,9 @@ std::string_view StoryRun::CallOf(const ScriptFunction& function) const {
 // A name that a field of it follows is read only through that field; one that an assignment sets, or that names the
 // function which "function" begins, is read not at all. A local or a parameter that the function makes holds what only
 // a run knows, but for one that it makes another name for what a name stands for, as in "local tools = Helpers",
-// which stands for that name from there on; the "self" of a function written as "function Table:Name" is the table.
+// which stands for that name from there on, one that holds a table that it builds, as in "local tools = {Ask = Quiet}",
+// which holds the fields written into it, and a parameter that is handed a constant, which holds that; set anew, it
+// holds what only a run knows. The "self" of a function written as "function Table:Name" is the table.
 std::vector<StoryRun::Reference> StoryRun::ReferencesIn(const ScriptFunction& value, const Constants& constants) {
     const ScriptSource& function = value.source();
     std::vector<Reference> references;
@@ -348,8 +350,53 @@ std::vector<StoryRun::Reference> StoryRun::ReferencesIn(const ScriptFunction& va
                 valueAt = key + 1;
             }
         };
+        // The blocks open, each with what the names that it declares held before; a local or a parameter is
+        // declared until the end of its block.
+        struct Scope {
+            bool isChoice = false;
+            std::map<std::string, std::pair<std::optional<Reference>, std::optional<std::string>>, std::less<>> before;
+        };
+        std::vector<Scope> scopes(1);
+        bool opensLoop = false;
+        const auto declare = [&](const std::string& name, Scope& scope) {
+            if (scope.before.contains(name)) {
+                return;
+            }
+            const auto was = held.find(name);
+            const auto wasBound = bound.find(name);
+            scope.before[name] = {was == held.end() ? std::nullopt : std::optional(was->second),
+                                  wasBound == bound.end() ? std::nullopt : std::optional(wasBound->second)};
+        };
+        const auto leave = [&](Scope& scope) {
+            for (auto& [name, was] : scope.before) {
+                held.erase(name);
+                bound.erase(name);
+                if (was.first) {
+                    held[name] = std::move(*was.first);
+                }
+                if (was.second) {
+                    bound[name] = std::move(*was.second);
+                }
+            }
+            scope.before.clear();
+        };
         for (std::size_t at = start; at <= body.last; ++at) {
             const Token& first = tokens[at];
+            if (!first.isField) {
+                const std::string& word = first.name;
+                if (word == "function" || word == "if" || word == "repeat" || word == "for" || word == "while" ||
+                    (word == "do" && !opensLoop)) {
+                    scopes.push_back({word == "if", {}});
+                    opensLoop = word == "for" || word == "while";
+                } else if (word == "do") {
+                    opensLoop = false;
+                } else if ((word == "elseif" || word == "else") && scopes.back().isChoice) {
+                    leave(scopes.back());
+                } else if ((word == "end" || word == "until") && scopes.size() > 1) {
+                    leave(scopes.back());
+                    scopes.pop_back();
+                }
+            }
             if (building && first.braces < buildingBraces) {
                 building.reset();
             } else if (building && first.braces == buildingBraces && !first.isField) {
@@ -365,6 +412,8 @@ std::vector<StoryRun::Reference> StoryRun::ReferencesIn(const ScriptFunction& va
                 continue;
             }
             if (first.isDeclared) {
+                // "local function Name" declares the name around the function that it begins.
+                declare(first.name, scopes[first.isNamed && scopes.size() > 1 ? scopes.size() - 2 : scopes.size() - 1]);
                 held[first.name] = Reference{{std::nullopt}};
                 bound.erase(first.name);
                 if (const std::size_t position = at - start + (isMethod ? 1 : 0);
