@@ -166,6 +166,15 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
         {"if skipped then\n Toggle(false)\n WalkToObject(\"Calverin\", \"Lamp\")\n Lamp:Set(true) end end",
          "scripts/s01c05/script.lua:11: the tap on Lamp: SetInteractive(\"Lamp\", false) is undone only at line 13",
          "function Toggle(v) SetInteractive(\"Lamp\", v) end\nLamp = {}\nfunction Lamp:Set(on) Toggle(on) end\n"},
+        // Each branch of one choice in turn: in a function called twice, or in a loop.
+        {"if skipped then\n Switch(false)\n WalkToObject(\"Calverin\", \"Lamp\")\n Switch(true) end end",
+         "scripts/s01c05/script.lua:11: the tap on Lamp: SetInteractive(\"Lamp\", false) is undone only at line 13",
+         "function Switch(on) if on then SetInteractive(\"Lamp\", true) else SetInteractive(\"Lamp\", false) end "
+         "end\n"},
+        {"if skipped then for i = 1, 2 do if i == 1 then\n SetLock(\"Lamp\", true) WalkToObject(\"Calverin\", "
+         "\"Lamp\") else\n "
+         "SetLock(\"Lamp\", false) end end end end",
+         "scripts/s01c05/script.lua:11: the tap on Lamp: SetLock(\"Lamp\", true) is undone only at line 12"},
     };
     for (const auto& [by, problem, appended] : cases) {
         EXPECT_THAT(Check(kTap, by, false, appended), testing::Contains(testing::StartsWith(problem))) << by;

@@ -13,7 +13,8 @@ namespace calverin::content {
 bool WrittenCall::ExcludesEither(const WrittenCall& other) const {
     return std::any_of(branches.begin(), branches.end(), [&](const Branch& branch) {
         return std::any_of(other.branches.begin(), other.branches.end(), [&](const Branch& theirs) {
-            return theirs.chunk == branch.chunk && theirs.at == branch.at && theirs.arm != branch.arm;
+            return theirs.chunk == branch.chunk && theirs.at == branch.at && theirs.activation == branch.activation &&
+                   theirs.arm != branch.arm;
         });
     });
 }
@@ -160,6 +161,7 @@ void StoryRun::AddWrittenCalls(Followed followedHere, std::vector<Followed>& fol
                                const WrittenCall* via) {
     constexpr std::size_t kTimesFollowed = 16;
     const Ref<ScriptFunction>& function = followedHere.first;
+    const std::size_t activation = followed.size() - 1;
     const ScriptSource& source = function->source();
     for (const Reference& reference : ReferencesIn(*function, followedHere.second)) {
         std::optional<std::vector<Ref<ScriptFunction>>> reached;
@@ -175,7 +177,7 @@ void StoryRun::AddWrittenCalls(Followed followedHere, std::vector<Followed>& fol
             reached = _script->FunctionsHeldAs(*field);
             std::erase_if(*reached, [&](const Ref<ScriptFunction>& found) { return !CallOf(*found).empty(); });
         }
-        const std::vector<Branch> branches = BranchesAt(source.chunk, reference.at);
+        const std::vector<Branch> branches = BranchesAt(source.chunk, reference.at, activation);
         std::optional<std::vector<std::pair<std::string, bool>>> arguments;
         for (const Ref<ScriptFunction>& found : *reached) {
             if (!arguments) {
@@ -542,7 +544,8 @@ const std::vector<StoryRun::Body>& StoryRun::BodiesOf(const std::string& chunk) 
 }
 
 // A branch holds the tokens from its "then", or its "else", to the "elseif", "else" or "end" that closes it; the
-// condition of an "elseif" stands in none of its branches.
+// condition of an "elseif" stands in none of its branches. A choice in a loop of its function may take each branch in
+// turn, and counts as none.
 const std::vector<StoryRun::Choice>& StoryRun::ChoicesOf(const std::string& chunk) {
     if (const auto known = _choices.find(chunk); known != _choices.end()) {
         return known->second;
@@ -553,8 +556,19 @@ const std::vector<StoryRun::Choice>& StoryRun::ChoicesOf(const std::string& chun
     struct Open {
         std::optional<std::size_t> choice;
         std::optional<std::size_t> arm;
+        bool isLoop = false;
+        bool isFunction = false;
     };
     std::vector<Open> opened;
+    bool opensLoop = false;
+    const auto inLoop = [&] {
+        for (auto open = opened.rbegin(); open != opened.rend() && !open->isFunction; ++open) {
+            if (open->isLoop) {
+                return true;
+            }
+        }
+        return false;
+    };
     const auto close = [&](std::size_t at) {
         Open& open = opened.back();
         if (open.choice && open.arm) {
@@ -569,11 +583,17 @@ const std::vector<StoryRun::Choice>& StoryRun::ChoicesOf(const std::string& chun
         }
         const std::string& word = token.name;
         const bool inChoice = !opened.empty() && opened.back().choice;
-        if (word == "if") {
+        if (word == "if" && inLoop()) {
+            opened.push_back({});
+        } else if (word == "if") {
             opened.push_back({choices.size(), std::nullopt});
             choices.push_back({at, {}});
+        } else if (word == "for" || word == "while") {
+            opensLoop = true;
         } else if (word == "function" || word == "do" || word == "repeat") {
-            opened.push_back({});
+            opened.push_back(
+                {.isLoop = word == "repeat" || (word == "do" && opensLoop), .isFunction = word == "function"});
+            opensLoop = opensLoop && word != "do";
         } else if ((word == "then" || word == "else") && inChoice) {
             close(at);
             opened.back().arm = at + 1;
@@ -587,13 +607,13 @@ const std::vector<StoryRun::Choice>& StoryRun::ChoicesOf(const std::string& chun
     return _choices[chunk] = std::move(choices);
 }
 
-std::vector<Branch> StoryRun::BranchesAt(const std::string& chunk, std::size_t at) {
+std::vector<Branch> StoryRun::BranchesAt(const std::string& chunk, std::size_t at, std::size_t activation) {
     std::vector<Branch> branches;
     const std::string_view name = _chunks.find(chunk)->first;
     for (const Choice& choice : ChoicesOf(chunk)) {
         for (std::size_t arm = 0; arm < choice.arms.size(); ++arm) {
             if (choice.arms[arm].first <= at && at < choice.arms[arm].second) {
-                branches.push_back({name, choice.at, static_cast<int>(arm)});
+                branches.push_back({name, choice.at, activation, static_cast<int>(arm)});
             }
         }
     }

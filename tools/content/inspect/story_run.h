@@ -35,11 +35,13 @@ struct ScriptCall {
     }
 };
 
-/// One branch of an `if`, `elseif` and `else` that a written call stands in: the `if` by where it is written, and
-/// which of its branches, counted from 0.
+/// One branch of an `if`, `elseif` and `else` that a written call stands in: the `if` by where it is written and by
+/// the call of its function that reaches it, and which of its branches, counted from 0.
 struct Branch {
     std::string_view chunk;
     std::size_t at = 0;
+    /// Each function of the scripts that the tap reaches counts its calls apart, the tap's own being 0.
+    std::size_t activation = 0;
     int arm = 0;
 
     bool operator==(const Branch&) const = default;
@@ -161,7 +163,7 @@ private:
     const std::vector<Body>& BodiesOf(const std::string& chunk);
     const std::vector<Choice>& ChoicesOf(const std::string& chunk);
     /// The branches that the token at `at` of the chunk stands in, outermost first.
-    std::vector<Branch> BranchesAt(const std::string& chunk, std::size_t at);
+    std::vector<Branch> BranchesAt(const std::string& chunk, std::size_t at, std::size_t activation);
     /// What a call passes to a function, by position, as `WrittenCall::texts` holds it where it is a constant, and
     /// none where only a run knows it.
     using Constants = std::vector<std::optional<std::string>>;
