@@ -546,20 +546,25 @@ const std::vector<StoryRun::Body>& StoryRun::BodiesOf(const std::string& chunk) 
 // A branch holds the tokens from its "then", or its "else", to the "elseif", "else" or "end" that closes it; the
 // condition of an "elseif" stands in none of its branches. A choice in a loop of its function may take each branch in
 // turn, and counts as none.
-const std::vector<StoryRun::Choice>& StoryRun::ChoicesOf(const std::string& chunk) {
+const StoryRun::Choices& StoryRun::ChoicesOf(const std::string& chunk) {
     if (const auto known = _choices.find(chunk); known != _choices.end()) {
         return known->second;
     }
     const std::vector<Token>& tokens = TokensOf(chunk);
-    std::vector<Choice> choices;
-    // For each block open, the choice that it is, if any, and where its open branch began.
+    Choices choices;
+    choices.armOf.assign(tokens.size(), -1);
+    // For each block open: whether it is a choice, and then the branch of it that is open, if any.
     struct Open {
-        std::optional<std::size_t> choice;
-        std::optional<std::size_t> arm;
+        bool isChoice = false;
+        int arm = -1;
+        int arms = 0;
+        std::size_t at = 0;
         bool isLoop = false;
         bool isFunction = false;
     };
     std::vector<Open> opened;
+    // The innermost branch open.
+    int current = -1;
     bool opensLoop = false;
     const auto inLoop = [&] {
         for (auto open = opened.rbegin(); open != opened.rend() && !open->isFunction; ++open) {
@@ -569,25 +574,29 @@ const std::vector<StoryRun::Choice>& StoryRun::ChoicesOf(const std::string& chun
         }
         return false;
     };
-    const auto close = [&](std::size_t at) {
+    const auto close = [&] {
         Open& open = opened.back();
-        if (open.choice && open.arm) {
-            choices[*open.choice].arms.emplace_back(*open.arm, at);
+        if (open.arm >= 0) {
+            current = choices.arms[open.arm].within;
+            open.arm = -1;
         }
-        open.arm.reset();
+    };
+    const auto begin = [&] {
+        Open& open = opened.back();
+        open.arm = static_cast<int>(choices.arms.size());
+        choices.arms.push_back({open.at, open.arms++, current});
+        current = open.arm;
     };
     for (std::size_t at = 0; at < tokens.size(); ++at) {
         const Token& token = tokens[at];
         if (token.isField) {
+            choices.armOf[at] = current;
             continue;
         }
         const std::string& word = token.name;
-        const bool inChoice = !opened.empty() && opened.back().choice;
-        if (word == "if" && inLoop()) {
-            opened.push_back({});
-        } else if (word == "if") {
-            opened.push_back({choices.size(), std::nullopt});
-            choices.push_back({at, {}});
+        const bool inChoice = !opened.empty() && opened.back().isChoice;
+        if (word == "if") {
+            opened.push_back({.isChoice = !inLoop(), .at = at});
         } else if (word == "for" || word == "while") {
             opensLoop = true;
         } else if (word == "function" || word == "do" || word == "repeat") {
@@ -595,14 +604,15 @@ const std::vector<StoryRun::Choice>& StoryRun::ChoicesOf(const std::string& chun
                 {.isLoop = word == "repeat" || (word == "do" && opensLoop), .isFunction = word == "function"});
             opensLoop = opensLoop && word != "do";
         } else if ((word == "then" || word == "else") && inChoice) {
-            close(at);
-            opened.back().arm = at + 1;
+            close();
+            begin();
         } else if (word == "elseif" && inChoice) {
-            close(at);
+            close();
         } else if ((word == "end" || word == "until") && !opened.empty()) {
-            close(at);
+            close();
             opened.pop_back();
         }
+        choices.armOf[at] = current;
     }
     return _choices[chunk] = std::move(choices);
 }
@@ -610,13 +620,11 @@ const std::vector<StoryRun::Choice>& StoryRun::ChoicesOf(const std::string& chun
 std::vector<Branch> StoryRun::BranchesAt(const std::string& chunk, std::size_t at, std::size_t activation) {
     std::vector<Branch> branches;
     const std::string_view name = _chunks.find(chunk)->first;
-    for (const Choice& choice : ChoicesOf(chunk)) {
-        for (std::size_t arm = 0; arm < choice.arms.size(); ++arm) {
-            if (choice.arms[arm].first <= at && at < choice.arms[arm].second) {
-                branches.push_back({name, choice.at, activation, static_cast<int>(arm)});
-            }
-        }
+    const Choices& choices = ChoicesOf(chunk);
+    for (int arm = at < choices.armOf.size() ? choices.armOf[at] : -1; arm >= 0; arm = choices.arms[arm].within) {
+        branches.push_back({name, choices.arms[arm].at, activation, choices.arms[arm].arm});
     }
+    std::reverse(branches.begin(), branches.end());
     return branches;
 }
 

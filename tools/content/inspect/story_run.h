@@ -151,17 +151,25 @@ private:
         /// The parameters of the function that hold a constant there, with the constant.
         std::map<std::string, std::string, std::less<>> constants;
     };
-    /// An `if` with its branches, each by the tokens that it holds, from the first to past the last.
-    struct Choice {
-        std::size_t at = 0;
-        std::vector<std::pair<std::size_t, std::size_t>> arms;
+    /// The branches of the chunk's `if`s, and the innermost that each token stands in.
+    struct Choices {
+        struct Arm {
+            /// Where its `if` is written.
+            std::size_t at = 0;
+            int arm = 0;
+            /// The branch that this one's `if` stands in; none for -1.
+            int within = -1;
+        };
+        std::vector<Arm> arms;
+        /// By token; -1 for one in no branch.
+        std::vector<int> armOf;
     };
 
     Ref<ScriptModule> MakeFactory();
     /// The names that the chunk writes, with their lines, outside its texts and comments.
     const std::vector<Token>& TokensOf(const std::string& chunk);
     const std::vector<Body>& BodiesOf(const std::string& chunk);
-    const std::vector<Choice>& ChoicesOf(const std::string& chunk);
+    const Choices& ChoicesOf(const std::string& chunk);
     /// The branches that the token at `at` of the chunk stands in, outermost first.
     std::vector<Branch> BranchesAt(const std::string& chunk, std::size_t at, std::size_t activation);
     /// What a call passes to a function, by position, as `WrittenCall::texts` holds it where it is a constant, and
@@ -190,7 +198,7 @@ private:
     std::map<std::string, std::string, std::less<>> _chunks;
     std::map<std::string, std::vector<Token>, std::less<>> _names;
     std::map<std::string, std::vector<Body>, std::less<>> _bodies;
-    std::map<std::string, std::vector<Choice>, std::less<>> _choices;
+    std::map<std::string, Choices, std::less<>> _choices;
     std::vector<std::pair<std::string_view, Ref<ScriptFunction>>> _gameCalls;
     std::vector<std::pair<Action, Ref<ScriptFunction>>> _taps;
     std::vector<ScriptCall> _calls;
