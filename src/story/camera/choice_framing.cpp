@@ -87,7 +87,7 @@ float AreaCovered(const Rect& rect, std::span<const Rect> others) {
 
 enum class FigureCut { None, ByPanel, ByEdge };
 
-/// An edge that cuts a head or a side is worse than the panel over some of the figure.
+/// An edge that cuts a head, a side or the feet is worse than the panel over some of the figure.
 FigureCut CutOfFigure(const Rect& figure, const FramedEdges& edges) {
     // A figure left out at a side by less than half the clearance comes into view as it breathes and turns, so it
     // counts as shown.
@@ -98,8 +98,8 @@ FigureCut CutOfFigure(const Rect& figure, const FramedEdges& edges) {
     if (!shows) {
         return FigureCut::None;
     }
-    if (figure.yMax() > edges.top - kFramedHeadroom * edges.height || figure.x < edges.left + side ||
-        figure.xMax() > edges.right - side) {
+    if (figure.yMax() > edges.top - kFramedHeadroom * edges.height || figure.y < edges.bottom ||
+        figure.x < edges.left + side || figure.xMax() > edges.right - side) {
         return FigureCut::ByEdge;
     }
     return std::ranges::any_of(edges.panel, [&](const Rect& part) { return part.Overlaps(figure); })
@@ -206,7 +206,9 @@ CameraView ChoiceFraming::Frame(const ChoiceScene& scene) {
         for (const Rect& figure : scene.figures) {
             xs.insert(xs.end(), {figure.x - side + halfWidth, figure.xMax() + side - halfWidth,
                                  figure.x - clear - halfWidth, figure.xMax() + clear + halfWidth});
-            tops.insert(tops.end(), {figure.yMax() + kFramedHeadroom * height, figure.y - clear});
+            // Above the view, within it over its bottom edge, or below it.
+            tops.insert(tops.end(), {figure.yMax() + kFramedHeadroom * height, figure.y - clear, figure.y + height,
+                                     figure.yMax() + clear + height});
         }
         // And where the thing or a figure stands just beside or above a part of the panel.
         const Vec2 room(kFramedSideroom * height, kFramedFootroom * height);

@@ -35,7 +35,7 @@ struct ChoiceScene {
 
 namespace ChoiceFraming {
 
-/// The view that cuts no figure at the top or a side, leaves the thing and every figure that shows in it clear of
+/// The view that cuts no figure at an edge, leaves the thing and every figure that shows in it clear of
 /// each part of the panel, and stands as high as that allows, so that the room rather than what lies below it fills
 /// the view above the panel; at the present size where that will do, and with the thing as near the middle as the
 /// rest lets it. Where no view inside the borders does all of that, it shows most of the thing first, then cuts the
@@ -43,7 +43,7 @@ namespace ChoiceFraming {
 /// hiding a little of the thing against moving further off. The present view where none fits the borders.
 CameraView Frame(const ChoiceScene& scene);
 
-/// How many of the figures the view cuts: each that shows in it and reaches past its top or a side, or lies in part
+/// How many of the figures the view cuts: each that shows in it and reaches past one of its edges, or lies in part
 /// under the panel.
 int CountCutFigures(const ChoiceScene& scene, const CameraView& view);
 

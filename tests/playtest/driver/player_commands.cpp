@@ -99,6 +99,18 @@ void AddPlayerCommands(Commands& commands, Session& session) {
         }
         return found;
     });
+    commands.AddQuery("FindDrawn", [&](Arguments a) {
+        const std::vector<Ref<SceneObject>> found = FindShown(session, a[0].AsText());
+        const std::optional<Rect> drawn = found.empty() ? std::nullopt : ScreenRectOfDrawing(session, *found.front());
+        if (!drawn) {
+            return Json();
+        }
+        return Json::Record({{"left", double{drawn->x}},
+                             {"bottom", double{drawn->y}},
+                             {"right", double{drawn->xMax()}},
+                             {"top", double{drawn->yMax()}},
+                             {"path", found.front()->path()}});
+    });
     commands.AddQuery("Texts", [&](Arguments) { return ListToJson(ShownTexts(session)); });
     commands.AddQuery("Controls", [&](Arguments) { return ListToJson(TappableControls(session)); });
     commands.AddQuery("Localize", [](Arguments a) { return LocalizedString(a[0].AsText()).ToString(); });

@@ -2,7 +2,11 @@
 
 #include "app/input/input_controller.h"
 #include "app/startup/application_controller.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/render_device.h"
+#include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/event_system.h"
@@ -138,6 +142,44 @@ Rect ScreenRectOf(const Session& session, const SceneObject& object) {
     const Vec2 a = WorldToScreen(camera, Vec3(extent.min(), 0));
     const Vec2 b = WorldToScreen(camera, Vec3(extent.max(), 0));
     return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+}
+
+std::optional<Rect> ScreenRectOfDrawing(const Session& session, const SceneObject& object) {
+    // Below this alpha lie the soft edges of shadows and glows, which a panel over them hides nothing of.
+    constexpr std::uint8_t kDrawnAlpha = 128;
+    const Ref<Camera> camera = CameraThatSees(session, object);
+    if (!camera) {
+        return std::nullopt;
+    }
+    const platform::Screen& screen = session.engine().screen();
+    DrawList list;
+    list.Reset({screen.width, screen.height}, Color{0, 0, 0, 0});
+    list.SetView(camera->worldToPixels());
+    list.Isolate([&] {
+        list.PushClip(camera->worldRect());
+        for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>()) {
+            if (renderer->isActiveAndEnabled() && renderer->IsSeenBy(*camera)) {
+                renderer->Draw(list, *camera);
+            }
+        }
+    });
+    const Bitmap picture = session.engine().Get<RenderSystem>().device().Capture(list);
+    PixelRect drawn{picture.width(), picture.height(), 0, 0};
+    for (int row = 0; row < picture.height(); ++row) {
+        const Color32* pixels = picture.Row(row);
+        for (int column = 0; column < picture.width(); ++column) {
+            if (pixels[column].a >= kDrawnAlpha) {
+                // Rows run from the top; the rectangle counts from the bottom.
+                const int y = picture.height() - 1 - row;
+                drawn = {std::min(drawn.left, column), std::min(drawn.bottom, y), std::max(drawn.right, column + 1),
+                         std::max(drawn.top, y + 1)};
+            }
+        }
+    }
+    if (drawn.empty()) {
+        return std::nullopt;
+    }
+    return Rect::FromMinMax(Vec2(drawn.left, drawn.bottom), Vec2(drawn.right, drawn.top));
 }
 
 std::optional<Rect> ScreenRectOfText(const Session& session, Label& label) {

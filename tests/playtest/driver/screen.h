@@ -20,6 +20,9 @@ std::vector<Ref<SceneObject>> FindShown(const Session& session, std::string_view
 Vec2 ScreenPointOf(const Session& session, const SceneObject& object);
 /// What the object covers on the screen, in pixels: its UI rectangle or its collider, or else what its renderers draw.
 Rect ScreenRectOf(const Session& session, const SceneObject& object);
+/// What the object's own renderers draw on the screen at half opacity or more, in pixels: the drawn part of a
+/// picture without the soft edge of its shadow; none where they draw nothing so. Needs the graphics.
+std::optional<Rect> ScreenRectOfDrawing(const Session& session, const SceneObject& object);
 /// From the first glyph's pen to the last's advance, on the baselines, in pixels; none for a label that draws nothing.
 std::optional<Rect> ScreenRectOfText(const Session& session, platform::Label& label);
 /// A point at which a tap would reach the object now; none while it is covered, switched off or out of view.

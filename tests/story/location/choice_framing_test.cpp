@@ -96,6 +96,19 @@ TEST(ChoiceFraming, LeavesAFigureWhollyOutWhereItCannotTakeItIn) {
     EXPECT_TRUE(FitsTheBorders(scene, framed));
 }
 
+// One who stands in the front corner beside the panel, whose head alone the present view shows over its bottom edge:
+// the borders keep the view from going low enough to take her in, so she is left wholly below it.
+TEST(ChoiceFraming, LeavesAFigureCutByTheBottomEdgeWhollyOut) {
+    ChoiceScene scene = ChoiceAt(kCage, {{-5.5f, -2, 1.2f, 2.4f}});
+    scene.panel = {{0.33f, 0, 0.67f, 0.3f}};
+    EXPECT_EQ(ChoiceFraming::CountCutFigures(scene, scene.view), 1) << "the present view";
+    const CameraView framed = ChoiceFraming::Frame(scene);
+    EXPECT_EQ(ChoiceFraming::CountCutFigures(scene, framed), 0);
+    EXPECT_GE(framed.centre.y - framed.size, scene.figures[0].yMax());
+    EXPECT_LT(ChoiceFraming::HiddenShare(scene, framed), 1e-3f);
+    EXPECT_TRUE(FitsTheBorders(scene, framed));
+}
+
 // One who stands right behind the thing and is taller than any view holds above the panel: the figure is not cut,
 // and the thing shows as much as it can.
 TEST(ChoiceFraming, KeepsTheFiguresWholeBeforeTheThingsFoot) {

@@ -40,14 +40,15 @@ std::optional<Rect> DrawnByRenderers(const SceneObject& object, bool measures = 
     return drawn;
 }
 
-/// What its look draws, the undrawn rig that measures it while a variant is yet to appear or pops in, and the box
-/// that answers a tap on it.
+/// What its look draws, and the undrawn rig that measures it while a variant is yet to appear or pops in. The box
+/// that answers a tap on it is left out: it stands for the floor that the thing takes, which may reach far beyond
+/// what any look draws, and only where it draws nothing does it stand for the thing.
 std::optional<Rect> BoundsOfChosenThing(const SceneObject& object) {
-    std::optional<Rect> bounds = DrawnByRenderers(object, true);
-    if (const Ref<Collider2D> collider = object.GetComponentInChildren<Collider2D>()) {
-        bounds = bounds ? EnclosingRect(*bounds, collider->bounds()) : collider->bounds();
+    if (std::optional<Rect> drawn = DrawnByRenderers(object, true)) {
+        return drawn;
     }
-    return bounds;
+    const Ref<Collider2D> collider = object.GetComponentInChildren<Collider2D>();
+    return collider ? std::optional<Rect>(collider->bounds()) : std::nullopt;
 }
 
 }  // namespace

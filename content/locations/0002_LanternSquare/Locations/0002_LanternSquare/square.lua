@@ -163,7 +163,8 @@ location.scene(UID, {
     }))},
     f.prop("Shrub", {11.6, 0.4}, {0.8, 0.8, 1.7}, f.fern(c.tan)),
     f.prop("FarShrub", {0.4, 0.4}, {0.8, 0.8, 1.7}, f.fern(c.teal)),
-    f.customizable(UID, {"Fountain", at = {5.6, 0.7}, size = {2.2, 2.2, 2}}, fountain),
+    -- Back from the front edge, so that a choice of its look frames its basin above its panel's buttons.
+    f.customizable(UID, {"Fountain", at = {6.2, 1.3}, size = {2.2, 2.2, 2}}, fountain),
     -- Mrs Pennywhistle's stall is in business before anybody restyles it.
     f.customizable(UID, {"TeaStall", at = {0.6, 4.4}, size = {2, 1.1, 2.5}, customized = true}, teaStall),
     f.customizable(UID, {"Bandstand", at = {9.6, 8.6}, size = {2.4, 2.4, 3.2}}, bandstand),
@@ -195,7 +196,7 @@ location.scene(UID, {
     -- Beside her stall, on its far side: a choice framed low over the fountain or the bandstand leaves her
     -- beside its panel rather than behind it.
     point {"By_TeaStall", at = {0.8, 7}, facing = "E"},
-    location.marker {"mission_action_4_0", at = {6.7, 1.8, 2.6}},
+    location.marker {"mission_action_4_0", at = {7.3, 2.4, 2.6}},
     location.marker {"mission_action_7_0", at = {10.8, 9.8, 2.4}},
     -- Where the camera stands for a conversation. A view that is centred on the feet of those who talk leaves their heads
     -- under the top of the letterbox on a wide screen, whose view is the shortest, so each of these lies behind where
