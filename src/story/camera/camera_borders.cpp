@@ -166,6 +166,16 @@ std::optional<Vec2> LocationCameraHelper::MoveInside(std::span<const Vec2> borde
     return MoveInsideFrom(area, borders, start, halfExtents).value_or(start);
 }
 
+std::optional<Vec2> LocationCameraHelper::StandInside(std::span<const Vec2> borders, Vec2 target, float aspect,
+                                                      float size) {
+    const Vec2 held = HalfExtents(aspect, size);
+    const Vec2 inside = MoveInside(borders, target, held).value_or(target);
+    if (CheckBorders(borders, inside, held)) {
+        return {};
+    }
+    return inside;
+}
+
 VisibleArea::VisibleArea(std::span<const Vec2> polygon) {
     for (const Vec2 point : polygon) {
         _centre += point / static_cast<float>(polygon.size());

@@ -37,6 +37,10 @@ std::optional<BorderCrossing> CheckBorders(std::span<const Vec2> borders, Vec2 c
 /// corner of the borders and its diagonals cross two sides: it is then pushed in as free movement pushes it.
 std::optional<Vec2> MoveInside(std::span<const Vec2> borders, Vec2 target, Vec2 halfExtents);
 
+/// Where a view of the aspect and orthographic size, sent there, comes to stand inside the borders; none where it
+/// cannot fit them.
+std::optional<Vec2> StandInside(std::span<const Vec2> borders, Vec2 target, float aspect, float size);
+
 }  // namespace LocationCameraHelper
 
 /// For free movement: pushes a view off the borders that its sides cross.

@@ -164,16 +164,6 @@ FramingJudgement JudgeFraming(const ChoiceScene& scene, const CameraView& view) 
     return {hidden > kThingLostShare, cutByEdge, underPanel, thingHidden, cost};
 }
 
-/// Where a view of the size, sent there, comes to stand within the borders; none where it cannot fit them.
-std::optional<Vec2> StandWithinBorders(const ChoiceScene& scene, Vec2 centre, float size) {
-    const Vec2 held = LocationCameraHelper::HalfExtents(scene.aspect, size);
-    const Vec2 inside = LocationCameraHelper::MoveInside(scene.borders, centre, held).value_or(centre);
-    if (LocationCameraHelper::CheckBorders(scene.borders, inside, held)) {
-        return {};
-    }
-    return inside;
-}
-
 }  // namespace
 
 int ChoiceFraming::CountCutFigures(const ChoiceScene& scene, const CameraView& view) {
@@ -223,7 +213,8 @@ CameraView ChoiceFraming::Frame(const ChoiceScene& scene) {
         }
         for (const float x : xs) {
             for (const float top : tops) {
-                const std::optional<Vec2> centre = StandWithinBorders(scene, {x, top - size}, size);
+                const std::optional<Vec2> centre =
+                    LocationCameraHelper::StandInside(scene.borders, {x, top - size}, scene.aspect, size);
                 if (!centre) {
                     continue;
                 }

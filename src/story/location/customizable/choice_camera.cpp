@@ -14,6 +14,7 @@
 #include "presentation/views/iso/iso_character_view.h"
 #include "story/camera/camera_tasks.h"
 #include "story/camera/choice_framing.h"
+#include "story/camera/drawn_bounds.h"
 #include "story/scene/scene_view_controller.h"
 
 namespace calverin {
@@ -23,22 +24,6 @@ namespace {
 constexpr float kFramedPositionTolerance = 0.001f;
 // The last choice framed, the view that it was framed from and the view that framed it.
 constexpr std::string_view kFramedChoiceKey = "framed_choice";
-
-Rect EnclosingRect(const Rect& a, const Rect& b) {
-    return Rect::FromMinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
-}
-
-/// What the shown renderers on and below the object draw, or with `measures`, also those that only measure it.
-std::optional<Rect> DrawnByRenderers(const SceneObject& object, bool measures = false) {
-    std::optional<Rect> drawn;
-    for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>()) {
-        const Rect bounds = renderer->bounds();
-        if ((measures || renderer->enabled()) && bounds.width > 0 && bounds.height > 0) {
-            drawn = drawn ? EnclosingRect(*drawn, bounds) : bounds;
-        }
-    }
-    return drawn;
-}
 
 /// What its look draws, and the undrawn rig that measures it while a variant is yet to appear or pops in. The box
 /// that answers a tap on it is left out: it stands for the floor that the thing takes, which may reach far beyond

@@ -7,6 +7,7 @@
 #include "presentation/animation/entity_animation.h"
 #include "presentation/scene/location/scene_view.h"
 #include "resources/resource_controller.h"
+#include "story/camera/dialog_camera.h"
 #include "story/investigation/cut_scene.h"
 #include "story/investigation/investigation.h"
 #include "story/investigation/investigation_controller.h"
@@ -80,12 +81,14 @@ void ShowDialogLineTask::DoExecuteIfSetup() {
     ShowAnimatedEmotion();
     StartTalk();
     _reading = _routines.InvokeCoroutine(Read(EstimateReadTime(text)));
+    _framing = _routines.InvokeCoroutine(DialogCamera::FrameLine(_scene, _panel, _line, talksUnderCloud()));
     AddTrigger(_panel->skipLineClickableArea(), Bind<&ShowDialogLineTask::OnSkipLine>(this));
     AddTrigger(_panel->skipDialogButton(), Bind<&ShowDialogLineTask::OnSkipDialog>(this));
 }
 
 void ShowDialogLineTask::OnComplete() {
     _routines.InterruptCoroutine(_reading);
+    _routines.InterruptCoroutine(_framing);
     if (const Ref<IShowCharacterSpeechTask> cloud = std::exchange(_cloudTask, nullptr)) {
         const bool isHandedOn = _line->isNextLineExistCurrentCharacter() && !isDialogSkipped();
         cloud->Stop(!isHandedOn);
@@ -146,9 +149,13 @@ Ref<Sprite> ShowDialogLineTask::GetEmotionImage(const Ref<ICharacter>& character
 
 // The speaker on the location.
 
+bool ShowDialogLineTask::talksUnderCloud() const {
+    return _isShowCloud && _line->character()->uid() != CharacterUid::RUVORA;
+}
+
 void ShowDialogLineTask::ShowCloud() {
     const std::string& uid = _line->character()->uid();
-    if (!_isShowCloud || uid == CharacterUid::RUVORA) {
+    if (!talksUnderCloud()) {
         return;
     }
     try {

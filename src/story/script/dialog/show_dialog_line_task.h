@@ -47,6 +47,8 @@ private:
     bool FillPanel(const std::string& text);
     Ref<Sprite> GetEmotionImage(const Ref<ICharacter>& character) const;
 
+    /// Ruvora's lines, and those that the story tells without one, show no cloud over the speaker in the room.
+    bool talksUnderCloud() const;
     void ShowCloud();
     void OnCloudComplete(const TaskResult& result);
     void ShowAnimatedEmotion();
@@ -91,6 +93,8 @@ private:
     Ref<IShowCharacterAnimatedEmotionTask> _emotionTask;
     Ref<IShowCharacterSpeechTask> _cloudTask;
     RoutineHandle _reading;
+    /// Frames the line once the story's move of the camera has come to rest.
+    RoutineHandle _framing;
     bool _maySkip = false;
     bool _isConfirming = false;
     bool _isPlayingOnce = false;

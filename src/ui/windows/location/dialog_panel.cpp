@@ -2,8 +2,13 @@
 
 #include "app/engine/reference_fields.h"
 #include "core/log.h"
+#include "platform/render/camera.h"
 #include "platform/scene/fields.h"
+#include "platform/ui/canvas/canvas.h"
+#include "platform/ui/canvas/rect_transform.h"
+#include "platform/ui/graphics/graphic.h"
 #include "ui/animation/ui_animation_factory.h"
+#include "ui/framework/components/highlight_target.h"
 #include "ui/framework/components/ui_animated.h"
 #include "ui/framework/components/ui_transform_component.h"
 #include "ui/framework/controls/ui_button.h"
@@ -33,6 +38,39 @@ void DialogPanelView::DescribeFields(FieldList& fields) {
 void DialogPanelView::LetterboxLine::Measure(float direction) {
     rest = view->position();
     slide = {0, direction * 2 * view->size().y, 0};
+}
+
+Vec2 DialogPanelView::letterboxShares() const {
+    const Ref<Canvas> canvas = object().GetComponentInParent<Canvas>(Inactive::Include);
+    const RectTransform* screen = canvas ? RectTransform::Find(canvas->rootCanvas().object()) : nullptr;
+    const float height = screen ? screen->rect().height : 0;
+    if (height <= 0) {
+        return Vec2(0);
+    }
+    return {_topLine.view->size().y / height, _bottomLine.view->size().y / height};
+}
+
+std::vector<Rect> DialogPanelView::GetShownScreenParts() const {
+    const Ref<Canvas> canvas = object().GetComponentInParent<Canvas>(Inactive::Include);
+    const Ref<Camera> camera = canvas ? canvas->worldCamera() : nullptr;
+    std::vector<Rect> parts;
+    if (!camera) {
+        return parts;
+    }
+    for (const Ref<SceneObject>& root : {_dialogBalloonAnimation->gameObject(), _leftCollocutorView->gameObject(),
+                                         _rightCollocutorView->gameObject()}) {
+        for (const Ref<Graphic>& graphic : root->GetComponentsInChildren<Graphic>()) {
+            const RectTransform* transform = RectTransform::Find(graphic->object());
+            if (!graphic->enabled() || !transform || transform->rect().width <= 0 || transform->rect().height <= 0) {
+                continue;
+            }
+            const Rect world = GetWorldBounds(graphic->object());
+            const Vec2 a(camera->WorldToScreenPoint(Vec3(world.min(), 0)));
+            const Vec2 b(camera->WorldToScreenPoint(Vec3(world.max(), 0)));
+            parts.push_back(Rect::FromMinMax(glm::min(a, b), glm::max(a, b)));
+        }
+    }
+    return parts;
 }
 
 Ref<IDisplayBehaviour> DialogPanelView::skipLineIconDisplay() const {

@@ -28,6 +28,8 @@ public:
     Ref<IDialogPanelCollocutorView> leftCollocutorView() const override { return _leftCollocutorView; }
     Ref<IDialogPanelCollocutorView> rightCollocutorView() const override { return _rightCollocutorView; }
     Ref<UIButton> skipDialogButton() const override { return _skipDialogButton; }
+    Vec2 letterboxShares() const override;
+    std::vector<Rect> GetShownScreenParts() const override;
 
     void Setup(ICommonTaskFactory& commonTaskFactory, IUIAnimationFactory& uiAnimationFactory) override;
     void SetDialogLine(std::string text) override;

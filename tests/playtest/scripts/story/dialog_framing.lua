@@ -7,7 +7,7 @@
 -- long
 
 local SHAPES = {{1280, 720}, {1024, 768}, {2520, 1080}, {3840, 1080}}
--- A line is looked at once the panel has settled, and before the player may tap it on.
+-- A line is looked at once the panel has settled and the camera stands still, and before the player may tap it on.
 local SETTLED_FRAMES = 30
 
 local faults, lines = {}, {}
@@ -25,8 +25,21 @@ local function report(seen)
     Shot(string.format("headless_%d_%s", #faults, shape))
 end
 
---- A line is looked at once it has settled; one that goes sooner, as when a tutorial's hint holds the player's finger
---- over it, is judged by the first look at it.
+-- The location's camera as it stood in the frames before, and for how many it has stood still.
+local STILL_FRAMES = 3
+local lastCamera, stillFrames = nil, 0
+local function cameraStill()
+    local camera = LocationCamera()
+    if not camera then return true end
+    local still = lastCamera and math.abs(camera.x - lastCamera.x) < 1e-4 and math.abs(camera.y - lastCamera.y) < 1e-4
+        and math.abs(camera.size - lastCamera.size) < 1e-4
+    lastCamera, stillFrames = camera, still and stillFrames + 1 or 0
+    return stillFrames >= STILL_FRAMES
+end
+
+--- A line is looked at once it has settled and the camera has come to rest, as the line's own framing glides it after
+--- the story's move; one that goes sooner, as when a tutorial's hint holds the player's finger over it, is judged by
+--- the last look at it.
 local function check()
     local text = Find("DialogPanel/Balloon/Paper/Line")
     local settled = text and LetterboxSettled()
@@ -38,8 +51,11 @@ local function check()
         return
     end
     if not looked and Frame() - since >= SETTLED_FRAMES then
-        looked = true
-        report(SpeakerHead())
+        first = SpeakerHead()
+        if cameraStill() then
+            looked = true
+            report(first)
+        end
     end
 end
 

@@ -1,0 +1,25 @@
+// The camera of a conversation: as each line shows, once the story's own move of the camera has come to rest, it
+// glides to the view that frames the speaker and the others who speak in the conversation between the letterbox's
+// lines, and stops wherever anything else moves the camera meanwhile.
+#pragma once
+
+#include "base/object.h"
+#include "platform/scene/routine.h"
+
+namespace calverin {
+
+class DialogLine;
+class IDialogPanelView;
+class ISceneViewController;
+
+namespace DialogCamera {
+
+/// Run for as long as the line shows; a line that the player taps on before it ends leaves the camera where it is. The
+/// head of a speaker who talks under a cloud in the room keeps clear of the balloon, the portraits and the name plates;
+/// one who talks without a cloud shows in the portrait.
+Routine FrameLine(ISceneViewController& sceneViewController, Ref<IDialogPanelView> panel, Ref<DialogLine> line,
+                  bool talksUnderCloud);
+
+}  // namespace DialogCamera
+
+}  // namespace calverin

@@ -1,0 +1,54 @@
+// Where the location's camera stands while a line of a conversation shows: the speaker shows whole between the lines
+// of the dialog's letterbox, and so does every other who speaks in that conversation and shows in the view there, or
+// lies wholly behind a line or beyond a side rather than cut at the head.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "base/math.h"
+#include "story/camera/choice_framing.h"
+
+namespace calverin {
+
+/// What a line is framed from, in world units.
+struct DialogScene {
+    /// The polygon that the view keeps within, as a scripted move keeps it.
+    std::span<const Vec2> borders;
+    /// Width over height of what the camera draws.
+    float aspect = 1;
+    /// Where the camera stands now.
+    CameraView view;
+    /// What the top and the bottom line of the letterbox cover, in shares of the view's height.
+    float topBar = 0;
+    float bottomBar = 0;
+    /// The largest size that the view may take to show them; below the present one, the present one.
+    float largestSize = 0;
+    /// What the balloon, the portraits and the name plates cover, in shares of the view's width and height from its
+    /// bottom left, where the speaker's head must keep clear of them.
+    std::vector<Rect> panel;
+    /// What the speaker draws, when the speaker stands in the room.
+    std::optional<Rect> speaker;
+    /// What each other who speaks in the conversation draws.
+    std::vector<Rect> others;
+};
+
+namespace DialogFraming {
+
+/// The present view where it cuts nobody. Otherwise the nearest view inside the borders, at the present size or a
+/// little further off, that keeps the speaker whole and cuts the fewest others; the present view where none does
+/// better.
+CameraView Frame(const DialogScene& scene);
+
+/// Whether the view cuts the speaker, or leaves out one whom the present view shows, and how many of the others it
+/// cuts.
+struct Cuts {
+    bool speaker = false;
+    int others = 0;
+};
+Cuts CountCuts(const DialogScene& scene, const CameraView& view);
+
+}  // namespace DialogFraming
+
+}  // namespace calverin

@@ -1,0 +1,88 @@
+#include "story/camera/dialog_framing.h"
+
+#include <gtest/gtest.h>
+
+#include "story/camera/camera_borders.h"
+
+namespace calverin {
+namespace {
+
+// A room at 21:9 whose borders leave a little room above and below the view at the usual size, 2.5, and the
+// letterbox's lines across a ninth of the screen each.
+const std::vector<Vec2> kDialogRoomBorders{{-8, -3}, {-8, 3.2f}, {8, 3.2f}, {8, -3}};
+constexpr float kDialogAspect = 21.0f / 9;
+constexpr CameraView kTalkView{{0, 0}, 2.5f};
+constexpr float kBar = 1.0f / 9;
+// A figure is 1.4 high; the band between the lines runs from -1.94 to 1.94 in the talk view.
+constexpr Rect kSpeaker{-1, -1.2f, 0.6f, 1.4f};
+constexpr Rect kWhole{1, -1, 0.6f, 1.4f};
+constexpr Rect kHeadUnderTheBar{-3, 0.9f, 0.6f, 1.4f};
+constexpr Rect kFeetBehindTheBar{3, -2.3f, 0.6f, 1.4f};
+
+DialogScene SceneOf(std::optional<Rect> speaker, std::vector<Rect> others, float largestSize = 2.5f,
+                    std::span<const Vec2> borders = kDialogRoomBorders) {
+    return {.borders = borders,
+            .aspect = kDialogAspect,
+            .view = kTalkView,
+            .topBar = kBar,
+            .bottomBar = kBar,
+            .largestSize = largestSize,
+            .speaker = speaker,
+            .others = std::move(others)};
+}
+
+bool DialogViewFits(const DialogScene& scene, const CameraView& view) {
+    return !LocationCameraHelper::CheckBorders(scene.borders, view.centre,
+                                               LocationCameraHelper::HalfExtents(scene.aspect, view.size));
+}
+
+TEST(DialogFraming, KeepsEveryoneWholeBetweenTheLines) {
+    const struct {
+        const char* name;
+        DialogScene scene;
+        bool moves;
+    } cases[] = {
+        {"nobody cut: the view stays", SceneOf(kSpeaker, {kWhole}), false},
+        {"a head under the top line: the view rises", SceneOf(kSpeaker, {kWhole, kHeadUnderTheBar}), true},
+        {"feet behind the bottom line: the view sinks", SceneOf(kSpeaker, {kFeetBehindTheBar}), true},
+        {"both: it zooms out a little", SceneOf(kSpeaker, {kHeadUnderTheBar, kFeetBehindTheBar}, 3.1f), true},
+        {"a head under the line of the speaker's own", SceneOf(kHeadUnderTheBar, {kWhole}), true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const CameraView framed = DialogFraming::Frame(each.scene);
+        const DialogFraming::Cuts cuts = DialogFraming::CountCuts(each.scene, framed);
+        EXPECT_FALSE(cuts.speaker);
+        EXPECT_EQ(cuts.others, 0);
+        EXPECT_TRUE(DialogViewFits(each.scene, framed));
+        EXPECT_EQ(framed.centre != kTalkView.centre || framed.size != kTalkView.size, each.moves);
+        EXPECT_LE(framed.size, std::max(each.scene.largestSize, kTalkView.size) + 1e-4f);
+    }
+}
+
+TEST(DialogFraming, TheSpeakerComesFirstAndAFigureThatCannotShowWholeIsLeftOut) {
+    // Ruvora stands far up the room behind the speaker, where no view of the room takes in both heads: the view
+    // leaves her wholly behind the top line rather than cutting her at the head, and keeps the speaker whole.
+    const std::vector<Vec2> lowRoom{{-8, -3.2f}, {-8, 2.6f}, {8, 2.6f}, {8, -3.2f}};
+    constexpr Rect speaker{-1, -1.5f, 0.6f, 1.4f};
+    constexpr Rect farUp{2, 1.5f, 0.6f, 1.4f};
+    const DialogScene scene = SceneOf(speaker, {farUp}, 2.5f, lowRoom);
+    ASSERT_EQ(DialogFraming::CountCuts(scene, kTalkView).others, 1);
+    const CameraView framed = DialogFraming::Frame(scene);
+    const DialogFraming::Cuts cuts = DialogFraming::CountCuts(scene, framed);
+    EXPECT_FALSE(cuts.speaker);
+    EXPECT_EQ(cuts.others, 0);
+    EXPECT_GE(farUp.y, framed.centre.y + framed.size - 2 * framed.size * kBar);
+    EXPECT_TRUE(DialogViewFits(scene, framed));
+
+    // The speaker is never left out to spare the others: where nothing frees the speaker of them, the speaker stays
+    // whole in view and the others cut.
+    constexpr Rect besideTheSpeaker{0, -2.1f, 0.6f, 4.2f};
+    const DialogScene crowded = SceneOf(speaker, {besideTheSpeaker, besideTheSpeaker}, 2.5f, lowRoom);
+    const CameraView kept = DialogFraming::Frame(crowded);
+    EXPECT_FALSE(DialogFraming::CountCuts(crowded, kept).speaker);
+    EXPECT_GT(DialogFraming::CountCuts(crowded, kept).others, 0);
+}
+
+}  // namespace
+}  // namespace calverin
