@@ -45,7 +45,7 @@ float StoryLargestSize(ILocationCamera& camera) {
 
 /// None without a location camera that draws.
 std::optional<CameraView> FindFraming(ISceneViewController& sceneViewController, const IDialogPanelView& panel,
-                                      const DialogLine& line, bool talksUnderCloud) {
+                                      const DialogLine& line, CameraView story, bool talksUnderCloud) {
     const Ref<ISceneView>& sceneView = sceneViewController.view();
     const Ref<ILocationCamera> camera = sceneView ? sceneView->locationCamera() : nullptr;
     const Ref<Dialog> dialog = line.dialog();
@@ -56,7 +56,7 @@ std::optional<CameraView> FindFraming(ISceneViewController& sceneViewController,
     const Vec2 bars = panel.letterboxShares();
     DialogScene scene{.borders = camera->moveBorders(),
                       .aspect = camera->aspect(),
-                      .view = {Vec2(camera->position()), camera->orthographicSize()},
+                      .view = story,
                       .topBar = bars.x,
                       .bottomBar = bars.y,
                       .largestSize = StoryLargestSize(*camera)};
@@ -84,6 +84,45 @@ std::optional<CameraView> FindFraming(ISceneViewController& sceneViewController,
     return DialogFraming::Frame(scene);
 }
 
+bool Stands(const ILocationCamera& camera, Vec3 position, float size) {
+    return glm::distance(Vec2(camera.position()), Vec2(position)) < kStillTolerance &&
+           std::abs(camera.orthographicSize() - size) < kStillTolerance;
+}
+
+/// Glides the camera from where it stands to the view, and stops wherever anything else moves it meanwhile. A
+/// conversation's hold follows it, so that a line that ends halfway leaves the next one framed from the story's view.
+Routine Glide(ISceneViewController& sceneViewController, Ref<ILocationCamera> camera, CameraView to) {
+    const Ref<Camera> drawing = camera->GetCamera();
+    if (!drawing) {
+        co_return;
+    }
+    const CameraView from{Vec2(camera->position()), camera->orthographicSize()};
+    const float z = camera->position().z;
+    for (float elapsed = 0; elapsed < kGlideSeconds;) {
+        elapsed = std::min(kGlideSeconds, elapsed + drawing->engine().time().deltaTime());
+        const float t = elapsed / kGlideSeconds;
+        const float eased = t * t * (3 - 2 * t);
+        const Vec3 at(glm::mix(from.centre, to.centre, eased), z);
+        const float size = glm::mix(from.size, to.size, eased);
+        camera->setPosition(at);
+        camera->setZoom(camera->defaultSize() / size);
+        const Vec3 set = camera->position();
+        const float setSize = camera->orthographicSize();
+        if (std::optional<DialogFramingHold> hold = camera->dialogFramingHold()) {
+            hold->framedPosition = set;
+            hold->framedSize = setSize;
+            camera->setDialogFramingHold(hold);
+        }
+        if (elapsed >= kGlideSeconds) {
+            break;
+        }
+        co_await NextFrame();
+        if (LocationCameraOf(sceneViewController) != camera || !Stands(*camera, set, setSize)) {
+            co_return;
+        }
+    }
+}
+
 }  // namespace
 
 Routine DialogCamera::FrameLine(ISceneViewController& sceneViewController, Ref<IDialogPanelView> panel,
@@ -95,20 +134,34 @@ Routine DialogCamera::FrameLine(ISceneViewController& sceneViewController, Ref<I
         if (!camera) {
             co_return;
         }
-        const bool isStill = glm::distance(camera->position(), last) < kStillTolerance &&
-                             std::abs(camera->orthographicSize() - lastSize) < kStillTolerance;
-        still = isStill ? still + 1 : 0;
+        still = Stands(*camera, last, lastSize) ? still + 1 : 0;
         last = camera->position();
         lastSize = camera->orthographicSize();
     }
-    const std::optional<CameraView> framed = FindFraming(sceneViewController, *panel, *line, talksUnderCloud);
     const Ref<ILocationCamera> camera = LocationCameraOf(sceneViewController);
-    if (!framed || !camera) {
+    if (!camera) {
         co_return;
     }
-    const CameraView from{Vec2(camera->position()), camera->orthographicSize()};
-    if (glm::distance(from.centre, framed->centre) < kStillTolerance &&
-        std::abs(from.size - framed->size) < kStillTolerance) {
+    // Every line is framed from the story's own view: the one that the conversation's framing left holds it still,
+    // unless something else has moved the camera since.
+    DialogFramingHold hold;
+    if (const std::optional<DialogFramingHold>& held = camera->dialogFramingHold();
+        held && Stands(*camera, held->framedPosition, held->framedSize)) {
+        hold = *held;
+    } else {
+        hold = {.storyPosition = camera->position(),
+                .storySize = camera->orthographicSize(),
+                .zoomBeforeFraming = camera->zoomBeforeFraming()};
+    }
+    const CameraView story{Vec2(hold.storyPosition), hold.storySize};
+    const std::optional<CameraView> framed = FindFraming(sceneViewController, *panel, *line, story, talksUnderCloud);
+    if (!framed) {
+        co_return;
+    }
+    hold.framedPosition = Vec3(framed->centre, camera->position().z);
+    hold.framedSize = framed->size;
+    camera->setDialogFramingHold(hold);
+    if (Stands(*camera, hold.framedPosition, hold.framedSize)) {
         co_return;
     }
     // The story's next move goes back to its own zoom, as it does from a view that framed a choice.
@@ -116,30 +169,21 @@ Routine DialogCamera::FrameLine(ISceneViewController& sceneViewController, Ref<I
     if (!camera->zoomBeforeFraming() && std::abs(zoom - camera->zoom()) > CameraParams::ZOOM_TOLERANCE) {
         camera->setZoomBeforeFraming(camera->zoom());
     }
-    const Ref<Camera> drawing = camera->GetCamera();
-    if (!drawing) {
+    co_await Glide(sceneViewController, camera, *framed);
+}
+
+Routine DialogCamera::ReturnToStory(ISceneViewController& sceneViewController) {
+    const Ref<ILocationCamera> camera = LocationCameraOf(sceneViewController);
+    if (!camera || !camera->dialogFramingHold()) {
         co_return;
     }
-    const float z = camera->position().z;
-    for (float elapsed = 0; elapsed < kGlideSeconds;) {
-        elapsed = std::min(kGlideSeconds, elapsed + drawing->engine().time().deltaTime());
-        const float t = elapsed / kGlideSeconds;
-        const float eased = t * t * (3 - 2 * t);
-        const CameraView at{glm::mix(from.centre, framed->centre, eased), glm::mix(from.size, framed->size, eased)};
-        camera->setPosition(Vec3(at.centre, z));
-        camera->setZoom(camera->defaultSize() / at.size);
-        last = camera->position();
-        lastSize = camera->orthographicSize();
-        if (elapsed >= kGlideSeconds) {
-            break;
-        }
-        co_await NextFrame();
-        // Anything else that moves the camera meanwhile has the last word.
-        if (glm::distance(camera->position(), last) > kStillTolerance ||
-            std::abs(camera->orthographicSize() - lastSize) > kStillTolerance) {
-            co_return;
-        }
+    const DialogFramingHold hold = *camera->dialogFramingHold();
+    camera->setDialogFramingHold({});
+    if (!Stands(*camera, hold.framedPosition, hold.framedSize) || Stands(*camera, hold.storyPosition, hold.storySize)) {
+        co_return;
     }
+    camera->setZoomBeforeFraming(hold.zoomBeforeFraming);
+    co_await Glide(sceneViewController, camera, {Vec2(hold.storyPosition), hold.storySize});
 }
 
 }  // namespace calverin

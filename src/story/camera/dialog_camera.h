@@ -1,6 +1,7 @@
 // The camera of a conversation: as each line shows, once the story's own move of the camera has come to rest, it
-// glides to the view that frames the speaker and the others who speak in the conversation between the letterbox's
-// lines, and stops wherever anything else moves the camera meanwhile.
+// glides from the story's view to the one that frames the speaker and the others who speak in the conversation between
+// the letterbox's lines, and stops wherever anything else moves the camera meanwhile; at the conversation's end it
+// glides back.
 #pragma once
 
 #include "base/object.h"
@@ -19,6 +20,10 @@ namespace DialogCamera {
 /// one who talks without a cloud shows in the portrait.
 Routine FrameLine(ISceneViewController& sceneViewController, Ref<IDialogPanelView> panel, Ref<DialogLine> line,
                   bool talksUnderCloud);
+
+/// Run as a conversation ends: where the camera still stands as its framing left it, it glides back to the story's own
+/// view and zoom, where the story would have it and a return to the location puts it.
+Routine ReturnToStory(ISceneViewController& sceneViewController);
 
 }  // namespace DialogCamera
 

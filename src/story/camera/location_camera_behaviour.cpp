@@ -157,6 +157,7 @@ void LocationCameraBehaviour::DoManagedDispose() {
     _timeManager = nullptr;
     _targetIsoPosition.reset();
     _zoomBeforeFraming.reset();
+    _dialogFramingHold.reset();
     CameraBehaviour::DoManagedDispose();
 }
 

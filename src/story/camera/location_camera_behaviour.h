@@ -42,6 +42,8 @@ public:
     void setTargetZoom(float zoom) override { _targetZoom = zoom; }
     std::optional<float> zoomBeforeFraming() const override { return _zoomBeforeFraming; }
     void setZoomBeforeFraming(std::optional<float> zoom) override { _zoomBeforeFraming = zoom; }
+    const std::optional<DialogFramingHold>& dialogFramingHold() const override { return _dialogFramingHold; }
+    void setDialogFramingHold(std::optional<DialogFramingHold> hold) override { _dialogFramingHold = hold; }
 
     bool IsViewInScreenRect(const IIsoView& view, float widthRatio, float heightRatio) const override;
     std::optional<Vec3> CheckIntersectionWithMapBorders(const Vec3& toPosition, float toZoom) const override;
@@ -75,6 +77,7 @@ private:
     std::optional<Vec3> _targetIsoPosition;
     float _targetZoom = 0;
     std::optional<float> _zoomBeforeFraming;
+    std::optional<DialogFramingHold> _dialogFramingHold;
     float _currentMaxSize = 0;
 
     IEngineTimeManager* _timeManager = nullptr;

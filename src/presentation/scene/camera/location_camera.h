@@ -8,6 +8,17 @@ namespace calverin {
 class IEngineTimeManager;
 class IIsoView;
 
+/// While a conversation frames its lines: the view that the story gave the camera, which its end goes back to, and the
+/// one that the framing last left it at, as a position and an orthographic size each.
+struct DialogFramingHold {
+    Vec3 storyPosition{0};
+    float storySize = 0;
+    Vec3 framedPosition{0};
+    float framedSize = 0;
+    /// What `zoomBeforeFraming` held before the conversation framed a line.
+    std::optional<float> zoomBeforeFraming;
+};
+
 /// Where an operation takes a zoom, 0 or less stands for the current size; set as the zoom, it gives the default size.
 class ILocationCamera : public virtual ICameraDisplay,
                         public virtual IIsoMovable,
@@ -32,6 +43,8 @@ public:
     /// move goes back to it unless that asks for a zoom of its own, as a move from the story's own view would.
     virtual std::optional<float> zoomBeforeFraming() const = 0;
     virtual void setZoomBeforeFraming(std::optional<float> zoom) = 0;
+    virtual const std::optional<DialogFramingHold>& dialogFramingHold() const = 0;
+    virtual void setDialogFramingHold(std::optional<DialogFramingHold> hold) = 0;
 
     /// The ratios are the shares of the screen that are left out at each side.
     virtual bool IsViewInScreenRect(const IIsoView& view, float widthRatio, float heightRatio) const = 0;

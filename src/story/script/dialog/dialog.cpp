@@ -102,6 +102,10 @@ bool DialogLine::isNextLineExistCurrentCharacter() const {
     return _index + 1 < lines().size() && lines()[_index + 1]->character() == character();
 }
 
+bool DialogLine::isLastLine() const {
+    return _index + 1 >= lines().size();
+}
+
 bool DialogLine::isPreviousLineExistCurrentCharacter() const {
     return _index > 0 && lines().at(_index - 1)->character() == character();
 }

@@ -84,6 +84,8 @@ public:
     DialogSides sides() const;
 
     bool isNextLineExistCurrentCharacter() const;
+    /// Whether the conversation ends with this line.
+    bool isLastLine() const;
     bool isPreviousLineExistCurrentCharacter() const;
 
     std::string ToString() const override;

@@ -89,6 +89,9 @@ void ShowDialogLineTask::DoExecuteIfSetup() {
 void ShowDialogLineTask::OnComplete() {
     _routines.InterruptCoroutine(_reading);
     _routines.InterruptCoroutine(_framing);
+    if (_panel && (_line->isLastLine() || isDialogSkipped())) {
+        _routines.InvokeCoroutine(DialogCamera::ReturnToStory(_scene));
+    }
     if (const Ref<IShowCharacterSpeechTask> cloud = std::exchange(_cloudTask, nullptr)) {
         const bool isHandedOn = _line->isNextLineExistCurrentCharacter() && !isDialogSkipped();
         cloud->Stop(!isHandedOn);
