@@ -1,10 +1,12 @@
 // The location camera on the kit's room and on the game's own locations: scripted motions, flings and pans, and
 // what the view shows of the night beyond the room on screens of several shapes.
 // With CALVERIN_SHOTS naming a folder, the tests leave their pictures there.
+#include "app/engine/coroutine_runner.h"
 #include "app/input/input_controller.h"
 #include "content/location_kit_fixture.h"
 #include "game_harness/log_capture.h"
 #include "presentation/views/iso/iso_adapters.h"
+#include "story/camera/dialog_camera.h"
 
 namespace calverin::content {
 namespace {
@@ -88,6 +90,46 @@ TEST_F(LocationKit, TheStorysNextMoveFromAFramedChoiceEndsAsFromTheStorysOwnView
                 EXPECT_LT(glm::distance(camera().position(), fromStory->first), 1e-3f);
             }
         }
+    }
+}
+
+// A conversation's end leaves the camera where the story had it, as a return to the location puts it, unless something
+// else has moved the camera since its framing left it; the story's zoom is held as it was before the conversation.
+TEST_F(LocationKit, AConversationsEndGlidesBackToTheStorysViewUnlessTheCameraMovedSince) {
+    auto& cameras = Get<ICameraController>();
+    cameras.ToggleFreeMovement("script", false);
+    for (const bool movedSince : {false, true}) {
+        SCOPED_TRACE(movedSince);
+        camera().setZoom(1);
+        ASSERT_EQ(Run(cameras.CreateCameraMoveToView("Porter", 0)), kSucceeded);
+        const Vec3 story = camera().position();
+        const float storySize = camera().orthographicSize();
+        // As a line frames it: a little further off, and lower.
+        camera().setZoomBeforeFraming(1);
+        camera().setZoom(0.9f);
+        camera().setPosition(story - Vec3(0.3f, 0.4f, 0));
+        camera().setDialogFramingHold(DialogFramingHold{.storyPosition = story,
+                                                        .storySize = storySize,
+                                                        .framedPosition = camera().position(),
+                                                        .framedSize = camera().orthographicSize()});
+        if (movedSince) {
+            camera().setPosition(story + Vec3(0.5f, 0, 0));
+        }
+        const Vec3 before = camera().position();
+        const float sizeBefore = camera().orthographicSize();
+        const RoutineHandle returning = Get<ICoroutineRunner>().InvokeCoroutine(DialogCamera::ReturnToStory(views()));
+        ASSERT_TRUE(StepUntil([&] { return !returning.isRunning(); }));
+        EXPECT_FALSE(camera().dialogFramingHold());
+        if (movedSince) {
+            EXPECT_EQ(camera().position(), before);
+            EXPECT_EQ(camera().orthographicSize(), sizeBefore);
+            EXPECT_EQ(camera().zoomBeforeFraming(), 1);
+        } else {
+            EXPECT_LT(glm::distance(camera().position(), story), 1e-4f);
+            EXPECT_NEAR(camera().orthographicSize(), storySize, 1e-4f);
+            EXPECT_FALSE(camera().zoomBeforeFraming());
+        }
+        camera().setZoomBeforeFraming({});
     }
 }
 

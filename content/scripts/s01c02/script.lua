@@ -187,7 +187,7 @@ function ApplyMission8Action0()
     SetInteractive("Crate", false)
     Together(function() Walk(FITCH, "Talk_3") end, function() Walk(TOCK, "Talk_4") end,
         function() Walk(CALVERIN, "Talk_1") end, function() Walk(RUVORA, "Talk_2") end,
-        function() MoveCamera("TalkView", 1) end)
+        function() Walk(PENNYWHISTLE, "By_TeaStall") end, function() MoveCamera("TalkView", 1) end)
     Dialog(function()
         Say(CALVERIN, "Default", "s01c02_hour_1", RUVORA, nil, "spec:Default")
         Gesture(RUVORA, "Point")
@@ -220,7 +220,8 @@ function ApplyMission9Action0()
     SetState("StreetLamp", "Lit")
     Dialog(function()
         Say(ORWEN, "Happy", "s01c02_festival_1")
-        Together(function() MoveCamera("TalkView", 1) end, function() Say(TOCK, "Happy", "s01c02_festival_2") end)
+        Together(function() MoveCamera("TalkView", 1) end, function() Walk(ORWEN, "Talk_3") end,
+            function() Say(TOCK, "Happy", "s01c02_festival_2") end)
         Gesture(CALVERIN, "Surprise")
         Say(CALVERIN, "Surprised", "s01c02_festival_3")
         Say(RUVORA, "spec:Happy", "s01c02_festival_4")
