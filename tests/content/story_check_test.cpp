@@ -185,6 +185,16 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
         testing::Contains(testing::StartsWith(
             "scripts/s01c05/script.lua:11: the tap on Lamp: ShowInputNameWindow cannot stand in a tap: it "
             "opens a window, which interrupts the tap that runs it; AskName calls it")));
+    // However many functions stand between.
+    std::string chain;
+    for (int index = 0; index < 30000; ++index) {
+        chain += Concat("function F", index, "() F", index + 1, "() end\n");
+    }
+    EXPECT_THAT(
+        Check(kTap, "if skipped then\n F0() end end", false, chain + "function F30000() ShowInputNameWindow() end\n"),
+        testing::Contains(testing::StartsWith(
+            "scripts/s01c05/script.lua:11: the tap on Lamp: ShowInputNameWindow cannot stand in a tap: it "
+            "opens a window, which interrupts the tap that runs it; F0 calls it")));
     // As well in a function of the chapter that the tap reaches by another name than a global one: a local function
     // of the chapter, one held in a table, and one handed to a function as a value.
     const struct {

@@ -123,8 +123,8 @@ private:
 
     class LuaFunction final : public ScriptFunction {
     public:
-        LuaFunction(const Ref<LuaInterpreter>& owner, int reference, ScriptSource source)
-            : _owner(owner), _reference(reference), _source(std::move(source)) {}
+        LuaFunction(const Ref<LuaInterpreter>& owner, int reference, const void* identity, ScriptSource source)
+            : _owner(owner), _reference(reference), _identity(identity), _source(std::move(source)) {}
 
         ~LuaFunction() override {
             if (const Ref<LuaInterpreter> owner = _owner.Lock()) {
@@ -166,6 +166,8 @@ private:
                    owner->AreSame(_reference, function->_reference);
         }
 
+        const void* identity() const override { return _identity; }
+
         std::string ToString() const override {
             return Concat("function <", _source.chunk, ":", _source.firstLine, ">");
         }
@@ -173,6 +175,8 @@ private:
     private:
         Weak<LuaInterpreter> _owner;
         int _reference;
+        /// Where the interpreter keeps the function, which stays put while the reference holds it.
+        const void* _identity;
         ScriptSource _source;
     };
 
@@ -502,12 +506,13 @@ private:
     }
 
     Ref<ScriptFunction> KeepFunction(int index) {
+        const void* identity = lua_topointer(_lua, index);
         lua_Debug info;
         lua_pushvalue(_lua, index);
         lua_getinfo(_lua, ">S", &info);
         lua_pushvalue(_lua, index);
         const int reference = luaL_ref(_lua, LUA_REGISTRYINDEX);
-        return Make<LuaFunction>(Self(this), reference,
+        return Make<LuaFunction>(Self(this), reference, identity,
                                  ScriptSource{info.short_src, info.linedefined, info.lastlinedefined});
     }
 

@@ -41,6 +41,8 @@ public:
     virtual std::vector<std::string> HeldNames() const = 0;
     /// Whether both stand for the same function of the script, and not only for two made from the same text.
     virtual bool Is(const ScriptFunction& other) const = 0;
+    /// The same for two functions that `Is` holds the same, and for no two others while both are kept.
+    virtual const void* identity() const = 0;
 };
 
 /// Reading a value as what it is not throws `ScriptRuntimeException`. Nil reads as an empty text, table, function or

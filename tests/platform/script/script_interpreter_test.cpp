@@ -232,6 +232,11 @@ TEST_F(Script, AFunctionReachesWhatItsNamesHoldNowWithoutRunningAnything) {
     EXPECT_TRUE(only(first, {"Wait"})->Is(*script->FindFunction("Wait")));
     EXPECT_FALSE(own->Is(*handed));
     EXPECT_FALSE(first->Is(*script->FindFunction("second")));
+    // Its identity tells the same apart as `Is` does.
+    EXPECT_EQ(handed->identity(), only(script->FindFunction("second"), {"after"})->identity());
+    EXPECT_EQ(only(first, {"Wait"})->identity(), script->FindFunction("Wait")->identity());
+    EXPECT_NE(own->identity(), handed->identity());
+    EXPECT_NE(first->identity(), script->FindFunction("second")->identity());
     EXPECT_THAT(first->HeldNames(), testing::UnorderedElementsAre("after", "Tools", "_ENV"));
     EXPECT_THAT(script->FindFunction("Plain")->HeldNames(), ElementsAre("_ENV"));
     // A table stands for all that it holds, and so does an index that only a run knows.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -114,7 +115,8 @@ StoryRun::StoryRun(const std::string& common, const std::string& chapter) : _scr
     _script->Run("__known = {}\nfor name, value in pairs(_G) do __known[name] = value end", "checks");
     for (const ScriptCallInfo& call : ScriptCalls()) {
         if (Ref<ScriptFunction> bound = _script->FindFunction(std::string(call.name))) {
-            _gameCalls.emplace_back(call.name, std::move(bound));
+            const void* identity = bound->identity();
+            _gameCalls.try_emplace(identity, call.name, std::move(bound));
         }
     }
 }
@@ -141,78 +143,109 @@ Ref<ScriptFunction> StoryRun::TapOf(const Action& action) const {
     return found == _taps.end() ? nullptr : found->second;
 }
 
+// Each name that a function of the scripts writes stands for what a run of it would find under that name: what the
+// function holds from the functions around it, such as a parameter of the one that made it or a local alias, or else
+// a global, and then the fields of that, each in its own table; a table stands for every function that it holds. Where
+// that is a call of the game, the function may make it; where it is another function of the scripts, whether called,
+// kept or handed on, the function may make the calls of that one in turn, with the constants that the call hands it.
+// Each function is followed once for each set of constants that it is handed, as the value that it is, and no more than
+// a few times in all. The functions being read wait on a stack of their own, since a script may chain more of them than
+// a recursion could follow, and the calls of each one reached come where the name that reaches it is written.
 std::vector<WrittenCall> StoryRun::WrittenCalls(const Ref<ScriptFunction>& function) {
-    std::vector<Followed> followed{{function, {}}};
+    constexpr std::size_t kTimesFollowed = 16;
+    struct Reading {
+        Ref<ScriptFunction> function;
+        /// The call of the function that reached this one, as far as it is known.
+        std::optional<WrittenCall> via;
+        std::vector<Reference> references;
+        /// The reference after the one being followed.
+        std::size_t reference = 0;
+        /// What the one being followed reaches, and the next of that to follow; the branches that it stands in and the
+        /// arguments that it is called with, once something is reached.
+        std::vector<Ref<ScriptFunction>> reached;
+        std::size_t next = 0;
+        std::vector<Branch> branches;
+        std::vector<std::pair<std::string, bool>> arguments;
+        /// How many functions were followed before this one.
+        std::size_t activation = 0;
+    };
+    // By identity, the constants that each function has been followed with.
+    std::unordered_map<const void*, std::vector<Constants>> followed{{function->identity(), {Constants()}}};
     std::vector<WrittenCall> calls;
-    AddWrittenCalls(followed.front(), followed, calls, nullptr);
+    std::vector<Reading> readings;
+    std::size_t activations = 0;
+    readings.push_back({function, std::nullopt, ReferencesIn(*function, {})});
+    while (!readings.empty()) {
+        Reading& reading = readings.back();
+        const ScriptSource& source = reading.function->source();
+        if (reading.next == reading.reached.size()) {
+            if (reading.reference == reading.references.size()) {
+                readings.pop_back();
+                continue;
+            }
+            const Reference& reference = reading.references[reading.reference++];
+            reading.reached = ReachedBy(*reading.function, reference);
+            reading.next = 0;
+            if (!reading.reached.empty()) {
+                reading.branches = BranchesAt(source.chunk, reference.at, reading.activation);
+                reading.arguments = ArgumentsOf(source.chunk, reference);
+            }
+            continue;
+        }
+        const Reference& reference = reading.references[reading.reference - 1];
+        const Ref<ScriptFunction> found = reading.reached[reading.next++];
+        WrittenCall call =
+            reading.via ? *reading.via : WrittenCall{"", source.chunk == kChapterChunk ? reference.line : 0, ""};
+        call.branches.insert(call.branches.end(), reading.branches.begin(), reading.branches.end());
+        if (const std::string_view operation = CallOf(*found); !operation.empty()) {
+            call.operation = operation;
+            call.texts.clear();
+            for (const auto& [text, isConstant] : reading.arguments) {
+                call.texts.push_back(text);
+            }
+            calls.push_back(std::move(call));
+            continue;
+        }
+        if (!_chunks.contains(found->source().chunk)) {
+            continue;
+        }
+        // A call with a ":" hands the table on first.
+        Constants handed(reference.isMethod ? 1 : 0);
+        for (const auto& [text, isConstant] : reading.arguments) {
+            handed.push_back(isConstant ? std::optional(text) : std::nullopt);
+        }
+        std::vector<Constants>& times = followed[found->identity()];
+        if (times.size() >= kTimesFollowed || std::find(times.begin(), times.end(), handed) != times.end()) {
+            continue;
+        }
+        times.push_back(handed);
+        if (!reading.via) {
+            call.through = reference.written;
+        }
+        std::vector<Reference> references = ReferencesIn(*found, handed);
+        readings.push_back({.function = found,
+                            .via = std::move(call),
+                            .references = std::move(references),
+                            .activation = ++activations});
+    }
     return calls;
 }
 
-// Each name that a function of the scripts writes stands for what a run of it would find under that name: what the
-// function holds from the functions around it, such as a parameter of the one that made it or a local alias, or else
-// a global, and then the fields of that, each in its own table; a table stands for every function that it holds. A
-// field of a table that only a run would know stands for every function that any table of the scripts holds under
-// that name where the function calls that field, but for the game's calls, which only the globals hold. Where that is a
-// call of the game, the function may make it; where it is another function of the scripts, whether called, kept or
-// handed on, the function may make the calls of that one in turn, with the constants that the call hands it. Each
-// function is followed once for each set of constants that it is handed, as the value that it is, and no more than a
-// few times in all.
-void StoryRun::AddWrittenCalls(Followed followedHere, std::vector<Followed>& followed, std::vector<WrittenCall>& calls,
-                               const WrittenCall* via) {
-    constexpr std::size_t kTimesFollowed = 16;
-    const Ref<ScriptFunction>& function = followedHere.first;
-    const std::size_t activation = followed.size() - 1;
-    const ScriptSource& source = function->source();
-    for (const Reference& reference : ReferencesIn(*function, followedHere.second)) {
-        std::optional<std::vector<Ref<ScriptFunction>>> reached;
-        if (reference.names.front()) {
-            reached = function->Reach(reference.names);
-        }
-        if (!reached) {
-            const std::optional<std::string>& field = reference.names.back();
-            if (reference.names.size() < 2 || !field || !IsCalledAt(source.chunk, reference.end)) {
-                continue;
-            }
-            // The game's calls are held by the globals alone, which a table unknown to the check is not.
-            reached = _script->FunctionsHeldAs(*field);
-            std::erase_if(*reached, [&](const Ref<ScriptFunction>& found) { return !CallOf(*found).empty(); });
-        }
-        const std::vector<Branch> branches = BranchesAt(source.chunk, reference.at, activation);
-        std::optional<std::vector<std::pair<std::string, bool>>> arguments;
-        for (const Ref<ScriptFunction>& found : *reached) {
-            if (!arguments) {
-                arguments = ArgumentsOf(source.chunk, reference);
-            }
-            WrittenCall call = via ? *via : WrittenCall{"", source.chunk == kChapterChunk ? reference.line : 0, ""};
-            call.branches.insert(call.branches.end(), branches.begin(), branches.end());
-            if (const std::string_view operation = CallOf(*found); !operation.empty()) {
-                call.operation = operation;
-                call.texts.clear();
-                for (const auto& [text, isConstant] : *arguments) {
-                    call.texts.push_back(text);
-                }
-                calls.push_back(std::move(call));
-                continue;
-            }
-            // A call with a ":" hands the table on first.
-            Constants handed(reference.isMethod ? 1 : 0);
-            for (const auto& [text, isConstant] : *arguments) {
-                handed.push_back(isConstant ? std::optional(text) : std::nullopt);
-            }
-            const auto times = std::count_if(followed.begin(), followed.end(),
-                                             [&](const Followed& known) { return known.first->Is(*found); });
-            if (!_chunks.contains(found->source().chunk) || static_cast<std::size_t>(times) >= kTimesFollowed ||
-                std::any_of(followed.begin(), followed.end(),
-                            [&](const Followed& known) { return known.first->Is(*found) && known.second == handed; })) {
-                continue;
-            }
-            if (!via) {
-                call.through = reference.written;
-            }
-            followed.emplace_back(found, std::move(handed));
-            AddWrittenCalls(followed.back(), followed, calls, &call);
+// A field of a table that only a run would know stands for every function that any table of the scripts holds under
+// that name where the function calls that field, but for the game's calls, which only the globals hold.
+std::vector<Ref<ScriptFunction>> StoryRun::ReachedBy(const ScriptFunction& function, const Reference& reference) {
+    if (reference.names.front()) {
+        if (std::optional<std::vector<Ref<ScriptFunction>>> reached = function.Reach(reference.names)) {
+            return std::move(*reached);
         }
     }
+    const std::optional<std::string>& field = reference.names.back();
+    if (reference.names.size() < 2 || !field || !IsCalledAt(function.source().chunk, reference.end)) {
+        return {};
+    }
+    std::vector<Ref<ScriptFunction>> reached = _script->FunctionsHeldAs(*field);
+    std::erase_if(reached, [&](const Ref<ScriptFunction>& found) { return !CallOf(*found).empty(); });
+    return reached;
 }
 
 bool StoryRun::IsCalledAt(const std::string& chunk, std::size_t end) const {
@@ -277,9 +310,8 @@ std::string_view StoryRun::CallOf(const ScriptFunction& function) const {
     if (_chunks.contains(function.source().chunk)) {
         return {};
     }
-    const auto found =
-        std::find_if(_gameCalls.begin(), _gameCalls.end(), [&](const auto& call) { return call.second->Is(function); });
-    return found == _gameCalls.end() ? std::string_view() : found->first;
+    const auto found = _gameCalls.find(function.identity());
+    return found == _gameCalls.end() ? std::string_view() : found->second.first;
 }
 
 // A name that a field of it follows is read only through that field; one that an assignment sets, or that names the
@@ -301,10 +333,11 @@ std::vector<StoryRun::Reference> StoryRun::ReferencesIn(const ScriptFunction& va
     const auto fieldOf = [](const Token& token) {
         return token.isIndex ? std::optional<std::string>() : std::optional<std::string>(token.name);
     };
-    for (const Body& body : BodiesOf(function.chunk)) {
-        if (body.firstLine != function.firstLine || body.lastLine != function.lastLine) {
-            continue;
-        }
+    const std::vector<Body>& bodies = BodiesOf(function.chunk);
+    const auto [from, to] =
+        std::equal_range(bodies.begin(), bodies.end(), std::pair(function.firstLine, function.lastLine), LinesBefore{});
+    for (auto same = from; same != to; ++same) {
+        const Body& body = *same;
         std::vector<Reference>& made = read.emplace_back();
         std::set<std::string, std::less<>>& names = outside.emplace_back();
         std::map<std::string, Reference, std::less<>> held;
@@ -540,6 +573,7 @@ const std::vector<StoryRun::Body>& StoryRun::BodiesOf(const std::string& chunk) 
             isFunction.pop_back();
         }
     }
+    std::stable_sort(bodies.begin(), bodies.end(), LinesBefore{});
     return _bodies[chunk] = std::move(bodies);
 }
 

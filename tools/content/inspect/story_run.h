@@ -128,6 +128,15 @@ private:
         std::size_t first = 0;
         std::size_t last = 0;
     };
+    /// Orders bodies, or the first and last lines of one, by those lines.
+    struct LinesBefore {
+        static std::pair<int, int> LinesOf(const Body& body) { return {body.firstLine, body.lastLine}; }
+        static std::pair<int, int> LinesOf(const std::pair<int, int>& lines) { return lines; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return LinesOf(a) < LinesOf(b);
+        }
+    };
     struct Reference;
     /// The fields of a table that a function builds itself, by what each holds.
     using Fields = std::map<std::string, Reference, std::less<>>;
@@ -168,6 +177,7 @@ private:
     Ref<ScriptModule> MakeFactory();
     /// The names that the chunk writes, with their lines, outside its texts and comments.
     const std::vector<Token>& TokensOf(const std::string& chunk);
+    /// In the order of their lines, and of their ends for those on the same lines.
     const std::vector<Body>& BodiesOf(const std::string& chunk);
     const Choices& ChoicesOf(const std::string& chunk);
     /// The branches that the token at `at` of the chunk stands in, outermost first.
@@ -175,8 +185,6 @@ private:
     /// What a call passes to a function, by position, as `WrittenCall::texts` holds it where it is a constant, and
     /// none where only a run knows it.
     using Constants = std::vector<std::optional<std::string>>;
-    /// A function of the scripts as a call reaches it, with the constants that it is handed.
-    using Followed = std::pair<Ref<ScriptFunction>, Constants>;
 
     /// The names that the function reads, calls or hands on, but not those that it sets; its parameters hold the
     /// constants that it is handed.
@@ -188,8 +196,8 @@ private:
     std::vector<std::pair<std::string, bool>> ArgumentsOf(const std::string& chunk, const Reference& reference) const;
     /// The call of the game that the function is; empty for another.
     std::string_view CallOf(const ScriptFunction& function) const;
-    void AddWrittenCalls(Followed function, std::vector<Followed>& followed, std::vector<WrittenCall>& calls,
-                         const WrittenCall* via);
+    /// The functions that the reference stands for where the function writes it.
+    std::vector<Ref<ScriptFunction>> ReachedBy(const ScriptFunction& function, const Reference& reference);
     HostFunction Record(std::string_view name);
     int LineOfChapter() const;
     HostFunction Compose(std::string_view name);
@@ -199,7 +207,8 @@ private:
     std::map<std::string, std::vector<Token>, std::less<>> _names;
     std::map<std::string, std::vector<Body>, std::less<>> _bodies;
     std::map<std::string, Choices, std::less<>> _choices;
-    std::vector<std::pair<std::string_view, Ref<ScriptFunction>>> _gameCalls;
+    /// By the identity of the function that each is bound to.
+    std::map<const void*, std::pair<std::string_view, Ref<ScriptFunction>>> _gameCalls;
     std::vector<std::pair<Action, Ref<ScriptFunction>>> _taps;
     std::vector<ScriptCall> _calls;
     std::set<std::string> _misused;
