@@ -248,6 +248,20 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
          "Helpers = {Greet = function() end, AskName = function() ShowInputNameWindow() end}\n"},
         {"", "Helpers.Greet() Helpers.AskName()",
          "Helpers = {Greet = function() end, AskName = function()\n ShowInputNameWindow() end}\n"},
+        // A field of a table that only a run knows, called in any form or handed on, where another table than the
+        // globals holds the call or a function that makes it under that name.
+        {"", "local s = \"x\" s.Open()", "string.Open = ShowInputNameWindow\n"},
+        {"", "(\"x\"):Open()", "string.Open = ShowInputNameWindow\n"},
+        {"", "local s = \"x\" s.ShowInputNameWindow()", "string.ShowInputNameWindow = ShowInputNameWindow\n"},
+        {"", "local s = \"x\" Later(s.Open)",
+         "string.Open = function() ShowInputNameWindow() end\nfunction Later(a) if skipped then a() end end\n"},
+        {"", "local s = \"x\" Later(1, s.Open)",
+         "string.Open = function() ShowInputNameWindow() end\nfunction Later(_, a) if skipped then a() end end\n"},
+        {"", "local s = \"x\" s.Open[[y]]", "string.Open = function() ShowInputNameWindow() end\n"},
+        {"", "local s = \"x\" s.Open[==[y]==]", "string.Open = function() ShowInputNameWindow() end\n"},
+        {"", "local s = \"x\" s.Open --[[c]] ()", "string.Open = function() ShowInputNameWindow() end\n"},
+        {"", "local s = \"x\" s.Open -- c\n ()", "string.Open = function() ShowInputNameWindow() end\n"},
+        {"", "local s = \"x\" s.Open {}", "string.Open = function() ShowInputNameWindow() end\n"},
     };
     constexpr const char* kEnvironment =
         "function CreateInteractiveEnvironment(f)\n    local tap = "
@@ -317,6 +331,8 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
         // A field of a table that only a run knows, read but not called, under the name of a call of the game.
         {"local o = {Delay = 1} if o.Delay then WalkToObject(\"Calverin\", \"Lamp\") end end", ""},
         {"Each(function(o) if o.Customize then end end) end", "function Each(fn) end\n"},
+        {"local o = {Delay = 1} if (o.Delay) and (o.Delay + 1) > 0 then WalkToObject(\"Calverin\", \"Lamp\") end end",
+         ""},
         // A table that the tap builds itself holds its own fields, whatever another table of the name holds.
         {"if skipped then\n local Helpers = {Ask = function() end}\n Helpers.Ask() end end",
          "Helpers = {Ask = function() ShowInputNameWindow() end}\n"},

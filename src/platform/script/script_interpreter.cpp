@@ -89,13 +89,13 @@ public:
         return lua_isfunction(_lua, -1) ? KeepFunction(-1) : nullptr;
     }
 
-    std::vector<Ref<ScriptFunction>> FunctionsHeldAs(const std::string& key) override {
+    std::vector<Ref<ScriptFunction>> FunctionsHeldAs(const std::string& key, bool byGlobals) override {
         const StackMark mark(_lua);
         std::vector<Ref<ScriptFunction>> found;
         std::set<const void*> seen;
         std::set<const void*> held;
         lua_rawgeti(_lua, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
-        FindHeldAs(key, lua_gettop(_lua), seen, held, found);
+        FindHeldAs(key, lua_gettop(_lua), byGlobals ? nullptr : lua_topointer(_lua, -1), seen, held, found);
         return found;
     }
 
@@ -437,9 +437,10 @@ private:
         });
     }
 
-    /// Through every table and function that the value at the index reaches, once each.
-    void FindHeldAs(const std::string& key, int index, std::set<const void*>& seen, std::set<const void*>& held,
-                    std::vector<Ref<ScriptFunction>>& found) {
+    /// Through every table and function that the value at the index reaches, once each; what the table `besides`
+    /// holds under the key is left out.
+    void FindHeldAs(const std::string& key, int index, const void* besides, std::set<const void*>& seen,
+                    std::set<const void*>& held, std::vector<Ref<ScriptFunction>>& found) {
         WalkFrom(index, [&](int value, lua_Integer& last, int queue) {
             const bool isTable = lua_istable(_lua, value);
             if ((!isTable && !lua_isfunction(_lua, value)) || !seen.insert(lua_topointer(_lua, value)).second) {
@@ -456,7 +457,7 @@ private:
                 if (lua_type(_lua, -2) == LUA_TSTRING) {
                     std::size_t size = 0;
                     const char* name = lua_tolstring(_lua, -2, &size);
-                    if (std::string_view(name, size) == key) {
+                    if (std::string_view(name, size) == key && lua_topointer(_lua, value) != besides) {
                         AddHeld(lua_gettop(_lua), held, found);
                     }
                 }

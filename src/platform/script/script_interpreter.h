@@ -27,8 +27,9 @@ public:
     virtual Ref<ScriptFunction> FindFunction(const std::string& name) = 0;
 
     /// Every function that a table of the scripts holds under that key, or that a table held there holds in turn: the
-    /// tables that the globals reach, and the functions' own values. Nothing of the script runs.
-    virtual std::vector<Ref<ScriptFunction>> FunctionsHeldAs(const std::string& key) = 0;
+    /// tables that the globals reach, and the functions' own values. Without `byGlobals`, what the globals themselves
+    /// hold under the key is left out, though not where another table holds it there too. Nothing of the script runs.
+    virtual std::vector<Ref<ScriptFunction>> FunctionsHeldAs(const std::string& key, bool byGlobals) = 0;
 
     /// Runs source text, never compiled code. `fileName` goes into the messages of errors.
     /// Throws `ScriptSyntaxException` or `ScriptRunError`.

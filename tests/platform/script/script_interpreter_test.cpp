@@ -211,7 +211,8 @@ TEST_F(Script, AFunctionReachesWhatItsNamesHoldNowWithoutRunningAnything) {
         "    return function() after() Tools.Ask() Wait() end\n"
         "end\n"
         "first, second = Make(Tools.Ask), Make(Tools.Ask)\n"
-        "function Plain() return Tools end",
+        "function Plain() return Tools end\n"
+        "Aliases = {Wait = Wait}",
         "a");
     using Path = std::vector<std::optional<std::string>>;
     const Ref<ScriptFunction> first = script->FindFunction("first");
@@ -255,12 +256,20 @@ TEST_F(Script, AFunctionReachesWhatItsNamesHoldNowWithoutRunningAnything) {
     EXPECT_EQ(first->Reach({"Missing", "Ask"}), std::nullopt);
     EXPECT_EQ(first->Reach({"Tools", "Count", "Ask"}), std::nullopt);
     // Under a key, in any table: the globals' and the one that only a function holds.
-    const std::vector<Ref<ScriptFunction>> asked = script->FunctionsHeldAs("Ask");
+    const std::vector<Ref<ScriptFunction>> asked = script->FunctionsHeldAs("Ask", true);
     ASSERT_EQ(asked.size(), 2U);
     EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [&](const auto& found) { return found->Is(*own); }));
     EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [&](const auto& found) { return found->Is(*handed); }));
-    EXPECT_EQ(script->FunctionsHeldAs("Steps").size(), 1U);
-    EXPECT_THAT(script->FunctionsHeldAs("Missing"), testing::IsEmpty());
+    EXPECT_EQ(script->FunctionsHeldAs("Steps", true).size(), 1U);
+    EXPECT_THAT(script->FunctionsHeldAs("Missing", true), testing::IsEmpty());
+    // What the globals hold under the key themselves may be left out, but not where another table holds it too.
+    EXPECT_EQ(script->FunctionsHeldAs("Plain", true).size(), 1U);
+    EXPECT_THAT(script->FunctionsHeldAs("Plain", false), testing::IsEmpty());
+    for (const bool byGlobals : {true, false}) {
+        const std::vector<Ref<ScriptFunction>> waits = script->FunctionsHeldAs("Wait", byGlobals);
+        ASSERT_EQ(waits.size(), 1U) << byGlobals;
+        EXPECT_TRUE(waits.front()->Is(*script->FindFunction("Wait")));
+    }
     script = nullptr;
     EXPECT_THROW(first->Reach({"after"}), InvalidOperationException);
 }

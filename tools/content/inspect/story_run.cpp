@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -55,6 +56,32 @@ std::size_t LongBracketEnd(std::string_view text, std::size_t at) {
     const std::string closing = Concat("]", std::string(inner - at - 1, '='), "]");
     const std::size_t end = text.find(closing, inner + 1);
     return end == std::string_view::npos ? text.size() : end + closing.size();
+}
+
+/// Past the space and the comments that stand from `at` on.
+std::size_t SpaceEnd(std::string_view text, std::size_t at) {
+    while (at < text.size()) {
+        if (std::isspace(static_cast<unsigned char>(text[at]))) {
+            ++at;
+        } else if (text.substr(at, 2) == "--") {
+            const std::size_t end = LongBracketEnd(text, at + 2);
+            at = end != std::string_view::npos ? end : std::min(text.find('\n', at), text.size());
+        } else {
+            break;
+        }
+    }
+    return at;
+}
+
+/// Where the arguments of a call of what ends at `end` begin, in any form that the language has: in brackets, a text
+/// in quotes or long brackets, or a table; none where nothing calls it.
+std::optional<std::size_t> ArgumentsStartAt(std::string_view text, std::size_t end) {
+    const std::size_t at = SpaceEnd(text, end);
+    if (at < text.size() && (std::string_view("(\"'{").find(text[at]) != std::string_view::npos ||
+                             LongBracketEnd(text, at) != std::string_view::npos)) {
+        return at;
+    }
+    return std::nullopt;
 }
 
 bool IsNameStart(char c) {
@@ -232,34 +259,84 @@ std::vector<WrittenCall> StoryRun::WrittenCalls(const Ref<ScriptFunction>& funct
 }
 
 // A field of a table that only a run would know stands for every function that any table of the scripts holds under
-// that name where the function calls that field, but for the game's calls, which only the globals hold.
+// that name, where the function calls that field or hands it on, but for a call of the game that the globals hold there
+// themselves: the check reads the globals by their names, so such a table is none of them.
 std::vector<Ref<ScriptFunction>> StoryRun::ReachedBy(const ScriptFunction& function, const Reference& reference) {
     if (reference.names.front()) {
         if (std::optional<std::vector<Ref<ScriptFunction>>> reached = function.Reach(reference.names)) {
             return std::move(*reached);
         }
     }
+    const std::string& chunk = function.source().chunk;
     const std::optional<std::string>& field = reference.names.back();
-    if (reference.names.size() < 2 || !field || !IsCalledAt(function.source().chunk, reference.end)) {
+    if (reference.names.size() < 2 || !field ||
+        (!IsCalledAt(chunk, reference.end) && !IsHandedOnAt(chunk, reference))) {
         return {};
     }
-    std::vector<Ref<ScriptFunction>> reached = _script->FunctionsHeldAs(*field);
-    std::erase_if(reached, [&](const Ref<ScriptFunction>& found) { return !CallOf(*found).empty(); });
+    std::vector<Ref<ScriptFunction>> reached = _script->FunctionsHeldAs(*field, true);
+    const auto isGameCall = [&](const Ref<ScriptFunction>& found) { return !CallOf(*found).empty(); };
+    if (std::any_of(reached.begin(), reached.end(), isGameCall)) {
+        std::unordered_set<const void*> elsewhere;
+        for (const Ref<ScriptFunction>& found : _script->FunctionsHeldAs(*field, false)) {
+            elsewhere.insert(found->identity());
+        }
+        std::erase_if(reached, [&](const Ref<ScriptFunction>& found) {
+            return isGameCall(found) && !elsewhere.contains(found->identity());
+        });
+    }
     return reached;
 }
 
 bool StoryRun::IsCalledAt(const std::string& chunk, std::size_t end) const {
-    const std::string_view text = _chunks.at(chunk);
-    const std::size_t at = text.find_first_not_of(" \t\r\n", end);
-    return at != std::string_view::npos && std::string_view("(\"'{").find(text[at]) != std::string_view::npos;
+    return ArgumentsStartAt(_chunks.at(chunk), end).has_value();
 }
 
+// As one of the arguments of a call, with nothing more to it: after the bracket that opens them or a comma, and before
+// the bracket that closes them or a comma.
+bool StoryRun::IsHandedOnAt(const std::string& chunk, const Reference& reference) {
+    const std::string_view text = _chunks.at(chunk);
+    const Token& first = TokensOf(chunk)[reference.at];
+    const std::size_t start = first.end - first.name.size();
+    const std::size_t after = SpaceEnd(text, reference.end);
+    if (start == 0 || after >= text.size() || (text[after] != ',' && text[after] != ')')) {
+        return false;
+    }
+    const std::size_t before = text.find_last_not_of(" \t\r\n", start - 1);
+    if (before == std::string_view::npos || (text[before] != ',' && text[before] != '(')) {
+        return false;
+    }
+    if (text[before] == ',') {
+        return true;
+    }
+    // The bracket of a call follows what it calls, and not a word such as "if" or "and".
+    const std::size_t called = before == 0 ? std::string_view::npos : text.find_last_not_of(" \t\r\n", before - 1);
+    if (called == std::string_view::npos) {
+        return false;
+    }
+    if (!IsNamePart(text[called])) {
+        return std::string_view(")]\"'").find(text[called]) != std::string_view::npos;
+    }
+    std::size_t word = called;
+    while (word > 0 && IsNamePart(text[word - 1])) {
+        --word;
+    }
+    return !IsKeyword(text.substr(word, called + 1 - word));
+}
+
+// A text written alone stands for itself, without its quotes or brackets, and a table alone as it is written.
 std::vector<std::pair<std::string, bool>> StoryRun::ArgumentsOf(const std::string& chunk,
                                                                 const Reference& reference) const {
     const std::string_view text = _chunks.at(chunk);
-    std::size_t at = text.find_first_not_of(" \t\r\n", reference.end);
+    const std::optional<std::size_t> start = ArgumentsStartAt(text, reference.end);
     std::vector<std::pair<std::string, bool>> arguments;
-    if (at == std::string_view::npos || text[at] != '(') {
+    if (!start) {
+        return arguments;
+    }
+    std::size_t at = *start;
+    if (const std::size_t close = LongBracketEnd(text, at); close != std::string_view::npos) {
+        const std::size_t level = text.find('[', at + 1) - at - 1;
+        const std::size_t inner = at + level + 2;
+        arguments.emplace_back(text.substr(inner, std::max(close, inner + level + 2) - level - 2 - inner), true);
         return arguments;
     }
     const auto add = [&](std::size_t from, std::size_t to) {
@@ -282,18 +359,28 @@ std::vector<std::pair<std::string, bool>> StoryRun::ArgumentsOf(const std::strin
             arguments.emplace_back(argument, isNumber || argument == "true" || argument == "false");
         }
     };
-    std::size_t from = ++at;
+    // A text alone ends at its closing quote, a table alone where its bracket closes, and the arguments in brackets at
+    // the closing one.
+    const char opening = text[at];
+    std::size_t from = opening == '(' ? at + 1 : at;
     for (int depth = 0; at < text.size(); ++at) {
         const char c = text[at];
         if (c == '"' || c == '\'') {
             while (++at < text.size() && text[at] != c && text[at] != '\n') {
                 at += text[at] == '\\';
             }
-        } else if (c == '(' || c == '{' || c == '[') {
+            if (opening == c) {
+                add(from, at + 1);
+                break;
+            }
+        } else if ((c == '(' && at > *start) || c == '{' || c == '[') {
             ++depth;
         } else if ((c == ')' || c == '}' || c == ']') && depth > 0) {
-            --depth;
-        } else if (c == ')' || (c == ',' && depth == 0)) {
+            if (--depth == 0 && opening == '{') {
+                add(from, at + 1);
+                break;
+            }
+        } else if (opening == '(' && (c == ')' || (c == ',' && depth == 0))) {
             if (c == ',' || at > from || !arguments.empty()) {
                 add(from, at);
             }

@@ -191,6 +191,8 @@ private:
     std::vector<Reference> ReferencesIn(const ScriptFunction& function, const Constants& constants);
     /// Whether the name that ends at `end` of the chunk is called there.
     bool IsCalledAt(const std::string& chunk, std::size_t end) const;
+    /// Whether what the reference stands for is handed to a call as it is.
+    bool IsHandedOnAt(const std::string& chunk, const Reference& reference);
     /// The arguments of the call that the reference makes, as `WrittenCall::texts` holds them, each with whether it is
     /// a constant: a text, a number, true or false as written, or a parameter that holds one.
     std::vector<std::pair<std::string, bool>> ArgumentsOf(const std::string& chunk, const Reference& reference) const;
