@@ -162,8 +162,8 @@ Path UserHomeFolder() {
         return found->pw_dir;
     }
     throw IoException(
-        "Can't find the home folder: HOME is not set and the account names none; give the data folder "
-        "with --data-dir");
+        "Can't find the home folder: HOME names no full path and the account names none; give the data "
+        "folder with --data-dir");
 }
 
 Path UserDataFolder(std::string_view applicationName) {
