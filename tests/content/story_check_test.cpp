@@ -128,6 +128,7 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
         const char* by;
         const char* problem;
         const char* appended = "";
+        bool refused = true;
     } cases[] = {
         {"SetAllInteractive(false)\n WalkToObject(\"Calverin\", \"Lamp\")\n SetAllInteractive(true) end",
          "scripts/s01c05/script.lua:10: the tap on Lamp: SetAllInteractive(false) is undone only at line 12"},
@@ -175,9 +176,28 @@ TEST_F(StoryCheck, ATapThatTakesInteractionAwayForAWhileIsRefusedAtItsLine) {
          "\"Lamp\") else\n "
          "SetLock(\"Lamp\", false) end end end end",
          "scripts/s01c05/script.lua:11: the tap on Lamp: SetLock(\"Lamp\", true) is undone only at line 12"},
+        {"if skipped then\n Switch(false)\n WalkToObject(\"Calverin\", \"Lamp\")\n Switch(true) end end",
+         "scripts/s01c05/script.lua:11: the tap on Lamp: SetInteractive(\"Lamp\", false) is undone only at line 13",
+         "function Switch(on) if not on then SetInteractive(\"Lamp\", false) elseif on then SetInteractive(\"Lamp\", "
+         "true) end end\n"},
+        // A helper handed a constant flag takes only the branch that the flag picks: on, then off, lasts.
+        {"Switch(true)\n WalkToObject(\"Calverin\", \"Lamp\")\n Switch(false) end", "",
+         "function Switch(on) if on then SetInteractive(\"Lamp\", true) else SetInteractive(\"Lamp\", false) end "
+         "end\n",
+         false},
+        {"if skipped then\n Switch(true)\n WalkToObject(\"Calverin\", \"Lamp\")\n Switch(false) end end", "",
+         "function Switch(on) if on then SetInteractive(\"Lamp\", true) else SetInteractive(\"Lamp\", false) end "
+         "end\n",
+         false},
+        {"if skipped then Lock(false)\n Lock(true) end end", "",
+         "function Lock(off) if not off then SetLock(\"Lamp\", false) else SetLock(\"Lamp\", true) end end\n", false},
     };
-    for (const auto& [by, problem, appended] : cases) {
-        EXPECT_THAT(Check(kTap, by, false, appended), testing::Contains(testing::StartsWith(problem))) << by;
+    for (const auto& [by, problem, appended, refused] : cases) {
+        if (refused) {
+            EXPECT_THAT(Check(kTap, by, false, appended), testing::Contains(testing::StartsWith(problem))) << by;
+        } else {
+            EXPECT_THAT(Check(kTap, by, false, appended), testing::IsEmpty()) << by;
+        }
     }
     // Behind a branch that the check's run does not take, and in a function of the chapter that the tap calls there.
     EXPECT_THAT(

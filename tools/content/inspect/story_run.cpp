@@ -477,6 +477,10 @@ std::vector<StoryRun::Reference> StoryRun::ReferencesIn(const ScriptFunction& va
         struct Scope {
             bool isChoice = false;
             std::map<std::string, std::pair<std::optional<Reference>, std::optional<std::string>>, std::less<>> before;
+            /// For a choice: whether a branch before the open one is surely taken, and whether the open one surely is
+            /// not, by a parameter that holds a constant.
+            bool isDecided = false;
+            bool isSkipped = false;
         };
         std::vector<Scope> scopes(1);
         bool opensLoop = false;
@@ -488,6 +492,32 @@ std::vector<StoryRun::Reference> StoryRun::ReferencesIn(const ScriptFunction& va
             const auto wasBound = bound.find(name);
             scope.before[name] = {was == held.end() ? std::nullopt : std::optional(was->second),
                                   wasBound == bound.end() ? std::nullopt : std::optional(wasBound->second)};
+        };
+        // A condition that is a parameter holding a constant, or "not" one, as in "if on then", is known: only false
+        // fails it, since a text or a number holds for true.
+        const std::string_view text = _chunks.at(function.chunk);
+        const auto spaceOnly = [&](std::size_t from, std::size_t to) {
+            return from <= to && text.substr(from, to - from).find_first_not_of(" \t\r\n") == std::string_view::npos;
+        };
+        const auto conditionAt = [&](std::size_t at) -> std::optional<bool> {
+            const bool negated = at + 1 <= body.last && !tokens[at + 1].isField && tokens[at + 1].name == "not";
+            const std::size_t name = at + (negated ? 2 : 1);
+            if (name + 1 > body.last || tokens[name].isField || tokens[name + 1].isField ||
+                tokens[name + 1].name != "then" || IsKeyword(tokens[name].name)) {
+                return std::nullopt;
+            }
+            const auto held = bound.find(tokens[name].name);
+            if (held == bound.end() || !spaceOnly(tokens[name - 1].end, tokens[name].end - tokens[name].name.size()) ||
+                (negated && !spaceOnly(tokens[at].end, tokens[at + 1].end - 3)) ||
+                !spaceOnly(tokens[name].end, tokens[name + 1].end - 4)) {
+                return std::nullopt;
+            }
+            return (held->second != "false") != negated;
+        };
+        const auto decide = [&](Scope& scope, std::size_t at) {
+            const std::optional<bool> holds = scope.isDecided ? std::optional(false) : conditionAt(at);
+            scope.isSkipped = holds == false;
+            scope.isDecided = scope.isDecided || holds == true;
         };
         const auto leave = [&](Scope& scope) {
             for (auto& [name, was] : scope.before) {
@@ -510,10 +540,18 @@ std::vector<StoryRun::Reference> StoryRun::ReferencesIn(const ScriptFunction& va
                     (word == "do" && !opensLoop)) {
                     scopes.push_back({word == "if", {}});
                     opensLoop = word == "for" || word == "while";
+                    if (word == "if") {
+                        decide(scopes.back(), at);
+                    }
                 } else if (word == "do") {
                     opensLoop = false;
                 } else if ((word == "elseif" || word == "else") && scopes.back().isChoice) {
                     leave(scopes.back());
+                    if (word == "elseif") {
+                        decide(scopes.back(), at);
+                    } else {
+                        scopes.back().isSkipped = scopes.back().isDecided;
+                    }
                 } else if ((word == "end" || word == "until") && scopes.size() > 1) {
                     leave(scopes.back());
                     scopes.pop_back();
@@ -543,7 +581,6 @@ std::vector<StoryRun::Reference> StoryRun::ReferencesIn(const ScriptFunction& va
                     bound[first.name] = *constants[position];
                 }
                 aliasAt = first.isKey && tokens[at - 1].name == "local" && !tokens[at - 1].isField ? at : 0;
-                const std::string_view text = _chunks.at(function.chunk);
                 if (aliasAt > 0 &&
                     text[std::min(text.find_first_not_of(" \t\r\n", text.find('=', first.end) + 1), text.size() - 1)] ==
                         '{') {
@@ -602,7 +639,9 @@ std::vector<StoryRun::Reference> StoryRun::ReferencesIn(const ScriptFunction& va
                 held[tokens[aliasAt].name] = reference;
                 continue;
             }
-            if (!tokens[last].isKey && !first.isNamed && !reference.names.empty()) {
+            const bool isSkipped =
+                std::any_of(scopes.begin(), scopes.end(), [](const Scope& scope) { return scope.isSkipped; });
+            if (!tokens[last].isKey && !first.isNamed && !reference.names.empty() && !isSkipped) {
                 made.push_back(std::move(reference));
             }
         }
