@@ -179,9 +179,9 @@ location.scene(UID, {
     f.prop("Fern", {9.9, 0.3}, {0.8, 0.8, 1.7}, f.fern(c.orange)),
     f.prop("OilDrum", {0.4, 0.5}, {0.9, 0.9, 1.1}, {f.drum(32, 58, c.dark(c.teal)), d.at(0, -58, {f.cog(-8, -10, 14, c.brass), f.cog(14, -6, 9, c.silver)})}),
     -- Along the front wall towards the lamp, so that a choice of its look frames it beside its panel and its buttons
-    -- at every screen shape, with the room above it; the pendulum lies at its near end.
+    -- at every screen shape, with the room above it; the pendulum lies off its near end, clear of its legs.
     f.customizable(UID, {"Workbench", at = {6.2, 0.6}, size = {2.6, 1.1, 1.5}}, workbench),
-    thing {"Pendulum", at = {5, 0.3}, size = PENDULUM,
+    thing {"Pendulum", at = {4.3, 0.3}, size = PENDULUM,
         look = iso.sprite("Pendulum", PENDULUM, iso.top({0, 0}, d.shadow({d.rod("M14-22H70", c.brass, 5, 1.5), d.ball(78, -22, 11, c.gold, 1.5)}, 3))),
         with.Animator {stateMachine = rolling}, with.EngineAnimator {}, with.EngineAnimatedView {animator = "."}},
     f.customizable(UID, {"Lamp", at = {8.9, 0.8}, size = {0.8, 0.8, 2.7}}, lamp),
