@@ -37,6 +37,30 @@ function CutFigures(view)
     return cut
 end
 
+--- The characters among `uids` who show in the location camera's view between the lines of the dialog's letterbox
+--- but not whole there, since a line or a side of the view cuts them: `{uid, why}` each. One that lies wholly behind a
+--- line, or beyond a side, is not cut.
+function CutByLetterbox(uids, camera)
+    local view = CameraView(camera)
+    view.top, view.bottom = Find("DialogPanel/TopLine").bottom, Find("DialogPanel/BottomLine").top
+    local cut = {}
+    for _, uid in ipairs(uids) do
+        local figure = Find("SceneView/" .. uid)
+        if figure and Overlap(figure, view) then
+            local why
+            if figure.top > view.top + SLACK then
+                why = string.format("%.0f px under the top bar", figure.top - view.top)
+            elseif figure.bottom < view.bottom - SLACK then
+                why = string.format("%.0f px behind the bottom bar", view.bottom - figure.bottom)
+            elseif figure.left < view.left - SLACK or figure.right > view.right + SLACK then
+                why = "past a side of the view"
+            end
+            if why then table.insert(cut, {uid = uid, why = why}) end
+        end
+    end
+    return cut
+end
+
 --- Whether the dialog's letterbox has come to rest at the top of the screen.
 function LetterboxSettled()
     local bar = Find("DialogPanel/TopLine")
