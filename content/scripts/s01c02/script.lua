@@ -187,7 +187,7 @@ function ApplyMission8Action0()
     SetInteractive("Crate", false)
     Together(function() Walk(FITCH, "Talk_3") end, function() Walk(TOCK, "Talk_4") end,
         function() Walk(CALVERIN, "Talk_1") end, function() Walk(RUVORA, "Talk_2") end,
-        function() Walk(PENNYWHISTLE, "By_TeaStall") end, function() MoveCamera("TalkView", 1) end)
+        function() Walk(PENNYWHISTLE, "Past_TeaStall") end, function() MoveCamera("TalkView", 1) end)
     Dialog(function()
         Say(CALVERIN, "Default", "s01c02_hour_1", RUVORA, nil, "spec:Default")
         Gesture(RUVORA, "Point")
