@@ -97,6 +97,17 @@ local function hidden(head)
     return nil
 end
 
+--- What keeps something drawn in the room from being seen whole while a line shows: a side of the location camera's
+--- view, the screen's edges, either line of the letterbox, the balloon, the name plates or the portraits; nil when
+--- nothing does.
+function HiddenDuringLine(drawn, camera)
+    local view = CameraView(camera)
+    if drawn.left < view.left - SLACK or drawn.right > view.right + SLACK then return "past a side of the view" end
+    local bar = Find("DialogPanel/BottomLine")
+    if drawn.bottom < bar.top - SLACK then return string.format("%.0f px behind the bottom bar", bar.top - drawn.bottom) end
+    return hidden(drawn)
+end
+
 --- For the line shown under a speech cloud in the room, the speaker and what keeps the head from being seen, or nil
 --- for a line without a cloud in the room: `{uid, why}`.
 function SpeakerHead()

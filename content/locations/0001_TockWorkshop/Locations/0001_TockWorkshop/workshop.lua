@@ -179,9 +179,12 @@ location.scene(UID, {
     f.prop("Fern", {9.9, 0.3}, {0.8, 0.8, 1.7}, f.fern(c.orange)),
     f.prop("OilDrum", {0.4, 0.5}, {0.9, 0.9, 1.1}, {f.drum(32, 58, c.dark(c.teal)), d.at(0, -58, {f.cog(-8, -10, 14, c.brass), f.cog(14, -6, 9, c.silver)})}),
     -- Along the front wall towards the lamp, so that a choice of its look frames it beside its panel and its buttons
-    -- at every screen shape, with the room above it; the pendulum lies off its near end, clear of its legs.
+    -- at every screen shape, with the room above it.
     f.customizable(UID, {"Workbench", at = {6.2, 0.6}, size = {2.6, 1.1, 1.5}}, workbench),
-    thing {"Pendulum", at = {4.3, 0.3}, size = PENDULUM,
+    -- Behind the bench as the room is seen, and far enough back that the bench hides none of it and that the dialog's
+    -- balloon does not either: on a wide screen the front border holds the view at the bench so far back that the
+    -- floor just behind the bench lies under the balloon.
+    thing {"Pendulum", at = {7.4, 3.6}, size = PENDULUM,
         look = iso.sprite("Pendulum", PENDULUM, iso.top({0, 0}, d.shadow({d.rod("M14-22H70", c.brass, 5, 1.5), d.ball(78, -22, 11, c.gold, 1.5)}, 3))),
         with.Animator {stateMachine = rolling}, with.EngineAnimator {}, with.EngineAnimatedView {animator = "."}},
     f.customizable(UID, {"Lamp", at = {8.9, 0.8}, size = {0.8, 0.8, 2.7}}, lamp),
@@ -202,6 +205,9 @@ location.scene(UID, {
     point {"At_Clutter", at = {4.3, 8.4}, facing = "NE"},
     point {"At_Pedestal", at = {8.5, 5.5}, facing = "NW"},
     point {"At_Workbench", at = {5.5, 2.5}, facing = "SE"},
+    -- Just beyond the pendulum, turned to it and to Tock at Talk_2, and clear of him and of the balloon and the
+    -- portraits in the view at the bench.
+    point {"At_Pendulum", at = {9.2, 4.5}, facing = "SW"},
     point {"At_Lamp", at = {8, 2.5}, facing = "SE"},
     location.marker {"mission_action_4_0", at = {7, 6, 0}},
     -- Where the camera stands for a conversation. A view that is centred on the feet of those who talk leaves their heads
@@ -213,5 +219,8 @@ location.scene(UID, {
     -- and only a tile back keeps the head clear of it.
     location.marker {"TalkView", at = {6.25, 5.75}},
     location.marker {"HighWindowView", at = {6.7, 7.2}},
+    -- At the bench, where the pendulum lies above the dialog's balloon and those who talk of it stand whole below the
+    -- letterbox; on a wide screen the front border holds it back to the lowest view there is.
+    location.marker {"WorkbenchView", at = {6.8, 4.7}},
     cast.everyone {at = {3, 7}},
 })
