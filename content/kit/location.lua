@@ -353,10 +353,10 @@ end
 --- as wide as the room. That is also the usual view, unless the scene asks for a closer one or the room is so wide that
 --- the usual size of 4.8 leaves room to zoom out; the band that a camera let go drifts out of is what is left beside
 --- the largest, so that such a camera comes back to the middle. Its bottom lies the band and a strip of night below the
---- floor's front corner: a camera sent to something near the front then rests with the floor's edge at the foot of the
---- view and spends its height on the houses, which matters most on a wide screen, whose view is the shortest. Its top
---- lies the band and such a strip above the highest wall or thing in the room, so that a camera panned to the back
---- shows them whole. A room lower than the largest view would want lets the camera zoom out only as far as fits between
+--- floor's front corner: a camera that the player pans to the front then rests with the floor's edge at the foot of the
+--- view, and one that the story sends there shows only the band more, so that it spends its height on the houses, which
+--- matters most on a wide screen, whose view is the shortest. Its top lies the band and such a strip above the highest
+--- wall or thing in the room, so that a camera panned to the back shows them whole. A room lower than the largest view would want lets the camera zoom out only as far as fits between
 --- the two, though never less far than its usual size; only where even that does not fit does the border reach higher.
 --- The camera starts in the middle of the border that its views need, clear of the band.
 local FRONT_MARGIN = 0.4

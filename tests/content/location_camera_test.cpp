@@ -133,6 +133,46 @@ TEST_F(LocationKit, AConversationsEndGlidesBackToTheStorysViewUnlessTheCameraMov
     }
 }
 
+// The story leaves the camera against a border, in the band that a view let go by the player drifts out of, and nearer
+// than a pinch may stay. Handed back, as a conversation, a choice or a cut scene ends, or moved while the player may
+// move it, the view stays as the story left it, and a fling under way is spent; once the player moves it, it springs
+// back out of the band and into the size limits.
+TEST_F(LocationKit, TheStorysViewStaysAsTheStoryLeftItUntilThePlayerMovesTheCamera) {
+    auto& cameras = Get<ICameraController>();
+    auto& input = Get<IInputController>();
+    for (const std::string_view handBack : {"unlocked after the move", "moved while unlocked", "moved in a fling"}) {
+        SCOPED_TRACE(handBack);
+        camera().setZoom(1);
+        ASSERT_EQ(Run(cameras.CreateCameraMoveToView("Porter", 0)), kSucceeded);
+        if (handBack == "unlocked after the move") {
+            cameras.ToggleFreeMovement("scene", false);
+        } else if (handBack == "moved in a fling") {
+            input.onPointerDrag.Raise({900, 500, 0}, {700, 400, 0});
+            Step();
+        }
+        ASSERT_EQ(Run(cameras.CreateCameraMoveToView("Far", 0.3f, 2)), kSucceeded);
+        cameras.ToggleFreeMovement("scene", true);
+        const Vec3 story = camera().position();
+        const float storySize = camera().orthographicSize();
+        const float band = camera().freeSecondaryBordersSize();
+        ASSERT_LT(storySize, camera().freeMinSize());
+        ASSERT_GT(story.x,
+                  camera().moveBorders()[2].x - LocationCameraHelper::HalfExtents(camera(), storySize + band).x + 0.1f);
+        StepSeconds(2);
+        EXPECT_EQ(camera().position(), story);
+        EXPECT_EQ(camera().orthographicSize(), storySize);
+
+        input.onPinch.Raise(1);
+        StepSeconds(2);
+        EXPECT_NEAR(camera().orthographicSize(), camera().freeMinSize(), 1e-4f);
+        EXPECT_NEAR(camera().position().x,
+                    camera().moveBorders()[2].x -
+                        LocationCameraHelper::HalfExtents(camera(), camera().orthographicSize() + band).x,
+                    0.05f);
+        ExpectViewInsideBorders();
+    }
+}
+
 // A room whose border is 20 by 12 units about the origin, seen at a size of 4.
 constexpr const char* kHallSource = R"lua(
 local c, d, iso = require "kit.palette", require "kit.draw", require "kit.iso"
@@ -257,15 +297,22 @@ TEST_P(LocationKitScreens, ACameraSentToTheFrontRestsWithTheFloorsEdgeAtTheFootO
     StepSeconds(1);
     EXPECT_EQ(camera().position(), start) << "the camera drifted at load";
 
-    ASSERT_EQ(Run(Get<ICameraController>().CreateCameraMoveToView("Pawn", 0, 1)), kSucceeded);
-    StepSeconds(1);
-    ExpectViewInsideBorders();
     // Whatever the screen, the view shows the front corner with only a strip of night below it, so that its height
-    // goes to the walls and what stands against them.
+    // goes to the walls and what stands against them: the story's view with the band, and once the player moves it,
+    // without.
     const float frontCorner = views().view()->world()->IsoToScreen({0, 0, 0}).y;
-    const float night = frontCorner - HeldView().min().y;
-    EXPECT_GT(night, 0);
-    EXPECT_LT(night, 0.5f);
+    ASSERT_EQ(Run(Get<ICameraController>().CreateCameraMoveToView("Pawn", 0, 1)), kSucceeded);
+    for (const float band : {camera().freeSecondaryBordersSize(), 0.0f}) {
+        SCOPED_TRACE(band);
+        if (band == 0) {
+            Get<IInputController>().onPinch.Raise(1);
+        }
+        StepSeconds(1);
+        ExpectViewInsideBorders();
+        const float night = frontCorner - HeldView().min().y;
+        EXPECT_GT(night, band);
+        EXPECT_LT(night, band + 0.5f);
+    }
 }
 
 TEST_P(LocationKitScreens, ACameraPannedToTheBackShowsTheTallestThingWholeUnderAStripOfNight) {

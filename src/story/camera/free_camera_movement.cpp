@@ -23,6 +23,8 @@ FreeCameraMovement::FreeCameraMovement(IEngineTimeManager& timeManager, ILocatio
     : _timeManager(timeManager), _camera(camera), _visibleArea(camera.moveBorders()) {}
 
 void FreeCameraMovement::MovementDrag(const Vec3& prevScreenPosition, const Vec3& newScreenPosition) {
+    TakeStorysView();
+    _isPlayersView = true;
     _requestedMove =
         Vec2(_camera.ScreenToWorldPoint(prevScreenPosition) - _camera.ScreenToWorldPoint(newScreenPosition));
     const float now = _timeManager.realtimeSinceStartupSeconds();
@@ -35,6 +37,8 @@ void FreeCameraMovement::MovementDrag(const Vec3& prevScreenPosition, const Vec3
 }
 
 void FreeCameraMovement::MovementZoom(float relativeDelta) {
+    TakeStorysView();
+    _isPlayersView = true;
     if (relativeDelta <= 0) {
         _requestedSizeChange = _requestedSizeChange.value_or(0);
         return;
@@ -50,10 +54,35 @@ void FreeCameraMovement::MovementUpdate() {
     const std::optional<Vec2> move = std::exchange(_requestedMove, {});
     const std::optional<float> sizeChange = std::exchange(_requestedSizeChange, {});
 
+    TakeStorysView();
+    _isPlayersView = _isPlayersView || move || sizeChange;
     float size = _camera.orthographicSize();
-    size += sizeChange ? *sizeChange : SizeSpring(size, deltaTime);
     const Vec2 start = _camera.position();
-    Apply(start, start + (move ? *move : SecondaryBordersPull(start, size, deltaTime) + Coast(deltaTime)), size);
+    if (sizeChange) {
+        size += *sizeChange;
+    } else if (_isPlayersView) {
+        size += SizeSpring(size, deltaTime);
+    }
+    Vec2 target = start;
+    if (move) {
+        target += *move;
+    } else {
+        target += (_isPlayersView ? SecondaryBordersPull(start, size, deltaTime) : Vec2(0)) + Coast(deltaTime);
+    }
+    Apply(start, target, size);
+    _left = {Vec2(_camera.position()), _camera.orthographicSize()};
+}
+
+void FreeCameraMovement::TakeStorysView() {
+    const std::pair now(Vec2(_camera.position()), _camera.orthographicSize());
+    if (_left == now) {
+        return;
+    }
+    // The story has moved the camera: its view is the one to keep, and a fling under way is spent.
+    _left = now;
+    _isPlayersView = false;
+    _velocityQueue.clear();
+    _inertialVelocity = Vec2(0);
 }
 
 float FreeCameraMovement::SizeSpring(float size, float deltaTime) const {

@@ -13,7 +13,8 @@ function CreateInvestigation(f)
     })
 end
 function CreateInteractiveEnvironment(f) return f.InteractiveEnvironment({f.InteractiveLocation(SQUARE, {})}) end
-function PrepareLocation() GoTo(SQUARE, function() Stage({CALVERIN, "Talk_1"}, {RUVORA, "Talk_2"}) end) end
+-- The camera stays where the square starts it, clear of the borders.
+function PrepareLocation() GoTo(SQUARE, function() SetTo(CALVERIN, "Talk_1") SetTo(RUVORA, "Talk_2") end) end
 function StartInvestigation() end
 function ApplyMission1Action0()
     ZoomCamera(0.5, 0)
