@@ -46,6 +46,8 @@ TEST(Formatting, ADurationTakesTheUnitsOfItsSize) {
 TEST(Phrases, GetTheAssistantsName) {
     TestTexts texts;
     texts.Set("mouse_default_name", "Pip");
+    EXPECT_EQ(MouseName(""), "Pip");
+    EXPECT_EQ(MouseName("Ada"), "Ada");
     EXPECT_EQ(ReplaceMouseName("%mouse_name%! %mouse_name%?", "Ada"), "Ada! Ada?");
     EXPECT_THAT(ReplaceMouseName(std::vector<std::string>{"Hi", "%mouse_name%"}, ""),
                 testing::ElementsAre("Hi", "Pip"));

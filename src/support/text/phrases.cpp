@@ -15,9 +15,13 @@ constexpr int kShortestCountedWord = 3;
 
 }  // namespace
 
+std::string MouseName(std::string_view name) {
+    return name.empty() ? Lang::mouseDefaultName.ToString() : std::string(name);
+}
+
 std::string ReplaceMouseName(std::string_view text, std::string_view name) {
     RequireNotEmpty(text, "text");
-    return ReplaceAll(text, kMouseNamePlaceHolder, name.empty() ? Lang::mouseDefaultName.ToString() : name);
+    return ReplaceAll(text, kMouseNamePlaceHolder, MouseName(name));
 }
 
 std::vector<std::string> ReplaceMouseName(std::vector<std::string> phrases, std::string_view name) {

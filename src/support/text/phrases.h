@@ -9,7 +9,10 @@ namespace calverin {
 
 inline constexpr std::string_view kMouseNamePlaceHolder = "%mouse_name%";
 
-/// Puts the assistant's name in, or the default name if `name` is empty. Refuses an empty text or list.
+/// The assistant's name as it shows: `name`, or the default name while the player has given none.
+std::string MouseName(std::string_view name);
+
+/// Puts the assistant's name in, as `MouseName` shows it. Refuses an empty text or list.
 std::string ReplaceMouseName(std::string_view text, std::string_view name);
 std::vector<std::string> ReplaceMouseName(std::vector<std::string> phrases, std::string_view name);
 

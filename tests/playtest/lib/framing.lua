@@ -72,7 +72,9 @@ function Speaker()
     local plate = Find("DialogPanel/Left/NamePanel/Plate/Name") or Find("DialogPanel/Right/NamePanel/Plate/Name")
     if not plate then return nil end
     for _, uid in ipairs(CAST) do
-        local name = uid == "Ruvora" and Player().mouseName or Localize("name_" .. uid:lower())
+        -- The assistant bears the player's name, or the default one while the player has given none.
+        local mouse = Player().mouseName
+        local name = uid ~= "Ruvora" and Localize("name_" .. uid:lower()) or mouse ~= "" and mouse or Localize("mouse_default_name")
         if plate.text == name then return uid end
     end
     error("no character is named " .. plate.text)

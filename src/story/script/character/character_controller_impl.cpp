@@ -11,6 +11,7 @@
 #include "story/script/character/ui_input_name_window.h"
 #include "story/script/character_view/character_view_task_factory.h"
 #include "story/script/character_view/iso_character_view.h"
+#include "support/text/phrases.h"
 
 namespace calverin {
 namespace {
@@ -59,7 +60,7 @@ void CharacterController::OnPlayerPropertyChanged(IBindableModel& sender, const 
 
 void CharacterController::NameAssistant() {
     if (const Ref<ICharacter> assistant = _characters->ruvora()) {
-        assistant->setLocalizedName(with().playerController.current()->mouseName());
+        assistant->setLocalizedName(MouseName(with().playerController.current()->mouseName()));
     }
 }
 
