@@ -6,6 +6,7 @@
 #include "platform/scene/fields.h"
 #include "platform/ui/canvas/rect_transform.h"
 #include "support/text/phrases.h"
+#include "support/view/ui_geometry.h"
 #include "tutorial/steps/step_layout.h"
 #include "ui/animation/ui_animation_factory.h"
 #include "ui/framework/components/highlight_target.h"
@@ -126,11 +127,13 @@ void UITutorialPopup::PlaceArrow(const TutorialArrowData& arrow) {
 
 void UITutorialPopup::LayoutHint() {
     const Vec2 size = _hintDisplay->PointToWorldSpace(_hintDisplay->size()) - _hintDisplay->PointToWorldSpace(Vec3(0));
-    // The popup covers the screen, whose edges the hint, with the continue arrow at its corner, keeps a little clear of
-    // where there is room.
-    constexpr float kEdgeMargin = 28;
-    const float margin = kEdgeMargin * size.x / _hintDisplay->size().x;
+    // The popup covers the screen, whose edges the hint keeps a little clear of where there is room: by as much of the
+    // screen's height at every shape, in pixels of a screen 1080 high, since the UI shrinks on a screen narrower than
+    // 16:9 while the edges stand as near. That leaves room for the continue arrow at its corner, which reaches a few
+    // pixels past the hint's box as it pulses.
+    constexpr float kEdgeMargin = 32;
     const Rect screen = GetWorldBounds(object());
+    const float margin = kEdgeMargin * screen.height / ScreenUtil::kDefaultHeight;
     std::vector<Rect> keepClear = _hintPosition.keepClear;
     // The arrow stands beside what it points at, on the side where the hint may be aligned too.
     if (_isUseArrow) {

@@ -1,10 +1,11 @@
--- At every step of every tutorial, and at 16:9, 4:3 and 21:9, the hint lies wholly on the screen and covers none of the
--- HUD's counters and buttons, none of what the step shows, its cells and its highlighted elements, not the arrow
--- that points at them, as far as it bobs, and none of the cells of the element that it explains; and the continue
--- arrow of a step that the player taps on stands clear of the screen's edges.
+-- At every step of every tutorial, and at 16:9, 4:3, 21:9 and 32:9, the hint lies wholly on the screen and covers none
+-- of the HUD's counters and buttons, none of what the step shows, its cells and its highlighted elements, not the
+-- arrow that points at them, as far as it bobs, and none of the cells of the element that it explains; and the
+-- continue arrow of a step that the player taps on, once it has grown in and as far as it pulses, stands clear of the
+-- screen's edges.
 -- long
 
-local SHAPES = {{1920, 1080}, {1024, 768}, {2520, 1080}}
+local SHAPES = {{1920, 1080}, {1024, 768}, {2520, 1080}, {3840, 1080}}
 
 --- The blocks of cells that each step shows, as {x1, y1, x2, y2}.
 local CELLS = {
@@ -116,14 +117,29 @@ end
 -- How far, in pixels of a screen 1080 high, the continue arrow keeps from the edges of the screen.
 local EDGE_MARGIN = 20
 
+-- The frames of one beat of the continue arrow at rest, which pulses once in 1.2 s.
+local BEAT = 72
+
+--- The box that the continue arrow fills at rest, once it has grown in, as far as it pulses over a beat.
+local function arrowAtRest()
+    WaitUntil(function() return Playing("TutorialPopup/Hint/Skip/Rig") == "Idle" end, "the continue arrow at rest")
+    local box = Find("TutorialPopup/Next")
+    for _ = 1, BEAT do
+        Step(1)
+        local now = Find("TutorialPopup/Next")
+        box.left, box.bottom = math.min(box.left, now.left), math.min(box.bottom, now.bottom)
+        box.right, box.top = math.max(box.right, now.right), math.max(box.top, now.top)
+    end
+    return box
+end
+
 local function skip(key)
     checkHint(key)
-    local next = WaitFor("TutorialPopup/Next")
-    local margin, size = EDGE_MARGIN * shape[2] / 1080, ScreenSize()
+    WaitFor("TutorialPopup/Next")
+    local next, margin, size = arrowAtRest(), EDGE_MARGIN * shape[2] / 1080, ScreenSize()
     check(next.left >= margin and next.bottom >= margin and next.right <= size.x - margin and next.top <= size.y - margin,
         string.format("the continue arrow of %s clear of the screen's edges at %dx%d, not at %s", key, shape[1],
             shape[2], describe(next)))
-    Wait(0.6)
     Tap("TutorialPopup/Shade/SkipArea")
 end
 
