@@ -24,7 +24,6 @@ namespace {
 // The frames for which the camera must stand still before the line is framed: the story may move it along with the
 // line.
 constexpr int kStillFrames = 3;
-constexpr float kGlideSeconds = 0.3f;
 constexpr float kStillTolerance = 1e-4f;
 
 Ref<ILocationCamera> LocationCameraOf(ISceneViewController& sceneViewController) {
@@ -59,11 +58,12 @@ std::optional<CameraView> FindFraming(ISceneViewController& sceneViewController,
                       .view = story,
                       .topBar = bars.x,
                       .bottomBar = bars.y,
-                      .largestSize = StoryLargestSize(*camera)};
+                      .largestSize = StoryLargestSize(*camera),
+                      .speakerUnderCloud = talksUnderCloud};
     // Beside a screen wider than the view, the panel may reach over the side bars.
     const Vec2 origin(camera->ViewportToScreenPoint(Vec3(0)));
     const Vec2 extent = Vec2(camera->ViewportToScreenPoint(Vec3(1, 1, 0))) - origin;
-    for (const Rect& part : talksUnderCloud ? panel.GetShownScreenParts() : std::vector<Rect>()) {
+    for (const Rect& part : panel.GetShownScreenParts()) {
         scene.panel.push_back(Rect::FromMinMax((part.min() - origin) / extent, (part.max() - origin) / extent));
     }
     const std::string& speaker = line.character() ? line.character()->uid() : std::string();
@@ -98,9 +98,10 @@ Routine Glide(ISceneViewController& sceneViewController, Ref<ILocationCamera> ca
     }
     const CameraView from{Vec2(camera->position()), camera->orthographicSize()};
     const float z = camera->position().z;
-    for (float elapsed = 0; elapsed < kGlideSeconds;) {
-        elapsed = std::min(kGlideSeconds, elapsed + drawing->engine().time().deltaTime());
-        const float t = elapsed / kGlideSeconds;
+    const float seconds = DialogFraming::GlideSeconds(from, to);
+    for (float elapsed = 0; elapsed < seconds;) {
+        elapsed = std::min(seconds, elapsed + drawing->engine().time().deltaTime());
+        const float t = elapsed / seconds;
         const float eased = t * t * (3 - 2 * t);
         const Vec3 at(glm::mix(from.centre, to.centre, eased), z);
         const float size = glm::mix(from.size, to.size, eased);
@@ -113,7 +114,7 @@ Routine Glide(ISceneViewController& sceneViewController, Ref<ILocationCamera> ca
             hold->framedSize = setSize;
             camera->setDialogFramingHold(hold);
         }
-        if (elapsed >= kGlideSeconds) {
+        if (elapsed >= seconds) {
             break;
         }
         co_await NextFrame();

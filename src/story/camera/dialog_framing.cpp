@@ -19,6 +19,10 @@ constexpr float kLargestSizeShare = 1.25f;
 constexpr float kSizeStep = 0.025f;
 // A size changed by a tenth weighs as much as a shift by a third of the view's height.
 constexpr float kSizeWeight = 3.5f;
+// In world units a second, about the mean pace of the story's own moves of the camera, and the time that the shortest
+// glide takes.
+constexpr float kGlideSpeed = 2.5f;
+constexpr float kShortestGlideSeconds = 0.3f;
 
 struct Band {
     float left, right, bottom, top, height;
@@ -52,14 +56,41 @@ bool IsCut(const Rect& figure, const Band& band) {
 /// The head, with its hat, ears or spikes, takes the upper part of a figure: nearly half of it.
 constexpr float kHeadShare = 0.45f;
 
-bool IsHeadBehindThePanel(const DialogScene& scene, const Rect& figure, const CameraView& view) {
+/// What the panel covers in the view, in world units.
+std::vector<Rect> PanelIn(const DialogScene& scene, const CameraView& view) {
     const Vec2 size(2 * view.size * scene.aspect, 2 * view.size);
     const Vec2 min = view.centre - size / 2.0f;
+    std::vector<Rect> parts;
+    for (const Rect& part : scene.panel) {
+        parts.push_back(Rect::FromMinMax(min + part.min() * size, min + part.max() * size));
+    }
+    return parts;
+}
+
+bool IsHeadBehindThePanel(const Rect& figure, std::span<const Rect> panel) {
     const float headHeight = kHeadShare * figure.height;
     const Rect head{figure.x, figure.yMax() - headHeight, figure.width, headHeight};
-    return std::ranges::any_of(scene.panel, [&](const Rect& part) {
-        return Rect::FromMinMax(min + part.min() * size, min + part.max() * size).Overlaps(head);
-    });
+    return std::ranges::any_of(panel, [&](const Rect& part) { return part.Overlaps(head); });
+}
+
+// A figure stands mostly behind the panel where its parts, overlapping or not, cover more than half of it, as told at
+// the points of a grid across it; a framing keeps each a little under that, so that what turning and breathing change
+// of a figure leaves it so.
+constexpr float kHiddenShare = 0.4f;
+constexpr int kGridPoints = 8;
+
+bool IsMostlyBehindThePanel(const Rect& figure, std::span<const Rect> panel) {
+    if (panel.empty()) {
+        return false;
+    }
+    int covered = 0;
+    for (int column = 0; column < kGridPoints; ++column) {
+        for (int row = 0; row < kGridPoints; ++row) {
+            const Vec2 point = figure.min() + Vec2(column + 0.5f, row + 0.5f) / float(kGridPoints) * figure.size();
+            covered += std::ranges::any_of(panel, [&](const Rect& part) { return part.Contains(point); }) ? 1 : 0;
+        }
+    }
+    return covered > kHiddenShare * kGridPoints * kGridPoints;
 }
 
 struct Judgement {
@@ -72,23 +103,33 @@ struct Judgement {
     }
 };
 
+/// One whom the panel hides counts as much as one whom a line or a side cuts.
 Judgement Judge(const DialogScene& scene, const CameraView& view) {
     const DialogFraming::Cuts cuts = DialogFraming::CountCuts(scene, view);
     const float cost = glm::length(view.centre - scene.view.centre) / (2 * scene.view.size) +
                        kSizeWeight * std::abs(std::log(view.size / scene.view.size));
-    return {cuts.speaker, cuts.others, cost};
+    return {cuts.speaker, cuts.others + cuts.hidden, cost};
 }
 
 }  // namespace
 
 DialogFraming::Cuts DialogFraming::CountCuts(const DialogScene& scene, const CameraView& view) {
     const Band band = BandOf(scene, view);
+    const std::vector<Rect> panel = PanelIn(scene, view);
+    const auto hidden = [&](const Rect& figure) {
+        return !IsOut(figure, band) && IsMostlyBehindThePanel(figure, panel);
+    };
     // A speaker who shows stays in view.
     Cuts cuts{.speaker = scene.speaker &&
-                         (IsCut(*scene.speaker, band) || IsHeadBehindThePanel(scene, *scene.speaker, view) ||
+                         (IsCut(*scene.speaker, band) ||
+                          (scene.speakerUnderCloud && IsHeadBehindThePanel(*scene.speaker, panel)) ||
                           (IsOut(*scene.speaker, band) && !IsOut(*scene.speaker, BandOf(scene, scene.view))))};
+    if (scene.speaker && hidden(*scene.speaker)) {
+        ++cuts.hidden;
+    }
     for (const Rect& figure : scene.others) {
         cuts.others += IsCut(figure, band) ? 1 : 0;
+        cuts.hidden += hidden(figure) ? 1 : 0;
     }
     return cuts;
 }
@@ -137,6 +178,11 @@ CameraView DialogFraming::Frame(const DialogScene& scene) {
         }
     }
     return best;
+}
+
+float DialogFraming::GlideSeconds(const CameraView& from, const CameraView& to) {
+    const float way = glm::distance(from.centre, to.centre) + std::abs(to.size - from.size);
+    return std::max(kShortestGlideSeconds, way / kGlideSpeed);
 }
 
 }  // namespace calverin

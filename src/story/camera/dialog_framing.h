@@ -26,28 +26,36 @@ struct DialogScene {
     /// The largest size that the view may take to show them; below the present one, the present one.
     float largestSize = 0;
     /// What the balloon, the portraits and the name plates cover, in shares of the view's width and height from its
-    /// bottom left, where the speaker's head must keep clear of them.
+    /// bottom left: no one who speaks in the conversation may stand mostly behind them, and the head of a speaker who
+    /// talks under a cloud must keep clear of them.
     std::vector<Rect> panel;
     /// What the speaker draws, when the speaker stands in the room.
     std::optional<Rect> speaker;
+    /// Whether the speaker talks under a cloud in the room rather than showing in the portrait alone.
+    bool speakerUnderCloud = true;
     /// What each other who speaks in the conversation draws.
     std::vector<Rect> others;
 };
 
 namespace DialogFraming {
 
-/// The present view where it cuts nobody. Otherwise the nearest view inside the borders, at the present size or a
-/// little further off, that keeps the speaker whole and cuts the fewest others; the present view where none does
-/// better.
+/// The present view where it cuts and hides nobody. Otherwise the nearest view inside the borders, at the present size
+/// or a little further off, that keeps the speaker whole and cuts or hides the fewest others; the present view where
+/// none does better.
 CameraView Frame(const DialogScene& scene);
 
-/// Whether the view cuts the speaker, or leaves out one whom the present view shows, and how many of the others it
-/// cuts.
+/// Whether the view cuts the speaker, or leaves out one whom the present view shows, how many of the others it cuts,
+/// and how many of those who speak in the conversation, the speaker among them, it leaves mostly behind the panel.
 struct Cuts {
     bool speaker = false;
     int others = 0;
+    int hidden = 0;
 };
 Cuts CountCuts(const DialogScene& scene, const CameraView& view);
+
+/// How long the camera takes to glide between two views: at about the pace of the story's own moves, and never less
+/// than a glance's time.
+float GlideSeconds(const CameraView& from, const CameraView& to);
 
 }  // namespace DialogFraming
 

@@ -84,5 +84,53 @@ TEST(DialogFraming, TheSpeakerComesFirstAndAFigureThatCannotShowWholeIsLeftOut) 
     EXPECT_GT(DialogFraming::CountCuts(crowded, kept).others, 0);
 }
 
+TEST(DialogFraming, OneWhoSpeaksMostlyBehindThePanelCountsAsCut) {
+    // Orwen's head is under the top line. Rising to take it in would put Calverin, low in front, mostly behind the
+    // balloon, which covers the middle of the screen's lower third; another view takes in all three.
+    constexpr Rect orwen{2, 1, 0.6f, 1.4f};
+    constexpr Rect calverin{0, -1, 0.6f, 1.4f};
+    constexpr Rect speaker{-2, -0.4f, 0.6f, 1.4f};
+    DialogScene scene = SceneOf(speaker, {orwen, calverin}, 3.1f);
+    scene.panel = {{0.3f, 0, 0.4f, 0.35f}, {0, 0, 0.2f, 0.5f}, {0.8f, 0, 0.2f, 0.5f}};
+    ASSERT_EQ(DialogFraming::CountCuts(scene, kTalkView).others, 1);
+    ASSERT_EQ(DialogFraming::CountCuts(scene, kTalkView).hidden, 0);
+    ASSERT_EQ(DialogFraming::CountCuts(scene, {{0, 0.6f}, 2.5f}).hidden, 1);
+    const CameraView framed = DialogFraming::Frame(scene);
+    const DialogFraming::Cuts cuts = DialogFraming::CountCuts(scene, framed);
+    EXPECT_FALSE(cuts.speaker);
+    EXPECT_EQ(cuts.others, 0);
+    EXPECT_EQ(cuts.hidden, 0);
+    EXPECT_TRUE(DialogViewFits(scene, framed));
+
+    // A speaker mostly behind the panel is hidden as the others are; one under a cloud is also cut where the panel
+    // covers the head, one who shows in the portrait is not.
+    for (const bool underCloud : {true, false}) {
+        SCOPED_TRACE(underCloud ? "under a cloud" : "in the portrait");
+        DialogScene alone = SceneOf(calverin, {}, 2.5f);
+        alone.panel = scene.panel;
+        alone.speakerUnderCloud = underCloud;
+        const DialogFraming::Cuts low = DialogFraming::CountCuts(alone, {{0, 0.6f}, 2.5f});
+        EXPECT_EQ(low.hidden, 1);
+        EXPECT_EQ(low.speaker, underCloud);
+    }
+}
+
+TEST(DialogFraming, ALongGlideKeepsToTheStorysPace) {
+    const struct {
+        CameraView to;
+        float seconds;
+    } cases[] = {
+        {kTalkView, 0.3f},
+        {{{0.2f, 0}, 2.5f}, 0.3f},
+        {{{0, 1.97f}, 2.5f}, 1.97f / 2.5f},
+        {{{3, 4}, 3}, 5.5f / 2.5f},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.to.centre.x << ", " << each.to.centre.y << " at " << each.to.size);
+        EXPECT_NEAR(DialogFraming::GlideSeconds(kTalkView, each.to), each.seconds, 1e-4f);
+        EXPECT_NEAR(DialogFraming::GlideSeconds(each.to, kTalkView), each.seconds, 1e-4f);
+    }
+}
+
 }  // namespace
 }  // namespace calverin

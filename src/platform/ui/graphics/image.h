@@ -44,6 +44,9 @@ public:
     bool isGrey() const { return _grey; }
     void setGrey(bool grey) { _grey = grey; }
 
+    /// Where a simple or filled sprite is drawn in the rectangle, in its local units.
+    Rect PictureRect() const;
+
     void SetNativeSize() override;
     void Draw(DrawList& list, const Affine& toWorld, Paint paint) override;
     LayoutSize MeasureLayout(Axis axis) override;
@@ -55,7 +58,6 @@ protected:
 
 private:
     float unitsPerPixel() const;
-    Rect PictureRect() const;
     void BuildFilled(Geometry& geometry) const;
 
     Ref<Sprite> _sprite;
@@ -74,6 +76,9 @@ public:
 
     const Ref<Texture>& texture() const { return _texture; }
     void setTexture(Ref<Texture> texture) { _texture = std::move(texture); }
+
+    /// Where a simple or filled sprite is drawn in the rectangle, in its local units.
+    Rect PictureRect() const;
 
     void SetNativeSize() override;
 

@@ -102,8 +102,8 @@ public:
     /// What the top and the bottom line of the letterbox cover once they have come in, in shares of the screen's
     /// height; nothing while the panel has no canvas.
     virtual Vec2 letterboxShares() const = 0;
-    /// What the balloon and each side's portraits and name plate cover as they show now, in screen pixels from the
-    /// bottom left.
+    /// What the balloon and each side's portraits and name plate cover as they show now, a portrait only where its
+    /// picture is drawn, in screen pixels from the bottom left.
     virtual std::vector<Rect> GetShownScreenParts() const = 0;
 
     virtual void Setup(ICommonTaskFactory& commonTaskFactory, IUIAnimationFactory& uiAnimationFactory) = 0;

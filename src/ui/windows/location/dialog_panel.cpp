@@ -7,8 +7,8 @@
 #include "platform/ui/canvas/canvas.h"
 #include "platform/ui/canvas/rect_transform.h"
 #include "platform/ui/graphics/graphic.h"
+#include "platform/ui/graphics/image.h"
 #include "ui/animation/ui_animation_factory.h"
-#include "ui/framework/components/highlight_target.h"
 #include "ui/framework/components/ui_animated.h"
 #include "ui/framework/components/ui_transform_component.h"
 #include "ui/framework/controls/ui_button.h"
@@ -20,6 +20,11 @@ namespace {
 constexpr const char* kNextButtonIdle = "NextButtonIdle";
 /// Lets the portraits leave before the balloon does.
 constexpr float kDialogHidePauseSeconds = 0.2f;
+// A picture covers the room only where it is drawn: the cells of a grid across it where any of a few points in each
+// has more than a little alpha.
+constexpr int kCoverCells = 12;
+constexpr int kCellPoints = 4;
+constexpr std::uint8_t kDrawnAlpha = 32;
 
 }  // namespace
 
@@ -64,13 +69,81 @@ std::vector<Rect> DialogPanelView::GetShownScreenParts() const {
             if (!graphic->enabled() || !transform || transform->rect().width <= 0 || transform->rect().height <= 0) {
                 continue;
             }
-            const Rect world = GetWorldBounds(graphic->object());
-            const Vec2 a(camera->WorldToScreenPoint(Vec3(world.min(), 0)));
-            const Vec2 b(camera->WorldToScreenPoint(Vec3(world.max(), 0)));
-            parts.push_back(Rect::FromMinMax(glm::min(a, b), glm::max(a, b)));
+            const auto toScreen = [&](Vec2 local) {
+                return Vec2(camera->WorldToScreenPoint(Vec3(graphic->object().TransformPoint(Vec3(local, 0)))));
+            };
+            const auto add = [&](const Rect& local) {
+                const Vec2 a = toScreen(local.min());
+                const Vec2 b = toScreen(local.max());
+                parts.push_back(Rect::FromMinMax(glm::min(a, b), glm::max(a, b)));
+            };
+            const Ref<Image> image = TryAs<Image>(graphic);
+            const std::vector<bool>* cells = image && image->type() == ImageType::Simple && image->shownSprite()
+                                                 ? &OpaqueCells(image->shownSprite())
+                                                 : nullptr;
+            if (!cells || cells->empty()) {
+                add(transform->rect());
+                continue;
+            }
+            // Each run of drawn cells along a row of the picture.
+            const Rect picture = image->PictureRect();
+            const Vec2 cell = picture.size() / float(kCoverCells);
+            for (int row = 0; row < kCoverCells; ++row) {
+                for (int column = 0; column < kCoverCells;) {
+                    if (!(*cells)[row * kCoverCells + column]) {
+                        ++column;
+                        continue;
+                    }
+                    const int first = column;
+                    while (column < kCoverCells && (*cells)[row * kCoverCells + column]) {
+                        ++column;
+                    }
+                    add({picture.x + first * cell.x, picture.y + row * cell.y, (column - first) * cell.x, cell.y});
+                }
+            }
         }
     }
     return parts;
+}
+
+const std::vector<bool>& DialogPanelView::OpaqueCells(const Ref<Sprite>& sprite) const {
+    for (const auto& [known, cells] : _opaqueCells) {
+        if (known == sprite) {
+            return cells;
+        }
+    }
+    std::vector<bool> cells;
+    const Ref<Texture>& texture = sprite->texture();
+    const Bitmap pixels = texture ? texture->ProducePixels() : Bitmap();
+    if (texture && pixels.width() > 0 && pixels.width() == texture->width() && pixels.height() == texture->height() &&
+        sprite->size().x > 0 && sprite->size().y > 0) {
+        // In pixels from the bottom left of the whole picture; trimming has left only its stored part.
+        const Rect stored{sprite->trimOffset().x, sprite->trimOffset().y, sprite->rect().width, sprite->rect().height};
+        const auto drawn = [&](Vec2 point) {
+            if (!stored.Contains(point)) {
+                return false;
+            }
+            const Vec2 page = sprite->rect().min() + point - stored.min();
+            const int x = std::clamp(int(page.x), 0, pixels.width() - 1);
+            const int y = std::clamp(pixels.height() - 1 - int(page.y), 0, pixels.height() - 1);
+            return pixels.At(x, y).a > kDrawnAlpha;
+        };
+        const Vec2 cell = sprite->size() / float(kCoverCells);
+        cells.resize(kCoverCells * kCoverCells);
+        for (int row = 0; row < kCoverCells; ++row) {
+            for (int column = 0; column < kCoverCells; ++column) {
+                bool filled = false;
+                for (int i = 0; i < kCellPoints * kCellPoints && !filled; ++i) {
+                    const Vec2 at(column + (i % kCellPoints + 0.5f) / kCellPoints,
+                                  row + (i / kCellPoints + 0.5f) / kCellPoints);
+                    filled = drawn(at * cell);
+                }
+                cells[row * kCoverCells + column] = filled;
+            }
+        }
+    }
+    _opaqueCells.emplace_back(sprite, std::move(cells));
+    return _opaqueCells.back().second;
 }
 
 Ref<IDisplayBehaviour> DialogPanelView::skipLineIconDisplay() const {
@@ -194,6 +267,7 @@ void DialogPanelView::OnSkipIconDelayComplete(const TaskResult& result) {
 void DialogPanelView::DoManagedDispose() {
     _onShowCompleteCallback = nullptr;
     _onHideCompleteCallbacks.clear();
+    _opaqueCells.clear();
     _transition.Interrupt();
     _skipAnimationDelay.Interrupt();
     DisposeFields(_dialogLineTextDisplay, _skipLineIconDisplay, _skipLineClickableArea, _topLine.view, _bottomLine.view,

@@ -57,6 +57,9 @@ private:
     void OnHideComplete(const TaskResult& result);
     void RestartSkipIcon();
     void OnSkipIconDelayComplete(const TaskResult& result);
+    /// Which cells of a grid across the sprite's whole picture it draws in, row by row from the bottom left; none
+    /// where its pixels cannot be read.
+    const std::vector<bool>& OpaqueCells(const Ref<Sprite>& sprite) const;
 
     Ref<UIRichText> _dialogLineTextDisplay;
     Ref<IUIAnimated> _skipLineIconDisplay;
@@ -69,6 +72,8 @@ private:
     Ref<UIButton> _skipDialogButton;
 
     IUIAnimationFactory* _uiAnimationFactory = nullptr;
+    /// The portraits' pictures, read once each.
+    mutable std::vector<std::pair<Ref<Sprite>, std::vector<bool>>> _opaqueCells;
     PopupState _state = PopupState::None;
     TaskHandle _transition;
     TaskHandle _skipAnimationDelay;
