@@ -216,7 +216,9 @@ function ApplyMission8Action0()
 end
 
 function ApplyMission9Action0()
-    Together(function() Walk(ORWEN, "At_StreetLamp") end, function() MoveCamera("StreetLamp", 1) end)
+    -- Mrs Pennywhistle goes back to her stall from where she waited for the hour, out of the lamplighter's way.
+    Together(function() Walk(ORWEN, "At_StreetLamp") end, function() Walk(PENNYWHISTLE, "At_TeaStall") end,
+        function() MoveCamera("StreetLamp", 1) end)
     SetState("StreetLamp", "Lit")
     Dialog(function()
         Say(ORWEN, "Happy", "s01c02_festival_1")

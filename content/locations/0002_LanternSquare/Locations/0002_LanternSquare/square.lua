@@ -196,10 +196,9 @@ location.scene(UID, {
     -- Beside her stall, on its far side: a choice framed low over the fountain or the bandstand leaves her
     -- beside its panel rather than behind it.
     point {"By_TeaStall", at = {0.8, 7}, facing = "E"},
-    -- Past her stall, by the postbox, where she waits for the hour: seen from the stall on a wide screen, whose view
-    -- the square's right border holds back, she stands left of the portraits while those who talk in the middle stay
-    -- below the letterbox.
-    point {"Past_TeaStall", at = {0.5, 7.5}, facing = "E"},
+    -- Past her stall, towards the clock shop, where she waits for the hour: behind those who talk in the middle and
+    -- above the dialog's portraits, which at the square's left border would hide her by the postbox.
+    point {"Past_TeaStall", at = {2.7, 8.2}, facing = "E"},
     location.marker {"mission_action_4_0", at = {7.3, 2.4, 2.6}},
     location.marker {"mission_action_7_0", at = {10.8, 9.8, 2.4}},
     -- Where the camera stands for a conversation. A view that is centred on the feet of those who talk leaves their heads
