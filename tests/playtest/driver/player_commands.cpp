@@ -111,6 +111,24 @@ void AddPlayerCommands(Commands& commands, Session& session) {
                              {"top", double{drawn->yMax()}},
                              {"path", found.front()->path()}});
     });
+    commands.AddQuery("CoveredShares", [&](Arguments a) {
+        std::vector<Ref<SceneObject>> objects;
+        for (const ScriptValue& path : a[0].AsTable().items) {
+            const std::vector<Ref<SceneObject>> found = FindShown(session, path.AsText());
+            objects.insert(objects.end(), found.begin(), found.end());
+        }
+        std::vector<Rect> rects;
+        for (const ScriptValue& each : a[1].AsTable().items) {
+            const ScriptTable& rect = each.AsTable();
+            rects.push_back(Rect::FromMinMax({rect["left"].AsFloat(), rect["bottom"].AsFloat()},
+                                             {rect["right"].AsFloat(), rect["top"].AsFloat()}));
+        }
+        Json shares = Json::Array();
+        for (const float share : ScreenSharesCovered(session, objects, rects)) {
+            shares.Append(double{share});
+        }
+        return shares;
+    });
     commands.AddQuery("Texts", [&](Arguments) { return ListToJson(ShownTexts(session)); });
     commands.AddQuery("Controls", [&](Arguments) { return ListToJson(TappableControls(session)); });
     commands.AddQuery("Localize", [](Arguments a) { return LocalizedString(a[0].AsText()).ToString(); });

@@ -15,6 +15,7 @@
 #include "platform/ui/canvas/canvas_group.h"
 #include "platform/ui/canvas/rect_transform.h"
 #include "platform/ui/controls/selectable.h"
+#include "platform/ui/graphics/graphic.h"
 #include "platform/ui/graphics/label.h"
 #include "ui/framework/components/highlight_target.h"
 #include "ui/framework/controller/ui_controller.h"
@@ -180,6 +181,53 @@ std::optional<Rect> ScreenRectOfDrawing(const Session& session, const SceneObjec
         return std::nullopt;
     }
     return Rect::FromMinMax(Vec2(drawn.left, drawn.bottom), Vec2(drawn.right, drawn.top));
+}
+
+std::vector<float> ScreenSharesCovered(const Session& session, const std::vector<Ref<SceneObject>>& objects,
+                                       const std::vector<Rect>& rects) {
+    constexpr std::uint8_t kDrawnAlpha = 128;
+    const platform::Screen& screen = session.engine().screen();
+    DrawList list;
+    list.Reset({screen.width, screen.height}, Color{0, 0, 0, 0});
+    for (const Ref<SceneObject>& object : objects) {
+        const Ref<Camera> camera = CameraThatSees(session, *object);
+        if (!camera || !IsShown(*object)) {
+            continue;
+        }
+        list.SetView(camera->worldToPixels());
+        list.Isolate([&] {
+            list.PushClip(camera->worldRect());
+            for (const Ref<Graphic>& graphic : object->GetComponentsInChildren<Graphic>()) {
+                if (graphic->isActiveAndEnabled()) {
+                    graphic->Draw(list, Affine::From(graphic->object().localToWorld()), {.tint = graphic->color()});
+                }
+            }
+            for (const Ref<Renderer>& renderer : object->GetComponentsInChildren<Renderer>()) {
+                if (renderer->isActiveAndEnabled() && renderer->IsSeenBy(*camera)) {
+                    renderer->Draw(list, *camera);
+                }
+            }
+        });
+    }
+    const Bitmap picture = session.engine().Get<RenderSystem>().device().Capture(list);
+    std::vector<float> shares;
+    for (const Rect& rect : rects) {
+        // Rows run from the top; the rectangle counts from the bottom.
+        const int left = std::clamp(int(std::floor(rect.x)), 0, picture.width());
+        const int right = std::clamp(int(std::ceil(rect.xMax())), 0, picture.width());
+        const int bottom = std::clamp(int(std::floor(rect.y)), 0, picture.height());
+        const int top = std::clamp(int(std::ceil(rect.yMax())), 0, picture.height());
+        int covered = 0;
+        for (int y = bottom; y < top; ++y) {
+            const Color32* pixels = picture.Row(picture.height() - 1 - y);
+            for (int x = left; x < right; ++x) {
+                covered += pixels[x].a >= kDrawnAlpha ? 1 : 0;
+            }
+        }
+        const int all = (right - left) * (top - bottom);
+        shares.push_back(all > 0 ? float(covered) / float(all) : 0.0f);
+    }
+    return shares;
 }
 
 std::optional<Rect> ScreenRectOfText(const Session& session, Label& label) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "base/math.h"
 #include "playtest/driver/session.h"
@@ -23,6 +24,10 @@ Rect ScreenRectOf(const Session& session, const SceneObject& object);
 /// What the object's own renderers draw on the screen at half opacity or more, in pixels: the drawn part of a
 /// picture without the soft edge of its shadow; none where they draw nothing so. Needs the graphics.
 std::optional<Rect> ScreenRectOfDrawing(const Session& session, const SceneObject& object);
+/// For each rectangle on the screen, in pixels, the share of its pixels that the shown objects, with all on and below
+/// them, draw at half opacity or more, as a picture or text over what lies behind hides it. Needs the graphics.
+std::vector<float> ScreenSharesCovered(const Session& session, const std::vector<Ref<SceneObject>>& objects,
+                                       const std::vector<Rect>& rects);
 /// From the first glyph's pen to the last's advance, on the baselines, in pixels; none for a label that draws nothing.
 std::optional<Rect> ScreenRectOfText(const Session& session, platform::Label& label);
 /// A point at which a tap would reach the object now; none while it is covered, switched off or out of view.

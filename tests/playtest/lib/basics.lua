@@ -1,6 +1,7 @@
 -- Checking, waiting and touching. Every file of this folder runs before each script.
 
-local FRAMES_A_SECOND = 60
+--- The game's frames in a second of its time, as a script steps it.
+FRAMES_A_SECOND = 60
 local USUAL_TIMEOUT = 30
 --- A wait looks at the screen this often, in frames.
 local GLANCE = 3

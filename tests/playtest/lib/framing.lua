@@ -7,6 +7,8 @@ CAST = {"Calverin", "Ruvora", "Tock", "Orwen", "Fitch", "Pennywhistle"}
 local SLACK = 1
 -- The head, with its hat, ears or spikes, takes the upper part of a figure, from its feet to its top: nearly half of it.
 local HEAD_SHARE = 0.45
+-- The share of a head that the panel may cover at its edge.
+local HEAD_COVERED = 0.02
 local PANEL = {"Balloon/Paper", "Left/NamePanel/Plate", "Right/NamePanel/Plate", "Left/Portraits/A", "Left/Portraits/B",
     "Right/Portraits/A", "Right/Portraits/B"}
 
@@ -61,6 +63,48 @@ function CutByLetterbox(uids, camera)
     return cut
 end
 
+--- The characters among `uids` who show in the location camera's view between the lines of the dialog's letterbox
+--- but stand mostly behind the balloon, a name plate or a portrait: more than half of the figure, from its feet to its
+--- top, lies under what they draw. `{uid, why}` each.
+function MostlyBehindThePanel(uids, camera)
+    local view = CameraView(camera)
+    view.top, view.bottom = Find("DialogPanel/TopLine").bottom, Find("DialogPanel/BottomLine").top
+    local parts = {}
+    for _, part in ipairs(PANEL) do table.insert(parts, "DialogPanel/" .. part) end
+    local shown, figures = {}, {}
+    for _, uid in ipairs(uids) do
+        local figure = Find("SceneView/" .. uid)
+        if figure and Overlap(figure, view) then
+            table.insert(shown, uid)
+            table.insert(figures, {left = figure.left, right = figure.right, bottom = figure.y, top = figure.top})
+        end
+    end
+    local hidden = {}
+    if #figures == 0 then return hidden end
+    for index, share in ipairs(CoveredShares(parts, figures)) do
+        if share > 0.5 then
+            table.insert(hidden, {uid = shown[index], why = string.format("%.0f%% behind the panel", 100 * share)})
+        end
+    end
+    return hidden
+end
+
+--- Where the story stands, at a window of the shape `shape`, "WxH": as a fault tells it.
+function StoryPlace(shape)
+    local story = Story()
+    return string.format("at %s in chapter %d after %d%% in %s", shape, story.chapter, story.progress, story.location)
+end
+
+--- Adds a fault to the list `faults`, told with where the story stands: prints it and saves a picture of it, named
+--- `shot` ("fault" where none is given) with its number and the shape. Returns the fault's text.
+function StoryFault(faults, shape, what, shot)
+    local text = StoryPlace(shape) .. ", " .. what
+    Print("fault: " .. text)
+    table.insert(faults, text)
+    Shot(string.format("%s_%d_%s", shot or "fault", #faults, shape))
+    return text
+end
+
 --- Whether the dialog's letterbox has come to rest at the top of the screen.
 function LetterboxSettled()
     local bar = Find("DialogPanel/TopLine")
@@ -89,12 +133,10 @@ local function hidden(head)
     end
     local bar = Find("DialogPanel/TopLine")
     if head.top > bar.bottom + SLACK then return string.format("%.0f px under the top bar", head.top - bar.bottom) end
+    -- Where the balloon, a plate or a portrait draws over more than a sliver of it.
     for _, part in ipairs(PANEL) do
-        local shown = Find("DialogPanel/" .. part)
-        if shown and Overlap(head, {left = shown.left + SLACK, right = shown.right - SLACK, bottom = shown.bottom,
-                top = shown.top - SLACK}) then
-            return "behind " .. part
-        end
+        local share = CoveredShares({"DialogPanel/" .. part}, {head})[1]
+        if share > HEAD_COVERED then return string.format("%.0f%% behind %s", 100 * share, part) end
     end
     return nil
 end

@@ -13,20 +13,9 @@ local REBUILT = 0.01
 local faults, cutFrames, order, choices = {}, {}, {}, {}
 local shape, size
 
-local function fault(what)
-    local story = Story()
-    local text = string.format("at %s in chapter %d after %d%% in %s, %s", shape, story.chapter, story.progress,
-        story.location, what)
-    Print("fault: " .. text)
-    table.insert(faults, text)
-    Shot(string.format("fault_%d_%s", #faults, shape))
-end
-
 --- Counts the frames in which a figure is cut the same way, with a picture of the first, and the worst cut at the top.
 local function cutFrame(what, above)
-    local story = Story()
-    local key = string.format("at %s in chapter %d after %d%% in %s, %s", shape, story.chapter, story.progress,
-        story.location, what)
+    local key = StoryPlace(shape) .. ", " .. what
     local seen = cutFrames[key]
     if not seen then
         seen = {frames = 0, above = 0}
@@ -69,8 +58,8 @@ local function look()
         end
         if not watch.left then
             watch.left = true
-            fault("the camera leaves the view that framed the choice as its window closes, from " ..
-                where(watch.framed) .. " to " .. where(camera))
+            StoryFault(faults, shape, "the camera leaves the view that framed the choice as its window closes, from "
+                .. where(watch.framed) .. " to " .. where(camera))
         end
         watch.framed = camera
     end
@@ -115,7 +104,8 @@ local function restartAndCompare()
     Wait(1)
     local after = LocationCamera()
     if not near(after, before, REBUILT) then
-        fault("a restart puts the camera at " .. where(after) .. " where play left it at " .. where(before))
+        StoryFault(faults, shape, "a restart puts the camera at " .. where(after) .. " where play left it at "
+            .. where(before))
     end
     -- The rebuilt view holds until the story next moves the camera, too.
     if held then watch = {framed = after, gone = true} end

@@ -17,14 +17,6 @@ local SWITCH_SECONDS = 1
 local faults, choices = {}, {}
 local shape
 
-local function fault(story, what)
-    local text = string.format("at %s in chapter %d after %d%% in %s, %s", shape, story.chapter, story.progress,
-        story.location, what)
-    Print("fault: " .. text)
-    table.insert(faults, text)
-    Shot(string.format("fault_%d_%s", #faults, shape))
-end
-
 --- What the window lays over the room: its plaque and each of its buttons that shows.
 local function panelParts()
     local parts = {}
@@ -106,7 +98,7 @@ local function lookAtChoice()
         if shown[1][name] and shown[2][name] and shown[3][name] then thing = name end
     end
     if not thing then
-        fault(story, "no thing of the room shows each look of the choice in turn")
+        StoryFault(faults, shape, "no thing of the room shows each look of the choice in turn")
         return
     end
     table.insert(choices[shape], thing)
@@ -115,18 +107,22 @@ local function lookAtChoice()
         local parts = figures[index].parts
         Expect(#parts > 0, "the plaque of the choice's window")
         local part, depth = coveringPart(shown[index][thing], parts)
-        if part then fault(story, string.format("look %d of %s lies %.0f px under the %s", index, thing, depth, part)) end
+        if part then
+            StoryFault(faults, shape, string.format("look %d of %s lies %.0f px under the %s", index, thing, depth,
+                part))
+        end
         for _, uid in ipairs(CAST) do
             local figure = figures[index][uid]
             part, depth = nil, nil
             if figure then part, depth = coveringPart(figure, parts) end
             if part then
-                fault(story, string.format("with look %d of %s, %s stands %.0f px behind the %s", index, thing, uid,
-                    depth, part))
+                StoryFault(faults, shape, string.format("with look %d of %s, %s stands %.0f px behind the %s", index,
+                    thing, uid, depth, part))
             end
         end
         for _, cut in ipairs(figures[index].cut) do
-            fault(story, string.format("with look %d of %s, %s is cut: %s", index, thing, cut.uid, cut.why))
+            StoryFault(faults, shape, string.format("with look %d of %s, %s is cut: %s", index, thing, cut.uid,
+                cut.why))
         end
     end
 end

@@ -2,15 +2,22 @@
 -- dialog that a character in the room says under a speech cloud shows the speaker's head: on the screen, below the top
 -- bar of the letterbox and clear of the balloon, the name plates and the portraits at the foot of the screen; every
 -- other character who speaks in that conversation and shows between the letterbox's bars shows whole there, cut by
--- neither bar nor a side of the view; and a
+-- neither bar nor a side of the view; nobody who speaks in it stands mostly behind the balloon, the name plates or the
+-- portraits; the camera never moves faster than the story's own moves while a line shows; and a
 -- conversation's letterbox and panel stay from its first line to its last, also where characters walk, the camera moves
 -- or the room plays something between two lines: no dialog ends to have another begin in the same scene of the story
 -- with nothing but such moves between them.
 -- long
 
 local SHAPES = {{1280, 720}, {1024, 768}, {2520, 1080}, {3840, 1080}}
--- A line is looked at once the panel has settled and the camera stands still, and before the player may tap it on.
+-- A line is looked at once the panel has settled and the camera stands still; the player reads it until then, for
+-- up to a few seconds, before tapping it on.
 local SETTLED_FRAMES = 30
+local READING_SECONDS = 3
+-- In world units a second: the fastest pace at which the camera may cross the way of one move, from where it sets off
+-- to where it comes to rest, while a line shows and before it is tapped on; the story's own moves that go with a line
+-- keep below it. Once a line has been read, the story may move and shake the camera under it as it likes.
+local FASTEST = 5
 
 local faults, lines = {}, {}
 
@@ -24,12 +31,11 @@ local function report(seen)
     if not seen then return end
     speakers[seen.uid] = true
     if not seen.cloudless then lines[shape] = (lines[shape] or 0) + 1 end
-    local story = Story()
-    local where = string.format("at %s in chapter %d after %d%% in %s", shape, story.chapter, story.progress,
-        story.location)
+    local where = StoryPlace(shape)
     local shot
     for _, cut in ipairs(seen.others) do
-        if cut.uid ~= seen.uid then
+        -- The speaker's own head is judged below; the panel hides a speaker as it hides any other.
+        if cut.uid ~= seen.uid or cut.hidden then
             if not shot then
                 shots = shots + 1
                 shot = string.format("listener_%d_%s", shots, shape)
@@ -40,10 +46,7 @@ local function report(seen)
         end
     end
     if not seen.why then return end
-    local fault = string.format("%s, %s's head is %s: %q", where, seen.uid, seen.why, line)
-    Print("fault: " .. fault)
-    table.insert(faults, fault)
-    Shot(string.format("headless_%d_%s", #faults, shape))
+    StoryFault(faults, shape, string.format("%s's head is %s: %q", seen.uid, seen.why, line), "headless")
 end
 
 --- The speaker's head and the others whom the view cuts between the letterbox's bars.
@@ -54,6 +57,10 @@ local function look()
     local seen = SpeakerHead() or {uid = uid, cloudless = true}
     local camera = LocationCamera()
     seen.others = camera and CutByLetterbox(CAST, camera) or {}
+    for _, hidden in ipairs(camera and MostlyBehindThePanel(CAST, camera) or {}) do
+        hidden.hidden = true
+        table.insert(seen.others, hidden)
+    end
     return seen
 end
 
@@ -102,13 +109,30 @@ local function check()
     end
 end
 
-local function panelFault(what)
-    local story = Story()
-    local fault = string.format("at %s in chapter %d after %d%% in %s, %s", shape, story.chapter, story.progress,
-        story.location, what)
-    Print("fault: " .. fault)
-    table.insert(faults, fault)
-    Shot(string.format("reopened_%d_%s", #faults, shape))
+local function panelFault(what) StoryFault(faults, shape, what, "reopened") end
+
+-- Where the camera stood at the last look while a line showed, until it was looked at; the move that it makes, the
+-- way and the frames so far; and the last line that it crossed too fast.
+local lastLook, move, fastLine
+local function checkSpeed()
+    local camera = LocationCamera()
+    local look = camera and line and not looked and State().dialog and
+        {x = camera.x, y = camera.y, size = camera.size, frame = Frame(), line = line}
+    local step = look and lastLook and lastLook.line == look.line and math.sqrt((look.x - lastLook.x) ^ 2
+        + (look.y - lastLook.y) ^ 2) + math.abs(look.size - lastLook.size)
+    if step and step > 1e-4 then
+        move = move or {way = 0, frames = 0}
+        move.way, move.frames = move.way + step, move.frames + look.frame - lastLook.frame
+    elseif move then
+        local pace = move.way / move.frames * FRAMES_A_SECOND
+        if pace > FASTEST and fastLine ~= lastLook.line then
+            fastLine = lastLook.line
+            StoryFault(faults, shape, string.format("the camera moves %.2f units at %.1f units a second: %q",
+                move.way, pace, lastLook.line), "fast")
+        end
+        move = nil
+    end
+    lastLook = look
 end
 
 -- Whether the letterbox of the dialog that runs has come to rest, and whether it has left since, between two lines;
@@ -140,7 +164,9 @@ for _, each in ipairs(SHAPES) do
     WaitUntil(function()
         check()
         checkPanel()
+        checkSpeed()
         if StoryDone() then return true end
+        if line and not looked and Frame() - since < READING_SECONDS * FRAMES_A_SECOND then return end
         PlayOn()
     end, "the end of the story at " .. shape, 4 * 3600)
     judgeConversation()
@@ -153,6 +179,6 @@ for _, each in ipairs(SHAPES) do
     Print(string.format("%s: %d lines looked at", name, lines[name] or 0))
     Expect((lines[name] or 0) > 0, "lines looked at " .. name)
 end
-Expect(#faults == 0, #faults .. " lines whose speaker's head is hidden or that cut another who speaks in the "
-    .. "conversation, or dialogs whose panel closes too soon:\n"
+Expect(#faults == 0, #faults .. " lines whose speaker's head is hidden, that cut or hide another who speaks in the "
+    .. "conversation, that the camera crosses too fast, or dialogs whose panel closes too soon:\n"
     .. table.concat(faults, "\n"))
