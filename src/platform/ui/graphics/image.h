@@ -77,9 +77,6 @@ public:
     const Ref<Texture>& texture() const { return _texture; }
     void setTexture(Ref<Texture> texture) { _texture = std::move(texture); }
 
-    /// Where a simple or filled sprite is drawn in the rectangle, in its local units.
-    Rect PictureRect() const;
-
     void SetNativeSize() override;
 
 protected:
