@@ -44,7 +44,7 @@ float StoryLargestSize(ILocationCamera& camera) {
 
 /// None without a location camera that draws.
 std::optional<CameraView> FindFraming(ISceneViewController& sceneViewController, const IDialogPanelView& panel,
-                                      const DialogLine& line, CameraView story, bool talksUnderCloud) {
+                                      const DialogLine& line, CameraView story) {
     const Ref<ISceneView>& sceneView = sceneViewController.view();
     const Ref<ILocationCamera> camera = sceneView ? sceneView->locationCamera() : nullptr;
     const Ref<Dialog> dialog = line.dialog();
@@ -58,8 +58,7 @@ std::optional<CameraView> FindFraming(ISceneViewController& sceneViewController,
                       .view = story,
                       .topBar = bars.x,
                       .bottomBar = bars.y,
-                      .largestSize = StoryLargestSize(*camera),
-                      .speakerUnderCloud = talksUnderCloud};
+                      .largestSize = StoryLargestSize(*camera)};
     // Beside a screen wider than the view, the panel may reach over the side bars.
     const Vec2 origin(camera->ViewportToScreenPoint(Vec3(0)));
     const Vec2 extent = Vec2(camera->ViewportToScreenPoint(Vec3(1, 1, 0))) - origin;
@@ -127,7 +126,7 @@ Routine Glide(ISceneViewController& sceneViewController, Ref<ILocationCamera> ca
 }  // namespace
 
 Routine DialogCamera::FrameLine(ISceneViewController& sceneViewController, Ref<IDialogPanelView> panel,
-                                Ref<DialogLine> line, bool talksUnderCloud) {
+                                Ref<DialogLine> line) {
     Vec3 last(NAN);
     float lastSize = -1;
     for (int still = 0; still < kStillFrames; co_await NextFrame()) {
@@ -155,7 +154,7 @@ Routine DialogCamera::FrameLine(ISceneViewController& sceneViewController, Ref<I
                 .zoomBeforeFraming = camera->zoomBeforeFraming()};
     }
     const CameraView story{Vec2(hold.storyPosition), hold.storySize};
-    const std::optional<CameraView> framed = FindFraming(sceneViewController, *panel, *line, story, talksUnderCloud);
+    const std::optional<CameraView> framed = FindFraming(sceneViewController, *panel, *line, story);
     if (!framed) {
         co_return;
     }

@@ -16,10 +16,8 @@ class ISceneViewController;
 namespace DialogCamera {
 
 /// Run for as long as the line shows; a line that the player taps on before it ends leaves the camera where it is. The
-/// head of a speaker who talks under a cloud in the room keeps clear of the balloon, the portraits and the name plates;
-/// one who talks without a cloud shows in the portrait.
-Routine FrameLine(ISceneViewController& sceneViewController, Ref<IDialogPanelView> panel, Ref<DialogLine> line,
-                  bool talksUnderCloud);
+/// head of a speaker in the room, under a cloud or not, keeps clear of the balloon, the portraits and the name plates.
+Routine FrameLine(ISceneViewController& sceneViewController, Ref<IDialogPanelView> panel, Ref<DialogLine> line);
 
 /// Run as a conversation ends: where the camera still stands as its framing left it, it glides back to the story's own
 /// view and zoom, where the story would have it and a return to the location puts it.

@@ -119,13 +119,14 @@ DialogFraming::Cuts DialogFraming::CountCuts(const DialogScene& scene, const Cam
     const auto hidden = [&](const Rect& figure) {
         return !IsOut(figure, band) && IsMostlyBehindThePanel(figure, panel);
     };
-    // A speaker who shows stays in view.
-    Cuts cuts{.speaker = scene.speaker &&
-                         (IsCut(*scene.speaker, band) ||
-                          (scene.speakerUnderCloud && IsHeadBehindThePanel(*scene.speaker, panel)) ||
-                          (IsOut(*scene.speaker, band) && !IsOut(*scene.speaker, BandOf(scene, scene.view))))};
-    if (scene.speaker && hidden(*scene.speaker)) {
-        ++cuts.hidden;
+    Cuts cuts;
+    if (scene.speaker) {
+        // A speaker who shows stays in view, whole and with the head clear of the panel, whether she talks under a
+        // cloud or shows in her portrait too.
+        const Rect& speaker = *scene.speaker;
+        cuts.speaker = IsOut(speaker, band) ? !IsOut(speaker, BandOf(scene, scene.view))
+                                            : IsCut(speaker, band) || IsHeadBehindThePanel(speaker, panel);
+        cuts.hidden += hidden(speaker) ? 1 : 0;
     }
     for (const Rect& figure : scene.others) {
         cuts.others += IsCut(figure, band) ? 1 : 0;

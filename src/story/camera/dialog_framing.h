@@ -26,13 +26,11 @@ struct DialogScene {
     /// The largest size that the view may take to show them; below the present one, the present one.
     float largestSize = 0;
     /// What the balloon, the portraits and the name plates cover, in shares of the view's width and height from its
-    /// bottom left: no one who speaks in the conversation may stand mostly behind them, and the head of a speaker who
-    /// talks under a cloud must keep clear of them.
+    /// bottom left: no one who speaks in the conversation may stand mostly behind them, and the speaker's head, under a
+    /// cloud or not, must keep clear of them.
     std::vector<Rect> panel;
     /// What the speaker draws, when the speaker stands in the room.
     std::optional<Rect> speaker;
-    /// Whether the speaker talks under a cloud in the room rather than showing in the portrait alone.
-    bool speakerUnderCloud = true;
     /// What each other who speaks in the conversation draws.
     std::vector<Rect> others;
 };
@@ -44,7 +42,8 @@ namespace DialogFraming {
 /// none does better.
 CameraView Frame(const DialogScene& scene);
 
-/// Whether the view cuts the speaker, or leaves out one whom the present view shows, how many of the others it cuts,
+/// Whether the view cuts the speaker, lets the panel cover the speaker's head, or leaves out a speaker whom the present
+/// view shows, how many of the others it cuts,
 /// and how many of those who speak in the conversation, the speaker among them, it leaves mostly behind the panel.
 struct Cuts {
     bool speaker = false;

@@ -152,13 +152,17 @@ function HiddenDuringLine(drawn, camera)
     return hidden(drawn)
 end
 
---- For the line shown under a speech cloud in the room, the speaker and what keeps the head from being seen, or nil
---- for a line without a cloud in the room: `{uid, why}`.
+--- For the line shown, the speaker who stands in the room and what keeps the head from being seen, or nil for a
+--- speaker who is not in the room, or who talks without a cloud and shows nowhere in the location camera's view:
+--- `{uid, why}`. A head under a cloud or not keeps clear of the same: the view's sides, the screen's edges, the
+--- letterbox's top bar, the balloon, the name plates and the portraits.
 function SpeakerHead()
     local uid = Speaker()
     local figure = uid and Find("SceneView/" .. uid)
-    if not figure or not Find("SpeechCloud/Cloud") then return nil end
+    if not figure then return nil end
+    local camera = LocationCamera()
+    if not Find("SpeechCloud/Cloud") and not (camera and Overlap(figure, CameraView(camera))) then return nil end
     local head = {left = figure.left, right = figure.right, top = figure.top,
         bottom = figure.top - HEAD_SHARE * (figure.top - figure.y)}
-    return {uid = uid, why = hidden(head)}
+    return {uid = uid, why = camera and HiddenDuringLine(head, camera) or hidden(head)}
 end

@@ -102,16 +102,39 @@ TEST(DialogFraming, OneWhoSpeaksMostlyBehindThePanelCountsAsCut) {
     EXPECT_EQ(cuts.hidden, 0);
     EXPECT_TRUE(DialogViewFits(scene, framed));
 
-    // A speaker mostly behind the panel is hidden as the others are; one under a cloud is also cut where the panel
-    // covers the head, one who shows in the portrait is not.
-    for (const bool underCloud : {true, false}) {
-        SCOPED_TRACE(underCloud ? "under a cloud" : "in the portrait");
-        DialogScene alone = SceneOf(calverin, {}, 2.5f);
-        alone.panel = scene.panel;
-        alone.speakerUnderCloud = underCloud;
-        const DialogFraming::Cuts low = DialogFraming::CountCuts(alone, {{0, 0.6f}, 2.5f});
-        EXPECT_EQ(low.hidden, 1);
-        EXPECT_EQ(low.speaker, underCloud);
+    // A speaker mostly behind the panel is hidden as the others are, and cut as well, since the panel covers the head.
+    DialogScene alone = SceneOf(calverin, {}, 2.5f);
+    alone.panel = scene.panel;
+    const DialogFraming::Cuts low = DialogFraming::CountCuts(alone, {{0, 0.6f}, 2.5f});
+    EXPECT_EQ(low.hidden, 1);
+    EXPECT_TRUE(low.speaker);
+}
+
+TEST(DialogFraming, TheSpeakersHeadKeepsClearOfThePanelAndTheSides) {
+    // The speaker, under a cloud or shown in her portrait too, stands with her head behind the panel's corner and
+    // enough of the rest clear of it not to count as hidden, or past a side of the view: the view moves to free her.
+    constexpr Rect portrait{0, 0, 0.2f, 0.5f};
+    constexpr Rect balloon{0.3f, 0, 0.4f, 0.35f};
+    const struct {
+        const char* name;
+        Rect speaker;
+    } cases[] = {
+        {"behind the portrait's top right corner", {-3.8f, -1, 0.6f, 1.4f}},
+        {"behind the balloon's top right corner", {2.1f, -1.9f, 0.6f, 1.4f}},
+        {"past the right side", {5.5f, -1, 0.6f, 1.4f}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        DialogScene scene = SceneOf(each.speaker, {kWhole});
+        scene.panel = {portrait, balloon};
+        const DialogFraming::Cuts before = DialogFraming::CountCuts(scene, kTalkView);
+        ASSERT_TRUE(before.speaker);
+        ASSERT_EQ(before.hidden, 0);
+        const CameraView framed = DialogFraming::Frame(scene);
+        const DialogFraming::Cuts cuts = DialogFraming::CountCuts(scene, framed);
+        EXPECT_FALSE(cuts.speaker);
+        EXPECT_EQ(cuts.others + cuts.hidden, 0);
+        EXPECT_TRUE(DialogViewFits(scene, framed));
     }
 }
 

@@ -81,7 +81,7 @@ void ShowDialogLineTask::DoExecuteIfSetup() {
     ShowAnimatedEmotion();
     StartTalk();
     _reading = _routines.InvokeCoroutine(Read(EstimateReadTime(text)));
-    _framing = _routines.InvokeCoroutine(DialogCamera::FrameLine(_scene, _panel, _line, talksUnderCloud()));
+    _framing = _routines.InvokeCoroutine(DialogCamera::FrameLine(_scene, _panel, _line));
     AddTrigger(_panel->skipLineClickableArea(), Bind<&ShowDialogLineTask::OnSkipLine>(this));
     AddTrigger(_panel->skipDialogButton(), Bind<&ShowDialogLineTask::OnSkipDialog>(this));
 }

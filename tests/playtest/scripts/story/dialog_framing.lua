@@ -1,15 +1,15 @@
--- Through the shipped story, from a new player's first start to its end, at 16:9, 4:3, 21:9 and 32:9, every line of a
--- dialog that a character in the room says under a speech cloud shows the speaker's head: on the screen, below the top
--- bar of the letterbox and clear of the balloon, the name plates and the portraits at the foot of the screen; every
--- other character who speaks in that conversation and shows between the letterbox's bars shows whole there, cut by
--- neither bar nor a side of the view; nobody who speaks in it stands mostly behind the balloon, the name plates or the
--- portraits; the camera never moves faster than the story's own moves while a line shows; and a
--- conversation's letterbox and panel stay from its first line to its last, also where characters walk, the camera moves
--- or the room plays something between two lines: no dialog ends to have another begin in the same scene of the story
--- with nothing but such moves between them.
+-- Through the shipped story, from a new player's first start to its end, at 16:9 in three sizes, 4:3, 21:9 and 32:9,
+-- every line of a dialog that a character in the room says, under a speech cloud or not, shows the speaker's head: on
+-- the screen, inside the view's sides, below the top bar of the letterbox and clear of the balloon, the name plates and
+-- the portraits at the foot of the screen; every other character who speaks in that conversation and shows between the
+-- letterbox's bars shows whole there, cut by neither bar nor a side of the view; nobody who speaks in it stands mostly
+-- behind the balloon, the name plates or the portraits; the camera never moves faster than the story's own moves while
+-- a line shows; and a conversation's letterbox and panel stay from its first line to its last, also where characters
+-- walk, the camera moves or the room plays something between two lines: no dialog ends to have another begin in the
+-- same scene of the story with nothing but such moves between them.
 -- long
 
-local SHAPES = {{1280, 720}, {1024, 768}, {2520, 1080}, {3840, 1080}}
+local SHAPES = {{1280, 720}, {1366, 768}, {1920, 1080}, {1024, 768}, {2520, 1080}, {3840, 1080}}
 -- A line is looked at once the panel has settled and the camera stands still; the player reads it until then, for
 -- up to a few seconds, before tapping it on.
 local SETTLED_FRAMES = 30
@@ -30,7 +30,7 @@ local shots = 0
 local function report(seen)
     if not seen then return end
     speakers[seen.uid] = true
-    if not seen.cloudless then lines[shape] = (lines[shape] or 0) + 1 end
+    if not seen.away then lines[shape] = (lines[shape] or 0) + 1 end
     local where = StoryPlace(shape)
     local shot
     for _, cut in ipairs(seen.others) do
@@ -53,8 +53,8 @@ end
 local function look()
     local uid = Speaker()
     if not uid then return nil end
-    -- Ruvora, and a speaker not in the room, says a line without a cloud.
-    local seen = SpeakerHead() or {uid = uid, cloudless = true}
+    -- A speaker not in the room, or out of the view and without a cloud, shows in the portrait alone.
+    local seen = SpeakerHead() or {uid = uid, away = true}
     local camera = LocationCamera()
     seen.others = camera and CutByLetterbox(CAST, camera) or {}
     for _, hidden in ipairs(camera and MostlyBehindThePanel(CAST, camera) or {}) do
