@@ -7,22 +7,28 @@ local d = require "kit.draw"
 
 local WIDTH, HEIGHT = 1920, 1080
 
+-- The moon is no part of the picture, which is cut at its sides or its top and bottom as the screen's shape changes:
+-- the level's scene keeps it by the screen's upper right corner, clear of the counters of the top bar.
+local backdrop = {}
+
+function backdrop.cloud(x, y, scale, color)
+    return d.group {x = x, y = y, scale = scale, opacity = 0.4, d.fill("M-190 20Q-170-12-110-6Q-90-52-24-38Q20-70 70-26Q130-34 146 0Q190 2 200 20Z", d.linear {c.light(color, 0.35), c.alpha(color, 0)})}
+end
+
+--- The moon with its light about (x, y), and the cloud that drifts across its foot in the colour given.
+function backdrop.moon(x, y, cloudColor)
+    return {
+        d.glow(x, y, 300, c.lamplight, 0.36), d.fill(d.circle(x, y, 66), d.radial({"#fffbe8", "#f3e2b0", "#d9c08e"}, 0.38, 0.34, 0.75)),
+        d.fill(d.circle(x - 22, y - 16, 13) .. d.circle(x + 22, y + 24, 9) .. d.circle(x + 26, y - 22, 6) .. d.circle(x - 14, y + 32, 5), "#c9ad78", 0.45),
+        backdrop.cloud(x - 80, y + 80, 1.1, cloudColor),
+    }
+end
+
 local function stars()
     return times(110, function(i)
         local x, y = math.random(WIDTH), math.random(560)
         return i % 12 == 0 and d.sparkle(x, y, math.random(5, 9), c.cream) or d.fill(d.circle(x, y, 0.7 + math.random() * 1.2), c.cream, 0.9 - y / 700)
     end)
-end
-
-local function moon(x, y)
-    return {
-        d.glow(x, y, 300, c.lamplight, 0.36), d.fill(d.circle(x, y, 66), d.radial({"#fffbe8", "#f3e2b0", "#d9c08e"}, 0.38, 0.34, 0.75)),
-        d.fill(d.circle(x - 22, y - 16, 13) .. d.circle(x + 22, y + 24, 9) .. d.circle(x + 26, y - 22, 6) .. d.circle(x - 14, y + 32, 5), "#c9ad78", 0.45),
-    }
-end
-
-local function cloud(x, y, scale, color)
-    return d.group {x = x, y = y, scale = scale, opacity = 0.4, d.fill("M-190 20Q-170-12-110-6Q-90-52-24-38Q20-70 70-26Q130-34 146 0Q190 2 200 20Z", d.linear {c.light(color, 0.35), c.alpha(color, 0)})}
 end
 
 local function window(x, y, size, isLit, wall)
@@ -77,17 +83,17 @@ end
 local function mist(top, color, opacity) return d.fill(d.rect(0, top, WIDTH, HEIGHT - top), d.linear {c.alpha(color, 0), c.alpha(color, opacity)}) end
 
 --- Options: `sky` (three colours, from the zenith down), `seed`, and `foreground` (a drawing, from the upper left).
-return function(locationUid, options)
+return setmetatable(backdrop, {__call = function(_, locationUid, options)
     options = options or {}
     local sky = options.sky or {"#0e0e30", "#2f3070", "#8a5484"}
     local far = c.mix(sky[2], sky[3], 0.35)
     math.randomseed(options.seed or 7)
     return sprite("/Gameplay/Backgrounds/" .. locationUid, {WIDTH, HEIGHT, corner = true}, {
         d.fill(d.rect(0, 0, WIDTH, HEIGHT), d.linear {sky[1], {0.42, sky[2]}, {0.75, sky[3]}, sky[3]}),
-        stars(), moon(1770, 170), cloud(1690, 250, 1.1, sky[3]), cloud(330, 210, 1.5, sky[3]), cloud(1050, 110, 1.2, sky[3]),
+        stars(), backdrop.cloud(330, 210, 1.5, sky[3]), backdrop.cloud(1050, 110, 1.2, sky[3]),
         clockTower(440, 470, c.dark(far, 0.4)), street(640, far, 14, 0.16), mist(520, sky[3], 0.85),
         street(770, c.dark(far, 0.38), 20, 0.3), mist(700, sky[3], 0.5),
         street(950, c.dark(far, 0.68), 28, 0.45), gasLamp(1830, 850), gasLamp(70, 800), mist(900, c.midnight, 0.5),
         options.foreground or false,
     })
-end
+end})

@@ -43,6 +43,7 @@ void RegisterBoardViewBehaviours(platform::BehaviourRegistry& registry) {
     registry.Add<FieldBackground>("FieldBackground");
     registry.Add<SceneImage>("SceneImage");
     registry.Add<FullScreenImage>("FullScreenImage");
+    registry.Add<ViewCornerImage>("ViewCornerImage");
     registry.Add<CurveTemplate>("CurveTemplate");
     registry.Add<GameTemplateProvider>("GameTemplateProvider");
     registry.Add<ConveyorAnimatedView>("ConveyorAnimatedView");

@@ -288,9 +288,10 @@ TEST_F(BoardScene, TheFixturesOnTheEdgesReachOverTheFrameAndWhatMovesDoesNot) {
     }
 }
 
-TEST_F(BoardScene, AtRestTheBoardDrawsInThreeCallsWhateverTheShapeOfItsCells) {
-    // The backdrop, the frame from its atlas, and the elements from theirs within the cells: confining the elements to
-    // cells that take several pieces, round a hole or the cut corners of level 1, costs no call of its own.
+TEST_F(BoardScene, AtRestTheBoardDrawsInFourCallsWhateverTheShapeOfItsCells) {
+    // The backdrop, its moon, which keeps its own place by the screen's corner, the frame from its atlas, and the
+    // elements from theirs within the cells: confining the elements to cells that take several pieces, round a hole or
+    // the cut corners of level 1, costs no call of its own.
     const struct {
         std::string_view what;
         std::string board;
@@ -305,7 +306,7 @@ TEST_F(BoardScene, AtRestTheBoardDrawsInThreeCallsWhateverTheShapeOfItsCells) {
         Play(board);
         ASSERT_TRUE(Settle());
         rendering.TakePicture();
-        EXPECT_EQ(rendering.device().drawCallCount(), 3U);
+        EXPECT_EQ(rendering.device().drawCallCount(), 4U);
         StopLevel();
     }
 }

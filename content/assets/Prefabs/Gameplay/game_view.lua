@@ -77,6 +77,12 @@ template("GameView", node {
         "Background", sprite = "/Gameplay/Backgrounds/0000_CalverinApartment", sortingLayer = "Gameplay - GameBg",
         with.FullScreenImage {spriteRenderer = ".", camera = "../Camera"},
     },
+    world.sprite {
+        -- Its middle 130 pixels of a screen 1080 high from the right edge and 240 from the top: below the top bar that a
+        -- won level shows, and right of the widest board.
+        "Moon", sprite = "/Gameplay/Backgrounds/Moon", sortingLayer = "Gameplay - GameBg", order = 1,
+        with.ViewCornerImage {spriteRenderer = ".", camera = "../Camera", fromCorner = {130 / 1080, 240 / 1080}, height = 600 / 1080},
+    },
     node {"FieldContainer", view.follower {}, world.group {
         "Field", sortingLayer = "Gameplay - Field",
         with.BoxCollider2D {},

@@ -29,21 +29,37 @@ void SceneImage::DoManagedDispose() {
     DisposeResource();
 }
 
-void FullScreenImage::DescribeFields(FieldList& fields) {
+void CameraViewImage::DescribeFields(FieldList& fields) {
     SceneImage::DescribeFields(fields);
-    fields.Add("camera", &FullScreenImage::_camera).Required();
+    fields.Add("camera", &CameraViewImage::_camera).Required();
 }
 
-void FullScreenImage::Fit() {
+void CameraViewImage::Fit() {
     const Ref<ICameraDisplay> camera = cameraDisplay();
     const Ref<Sprite> shown = sprite();
-    if (!camera || !shown) {
+    if (!camera || !shown || shown->bounds().height <= 0) {
         return;
     }
+    // The camera looks at its parent's origin.
     const float height = 2 * camera->orthographicSize();
-    const Vec2 size = shown->bounds().size();
-    const float scale = std::max(height / size.y, height * camera->aspect() / size.x);
+    Fit(height, height * camera->aspect(), shown->bounds().size());
+}
+
+void FullScreenImage::Fit(float height, float width, Vec2 spriteSize) {
+    const float scale = std::max(height / spriteSize.y, width / spriteSize.x);
     setPosition(Vec3(0));
+    object().setLocalScale({scale, scale, 1});
+}
+
+void ViewCornerImage::DescribeFields(FieldList& fields) {
+    CameraViewImage::DescribeFields(fields);
+    fields.Add("fromCorner", &ViewCornerImage::_fromCorner);
+    fields.Add("height", &ViewCornerImage::_height);
+}
+
+void ViewCornerImage::Fit(float height, float width, Vec2 spriteSize) {
+    const float scale = _height * height / spriteSize.y;
+    setPosition(Vec3(Vec2(width, height) / 2.0f - _fromCorner * height, 0));
     object().setLocalScale({scale, scale, 1});
 }
 
