@@ -158,6 +158,31 @@ TEST(StepLayout, AHintPanelKeepsClearOfWhatItWouldRatherNotCoverWhereThereIsRoom
     }
 }
 
+// Off the board's cells where the screen has room for that, besides what it keeps clear of and would rather not cover;
+// where it has none, clear of what it would rather not cover alone. Keys at the top corners, the bottom row that the
+// text speaks of, and between the corners a notch above the board as large as the panel.
+TEST(StepLayout, AHintPanelStandsOffTheBoardWhereThereIsRoom) {
+    constexpr TutorialHintPositionData kBottom{kScreen, {H::Center, V::Bottom}};
+    constexpr Vec2 kPanel{30, 10};
+    const std::vector<Rect> keys{{10, 40, 10, 5}, {80, 40, 10, 5}};
+    const std::vector<Rect> bottomRow{{10, 5, 80, 5}};
+    const std::vector<Rect> body{{10, 5, 80, 30}};
+    const struct {
+        std::vector<Rect> board;
+        Vec2 expected;
+        const char* what;
+    } cases[] = {
+        {{body[0], {10, 35, 20, 10}, {70, 35, 20, 10}}, {35, 40}, "into the notch, nearest the bottom"},
+        {{body[0], {10, 35, 80, 10}}, {35, 15}, "no notch: over the board, clear of the bottom row"},
+        {{}, {35, 15}, "no board shown"},
+    };
+    for (const auto& [board, expected, what] : cases) {
+        const Vec2 origin = GetHintOrigin(kBottom, kPanel, kScreen, keys, bottomRow, 0, board);
+        EXPECT_NEAR(origin.x, expected.x, 0.01f) << what;
+        EXPECT_NEAR(origin.y, expected.y, 0.01f) << what;
+    }
+}
+
 // In the world of the UI's camera at 16:9, the panel's one clear place is right under a band across the screen. Set
 // exactly against it, its top edge would come out a hair above the band's lower edge.
 TEST(StepLayout, AHintPanelMovedOffARectangleLeavesItUncoveredDespiteTheRounding) {

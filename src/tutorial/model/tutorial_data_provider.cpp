@@ -210,8 +210,10 @@ std::vector<TutorialData> CreateTutorialTable() {
         Introduce(16, Id::Crate, {Text(Lang::tutorialTextCrate0), Shown(Cell({6, 2}))}),
         PreGameBooster(17, Id::Rainbow, BoosterType::Rainbow, "", Lang::tutorialTextRainbow0),
         PreGameBooster(19, Id::Moves, BoosterType::Moves, "[2]", Lang::tutorialTextMoves0),
+        // The bottom of each column, where the keys go, is what the hint speaks of besides the keys.
         Introduce(21, Id::Key, {Text(Lang::tutorialTextKey0, Bottom), Shown(Cell({0, 0})), Shown(Cell({5, 1})),
-                                Shown(Cell({10, 0}))}),
+                                Shown(Cell({10, 0})), Explained({0, 4}, {1, 4}), Explained({2, 5}, {8, 5}),
+                                Explained({9, 4}, {10, 4})}),
         InGameBooster(25, Id::Explosive, "[2]", Lang::tutorialTextExplosive0),
         Introduce(26, Id::Button, {Text(Lang::tutorialTextButton0, Right), Shown(Cell({1, 4}, Bottom))}),
         Introduce(32, Id::Conveyor, {Text(Lang::tutorialTextConveyor0, LeftBottom), Shown(Cells({2, 3}, {9, 3})),

@@ -20,6 +20,9 @@ struct TutorialHintPositionData {
     std::vector<Rect> keepClear;
     /// The cells of what the step explains, which the panel leaves uncovered where the screen has room besides.
     std::vector<Rect> preferClear;
+    /// The board's cells, while a level shows, which the panel leaves uncovered too where the screen has room for that
+    /// as well: the player reads the hint beside the board rather than over crystals that it does not speak of.
+    std::vector<Rect> boardCells;
 };
 
 struct TutorialArrowData {

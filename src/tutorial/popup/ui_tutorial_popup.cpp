@@ -147,8 +147,9 @@ void UITutorialPopup::LayoutHint() {
             }
         }
     }
-    _hintDisplay->setWorldPosition(
-        Vec3(GetHintOrigin(_hintPosition, size, screen, keepClear, _hintPosition.preferClear, margin), 0));
+    const Vec2 origin = GetHintOrigin(_hintPosition, size, screen, keepClear, _hintPosition.preferClear, margin,
+                                      _hintPosition.boardCells);
+    _hintDisplay->setWorldPosition(Vec3(origin, 0));
 }
 
 void UITutorialPopup::OnPointerClick(PointerEvent& event) {

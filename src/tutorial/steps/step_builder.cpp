@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "game/level/game_controller.h"
 #include "match3/level/game_view_controller.h"
+#include "match3/view/scene/field_background.h"
 #include "match3/view/scene/field_view.h"
 #include "match3/view/scene/game_view.h"
 #include "presentation/scene/location/scene_view.h"
@@ -48,6 +49,7 @@ TutorialStep TutorialStepBuilder::CreateStep(const TutorialStepData& data) {
     if (!_step.localizedText.empty()) {
         KeepHintClear();
         _step.hintPosition.preferClear = std::move(_explained);
+        _step.hintPosition.boardCells = ShownBoardCells();
     }
     return std::move(_step);
 }
@@ -134,6 +136,14 @@ void TutorialStepBuilder::AddHighlight(const Rect& bounds, float cornerRadius, b
         throw InvalidOperationException("Can't add highlight with arrow, only 1 arrow for step supported");
     }
     _step.arrow = {GetArrowPosition(bounds, arrowDirection), arrowDirection};
+}
+
+std::vector<Rect> TutorialStepBuilder::ShownBoardCells() const {
+    const Ref<IGameView> gameView = _gameViewController.view();
+    const Ref<IFieldView> field = gameView ? gameView->fieldView() : nullptr;
+    const Ref<IFieldBackground> background = field ? field->background() : nullptr;
+    return background && field->isActiveInHierarchy() && field->isShown() ? background->GetCellRects()
+                                                                          : std::vector<Rect>{};
 }
 
 void TutorialStepBuilder::KeepHintClear() {

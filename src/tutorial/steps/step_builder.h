@@ -37,6 +37,8 @@ private:
     /// Once the step's highlights are known: they are what its hint is to leave uncovered, with the HUD, which the
     /// popup measures where it stands when it lays the hint out.
     void KeepHintClear();
+    /// The cells of the board while a level shows it, none before it comes in or elsewhere.
+    std::vector<Rect> ShownBoardCells() const;
 
     Ref<ITrigger> TriggerOf(const TutorialCompleteOnUITrigger& condition) const;
     Ref<ITrigger> TriggerOf(TutorialCompleteOnSwapTrigger) const;

@@ -78,23 +78,32 @@ std::optional<Vec2> NearestClear(Vec2 aligned, Vec2 size, const Rect& screen, st
 }  // namespace
 
 Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size, const Rect& screen,
-                   std::span<const Rect> keepClear, std::span<const Rect> preferClear, float margin) {
+                   std::span<const Rect> keepClear, std::span<const Rect> preferClear, float margin,
+                   std::span<const Rect> boardCells) {
     const Rect& area = position.placementArea;
     const Vec2 aligned = area.center() + SignsOf(position.align) * (area.size() - size) / 2.0f;
     const Rect inset = Rect::FromMinMax(screen.min() + margin, glm::max(screen.max() - margin, screen.min() + margin));
-    std::vector<Rect> all(keepClear.begin(), keepClear.end());
-    all.insert(all.end(), preferClear.begin(), preferClear.end());
-    // The margin gives way first, where keeping it leaves no room; then what it would rather not cover.
-    for (const std::span<const Rect> rects : {std::span<const Rect>(all), keepClear}) {
+    std::vector<Rect> explained(keepClear.begin(), keepClear.end());
+    explained.insert(explained.end(), preferClear.begin(), preferClear.end());
+    const auto origin = [&](Vec2 center) { return Vec2(center.x - size.x / 2, center.y); };
+    // The board's cells give way first, where there is no room beside them within the margin; then the margin, where
+    // keeping it leaves no room; then what it would rather not cover.
+    if (!boardCells.empty()) {
+        std::vector<Rect> all = explained;
+        all.insert(all.end(), boardCells.begin(), boardCells.end());
+        if (const std::optional<Vec2> placed = NearestClear(aligned, size, inset, all)) {
+            return origin(*placed);
+        }
+    }
+    for (const std::span<const Rect> rects : {std::span<const Rect>(explained), keepClear}) {
         for (const Rect& within : {inset, screen}) {
             if (const std::optional<Vec2> placed = NearestClear(aligned, size, within, rects)) {
-                return {placed->x - size.x / 2, placed->y};
+                return origin(*placed);
             }
         }
     }
     const Vec2 lowest = screen.min() + size / 2.0f;
-    const Vec2 center = glm::clamp(aligned, lowest, glm::max(screen.max() - size / 2.0f, lowest));
-    return {center.x - size.x / 2, center.y};
+    return origin(glm::clamp(aligned, lowest, glm::max(screen.max() - size / 2.0f, lowest)));
 }
 
 }  // namespace calverin

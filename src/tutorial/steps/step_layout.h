@@ -19,8 +19,10 @@ TutorialHintPositionData PlaceHintBeside(const Rect& highlight, Direction2D45 si
 /// Where the panel so placed would cover one of the rectangles to keep clear, it moves the least way that leaves them
 /// all clear and keeps it on the screen, to a hair beyond the edges it is moved against; where there is no such place,
 /// it stays where it was aligned. It keeps clear of the rectangles that it would rather not cover as well, where there
-/// is room for that, and, where there is room for that too, `margin` clear of the screen's edges.
+/// is room for that, and, where there is room for that too, `margin` clear of the screen's edges. Before all of these
+/// it keeps clear of the board's cells as well, where there is room for that within the margin.
 Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size, const Rect& screen,
-                   std::span<const Rect> keepClear = {}, std::span<const Rect> preferClear = {}, float margin = 0);
+                   std::span<const Rect> keepClear = {}, std::span<const Rect> preferClear = {}, float margin = 0,
+                   std::span<const Rect> boardCells = {});
 
 }  // namespace calverin

@@ -247,6 +247,7 @@ void FieldBackground::SetData(Position startCell, Position endCell, const std::v
     CheckSprites();
     if (endCell.x < startCell.x || endCell.y < startCell.y) {
         filter->setMesh(nullptr);
+        _cellPieces.clear();
         if (_elementClip) {
             _elementClip->setShape({});
         }
@@ -254,8 +255,9 @@ void FieldBackground::SetData(Position startCell, Position endCell, const std::v
     }
     filter->setMesh(FieldMeshBuilder(_sprites, startCell, endCell, spaces).Generate());
     renderer->material().setMainTexture(_sprites.background->texture());
+    _cellPieces = CellPieces(startCell, endCell, spaces);
     if (_elementClip) {
-        _elementClip->setShape(CellPieces(startCell, endCell, spaces));
+        _elementClip->setShape(_cellPieces);
     }
 }
 
@@ -283,9 +285,20 @@ Rect FieldBackground::GetBounds() const {
     return renderer ? renderer->bounds() : Rect{};
 }
 
+std::vector<Rect> FieldBackground::GetCellRects() const {
+    std::vector<Rect> rects;
+    for (const Rect& piece : _cellPieces) {
+        const Vec3 from = object().TransformPoint(Vec3(piece.min(), 0));
+        const Vec3 to = object().TransformPoint(Vec3(piece.max(), 0));
+        rects.push_back(Rect::FromMinMax(glm::min(Vec2(from), Vec2(to)), glm::max(Vec2(from), Vec2(to))));
+    }
+    return rects;
+}
+
 void FieldBackground::DoManagedDispose() {
     View::DoManagedDispose();
     _sprites = {};
+    _cellPieces.clear();
     _elementClip = nullptr;
     _isDisposed = true;
     if (const Ref<MeshFilter> filter = GetComponent<MeshFilter>()) {

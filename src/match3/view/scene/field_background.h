@@ -21,6 +21,8 @@ public:
     virtual Rect GetHighlightRect() const = 0;
     /// In the world.
     virtual Rect GetBounds() const = 0;
+    /// The cells, as rectangles in the world that do not overlap; none before the first `SetData`.
+    virtual std::vector<Rect> GetCellRects() const = 0;
 };
 
 /// A hole is any position that is no cell. The frame lies in the holes, along their edges.
@@ -42,6 +44,7 @@ public:
     void SetData(Position startCell, Position endCell, const std::vector<Position>& spaces) override;
     Rect GetHighlightRect() const override;
     Rect GetBounds() const override;
+    std::vector<Rect> GetCellRects() const override;
 
 private:
     void DoManagedDispose() override;
@@ -50,6 +53,8 @@ private:
     FieldSprites _sprites;
     /// May be missing. Its object lies at the field's origin too.
     Ref<ClipArea> _elementClip;
+    /// The cells in the field's frame, as the clip takes them.
+    std::vector<Rect> _cellPieces;
     bool _isDisposed = false;
 };
 

@@ -87,6 +87,10 @@ void FieldView::Show() {
     _sortingGroup->setSortingOrder(_defaultSorting.order);
 }
 
+bool FieldView::isShown() const {
+    return _sortingGroup->sortingLayerName() != GameplayViewSettings::kBackgroundLayer;
+}
+
 Ref<Collider2D> FieldView::GetCollider() const {
     return _boxCollider;
 }

@@ -53,6 +53,8 @@ public:
     /// Puts the board behind the level's background, and brings it back.
     virtual void Hide() = 0;
     virtual void Show() = 0;
+    /// Whether it stands in front of the background, where `Show` puts it.
+    virtual bool isShown() const = 0;
 };
 
 /// Its object also has a `BoxCollider2D` and a `SortingGroup`.
@@ -89,6 +91,7 @@ public:
 
     void Hide() override;
     void Show() override;
+    bool isShown() const override;
 
     Ref<Collider2D> GetCollider() const override;
     void setColliderSize(Vec2 size) override;

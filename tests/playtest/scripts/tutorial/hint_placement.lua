@@ -1,11 +1,12 @@
--- At every step of every tutorial, and at 16:9, 4:3, 21:9 and 32:9, the hint lies wholly on the screen and covers none
--- of the HUD's counters and buttons, none of what the step shows, its cells and its highlighted elements, not the
--- arrow that points at them, as far as it bobs, and none of the cells of the element that it explains; and the
--- continue arrow of a step that the player taps on, once it has grown in and as far as it pulses, stands clear of the
--- screen's edges.
+-- At every step of every tutorial, and at 16:9 (two sizes), 4:3, 21:9 and 32:9, the hint lies wholly on the screen and
+-- covers none of the HUD's counters and buttons, none of what the step shows, its cells and its highlighted elements,
+-- not the arrow that points at them, as far as it bobs, and none of the cells that its text speaks of; on a level, it
+-- covers no cell of the board where the board leaves it room beside the cells, as wide and as high as the hint is; and
+-- the continue arrow of a step that the player taps on, once it has grown in and as far as it pulses, stands clear of
+-- the screen's edges.
 -- long
 
-local SHAPES = {{1920, 1080}, {1024, 768}, {2520, 1080}, {3840, 1080}}
+local SHAPES = {{1920, 1080}, {1280, 720}, {1024, 768}, {2520, 1080}, {3840, 1080}}
 
 --- The blocks of cells that each step shows, as {x1, y1, x2, y2}.
 local CELLS = {
@@ -36,8 +37,10 @@ local CELLS = {
     web_1 = {{4, 0, 4, 4}, {4, 3, 4, 3}, {4, 0, 5, 0}},
 }
 
---- The cells of the element that a step explains, which its hint leaves uncovered where the screen has room.
+--- The cells that a step's text speaks of beside those it shows, which its hint leaves uncovered where the screen has
+--- room.
 local EXPLAINED = {
+    key_0 = {{0, 4, 1, 4}, {2, 5, 8, 5}, {9, 4, 10, 4}},
     glass_0 = {{1, 2, 6, 2}, {2, 3, 6, 4}},
     glass_1 = {{1, 2, 6, 2}, {2, 3, 6, 4}},
     statuette_0 = {{4, 2, 6, 7}, {8, 4, 9, 7}},
@@ -91,6 +94,54 @@ local function cellsOnScreen(block)
         bottom = bottom + 1, top = top - 1}
 end
 
+--- The board's cells on the screen, each a pixel smaller on each side, from the board as it stands.
+local function boardCells()
+    local cells, y = {}, 0
+    for row in BoardText():gmatch("[^/]+") do
+        local x = 0
+        for mark in row:gmatch("%S+") do
+            if mark ~= "_" then table.insert(cells, cellsOnScreen({x, y, x, y})) end
+            x = x + 1
+        end
+        y = y + 1
+    end
+    return cells
+end
+
+local function overlapsAny(box, rects)
+    for _, rect in ipairs(rects) do
+        if Overlap(box, rect) then return true end
+    end
+    return false
+end
+
+--- Whether a box of the hint's size fits on the screen, its margin clear of the edges, clear of the board's cells and of
+--- what else the hint keeps clear of: tried at every place against an edge of the screen or of one of them.
+local function roomOffTheBoard(hint, cells, keepClear)
+    local size, width, height = ScreenSize(), hint.right - hint.left, hint.top - hint.bottom
+    local margin = 32 * shape[2] / 1080
+    local all = {}
+    for _, rect in ipairs(cells) do table.insert(all, rect) end
+    for _, rect in ipairs(keepClear) do table.insert(all, rect) end
+    local lefts, bottoms = {margin, size.x - margin - width}, {margin, size.y - margin - height}
+    for _, rect in ipairs(all) do
+        table.insert(lefts, rect.right + 1)
+        table.insert(lefts, rect.left - 1 - width)
+        table.insert(bottoms, rect.top + 1)
+        table.insert(bottoms, rect.bottom - 1 - height)
+    end
+    for _, left in ipairs(lefts) do
+        for _, bottom in ipairs(bottoms) do
+            local box = {left = left, right = left + width, bottom = bottom, top = bottom + height}
+            if left >= margin and bottom >= margin and box.right <= size.x - margin and box.top <= size.y - margin
+                and not overlapsAny(box, all) then
+                return true
+            end
+        end
+    end
+    return false
+end
+
 --- Reads the step's hint and checks where it stands.
 local function checkHint(key)
     ReadHint(key)
@@ -111,6 +162,14 @@ local function checkHint(key)
     for _, object in ipairs(keepClear) do
         check(not Overlap(hint, object),
             string.format("the hint %s clear at %s: %s covers %s", key, size, describe(hint), describe(object)))
+    end
+    -- The board comes in as the level starts to play; before that it lies behind the level's picture.
+    if State().screen == "Game" and Board() and Board().state ~= "Ready" then
+        local cells = boardCells()
+        if overlapsAny(hint, cells) and roomOffTheBoard(hint, cells, keepClear) then
+            check(false, string.format("the hint %s off the board at %s, where it has room: %s covers its cells", key,
+                size, describe(hint)))
+        end
     end
 end
 
