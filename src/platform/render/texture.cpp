@@ -28,6 +28,24 @@ Ref<Texture> TextureOfFile(std::string_view bytes, std::function<std::string()> 
     });
 }
 
+/// Empty unless the pixels are of the texture's size.
+AlphaChannel AlphaOf(const Bitmap& pixels, PixelSize size) {
+    AlphaChannel channel;
+    if (pixels.size() != size || size.width <= 0) {
+        return channel;
+    }
+    channel.size = size;
+    channel.values.resize(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
+    std::uint8_t* out = channel.values.data();
+    for (int y = 0; y < size.height; ++y) {
+        const Color32* row = pixels.Row(y);
+        for (int x = 0; x < size.width; ++x) {
+            *out++ = row[x].a;
+        }
+    }
+    return channel;
+}
+
 }  // namespace
 
 Texture::Texture(PixelSize size) : Texture(size, [] { return Bitmap({1, 1}); }) {}
@@ -69,7 +87,20 @@ void Texture::ReadPixels(const Texture& source) {
 }
 
 Bitmap Texture::ProducePixels() const {
-    return _produce();
+    Bitmap pixels = _produce();
+    if (_keepsAlpha && !_recording && !(_alpha && _alphaRevision == _revision)) {
+        _alpha = AlphaOf(pixels, _size);
+        _alphaRevision = _revision;
+    }
+    return pixels;
+}
+
+const AlphaChannel& Texture::alpha() const {
+    if (!_alpha || _alphaRevision != _revision) {
+        _alpha = AlphaOf(_recording ? Bitmap() : _produce(), _size);
+        _alphaRevision = _revision;
+    }
+    return *_alpha;
 }
 
 void Texture::SetRecording(std::shared_ptr<const DrawList> recording) {

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/assets/asset.h"
 #include "platform/render/bitmap.h"
@@ -11,6 +13,18 @@
 namespace platform {
 
 class DrawList;
+
+/// How much each pixel of a picture is drawn, rows from the top as in a `Bitmap`.
+struct AlphaChannel {
+    PixelSize size;
+    std::vector<std::uint8_t> values;
+
+    bool empty() const { return values.empty(); }
+    /// Within the size.
+    std::uint8_t At(int x, int y) const {
+        return values[static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width) + static_cast<std::size_t>(x)];
+    }
+};
 
 /// Texture coordinates run from (0, 0) at the bottom left to (1, 1) at the top right.
 class Texture : public Asset {
@@ -41,7 +55,15 @@ public:
     unsigned revision() const { return _revision; }
     /// The draws that make up the picture, when a camera rendered it; otherwise see `ProducePixels`.
     const DrawList* recording() const { return _recording.get(); }
+    /// Once `KeepAlpha` has been called, also keeps the alpha of the pixels produced.
     Bitmap ProducePixels() const;
+    /// From now on, the alpha of the picture is kept whenever its pixels are produced, as the device does to upload it:
+    /// `alpha` then costs no decode of its own.
+    void KeepAlpha() const { _keepsAlpha = true; }
+    /// The alpha of the picture as it is now: the one kept, or else read at once, and kept until the picture changes,
+    /// so that every sprite on the texture and every reader share one read. Empty when the picture gives no pixels of
+    /// the texture's size, as a recording or a file that cannot be decoded.
+    const AlphaChannel& alpha() const;
 
 protected:
     void SetRecording(std::shared_ptr<const DrawList> recording);
@@ -51,6 +73,9 @@ private:
     std::function<Bitmap()> _produce;
     std::shared_ptr<const DrawList> _recording;
     unsigned _revision = 0;
+    mutable bool _keepsAlpha = false;
+    mutable std::optional<AlphaChannel> _alpha;
+    mutable unsigned _alphaRevision = 0;
 };
 
 /// A texture that a camera renders into. The render is recorded at once and carried out when the texture is first

@@ -71,6 +71,48 @@ TEST_F(Sprites, DamagedFilesAreRefusedAtLoading) {
     }
 }
 
+TEST(TextureAlpha, IsReadOnceForEveryReaderUntilThePictureChanges) {
+    Bitmap picture({3, 2});
+    for (int x = 0; x < 3; ++x) {
+        picture.Row(0)[x].a = static_cast<std::uint8_t>(10 * x);
+        picture.Row(1)[x].a = static_cast<std::uint8_t>(100 + x);
+    }
+    int reads = 0;
+    const Ref<Texture> texture = Make<Texture>(PixelSize{3, 2}, [&] {
+        ++reads;
+        return picture;
+    });
+    EXPECT_EQ(texture->alpha().size, (PixelSize{3, 2}));
+    EXPECT_EQ(texture->alpha().values, (std::vector<std::uint8_t>{0, 10, 20, 100, 101, 102})) << "rows from the top";
+    EXPECT_EQ(texture->alpha().At(2, 1), 102);
+    EXPECT_EQ(reads, 1);
+
+    picture.Row(0)[0].a = 7;
+    texture->Invalidate();
+    EXPECT_EQ(texture->alpha().At(0, 0), 7) << "a changed picture is read again";
+    texture->SetPixels(Bitmap({1, 1}, {0, 0, 0, 200}));
+    EXPECT_EQ(texture->alpha().values, (std::vector<std::uint8_t>{200}));
+    EXPECT_EQ(reads, 2);
+
+    // Kept from the pixels that the device produces to upload the picture, with no read of its own.
+    int decodes = 0;
+    const Ref<Texture> kept = Make<Texture>(PixelSize{3, 2}, [&] {
+        ++decodes;
+        return picture;
+    });
+    kept->KeepAlpha();
+    kept->ProducePixels();
+    EXPECT_EQ(kept->alpha().At(0, 0), 7);
+    picture.Row(0)[0].a = 9;
+    kept->Invalidate();
+    kept->ProducePixels();
+    EXPECT_EQ(kept->alpha().At(0, 0), 9);
+    EXPECT_EQ(decodes, 2);
+
+    // As a file that cannot be decoded gives: nothing that could stand for the picture.
+    EXPECT_TRUE(Make<Texture>(PixelSize{4, 4}, [] { return Bitmap({1, 1}, {0, 0, 0, 255}); })->alpha().empty());
+}
+
 TEST_F(Sprites, SlicingKeepsTheBordersAndShrinksThemOnlyWhenTheyDoNotFit) {
     const Ref<SpriteRenderer> panel = AddSprite(PaintedSprite("RGR/BWB/RGR", 10, {10, 10, 10, 10}));
     panel->setDrawMode(SpriteDrawMode::Sliced);

@@ -126,6 +126,10 @@ void DialogPanelCollocutorView::ArrangePortraits(bool isReplacing) {
     _previous.image->SetActive(isReplacing);
     _current.image->SetActive(true);
     if (_emotion) {
+        // The panel reads where the portrait is drawn; the device's first decode of it keeps that for the panel.
+        if (const Ref<Texture>& texture = _emotion->texture()) {
+            texture->KeepAlpha();
+        }
         _current.image->SetSprite(_emotion);
     }
 }

@@ -114,9 +114,8 @@ const std::vector<bool>& DialogPanelView::OpaqueCells(const Ref<Sprite>& sprite)
     }
     std::vector<bool> cells;
     const Ref<Texture>& texture = sprite->texture();
-    const Bitmap pixels = texture ? texture->ProducePixels() : Bitmap();
-    if (texture && pixels.width() > 0 && pixels.width() == texture->width() && pixels.height() == texture->height() &&
-        sprite->size().x > 0 && sprite->size().y > 0) {
+    const AlphaChannel* alpha = texture ? &texture->alpha() : nullptr;
+    if (alpha && !alpha->empty() && sprite->size().x > 0 && sprite->size().y > 0) {
         // In pixels from the bottom left of the whole picture; trimming has left only its stored part.
         const Rect stored{sprite->trimOffset().x, sprite->trimOffset().y, sprite->rect().width, sprite->rect().height};
         const auto drawn = [&](Vec2 point) {
@@ -124,9 +123,9 @@ const std::vector<bool>& DialogPanelView::OpaqueCells(const Ref<Sprite>& sprite)
                 return false;
             }
             const Vec2 page = sprite->rect().min() + point - stored.min();
-            const int x = std::clamp(int(page.x), 0, pixels.width() - 1);
-            const int y = std::clamp(pixels.height() - 1 - int(page.y), 0, pixels.height() - 1);
-            return pixels.At(x, y).a > kDrawnAlpha;
+            const int x = std::clamp(int(page.x), 0, alpha->size.width - 1);
+            const int y = std::clamp(alpha->size.height - 1 - int(page.y), 0, alpha->size.height - 1);
+            return alpha->At(x, y) > kDrawnAlpha;
         };
         const Vec2 cell = sprite->size() / float(kCoverCells);
         cells.resize(kCoverCells * kCoverCells);
@@ -161,6 +160,15 @@ void DialogPanelView::Setup(ICommonTaskFactory& commonTaskFactory, IUIAnimationF
     _uiAnimationFactory = &uiAnimationFactory;
     _topLine.Measure(-1);
     _bottomLine.Measure(1);
+    // What the panel draws is read for its cells from the pixels that the device decodes to draw it the first time.
+    for (const Ref<SceneObject>& root : {_dialogBalloonAnimation->gameObject(), _leftCollocutorView->gameObject(),
+                                         _rightCollocutorView->gameObject()}) {
+        for (const Ref<Image>& image : root->GetComponentsInChildren<Image>(Inactive::Include)) {
+            if (image->shownSprite() && image->shownSprite()->texture()) {
+                image->shownSprite()->texture()->KeepAlpha();
+            }
+        }
+    }
     _leftCollocutorView->Setup(commonTaskFactory, uiAnimationFactory);
     _rightCollocutorView->Setup(commonTaskFactory, uiAnimationFactory);
 }

@@ -72,7 +72,7 @@ private:
     Ref<UIButton> _skipDialogButton;
 
     IUIAnimationFactory* _uiAnimationFactory = nullptr;
-    /// The portraits' pictures, read once each.
+    /// The cells of each picture shown, worked out once from its texture's alpha.
     mutable std::vector<std::pair<Ref<Sprite>, std::vector<bool>>> _opaqueCells;
     PopupState _state = PopupState::None;
     TaskHandle _transition;
