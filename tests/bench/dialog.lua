@@ -7,10 +7,8 @@ local SHOWN_FRAMES = 45
 
 if BenchStep == "launch" then
     ForgetHints()
-    PreparePlayer {level = 30, stars = 200, cash = 20000, lives = 5}
-    SetInvestigation("chapter", 1)
-    SetInvestigation("currentState", "InProgress")
-    SetInvestigation("completedMissions", "")
+    PreparePlayer(STORY_PLAYER)
+    BeginChapterOne()
     Launch {width = 1280, height = 720}
     WaitUntil(function()
         if State().dialog then return true end

@@ -94,10 +94,7 @@ end
 --- Starts the game anew, in the study of the first chapter, for a player who has yet to see the tutorials named.
 function LaunchBeforeTutorials(player, completedMissions, ...)
     for key, value in pairs(player) do SetPlayer(key, value) end
-    SetInvestigation("chapter", 1)
-    SetInvestigation("currentState", "InProgress")
-    SetInvestigation("completedMissions", completedMissions)
-    CompleteTutorialsExcept(...)
+    BeginChapterOne(completedMissions, ...)
     Launch()
 end
 

@@ -13,9 +13,7 @@ local cases = {
 }
 for _, case in ipairs(cases) do
     PreparePlayer {level = 12, lives = 5, unlockedBoosters = "4,3", dailyBonusReceived = SaveTime(0)}
-    SetInvestigation("chapter", 1)
-    SetInvestigation("currentState", "InProgress")
-    SetInvestigation("completedMissions", "")
+    BeginChapterOne()
     Launch {console = true}
     FollowStoryUntilIdle()
     Console("SetUnlimitedLives " .. (case.unlimited and 3600 or -60))

@@ -6,9 +6,7 @@
 local starts = {
     function()
         PreparePlayer {level = 12, lives = 5, cash = 2500, stars = 3}
-        SetInvestigation("chapter", 1)
-        SetInvestigation("currentState", "InProgress")
-        SetInvestigation("completedMissions", "")
+        BeginChapterOne()
     end,
     function()
         PreparePlayer {level = 40, lives = 2, cash = 9000, stars = 1, livesRestore = SaveTime(600)}

@@ -1,9 +1,7 @@
 -- A player who has given the assistant no name meets her in a conversation under the default name: the plate bears it,
 -- as her lines and the phrases over her head do.
-PreparePlayer {level = 30, stars = 200, cash = 20000, lives = 5}
-SetInvestigation("chapter", 1)
-SetInvestigation("currentState", "InProgress")
-SetInvestigation("completedMissions", "")
+PreparePlayer(STORY_PLAYER)
+BeginChapterOne()
 Launch {}
 ExpectEqual(Player().mouseName, "", "the name the player has given")
 local plate = WaitUntil(function()

@@ -138,10 +138,8 @@ for _, each in ipairs(SHAPES) do
     for _, zoom in ipairs {false, true} do
         zoomedIn = zoom
         ForgetHints()
-        PreparePlayer {level = 30, stars = 200, cash = 20000, lives = 5}
-        SetInvestigation("chapter", 1)
-        SetInvestigation("currentState", "InProgress")
-        SetInvestigation("completedMissions", "")
+        PreparePlayer(STORY_PLAYER)
+        BeginChapterOne()
         Launch {width = shape[1], height = shape[2]}
         -- The workshop, and a restart there.
         playOnUntil(function() return Story().chapter == 1 and Story().location == "0001_TockWorkshop" and State().idle

@@ -133,10 +133,8 @@ for _, each in ipairs(SHAPES) do
     size, shape = each, each[1] .. "x" .. each[2]
     watch = nil
     ForgetHints()
-    PreparePlayer {level = 30, stars = 200, cash = 20000, lives = 5}
-    SetInvestigation("chapter", 1)
-    SetInvestigation("currentState", "InProgress")
-    SetInvestigation("completedMissions", "")
+    PreparePlayer(STORY_PLAYER)
+    BeginChapterOne()
     Launch {width = each[1], height = each[2]}
     playToTheEnd()
     Kill()

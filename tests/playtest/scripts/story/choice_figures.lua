@@ -131,11 +131,8 @@ for _, each in ipairs(SHAPES) do
     shape = each[1] .. "x" .. each[2]
     choices[shape] = {}
     ForgetHints()
-    PreparePlayer {level = 30, stars = 200, cash = 20000, lives = 5}
-    SetInvestigation("chapter", 1)
-    SetInvestigation("currentState", "InProgress")
-    SetInvestigation("completedMissions", "")
-    CompleteTutorialsExcept()
+    PreparePlayer(STORY_PLAYER)
+    BeginChapterOne()
     Launch {width = each[1], height = each[2]}
     local looked = false
     WaitUntil(function()

@@ -56,9 +56,7 @@ local function finishTask(number)
 end
 
 PreparePlayer {level = 5, lives = 5, stars = 30}
--- Begun already, so that the chapter's start asks for no level.
-SetInvestigation("chapter", 1)
-SetInvestigation("currentState", "InProgress")
+BeginChapterOne()
 Launch()
 settle()
 

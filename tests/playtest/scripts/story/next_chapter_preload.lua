@@ -16,8 +16,7 @@ for _, case in ipairs(cases) do
     local line = "Chapter preload failed: Error{domain=Tolvo.Calverin.Chapter, " .. complaint
     Substitute("Streaming/Scripts/s01c01_new/script.txt", QuietChapterScript(1))
     PreparePlayer()
-    SetInvestigation("chapter", 1)
-    SetInvestigation("currentState", "InProgress")
+    BeginChapterOne()
     Substitute(NEXT, text)
     if bundle then
         ServePack()

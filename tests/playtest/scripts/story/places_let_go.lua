@@ -14,9 +14,7 @@ function ApplyMission1Action0()
 end
 ]])
 PreparePlayer {level = 5, lives = 5, stars = 3}
--- Begun already, so that the chapter's start asks for no level.
-SetInvestigation("chapter", 1)
-SetInvestigation("currentState", "InProgress")
+BeginChapterOne()
 
 --- The assets in memory that come from a place's own folder.
 local function placeAssets(uid)

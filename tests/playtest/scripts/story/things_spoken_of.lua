@@ -46,11 +46,8 @@ end
 for _, each in ipairs(SHAPES) do
     local shape = each[1] .. "x" .. each[2]
     ForgetHints()
-    PreparePlayer {level = 30, stars = 200, cash = 20000, lives = 5}
-    SetInvestigation("chapter", 1)
-    SetInvestigation("currentState", "InProgress")
-    SetInvestigation("completedMissions", "")
-    CompleteTutorialsExcept()
+    PreparePlayer(STORY_PLAYER)
+    BeginChapterOne()
     Launch {width = each[1], height = each[2]}
     local seen = {}
     WaitUntil(function()

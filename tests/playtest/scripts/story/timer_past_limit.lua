@@ -22,9 +22,7 @@ function ApplyMission4Action0TimeUp() Walk(RUVORA, "Talk_3") end
 function ApplyMission4Action0Completed() ActionCompleted() end
 ]])
 PreparePlayer {level = 5, lives = 5, stars = 5}
--- Begun already, so that the chapter's start asks for no level.
-SetInvestigation("chapter", 1)
-SetInvestigation("currentState", "InProgress")
+BeginChapterOne()
 
 local function ruvora()
     for _, object in ipairs(SceneObjects()) do

@@ -25,9 +25,7 @@ function ApplyMission5Action0TimeUp() Walk(RUVORA, "Talk_3") end
 function ApplyMission5Action0Completed() ChangeLocation(APARTMENT) ActionCompleted() end
 ]])
 PreparePlayer {level = 5, lives = 5, stars = 3, cash = 2000}
--- Begun already, so that the chapter's start asks for no level.
-SetInvestigation("chapter", 1)
-SetInvestigation("currentState", "InProgress")
+BeginChapterOne()
 
 local function savedNumber(key) return tonumber(Sql("SELECT value FROM player_param WHERE key = '" .. key .. "'")) end
 local function savedSpeedUp(mission)

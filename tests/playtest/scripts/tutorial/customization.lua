@@ -12,10 +12,7 @@ end
 
 for _, size in ipairs {{1920, 1080}, {1024, 768}, {2520, 1080}} do
     PreparePlayer {level = 3, stars = 1}
-    SetInvestigation("chapter", 1)
-    SetInvestigation("currentState", "InProgress")
-    SetInvestigation("completedMissions", "")
-    CompleteTutorialsExcept("Customization")
+    BeginChapterOne("", "Customization")
     Launch {width = size[1], height = size[2]}
     TapOnUntil(function() return State().window == "Notebook" end, "the casebook", "NotebookButton")
     Tap("Windows/ActionButton")

@@ -19,10 +19,7 @@ end
 for _, shape in ipairs {{1920, 1080}, {1024, 768}, {2520, 1080}} do
     size = shape
     PreparePlayer {level = 0, lives = 5}
-    SetInvestigation("chapter", 1)
-    SetInvestigation("currentState", "InProgress")
-    SetInvestigation("completedMissions", "")
-    CompleteTutorialsExcept("Match3")
+    BeginChapterOne("", "Match3")
     Launch {width = size[1], height = size[2]}
     TapOnUntil(Board, "level 1", "StartLevelWindow/Play", "Windows/Continue", "PlayButton")
     FollowLevelTutorials(1)

@@ -6,10 +6,7 @@ local BOARDS = 12
 
 for board = 1, BOARDS do
     PreparePlayer {level = 0, lives = 5}
-    SetInvestigation("chapter", 1)
-    SetInvestigation("currentState", "InProgress")
-    SetInvestigation("completedMissions", "")
-    CompleteTutorialsExcept("Match3")
+    BeginChapterOne("", "Match3")
     Launch()
     TapOnUntil(Board, "level 1", "StartLevelWindow/Play", "Windows/Continue", "PlayButton")
     local reds = Board().goals[1]

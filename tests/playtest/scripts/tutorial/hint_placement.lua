@@ -217,10 +217,7 @@ end
 
 local function launch(player, completedMissions, ...)
     for key, value in pairs(player) do SetPlayer(key, value) end
-    SetInvestigation("chapter", 1)
-    SetInvestigation("currentState", "InProgress")
-    SetInvestigation("completedMissions", completedMissions)
-    CompleteTutorialsExcept(...)
+    BeginChapterOne(completedMissions, ...)
     Launch {width = shape[1], height = shape[2]}
 end
 
