@@ -87,10 +87,6 @@ for _, each in ipairs(SHAPES) do
     RemoveData("")
 end
 
-for _, each in ipairs(SHAPES) do
-    local name = each[1] .. "x" .. each[2]
-    Print(string.format("%s: %d ends of conversations and choices watched", name, ends[name] or 0))
-    Expect((ends[name] or 0) > 0, "ends watched at " .. name)
-end
+ExpectWatchedAtEachShape(SHAPES, ends, "ends of conversations and choices watched")
 Expect(#faults == 0, #faults .. " conversations or choices after whose end the camera moved by itself:\n"
     .. table.concat(faults, "\n"))

@@ -146,9 +146,5 @@ for _, key in ipairs(order) do
     table.insert(faults, string.format("%s, in %d frames%s", key, seen.frames,
         seen.above > 0 and string.format(", by up to %.0f px", seen.above) or ""))
 end
-for _, each in ipairs(SHAPES) do
-    local name = each[1] .. "x" .. each[2]
-    Print(string.format("%s: %d choices watched", name, choices[name] or 0))
-    Expect((choices[name] or 0) > 0, "choices watched at " .. name)
-end
+ExpectWatchedAtEachShape(SHAPES, choices, "choices watched")
 Expect(#faults == 0, #faults .. " faults as a choice of furniture closes and after:\n" .. table.concat(faults, "\n"))

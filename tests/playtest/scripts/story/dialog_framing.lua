@@ -174,11 +174,7 @@ for _, each in ipairs(SHAPES) do
     RemoveData("")
 end
 
-for _, each in ipairs(SHAPES) do
-    local name = each[1] .. "x" .. each[2]
-    Print(string.format("%s: %d lines looked at", name, lines[name] or 0))
-    Expect((lines[name] or 0) > 0, "lines looked at " .. name)
-end
+ExpectWatchedAtEachShape(SHAPES, lines, "lines looked at")
 Expect(#faults == 0, #faults .. " lines whose speaker's head is hidden, that cut or hide another who speaks in the "
     .. "conversation, that the camera crosses too fast, or dialogs whose panel closes too soon:\n"
     .. table.concat(faults, "\n"))
