@@ -58,8 +58,11 @@ public:
 
     void Setup(Ref<UINewMissionHint> hint) { SetupComplete(std::move(hint)); }
 
+    Ref<ITask> openAnimation;
+
 private:
     void DoSetupHint() override { hint().Setup("Ask the lamplighter what he saw", nullptr); }
+    Ref<ITask> CreateOpenAnimation() override { return openAnimation; }
 };
 
 class Windows : public WindowFixture {
@@ -462,6 +465,34 @@ TEST_F(Windows, AHintIsGoneHoweverItsTaskEnds) {
         EXPECT_EQ(outcome.succeeded(), !isInterrupted);
         EXPECT_FALSE(hints.IsHintShowed(card));
     }
+}
+
+// The card of a new task slides in as a conversation ends, and a tap meant for its last line must not land on the card
+// and open the casebook or put the card away unread: a hint, as a window, takes only the presses that begin once it is
+// in.
+TEST_F(Windows, AHintTakesOnlyThePressesThatBeginOnceItIsIn) {
+    auto& hints = Shared<IHintController>();
+    const auto card = hints.CreateHint<UINewMissionHint>(Asset::Prefab("Prefabs/UI/Hint/Mission/NewMissionHint", true));
+    int taps = 0;
+    card->clickTrigger()->AddTriggerCallback([&taps] { ++taps; });
+    const auto sliding = Make<ScriptedTask>();
+    const auto task = NewTask<ShowCardTask>(card);
+    task->openAnimation = sliding;
+    const Outcome outcome(task);
+    StepUntil([&] { return hints.IsHintShowed(card); });
+    const Vec2 point = WorldToScreen(ui().uiView()->uiCamera().get(), Vec3(GetWorldBounds(card->object()).center(), 0));
+
+    Click(point);
+    Press(point);
+    sliding->Succeed();
+    Step();
+    Release(point);
+    EXPECT_EQ(taps, 0) << "a press that began while the card slid in";
+
+    Click(point);
+    EXPECT_EQ(taps, 1) << "a tap on the card once it is in";
+    task->Hide();
+    EXPECT_TRUE(outcome.succeeded());
 }
 
 }  // namespace

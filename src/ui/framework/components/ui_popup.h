@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/scene/pointer_event.h"
 #include "ui/framework/components/ui_component.h"
 #include "ui/framework/components/ui_views.h"
 
@@ -40,8 +41,16 @@ private:
     Ref<UITransformComponent> _transformComponent;
 };
 
-class UIPopup : public UIComponent {
+/// A popup takes only the presses that begin once it is fully open: one that comes as it opens, such as a tap meant for
+/// what was there before, goes nowhere, even if it is let go once the popup is open. A window's state says when it
+/// opens, and a hint's show task says it.
+class UIPopup : public UIComponent, public virtual platform::IPressFilter {
 public:
+    bool AcceptsPress() const final { return !isOpening(); }
+    /// From the moment it is shown until its open animation has ended or was cut short.
+    virtual bool isOpening() const { return _isOpening; }
+    void setOpening(bool value) { _isOpening = value; }
+
     /// The first one found at or above the popup, remembered when the popup is later moved; may be empty.
     Ref<UIPopupCanvasView> canvasView() const;
     /// Whether the popup lies directly on that canvas.
@@ -56,6 +65,7 @@ protected:
 
 private:
     mutable Weak<UIPopupCanvasView> _canvasView;
+    bool _isOpening = false;
     std::optional<std::vector<Ref<SkeletonGraphic>>> _skeletonGraphics;
 };
 

@@ -67,8 +67,14 @@ void ShowHintTaskBase::ShowHint() {
     _sound.Play();
     if (Ref<ITask> animation = CreateOpenAnimation()) {
         _openAnimation = animation;
-        ExecuteChildTask(std::move(animation));
+        _hint->setOpening(true);
+        ExecuteChildTask(std::move(animation), Bind<&ShowHintTaskBase::OnOpenAnimationComplete>(this));
     }
+}
+
+// Not waited for: however it ends, the hint is in.
+void ShowHintTaskBase::OnOpenAnimationComplete(const TaskResult&) {
+    _hint->setOpening(false);
 }
 
 void ShowHintTaskBase::Hide() {
@@ -94,6 +100,9 @@ void ShowHintTaskBase::OnCloseAnimationComplete(const TaskResult& result) {
 }
 
 void ShowHintTaskBase::OnComplete() {
+    if (_hint) {
+        _hint->setOpening(false);
+    }
     if (std::exchange(_isShown, false)) {
         _hintController.HideHint(_hint);
     }

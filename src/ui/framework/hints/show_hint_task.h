@@ -41,6 +41,7 @@ private:
     void LoadSound();
     void OnCreateAudioPlayerComplete(const TaskResult& result);
     void ShowHint();
+    void OnOpenAnimationComplete(const TaskResult& result);
     void OnCloseAnimationComplete(const TaskResult& result);
 
     IHintController& _hintController;

@@ -15,7 +15,6 @@
 
 #include "core/callback_list.h"
 #include "core/result.h"
-#include "platform/scene/pointer_event.h"
 #include "presentation/views/view_properties.h"
 #include "resources/sound_effect.h"
 #include "ui/framework/calverin_window.h"
@@ -31,12 +30,8 @@ class UIWindow;
 using WindowShownCallback = Delegate<void(UIWindow&)>;
 using WindowCloseButtonCallback = Delegate<void(UIWindow&, const ResultData& closeData)>;
 
-/// No hook has to call its base. A window takes only the presses that begin once it is fully open: one that comes as it
-/// opens, such as a tap meant for what was there before, goes nowhere, even if it is let go once the window is open.
-class UIWindow : public UIPopup,
-                 public virtual IAlphaObject,
-                 public virtual IScaleObject,
-                 public virtual platform::IPressFilter {
+/// No hook has to call its base. As every popup, it takes only the presses that begin once it is fully open.
+class UIWindow : public UIPopup, public virtual IAlphaObject, public virtual IScaleObject {
 public:
     static void DescribeFields(FieldList& fields);
 
@@ -49,7 +44,7 @@ public:
     /// Only before `Initialize`.
     void setCloseButton(Ref<UIButton> button);
 
-    bool AcceptsPress() const override { return _state != PopupState::Opening; }
+    bool isOpening() const override { return _state == PopupState::Opening; }
 
     float alpha() const override;
     void setAlpha(float alpha) override;
