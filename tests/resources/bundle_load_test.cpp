@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "base/date_time.h"
 #include "game_harness/resource_fixture.h"
 #include "harness/http_server.h"
 #include "harness/test_files.h"
@@ -133,6 +134,38 @@ TEST_F(BundleLoad, ARequestThatNeverStartsIsSentAgainThreeTimesAndThenFails) {
     EXPECT_EQ(outcome.code(), ResourceErrorCode::LOAD_FAILED);
     EXPECT_EQ(outcome.error()->description(), "Send request failed");
     EXPECT_EQ(RequestsFor("present"), 4U);
+}
+
+// A clock set back while a request waits to start begins its wait anew, as every wait by the clock does: the request is
+// given up 30 s after the clock went back, not once the clock has caught up a day or a year later.
+TEST_F(BundleLoad, ARequestThatNeverStartsIsGivenUpThroughAClockSetBack) {
+    server.SetFault("Bundles/62/Android/present", HttpServer::Fault::Silent);
+    engine().Get<WebClient>().setWaitsForAnswers(false);
+    for (const TimeSpan back : {TimeSpan::FromDays(1), TimeSpan::FromDays(365)}) {
+        const std::size_t before = RequestsFor("present");
+        const Ref<IProgressTask> load = resources().CreateLoadAssetBundle("present", true);
+        const Outcome outcome(load);
+        StepUntil([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return RequestsFor("present") > before;
+        });
+        StepSeconds(10);
+        auto& clock = engine().time();
+        clock.setUnixMilliseconds(clock.unixMilliseconds() - static_cast<std::int64_t>(back.totalMilliseconds()));
+        StepSeconds(25);
+        EXPECT_EQ(RequestsFor("present"), before + 1) << back.days();
+        StepSeconds(11);
+        StepUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                return RequestsFor("present") > before + 1;
+            },
+            2);
+        EXPECT_EQ(RequestsFor("present"), before + 2)
+            << "sent again after a clock set back by " << back.days() << " days";
+        EXPECT_FALSE(outcome.isDone());
+        load->Interrupt();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/engine/device_managers.h"
 #include "app/options/options_controller.h"
 #include "app/time/time_manager.h"
+#include "base/timed_wait.h"
 #include "localization/lang.h"
 #include "outward/analytics/analytics.h"
 #include "platform/assets/bundle_request.h"
@@ -88,13 +89,14 @@ Routine LoadBundleByNameTask::Load() {
     }
 }
 
-/// Ends when the request is done, or has not got going in time.
+/// Ends when the request is done, or has not got going in time. The time is a wait by the clock, which a clock set
+/// back begins anew.
 Routine LoadBundleByNameTask::AwaitRequest(Ref<BundleRequest> request) {
-    const std::int64_t deadline = _timeManager.currentTimeMilliseconds() + kStartLoadTimeoutSeconds * 1000;
-    while (!request->isDone() &&
-           (progress() >= kStartedProgress || _timeManager.currentTimeMilliseconds() <= deadline)) {
+    TimedWait start = TimedWait::From(_timeManager.currentTime(), TimeSpan::FromSeconds(kStartLoadTimeoutSeconds));
+    while (!request->isDone() && (progress() >= kStartedProgress || !start.IsOverBy(_timeManager.currentTime()))) {
         co_await NextFrame();
         SetProgress(request->progress());
+        start = start.ReadBy(_timeManager.currentTime());
     }
 }
 
