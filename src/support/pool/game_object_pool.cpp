@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/time/time_manager.h"
+#include "base/timed_wait.h"
 #include "support/pool/poolable_behaviour.h"
 #include "support/prefab/prefab_component.h"
 #include "support/prefab/prefab_controller.h"
@@ -135,16 +136,21 @@ bool GameObjectPool::CheckRelease(ObjectArg gameObject) const {
            });
 }
 
+// An idle object waits by the clock to be let go, and a clock set back begins its wait anew.
 void GameObjectPool::ClearOld() {
-    const std::int64_t threshold = _timeManager.currentTimeMilliseconds() - kOutDateTimeMilliseconds;
-    const auto isOld = [threshold](const PoolData& entry) { return entry.lastAccessTimeMilliseconds < threshold; };
-    for (auto& [asset, entries] : _idle) {
-        for (const PoolData& entry : entries) {
-            if (isOld(entry)) {
-                _objectManager.Destroy(entry.gameObject);
-            }
+    const DateTime now = _timeManager.currentTime();
+    const auto letGoIfOld = [&](PoolData& entry) {
+        const TimedWait wait = TimedWait::From(DateTime::FromUnixMilliseconds(entry.lastAccessTimeMilliseconds),
+                                               TimeSpan::FromMilliseconds(kOutDateTimeMilliseconds))
+                                   .ReadBy(now);
+        entry.lastAccessTimeMilliseconds = wait.start().unixMilliseconds();
+        if (wait.IsOverBy(now)) {
+            _objectManager.Destroy(entry.gameObject);
         }
-        std::erase_if(entries, isOld);
+        return wait.IsOverBy(now);
+    };
+    for (auto& [asset, entries] : _idle) {
+        std::erase_if(entries, letGoIfOld);
     }
 }
 

@@ -37,6 +37,30 @@ TEST_F(ObjectPool, ResetsReusesAndAtLastDestroysItsObjects) {
     EXPECT_EQ(first->localScale(), Vec3(1));
 }
 
+// An idle object is let go 15 minutes after it was parked by the clock, as every wait by the clock is: a clock set back
+// begins the wait anew rather than keeping the object until the clock has caught up a day or a year later.
+TEST_F(ObjectPool, LetsGoOfAnIdleObjectThroughAClockSetBack) {
+    auto& pool = Get<IGameObjectPool>();
+    const Asset asset = Asset::Prefab("Crate", false);
+    const Ref<SceneObject> original = Build(R"({"behaviours": [{"behaviour": "PoolableBehaviour"}]})");
+    Get<IObjectManager>().LinkPrefabAsset(original, asset);
+    pool.Setup(scene().Create("Pool"));
+    constexpr std::int64_t kDay = 24 * 3'600'000;
+    for (const std::int64_t back : {kDay, 365 * kDay}) {
+        pool.Reserve(original, 1);
+        ASSERT_EQ(pool.GetCapacity(asset), 1);
+        Skip(-back);
+        pool.ClearOld();
+        EXPECT_EQ(pool.GetCapacity(asset), 1) << "just after a clock set back by " << back / kDay << " days";
+        Skip(14 * 60'000);
+        pool.ClearOld();
+        EXPECT_EQ(pool.GetCapacity(asset), 1) << "14 minutes after a clock set back by " << back / kDay << " days";
+        Skip(2 * 60'000);
+        pool.ClearOld();
+        EXPECT_EQ(pool.GetCapacity(asset), 0) << "16 minutes after a clock set back by " << back / kDay << " days";
+    }
+}
+
 TEST_F(ObjectPool, SkipsAnObjectDestroyedFromOutsideAndDestroysAnUnlinkedOne) {
     auto& pool = Get<IGameObjectPool>();
     const Asset asset = Asset::Prefab("Crate", false);
