@@ -1,6 +1,7 @@
 #include "story/location/life/random_action_task.h"
 
 #include "app/time/time_controller.h"
+#include "base/timed_wait.h"
 #include "localization/lang.h"
 #include "presentation/animation/animation_controller.h"
 #include "story/investigation/investigation_controller.h"
@@ -13,6 +14,16 @@
 #include "support/random/random_generator.h"
 
 namespace calverin {
+
+void ForgetEndedTimeouts(AnimationTimeouts& timeouts, std::int64_t now, std::int64_t periodMilliseconds) {
+    const DateTime clock = DateTime::FromUnixMilliseconds(now);
+    const TimeSpan period = TimeSpan::FromMilliseconds(static_cast<double>(periodMilliseconds));
+    for (auto timeout = timeouts.begin(); timeout != timeouts.end();) {
+        const TimedWait rest = TimedWait{DateTime::FromUnixMilliseconds(timeout->second), period}.ReadBy(clock);
+        timeout->second = rest.due.unixMilliseconds();
+        timeout = rest.IsOverBy(clock) ? timeouts.erase(timeout) : std::next(timeout);
+    }
+}
 
 void RandomActionTask::Setup(std::string characterUid, int timeSeconds, AnimationTimeouts& animationTimeouts,
                              Ref<SpeechClouds> speechClouds) {
@@ -77,7 +88,7 @@ std::vector<std::string> RandomActionTask::GetAvailableAnimations(IIsoCharacterV
     if (IsCharacterLocked(_sceneViewController.view(), _characterUid) || !view.isActiveInHierarchy()) {
         return {};
     }
-    std::erase_if(*_animationTimeouts, [time = now()](const auto& timeout) { return timeout.second <= time; });
+    ForgetEndedTimeouts(*_animationTimeouts, now(), ANIMATION_REPEAT_TIMEOUT_MILLISECONDS);
     std::vector<std::string> names = view.GetRandomAnimationNames();
     std::erase_if(
         names, [&](const std::string& name) { return !view.HasAnimation(name) || _animationTimeouts->contains(name); });
