@@ -3,6 +3,7 @@
 #include "app/engine/application_manager.h"
 #include "app/engine/coroutine_runner.h"
 #include "app/time/time_manager.h"
+#include "base/timed_wait.h"
 #include "core/feature/common_task_factory.h"
 
 namespace calverin {
@@ -20,15 +21,16 @@ Routine ProgressByFrameTaskBase::RunSteps() {
     const std::uint32_t execution = executionNumber();
     const std::vector<Action> steps = GetExecutor();
     const int budget = FrameBudgetMilliseconds();
-    std::optional<std::int64_t> frameStart;
+    std::optional<DateTime> frameStart;
     for (const Action& step : steps) {
         step();
         if (!isWorkingPhase() || executionNumber() != execution) {
             co_return;
         }
-        const std::int64_t now = _timeManager.currentTimeMilliseconds();
-        frameStart = frameStart.value_or(now);
-        if (now - *frameStart >= budget) {
+        // A wait by the clock, which a clock set back begins anew.
+        const DateTime now = _timeManager.currentTime();
+        frameStart = TimedWait::StartReadBy(frameStart.value_or(now), now);
+        if ((now - *frameStart).totalMilliseconds() >= budget) {
             frameStart.reset();
             co_await NextFrame();
         }

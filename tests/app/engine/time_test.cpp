@@ -169,12 +169,14 @@ public:
         : ProgressByFrameTaskBase(runner, time, application) {}
 
     int done = 0;
+    /// Set back by as much as the second step.
+    std::int64_t setBack = 0;
 
 private:
     std::vector<Action> GetExecutor() override {
         return std::vector<Action>(7, [this] {
             Clock& clock = Engine::Current().time();
-            clock.setUnixMilliseconds(clock.unixMilliseconds() + 10);
+            clock.setUnixMilliseconds(clock.unixMilliseconds() + 10 - (done == 1 ? setBack : 0));
             ++done;
         });
     }
@@ -191,6 +193,20 @@ TEST_F(Timers, FrameBudgetSpreadsStepsUntilTheEndOrAnInterruption) {
     EXPECT_TRUE(outcome.succeeded());
     EXPECT_EQ(finishing->done, 7);
     EXPECT_EQ(stopped->done, 3);
+}
+
+// A frame's budget is a wait by the clock, which a clock set back begins anew: the work goes on being spread over
+// frames rather than run whole in one frame that lasts until the clock has caught up.
+TEST_F(Timers, FrameBudgetHoldsThroughAClockSetBack) {
+    for (const std::int64_t back : {std::int64_t{86'400'000}, std::int64_t{365} * 86'400'000}) {
+        const auto steps = container->Resolve<TenMillisecondSteps>();
+        steps->setBack = back;
+        const Outcome outcome(steps);
+        EXPECT_EQ(steps->done, 4) << "in the first frame, with the clock set back by " << back << " ms";
+        Step(3);
+        EXPECT_TRUE(outcome.succeeded());
+        EXPECT_EQ(steps->done, 7);
+    }
 }
 
 }  // namespace
