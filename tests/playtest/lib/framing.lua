@@ -40,8 +40,8 @@ function CutFigures(view)
 end
 
 --- The characters among `uids` who show in the location camera's view between the lines of the dialog's letterbox
---- but not whole there, since a line or a side of the view cuts them: `{uid, why}` each. One that lies wholly behind a
---- line, or beyond a side, is not cut.
+--- but not whole there, since a line or a side of the view cuts them: `{uid, why}` each, with `underTopBar` set where
+--- the top bar cuts the head. One that lies wholly behind a line, or beyond a side, is not cut.
 function CutByLetterbox(uids, camera)
     local view = CameraView(camera)
     view.top, view.bottom = Find("DialogPanel/TopLine").bottom, Find("DialogPanel/BottomLine").top
@@ -49,15 +49,15 @@ function CutByLetterbox(uids, camera)
     for _, uid in ipairs(uids) do
         local figure = Find("SceneView/" .. uid)
         if figure and Overlap(figure, view) then
-            local why
+            local why, underTopBar
             if figure.top > view.top + SLACK then
-                why = string.format("%.0f px under the top bar", figure.top - view.top)
+                why, underTopBar = string.format("%.0f px under the top bar", figure.top - view.top), true
             elseif figure.bottom < view.bottom - SLACK then
                 why = string.format("%.0f px behind the bottom bar", view.bottom - figure.bottom)
             elseif figure.left < view.left - SLACK or figure.right > view.right + SLACK then
                 why = "past a side of the view"
             end
-            if why then table.insert(cut, {uid = uid, why = why}) end
+            if why then table.insert(cut, {uid = uid, why = why, underTopBar = underTopBar}) end
         end
     end
     return cut

@@ -5,7 +5,8 @@
 --- shows the speaker's head: on the screen, inside the view's sides, below the top bar of the letterbox and clear of
 --- the balloon, the name plates and the portraits at the foot of the screen; every other character who speaks in that
 --- conversation and shows between the letterbox's bars shows whole there, cut by neither bar nor a side of the view;
---- nobody who speaks in it stands mostly behind the balloon, the name plates or the portraits; the camera never moves
+--- nobody who shows there, whether they speak in it or not, stands mostly behind the balloon, the name plates or the
+--- portraits, or has their head cut by the letterbox's top bar; the camera never moves
 --- faster than the story's own moves while a line shows; and a conversation's letterbox and panel stay from its first
 --- line to its last, also where characters walk, the camera moves or the room plays something between two lines: no
 --- dialog ends to have another begin in the same scene of the story with nothing but such moves between them.
@@ -42,8 +43,8 @@ function CheckEveryLineOfTheStory(shapes)
                     shot = string.format("listener_%d_%s", shots, shape)
                     Shot(shot)
                 end
-                table.insert(cutListeners, {uid = cut.uid, shot = shot, fault = string.format(
-                    "%s, %s, who speaks in the conversation, is %s: %q", where, cut.uid, cut.why, line)})
+                table.insert(cutListeners, {uid = cut.uid, shot = shot, anybody = cut.hidden or cut.underTopBar,
+                    fault = string.format("%s, %s is %s: %q", where, cut.uid, cut.why, line)})
             end
         end
         if not seen.why then return end
@@ -65,10 +66,11 @@ function CheckEveryLineOfTheStory(shapes)
         return seen
     end
 
-    --- Once a conversation has ended: the lines that cut one who speaks in it.
+    --- Once a conversation has ended: the lines that cut one who speaks in it, or that hide anybody behind the panel
+    --- or cut their head with the top bar.
     local function judgeConversation()
         for _, cut in ipairs(cutListeners) do
-            if speakers[cut.uid] then
+            if speakers[cut.uid] or cut.anybody then
                 Print("fault: " .. cut.fault .. " (" .. cut.shot .. ")")
                 table.insert(faults, cut.fault)
             end
@@ -177,7 +179,8 @@ function CheckEveryLineOfTheStory(shapes)
     end
 
     ExpectWatchedAtEachShape(SHAPES, lines, "lines looked at")
-    Expect(#faults == 0, #faults .. " lines whose speaker's head is hidden, that cut or hide another who speaks in the "
-        .. "conversation, that the camera crosses too fast, or dialogs whose panel closes too soon:\n"
+    Expect(#faults == 0, #faults .. " lines whose speaker's head is hidden, that cut another who speaks in the "
+        .. "conversation, that hide anybody behind the panel or cut their head with the top bar, that the camera crosses "
+        .. "too fast, or dialogs whose panel closes too soon:\n"
         .. table.concat(faults, "\n"))
 end
