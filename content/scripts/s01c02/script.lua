@@ -80,7 +80,7 @@ end
 function ApplyMission3Action0()
     MoveCamera("TeaStall", 1)
     Customize("TeaStall")
-    Together(function() Walk(PENNYWHISTLE, "Talk_4") end, function() Walk(RUVORA, "Talk_2") end, function() MoveCamera("Talk_4", 1) end)
+    Together(function() Walk(PENNYWHISTLE, "Talk_4") end, function() Walk(RUVORA, "Talk_2") end, function() MoveCamera("Centre", 1) end)
     Dialog(function()
         Say(PENNYWHISTLE, "Happy", "s01c02_tea_1")
         Say(RUVORA, "Surprised", "s01c02_tea_2")
@@ -106,12 +106,12 @@ function ApplyMission4Action0TimeUp()
 end
 
 function ApplyMission4Action0Completed()
-    -- Tock steps back to see the water run, and Mrs Pennywhistle comes out beside her stall, where she stays until
-    -- the bandstand stands.
-    Together(function() Walk(TOCK, "By_Fountain") end, function() Walk(PENNYWHISTLE, "By_TeaStall") end,
-        function() MoveCamera("FountainView", 0.6) end)
+    -- Tock steps back to see the water run.
+    Together(function() Walk(TOCK, "By_Fountain") end, function() MoveCamera("FountainView", 0.6) end)
     Customize("Fountain")
     CustomizableStatePlay("Fountain", "Appear")
+    -- Back from where the choice framed the fountain, far enough that the lamplighter's head shows.
+    MoveCamera("Centre", 0.8)
     Dialog(function()
         Say(TOCK, "Happy", "s01c02_pump_1")
     end)
@@ -159,11 +159,12 @@ function ApplyMission6Action0()
 end
 
 function ApplyMission7Action0Start()
-    Together(function() Walk(ORWEN, "At_Bandstand") end, function() MoveCamera("Bandstand", 1) end)
+    Together(function() Walk(ORWEN, "At_Bandstand") end, function() MoveCamera("BandstandView", 1) end)
     Dialog(function()
         Say(ORWEN, "Default", "s01c02_bandstand_1")
-        Together(function() MoveCamera("TalkView", 0.8) end, function() Say(CALVERIN, "Happy", "s01c02_bandstand_2") end)
+        Say(CALVERIN, "Happy", "s01c02_bandstand_2")
     end)
+    MoveCamera("TalkView", 0.8)
 end
 
 function ApplyMission7Action0TimeUp()
@@ -171,12 +172,13 @@ function ApplyMission7Action0TimeUp()
 end
 
 function ApplyMission7Action0Completed()
-    -- Those who built it gather round the bandstand, and stay there until the hour strikes; Mrs Pennywhistle goes
-    -- back to her stall for the crowd.
+    -- Those who built it gather round the bandstand, and stay there until the hour strikes; Mr Fitch joins them, and
+    -- Mrs Pennywhistle comes out from her stall to see the crowd.
     Together(function() Walk(CALVERIN, "By_Bandstand_1") end, function() Walk(RUVORA, "By_Bandstand_2") end,
         function() Walk(TOCK, "By_Bandstand_3") end, function() MoveCamera("Bandstand", 0.6) end)
     Customize("Bandstand")
-    Together(function() Walk(PENNYWHISTLE, "At_TeaStall") end, function() MoveCamera("TeaStallView", 0.8) end)
+    Together(function() Walk(PENNYWHISTLE, "Before_Bandstand") end, function() Walk(FITCH, "By_Crate") end,
+        function() MoveCamera("TownView", 0.8) end)
     Dialog(function()
         Say(PENNYWHISTLE, "Happy", "s01c02_stage_1")
     end)
@@ -184,10 +186,12 @@ function ApplyMission7Action0Completed()
 end
 
 function ApplyMission8Action0()
+    -- Everyone comes to the middle for the hour but the lamplighter, who waits by his lamp.
     SetInteractive("Crate", false)
     Together(function() Walk(FITCH, "Talk_3") end, function() Walk(TOCK, "Talk_4") end,
         function() Walk(CALVERIN, "Talk_1") end, function() Walk(RUVORA, "Talk_2") end,
-        function() Walk(PENNYWHISTLE, "Past_TeaStall") end, function() MoveCamera("TalkView", 1) end)
+        function() Walk(PENNYWHISTLE, "Past_TeaStall") end, function() Walk(ORWEN, "At_StreetLamp") end,
+        function() MoveCamera("TalkView", 1) end)
     Dialog(function()
         Say(CALVERIN, "Default", "s01c02_hour_1", RUVORA, nil, "spec:Default")
         Gesture(RUVORA, "Point")
@@ -203,9 +207,9 @@ function ApplyMission8Action0()
         ShakeCamera(0.8, 0.08, 9)
         SetState("Crate", "Open")
         ShowAnimatedEmotion(FITCH, "Surprise", 1.2)
-        -- By the crate the wider view would cross the square's edge, so the camera widens on the way to the stall, as
-        -- far as the border lets it there, and the rest of the way on the way back to the middle.
-        MoveCamera("TeaStallView", 0.8, 1)
+        -- By the crate the wider view would cross the square's edge, so the camera widens on the way to her, as far as
+        -- the border lets it there, and the rest of the way on the way back to the middle.
+        MoveCamera("ClockShopView", 0.8, 1)
         Gesture(PENNYWHISTLE, "Surprise")
         Say(PENNYWHISTLE, "Surprised", "s01c02_hour_7")
         Together(function() MoveCamera("TalkView", 0.8, 1) end, function() Say(FITCH, "Yawn", "s01c02_hour_8") end)
@@ -216,9 +220,8 @@ function ApplyMission8Action0()
 end
 
 function ApplyMission9Action0()
-    -- Mrs Pennywhistle goes back to her stall from where she waited for the hour, out of the lamplighter's way.
-    Together(function() Walk(ORWEN, "At_StreetLamp") end, function() Walk(PENNYWHISTLE, "At_TeaStall") end,
-        function() MoveCamera("StreetLamp", 1) end)
+    -- Mrs Pennywhistle goes back to her stall from where she waited for the hour.
+    Together(function() Walk(PENNYWHISTLE, "At_TeaStall") end, function() MoveCamera("StreetLamp", 1) end)
     SetState("StreetLamp", "Lit")
     Dialog(function()
         Say(ORWEN, "Happy", "s01c02_festival_1")

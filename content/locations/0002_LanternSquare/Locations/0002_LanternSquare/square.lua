@@ -153,7 +153,9 @@ location.scene(UID, {
     thing {"Glass", at = {2.4, 10.2}, size = SHARDS, tappable = true, states = {{"Shards", iso.sprite("Shards", SHARDS, iso.top({0, 0}, times(11, function()
         return d.group {x = math.random(88), y = -math.random(62), rotate = math.random(360), d.solid("M-9 6L1-11L8 4Z", c.light(c.aqua, 0.5), {line = 1, bevel = 1})}
     end)))}, {"Swept"}}},
-    thing {"StreetLamp", at = {6.6, 9.8}, size = LAMP, states = {{"Dark", streetLamp("DarkLamp", c.indigo)}, {"Lit", f.glowing(streetLamp("LitLamp", c.lamplight), 0, 222)}}},
+    -- Well forward of the houses, so that the lamplighter who stands by it keeps his head below the letterbox's top bar
+    -- in the square's views at a wide screen.
+    thing {"StreetLamp", at = {5.5, 8.5}, size = LAMP, states = {{"Dark", streetLamp("DarkLamp", c.indigo)}, {"Lit", f.glowing(streetLamp("LitLamp", c.lamplight), 0, 222)}}},
     thing {"Crate", at = {11, 3}, size = CRATE, tappable = true, states = {
         {"Shut", lotThirteen("ShutCrate", block({0.1, 0.1, 1.1}, {1.2, 0.9, 0.14}, c.pink))},
         {"Open", lotThirteen("OpenCrate", {iso.top({0, 0, 1.1}, d.fill(d.rect(6, -64, 78, 58), c.ink)), at(0.7, 0.55, 1.1, {d.glow(0, -30, 80, c.lamplight, 0.8), f.nightingale()})})},
@@ -161,12 +163,14 @@ location.scene(UID, {
     thing {"Postbox", at = {0.5, 8.4}, size = {0.7, 0.7, 1.6}, tappable = true, look = f.standing("Postbox", {0.7, 0.7, 1.6}, at(0.35, 0.35, 0, {
         f.drum(24, 76, c.dark(c.red, 0.15)), d.solid("M-27-76C-27-106 27-106 27-76Q0-60-27-76Z", c.red, {line = 2}), d.stroke("M-12-52Q0-47 12-52", c.ink, 5), d.rivet(0, -22, 6),
     }))},
-    f.prop("Shrub", {11.6, 0.4}, {0.8, 0.8, 1.7}, f.fern(c.tan)),
+    f.prop("Shrub", {11.7, 4.6}, {0.8, 0.8, 1.7}, f.fern(c.tan)),
     f.prop("FarShrub", {0.4, 0.4}, {0.8, 0.8, 1.7}, f.fern(c.teal)),
     -- Back from the front edge, so that a choice of its look frames its basin above its panel's buttons.
     f.customizable(UID, {"Fountain", at = {6.2, 1.3}, size = {2.2, 2.2, 2}}, fountain),
-    -- Mrs Pennywhistle's stall is in business before anybody restyles it.
-    f.customizable(UID, {"TeaStall", at = {0.6, 4.4}, size = {2, 1.1, 2.5}, customized = true}, teaStall),
+    -- Mrs Pennywhistle's stall is in business before anybody restyles it. It stands in the front corner on the right,
+    -- beyond the fountain: the one place where whoever serves behind it stays clear of those who talk in the middle,
+    -- above the dialog's panel and below the letterbox's top bar in the square's views.
+    f.customizable(UID, {"TeaStall", at = {10, 0.15}, size = {2, 1.1, 2.5}, customized = true}, teaStall),
     f.customizable(UID, {"Bandstand", at = {9.6, 8.6}, size = {2.4, 2.4, 3.2}}, bandstand),
 
     -- Whoever leaves the square goes by the middle, clear of the stall and the lamp.
@@ -177,28 +181,32 @@ location.scene(UID, {
     point {"Talk_3", at = {9, 3.4}, facing = "S"},
     point {"Talk_4", at = {5.2, 4.5}, facing = "N"},
     point {"At_Glass", at = {2.8, 9.6}, facing = "W"},
-    point {"At_StreetLamp", at = {5.5, 10}, facing = "SE"},
-    point {"At_Crate", at = {11.5, 5}, facing = "SW"},
+    point {"At_StreetLamp", at = {4.4, 8.7}, facing = "SE"},
+    -- In front of the crate, on the fountain's side, low enough in the views that the fox's ears stay below the top bar.
+    point {"At_Crate", at = {9, 3}, facing = "SW"},
+    -- Behind the crate, by the bandstand, where he joins the town for the hour clear of the dialog's portraits.
+    point {"By_Crate", at = {11, 5}, facing = "W"},
     -- Beside the fountain on the left, where the views' middle reaches, clear of the dialog's portraits, and whoever
     -- stands there hides neither the fountain nor those who talk at Talk_2 and Talk_3.
     point {"At_Fountain", at = {4.6, 3.5}, facing = "E"},
-    point {"At_TeaStall", at = {0.8, 3.6}, facing = "SE"},
+    -- Behind her counter.
+    point {"At_TeaStall", at = {10.9, 1.9}, facing = "SW"},
     -- A step back from the fountain, towards the middle: a choice of its look frames it low, beside its panel, and
     -- whoever stands here stays above the panel.
     point {"By_Fountain", at = {5.4, 4.6}, facing = "E"},
-    point {"At_Bandstand", at = {10.5, 7.5}, facing = "NW"},
+    -- Before the bandstand, near enough to the middle that he shows whole in its view and in the town's.
+    point {"At_Bandstand", at = {8.75, 7.75}, facing = "NW"},
+    -- In the middle of the square, where Mrs Pennywhistle comes out to see the town gather at the bandstand.
+    point {"Before_Bandstand", at = {7.85, 4.55}, facing = "NE"},
     -- Round the new bandstand, on its left, either side of the lamp: a choice of its look frames it just above its
     -- panel, and those who stand here stay above the panel, or beside it, apart, short of the bunting overhead and
     -- with the lamp in front of nobody.
     point {"By_Bandstand_1", at = {6.3, 10.95}, facing = "E"},
     point {"By_Bandstand_2", at = {7.95, 10.05}, facing = "NE"},
     point {"By_Bandstand_3", at = {3.7, 10.9}, facing = "E"},
-    -- Beside her stall, on its far side: a choice framed low over the fountain or the bandstand leaves her
-    -- beside its panel rather than behind it.
-    point {"By_TeaStall", at = {0.8, 7}, facing = "E"},
-    -- Past her stall, towards the clock shop, where she waits for the hour: behind those who talk in the middle and
-    -- above the dialog's portraits, which at the square's left border would hide her by the postbox.
-    point {"Past_TeaStall", at = {2.7, 8.2}, facing = "E"},
+    -- Across the square from her stall, towards the clock shop, where she waits for the hour: behind those who talk in
+    -- the middle and above the dialog's portraits, which at the square's left border would hide her by the postbox.
+    point {"Past_TeaStall", at = {2.15, 9.35}, facing = "E"},
     location.marker {"mission_action_4_0", at = {7.3, 2.4, 2.6}},
     location.marker {"mission_action_7_0", at = {10.8, 9.8, 2.4}},
     -- Where the camera stands for a conversation. A view that is centred on the feet of those who talk leaves their heads
@@ -209,7 +217,12 @@ location.scene(UID, {
     -- fountain across, so those two stand towards them, where the border holds a view back a little: a zoom out on
     -- the way to either stops short, and a move back to the usual view goes to TalkView.
     location.marker {"TalkView", at = {7.8, 6.0}},
-    location.marker {"TeaStallView", at = {3.15, 3.75}},
+    -- Where Mrs Pennywhistle waits for the hour, in front of the clock shop.
+    location.marker {"ClockShopView", at = {3.15, 3.75}},
+    -- The empty bandstand with those who talk before it, Orwen at its foot and the others in the middle.
+    location.marker {"BandstandView", at = {8.15, 7.15}},
+    -- The whole town round the new bandstand, and Mrs Pennywhistle before it.
+    location.marker {"TownView", at = {8.6, 8.6}},
     location.marker {"FountainView", at = {4.8, 3.1}},
     cast.everyone {at = {8.5, 5.5}},
 })
