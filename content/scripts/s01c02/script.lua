@@ -164,7 +164,6 @@ function ApplyMission7Action0Start()
         Say(ORWEN, "Default", "s01c02_bandstand_1")
         Say(CALVERIN, "Happy", "s01c02_bandstand_2")
     end)
-    MoveCamera("TalkView", 0.8)
 end
 
 function ApplyMission7Action0TimeUp()

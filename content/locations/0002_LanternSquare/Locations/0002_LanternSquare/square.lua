@@ -181,7 +181,7 @@ location.scene(UID, {
     point {"Talk_3", at = {9, 3.4}, facing = "S"},
     point {"Talk_4", at = {5.2, 4.5}, facing = "N"},
     point {"At_Glass", at = {2.8, 9.6}, facing = "W"},
-    point {"At_StreetLamp", at = {4.4, 8.7}, facing = "SE"},
+    point {"At_StreetLamp", at = {4.25, 8.9}, facing = "SE"},
     -- In front of the crate, on the fountain's side, low enough in the views that the fox's ears stay below the top bar.
     point {"At_Crate", at = {9, 3}, facing = "SW"},
     -- Behind the crate, by the bandstand, where he joins the town for the hour clear of the dialog's portraits.
