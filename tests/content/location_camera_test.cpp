@@ -133,6 +133,36 @@ TEST_F(LocationKit, AConversationsEndGlidesBackToTheStorysViewUnlessTheCameraMov
     }
 }
 
+// A window resized while a line is framed keeps the framing's zoom, and the conversation's end glides back to the
+// story's view at the story's zoom, sized for the new shape as a start at that shape sizes it.
+TEST_F(LocationKit, AConversationsEndAfterTheWindowIsResizedGlidesBackToTheStorysZoomAtTheNewShape) {
+    auto& cameras = Get<ICameraController>();
+    cameras.ToggleFreeMovement("script", false);
+    for (const Vec2 screen : {Vec2(2520, 1080), Vec2(1024, 768), Vec2(1920, 1080)}) {
+        SCOPED_TRACE(Concat(screen.x, "x", screen.y));
+        camera().setZoom(1);
+        ASSERT_EQ(Run(cameras.CreateCameraMoveToView("Porter", 0)), kSucceeded);
+        const Vec3 story = camera().position();
+        camera().setZoomBeforeFraming(1);
+        camera().setZoom(0.9f);
+        camera().setPosition(story - Vec3(0.3f, 0.4f, 0));
+        camera().setDialogFramingHold(DialogFramingHold{.storyPosition = story,
+                                                        .storySize = camera().defaultSize(),
+                                                        .framedPosition = camera().position(),
+                                                        .framedSize = camera().orthographicSize()});
+
+        engine().host().Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        Step();
+        EXPECT_NEAR(camera().zoom(), 0.9f, 1e-4f);
+        const RoutineHandle returning = Get<ICoroutineRunner>().InvokeCoroutine(DialogCamera::ReturnToStory(views()));
+        ASSERT_TRUE(StepUntil([&] { return !returning.isRunning(); }));
+        EXPECT_LT(glm::distance(camera().position(), story), 1e-4f);
+        EXPECT_NEAR(camera().zoom(), 1, 1e-4f);
+        EXPECT_FALSE(camera().zoomBeforeFraming());
+        camera().setZoomBeforeFraming({});
+    }
+}
+
 // The story leaves the camera against a border, in the band that a view let go by the player drifts out of, and nearer
 // than a pinch may stay. Handed back, as a conversation, a choice or a cut scene ends, or moved while the player may
 // move it, the view stays as the story left it, and a fling under way is spent; once the player moves it, it springs
@@ -415,6 +445,23 @@ TEST_P(LocationsPanned, ShowNothingBesideTheRoomAndNearlyAllOfItsWidthAtTheStart
     const Rect view = CameraExtension::GetWorldBounds(camera());
     ExpectNothingBesideTheRoom(view);
     EXPECT_GT(view.size().x, 0.85f * (RightCorner() - LeftCorner()));
+}
+
+// A window resized while the room shows refits the view to the new shape at the zoom that play left, as a start at that
+// shape would have it: nothing beside the room, nearly all of its width, whether it grew wider or narrower.
+TEST_P(LocationsPanned, ShowNothingBesideTheRoomAndNearlyAllOfItsWidthAfterTheWindowIsResized) {
+    StepSeconds(1);
+    const float zoom = camera().zoom();
+    for (const Vec2 screen : {Vec2(2520, 1080), Vec2(1024, 768), Vec2(1920, 1080), GetParam().screen}) {
+        SCOPED_TRACE(Concat(screen.x, "x", screen.y));
+        engine().host().Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        StepSeconds(1);
+        EXPECT_NEAR(camera().zoom(), zoom, 1e-4f);
+        const Rect view = CameraExtension::GetWorldBounds(camera());
+        ExpectNothingBesideTheRoom(view);
+        EXPECT_GT(view.size().x, 0.85f * (RightCorner() - LeftCorner()));
+        ExpectViewInsideBorders();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, LocationsPanned, testing::ValuesIn([] {

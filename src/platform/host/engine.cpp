@@ -119,6 +119,7 @@ Engine::Engine(EngineOptions options)
       _events(std::make_unique<EventSystem>()),
       _scene(std::make_unique<Scene>(_clock)) {
     currentEngine = this;
+    _seenScreen = _host->screen();
     try {
         AddOwnHooks();
         InstallRuntimes(*this);
@@ -211,6 +212,7 @@ void Engine::Step() {
         throw InvalidOperationException("A frame cannot begin inside a frame.");
     }
     _clock.Advance(_host->BeginFrame(*this));
+    NoticeScreen();
     _input.BeginFrame();
     const bool visible = _host->isVisible();
     _stepping = true;
@@ -224,6 +226,15 @@ void Engine::Step() {
     _stepping = false;
     if (visible) {
         _host->Present();
+    }
+}
+
+// The one place that learns of a new size of the window, whether the host read it from the window or was told it, so
+// that everything fitted to the screen refits before anything of the frame uses it.
+void Engine::NoticeScreen() {
+    if (std::exchange(_seenScreen, _host->screen()) != _host->screen()) {
+        ++_screenChanges;
+        _scene->NotifyScreenChanged();
     }
 }
 

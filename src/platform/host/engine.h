@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
@@ -83,6 +84,9 @@ public:
     bool isHeadless() const { return _options.headless; }
     Host& host() const { return *_host; }
     const Screen& screen() const { return _host->screen(); }
+    /// How often a frame has begun on a screen of another size than the frame before. What was fitted to the screen
+    /// holds while this stays the same; the behaviours are told of each change, see `Behaviour::OnScreenChanged`.
+    std::uint64_t screenChanges() const { return _screenChanges; }
     Clock& time() { return _clock; }
     Input& input() { return _input; }
     Scene& scene() const { return *_scene; }
@@ -148,6 +152,7 @@ private:
     void* Fill(std::size_t slot, std::shared_ptr<void> runtime, const std::type_info& type);
 
     void AddOwnHooks();
+    void NoticeScreen();
     void TearDown();
 
     EngineOptions _options;
@@ -166,6 +171,9 @@ private:
     std::array<std::list<std::function<void()>>, kPhaseCount> _hooks;
     std::list<std::function<void(bool)>> _pauseHooks;
     std::list<std::function<void()>> _shutdownHooks;
+    /// The screen of the frame that ran last.
+    Screen _seenScreen;
+    std::uint64_t _screenChanges = 0;
     bool _hasFocus = true;
     bool _paused = false;
     bool _stepping = false;

@@ -75,6 +75,10 @@ protected:
     /// These two reach every awake behaviour on an active object.
     virtual void OnFocusChanged(bool /*hasFocus*/) {}
     virtual void OnPauseChanged(bool /*isPaused*/) {}
+    /// Reaches every awake behaviour, on an active object or not, at the start of the first frame on a screen of a new
+    /// size, before anything else of that frame runs: what a behaviour fitted to the screen's shape, it fits again
+    /// here.
+    virtual void OnScreenChanged() {}
 
     /// The object or an ancestor has a new parent. Also called while inactive.
     virtual void OnParentChanged() {}

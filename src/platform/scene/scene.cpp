@@ -181,6 +181,14 @@ void Scene::FlushDestruction() {
     }
 }
 
+void Scene::NotifyScreenChanged() {
+    for (const Ref<Behaviour>& behaviour : FindComponents<Behaviour>(Inactive::Include)) {
+        if (behaviour->_awake && !behaviour->_destroyed) {
+            Guarded([&] { behaviour->OnScreenChanged(); });
+        }
+    }
+}
+
 void Scene::Broadcast(void (Behaviour::*hook)(bool), bool value) {
     for (const Ref<Behaviour>& behaviour : FindComponents<Behaviour>()) {
         if (behaviour->_awake && !behaviour->_destroyed && behaviour->object().isActiveInHierarchy()) {

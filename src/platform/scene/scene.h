@@ -108,6 +108,7 @@ private:
     void FlushDestruction();
     void NotifyFocus(bool hasFocus) { Broadcast(&Behaviour::OnFocusChanged, hasFocus); }
     void NotifyPause(bool paused) { Broadcast(&Behaviour::OnPauseChanged, paused); }
+    void NotifyScreenChanged();
     void Broadcast(void (Behaviour::*hook)(bool), bool value);
     /// Drops every object without calling its behaviours.
     void Dismantle();

@@ -123,10 +123,8 @@ Routine Glide(ISceneViewController& sceneViewController, Ref<ILocationCamera> ca
     }
 }
 
-}  // namespace
-
-Routine DialogCamera::FrameLine(ISceneViewController& sceneViewController, Ref<IDialogPanelView> panel,
-                                Ref<DialogLine> line) {
+/// Frames the line for the screen as it is.
+Routine FrameLineOnce(ISceneViewController& sceneViewController, Ref<IDialogPanelView> panel, Ref<DialogLine> line) {
     Vec3 last(NAN);
     float lastSize = -1;
     for (int still = 0; still < kStillFrames; co_await NextFrame()) {
@@ -170,6 +168,21 @@ Routine DialogCamera::FrameLine(ISceneViewController& sceneViewController, Ref<I
         camera->setZoomBeforeFraming(camera->zoom());
     }
     co_await Glide(sceneViewController, camera, *framed);
+}
+
+}  // namespace
+
+// A screen of a new shape needs a framing of its own: the camera has kept its zoom and the story's view, and the line
+// is framed again from there.
+Routine DialogCamera::FrameLine(ISceneViewController& sceneViewController, Ref<IDialogPanelView> panel,
+                                Ref<DialogLine> line) {
+    for (;;) {
+        const std::uint64_t shape = Engine::Current().screenChanges();
+        co_await FrameLineOnce(sceneViewController, panel, line);
+        while (Engine::Current().screenChanges() == shape) {
+            co_await NextFrame();
+        }
+    }
 }
 
 Routine DialogCamera::ReturnToStory(ISceneViewController& sceneViewController) {

@@ -17,6 +17,7 @@ namespace DialogCamera {
 
 /// Run for as long as the line shows; a line that the player taps on before it ends leaves the camera where it is. The
 /// head of a speaker in the room, under a cloud or not, keeps clear of the balloon, the portraits and the name plates.
+/// On a screen of a new size the line is framed again, from the story's view at the zoom that the camera keeps.
 Routine FrameLine(ISceneViewController& sceneViewController, Ref<IDialogPanelView> panel, Ref<DialogLine> line);
 
 /// Run as a conversation ends: where the camera still stands as its framing left it, it glides back to the story's own

@@ -21,7 +21,7 @@ void LocationCameraBehaviour::DescribeFields(FieldList& fields) {
 
 void LocationCameraBehaviour::setZoom(float zoom) {
     if (GetCamera()) {
-        setOrthographicSize(zoom > 0 ? _defaultSize / zoom : _defaultSize);
+        setOrthographicSize(zoom > 0 ? defaultSize() / zoom : defaultSize());
     }
 }
 
@@ -36,26 +36,43 @@ void LocationCameraBehaviour::setIsoPosition(const Vec3& isoPosition) {
 }
 
 float LocationCameraBehaviour::freeMaxSize() {
+    if (!_fit) {
+        FitToScreen();
+    }
+    return _fit->maxSize;
+}
+
+void LocationCameraBehaviour::FitToScreen() {
     // A wider screen than this sees no more of the location's width, and a narrower one no less: it sees what a 16:9
     // screen sees, and more of the night above and below.
     constexpr float kWidestAspect = 16.0f / 9;
-    if (_currentMaxSize == 0) {
-        _currentMaxSize = _maxSize > 0 ? _maxSize : FREE_MOVEMENT_DEFAULT_MAX_SIZE;
-        if (aspect() > kWidestAspect) {
-            _currentMaxSize *= kWidestAspect / aspect();
-        }
-        if (_currentMaxSize < _defaultSize) {
-            _defaultSize = _currentMaxSize;
-            setZoom(1);
-        }
-        if (const float scale = NarrowScale(); scale != 1) {
-            const float zoomNow = zoom();
-            _currentMaxSize *= scale;
-            _defaultSize *= scale;
-            setZoom(zoomNow);
-        }
+    ShapeFit fit{.defaultSize = _defaultSize, .maxSize = _maxSize > 0 ? _maxSize : FREE_MOVEMENT_DEFAULT_MAX_SIZE};
+    if (aspect() > kWidestAspect) {
+        fit.maxSize *= kWidestAspect / aspect();
     }
-    return _currentMaxSize;
+    // The first fit that lowers the default size starts the camera at it; a later one keeps the zoom that play left.
+    const bool isLowered = fit.maxSize < fit.defaultSize;
+    fit.defaultSize = std::min(fit.defaultSize, fit.maxSize);
+    const float scale = NarrowScale();
+    fit.maxSize *= scale;
+    fit.defaultSize *= scale;
+
+    const float zoomNow = !_fit && isLowered ? 1 : zoom();
+    const float resized = fit.defaultSize / defaultSize();
+    _fit = fit;
+    if (zoomNow > 0) {
+        setZoom(zoomNow);
+    }
+    if (_dialogFramingHold) {
+        _dialogFramingHold->storySize *= resized;
+        _dialogFramingHold->framedSize *= resized;
+    }
+}
+
+void LocationCameraBehaviour::OnScreenChanged() {
+    if (_fit) {
+        FitToScreen();
+    }
 }
 
 float LocationCameraBehaviour::NarrowScale() const {
@@ -128,7 +145,7 @@ void LocationCameraBehaviour::OnLateUpdate() {
 }
 
 Vec2 LocationCameraBehaviour::HalfExtentsAt(float zoom) const {
-    return LocationCameraHelper::HalfExtents(*this, zoom > 0 ? _defaultSize / zoom : orthographicSize());
+    return LocationCameraHelper::HalfExtents(*this, zoom > 0 ? defaultSize() / zoom : orthographicSize());
 }
 
 void LocationCameraBehaviour::UpdateFreeMovement() {

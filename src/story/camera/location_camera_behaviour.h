@@ -20,14 +20,15 @@ public:
 
     static void DescribeFields(FieldList& fields);
 
-    float zoom() const override { return GetCamera() ? _defaultSize / orthographicSize() : 0; }
+    float zoom() const override { return GetCamera() ? defaultSize() / orthographicSize() : 0; }
     void setZoom(float zoom) override;
     Vec3 position() const override { return object().position(); }
     void setPosition(const Vec3& position) override { object().setPosition(position); }
     Vec3 isoPosition() const override;
     void setIsoPosition(const Vec3& position) override;
 
-    float defaultSize() const override { return _defaultSize; }
+    /// The template's, until the sizes are first fitted to the screen's shape: see `freeMaxSize`.
+    float defaultSize() const override { return _fit ? _fit->defaultSize : _defaultSize; }
     // On a screen narrower than 16:9 the sizes grow by `NarrowScale`, so that it sees the width that a 16:9 one sees.
     float freeMinSize() const override {
         return (_minSize > 0 ? _minSize : FREE_MOVEMENT_DEFAULT_MIN_SIZE) * NarrowScale();
@@ -57,6 +58,9 @@ public:
 private:
     void OnAwake() override;
     void OnLateUpdate() override;
+    void OnScreenChanged() override;
+    /// Fits the sizes to the screen's shape, keeping the zoom, and the framing that a conversation holds with it.
+    void FitToScreen();
     Vec2 HalfExtentsAt(float zoom) const;
     /// How much taller than a 16:9 screen of its width this one is; 1 for a 16:9 screen or a wider one.
     float NarrowScale() const;
@@ -78,7 +82,12 @@ private:
     float _targetZoom = 0;
     std::optional<float> _zoomBeforeFraming;
     std::optional<DialogFramingHold> _dialogFramingHold;
-    float _currentMaxSize = 0;
+    /// The sizes as fitted to the shape of the screen, from the template's; none until first asked for.
+    struct ShapeFit {
+        float defaultSize = 0;
+        float maxSize = 0;
+    };
+    std::optional<ShapeFit> _fit;
 
     IEngineTimeManager* _timeManager = nullptr;
     bool _isFreeMovementToggled = true;

@@ -114,6 +114,29 @@ TEST_F(Lifecycle, FocusAndPauseReachActiveObjectsOncePerChange) {
     EXPECT_EQ(trail.Take(), "a.blur a.pause a.resume a.focus");
 }
 
+// However often the window's size changes between two frames, the next frame begins by telling every awake behaviour,
+// on an active object or not, once; one back at the size of the frame before tells nobody.
+TEST_F(Lifecycle, AScreenOfANewSizeReachesEveryAwakeBehaviourOnceAsTheNextFrameBegins) {
+    AddProbe("a");
+    AddProbe("b")->object().SetActive(false);
+    Step();
+    trail.Take();
+    const std::uint64_t changes = engine().screenChanges();
+
+    engine().host().Resize(1024, 768);
+    engine().host().Resize(1280, 720);
+    EXPECT_EQ(trail.Take(), "");
+    Step();
+    EXPECT_EQ(trail.Take(), "a.screen b.screen a.update a.late");
+    EXPECT_EQ(engine().screenChanges(), changes + 1);
+
+    engine().host().Resize(1024, 768);
+    engine().host().Resize(1280, 720);
+    Step();
+    EXPECT_EQ(trail.Take(), "a.update a.late");
+    EXPECT_EQ(engine().screenChanges(), changes + 1);
+}
+
 TEST_F(Lifecycle, DestructionFreesEverythingAndTheEndOfTheEngineTellsNobody) {
     const Weak<LifeProbe> destroyed = AddProbe("a", scene().Create("root").get());
     const Weak<LifeProbe> abandoned = AddProbe("b");

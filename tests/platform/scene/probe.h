@@ -51,6 +51,7 @@ class LifeProbe final : public Probe {
     void OnDestroy() override { Note("destroy"); }
     void OnFocusChanged(bool hasFocus) override { Note(hasFocus ? "focus" : "blur"); }
     void OnPauseChanged(bool isPaused) override { Note(isPaused ? "pause" : "resume"); }
+    void OnScreenChanged() override { Note("screen"); }
 };
 
 class ProbeFixture : public EngineFixture {

@@ -182,6 +182,15 @@ void AddDeviceCommands(Commands& commands, Session& session) {
     commands.AddAction("Quit", [&](Arguments) { session.Quit(); });
     commands.AddAction("Kill", [&](Arguments) { session.Kill(); });
     commands.AddAction("SetBackground", [&](Arguments a) { session.engine().SetPaused(a[0].AsBool()); });
+    // As a player drags the window's corner: the game learns the new size between two frames.
+    commands.AddAction("Resize", [&](Arguments a) {
+        const int width = a[0].AsInt();
+        const int height = a[1].AsInt();
+        if (width <= 0 || height <= 0) {
+            throw ArgumentException(Concat("A window is at least 1x1, not ", width, "x", height, "."));
+        }
+        session.engine().host().Resize(width, height);
+    });
     commands.AddAction("Step", [&](Arguments a) { session.Step(a.IntOr(0, 1)); });
     commands.AddQuery("Frame", [&](Arguments) { return session.engine().time().frameCount(); });
     commands.AddQuery("Seed", [&](Arguments) { return session.options().seed; });

@@ -6,12 +6,18 @@
 #include "match3/view/scene/field_view.h"
 #include "match3/view/scene/game_view.h"
 #include "match3/view/scene/gameplay_view_settings.h"
+#include "platform/host/engine.h"
 #include "presentation/scene/camera/camera_behaviour.h"
 
 namespace calverin {
 namespace {
 
 constexpr int kReferenceScreenWidth = 1920;
+
+std::uint64_t ScreenChanges() {
+    const Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->screenChanges() : 0;
+}
 
 /// The first column and row that hold a cell; the last ones when there is none.
 Position FirstCellOf(Position last, const std::vector<Position>& spaces) {
@@ -34,7 +40,15 @@ FieldPositionSystem::FieldPositionSystem(const LevelScope& level)
       _camera(GameCameraOf(level)),
       _game(level.game) {}
 
+void FieldPositionSystem::Execute() {
+    ReactiveSystemBase::Execute();
+    if (_laidOutFor != ScreenChanges()) {
+        LayOut();
+    }
+}
+
 void FieldPositionSystem::LayOut() {
+    _laidOutFor = ScreenChanges();
     const int width = _camera.pixelWidth();
     const int height = _camera.pixelHeight();
     const int shift = width * (PADDING_LEFT_PX - PADDING_RIGHT_PX) / kReferenceScreenWidth;

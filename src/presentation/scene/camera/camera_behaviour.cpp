@@ -46,7 +46,6 @@ void CameraWidthFitter::OnAwake() {
     Fit();
 }
 
-// Each frame, since the window may change its shape.
 void CameraWidthFitter::Fit() const {
     if (const float size = FittedSize(_size, _camera->aspect()); size != _camera->orthographicSize()) {
         _camera->setOrthographicSize(size);

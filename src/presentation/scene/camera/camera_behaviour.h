@@ -76,7 +76,7 @@ public:
 
 private:
     void OnAwake() override;
-    void OnUpdate() override { Fit(); }
+    void OnScreenChanged() override { Fit(); }
     void Fit() const;
 
     Ref<Camera> _camera;

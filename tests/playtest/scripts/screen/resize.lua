@@ -1,0 +1,218 @@
+-- A window resized while the game runs, wider and narrower, shows each screen as a start at the new shape shows it: on
+-- a story line, in the location's free view, on a choice of furniture, on a level's board with a tutorial's hint up and
+-- on a level's start window, the location's camera, where the screen's controls, windows and hints stand, and what the
+-- story's framing hides of those who speak are those of a fresh start at that shape. A picture of each screen before
+-- and after the resize, and at the fresh start, is saved.
+
+-- The shape the window starts at, and those it is resized to.
+local FIRST = {1280, 720}
+local SHAPES = {{2520, 1080}, {1024, 768}}
+-- In pixels, and in world units for the camera.
+local SLACK = 2
+local CAMERA_SLACK = 0.01
+-- In world units: how far the camera may move between two frames and still be at rest.
+local STILL = 1e-4
+
+--- Waits until the location's camera, if there is one, has stood still for a moment.
+local function settle()
+    Wait(1)
+    local last, still = nil, 0
+    WaitUntil(function()
+        local camera = LocationCamera()
+        if not camera then return true end
+        still = last and math.abs(camera.x - last.x) < STILL and math.abs(camera.y - last.y) < STILL
+            and math.abs(camera.size - last.size) < STILL and still + 1 or 0
+        last = camera
+        return still >= 10
+    end, "the camera to come to rest")
+end
+
+--- The edges of what the paths find, in pixels, by path; "none" for one that is not shown. Of what pulses, its middle.
+local PULSING = {["TutorialPopup/Next"] = true}
+local function placesOf(paths)
+    local places = {}
+    for _, path in ipairs(paths) do
+        local found = Find(path)
+        places[path] = not found and "none" or PULSING[path] and {found.x, found.y}
+            or {found.left, found.right, found.bottom, found.top}
+    end
+    return places
+end
+
+--- The location's camera: where it stands, how much it sees and the share of the screen it draws to.
+local function cameraOf()
+    local camera = LocationCamera()
+    return camera and {camera.x, camera.y, camera.size, camera.aspect} or "none"
+end
+
+--- What the story's framing keeps from being seen while a line shows, by who.
+local function hiddenOnLine()
+    local hidden = {}
+    local head = SpeakerHead()
+    if head and head.why then table.insert(hidden, head.uid .. "'s head") end
+    local camera = LocationCamera()
+    for _, cut in ipairs(camera and CutByLetterbox(CAST, camera) or {}) do table.insert(hidden, cut.uid .. " cut") end
+    for _, cut in ipairs(camera and MostlyBehindThePanel(CAST, camera) or {}) do
+        table.insert(hidden, cut.uid .. " behind")
+    end
+    table.sort(hidden)
+    return table.concat(hidden, ", ")
+end
+
+local function lineShown() return Speaker() and LetterboxSettled() end
+
+local function lookAtLine()
+    return {camera = cameraOf(), hidden = hiddenOnLine(), line = Text("DialogPanel/Balloon/Paper/Line"),
+        places = placesOf {"DialogPanel/TopLine", "DialogPanel/BottomLine", "DialogPanel/Balloon/Paper",
+            "DialogPanel/Left/NamePanel/Plate", "DialogPanel/Right/NamePanel/Plate", "DialogPanel/SkipDialog"}}
+end
+
+local function reachFirstLine(shape)
+    Launch {width = shape[1], height = shape[2]}
+    FollowStoryUntil(lineShown, "the first line")
+end
+
+--- Each screen: how a start at a shape reaches it, what the player does `after` the resize, if anything, and what of
+--- it must then be as a fresh start at the shape has it.
+local SCREENS = {
+    {name = "story line", reach = reachFirstLine, look = lookAtLine},
+    -- A line that the framing takes the camera to, lower: it is framed again for the new shape. Where the story's own
+    -- view stands here hangs on the shape that the window had before, so only the camera's size is judged, and what
+    -- the framing keeps in view.
+    {name = "framed line",
+        reach = function(shape)
+            ForgetHints()
+            Launch {width = shape[1], height = shape[2]}
+            WaitUntil(function()
+                local line = lineShown() and Find("DialogPanel/Balloon/Paper/Line")
+                if line and line.text == "That's catchy. Who else has heard it?" then return true end
+                PlayOn()
+            end, "a line framed lower", 600)
+        end,
+        look = function()
+            local look = lookAtLine()
+            look.camera = {size = LocationCamera().size}
+            return look
+        end},
+    -- The conversation goes back to the story's view at its end, and the next one frames its lines from there.
+    {name = "next conversation", reach = reachFirstLine, look = lookAtLine,
+        after = function()
+            FollowStoryUntil(function() return not State().dialog end, "the end of the first conversation")
+            FollowStoryUntil(function() return State().dialog and lineShown() end, "the next conversation's first line")
+        end},
+    {name = "free view",
+        reach = function(shape)
+            PrepareQuietStudy()
+            LaunchIntoStudy {width = shape[1], height = shape[2]}
+        end,
+        look = function()
+            return {camera = cameraOf(), places = placesOf {"PlayButton", "NotebookButton", "LivesPanel", "CashPanel"}}
+        end},
+    {name = "furniture choice",
+        reach = function(shape)
+            PrepareQuietStudy {level = 9}
+            LaunchIntoStudy {width = shape[1], height = shape[2], console = true}
+            Console("Customize Armchair")
+            WaitForWindow("Customization")
+        end,
+        look = function()
+            return {camera = cameraOf(), places = placesOf {"CustomizationWindow/Content/Plaque",
+                "CustomizationWindow/CustomizationConfirmButton", "CustomizationWindow/CustomizationCancelButton"}}
+        end},
+    {name = "level board with a hint",
+        reach = function(shape)
+            PreparePlayer {level = 0, lives = 5}
+            BeginChapterOne("", "Match3")
+            Launch {width = shape[1], height = shape[2]}
+            TapOnUntil(Board, "level 1", "StartLevelWindow/Play", "Windows/Continue", "PlayButton")
+            ReadHint(LEVEL_TUTORIALS[1][2][1])
+            WaitFor("TutorialPopup/Next")
+        end,
+        look = function()
+            local rows = {}
+            for row in BoardText():gmatch("[^/]+") do table.insert(rows, row) end
+            local places = placesOf {"TutorialPopup/Hint/Panel", "TutorialPopup/Next", "GamePanel/Goals",
+                "GamePanel/Moves", "GameSettingsButton"}
+            places.moon = FindDrawn("GameView/Moon")
+            places.moon = places.moon and {places.moon.left, places.moon.right, places.moon.bottom, places.moon.top}
+            local width = select(2, rows[1]:gsub("%S+", ""))
+            local first, last = Cell(0, 0), Cell(width - 1, #rows - 1)
+            places.cells = {first.x, first.y, last.x, last.y}
+            return {places = places}
+        end},
+    {name = "level start window",
+        reach = function(shape)
+            PrepareQuietStudy()
+            LaunchIntoStudy {width = shape[1], height = shape[2]}
+            Tap("PlayButton")
+            WaitForWindow("StartLevel")
+        end,
+        look = function()
+            return {camera = cameraOf(), places = placesOf {"StartLevelWindow/Play", "StartLevelWindow/Close",
+                "StartLevelWindow/Boosters"}}
+        end},
+}
+
+--- Where two looks at a screen differ beyond the slack, as lines of text.
+local function differences(resized, fresh, prefix, out)
+    out = out or {}
+    if type(resized) == "table" and type(fresh) == "table" then
+        local keys = {}
+        for key in pairs(fresh) do keys[#keys + 1] = key end
+        for key in pairs(resized) do if fresh[key] == nil then keys[#keys + 1] = key end end
+        table.sort(keys, function(a, b) return tostring(a) < tostring(b) end)
+        for _, key in ipairs(keys) do
+            differences(resized[key], fresh[key], prefix .. "." .. tostring(key), out)
+        end
+    elseif type(resized) == "number" and type(fresh) == "number" then
+        local slack = prefix:find("camera", 1, true) and CAMERA_SLACK or SLACK
+        if math.abs(resized - fresh) > slack then
+            table.insert(out, string.format("%s is %.3f, not %.3f", prefix, resized, fresh))
+        end
+    elseif resized ~= fresh then
+        table.insert(out, string.format("%s is %s, not %s", prefix, Show(resized), Show(fresh)))
+    end
+    return out
+end
+
+local function shotName(screen, what, shape) return string.format("%s_%s_%dx%d", screen.name:gsub(" ", "_"), what, shape[1], shape[2]) end
+
+local faults, judged = {}, {}
+for _, screen in ipairs(SCREENS) do
+    for _, shape in ipairs(SHAPES) do
+        screen.reach(shape)
+        settle()
+        if screen.after then
+            screen.after()
+            settle()
+        end
+        Shot(shotName(screen, "fresh", shape))
+        local fresh = screen.look()
+        Kill()
+        RemoveData("")
+
+        screen.reach(FIRST)
+        settle()
+        Shot(shotName(screen, "before", shape))
+        Resize(shape[1], shape[2])
+        settle()
+        if screen.after then
+            screen.after()
+            settle()
+        end
+        Shot(shotName(screen, "resized", shape))
+        ExpectEqual(ScreenSize(), {x = shape[1], y = shape[2]}, "the screen's size")
+        for _, difference in ipairs(differences(screen.look(), fresh, "")) do
+            local fault = string.format("%s resized from %dx%d to %dx%d: %s", screen.name, FIRST[1], FIRST[2],
+                shape[1], shape[2], difference)
+            Print("fault: " .. fault)
+            table.insert(faults, fault)
+        end
+        judged[shape[1] .. "x" .. shape[2]] = (judged[shape[1] .. "x" .. shape[2]] or 0) + 1
+        Kill()
+        RemoveData("")
+    end
+end
+
+ExpectWatchedAtEachShape(SHAPES, judged, "screens resized to")
+Expect(#faults == 0, #faults .. " differences from a fresh start:\n" .. table.concat(faults, "\n"))
