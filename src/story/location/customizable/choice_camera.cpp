@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/settings/player_prefs.h"
+#include "platform/host/engine.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/collider.h"
 #include "presentation/animation/animation_factory.h"
@@ -94,10 +95,8 @@ Ref<IAnimation> ChoiceCamera::Frame(const ICustomizableObject& object, std::span
         return nullptr;
     }
     const Ref<ILocationCamera>& camera = framing->camera;
-    std::ostringstream kept;
-    kept << DescribeChoice(object, locationUid, *camera) << std::setprecision(9) << ' ' << framing->position.x << ' '
-         << framing->position.y << ' ' << framing->position.z << ' ' << framing->zoom;
-    _prefs.SetString(kFramedChoiceKey, kept.str());
+    _framedFrom = View{camera->position(), camera->zoom()};
+    KeepFraming(object, locationUid, *framing);
     std::vector<Ref<IAnimation>> motions;
     if (glm::distance(Vec2(framing->position), Vec2(camera->position())) > kFramedPositionTolerance) {
         motions.push_back(_animationFactory.MoveTo(camera, framing->position, seconds));
@@ -107,6 +106,38 @@ Ref<IAnimation> ChoiceCamera::Frame(const ICustomizableObject& object, std::span
     }
     HoldStoryZoom(*framing);
     return motions.empty() ? nullptr : _animationFactory.CreateParallelAnimation(motions);
+}
+
+void ChoiceCamera::KeepFraming(const ICustomizableObject& object, std::string_view locationUid,
+                               const Framing& framing) {
+    std::ostringstream kept;
+    kept << DescribeChoice(object, locationUid, *framing.camera) << std::setprecision(9) << ' ' << framing.position.x
+         << ' ' << framing.position.y << ' ' << framing.position.z << ' ' << framing.zoom;
+    _prefs.SetString(kFramedChoiceKey, kept.str());
+}
+
+Routine ChoiceCamera::FollowScreen(ChoiceCamera camera, Ref<ICustomizableObject> object,
+                                   std::function<std::vector<Rect>()> panel, std::string locationUid) {
+    for (std::uint64_t shape = Engine::Current().screenChanges();; co_await NextFrame()) {
+        if (Engine::Current().screenChanges() == shape || !camera._framedFrom) {
+            continue;
+        }
+        shape = Engine::Current().screenChanges();
+        // The window's panel lays itself out for the new size in the frame that the size changed in.
+        co_await NextFrame();
+        const Ref<ISceneView>& sceneView = camera._sceneViewController.view();
+        const Ref<ILocationCamera> location = sceneView ? sceneView->locationCamera() : nullptr;
+        if (!location) {
+            continue;
+        }
+        location->setPosition(camera._framedFrom->position);
+        location->setZoom(camera._framedFrom->zoom);
+        if (const std::optional<Framing> framing = camera.FindFraming(*object, panel())) {
+            camera.KeepFraming(*object, locationUid, *framing);
+            location->setPosition(framing->position);
+            location->setZoom(framing->zoom);
+        }
+    }
 }
 
 void ChoiceCamera::FrameAtOnce(const ICustomizableObject& object, std::span<const Rect> panel,

@@ -2,13 +2,16 @@
 // and that view holds after the window has closed, until the story next moves the camera. A restore frames it again.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/math.h"
 #include "base/object.h"
+#include "platform/scene/routine.h"
 
 namespace calverin {
 
@@ -33,10 +36,20 @@ public:
     /// The same at once, as the restore of a scene puts the camera where play left it: where the view kept for the
     /// choice was framed from the same view, there.
     void FrameAtOnce(const ICustomizableObject& object, std::span<const Rect> panel, std::string_view locationUid);
+    /// Run while the window of a choice that `camera` has framed is open: on a screen of a new size the choice is
+    /// framed again at once, from the view that it was framed from at the zoom that the camera keeps, as a start at
+    /// that size frames it. `panel` gives what the window's panel covers, as laid out for the new size.
+    static Routine FollowScreen(ChoiceCamera camera, Ref<ICustomizableObject> object,
+                                std::function<std::vector<Rect>()> panel, std::string locationUid);
 
 private:
     struct Framing {
         Ref<ILocationCamera> camera;
+        Vec3 position;
+        float zoom;
+    };
+    /// Where the camera stood, and at what zoom, when the last choice was framed.
+    struct View {
         Vec3 position;
         float zoom;
     };
@@ -46,10 +59,13 @@ private:
     /// What identifies a choice and the view that it was framed from.
     static std::string DescribeChoice(const ICustomizableObject& object, std::string_view locationUid,
                                       const ILocationCamera& camera);
+    /// Keeps the framing on the device, with the choice and the view that it was framed from.
+    void KeepFraming(const ICustomizableObject& object, std::string_view locationUid, const Framing& framing);
 
     ISceneViewController& _sceneViewController;
     IAnimationFactory& _animationFactory;
     IPlayerPrefs& _prefs;
+    std::optional<View> _framedFrom;
 };
 
 }  // namespace calverin

@@ -1,5 +1,6 @@
 #include "story/location/customizable/show_customization_window_task.h"
 
+#include "app/engine/coroutine_runner.h"
 #include "core/feature/common_task_factory.h"
 #include "resources/loaders/model_loaders.h"
 #include "story/chapter/location_controller.h"
@@ -63,11 +64,19 @@ void ShowCustomizationWindowTask::OnWindowShown() {
     _isRowHidden = true;
     _selectedIndex = std::max(_selectedIndex, 1);
     _isChoosing = true;
+    if (_storyMode) {
+        const Ref<ILocation>& location = _locationController.currentLocation();
+        _followingScreen = _routines.InvokeCoroutine(ChoiceCamera::FollowScreen(
+            _choiceCamera, _customizableObject,
+            [window = Self(&window())] { return window->content()->GetShownScreenParts(); },
+            location ? location->uid() : std::string()));
+    }
     ShowVariant(_selectedIndex);
 }
 
 // Any other way of closing is a cancel.
 void ShowCustomizationWindowTask::WindowWillClose() {
+    _routines.InterruptCoroutine(std::exchange(_followingScreen, {}));
     if (_isChoosing) {
         Settle(true);
     }
@@ -82,6 +91,7 @@ void ShowCustomizationWindowTask::OnWindowClosed(ResultData closeData) {
 }
 
 void ShowCustomizationWindowTask::OnShowCompleted() {
+    _routines.InterruptCoroutine(std::exchange(_followingScreen, {}));
     _isChoosing = false;
     window().setContext(nullptr);
     if (std::exchange(_isRowHidden, false)) {

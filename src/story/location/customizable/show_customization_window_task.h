@@ -12,6 +12,7 @@ namespace calverin {
 class CustomizableTaskFactory;
 class IAnimationFactory;
 class ICommonTaskFactory;
+class ICoroutineRunner;
 class ICustomizableObjectController;
 class ILocationController;
 class IPlayerPrefs;
@@ -53,13 +54,13 @@ public:
 
     using Inject = Deps<WindowServices, ILocationController, ICustomizableObjectController, CustomizableTaskFactory,
                         IResourceController, IUIController, ICommonTaskFactory, ISceneViewController, IAnimationFactory,
-                        IPlayerPrefs>;
+                        IPlayerPrefs, ICoroutineRunner>;
     ShowCustomizationWindowTask(WindowServices& services, ILocationController& locationController,
                                 ICustomizableObjectController& customizableObjectController,
                                 CustomizableTaskFactory& customizableTaskFactory, IResourceController& resources,
                                 IUIController& uiController, ICommonTaskFactory& commonTaskFactory,
                                 ISceneViewController& sceneViewController, IAnimationFactory& animationFactory,
-                                IPlayerPrefs& prefs)
+                                IPlayerPrefs& prefs, ICoroutineRunner& routines)
         : ShowWindowTask(services),
           _locationController(locationController),
           _customizableObjectController(customizableObjectController),
@@ -67,6 +68,7 @@ public:
           _resources(resources),
           _uiController(uiController),
           _commonTaskFactory(commonTaskFactory),
+          _routines(routines),
           _choiceCamera(sceneViewController, animationFactory, prefs) {}
 
     void Setup(Ref<IUICustomizationWindow> customizationWindow, Ref<ICustomizableObject> customizableObject,
@@ -99,7 +101,10 @@ private:
     IResourceController& _resources;
     IUIController& _uiController;
     ICommonTaskFactory& _commonTaskFactory;
+    ICoroutineRunner& _routines;
     ChoiceCamera _choiceCamera;
+    /// While the story's window is open, the choice is framed again on a screen of a new size.
+    RoutineHandle _followingScreen;
     Ref<ICustomizableObject> _customizableObject;
     std::vector<Ref<ICustomizableObjectState>> _states;
     bool _storyMode = false;

@@ -119,6 +119,23 @@ local SCREENS = {
             return {camera = cameraOf(), places = placesOf {"CustomizationWindow/Content/Plaque",
                 "CustomizationWindow/CustomizationConfirmButton", "CustomizationWindow/CustomizationCancelButton"}}
         end},
+    -- The story's choice, which frames the thing beside its window, and those in the room as they stand in their breath
+    -- at that moment: a few hundredths of a unit apart from one moment to the next.
+    {name = "story choice", cameraSlack = 0.05,
+        reach = function(shape)
+            ForgetHints()
+            PreparePlayer(STORY_PLAYER)
+            BeginChapterOne()
+            Launch {width = shape[1], height = shape[2]}
+            WaitUntil(function()
+                if State().window == "Customization" and #FindAll("CustomizationPanel/Area") == 3 then return true end
+                PlayOn()
+            end, "the first choice of the story")
+        end,
+        look = function()
+            return {camera = cameraOf(), places = placesOf {"CustomizationWindow/Content/Plaque",
+                "CustomizationWindow/CustomizationConfirmButton", "CustomizationWindow/CustomizationCancelButton"}}
+        end},
     {name = "level board with a hint",
         reach = function(shape)
             PreparePlayer {level = 0, lives = 5}
@@ -154,7 +171,7 @@ local SCREENS = {
 }
 
 --- Where two looks at a screen differ beyond the slack, as lines of text.
-local function differences(resized, fresh, prefix, out)
+local function differences(resized, fresh, prefix, cameraSlack, out)
     out = out or {}
     if type(resized) == "table" and type(fresh) == "table" then
         local keys = {}
@@ -162,10 +179,10 @@ local function differences(resized, fresh, prefix, out)
         for key in pairs(resized) do if fresh[key] == nil then keys[#keys + 1] = key end end
         table.sort(keys, function(a, b) return tostring(a) < tostring(b) end)
         for _, key in ipairs(keys) do
-            differences(resized[key], fresh[key], prefix .. "." .. tostring(key), out)
+            differences(resized[key], fresh[key], prefix .. "." .. tostring(key), cameraSlack, out)
         end
     elseif type(resized) == "number" and type(fresh) == "number" then
-        local slack = prefix:find("camera", 1, true) and CAMERA_SLACK or SLACK
+        local slack = prefix:find("camera", 1, true) and cameraSlack or SLACK
         if math.abs(resized - fresh) > slack then
             table.insert(out, string.format("%s is %.3f, not %.3f", prefix, resized, fresh))
         end
@@ -202,7 +219,7 @@ for _, screen in ipairs(SCREENS) do
         end
         Shot(shotName(screen, "resized", shape))
         ExpectEqual(ScreenSize(), {x = shape[1], y = shape[2]}, "the screen's size")
-        for _, difference in ipairs(differences(screen.look(), fresh, "")) do
+        for _, difference in ipairs(differences(screen.look(), fresh, "", screen.cameraSlack or CAMERA_SLACK)) do
             local fault = string.format("%s resized from %dx%d to %dx%d: %s", screen.name, FIRST[1], FIRST[2],
                 shape[1], shape[2], difference)
             Print("fault: " .. fault)
