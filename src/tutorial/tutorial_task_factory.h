@@ -15,6 +15,8 @@ class IShowTutorialPopupTask : public virtual ITask {
 public:
     /// Succeeds at once.
     virtual void Skip() = 0;
+    /// Places what the step shows where `step`, the same step built again, lays it out.
+    virtual void Relayout(const TutorialStep& step) = 0;
 };
 
 class ITutorialTaskFactory : public virtual IDisposable {

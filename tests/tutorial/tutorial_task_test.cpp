@@ -49,6 +49,9 @@ public:
             Succeed();
         }
     }
+    void Relayout(const TutorialStep&) override { ++relayouts; }
+
+    int relayouts = 0;
 
 private:
     void DoExecute() override {
@@ -192,6 +195,32 @@ TEST_F(TutorialTaskTest, RunsItsStepsInTurnAndEndsWithTheSavedRecord) {
     EXPECT_TRUE(outcome.succeeded());
     EXPECT_EQ(tutorials->completed, std::vector<std::string>{"UserCustomization"});
     EXPECT_EQ(save().Rows("SELECT tutorialId FROM tutorial_complete"), "UserCustomization");
+    ExpectAllReleased();
+}
+
+// A step's popup is laid out again a frame after each change of the screen's size, once the board and the user
+// interface have been laid out for it, from the step built anew; a step that is over is not.
+TEST_F(TutorialTaskTest, AShownStepIsLaidOutAgainAFrameAfterTheScreenChangesItsSize) {
+    const Outcome outcome = Run({Say(), Say()});
+    ASSERT_TRUE(popups->shown);
+    const Ref<StandInPopup> first = popups->shown;
+    engine().host().Resize(1024, 768);
+    Step();
+    EXPECT_EQ(first->relayouts, 0);
+    Step();
+    EXPECT_EQ(first->relayouts, 1);
+    Step(5);
+    EXPECT_EQ(first->relayouts, 1);
+
+    first->Skip();
+    ASSERT_NE(popups->shown, first);
+    engine().host().Resize(1280, 720);
+    Step(3);
+    EXPECT_EQ(first->relayouts, 1);
+    EXPECT_EQ(popups->shown->relayouts, 1);
+    popups->shown->Skip();
+    StepUntil([&] { return outcome.isDone(); });
+    EXPECT_TRUE(outcome.succeeded());
     ExpectAllReleased();
 }
 

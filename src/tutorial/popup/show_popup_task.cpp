@@ -84,6 +84,22 @@ void ShowTutorialPopupTask::SetupPopup() {
     _popup->skipIcon().SetActive(!_step.isCanSkip);
 }
 
+void ShowTutorialPopupTask::Relayout(const TutorialStep& step) {
+    if (!isWorkingPhase() || !_popup) {
+        return;
+    }
+    _step.arrow = step.arrow;
+    _step.hintPosition = step.hintPosition;
+    _step.holes = step.holes;
+    if (_step.animationParams && step.animationParams) {
+        _step.animationParams->arrowPosition = step.animationParams->arrowPosition;
+        if (_swapAnimation) {
+            _swapAnimation->setPosition(Vec3(_step.animationParams->arrowPosition, 0));
+        }
+    }
+    _popup->Relayout(_step);
+}
+
 void ShowTutorialPopupTask::PlayAnimation(const TutorialAnimationParams& params) {
     const Ref<SceneObject> view =
         _prefabController.InstantiatePrefab(Asset::TutorialAnimation(params.animationId), _popup);

@@ -31,6 +31,7 @@ public:
 
     void Setup(Ref<UITutorialPopupLayer> popupLayer, Ref<Camera> uiCamera, TutorialStep step);
     void Skip() override;
+    void Relayout(const TutorialStep& step) override;
 
 private:
     void DoExecuteIfSetup() override;

@@ -102,14 +102,20 @@ void UITutorialPopup::SetData(const TutorialStep& step, const Ref<Camera>& uiCam
     _textDisplay->setText(step.localizedText.empty() ? "" : Highlight(step.localizedText, HIGHLIGHT_COLOR));
 
     _coverDisplay->Setup(uiCamera);
-    _coverDisplay->Clear();
-    for (const FillCoverHole& hole : step.holes) {
-        _coverDisplay->AddHole(hole.rect, hole.isBlockRaycasts, hole.cornerRadius);
-    }
+    PlaceHoles(step.holes);
 
     _skipStateBehaviour->SetState(step.isCanSkip ? TutorialPopupSkipState::CanSkip
                                                  : TutorialPopupSkipState::CanNotSkip);
     _stateBehaviour->SetState(step.tutorialPopupState);
+}
+
+void UITutorialPopup::Relayout(const TutorialStep& step) {
+    if (_isUseArrow && step.arrow.direction != Direction2D45::None) {
+        PointArrow(step.arrow);
+    }
+    _hintPosition = step.hintPosition;
+    LayoutHint();
+    PlaceHoles(step.holes);
 }
 
 void UITutorialPopup::PlaceArrow(const TutorialArrowData& arrow) {
@@ -117,11 +123,22 @@ void UITutorialPopup::PlaceArrow(const TutorialArrowData& arrow) {
     _arrowDisplay->SetActive(false);
     _isUseArrow = arrow.direction != Direction2D45::None;
     if (_isUseArrow) {
-        const int angle = GetAngleDegrees(arrow.direction);
-        _arrowDisplay->setRotationAngle(static_cast<float>(angle - 180));
-        _arrowDisplay->setWorldPosition(Vec3(arrow.position, 0));
-        // Turned past the vertical, it is mirrored so that its light still comes from above.
-        _arrowDisplay->setScaleY(angle > 90 && angle < 270 ? 1 : -1);
+        PointArrow(arrow);
+    }
+}
+
+void UITutorialPopup::PointArrow(const TutorialArrowData& arrow) {
+    const int angle = GetAngleDegrees(arrow.direction);
+    _arrowDisplay->setRotationAngle(static_cast<float>(angle - 180));
+    _arrowDisplay->setWorldPosition(Vec3(arrow.position, 0));
+    // Turned past the vertical, it is mirrored so that its light still comes from above.
+    _arrowDisplay->setScaleY(angle > 90 && angle < 270 ? 1 : -1);
+}
+
+void UITutorialPopup::PlaceHoles(const std::vector<FillCoverHole>& holes) {
+    _coverDisplay->Clear();
+    for (const FillCoverHole& hole : holes) {
+        _coverDisplay->AddHole(hole.rect, hole.isBlockRaycasts, hole.cornerRadius);
     }
 }
 

@@ -49,6 +49,9 @@ public:
 
     void Setup(IUIAnimationFactory& uiAnimationFactory) { _uiAnimationFactory = &uiAnimationFactory; }
     void SetData(const TutorialStep& step, const Ref<Camera>& uiCamera);
+    /// Places what the step shows where it is laid out now, as on a screen of a new size: the holes, the arrow and the
+    /// hint; the text, the states and whatever shows or hides stay as they are.
+    void Relayout(const TutorialStep& step);
     /// Places the step's hint in its area, clear of what the step shows and of the HUD's counters and buttons where
     /// they stand now: again whenever the HUD has moved.
     void LayoutHint();
@@ -72,6 +75,8 @@ private:
     void DoManagedDispose() override;
 
     void PlaceArrow(const TutorialArrowData& arrow);
+    void PointArrow(const TutorialArrowData& arrow);
+    void PlaceHoles(const std::vector<FillCoverHole>& holes);
     void OnSkipAreaClick() { FireTrigger(); }
     void OnDelayEnd(const TaskResult& result);
     void OnShowArrowComplete(const TaskResult& result);

@@ -5,6 +5,7 @@
 #include "economy/player/player_data.h"
 #include "game/level/game_controller.h"
 #include "localization/lang.h"
+#include "platform/host/engine.h"
 #include "service/game_service.h"
 #include "story/camera/camera_controller.h"
 #include "tutorial/tutorial_controller.h"
@@ -12,6 +13,14 @@
 #include "tutorial/tutorial_popup_controller.h"
 
 namespace calverin {
+namespace {
+
+std::uint64_t ScreenChanges() {
+    const Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->screenChanges() : 0;
+}
+
+}  // namespace
 
 TutorialTask::TutorialTask(ITutorialController& tutorialController, ITutorialPopupController& tutorialPopupController,
                            IGameController& gameController, IInputController& inputController,
@@ -38,6 +47,9 @@ void TutorialTask::DoExecuteIfSetup() {
 }
 
 void TutorialTask::OnComplete() {
+    if (std::exchange(_isFollowingScreen, false)) {
+        CancelUpdate();
+    }
     EnableInput("Tutorial completed");
     SetCameraLocked(false);
     _gameController.OnTutorialCompleted();
@@ -65,6 +77,9 @@ void TutorialTask::ReachStep(std::size_t index) {
 }
 
 void TutorialTask::Update() {
+    if (_isFollowingScreen) {
+        return FollowScreen();
+    }
     if (isWorkingPhase() && _tutorialController.CheckRequirements(stepData().requirements)) {
         CancelUpdate();
         EnableInput("Next step started");
@@ -128,7 +143,23 @@ bool TutorialTask::InterruptCameraMove() {
 
 void TutorialTask::ShowPopup() {
     _showTutorialWindowTask = _tutorialPopupController.CreateShowTutorialWindowTask(_currentStepModel);
+    _stepScreen = _seenScreen = ScreenChanges();
+    _isFollowingScreen = true;
+    RegisterForUpdate(_updateManager);
     ExecuteChildTask(_showTutorialWindowTask, Bind<&TutorialTask::OnPopupComplete>(this));
+}
+
+void TutorialTask::FollowScreen() {
+    const std::uint64_t screen = ScreenChanges();
+    if (screen == _stepScreen || std::exchange(_seenScreen, screen) != screen || !_showTutorialWindowTask) {
+        return;
+    }
+    _stepScreen = screen;
+    try {
+        _showTutorialWindowTask->Relayout(_modelFactory.CreateStep(stepData()));
+    } catch (const std::exception& error) {
+        ULog::Warn(Concat("The step could not be laid out for the new screen: ", error.what()));
+    }
 }
 
 void TutorialTask::OnPopupComplete(const TaskResult& result) {
@@ -160,6 +191,9 @@ void TutorialTask::OnCompleteTrigger() {
 }
 
 void TutorialTask::FinishStep() {
+    if (std::exchange(_isFollowingScreen, false)) {
+        CancelUpdate();
+    }
     _gameController.OnTutorialStepCompleted();
     SetCameraLocked(false);
     _showTutorialWindowTask = nullptr;

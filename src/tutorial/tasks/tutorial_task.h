@@ -4,6 +4,8 @@
 // However the task ends, it gives back the input, the camera and the running level.
 #pragma once
 
+#include <cstdint>
+
 #include "core/injection/container.h"
 #include "core/updatable.h"
 #include "tutorial/model/tutorial_step.h"
@@ -46,6 +48,9 @@ private:
     void OnCameraMoved(const TaskResult& result);
     bool InterruptCameraMove();
     void ShowPopup();
+    /// While a step's popup shows: a frame after the screen has changed its size, once the board and the user
+    /// interface have been laid out for it, the step is built again and its popup laid out as the new step has it.
+    void FollowScreen();
     void OnPopupComplete(const TaskResult& result);
     void OnCompleteTrigger();
     void FinishStep();
@@ -70,6 +75,10 @@ private:
     std::size_t _currentStep = 0;
     TutorialStep _currentStepModel;
     Ref<IShowTutorialPopupTask> _showTutorialWindowTask;
+    bool _isFollowingScreen = false;
+    /// The engine's count of screen changes that the shown step was laid out for, and the one last seen.
+    std::uint64_t _stepScreen = 0;
+    std::uint64_t _seenScreen = 0;
     TaskHandle _moveCameraTask;
     bool _isInputLocked = false;
     bool _isCameraLocked = false;

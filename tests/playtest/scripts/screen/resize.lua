@@ -1,8 +1,11 @@
 -- A window resized while the game runs, wider and narrower, shows each screen as a start at the new shape shows it: on
--- a story line, in the location's free view, on a choice of furniture, on a level's board with a tutorial's hint up and
--- on a level's start window, the location's camera, where the screen's controls, windows and hints stand, and what the
--- story's framing hides of those who speak are those of a fresh start at that shape. A picture of each screen before
--- and after the resize, and at the fresh start, is saved.
+-- a story line, on the next conversation, on a line that the framing moves the camera for, in the location's free view,
+-- on a choice of furniture and on one that the story asks for, on a level's board with a tutorial's hint up and with
+-- the hint of a swap, and on a level's start window, the location's camera, where the board's cells, the screen's
+-- controls, windows and hints stand, and what the story's framing hides of those who speak are those of a fresh start
+-- at that shape. A picture of each screen before and after the resize, and at the fresh start, is saved. There is no
+-- map to resize on.
+-- long
 
 -- The shape the window starts at, and those it is resized to.
 local FIRST = {1280, 720}
@@ -65,6 +68,22 @@ local function lookAtLine()
     return {camera = cameraOf(), hidden = hiddenOnLine(), line = Text("DialogPanel/Balloon/Paper/Line"),
         places = placesOf {"DialogPanel/TopLine", "DialogPanel/BottomLine", "DialogPanel/Balloon/Paper",
             "DialogPanel/Left/NamePanel/Plate", "DialogPanel/Right/NamePanel/Plate", "DialogPanel/SkipDialog"}}
+end
+
+local function reachLevelOne(shape)
+    PreparePlayer {level = 0, lives = 5}
+    BeginChapterOne("", "Match3")
+    Launch {width = shape[1], height = shape[2]}
+    TapOnUntil(Board, "level 1", "StartLevelWindow/Play", "Windows/Continue", "PlayButton")
+end
+
+--- The board's first and last cells, where they are on the screen.
+local function cellsOf()
+    local rows = {}
+    for row in BoardText():gmatch("[^/]+") do table.insert(rows, row) end
+    local width = select(2, rows[1]:gsub("%S+", ""))
+    local first, last = Cell(0, 0), Cell(width - 1, #rows - 1)
+    return {first.x, first.y, last.x, last.y}
 end
 
 local function reachFirstLine(shape)
@@ -138,23 +157,30 @@ local SCREENS = {
         end},
     {name = "level board with a hint",
         reach = function(shape)
-            PreparePlayer {level = 0, lives = 5}
-            BeginChapterOne("", "Match3")
-            Launch {width = shape[1], height = shape[2]}
-            TapOnUntil(Board, "level 1", "StartLevelWindow/Play", "Windows/Continue", "PlayButton")
+            reachLevelOne(shape)
             ReadHint(LEVEL_TUTORIALS[1][2][1])
             WaitFor("TutorialPopup/Next")
         end,
         look = function()
-            local rows = {}
-            for row in BoardText():gmatch("[^/]+") do table.insert(rows, row) end
             local places = placesOf {"TutorialPopup/Hint/Panel", "TutorialPopup/Next", "GamePanel/Goals",
                 "GamePanel/Moves", "GameSettingsButton"}
             places.moon = FindDrawn("GameView/Moon")
             places.moon = places.moon and {places.moon.left, places.moon.right, places.moon.bottom, places.moon.top}
-            local width = select(2, rows[1]:gsub("%S+", ""))
-            local first, last = Cell(0, 0), Cell(width - 1, #rows - 1)
-            places.cells = {first.x, first.y, last.x, last.y}
+            places.cells = cellsOf()
+            return {places = places}
+        end},
+    -- A step that lights up the cells of a swap and shows it with a hand: the hint, the light and the hand stand by
+    -- those cells as the board has them on the new screen.
+    {name = "level board with a swap hint",
+        reach = function(shape)
+            reachLevelOne(shape)
+            SkipHint("match3_0")
+            SkipHint("match3_1")
+            ReadHint("match3_2")
+        end,
+        look = function()
+            local places = placesOf {"TutorialPopup/Hint/Panel"}
+            places.cells = cellsOf()
             return {places = places}
         end},
     {name = "level start window",
@@ -194,16 +220,21 @@ end
 
 local function shotName(screen, what, shape) return string.format("%s_%s_%dx%d", screen.name:gsub(" ", "_"), what, shape[1], shape[2]) end
 
+--- Once the screen has settled: what the player does on it, if anything, and a picture of it.
+local function goOn(screen, what, shape)
+    settle()
+    if screen.after then
+        screen.after()
+        settle()
+    end
+    Shot(shotName(screen, what, shape))
+end
+
 local faults, judged = {}, {}
 for _, screen in ipairs(SCREENS) do
     for _, shape in ipairs(SHAPES) do
         screen.reach(shape)
-        settle()
-        if screen.after then
-            screen.after()
-            settle()
-        end
-        Shot(shotName(screen, "fresh", shape))
+        goOn(screen, "fresh", shape)
         local fresh = screen.look()
         Kill()
         RemoveData("")
@@ -212,12 +243,7 @@ for _, screen in ipairs(SCREENS) do
         settle()
         Shot(shotName(screen, "before", shape))
         Resize(shape[1], shape[2])
-        settle()
-        if screen.after then
-            screen.after()
-            settle()
-        end
-        Shot(shotName(screen, "resized", shape))
+        goOn(screen, "resized", shape)
         ExpectEqual(ScreenSize(), {x = shape[1], y = shape[2]}, "the screen's size")
         for _, difference in ipairs(differences(screen.look(), fresh, "", screen.cameraSlack or CAMERA_SLACK)) do
             local fault = string.format("%s resized from %dx%d to %dx%d: %s", screen.name, FIRST[1], FIRST[2],
