@@ -181,6 +181,28 @@ TEST(StepLayout, AHintPanelStandsOffTheBoardWhereThereIsRoom) {
         EXPECT_NEAR(origin.x, expected.x, 0.01f) << what;
         EXPECT_NEAR(origin.y, expected.y, 0.01f) << what;
     }
+
+    // The margin gives way at the top and the left before the cells do, where the continue arrow at the panel's lower
+    // right corner does not reach; at the bottom and the right it holds.
+    const std::vector<Rect> highKeys{{10, 44, 10, 5}, {80, 44, 10, 5}};
+    const std::vector<Rect> lowNotch{{10, 5, 80, 34}, {10, 39, 20, 11}, {70, 39, 20, 11}};
+    std::vector<Rect> shallowNotch = lowNotch;
+    shallowNotch.push_back({30, 48, 40, 2});
+    const struct {
+        std::vector<Rect> board;
+        std::vector<Rect> explained;
+        Vec2 expected;
+        const char* what;
+    } withMargin[] = {
+        {lowNotch, bottomRow, {35, 44}, "into a notch a little low for the margin, up to the screen's top"},
+        {shallowNotch, bottomRow, {35, 15}, "a notch too low even so: over the board, clear of the bottom row"},
+        {{{0, 12, 100, 38}}, {}, {35, 8}, "a gap under the board too low for the margin: the margin holds"},
+    };
+    for (const auto& [board, explained, expected, what] : withMargin) {
+        const Vec2 origin = GetHintOrigin(kBottom, kPanel, kScreen, highKeys, explained, 3, board);
+        EXPECT_NEAR(origin.x, expected.x, 0.01f) << what;
+        EXPECT_NEAR(origin.y, expected.y, 0.01f) << what;
+    }
 }
 
 // In the world of the UI's camera at 16:9, the panel's one clear place is right under a band across the screen. Set

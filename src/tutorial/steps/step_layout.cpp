@@ -86,13 +86,17 @@ Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size, const Re
     std::vector<Rect> explained(keepClear.begin(), keepClear.end());
     explained.insert(explained.end(), preferClear.begin(), preferClear.end());
     const auto origin = [&](Vec2 center) { return Vec2(center.x - size.x / 2, center.y); };
-    // The board's cells give way first, where there is no room beside them within the margin; then the margin, where
-    // keeping it leaves no room; then what it would rather not cover.
+    // Off the board's cells, the margin gives way first at the top and the left, which the continue arrow at the
+    // panel's lower right corner does not reach past. Then the board's cells give way, where there is no room beside
+    // them; then the margin, where keeping it leaves no room; then what it would rather not cover.
     if (!boardCells.empty()) {
         std::vector<Rect> all = explained;
         all.insert(all.end(), boardCells.begin(), boardCells.end());
-        if (const std::optional<Vec2> placed = NearestClear(aligned, size, inset, all)) {
-            return origin(*placed);
+        const Rect bottomRightMargin = Rect::FromMinMax({screen.x, inset.y}, {inset.xMax(), screen.yMax()});
+        for (const Rect& within : {inset, bottomRightMargin}) {
+            if (const std::optional<Vec2> placed = NearestClear(aligned, size, within, all)) {
+                return origin(*placed);
+            }
         }
     }
     for (const std::span<const Rect> rects : {std::span<const Rect>(explained), keepClear}) {

@@ -20,7 +20,8 @@ TutorialHintPositionData PlaceHintBeside(const Rect& highlight, Direction2D45 si
 /// all clear and keeps it on the screen, to a hair beyond the edges it is moved against; where there is no such place,
 /// it stays where it was aligned. It keeps clear of the rectangles that it would rather not cover as well, where there
 /// is room for that, and, where there is room for that too, `margin` clear of the screen's edges. Before all of these
-/// it keeps clear of the board's cells as well, where there is room for that within the margin.
+/// it keeps clear of the board's cells as well, where there is room for that within the margin, or else within the
+/// margin at the bottom and the right alone, where the continue arrow at the panel's lower right corner reaches past.
 Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size, const Rect& screen,
                    std::span<const Rect> keepClear = {}, std::span<const Rect> preferClear = {}, float margin = 0,
                    std::span<const Rect> boardCells = {});

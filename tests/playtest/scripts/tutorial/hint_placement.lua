@@ -1,9 +1,9 @@
 -- At every step of every tutorial, and at 16:9 (two sizes), 4:3, 21:9 and 32:9, the hint lies wholly on the screen and
 -- covers none of the HUD's counters and buttons, none of what the step shows, its cells and its highlighted elements,
 -- not the arrow that points at them, as far as it bobs, and none of the cells that its text speaks of; on a level, it
--- covers no cell of the board where the board leaves it room beside the cells, as wide and as high as the hint is; and
--- the continue arrow of a step that the player taps on, once it has grown in and as far as it pulses, stands clear of
--- the screen's edges.
+-- covers no cell of the board where the board leaves it room beside the cells, as wide and as high as the hint is, up
+-- to the top and the left edges; and the continue arrow of a step that the player taps on, once it has grown in and as
+-- far as it pulses, stands clear of the screen's edges.
 -- long
 
 local SHAPES = {{1920, 1080}, {1280, 720}, {1024, 768}, {2520, 1080}, {3840, 1080}}
@@ -115,15 +115,16 @@ local function overlapsAny(box, rects)
     return false
 end
 
---- Whether a box of the hint's size fits on the screen, its margin clear of the edges, clear of the board's cells and of
---- what else the hint keeps clear of: tried at every place against an edge of the screen or of one of them.
+--- Whether a box of the hint's size fits on the screen, clear of the board's cells and of what else the hint keeps clear
+--- of, and its margin clear of the bottom and the right edges, which the continue arrow at its lower right corner reaches
+--- past: tried at every place against an edge of the screen or of one of them.
 local function roomOffTheBoard(hint, cells, keepClear)
     local size, width, height = ScreenSize(), hint.right - hint.left, hint.top - hint.bottom
     local margin = 32 * shape[2] / 1080
     local all = {}
     for _, rect in ipairs(cells) do table.insert(all, rect) end
     for _, rect in ipairs(keepClear) do table.insert(all, rect) end
-    local lefts, bottoms = {margin, size.x - margin - width}, {margin, size.y - margin - height}
+    local lefts, bottoms = {0, size.x - margin - width}, {margin, size.y - height}
     for _, rect in ipairs(all) do
         table.insert(lefts, rect.right + 1)
         table.insert(lefts, rect.left - 1 - width)
@@ -133,7 +134,7 @@ local function roomOffTheBoard(hint, cells, keepClear)
     for _, left in ipairs(lefts) do
         for _, bottom in ipairs(bottoms) do
             local box = {left = left, right = left + width, bottom = bottom, top = bottom + height}
-            if left >= margin and bottom >= margin and box.right <= size.x - margin and box.top <= size.y - margin
+            if left >= 0 and bottom >= margin and box.right <= size.x - margin and box.top <= size.y
                 and not overlapsAny(box, all) then
                 return true
             end
