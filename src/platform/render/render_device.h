@@ -4,11 +4,13 @@
 #include <cstddef>
 #include <memory>
 
+#include "base/object.h"
 #include "platform/render/bitmap.h"
 
 namespace platform {
 
 class DrawList;
+class Texture;
 
 /// Lives within one GL context, which must be current from its construction to its destruction. It uploads a texture
 /// when a list first draws it, and frees the copy once the texture is gone.
@@ -21,6 +23,10 @@ public:
     void Present(const DrawList& list);
     /// Draws off screen, at any size, and reads the result back.
     Bitmap Capture(const DrawList& list);
+
+    /// Uploads a picture as its first draw would, unless it is up at its revision already.
+    void Upload(const Ref<Texture>& texture);
+    bool IsResident(const Texture& texture) const;
 
     /// How many draw calls the last picture took, with those of the render textures that it filled.
     std::size_t drawCallCount() const;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
+#include "base/exceptions.h"
 #include "base/files.h"
+#include "platform/host/completion_queue.h"
 #include "platform/host/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/clip_area.h"
@@ -13,11 +15,18 @@
 #include "platform/render/renderers/sprite_mask.h"
 #include "platform/render/renderers/sprite_renderer.h"
 #include "platform/render/renderers/trail_renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/behaviour_registry.h"
 
 namespace platform {
 
-RenderSystem::RenderSystem(Engine& engine) : _engine(engine) {}
+struct RenderSystem::Preparation {
+    /// Each picture once, at the revision decoded.
+    std::vector<std::pair<Weak<Texture>, unsigned>> decoding;
+    std::vector<Weak<Texture>> decoded;
+};
+
+RenderSystem::RenderSystem(Engine& engine) : _engine(engine), _preparation(std::make_shared<Preparation>()) {}
 
 RenderSystem::~RenderSystem() = default;
 
@@ -43,7 +52,9 @@ void RenderSystem::RemoveCamera(const Camera& camera) {
 }
 
 Bitmap RenderSystem::TakePicture() {
-    return device().Capture(Compose());
+    const DrawList& list = Compose();
+    UploadPrepared();
+    return device().Capture(list);
 }
 
 void RenderSystem::SavePicture(const std::filesystem::path& file) {
@@ -78,6 +89,7 @@ const DrawList& RenderSystem::Compose() {
 void RenderSystem::DrawToWindow() {
     const DrawList& list = Compose();
     const auto start = std::chrono::steady_clock::now();
+    UploadPrepared();
     device().Present(list);
     _presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -88,6 +100,67 @@ RenderDevice& RenderSystem::device() {
         _device = std::make_unique<RenderDevice>();
     }
     return *_device;
+}
+
+void RenderSystem::Prepare(const Ref<Texture>& texture) {
+    if (!_device || !texture || _device->IsResident(*texture)) {
+        return;
+    }
+    std::vector<std::pair<Weak<Texture>, unsigned>>& decoding = _preparation->decoding;
+    std::erase_if(decoding, [](const auto& entry) { return !entry.first; });
+    const unsigned revision = texture->revision();
+    if (std::ranges::any_of(decoding, [&](const auto& entry) {
+            return entry.first.get() == texture.get() && entry.second == revision;
+        })) {
+        return;
+    }
+    std::function<std::optional<Bitmap>()> decode;
+    try {
+        decode = texture->DecodingOfFile();
+    } catch (const Exception&) {
+        // The first draw reads it again and tells what is wrong with it.
+        return;
+    }
+    if (!decode) {
+        return;
+    }
+    decoding.emplace_back(texture, revision);
+    auto pixels = std::make_shared<std::optional<Bitmap>>();
+    _engine.completions().RunInBackground(
+        [decode = std::move(decode), pixels] { *pixels = decode(); },
+        [this, preparation = std::weak_ptr(_preparation), weak = Weak<Texture>(texture), revision,
+         pixels](const std::exception_ptr& failure) {
+            const std::shared_ptr<Preparation> shared = preparation.lock();
+            const Ref<Texture> texture = weak.Lock();
+            if (!shared || !texture) {
+                return;
+            }
+            std::erase_if(shared->decoding, [&](const auto& entry) { return entry.first.get() == texture.get(); });
+            if (!failure && *pixels && texture->OfferPixels(std::move(**pixels), revision)) {
+                shared->decoded.push_back(texture);
+            }
+            // Headless, no frame is drawn that the upload could wait for.
+            if (_engine.isHeadless()) {
+                UploadPrepared();
+            }
+        });
+}
+
+bool RenderSystem::IsPreparing(const Texture& texture) const {
+    return std::ranges::any_of(_preparation->decoding,
+                               [&](const auto& entry) { return entry.first.get() == &texture; }) ||
+           std::ranges::any_of(_preparation->decoded,
+                               [&](const Weak<Texture>& weak) { return weak.get() == &texture; });
+}
+
+void RenderSystem::UploadPrepared() {
+    for (const Weak<Texture>& weak : std::exchange(_preparation->decoded, {})) {
+        if (const Ref<Texture> texture = weak.Lock()) {
+            device().Upload(texture);
+            // Up already at this revision, or changed since: what was offered is of no more use.
+            texture->DropOfferedPixels();
+        }
+    }
 }
 
 void InstallRendering(Engine& engine) {

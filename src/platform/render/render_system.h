@@ -13,6 +13,7 @@ namespace platform {
 
 class Engine;
 class RenderDevice;
+class Texture;
 
 /// Reached as `engine.Get<RenderSystem>()`. Headless, it does nothing and needs no GL until asked for a picture.
 class RenderSystem {
@@ -40,16 +41,29 @@ public:
     double presentSeconds() const { return _presentSeconds; }
     /// Opens the graphics at the first call.
     RenderDevice& device();
+    /// Decodes a picture that is about to be drawn on the background thread, and uploads it before the next picture
+    /// after that, so that its first draw costs neither. Does nothing for a picture that is up already or that no
+    /// file gives, or before the device has drawn anything.
+    void Prepare(const Ref<Texture>& texture);
+    /// Whether `Prepare` has yet to put the picture up.
+    bool IsPreparing(const Texture& texture) const;
 
     /// A new seed for each particle system, the same in every run.
     std::uint32_t NextSeed() { return static_cast<std::uint32_t>(_seeds()); }
 
 private:
+    struct Preparation;
+
+    /// Uploads what `Prepare` has decoded.
+    void UploadPrepared();
+
     Engine& _engine;
     std::vector<Weak<Camera>> _cameras;
     DrawOrder _order;
     DrawList _list;
     std::unique_ptr<RenderDevice> _device;
+    /// Shared with the decodings under way, whose completions may come after the drawing runtime has gone.
+    std::shared_ptr<Preparation> _preparation;
     std::ranlux24_base _seeds;
     double _presentSeconds = 0;
 };

@@ -8,26 +8,6 @@
 namespace platform {
 namespace {
 
-/// Keeps no copy of the file, which would only double what the device holds: `read` gives the bytes again whenever
-/// the pixels are needed.
-Ref<Texture> TextureOfFile(std::string_view bytes, std::function<std::string()> read, std::string source) {
-    const std::optional<PixelSize> size = Bitmap::Measure(bytes);
-    if (!size) {
-        throw FormatException("Not a whole PNG or JPEG picture");
-    }
-    return Make<Texture>(*size, [read = std::move(read), source = std::move(source)] {
-        try {
-            if (std::optional<Bitmap> pixels = Bitmap::Decode(read())) {
-                return std::move(*pixels);
-            }
-            Console::Error(fmt::format("Cannot decode {}", source));
-        } catch (const FormatException& failure) {
-            Console::Error(fmt::format("Cannot read {}: {}", source, failure.message()));
-        }
-        return Bitmap({1, 1});
-    });
-}
-
 /// Empty unless the pixels are of the texture's size.
 AlphaChannel AlphaOf(const Bitmap& pixels, PixelSize size) {
     AlphaChannel channel;
@@ -48,6 +28,28 @@ AlphaChannel AlphaOf(const Bitmap& pixels, PixelSize size) {
 
 }  // namespace
 
+// Keeps no copy of the file, which would only double what the device holds: `read` gives the bytes again whenever
+// the pixels are needed.
+Ref<Texture> Texture::OfFile(std::string_view bytes, std::function<std::string()> read, std::string source) {
+    const std::optional<PixelSize> size = Bitmap::Measure(bytes);
+    if (!size) {
+        throw FormatException("Not a whole PNG or JPEG picture");
+    }
+    const Ref<Texture> texture = Make<Texture>(*size, [read, source = std::move(source)] {
+        try {
+            if (std::optional<Bitmap> pixels = Bitmap::Decode(read())) {
+                return std::move(*pixels);
+            }
+            Console::Error(fmt::format("Cannot decode {}", source));
+        } catch (const FormatException& failure) {
+            Console::Error(fmt::format("Cannot read {}: {}", source, failure.message()));
+        }
+        return Bitmap({1, 1});
+    });
+    texture->_readFile = std::move(read);
+    return texture;
+}
+
 Texture::Texture(PixelSize size) : Texture(size, [] { return Bitmap({1, 1}); }) {}
 
 Texture::Texture(Bitmap pixels) {
@@ -63,16 +65,17 @@ Texture::Texture(PixelSize size, std::function<Bitmap()> produce) : _size(size),
 Ref<Texture> Texture::FromFileBytes(std::string bytes) {
     auto kept = std::make_shared<const std::string>(std::move(bytes));
     std::function<std::string()> read = [kept] { return *kept; };
-    return TextureOfFile(*kept, std::move(read), "a picture");
+    return OfFile(*kept, std::move(read), "a picture");
 }
 
 Ref<Texture> Texture::Decode(const AssetFile& file) {
-    return TextureOfFile(file.Read(), file.Reader(), file.path());
+    return OfFile(file.Read(), file.Reader(), file.path());
 }
 
 void Texture::SetPixels(Bitmap pixels) {
     _size = pixels.size();
     _produce = [pixels = std::move(pixels)] { return pixels; };
+    _readFile = nullptr;
     _recording.reset();
     Invalidate();
 }
@@ -87,7 +90,9 @@ void Texture::ReadPixels(const Texture& source) {
 }
 
 Bitmap Texture::ProducePixels() const {
-    Bitmap pixels = _produce();
+    const bool isOffered = _offered && _offeredRevision == _revision;
+    Bitmap pixels = isOffered ? std::move(*_offered) : _produce();
+    _offered.reset();
     if (_keepsAlpha && !_recording && !(_alpha && _alphaRevision == _revision)) {
         _alpha = AlphaOf(pixels, _size);
         _alphaRevision = _revision;
@@ -95,9 +100,31 @@ Bitmap Texture::ProducePixels() const {
     return pixels;
 }
 
+std::function<std::optional<Bitmap>()> Texture::DecodingOfFile() const {
+    if (!_readFile || _recording) {
+        return nullptr;
+    }
+    return [bytes = _readFile()] { return Bitmap::Decode(bytes); };
+}
+
+bool Texture::OfferPixels(Bitmap pixels, unsigned revision) {
+    if (revision != _revision || pixels.size() != _size) {
+        return false;
+    }
+    _offered = std::move(pixels);
+    _offeredRevision = revision;
+    return true;
+}
+
 const AlphaChannel& Texture::alpha() const {
     if (!_alpha || _alphaRevision != _revision) {
-        _alpha = AlphaOf(_recording ? Bitmap() : _produce(), _size);
+        if (_recording) {
+            _alpha = AlphaChannel();
+        } else if (_offered && _offeredRevision == _revision) {
+            _alpha = AlphaOf(*_offered, _size);
+        } else {
+            _alpha = AlphaOf(_produce(), _size);
+        }
         _alphaRevision = _revision;
     }
     return *_alpha;
@@ -105,6 +132,7 @@ const AlphaChannel& Texture::alpha() const {
 
 void Texture::SetRecording(std::shared_ptr<const DrawList> recording) {
     _recording = std::move(recording);
+    _readFile = nullptr;
     Invalidate();
 }
 

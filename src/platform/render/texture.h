@@ -55,8 +55,17 @@ public:
     unsigned revision() const { return _revision; }
     /// The draws that make up the picture, when a camera rendered it; otherwise see `ProducePixels`.
     const DrawList* recording() const { return _recording.get(); }
-    /// Once `KeepAlpha` has been called, also keeps the alpha of the pixels produced.
+    /// Once `KeepAlpha` has been called, also keeps the alpha of the pixels produced. Pixels offered for the picture as
+    /// it is now are taken rather than produced again.
     Bitmap ProducePixels() const;
+    /// What decodes the picture as it is now, its file read at once: it touches nothing else, so that it may run on
+    /// another thread, and gives nothing where the file cannot be decoded. Empty for a picture that no file gives.
+    /// Throws when the file is damaged.
+    std::function<std::optional<Bitmap>()> DecodingOfFile() const;
+    /// Pixels decoded ahead of time for the picture of that revision, kept until `ProducePixels` takes them, the
+    /// picture changes or they are dropped. False, and nothing kept, when the picture has changed since.
+    bool OfferPixels(Bitmap pixels, unsigned revision);
+    void DropOfferedPixels() { _offered.reset(); }
     /// From now on, the alpha of the picture is kept whenever its pixels are produced, as the device does to upload it:
     /// `alpha` then costs no decode of its own.
     void KeepAlpha() const { _keepsAlpha = true; }
@@ -69,8 +78,15 @@ protected:
     void SetRecording(std::shared_ptr<const DrawList> recording);
 
 private:
+    /// Decodes the file that `read` gives whenever the pixels are needed, and keeps no copy of it.
+    static Ref<Texture> OfFile(std::string_view bytes, std::function<std::string()> read, std::string source);
+
     PixelSize _size;
     std::function<Bitmap()> _produce;
+    /// Set while the picture is the file's.
+    std::function<std::string()> _readFile;
+    mutable std::optional<Bitmap> _offered;
+    unsigned _offeredRevision = 0;
     std::shared_ptr<const DrawList> _recording;
     unsigned _revision = 0;
     mutable bool _keepsAlpha = false;

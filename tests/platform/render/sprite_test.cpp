@@ -113,6 +113,43 @@ TEST(TextureAlpha, IsReadOnceForEveryReaderUntilThePictureChanges) {
     EXPECT_TRUE(Make<Texture>(PixelSize{4, 4}, [] { return Bitmap({1, 1}, {0, 0, 0, 255}); })->alpha().empty());
 }
 
+TEST_F(Sprites, APreparedPictureIsUpBeforeItsFirstDrawAsItIsThen) {
+    Shoot();
+    const auto drawn = [](const Ref<Texture>& texture) {
+        return Make<Sprite>(texture, SpriteLayout{.rect = {0, 0, 20, 10}, .pivot = {0, 0}, .pixelsPerUnit = 1});
+    };
+    Assets().AddFile("Page.png", PaintedBitmap("R.", 10).EncodePng());
+    const Ref<Texture> page = Assets().Require<Sprite>("Page.png")->texture();
+    page->KeepAlpha();
+    rendering().Prepare(page);
+    rendering().Prepare(page);
+    EXPECT_FALSE(rendering().device().IsResident(*page)) << "decoded on the background thread first";
+    Step();
+    Shoot();
+    EXPECT_TRUE(rendering().device().IsResident(*page)) << "up before anything has drawn it";
+    EXPECT_EQ(page->alpha().At(0, 0), 255) << "kept from the pixels uploaded";
+    EXPECT_EQ(page->alpha().At(19, 9), 0);
+    AddSprite(drawn(page), {10, 10});
+    EXPECT_EQ(ShootPixel(12, 12), kRed);
+    EXPECT_EQ(Pixel(25, 12), kBlack);
+
+    // A picture that changes while it is decoded is drawn as it is now, and one that is up is not decoded again.
+    Assets().AddFile("Other.png", PaintedBitmap("BB", 10).EncodePng());
+    const Ref<Texture> changing = Assets().Require<Sprite>("Other.png")->texture();
+    rendering().Prepare(changing);
+    changing->SetPixels(PaintedBitmap("GG", 10));
+    Step();
+    Shoot();
+    EXPECT_FALSE(rendering().device().IsResident(*changing));
+    AddSprite(drawn(changing), {10, 40});
+    EXPECT_EQ(ShootPixel(25, 42), kGreen);
+    const std::size_t resident = rendering().device().residentTextureCount();
+    rendering().Prepare(changing);
+    Step();
+    Shoot();
+    EXPECT_EQ(rendering().device().residentTextureCount(), resident);
+}
+
 TEST_F(Sprites, SlicingKeepsTheBordersAndShrinksThemOnlyWhenTheyDoNotFit) {
     const Ref<SpriteRenderer> panel = AddSprite(PaintedSprite("RGR/BWB/RGR", 10, {10, 10, 10, 10}));
     panel->setDrawMode(SpriteDrawMode::Sliced);

@@ -54,6 +54,8 @@ public:
 
     std::size_t drawCallCount() const { return _drawCallCount; }
     std::size_t residentTextureCount() const { return _residents.size(); }
+    bool IsResident(const Texture& texture) const;
+    GlTexture& MakeResident(const Ref<Texture>& texture);
 
 private:
     struct Resident {
@@ -65,7 +67,6 @@ private:
     void Execute(const DrawList& list, GlTexture* target);
     void BindTarget(const DrawBatch& batch, GlTexture* target, PixelSize size);
     void DrawTriangles(const DrawBatch& batch, PixelSize targetSize);
-    GlTexture& MakeResident(const Ref<Texture>& texture);
     GlTexture& Mask(int depth);
 
     GlVertexArray _vertexArray;
@@ -180,6 +181,11 @@ GlTexture& RenderDevice::Backend::MakeResident(const Ref<Texture>& texture) {
     return resident.texture;
 }
 
+bool RenderDevice::Backend::IsResident(const Texture& texture) const {
+    const auto found = _residents.find(texture.objectId());
+    return found != _residents.end() && found->second.source && found->second.revision == texture.revision();
+}
+
 GlTexture& RenderDevice::Backend::Mask(int depth) {
     while (std::ssize(_masks) < depth) {
         _masks.emplace_back();
@@ -200,6 +206,14 @@ Bitmap RenderDevice::Capture(const DrawList& list) {
     _backend->DrawPicture(list, &target);
     target.BindAsTarget(list.size());
     return ReadFramebuffer(list.size());
+}
+
+void RenderDevice::Upload(const Ref<Texture>& texture) {
+    _backend->MakeResident(texture);
+}
+
+bool RenderDevice::IsResident(const Texture& texture) const {
+    return _backend->IsResident(texture);
 }
 
 std::size_t RenderDevice::drawCallCount() const {

@@ -8,6 +8,10 @@
 
 #include "core/models/model.h"
 
+namespace platform {
+class Sprite;
+}
+
 namespace calverin {
 
 class Dialog;
@@ -106,13 +110,19 @@ class Dialog final : public Model {
 public:
     const std::vector<Ref<DialogLine>>& lines() const { return _lines; }
     Ref<DialogLine> AddLine(DialogLineContent content);
+    /// Holds the portraits that its lines show from its start to its end, so that each is loaded and readied once.
+    void KeepPortraits(std::vector<Ref<Sprite>> portraits) { _portraits = std::move(portraits); }
 
     std::string ToString() const override;
 
 private:
-    void DoManagedDispose() override { _lines.clear(); }
+    void DoManagedDispose() override {
+        _lines.clear();
+        _portraits.clear();
+    }
 
     std::vector<Ref<DialogLine>> _lines;
+    std::vector<Ref<Sprite>> _portraits;
 };
 
 }  // namespace calverin

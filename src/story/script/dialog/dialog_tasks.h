@@ -3,13 +3,17 @@
 
 #include "core/feature/task_base.h"
 #include "core/injection/container.h"
+#include "platform/scene/routine.h"
 
 namespace calverin {
 
 class Dialog;
+class IChapterController;
 class ICleanupController;
+class ICoroutineRunner;
 class IDialogController;
 class IDialogPanelView;
+class IResourceController;
 class IUIController;
 
 struct DialogErrorCode {
@@ -32,22 +36,42 @@ using DialogTask = DomainTask<DialogErrorCode, LogSection::Dialog>;
 /// Empty before the UI is set up, and for a location screen without one.
 Ref<IDialogPanelView> FindDialogPanel(const IUIController& uiController);
 
-/// Hides the HUD, in the dialog's name.
+/// Hides the HUD, in the dialog's name, and meanwhile readies the portraits that the dialog's lines will show.
 class StartDialogTask final : public DialogTask {
 public:
-    using Inject = Deps<IUIController, IDialogController>;
-    StartDialogTask(IUIController& uiController, IDialogController& dialogController)
-        : _uiController(uiController), _dialogController(dialogController) {}
+    /// How long the dialog may wait for its portraits once the HUD has gone; a page not ready by then is left to the
+    /// line that brings it.
+    static constexpr int kPortraitWaitFrames = 15;
+
+    using Inject = Deps<IUIController, IDialogController, IResourceController, IChapterController, ICoroutineRunner>;
+    StartDialogTask(IUIController& uiController, IDialogController& dialogController,
+                    IResourceController& resourceController, IChapterController& chapterController,
+                    ICoroutineRunner& routines)
+        : _uiController(uiController),
+          _dialogController(dialogController),
+          _resourceController(resourceController),
+          _chapterController(chapterController),
+          _routines(routines) {}
 
     void Setup(Ref<Dialog> dialog);
 
 private:
     void DoExecuteIfSetup() override;
+    void OnComplete() override;
+    void PreparePortraits();
     void OnHudHidden();
+    Routine AwaitPortraits();
+    void Begin();
 
     IUIController& _uiController;
     IDialogController& _dialogController;
+    IResourceController& _resourceController;
+    IChapterController& _chapterController;
+    ICoroutineRunner& _routines;
     Ref<Dialog> _dialog;
+    Ref<IDialogPanelView> _panel;
+    std::vector<Ref<Sprite>> _portraits;
+    RoutineHandle _waiting;
 };
 
 /// Waits for the panel, which the last line has let go, and brings the HUD back.

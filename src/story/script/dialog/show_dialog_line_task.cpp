@@ -35,6 +35,11 @@ constexpr std::string_view kDialogWasSkippedKey = "dialog_was_skipped";
 
 }  // namespace
 
+Asset DialogPortraitOf(SeasonChapter chapter, const DialogLine& line, const ICharacter& character) {
+    const CharacterEmotion emotion = &character == line.character().get() ? line.emotion() : line.collocutorEmotion();
+    return Asset::Emotion(emotion.uid(), character.uid(), chapter);
+}
+
 ShowDialogLineTask::ShowDialogLineTask(IResourceController& resources, IUIController& ui, IDialogController& dialogs,
                                        ISceneViewController& scene, IWindowController& windows,
                                        ILocationLifeSimulationController& life,
@@ -139,8 +144,7 @@ Ref<Sprite> ShowDialogLineTask::GetEmotionImage(const Ref<ICharacter>& character
     if (!character) {
         return nullptr;
     }
-    const CharacterEmotion emotion = character == _line->character() ? _line->emotion() : _line->collocutorEmotion();
-    const Asset asset = Asset::Emotion(emotion.uid(), character->uid(), _chapter);
+    const Asset asset = DialogPortraitOf(_chapter, *_line, *character);
     Ref<Sprite> image = _resources.GetEmotion(asset, _chapter);
     if (!image) {
         LogError(

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/scene/routine.h"
+#include "resources/asset.h"
 #include "story/chapter/season_chapter.h"
 #include "story/script/dialog/dialog_tasks.h"
 
@@ -25,6 +26,10 @@ class ISceneViewController;
 class IShowCharacterAnimatedEmotionTask;
 class IShowCharacterSpeechTask;
 class IWindowController;
+
+/// The portrait of `character` that the panel shows on `line`: the line's emotion for its speaker, the collocutor's for
+/// the other.
+Asset DialogPortraitOf(SeasonChapter chapter, const DialogLine& line, const ICharacter& character);
 
 class ShowDialogLineTask final : public DialogTask {
 public:

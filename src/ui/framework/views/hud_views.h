@@ -3,6 +3,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/result.h"
 #include "match3/model/level/game_params.h"
@@ -13,7 +14,8 @@
 
 namespace platform {
 class Camera;
-}
+class Sprite;
+}  // namespace platform
 
 namespace calverin {
 
@@ -112,6 +114,10 @@ public:
     virtual void Hide(DidComplete onComplete) = 0;
     virtual void AddHideCompleteCallback(DidComplete callback) = 0;
     virtual void RemoveHideCompleteCallback(const DidComplete& callback) = 0;
+    /// Readies the pages of portraits that lines to come will show, so that a line that brings one draws it at once.
+    virtual void PreparePortraits(const std::vector<Ref<Sprite>>& portraits) = 0;
+    /// Whether those portraits are ready to be drawn without delay.
+    virtual bool ArePortraitsReady(const std::vector<Ref<Sprite>>& portraits) const = 0;
 };
 
 // The game screen. Positions are in the world.

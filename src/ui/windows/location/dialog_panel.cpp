@@ -2,7 +2,9 @@
 
 #include "app/engine/reference_fields.h"
 #include "core/log.h"
+#include "platform/host/engine.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_system.h"
 #include "platform/scene/fields.h"
 #include "platform/ui/canvas/canvas.h"
 #include "platform/ui/canvas/rect_transform.h"
@@ -171,6 +173,24 @@ void DialogPanelView::Setup(ICommonTaskFactory& commonTaskFactory, IUIAnimationF
     }
     _leftCollocutorView->Setup(commonTaskFactory, uiAnimationFactory);
     _rightCollocutorView->Setup(commonTaskFactory, uiAnimationFactory);
+}
+
+void DialogPanelView::PreparePortraits(const std::vector<Ref<Sprite>>& portraits) {
+    RenderSystem& rendering = engine().Get<RenderSystem>();
+    for (const Ref<Sprite>& portrait : portraits) {
+        if (const Ref<Texture> texture = portrait ? portrait->texture() : nullptr) {
+            // Before the decode, which keeps the alpha that the panel reads for the portrait's cells.
+            texture->KeepAlpha();
+            rendering.Prepare(texture);
+        }
+    }
+}
+
+bool DialogPanelView::ArePortraitsReady(const std::vector<Ref<Sprite>>& portraits) const {
+    const RenderSystem& rendering = engine().Get<RenderSystem>();
+    return std::ranges::none_of(portraits, [&](const Ref<Sprite>& portrait) {
+        return portrait && portrait->texture() && rendering.IsPreparing(*portrait->texture());
+    });
 }
 
 void DialogPanelView::SetDialogLine(std::string text) {

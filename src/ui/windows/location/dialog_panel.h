@@ -37,6 +37,8 @@ public:
     void Hide(DidComplete onComplete) override;
     void AddHideCompleteCallback(DidComplete callback) override;
     void RemoveHideCompleteCallback(const DidComplete& callback) override;
+    void PreparePortraits(const std::vector<Ref<Sprite>>& portraits) override;
+    bool ArePortraitsReady(const std::vector<Ref<Sprite>>& portraits) const override;
 
 private:
     struct LetterboxLine {
