@@ -41,14 +41,20 @@ private:
     Ref<UITransformComponent> _transformComponent;
 };
 
-/// A popup takes only the presses that begin once it is fully open: one that comes as it opens, such as a tap meant for
-/// what was there before, goes nowhere, even if it is let go once the popup is open. A window's state says when it
-/// opens, and a hint's show task says it.
-class UIPopup : public UIComponent, public virtual platform::IPressFilter {
+/// Takes only the presses that begin once it is fully open: one that comes as it opens, such as a tap meant for what
+/// was there before, goes nowhere, even if it is let go once it is open. Every popup does, and the dialog panel.
+class TakesPressesOnceOpen : public virtual platform::IPressFilter {
 public:
     bool AcceptsPress() const final { return !isOpening(); }
     /// From the moment it is shown until its open animation has ended or was cut short.
-    virtual bool isOpening() const { return _isOpening; }
+    virtual bool isOpening() const = 0;
+};
+
+/// A window, a hint or the tutorial's popup. A window's state says when it is opening, and a hint's show task says it
+/// for the hint.
+class UIPopup : public UIComponent, public TakesPressesOnceOpen {
+public:
+    bool isOpening() const override { return _isOpening; }
     void setOpening(bool value) { _isOpening = value; }
 
     /// The first one found at or above the popup, remembered when the popup is later moved; may be empty.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/tasks/task.h"
+#include "ui/framework/components/ui_popup.h"
 #include "ui/framework/components/ui_views.h"
 #include "ui/framework/views/hud_views.h"
 
@@ -13,16 +14,18 @@ namespace calverin {
 class UIRichText;
 class UITransformComponent;
 
-/// `Show` and `Hide` may interrupt each other at any point; the callbacks of both are always called.
-/// Fields: dialogLineTextDisplay, skipLineIconDisplay, skipLineClickableArea, topLine, bottomLine, leftCollocutorView,
-/// rightCollocutorView, dialogBalloonAnimation, skipDialogButton.
-class DialogPanelView final : public UIComponentView, public IDialogPanelView {
+/// `Show` and `Hide` may interrupt each other at any point; the callbacks of both are always called. Its skip areas
+/// take only the presses that begin once it has opened, as a popup's controls do. Fields: dialogLineTextDisplay,
+/// skipLineIconDisplay, skipLineClickableArea, topLine, bottomLine, leftCollocutorView, rightCollocutorView,
+/// dialogBalloonAnimation, skipDialogButton.
+class DialogPanelView final : public UIComponentView, public IDialogPanelView, public TakesPressesOnceOpen {
 public:
     static constexpr float kSkipAnimationDelaySeconds = 1.2f;
 
     static void DescribeFields(FieldList& fields);
 
     PopupState state() const override { return _state; }
+    bool isOpening() const override { return _state == PopupState::Opening; }
     Ref<IDisplayBehaviour> skipLineIconDisplay() const override;
     Ref<ITrigger> skipLineClickableArea() const override { return _skipLineClickableArea; }
     Ref<IDialogPanelCollocutorView> leftCollocutorView() const override { return _leftCollocutorView; }
