@@ -1,5 +1,6 @@
 // A conversation in a 1280x720 window: the first frames of a line that brings a picture the panel had not shown,
-// against those of other lines and the frames of lines at rest, and what it takes to read a picture's pixels once.
+// against those of other lines and the frames of lines at rest, and what it takes to read a picture's pixels once; and
+// the first frames of the first animated emotion in a conversation, against those of the emotions after it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,9 +13,14 @@
 #include "bench/frame_probe.h"
 #include "harness/test_files.h"
 #include "platform/render/texture.h"
+#include "platform/skeleton/skeleton_data.h"
 #include "platform/ui/graphics/image.h"
 #include "playtest/driver/scripting.h"
+#include "resources/resource_controller.h"
+#include "story/chapter/chapter.h"
+#include "story/chapter/chapter_controller.h"
 #include "story/script/dialog/dialog_tasks.h"
+#include "ui/animation/elements/ui_skeletal_animated.h"
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/labels/ui_text.h"
 #include "ui/windows/location/dialog_panel.h"
@@ -144,6 +150,98 @@ void DialogLineFirstShow(benchmark::State& state) {
     }
 }
 BENCHMARK(DialogLineFirstShow)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// The first frames of each animated emotion shown in a conversation in the study at 1280x720: the first, whose picture
+/// the device has not drawn before, against those after it, which share its page; and what one decode of that page
+/// takes, timed apart.
+void AnimatedEmotionFirstShow(benchmark::State& state) {
+    if (!RequireDisplay(state)) {
+        return;
+    }
+    const std::string script = ReadFile(SourcePath("tests/bench/emotion.lua"));
+    try {
+        for (auto _ : state) {
+            playtest::Session session({.width = 1280, .height = 720, .windowed = true});
+            playtest::RunScript(session, Concat("BenchStep = \"launch\"\n", script), "emotion.lua");
+            struct Frame {
+                double work = 0;
+                /// How many emotions had been shown by the end of the frame, this one's included.
+                int emotion = 0;
+            };
+            struct Record {
+                std::vector<Frame> frames;
+                BenchClock::time_point begin;
+                bool showing = false;
+                int shown = 0;
+            };
+            auto record = std::make_shared<Record>();
+            Engine& engine = session.engine();
+            engine.AddHook(FramePhase::Input, [record] { record->begin = BenchClock::now(); });
+            engine.AddHook(FramePhase::Destruction, [record, &engine] {
+                const double work = std::chrono::duration<double>(BenchClock::now() - record->begin).count();
+                const bool showing = std::ranges::any_of(
+                    engine.scene().FindComponents<UIAnimatedEmotion>(),
+                    [](const Ref<UIAnimatedEmotion>& view) { return view->object().isActiveInHierarchy(); });
+                if (showing && !record->showing) {
+                    ++record->shown;
+                }
+                record->showing = showing;
+                if (showing) {
+                    record->frames.push_back({work, record->shown});
+                }
+            });
+            playtest::RunScript(session, Concat("BenchStep = \"read\"\n", script), "emotion.lua");
+            session.CheckErrors();
+
+            // The slowest of each emotion's first frames.
+            std::vector<double> first, later;
+            for (int emotion = 1; emotion <= record->shown; ++emotion) {
+                double worst = 0;
+                std::size_t seen = 0;
+                for (const Frame& frame : record->frames) {
+                    if (frame.emotion == emotion && seen++ < kLineStartFrames) {
+                        worst = std::max(worst, frame.work);
+                    }
+                }
+                (emotion == 1 ? first : later).push_back(worst);
+            }
+            // The emotions' page, decoded once.
+            std::vector<double> reads;
+            double pixels = 0;
+            const SeasonChapter chapter = session.Shared<IChapterController>().currentChapter()->seasonChapter();
+            const Ref<SkeletonData> skeleton = session.Shared<IResourceController>().GetSkeletonData(
+                Asset::EmotionAnimation("Surprise", chapter), chapter);
+            std::vector<Ref<Texture>> pages;
+            for (const Skin& skin : skeleton ? skeleton->skins() : std::vector<Skin>{}) {
+                for (const Attachment& attachment : skin.attachments) {
+                    const Ref<Texture> texture = attachment.sprite ? attachment.sprite->texture() : nullptr;
+                    if (texture && std::ranges::find(pages, texture) == pages.end()) {
+                        pages.push_back(texture);
+                    }
+                }
+            }
+            for (const Ref<Texture>& texture : pages) {
+                pixels += double(texture->size().width) * texture->size().height;
+                const BenchClock::time_point begin = BenchClock::now();
+                benchmark::DoNotOptimize(texture->ProducePixels());
+                reads.push_back(std::chrono::duration<double>(BenchClock::now() - begin).count());
+            }
+            state.counters["first_emotion_ms"] = first.empty() ? 0 : 1000 * first.front();
+            state.counters["later_emotion_ms"] = SpreadOf(later).mean;
+            state.counters["later_emotion_max_ms"] =
+                later.empty() ? 0 : 1000 * *std::max_element(later.begin(), later.end());
+            state.counters["emotions"] = static_cast<double>(record->shown);
+            state.counters["page_decode_ms"] = SpreadOf(reads).mean;
+            state.counters["pages"] = static_cast<double>(reads.size());
+            state.counters["page_megapixels"] = pixels / 1e6;
+        }
+    } catch (const HostError& error) {
+        state.SkipWithError(error.what());
+    } catch (const std::exception& error) {
+        state.SkipWithError(Concat("the conversation could not be followed: ", error.what()).c_str());
+    }
+}
+BENCHMARK(AnimatedEmotionFirstShow)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace calverin

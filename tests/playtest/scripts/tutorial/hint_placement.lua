@@ -1,6 +1,7 @@
 -- At every step of every tutorial, and at 16:9 (two sizes), 4:3, 21:9 and 32:9, the hint lies wholly on the screen and
 -- covers none of the HUD's counters and buttons, none of what the step shows, its cells and its highlighted elements,
--- not the arrow that points at them, as far as it bobs, and none of the cells that its text speaks of; on a level, it
+-- not the arrow that points at them, as far as it bobs, nor the two cells between which the hand shows a swap that
+-- the step asks for, and none of the cells that its text speaks of; on a level, it
 -- covers no cell of the board where the board leaves it room beside the cells, as wide and as high as the hint is, up
 -- to the top and the left edges; and the continue arrow of a step that the player taps on, once it has grown in and as
 -- far as it pulses, stands clear of the screen's edges.
@@ -143,8 +144,8 @@ local function roomOffTheBoard(hint, cells, keepClear)
     return false
 end
 
---- Reads the step's hint and checks where it stands.
-local function checkHint(key)
+--- Reads the step's hint and checks where it stands; `swap`, {x1, y1, x2, y2}, is the swap that the step asks for.
+local function checkHint(key, swap)
     ReadHint(key)
     local size = string.format("%dx%d", shape[1], shape[2])
     Shot(key .. "_" .. size)
@@ -157,6 +158,11 @@ local function checkHint(key)
     for _, path in ipairs(SHOWN[key] or {}) do table.insert(keepClear, Find(path)) end
     for _, block in ipairs(CELLS[key] or {}) do table.insert(keepClear, cellsOnScreen(block)) end
     for _, block in ipairs(EXPLAINED[key] or {}) do table.insert(keepClear, cellsOnScreen(block)) end
+    if swap then
+        for _, cell in ipairs {{swap[1], swap[2]}, {swap[3], swap[4]}} do
+            table.insert(keepClear, cellsOnScreen({cell[1], cell[2], cell[1], cell[2]}))
+        end
+    end
     local arrow = Find("TutorialPopup/Arrow")
     if arrow then table.insert(keepClear, arrow) end
     check(OnScreen(hint), string.format("the hint %s on the screen at %s, not at %s", key, size, describe(hint)))
@@ -207,7 +213,7 @@ local function followLevel(number)
     local tutorials = LEVEL_TUTORIALS[number][1]
     for _, step in ipairs {table.unpack(LEVEL_TUTORIALS[number], 2)} do
         if step[2] then
-            checkHint(step[1])
+            checkHint(step[1], {table.unpack(step, 2)})
             Swap(table.unpack(step, 2))
         else
             skip(step[1])
