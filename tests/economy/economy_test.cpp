@@ -151,6 +151,46 @@ TEST_F(Economy, CoinsBuyBoostersAndTheBankIsOfferedWhenTheyAreShort) {
     EXPECT_TRUE(calls.errors.empty());
 }
 
+TEST_F(Economy, ASecondTapOnAProductBeingBoughtBuysNothingMore) {
+    // From 5000 coins and 2 lives, one purchase of each, tapped twice before the shop or the store has answered. The
+    // refill is the one that costs most: paid twice, it gives once.
+    const struct {
+        std::string uid;
+        int coins, bombs, unlimitedHours;
+    } cases[] = {{"calverin.lives.restore", 4000, 1, 0},
+                 {"calverin.booster.bombs", 4100, 4, 0},
+                 {"calverin.coins.pack_1", 6000, 1, 0},
+                 {"calverin.lives.unlimited", 5000, 1, 24}};
+    for (const auto& given : cases) {
+        EditPlayer([&](PlayerData& stored) {
+            stored.cash = 5000;
+            stored.lives = 2;
+            stored.livesRestore = now();
+            stored.infLives = {};
+        });
+        connection().SaveInventoryItemData({InventoryItemType::Booster, ToNumber(BoosterType::Bombs), 1});
+        RestartAfter();
+        const Result loaded = Await(Outcome(Shared<IProductStorageController>().CreateLoadProduct(given.uid)));
+        const auto product = loaded.data().As<Ref<IProduct>>();
+        Shared<IPurchaseController>().Purchase(product);
+        Shared<IPurchaseController>().Purchase(product);
+        Step(20);
+        ExpectCoins(given.coins);
+        EXPECT_EQ(player().inventory()->GetBooster(BoosterType::Bombs)->count(), given.bombs) << given.uid;
+        EXPECT_EQ(lives().count(), save().player().lives) << given.uid;
+        const Ref<ITimer>& unlimited = lives().unlimitedTimer();
+        EXPECT_NEAR(unlimited ? unlimited->valueSeconds() : 0, given.unlimitedHours * 3600, 2) << given.uid;
+        EXPECT_TRUE(calls.errors.empty()) << given.uid;
+
+        // Once it has ended, the product may be bought again.
+        if (given.uid == "calverin.booster.bombs") {
+            Shared<IPurchaseController>().Purchase(product);
+            Step(20);
+            ExpectCoins(given.coins - 900);
+        }
+    }
+}
+
 TEST_F(Economy, AStorePurchaseIsGrantedOnceWhereverTheKillFalls) {
     for (int frames = 1; frames <= 6; ++frames) {
         Buy("calverin.coins.pack_1", frames);

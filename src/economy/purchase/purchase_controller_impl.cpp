@@ -42,8 +42,16 @@ void PurchaseController::AddCheckout(PurchaseItemType itemType, CheckoutFactory 
 
 void PurchaseController::PurchaseThen(Ref<IProduct> product, Action didEnd) {
     CheckIsSetupCompleted();
+    // A second tap before the shop or the store has answered the first would pay again for what the first gives.
+    const IProduct* buying = Require(product, "product").get();
+    if (!_buying.insert(buying).second) {
+        LogWarn(Concat("A purchase of ", product, " is already on its way"));
+        didEnd();
+        return;
+    }
     ExecuteTask(Make<PurchaseItemTask>(*this, _with->players, _with->store, _with->shop, std::move(product)),
-                Bind(this, [this, didEnd](const TaskResult& result) {
+                Bind(this, [this, buying, didEnd](const TaskResult& result) {
+                    _buying.erase(buying);
                     OnPurchaseComplete(result);
                     didEnd();
                 }));

@@ -1,8 +1,10 @@
-// The purchase controller. It keeps nothing of a purchase but its task, so several may run at once.
+// The purchase controller. It keeps nothing of a purchase but its task and its product, so several products may be
+// bought at once, each once at a time.
 #pragma once
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "economy/purchase/purchase_controller.h"
 
@@ -40,13 +42,18 @@ public:
 private:
     LogSection defaultLogSection() const override { return LogSection::Purchase; }
     void AddCheckout(PurchaseItemType itemType, CheckoutFactory createCheckout) override;
-    void DoManagedDispose() override { _checkouts.clear(); }
+    void DoManagedDispose() override {
+        _checkouts.clear();
+        _buying.clear();
+    }
 
     void OnPurchaseComplete(const TaskResult& result);
     void OnLoadProduct(const TaskResult& result, const std::string& transactionUid);
 
     std::optional<Collaborators> _with;
     std::map<PurchaseItemType, CheckoutFactory> _checkouts;
+    /// The products whose purchase has not ended.
+    std::set<const IProduct*> _buying;
 };
 
 }  // namespace calverin
