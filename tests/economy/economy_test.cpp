@@ -422,6 +422,27 @@ TEST_F(Economy, TheDailyBonusKeepsInStepWithTheSave) {
     }
 }
 
+TEST_F(Economy, ADailyBonusAfterADayOutsideTheSeriesBeginsItInTheModelAsInTheSave) {
+    // Taken yesterday, on a day that a damaged save holds or that ended the series of five: the first day is next.
+    for (const int stored : {-1, 0, 5, 99}) {
+        EditPlayer([&](PlayerData& player) {
+            player.dailyBonusReceivedDay = stored;
+            player.dailyBonusReceived = now() - TimeSpan::FromDays(1);
+            player.dailyBonusDueBy = {};
+        });
+        RestartAfter();
+        container().BindSingleton<IUIController, UIController>();
+        calls.windows.clear();
+        const Ref<ITask> bonus =
+            Shared<IPrizeController>().CreateTryShowDailyBonus(Make<RunningApplication>(ApplicationRunType::Return));
+        EXPECT_FALSE(Await(Outcome(bonus)).error()) << stored;
+        EXPECT_THAT(calls.windows, ElementsAre("DailyBonus 1")) << stored;
+        EXPECT_EQ(save().player().dailyBonusReceivedDay, 1) << stored;
+        EXPECT_EQ(player().dailyBonusReceivedDay(), 1) << stored;
+        EXPECT_EQ(player().cash(), save().player().cash) << stored;
+    }
+}
+
 }  // namespace
 
 }  // namespace calverin

@@ -20,6 +20,11 @@ bool DailyBonusGoesOn(DateTime received, DateTime now) {
     return received.date() + kDay == now.date();
 }
 
+int DailyBonusDayAt(int takenDay, DateTime received, DateTime now, int seriesLength) {
+    const bool goesOn = !received.isSet() || DailyBonusGoesOn(received, now);
+    return goesOn && takenDay >= 0 && takenDay < seriesLength ? takenDay + 1 : 1;
+}
+
 DateTime DailyBonusDueByAt(DateTime received, DateTime dueBy, DateTime now) {
     const TimedWait wait{DailyBonusDue(received, dueBy), kDay};
     if (!received.isSet() || !wait.IsBeyondPeriodBy(now)) {

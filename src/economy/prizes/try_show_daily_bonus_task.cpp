@@ -56,11 +56,11 @@ void TryShowDailyBonusTask::OnTaken(const Result& result) {
 void TryShowDailyBonusTask::AdvanceSeries() {
     IPlayer& player = *_players.current();
     const DateTime now = _time.currentTime();
-    const bool isOver = player.dailyBonusReceivedDay() >= std::ssize(_options.options()->dailyBonusPrizes());
-    const bool isBroken = player.dailyBonusReceived().isSet() && !DailyBonusGoesOn(player.dailyBonusReceived(), now);
+    const int day = DailyBonusDayAt(player.dailyBonusReceivedDay(), player.dailyBonusReceived(), now,
+                                    std::ssize(_options.options()->dailyBonusPrizes()));
     player.setDailyBonusReceived(now);
     player.setDailyBonusDueBy({});
-    player.setDailyBonusReceivedDay(isOver || isBroken ? 1 : player.dailyBonusReceivedDay() + 1);
+    player.setDailyBonusReceivedDay(day);
 }
 
 void TryShowDailyBonusTask::OnWaitLaunchScreenComplete(const TaskResult& result) {

@@ -27,13 +27,12 @@ void TakeDailyBonus(Request& request) {
     }
 
     const std::span<const PrizeData> series = SQLitePrizesGeneratedData::dailyBonus();
-    const int daysTaken = player.dailyBonusReceivedDay;
-    const bool goesOn = DailyBonusGoesOn(last, request.now);
-    const int index = goesOn && daysTaken >= 0 && daysTaken < std::ssize(series) ? daysTaken : 0;
-    player.dailyBonusReceivedDay = index + 1;
+    const int day =
+        DailyBonusDayAt(player.dailyBonusReceivedDay, player.dailyBonusReceived, request.now, std::ssize(series));
+    player.dailyBonusReceivedDay = day;
     player.dailyBonusReceived = request.now;
     player.dailyBonusDueBy = {};
-    ConsumePrizes(request, player, series.subspan(index, 1));
+    ConsumePrizes(request, player, series.subspan(day - 1, 1));
     request.save.SavePlayerData(player);
 }
 
