@@ -54,7 +54,7 @@ private:
     void DoSetupWindow() override;
     Ref<ITask> CreateOpenAnimation() override;
     void OnWindowShown() override;
-    void WindowWillClose() override { prizeController().ConsumePrizes(prizeList(), ItemAcquireContext::Enigma); }
+    ItemAcquireContext givenContext() const override { return ItemAcquireContext::Enigma; }
     Ref<ITask> CreateCloseAnimation() override;
 
     IOptionsController& _optionsController;

@@ -1,6 +1,7 @@
 // The base of the task of a window that shows prizes, whose icons it loads first.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "economy/prizes/prize_controller.h"
@@ -26,12 +27,27 @@ protected:
     IPrizeController& prizeController() const { return _prizeController; }
     const std::vector<Ref<IPrize>>& prizeList() const { return _prizeList; }
 
+    /// What the window gives the player: by default every prize that it shows.
+    virtual std::vector<Ref<IPrize>> givenPrizes() const { return _prizeList; }
+    virtual ItemAcquireContext givenContext() const { return ItemAcquireContext::Prize; }
+
 private:
     Ref<ITask> CreatePrepareTask() final { return _prizeTaskFactory.CreatePrizeIconsLoader(_prizeList); }
+
+    // The game service has granted them already. They reach the player's counters as the window starts to close, or at
+    // its end however it ends, so that a window whose pictures fail or that is cut short before it closes loses none.
+    void WindowWillClose() final { Give(); }
+    void OnShowCompleted() final { Give(); }
+    void Give() {
+        if (!std::exchange(_isGiven, true)) {
+            _prizeController.ConsumePrizes(givenPrizes(), givenContext());
+        }
+    }
 
     IPrizeController& _prizeController;
     IPrizeTaskFactory& _prizeTaskFactory;
     std::vector<Ref<IPrize>> _prizeList;
+    bool _isGiven = false;
 };
 
 }  // namespace calverin

@@ -88,8 +88,4 @@ void ShowDailyBonusWindow::DoSetupWindow() {
     window().Setup(std::move(items));
 }
 
-void ShowDailyBonusWindow::WindowWillClose() {
-    prizeController().ConsumePrize(prizeList().at(_currentDay - 1), ItemAcquireContext::Prize);
-}
-
 }  // namespace calverin

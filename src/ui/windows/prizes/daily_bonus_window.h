@@ -47,7 +47,8 @@ public:
 
 private:
     void DoSetupWindow() override;
-    void WindowWillClose() override;
+    /// The day's prize, of the series that it shows.
+    std::vector<Ref<IPrize>> givenPrizes() const override { return {prizeList().at(_currentDay - 1)}; }
 
     int _currentDay = 0;
 };

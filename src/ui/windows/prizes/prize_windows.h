@@ -35,7 +35,6 @@ private:
     Ref<IUILayoutGroup> _rewardLayoutGroup;
 };
 
-/// Hands the prizes over as the window starts to close.
 class ShowInvestigationPrizeWindowTask final : public ShowPrizesTask<UIInvestigationRewardWindow> {
 public:
     using ShowPrizesTask::ShowPrizesTask;
@@ -43,7 +42,6 @@ public:
 private:
     void DoSetupWindow() override { window().Setup(prizeList()); }
     Ref<ITask> CreateOpenAnimation() override;
-    void WindowWillClose() override { prizeController().ConsumePrizes(prizeList(), ItemAcquireContext::Prize); }
     Ref<ITask> CreateCloseAnimation() override;
 };
 
