@@ -28,6 +28,8 @@ constexpr float kFramedHiddenWeight = 4;
 // A share of the thing too small to see, and one that leaves too little of it to choose by.
 constexpr float kThingHiddenTolerance = 1e-4f;
 constexpr float kThingLostShare = 0.5f;
+// The share of the thing that may lie out of view, or behind the panel, and the view still show it whole.
+constexpr float kThingShownWhole = 1e-3f;
 
 struct FramedEdges {
     float left, right, bottom, top, height;
@@ -228,6 +230,10 @@ CameraView ChoiceFraming::Frame(const ChoiceScene& scene) {
         }
     }
     return best.value_or(scene.view);
+}
+
+CameraView ChoiceFraming::FrameWhereHidden(const ChoiceScene& scene) {
+    return HiddenShare(scene, scene.view) <= kThingShownWhole ? scene.view : Frame(scene);
 }
 
 }  // namespace calverin

@@ -43,6 +43,10 @@ namespace ChoiceFraming {
 /// hiding a little of the thing against moving further off. The present view where none fits the borders.
 CameraView Frame(const ChoiceScene& scene);
 
+/// The present view where it shows the thing whole, clear of each part of the panel, as a choice that the player opens
+/// keeps it; else the view that `Frame` gives.
+CameraView FrameWhereHidden(const ChoiceScene& scene);
+
 /// How many of the figures the view cuts: each that shows in it and reaches past one of its edges, or lies in part
 /// under the panel.
 int CountCutFigures(const ChoiceScene& scene, const CameraView& view);

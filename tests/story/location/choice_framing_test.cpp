@@ -222,6 +222,34 @@ TEST(ChoiceFraming, TellsWhatEachPartOfThePanelHides) {
         << "a figure beside the plaque";
 }
 
+// A choice that the player opens keeps the view that shows the thing whole, clear of the panel and the top row of the
+// screen, though it cuts a figure, and frames the thing where it does not.
+TEST(ChoiceFraming, MovesForAChoiceThatThePlayerOpensOnlyWhereTheThingIsHidden) {
+    // A panel of the top row, from 30 % to 50 % of the width, over the top 8 % of the view.
+    const Rect topRow = Rect::FromMinMax({0.3f, 0.92f}, {0.5f, 1});
+    const auto withTopRow = [&](ChoiceScene scene) {
+        scene.panel.push_back(topRow);
+        return scene;
+    };
+    const struct {
+        ChoiceScene scene;
+        bool moves;
+        const char* what;
+    } cases[] = {
+        {withTopRow(ChoiceAt(kCage, {kOnTheRug})), false, "a thing shown whole, and a figure whose hat is cut"},
+        {withTopRow(ChoiceAt({1, 3.2f, 1.4f, 1.6f}, {})), true, "a thing that reaches past the top edge"},
+        {withTopRow(ChoiceAt({-2.5f, 3, 1.5f, 1}, {})), true, "a thing under the top row"},
+        {withTopRow(ChoiceAt({-0.5f, 0.3f, 1, 1.2f}, {})), true, "a thing behind the window's panel"},
+    };
+    for (const auto& [scene, moves, what] : cases) {
+        SCOPED_TRACE(what);
+        const CameraView framed = ChoiceFraming::FrameWhereHidden(scene);
+        EXPECT_EQ(framed.centre != scene.view.centre || framed.size != scene.view.size, moves);
+        EXPECT_LT(ChoiceFraming::HiddenShare(scene, framed), 1e-3f);
+        EXPECT_TRUE(FitsTheBorders(scene, framed));
+    }
+}
+
 TEST(ChoiceFraming, KeepsThePresentViewWhereNoneFitsTheBorders) {
     const std::vector<Vec2> tiny{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
     ChoiceScene scene = ChoiceAt(kCage, {kOnTheRug});

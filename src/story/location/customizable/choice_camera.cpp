@@ -40,7 +40,7 @@ std::optional<Rect> BoundsOfChosenThing(const SceneObject& object) {
 }  // namespace
 
 std::optional<ChoiceCamera::Framing> ChoiceCamera::FindFraming(const ICustomizableObject& object,
-                                                               std::span<const Rect> panel) const {
+                                                               std::span<const Rect> panel, bool whereHidden) const {
     const Ref<ISceneView>& sceneView = _sceneViewController.view();
     Ref<ILocationCamera> camera = sceneView ? sceneView->locationCamera() : nullptr;
     const std::optional<Rect> thing = BoundsOfChosenThing(*object.gameObject());
@@ -66,7 +66,7 @@ std::optional<ChoiceCamera::Framing> ChoiceCamera::FindFraming(const ICustomizab
             }
         }
     }
-    const CameraView framed = ChoiceFraming::Frame(scene);
+    const CameraView framed = whereHidden ? ChoiceFraming::FrameWhereHidden(scene) : ChoiceFraming::Frame(scene);
     const Vec3 position(framed.centre, camera->position().z);
     const float zoom = camera->defaultSize() / framed.size;
     return Framing{std::move(camera), position, zoom};
@@ -89,14 +89,17 @@ std::string ChoiceCamera::DescribeChoice(const ICustomizableObject& object, std:
 }
 
 Ref<IAnimation> ChoiceCamera::Frame(const ICustomizableObject& object, std::span<const Rect> panel,
-                                    std::string_view locationUid, float seconds) {
-    const std::optional<Framing> framing = FindFraming(object, panel);
+                                    std::string_view locationUid, float seconds, bool whereHidden) {
+    const std::optional<Framing> framing = FindFraming(object, panel, whereHidden);
     if (!framing) {
         return nullptr;
     }
     const Ref<ILocationCamera>& camera = framing->camera;
-    _framedFrom = View{camera->position(), camera->zoom()};
-    KeepFraming(object, locationUid, *framing);
+    _framedFrom = View{camera->position(), camera->zoom(), whereHidden};
+    // A restore frames only the story's choices.
+    if (!whereHidden) {
+        KeepFraming(object, locationUid, *framing);
+    }
     std::vector<Ref<IAnimation>> motions;
     if (glm::distance(Vec2(framing->position), Vec2(camera->position())) > kFramedPositionTolerance) {
         motions.push_back(_animationFactory.MoveTo(camera, framing->position, seconds));
@@ -132,8 +135,11 @@ Routine ChoiceCamera::FollowScreen(ChoiceCamera camera, Ref<ICustomizableObject>
         }
         location->setPosition(camera._framedFrom->position);
         location->setZoom(camera._framedFrom->zoom);
-        if (const std::optional<Framing> framing = camera.FindFraming(*object, panel())) {
-            camera.KeepFraming(*object, locationUid, *framing);
+        if (const std::optional<Framing> framing =
+                camera.FindFraming(*object, panel(), camera._framedFrom->whereHidden)) {
+            if (!camera._framedFrom->whereHidden) {
+                camera.KeepFraming(*object, locationUid, *framing);
+            }
             location->setPosition(framing->position);
             location->setZoom(framing->zoom);
         }
@@ -142,7 +148,7 @@ Routine ChoiceCamera::FollowScreen(ChoiceCamera camera, Ref<ICustomizableObject>
 
 void ChoiceCamera::FrameAtOnce(const ICustomizableObject& object, std::span<const Rect> panel,
                                std::string_view locationUid) {
-    std::optional<Framing> framing = FindFraming(object, panel);
+    std::optional<Framing> framing = FindFraming(object, panel, false);
     if (!framing) {
         return;
     }

@@ -1,5 +1,6 @@
-// The camera of a choice that the story asks for: it frames the thing and those who stand by it as the window opens,
-// and that view holds after the window has closed, until the story next moves the camera. A restore frames it again.
+// The camera of a choice: one that the story asks for frames the thing and those who stand by it as the window opens,
+// and that view holds after the window has closed, until the story next moves the camera; a restore frames it again.
+// One that the player opens moves the camera only where the view hides some of the thing.
 #pragma once
 
 #include <functional>
@@ -29,16 +30,18 @@ public:
     ChoiceCamera(ISceneViewController& sceneViewController, IAnimationFactory& animationFactory, IPlayerPrefs& prefs)
         : _sceneViewController(sceneViewController), _animationFactory(animationFactory), _prefs(prefs) {}
 
-    /// `panel` is what each part of the window's panel covers, its buttons among them, in screen pixels from the
-    /// bottom left. None without a location camera, or where the camera stands so already.
+    /// `panel` is what each part of the window's panel covers, its buttons among them, and whatever else of the
+    /// screen lies over the room, in screen pixels from the bottom left. None without a location camera, or where the
+    /// camera stands so already. `whereHidden`: only where the view does not show the thing whole, clear of the panel.
     Ref<IAnimation> Frame(const ICustomizableObject& object, std::span<const Rect> panel, std::string_view locationUid,
-                          float seconds);
+                          float seconds, bool whereHidden = false);
     /// The same at once, as the restore of a scene puts the camera where play left it: where the view kept for the
     /// choice was framed from the same view, there.
     void FrameAtOnce(const ICustomizableObject& object, std::span<const Rect> panel, std::string_view locationUid);
     /// Run while the window of a choice that `camera` has framed is open: on a screen of a new size the choice is
     /// framed again at once, from the view that it was framed from at the zoom that the camera keeps, as a start at
-    /// that size frames it. `panel` gives what the window's panel covers, as laid out for the new size.
+    /// that size frames it, by the rule that it was framed by. `panel` gives what the window's panel covers, as laid
+    /// out for the new size.
     static Routine FollowScreen(ChoiceCamera camera, Ref<ICustomizableObject> object,
                                 std::function<std::vector<Rect>()> panel, std::string locationUid);
 
@@ -52,8 +55,11 @@ private:
     struct View {
         Vec3 position;
         float zoom;
+        bool whereHidden;
     };
-    std::optional<Framing> FindFraming(const ICustomizableObject& object, std::span<const Rect> panel) const;
+    /// Where the camera stands now where `whereHidden` and the view shows the thing whole.
+    std::optional<Framing> FindFraming(const ICustomizableObject& object, std::span<const Rect> panel,
+                                       bool whereHidden) const;
     /// The story's zoom, which its next move goes back to.
     static void HoldStoryZoom(const Framing& framing);
     /// What identifies a choice and the view that it was framed from.

@@ -2,12 +2,15 @@
 
 #include "app/engine/coroutine_runner.h"
 #include "core/feature/common_task_factory.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas/canvas.h"
 #include "resources/loaders/model_loaders.h"
 #include "story/chapter/location_controller.h"
 #include "story/location/customizable/customizable_object_controller.h"
 #include "story/location/customizable/customizable_task_factory.h"
 #include "story/location/customizable/customization_window_animation.h"
 #include "ui/animation/ui_animation_factory.h"
+#include "ui/framework/components/highlight_target.h"
 #include "ui/framework/controller/ui_controller.h"
 #include "ui/framework/views/location_screen_element.h"
 
@@ -16,6 +19,28 @@ namespace {
 
 Asset IconOfVariant(const ICustomizableObjectState& state) {
     return Asset::GetCustomizableIcon(state.locationUid(), state.name(), state.index());
+}
+
+/// What the window's panel covers of the screen, and in a choice that the player opens, the HUD's top row as well,
+/// which stays over the room: in screen pixels from the bottom left.
+std::vector<Rect> CoveredByChoice(const IUICustomizationWindow& window, const IUIController& uiController,
+                                  bool storyMode) {
+    std::vector<Rect> parts = window.content()->GetShownScreenParts();
+    if (storyMode) {
+        return parts;
+    }
+    for (const Ref<UILocationScreenElement>& element : uiController.GetLocationTopScreenElements()) {
+        const Canvas* canvas = element->GetComponentInParent<Canvas>(Inactive::Include).get();
+        const Ref<Camera> camera = canvas ? canvas->worldCamera() : nullptr;
+        if (!camera || !element->object().isActiveInHierarchy() || element->alpha() <= 0) {
+            continue;
+        }
+        const Rect bounds = GetWorldBounds(element->object());
+        const Vec2 a(camera->WorldToScreenPoint(Vec3(bounds.min(), 0)));
+        const Vec2 b(camera->WorldToScreenPoint(Vec3(bounds.max(), 0)));
+        parts.push_back(Rect::FromMinMax(glm::min(a, b), glm::max(a, b)));
+    }
+    return parts;
 }
 
 }  // namespace
@@ -64,13 +89,13 @@ void ShowCustomizationWindowTask::OnWindowShown() {
     _isRowHidden = true;
     _selectedIndex = std::max(_selectedIndex, 1);
     _isChoosing = true;
-    if (_storyMode) {
-        const Ref<ILocation>& location = _locationController.currentLocation();
-        _followingScreen = _routines.InvokeCoroutine(ChoiceCamera::FollowScreen(
-            _choiceCamera, _customizableObject,
-            [window = Self(&window())] { return window->content()->GetShownScreenParts(); },
-            location ? location->uid() : std::string()));
-    }
+    const Ref<ILocation>& location = _locationController.currentLocation();
+    _followingScreen = _routines.InvokeCoroutine(ChoiceCamera::FollowScreen(
+        _choiceCamera, _customizableObject,
+        [window = Self(&window()), &ui = _uiController, story = _storyMode] {
+            return CoveredByChoice(*window, ui, story);
+        },
+        location ? location->uid() : std::string()));
     ShowVariant(_selectedIndex);
 }
 
@@ -105,17 +130,20 @@ Ref<ITask> ShowCustomizationWindowTask::CreateAnimation(bool opening) {
     using Timing = OpenCloseCustomizationWindowAnimation;
     _isRowHidden = false;
     // Before the opening moves the panel away to bring it in.
-    const std::vector<Rect> panel = window().content()->GetShownScreenParts();
+    const std::vector<Rect> panel = CoveredByChoice(window(), _uiController, _storyMode);
     Ref<ITask> animation = _customizableTaskFactory.CreateOpenCloseAnimation(Self(&window()), opening, _storyMode);
-    if (!_storyMode || !opening) {
+    if (!opening) {
         return animation;
     }
-    // The camera frames the choice while the story's window waits to open, and stays as it closes.
+    // The camera frames the choice while the window opens, and stays as it closes. One that the player opens moves
+    // the camera only where the thing does not show whole, clear of the panel and the HUD.
     const Ref<ILocation>& location = _locationController.currentLocation();
     return _commonTaskFactory.Parallelly(
         std::move(animation),
         _choiceCamera.Frame(*_customizableObject, panel, location ? location->uid() : std::string(),
-                            Timing::kStoryDelaySeconds));
+                            _storyMode ? Timing::kStoryDelaySeconds
+                                       : Timing::UI_ELEMENTS_ANIMATION_SECONDS + Timing::UI_CONTENT_ANIMATION_SECONDS,
+                            !_storyMode));
 }
 
 void ShowCustomizationWindowTask::ShowVariant(int index) {

@@ -45,7 +45,7 @@ private:
 
 /// It ends when the window has closed and the object has settled in its final look. A choice that the story asks for
 /// frames the thing and those who stand by it as the window opens, and that view holds until the story next moves the
-/// camera.
+/// camera; one that the player opens moves the camera only where the thing does not show whole.
 class ShowCustomizationWindowTask final
     : public ShowWindowTask<IUICustomizationWindow, CustomizableErrorCode, LogSection::CustomizableObject>,
       public ICustomizableObjectStateContext {
@@ -103,7 +103,7 @@ private:
     ICommonTaskFactory& _commonTaskFactory;
     ICoroutineRunner& _routines;
     ChoiceCamera _choiceCamera;
-    /// While the story's window is open, the choice is framed again on a screen of a new size.
+    /// While the window is open, the choice is framed again on a screen of a new size.
     RoutineHandle _followingScreen;
     Ref<ICustomizableObject> _customizableObject;
     std::vector<Ref<ICustomizableObjectState>> _states;

@@ -114,6 +114,7 @@ public:
                                                      std::optional<bool> isBottomVisible, std::string_view reason,
                                                      DidComplete onComplete = nullptr) = 0;
     virtual std::vector<Ref<UILocationScreenElement>> GetLocationBottomScreenElements() const = 0;
+    virtual std::vector<Ref<UILocationScreenElement>> GetLocationTopScreenElements() const = 0;
 
     // The same by name. Those for both groups take the top one first.
 

@@ -229,6 +229,10 @@ std::vector<Ref<UILocationScreenElement>> UIController::GetLocationBottomScreenE
     return _groups.elementsOf(ScreenUIElementType::LocationScreenBottom);
 }
 
+std::vector<Ref<UILocationScreenElement>> UIController::GetLocationTopScreenElements() const {
+    return _groups.elementsOf(ScreenUIElementType::LocationScreenTop);
+}
+
 void UIController::DisableLocationScreenTopElementsInteraction(const HoldKey& owner, std::string_view reason) {
     if (_locationScreenHolds.EnableWithCapture(kTopInteractionOff, owner, reason)) {
         hud().SetTopElementsInteractable(false);

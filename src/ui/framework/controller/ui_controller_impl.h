@@ -90,6 +90,7 @@ public:
                                              std::optional<bool> isBottomVisible, std::string_view reason,
                                              DidComplete onComplete) override;
     std::vector<Ref<UILocationScreenElement>> GetLocationBottomScreenElements() const override;
+    std::vector<Ref<UILocationScreenElement>> GetLocationTopScreenElements() const override;
 
     void DisableLocationScreenTopElementsInteraction(const HoldKey& owner, std::string_view reason) override;
     void EnableLocationScreenTopElementsInteraction(const HoldKey& owner, std::string_view reason,

@@ -3,8 +3,9 @@
 -- on a choice of furniture and on one that the story asks for, on a level's board with a tutorial's hint up and with
 -- the hint of a swap, and on a level's start window, the location's camera, where the board's cells, the screen's
 -- controls, windows and hints stand, and what the story's framing hides of those who speak are those of a fresh start
--- at that shape. A picture of each screen before and after the resize, and at the fresh start, is saved. There is no
--- map to resize on.
+-- at that shape. What the player sees is judged at the fresh start and after the resize alike: on a choice, the
+-- chosen thing whole, clear of the window's panel and of the HUD over the room. A picture of each screen before and
+-- after the resize, and at the fresh start, is saved. There is no map to resize on.
 -- long
 
 -- The shape the window starts at, and those it is resized to.
@@ -91,6 +92,28 @@ local function reachFirstLine(shape)
     FollowStoryUntil(lineShown, "the first line")
 end
 
+-- What lies over the room while a choice's window is open: its panel, and in a choice that the player opens, the HUD's
+-- top row.
+local OVER_CHOICE = {"CustomizationWindow/Content/Plaque", "CustomizationWindow/CustomizationConfirmButton",
+    "CustomizationWindow/CustomizationCancelButton", "LocationScreen/LocationHud"}
+-- The share of the thing that may lie under what covers it at its edge.
+local THING_COVERED = 0.01
+
+--- What keeps the thing whose looks the choice's window offers from being seen whole: an edge of the location
+--- camera's view, which what it draws reaches where the edge cuts it, or what lies over the room; nil when nothing
+--- does.
+local function choiceHidden(thing)
+    local drawn = FindDrawn("SceneView/" .. thing .. "/Body")
+    if not drawn then return thing .. " draws nothing" end
+    local view = CameraView(LocationCamera())
+    if drawn.left <= view.left + SLACK or drawn.right >= view.right - SLACK or drawn.bottom <= view.bottom + SLACK
+        or drawn.top >= view.top - SLACK then
+        return string.format("%s is cut by an edge of the view: %s", thing, Show(drawn))
+    end
+    local share = CoveredShares(OVER_CHOICE, {drawn})[1]
+    return share > THING_COVERED and string.format("%.0f%% of %s is covered", 100 * share, thing) or nil
+end
+
 --- Each screen: how a start at a shape reaches it, what the player does `after` the resize, if anything, and what of
 --- it must then be as a fresh start at the shape has it.
 local SCREENS = {
@@ -137,7 +160,8 @@ local SCREENS = {
         look = function()
             return {camera = cameraOf(), places = placesOf {"CustomizationWindow/Content/Plaque",
                 "CustomizationWindow/CustomizationConfirmButton", "CustomizationWindow/CustomizationCancelButton"}}
-        end},
+        end,
+        hidden = function() return choiceHidden("Armchair") end},
     -- The story's choice, which frames the thing beside its window, and those in the room as they stand in their breath
     -- at that moment: a few hundredths of a unit apart from one moment to the next.
     {name = "story choice", cameraSlack = 0.05,
@@ -154,7 +178,8 @@ local SCREENS = {
         look = function()
             return {camera = cameraOf(), places = placesOf {"CustomizationWindow/Content/Plaque",
                 "CustomizationWindow/CustomizationConfirmButton", "CustomizationWindow/CustomizationCancelButton"}}
-        end},
+        end,
+        hidden = function() return choiceHidden("Cage") end},
     {name = "level board with a hint",
         reach = function(shape)
             reachLevelOne(shape)
@@ -236,6 +261,7 @@ for _, screen in ipairs(SCREENS) do
         screen.reach(shape)
         goOn(screen, "fresh", shape)
         local fresh = screen.look()
+        local freshHidden = screen.hidden and screen.hidden()
         Kill()
         RemoveData("")
 
@@ -245,6 +271,12 @@ for _, screen in ipairs(SCREENS) do
         Resize(shape[1], shape[2])
         goOn(screen, "resized", shape)
         ExpectEqual(ScreenSize(), {x = shape[1], y = shape[2]}, "the screen's size")
+        local resizedHidden = screen.hidden and screen.hidden()
+        for what, hidden in pairs {["at a fresh start"] = freshHidden, ["after the resize"] = resizedHidden} do
+            local fault = string.format("%s at %dx%d %s: %s", screen.name, shape[1], shape[2], what, hidden)
+            Print("fault: " .. fault)
+            table.insert(faults, fault)
+        end
         for _, difference in ipairs(differences(screen.look(), fresh, "", screen.cameraSlack or CAMERA_SLACK)) do
             local fault = string.format("%s resized from %dx%d to %dx%d: %s", screen.name, FIRST[1], FIRST[2],
                 shape[1], shape[2], difference)
@@ -258,4 +290,4 @@ for _, screen in ipairs(SCREENS) do
 end
 
 ExpectWatchedAtEachShape(SHAPES, judged, "screens resized to")
-Expect(#faults == 0, #faults .. " differences from a fresh start:\n" .. table.concat(faults, "\n"))
+Expect(#faults == 0, #faults .. " faults, hidden or different from a fresh start:\n" .. table.concat(faults, "\n"))
