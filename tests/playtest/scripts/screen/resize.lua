@@ -1,14 +1,15 @@
 -- A window resized while the game runs, wider and narrower, shows each screen as a start at the new shape shows it: on
 -- a story line, on the next conversation, on a line that the framing moves the camera for, in the location's free view,
--- on a choice of furniture and on one that the story asks for, on a level's board with a tutorial's hint up and with
--- the hint of a swap, and on a level's start window, the location's camera, where the board's cells, the screen's
+-- on a choice of furniture and on one that the story asks for, on the riddle's introduction, in the casebook, on a
+-- level's board with a tutorial's hint up and with the hint of a swap, on a level's start window and on the win
+-- screen, the location's camera, where the board's cells, the screen's
 -- controls, windows and hints stand, and what the story's framing hides of those who speak are those of a fresh start
 -- at that shape. What the player sees is judged at the fresh start and after the resize alike: on a choice, the
 -- chosen thing whole, clear of the window's panel and of the HUD over the room. A picture of each screen before and
 -- after the resize, and at the fresh start, is saved. There is no map to resize on.
 -- long
 
--- The shape the window starts at, and those it is resized to.
+-- The shape the window starts at, unless a screen names others, and those it is resized to.
 local FIRST = {1280, 720}
 local SHAPES = {{2520, 1080}, {1024, 768}}
 -- In pixels, and in world units for the camera.
@@ -114,14 +115,41 @@ local function choiceHidden(thing)
     return share > THING_COVERED and string.format("%.0f%% of %s is covered", 100 * share, thing) or nil
 end
 
+--- A window that a button of the study opens, and where its controls stand.
+local function windowFromStudy(name, button, window, paths)
+    return {name = name,
+        reach = function(shape)
+            PrepareQuietStudy()
+            LaunchIntoStudy {width = shape[1], height = shape[2]}
+            Tap(button)
+            WaitForWindow(window)
+        end,
+        look = function() return {camera = cameraOf(), places = placesOf(paths)} end}
+end
+
 --- Each screen: how a start at a shape reaches it, what the player does `after` the resize, if anything, and what of
 --- it must then be as a fresh start at the shape has it.
 local SCREENS = {
+    -- First, before any screen puts in a quiet chapter in place of the prologue that leads to the level.
+    {name = "win screen",
+        reach = function(shape)
+            SetLevel(16, "level 16\nmoves 20\ncolors 25 25 25 25 0 0\ncollect 3 Red Crystal\n"
+                .. string.rep("\n. . . . . .", 6) .. "\n")
+            PreparePlayer {level = 15}
+            LaunchIntoPrologueLevel {width = shape[1], height = shape[2]}
+            FollowStoryUntil(function() return Board() and Board().waiting end, "the board")
+            Expect(PlayBoard(), "the bot to win")
+            WaitFor("EndLevelPopupWindow/=Splendid!", 120)
+        end,
+        look = function()
+            return {places = placesOf {"EndLevelPopupWindow/=Splendid!", "EndLevelPopupWindow/Skip"}}
+        end},
     {name = "story line", reach = reachFirstLine, look = lookAtLine},
     -- A line that the framing takes the camera to, lower: it is framed again for the new shape. Where the story's own
     -- view stands here hangs on the shape that the window had before, so only the camera's size is judged, and what
-    -- the framing keeps in view.
-    {name = "framed line",
+    -- the framing keeps in view. From 4:3 to 21:9 the view that framed the line at 4:3, kept, leaves the speaker's head
+    -- behind a portrait.
+    {name = "framed line", firsts = {FIRST, {1024, 768}},
         reach = function(shape)
             ForgetHints()
             Launch {width = shape[1], height = shape[2]}
@@ -208,17 +236,22 @@ local SCREENS = {
             places.cells = cellsOf()
             return {places = places}
         end},
-    {name = "level start window",
+    -- The riddle's introduction, which the popup of the tutorial shows over the study, centred.
+    {name = "riddle popup",
         reach = function(shape)
-            PrepareQuietStudy()
-            LaunchIntoStudy {width = shape[1], height = shape[2]}
-            Tap("PlayButton")
-            WaitForWindow("StartLevel")
+            PreparePlayer {level = 12}
+            Launch {width = shape[1], height = shape[2]}
+            FollowStoryUntil(function()
+                local hint = Find("TutorialPopup/Hint/Text")
+                return hint and hint.text == Localize("enigma_intro_window_text") and Find("TutorialPopup/Next")
+            end, "the riddle's introduction")
         end,
         look = function()
-            return {camera = cameraOf(), places = placesOf {"StartLevelWindow/Play", "StartLevelWindow/Close",
-                "StartLevelWindow/Boosters"}}
+            return {places = placesOf {"TutorialPopup/Hint/Panel", "TutorialPopup/Next", "TutorialPopup/Shade"}}
         end},
+    windowFromStudy("casebook", "NotebookButton", "Notebook", {"NotebookWindow/Close", "NotebookWindow/ActionButton"}),
+    windowFromStudy("level start window", "PlayButton", "StartLevel",
+        {"StartLevelWindow/Play", "StartLevelWindow/Close", "StartLevelWindow/Boosters"}),
 }
 
 --- Where two looks at a screen differ beyond the slack, as lines of text.
@@ -264,28 +297,35 @@ for _, screen in ipairs(SCREENS) do
         local freshHidden = screen.hidden and screen.hidden()
         Kill()
         RemoveData("")
-
-        screen.reach(FIRST)
-        settle()
-        Shot(shotName(screen, "before", shape))
-        Resize(shape[1], shape[2])
-        goOn(screen, "resized", shape)
-        ExpectEqual(ScreenSize(), {x = shape[1], y = shape[2]}, "the screen's size")
-        local resizedHidden = screen.hidden and screen.hidden()
-        for what, hidden in pairs {["at a fresh start"] = freshHidden, ["after the resize"] = resizedHidden} do
-            local fault = string.format("%s at %dx%d %s: %s", screen.name, shape[1], shape[2], what, hidden)
+        if freshHidden then
+            local fault = string.format("%s at %dx%d at a fresh start: %s", screen.name, shape[1], shape[2], freshHidden)
             Print("fault: " .. fault)
             table.insert(faults, fault)
         end
-        for _, difference in ipairs(differences(screen.look(), fresh, "", screen.cameraSlack or CAMERA_SLACK)) do
-            local fault = string.format("%s resized from %dx%d to %dx%d: %s", screen.name, FIRST[1], FIRST[2],
-                shape[1], shape[2], difference)
-            Print("fault: " .. fault)
-            table.insert(faults, fault)
+
+        for _, first in ipairs(screen.firsts or {FIRST}) do
+          if first[1] ~= shape[1] or first[2] ~= shape[2] then
+            local from = string.format("%dx%d", first[1], first[2])
+            screen.reach(first)
+            settle()
+            local tag = first == FIRST and "" or "_from_" .. from
+            Shot(shotName(screen, "before" .. tag, shape))
+            Resize(shape[1], shape[2])
+            goOn(screen, "resized" .. tag, shape)
+            ExpectEqual(ScreenSize(), {x = shape[1], y = shape[2]}, "the screen's size")
+            local found = differences(screen.look(), fresh, "", screen.cameraSlack or CAMERA_SLACK)
+            if screen.hidden then table.insert(found, screen.hidden()) end
+            for _, difference in ipairs(found) do
+                local fault = string.format("%s resized from %s to %dx%d: %s", screen.name, from, shape[1], shape[2],
+                    difference)
+                Print("fault: " .. fault)
+                table.insert(faults, fault)
+            end
+            Kill()
+            RemoveData("")
+          end
         end
         judged[shape[1] .. "x" .. shape[2]] = (judged[shape[1] .. "x" .. shape[2]] or 0) + 1
-        Kill()
-        RemoveData("")
     end
 end
 
