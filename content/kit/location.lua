@@ -373,8 +373,9 @@ local function roomCamera(width, height, top, options)
     local largest = options.border and math.huge or (reachX - HAIR) / HELD_ASPECT / PINCH_SPREAD
     local size = math.min(options.size or 4.8, largest)
     local widest = math.min(size * 1.15, largest)
-    -- The band is what the largest view leaves beside it on the widest screen, whose band is the widest, so that a
-    -- camera let go in it drifts back at any size.
+    -- The band, which the camera keeps as wide beside the view on every screen, is what the largest view would leave
+    -- beside it on the widest: narrow enough that a camera let go in it drifts back at any size, and that one let go
+    -- by a side still sees nearly to the floor's corner.
     local band = options.border and LARGEST_BAND
         or math.max(0, math.min(LARGEST_BAND, (reachX - HAIR - widest * HELD_ASPECT) / WIDEST_ASPECT))
     local bottom = -band - FRONT_MARGIN

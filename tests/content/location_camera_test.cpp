@@ -5,8 +5,11 @@
 #include "app/input/input_controller.h"
 #include "content/location_kit_fixture.h"
 #include "game_harness/log_capture.h"
+#include "presentation/scene/customizable/customizable_object.h"
+#include "presentation/scene/location/scene_points.h"
 #include "presentation/views/iso/iso_adapters.h"
 #include "story/camera/dialog_camera.h"
+#include "story/camera/drawn_bounds.h"
 
 namespace calverin::content {
 namespace {
@@ -464,25 +467,70 @@ TEST_P(LocationsPanned, ShowNothingBesideTheRoomAndNearlyAllOfItsWidthAfterTheWi
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Game, LocationsPanned, testing::ValuesIn([] {
-                             const PannedLocation locations[] = {
-                                 {"0000_CalverinApartment", {11, 10}, {11, 10.1f, 4}},
-                                 {"0001_TockWorkshop", {11, 10}, {11, 10.1f, 4.5f}},
-                                 {"0002_LanternSquare", {13, 12}, {13, 12, 6.2f}},
-                             };
-                             std::vector<PannedLocation> cases;
-                             for (const PannedLocation& location : locations) {
-                                 for (const Vec2 screen : {Vec2(1920, 1080), Vec2(2520, 1080), Vec2(1024, 768)}) {
-                                     cases.push_back({location.scene, location.floor, location.highest, screen});
-                                 }
-                             }
-                             return cases;
-                         }()),
-                         [](const testing::TestParamInfo<PannedLocation>& info) {
-                             return Concat(std::string_view(info.param.scene).substr(5), "_",
-                                           static_cast<int>(info.param.screen.x), "x",
-                                           static_cast<int>(info.param.screen.y));
-                         });
+// Whatever the screen's shape, the player can pan each thing of the room that the story restyles, and a figure at each
+// place where somebody stands, wholly into the view that a camera let go comes to rest at: a wider screen, which
+// sees as wide a view as a 16:9 one, reaches as far to either side.
+TEST_P(LocationsPanned, BringEveryThingAndEveryStandingPlaceWhollyIntoViewAtRest) {
+    // About the tallest and widest figure of the cast, in world units, standing on its place.
+    constexpr Vec2 kFigure{1.2f, 2.4f};
+    StepSeconds(1);
+    std::vector<std::pair<std::string, Rect>> wanted;
+    for (const Ref<ICustomizableObject>& thing : views().view()->GetViews<ICustomizableObject>()) {
+        if (const std::optional<Rect> drawn = DrawnByRenderers(*thing->gameObject(), true)) {
+            wanted.emplace_back(thing->name(), *drawn);
+        }
+    }
+    for (const Ref<IMovePoint>& place : views().view()->GetViews<IMovePoint>()) {
+        const Vec2 feet(place->position());
+        wanted.emplace_back(place->name(),
+                            Rect::FromMinMax(feet - Vec2(kFigure.x / 2, 0), feet + Vec2(kFigure.x / 2, kFigure.y)));
+    }
+    ASSERT_FALSE(wanted.empty());
+    auto& input = Get<IInputController>();
+    for (const auto& [name, bounds] : wanted) {
+        SCOPED_TRACE(name);
+        // Drags the middle of the thing to the middle of the screen, as far as the borders let the camera go.
+        const Vec3 middle(camera().pixelWidth() / 2.0f, camera().pixelHeight() / 2.0f, 0);
+        for (int drag = 0; drag < 20; ++drag) {
+            const Vec3 at = camera().WorldToScreenPoint(Vec3(bounds.center(), 0));
+            input.onPointerDrag.Raise({at.x, at.y, 0}, middle);
+            Step();
+        }
+        // The finger rests before it lifts, so that the camera does not fling on.
+        for (int rest = 0; rest < 90; ++rest) {
+            input.onPointerDrag.Raise(middle, middle);
+            Step();
+        }
+        StepSeconds(3);
+        const Rect view = CameraExtension::GetWorldBounds(camera());
+        constexpr float kTolerance = 0.01f;
+        EXPECT_TRUE(view.min().x <= bounds.min().x + kTolerance && bounds.max().x <= view.max().x + kTolerance &&
+                    view.min().y <= bounds.min().y + kTolerance && bounds.max().y <= view.max().y + kTolerance)
+            << "from " << bounds.min().x << ", " << bounds.min().y << " to " << bounds.max().x << ", " << bounds.max().y
+            << " in a view from " << view.min().x << ", " << view.min().y << " to " << view.max().x << ", "
+            << view.max().y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Game, LocationsPanned, testing::ValuesIn([] {
+        const PannedLocation locations[] = {
+            {"0000_CalverinApartment", {11, 10}, {11, 10.1f, 4}},
+            {"0001_TockWorkshop", {11, 10}, {11, 10.1f, 4.5f}},
+            {"0002_LanternSquare", {13, 12}, {13, 12, 6.2f}},
+        };
+        std::vector<PannedLocation> cases;
+        for (const PannedLocation& location : locations) {
+            for (const Vec2 screen : {Vec2(1920, 1080), Vec2(2520, 1080), Vec2(3840, 1080), Vec2(1024, 768)}) {
+                cases.push_back({location.scene, location.floor, location.highest, screen});
+            }
+        }
+        return cases;
+    }()),
+    [](const testing::TestParamInfo<PannedLocation>& info) {
+        return Concat(std::string_view(info.param.scene).substr(5), "_", static_cast<int>(info.param.screen.x), "x",
+                      static_cast<int>(info.param.screen.y));
+    });
 
 }  // namespace
 }  // namespace calverin::content

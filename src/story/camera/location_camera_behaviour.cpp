@@ -43,13 +43,10 @@ float LocationCameraBehaviour::freeMaxSize() {
 }
 
 void LocationCameraBehaviour::FitToScreen() {
-    // A wider screen than this sees no more of the location's width, and a narrower one no less: it sees what a 16:9
+    // A wider screen than 16:9 sees no more of the location's width, and a narrower one no less: it sees what a 16:9
     // screen sees, and more of the night above and below.
-    constexpr float kWidestAspect = 16.0f / 9;
     ShapeFit fit{.defaultSize = _defaultSize, .maxSize = _maxSize > 0 ? _maxSize : FREE_MOVEMENT_DEFAULT_MAX_SIZE};
-    if (aspect() > kWidestAspect) {
-        fit.maxSize *= kWidestAspect / aspect();
-    }
+    fit.maxSize *= WideScale();
     // The first fit that lowers the default size starts the camera at it; a later one keeps the zoom that play left.
     const bool isLowered = fit.maxSize < fit.defaultSize;
     fit.defaultSize = std::min(fit.defaultSize, fit.maxSize);
@@ -73,6 +70,12 @@ void LocationCameraBehaviour::OnScreenChanged() {
     if (_fit) {
         FitToScreen();
     }
+}
+
+float LocationCameraBehaviour::WideScale() const {
+    constexpr float kWidestAspect = 16.0f / 9;
+    const float shape = aspect();
+    return shape > kWidestAspect ? kWidestAspect / shape : 1;
 }
 
 float LocationCameraBehaviour::NarrowScale() const {

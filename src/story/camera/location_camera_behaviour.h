@@ -34,7 +34,9 @@ public:
         return (_minSize > 0 ? _minSize : FREE_MOVEMENT_DEFAULT_MIN_SIZE) * NarrowScale();
     }
     float freeMaxSize() override;
-    float freeSecondaryBordersSize() const override { return _secondaryBordersSize * NarrowScale(); }
+    // The band grows and shrinks with the sizes, so that beside the view it is as wide on every screen as on a 16:9
+    // one: a wider screen, let go by a border, comes to rest seeing as far to that side.
+    float freeSecondaryBordersSize() const override { return _secondaryBordersSize * NarrowScale() * WideScale(); }
     const std::vector<Vec2>& moveBorders() const override { return _moveBorders; }
 
     std::optional<Vec3> targetIsoPosition() const override { return _targetIsoPosition; }
@@ -64,6 +66,8 @@ private:
     Vec2 HalfExtentsAt(float zoom) const;
     /// How much taller than a 16:9 screen of its width this one is; 1 for a 16:9 screen or a wider one.
     float NarrowScale() const;
+    /// How much shorter than a 16:9 screen of its width this one is; 1 for a 16:9 screen or a narrower one.
+    float WideScale() const;
     void UpdateFreeMovement();
     void DoManagedDispose() override;
 

@@ -169,8 +169,9 @@ location.scene(UID, {
     f.customizable(UID, {"Fountain", at = {6.2, 1.3}, size = {2.2, 2.2, 2}}, fountain),
     -- Mrs Pennywhistle's stall is in business before anybody restyles it. It stands in the front corner on the right,
     -- beyond the fountain: the one place where whoever serves behind it stays clear of those who talk in the middle,
-    -- above the dialog's panel and below the letterbox's top bar in the square's views.
-    f.customizable(UID, {"TeaStall", at = {10, 0.15}, size = {2, 1.1, 2.5}, customized = true}, teaStall),
+    -- above the dialog's panel and below the letterbox's top bar in the square's views. Its awning stays a little in
+    -- from the floor's corner, where a camera let go by the right side still shows it whole.
+    f.customizable(UID, {"TeaStall", at = {9.5, 0.15}, size = {2, 1.1, 2.5}, customized = true}, teaStall),
     f.customizable(UID, {"Bandstand", at = {9.6, 8.6}, size = {2.4, 2.4, 3.2}}, bandstand),
 
     -- Whoever leaves the square goes by the middle, clear of the stall and the lamp.
@@ -190,7 +191,7 @@ location.scene(UID, {
     -- stands there hides neither the fountain nor those who talk at Talk_2 and Talk_3.
     point {"At_Fountain", at = {4.6, 3.5}, facing = "E"},
     -- Behind her counter.
-    point {"At_TeaStall", at = {10.9, 1.9}, facing = "SW"},
+    point {"At_TeaStall", at = {10.4, 1.9}, facing = "SW"},
     -- A step back from the fountain, towards the middle: a choice of its look frames it low, beside its panel, and
     -- whoever stands here stays above the panel.
     point {"By_Fountain", at = {5.4, 4.6}, facing = "E"},
