@@ -171,13 +171,14 @@ function ApplyMission7Action0TimeUp()
 end
 
 function ApplyMission7Action0Completed()
-    -- Those who built it gather round the bandstand, and stay there until the hour strikes; Mr Fitch joins them, and
-    -- Mrs Pennywhistle comes out from her stall to see the crowd.
+    -- Those who built it gather round the bandstand, and stay there until the hour strikes; Mr Fitch joins them, away
+    -- from the front, where the choice's buttons lie, and once it is chosen Mrs Pennywhistle comes out from her stall
+    -- to see the crowd.
     Together(function() Walk(CALVERIN, "By_Bandstand_1") end, function() Walk(RUVORA, "By_Bandstand_2") end,
-        function() Walk(TOCK, "By_Bandstand_3") end, function() MoveCamera("Bandstand", 0.6) end)
+        function() Walk(TOCK, "By_Bandstand_3") end, function() Walk(FITCH, "By_Crate") end,
+        function() MoveCamera("Bandstand", 0.6) end)
     Customize("Bandstand")
-    Together(function() Walk(PENNYWHISTLE, "Before_Bandstand") end, function() Walk(FITCH, "By_Crate") end,
-        function() MoveCamera("TownView", 0.8) end)
+    Together(function() Walk(PENNYWHISTLE, "Before_Bandstand") end, function() MoveCamera("TownView", 0.8) end)
     Dialog(function()
         Say(PENNYWHISTLE, "Happy", "s01c02_stage_1")
     end)

@@ -191,7 +191,7 @@ location.scene(UID, {
     -- stands there hides neither the fountain nor those who talk at Talk_2 and Talk_3.
     point {"At_Fountain", at = {4.6, 3.5}, facing = "E"},
     -- Behind her counter.
-    point {"At_TeaStall", at = {10.4, 1.9}, facing = "SW"},
+    point {"At_TeaStall", at = {10.6, 1.9}, facing = "SW"},
     -- A step back from the fountain, towards the middle: a choice of its look frames it low, beside its panel, and
     -- whoever stands here stays above the panel.
     point {"By_Fountain", at = {5.4, 4.6}, facing = "E"},
