@@ -197,8 +197,9 @@ location.scene(UID, {
     point {"By_Fountain", at = {5.4, 4.6}, facing = "E"},
     -- Before the bandstand, near enough to the middle that he shows whole in its view and in the town's.
     point {"At_Bandstand", at = {8.75, 7.75}, facing = "NW"},
-    -- In the middle of the square, where Mrs Pennywhistle comes out to see the town gather at the bandstand.
-    point {"Before_Bandstand", at = {7.85, 4.55}, facing = "NE"},
+    -- In the middle of the square, where Mrs Pennywhistle comes out to see the town gather at the bandstand: far
+    -- enough back that the town's view, which stands her feet above the dialog's panel, shows the bandstand's roof.
+    point {"Before_Bandstand", at = {8.7, 5.45}, facing = "NE"},
     -- Round the new bandstand, on its left, either side of the lamp: a choice of its look frames it just above its
     -- panel, and those who stand here stay above the panel, or beside it, apart, short of the bunting overhead and
     -- with the lamp in front of nobody.
@@ -222,8 +223,8 @@ location.scene(UID, {
     location.marker {"ClockShopView", at = {3.15, 3.75}},
     -- The empty bandstand with those who talk before it, Orwen at its foot and the others in the middle.
     location.marker {"BandstandView", at = {8.15, 7.15}},
-    -- The whole town round the new bandstand, and Mrs Pennywhistle before it.
-    location.marker {"TownView", at = {8.6, 8.6}},
+    -- The whole town round the new bandstand, and Mrs Pennywhistle before it, with the tea stall whole on the right.
+    location.marker {"TownView", at = {9.85, 9.1}},
     location.marker {"FountainView", at = {4.8, 3.1}},
     cast.everyone {at = {8.5, 5.5}},
 })
