@@ -16,7 +16,8 @@ class IResourceController;
 class IScreenManager;
 
 /// Deletes the files of the temporary folder, but the intro video that is still to be shown. Folders stay, and a file
-/// that cannot be deleted is only logged.
+/// that cannot be deleted is only logged. It runs before the player is loaded, so the intro's preparation deletes the
+/// copy that it spares for a player who has seen the intro.
 class StartupClearTemporaryDirectoryTask final : public ResourceTask {
 public:
     using Inject =

@@ -52,9 +52,28 @@ StartupPrepareIntroTask::StartupPrepareIntroTask(IVideoController& videoControll
 
 void StartupPrepareIntroTask::DoExecute() {
     if (_playerController.current()->introShowed()) {
+        DeleteSparedCopy();
         Succeed();
     } else {
         Fetch();
+    }
+}
+
+// The temporary folder is emptied before the player is loaded, so it spares the copy of a player who has seen the
+// intro too.
+void StartupPrepareIntroTask::DeleteSparedCopy() {
+    const std::optional<Locale>& locale = _localizationManager.currentLocale();
+    if (!locale) {
+        return;
+    }
+    const std::string copy =
+        _pathResolver.GetPath(Asset::IntroVideo(locale->language(), _videoController.GetResolution(), true));
+    try {
+        if (_fileManager.Exists(copy)) {
+            _fileManager.Delete(copy);
+        }
+    } catch (const IoException& failure) {
+        LogError(Concat("File failed to delete. Error: ", failure.message()));
     }
 }
 

@@ -37,7 +37,8 @@ private:
     IResourceController& _resourceController;
 };
 
-/// For a player who has not seen the intro: downloads it, unless an earlier run has, and makes it ready to play.
+/// For a player who has not seen the intro: downloads it, unless an earlier run has, and makes it ready to play. For
+/// one who has: deletes the copy that an earlier run downloaded.
 class StartupPrepareIntroTask final : public ApplicationTask {
 public:
     using Inject = Deps<IVideoController, IPlayerController, IResourceController, ILocalizationManager, IFileManager,
@@ -49,6 +50,7 @@ public:
 
 private:
     void DoExecute() override;
+    void DeleteSparedCopy();
     void Fetch();
     void OnDownloaded(const TaskResult& result);
     void OnConnectionErrorHandled(const Result& result);

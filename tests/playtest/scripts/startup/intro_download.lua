@@ -25,3 +25,11 @@ Kill()
 
 Start()
 WaitFor("MainLaunchScreen/Play")
+Kill()
+
+-- The copy waits while the intro is still to be seen, and goes at the first start after it has been.
+ExpectEqual(#intros(), 1, "intros while the intro is to be seen")
+SetPlayer("introShowed", true)
+Start()
+WaitForStartup()
+ExpectEqual(intros(), {}, "intros once the intro has been seen")
