@@ -125,7 +125,11 @@ void LivesController::ExtendUnlimited(TimeSpan duration, ItemAcquireContext cont
     const DateTime given = givenAt.isSet() ? std::min(givenAt, now) : now;
     const TimedWait running = lives.unlimitedWait();
     const DateTime until = (running.IsOverBy(given) ? given : running.EndBy(given)) + duration;
-    _with->analytics.AcquireUnlimitedLives(static_cast<int>(std::max(until - now, TimeSpan()).totalSeconds()), context);
+    // What the prize adds to the player's lives from now, as they take it, though the stored moment lies nearer where
+    // the service gave it a while ago.
+    const DateTime extended = (running.IsOverBy(now) ? now : running.EndBy(now)) + duration;
+    _with->analytics.AcquireUnlimitedLives(static_cast<int>(std::max(extended - now, TimeSpan()).totalSeconds()),
+                                           context);
     lives.SetUnlimitedWait(
         {until, TimeSpan::FromSeconds(static_cast<double>(UnlimitedLivesPeriodSeconds(until, given)))});
 }

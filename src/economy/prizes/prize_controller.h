@@ -28,14 +28,13 @@ public:
     /// Takes and shows the daily bonus if one is due. The application's run type is read when the task starts.
     virtual Ref<ITask> CreateTryShowDailyBonus(Ref<IApplication> application) = 0;
 
-    /// Passes over a prize that `TakeTimedPrizes` has taken.
+    /// Gives the player model a prize that the game service has put into the save. Unlimited lives run from the
+    /// moment that `NoteGiven` noted for the prize, as the save keeps them, or else from now.
     virtual void ConsumePrize(Ref<IPrize> prize, ItemAcquireContext context) = 0;
-    /// Takes at once those of the prizes that run by the clock, unlimited lives, as the game service does when it
-    /// gives them, so that they do not wait for the window that shows them to close; the rest waits for
-    /// `ConsumePrize`.
-    /// `givenAt` is the moment at which the service gave them, where the client learns of them later; unset for now.
-    virtual void TakeTimedPrizes(const std::vector<Ref<IPrize>>& prizeList, ItemAcquireContext context,
-                                 DateTime givenAt = {}) = 0;
+    /// Notes when the game service gave those of the prizes that run by the clock, unlimited lives, so that the window
+    /// that shows them can give them to the player as it closes and they still end when the save has them end.
+    /// `givenAt` is that moment, where the client learns of them later; unset for now.
+    virtual void NoteGiven(const std::vector<Ref<IPrize>>& prizeList, DateTime givenAt = {}) = 0;
     void ConsumePrizes(const std::vector<Ref<IPrize>>& prizeList, ItemAcquireContext context);
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/options/options_controller.h"
+#include "app/time/time_manager.h"
 #include "economy/economy_windows.h"
 #include "economy/inventory/inventory_controller.h"
 #include "economy/lives/lives_controller.h"
@@ -104,7 +105,7 @@ void PrizeController::Setup(IEconomyWindows& windows) {
 Ref<ITask> PrizeController::CreateShowInvestigationPrizeWindow(const std::vector<PrizeData>& prizeList) {
     CheckIsSetupCompleted();
     std::vector<Ref<IPrize>> prizes = RequireNotEmpty(CreatePrizeList(prizeList), "prizeList");
-    TakeTimedPrizes(prizes, ItemAcquireContext::Prize, DateTime());
+    NoteGiven(prizes, DateTime());
     return _windows->CreateShowInvestigationPrizeWindow(std::move(prizes));
 }
 
@@ -114,7 +115,7 @@ Ref<ITask> PrizeController::CreateShowDailyBonusWindow(const std::vector<PrizeDa
     std::vector<Ref<IPrize>> prizes = RequireNotEmpty(CreatePrizeList(prizeList), "prizeList");
     // The series is shown whole; the day's prize is the one given.
     if (currentDay >= 1 && currentDay <= std::ssize(prizes)) {
-        TakeTimedPrizes({prizes[currentDay - 1]}, ItemAcquireContext::Prize, givenAt);
+        NoteGiven({prizes[currentDay - 1]}, givenAt);
     }
     return _windows->CreateShowDailyBonusWindow(std::move(prizes), currentDay);
 }
@@ -124,17 +125,20 @@ Ref<ITask> PrizeController::CreateTryShowDailyBonus(Ref<IApplication> applicatio
 }
 
 void PrizeController::ConsumePrize(Ref<IPrize> prize, ItemAcquireContext context) {
-    if (prize && _taken.erase(prize->objectId()) > 0) {
-        return;
+    DateTime givenAt;
+    if (prize) {
+        if (auto given = _givenAt.extract(prize->objectId())) {
+            givenAt = given.mapped();
+        }
     }
-    ExecuteTask(_taskFactory.CreateConsumePrize(std::move(prize), context));
+    ExecuteTask(_taskFactory.CreateConsumePrize(std::move(prize), context, givenAt));
 }
 
-void PrizeController::TakeTimedPrizes(const std::vector<Ref<IPrize>>& prizeList, ItemAcquireContext context,
-                                      DateTime givenAt) {
+void PrizeController::NoteGiven(const std::vector<Ref<IPrize>>& prizeList, DateTime givenAt) {
+    const DateTime given = givenAt.isSet() ? givenAt : _time.currentTime();
     for (const Ref<IPrize>& prize : prizeList) {
-        if (prize && prize->type() == PrizeType::UnlimitedLives && _taken.insert(prize->objectId()).second) {
-            ExecuteTask(_taskFactory.CreateConsumePrize(prize, context, givenAt));
+        if (prize && prize->type() == PrizeType::UnlimitedLives) {
+            _givenAt.emplace(prize->objectId(), given);
         }
     }
 }

@@ -1,7 +1,7 @@
 // The prize controller and its tasks.
 #pragma once
 
-#include <set>
+#include <map>
 
 #include "core/feature/factory.h"
 #include "economy/prizes/prize_controller.h"
@@ -9,6 +9,7 @@
 namespace calverin {
 
 class IEconomyWindows;
+class ITimeManager;
 
 class PrizeTaskFactory final : public FactoryByDependencyInjection, public IPrizeTaskFactory {
 public:
@@ -21,8 +22,8 @@ public:
 
 class PrizeController final : public Controller, public IPrizeController {
 public:
-    using Inject = Deps<PrizeTaskFactory>;
-    explicit PrizeController(PrizeTaskFactory& taskFactory) : _taskFactory(taskFactory) {}
+    using Inject = Deps<PrizeTaskFactory, ITimeManager>;
+    PrizeController(PrizeTaskFactory& taskFactory, ITimeManager& time) : _taskFactory(taskFactory), _time(time) {}
 
     void Setup(IEconomyWindows& windows);
 
@@ -31,16 +32,16 @@ public:
                                           DateTime givenAt) override;
     Ref<ITask> CreateTryShowDailyBonus(Ref<IApplication> application) override;
     void ConsumePrize(Ref<IPrize> prize, ItemAcquireContext context) override;
-    void TakeTimedPrizes(const std::vector<Ref<IPrize>>& prizeList, ItemAcquireContext context,
-                         DateTime givenAt) override;
+    void NoteGiven(const std::vector<Ref<IPrize>>& prizeList, DateTime givenAt) override;
 
 private:
     LogSection defaultLogSection() const override { return LogSection::Prize; }
 
     PrizeTaskFactory& _taskFactory;
+    ITimeManager& _time;
     IEconomyWindows* _windows = nullptr;
-    /// Taken already, until their window consumes them.
-    std::set<ObjectId> _taken;
+    /// When the game service gave each timed prize that is shown and not yet consumed.
+    std::map<ObjectId, DateTime> _givenAt;
 };
 
 }  // namespace calverin

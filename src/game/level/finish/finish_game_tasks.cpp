@@ -65,7 +65,7 @@ void FinishGameTask::OnFinishRequested(const ResultOf<FinishGameResponseData>& r
     }
     const FinishGameResponseData answer = result.value();
     _prizeList = CreatePrizeList(answer.prizes);
-    _with.prizes.TakeTimedPrizes(*_prizeList, ItemAcquireContext::Prize);
+    _with.prizes.NoteGiven(*_prizeList);
     _finished.handler->Finished(*_prizeList, Self(this), Action(Bind<&FinishGameTask::ConsumePrize>(this)).Pinned());
     ProceedFinish(answer);
 }

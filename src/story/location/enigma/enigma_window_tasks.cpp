@@ -61,8 +61,8 @@ void ShowEnigmaPrizeWindowTask::Setup(Ref<IUIEnigmaPrizeWindow> window, std::vec
     _message = RequireNotEmpty(std::move(message), "message");
     _isWinningAnimation = isWinningAnimation;
     ShowPrizesTask::Setup(std::move(window), std::move(prizeList));
-    // The answer has given them, before the suspense that the window follows.
-    prizeController().TakeTimedPrizes(this->prizeList(), ItemAcquireContext::Enigma, givenAt);
+    // The answer has given them, before the suspense that the window follows; the player has them as it closes.
+    prizeController().NoteGiven(this->prizeList(), givenAt);
 }
 
 void ShowEnigmaPrizeWindowTask::DoSetupWindow() {

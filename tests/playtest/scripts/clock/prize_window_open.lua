@@ -1,5 +1,6 @@
--- Unlimited lives that the riddle gives run from the answer, as the save keeps them, and not from when the window that
--- shows them is closed: two hours away with the window open leave none, and the next lost level costs a life.
+-- Unlimited lives that the riddle gives reach the player as its prize window closes, and not while it is open; they
+-- run from the answer, as the save keeps them, and not from when the window is closed: two hours away with the window
+-- open leave none, and the next lost level costs a life.
 PreparePlayer {level = 12, lives = 5, isEnigmaActivated = true, enigmaCurrentId = "english_drink",
     enigmaCompleted = '{"data":["capital"]}', dailyBonusReceived = SaveTime(0), dailyBonusReceivedDay = 1}
 SetPlayer("enigmaLastTry", SaveTime(-25 * 3600))
@@ -11,12 +12,11 @@ Start()
 FollowStoryUntil(function() return State().window == "EnigmaQuestion" end, "the riddle at the start", 120)
 Tap("EnigmaQuestionWindow/=" .. Localize("enigma_english_drink_an_1"))
 WaitForWindow("EnigmaPrize")
-ExpectEqual(Player().unlimitedLives, true, "unlimited lives as the prize is given")
 ExpectEqual(SavedPlayer().unlimitedLives, true, "unlimited lives in the save as the prize is given")
+ExpectEqual(Player().unlimitedLives, false, "the player's unlimited lives while the prize window is open")
 
 StayAway(2 * 3600)
 Wait(1)
-ExpectEqual(Player().unlimitedLives, false, "unlimited lives two hours later")
 ExpectEqual(SavedPlayer().unlimitedLives, false, "unlimited lives in the save two hours later")
 Tap("EnigmaPrizeWindow/Collect")
 WaitUntilGone("EnigmaPrizeWindow")
