@@ -273,13 +273,30 @@ TEST_F(Rules, AWinPaysOnceAndSpendsTheBoostersThatThePlayerHas) {
 
     EXPECT_REFUSED(StartLevel(101), LEVEL_UNAVAILABLE);
     EXPECT_REFUSED(Game(&IGameService::FinishGame, 9, 0, 0, FinishGameReason::Fail, 0), GAME_NOT_FOUND);
+}
 
-    const Result damaged = StartLevel();
-    const int id = damaged.data().As<PlayerGameData>().id;
-    save().Rows(Concat("UPDATE player_game SET boosters = 'Rainbow,Nonsense' WHERE id = ", id));
-    const std::string before = save().Dump();
-    EXPECT_REFUSED(Finish(damaged, FinishGameReason::Complete), FINISH_GAME_FAILED, SAVE_DATA_FAILED);
-    EXPECT_EQ(save().Dump(), before);
+TEST_F(Rules, ABoosterNameThatIsNoBoosterIsLoggedAndTheAttemptSettledWithTheOthers) {
+    LogCapture log;
+    save().SetBoosters(BoosterType::Rainbow, 2);
+    const auto damage = [this](const Result& started) {
+        const int id = started.data().As<PlayerGameData>().id;
+        save().Rows(Concat("UPDATE player_game SET boosters = 'Rainbow,Nonsense' WHERE id = ", id));
+    };
+    // In play, a won level.
+    const Result won = StartLevel();
+    damage(won);
+    EXPECT_GRANTED(Finish(won, FinishGameReason::Complete));
+    EXPECT_EQ(Stored("level"), "1");
+    // And one left open, which the next start settles.
+    damage(StartLevel());
+    const ResultOf<AuthResponseData> restarted = Restart();
+    ASSERT_FALSE(restarted.error()) << ToText(restarted.error());
+    EXPECT_EQ(restarted.value().spentPassiveBoosters, std::vector{BoosterType::Rainbow});
+    EXPECT_EQ(Stored("lives"), "4");
+    EXPECT_EQ(save().Rows("SELECT reason FROM player_game"), "1\n5");
+    EXPECT_EQ(save().Rows("SELECT count FROM inventory_item"), "0");
+    EXPECT_THAT(log.errors, testing::ElementsAre("Add for spend booster error. Nonsense is no booster.",
+                                                 "Add for spend booster error. Nonsense is no booster."));
 }
 
 TEST_F(Rules, AStartOpensAnAttemptAndTakesNoLife) {

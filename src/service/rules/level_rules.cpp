@@ -24,11 +24,17 @@ void CloseAttempt(Request& request, PlayerGameData& attempt, const LevelOutcome&
     AttemptSave(kSettlementFailed, [&] { request.save.SavePlayerGameData(attempt); });
 }
 
+// A name that is no booster, as in a damaged save or one of a later version, is passed over as one that the player
+// lacks: refusing the settlement for it would refuse it at every start, and the level's result with it.
 std::vector<BoosterType> SelectedBoosters(const PlayerGameData& attempt) {
     std::vector<BoosterType> boosters;
     if (!attempt.boosters.empty()) {
         for (const auto& name : Split(attempt.boosters, ',')) {
-            boosters.push_back(SaveRecordUtil::ParseValue<BoosterType>(name));
+            try {
+                boosters.push_back(SaveRecordUtil::ParseValue<BoosterType>(name));
+            } catch (const FormatException&) {
+                ULog::Error(Concat("Add for spend booster error. ", name, " is no booster."));
+            }
         }
     }
     return boosters;
@@ -37,8 +43,7 @@ std::vector<BoosterType> SelectedBoosters(const PlayerGameData& attempt) {
 std::vector<BoosterType> SpendBoosters(Request& request, const PlayerGameData& attempt,
                                        std::vector<InventoryItemData>& inventory) {
     std::vector<BoosterType> spent;
-    for (const BoosterType booster :
-         AttemptSave("Add for spend booster error", [&] { return SelectedBoosters(attempt); })) {
+    for (const BoosterType booster : SelectedBoosters(attempt)) {
         InventoryItemData* item = FindBoosterInStock(inventory, booster);
         if (!item) {
             ULog::Error(Concat("Add for spend booster error. ", booster, " not in player inventory."));
