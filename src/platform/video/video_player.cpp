@@ -11,12 +11,14 @@
 namespace platform {
 namespace {
 
+/// A path that names a file is that file's address; any other text after a slash is the rest of a file address, whose
+/// escapes, query and fragment it keeps, with what an address may not hold (spaces, letters beyond ASCII) escaped.
 std::string AddressOfVideo(const std::string& url) {
     if (!url.starts_with('/')) {
         return url;
     }
     std::error_code ignored;
-    return std::filesystem::exists(url, ignored) ? ToAbsoluteUrl(url) : "file://" + url;
+    return ToAbsoluteUrl(std::filesystem::exists(url, ignored) ? url : "file://" + url);
 }
 
 PixelSize SizeOfPictures(const VideoDecoder& decoder) {

@@ -5,6 +5,7 @@
 
 #include "harness/engine_fixture.h"
 #include "harness/test_files.h"
+#include "platform/net/url.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 
@@ -77,6 +78,21 @@ TEST_F(VideoPlayerTest, WhatIsNoVideoIsAnError) {
         Prepare();
         EXPECT_THAT(_events, ElementsAre("error")) << file;
         EXPECT_FALSE(_player->isPrepared());
+    }
+}
+
+TEST_F(VideoPlayerTest, PlaysFromAFolderWhoseNameAnAddressMustEscape) {
+    const TempFolder folder;
+    const Path video = folder / "Дело номер 5" / "red then blue.mp4";
+    std::filesystem::create_directories(video.parent_path());
+    std::filesystem::copy_file(SourcePath("tests/platform/video/red_then_blue.mp4"), video);
+    const std::string address = ToAbsoluteUrl(video.string()).substr(std::string_view("file://").size());
+    // The path itself, and the rest of a file address with a query, from the path or from its address.
+    for (const std::string& url : {video.string(), video.string() + "?1", address + "?1"}) {
+        _events.clear();
+        _player->setUrl(url);
+        Prepare();
+        EXPECT_THAT(_events, ElementsAre("prepared")) << url;
     }
 }
 
