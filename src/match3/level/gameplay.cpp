@@ -118,7 +118,29 @@ void Gameplay::RequestFinishGame(FinishGameReason reason) {
     if (reason == FinishGameReason::None) {
         throw ArgumentOutOfRangeException("reason", Concat(reason, " is not supported"));
     }
+    if (IsOnTheWayToPlay(state())) {
+        // The level can fail only once its board plays; a player who leaves before then is let go as soon as it does.
+        ULog::Trace(Concat("[Gameplay#RequestFinishGame] ", reason, " held in the state ", state()));
+        _heldFinish = reason;
+        return;
+    }
     CreateFailedIntent(stateContext(), reason);
+}
+
+bool Gameplay::IsOnTheWayToPlay(GameState state) {
+    using enum GameState;
+    return state == Starting || state == Started || state == Ready || state == PassiveBoosters ||
+           state == BoosterActivating;
+}
+
+void Gameplay::RequestHeldFinish() {
+    if (!_heldFinish || IsOnTheWayToPlay(state())) {
+        return;
+    }
+    const FinishGameReason reason = *std::exchange(_heldFinish, std::nullopt);
+    if (state() == GameState::Playing || state() == GameState::OutOfMoves) {
+        CreateFailedIntent(stateContext(), reason);
+    }
 }
 
 void Gameplay::AddMoves(int count, ItemAcquireContext context) {
@@ -181,6 +203,7 @@ void Gameplay::LeaveGameplay() {
 }
 
 void Gameplay::StopGameplay() {
+    _heldFinish = std::nullopt;
     StopBoard();
     if (Contexts* contexts = std::exchange(_contexts, nullptr)) {
         contexts->Reset();
@@ -191,6 +214,7 @@ void Gameplay::StopGameplay() {
 void Gameplay::Update() {
     if (!isPaused()) {
         _board->Update();
+        RequestHeldFinish();
     }
 }
 
@@ -202,6 +226,7 @@ void Gameplay::DoManagedDispose() {
     StopBoard();
     _contexts = nullptr;
     _pauseHolder.reset();
+    _heldFinish = std::nullopt;
     _triggerStorage = nullptr;
     _gameObjectPool = nullptr;
     _playLevelParams = {};

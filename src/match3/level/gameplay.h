@@ -74,7 +74,7 @@ public:
     virtual void Resume(const HoldKey& owner, std::string_view reason,
                         std::string_view callerMethodName = __builtin_FUNCTION()) = 0;
 
-    /// Asks for the level to fail.
+    /// Asks for the level to fail; asked while the level starts or a booster goes off, as soon as the board plays.
     virtual void RequestFinishGame(FinishGameReason reason) = 0;
     virtual void AddMoves(int count, ItemAcquireContext context) = 0;
     virtual void AddBonus(const std::vector<ComboType>& list, ItemAcquireContext context) = 0;
@@ -128,6 +128,8 @@ private:
     HolderByOwner& pauseHolder();
     void PublishPause();
     void StopBoard();
+    static bool IsOnTheWayToPlay(GameState state);
+    void RequestHeldFinish();
 
     IGameViewController& _gameViewController;
     IOptionsController& _optionsController;
@@ -138,6 +140,7 @@ private:
     IApplyBooster& _applyBooster;
     IGameFinisher& _finisher;
     IDependencyInjection& _dependencyInjection;
+    std::optional<FinishGameReason> _heldFinish;
 
     Ref<IGame> _game;
     Ref<IGameParams> _gameParams;
