@@ -62,6 +62,13 @@ function(calverin_add_sanitizer_options)
     if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
         return()
     endif()
+    # Debian's sanitizers call on the symbolizer of their own version, by its full path; without it each sanitized
+    # program ends its output with a warning, even one that only refuses its arguments.
+    string(REGEX MATCH "^[0-9]+" version ${CMAKE_CXX_COMPILER_VERSION})
+    find_program(CALVERIN_SYMBOLIZER llvm-symbolizer-${version} NO_CACHE)
+    if(NOT CALVERIN_SYMBOLIZER)
+        message(FATAL_ERROR "The sanitizers need llvm-symbolizer-${version}: install llvm-${version}, as make does.")
+    endif()
     add_library(sanitizer_options OBJECT ${PROJECT_SOURCE_DIR}/cmake/sanitizer_options.cpp)
     calverin_list_programs(programs ${PROJECT_SOURCE_DIR})
     foreach(program IN LISTS programs)
