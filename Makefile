@@ -1,6 +1,7 @@
 # The front door: every target but `clean` installs the packages that are missing, and those that build configure first.
 # PRESET=dev, sanitize or fuzz builds elsewhere than build/release; ARGS go to the program that `run`, `bench`, `rates`
-# or `fuzz` starts, and CTEST_ARGS to ctest. Without a display, `bench` runs under Xvfb for its window cases.
+# or `fuzz` starts, and CTEST_ARGS to ctest, which `test` runs through tools/run-tests to tell why each skipped test was
+# skipped. Without a display, `bench` runs under Xvfb for its window cases.
 
 PRESET ?= release
 BUILD := build/$(PRESET)
@@ -17,7 +18,7 @@ run: build
 
 test: configure
 	cmake --build $(BUILD)
-	ctest --test-dir $(BUILD) --parallel $(JOBS) --output-on-failure $(CTEST_ARGS)
+	tools/run-tests $(BUILD) --parallel $(JOBS) --output-on-failure $(CTEST_ARGS)
 
 sanitize:
 	$(MAKE) test PRESET=sanitize CTEST_ARGS="--label-exclude long"
