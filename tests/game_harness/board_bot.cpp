@@ -104,10 +104,12 @@ void BoardSurvey::Read(Position position) {
         cell.color = cell.element->color().value;
     }
 
+    // A match below a key brings it down, so to a newcomer that is where the key's goal is collected.
     const ElementType type = cell.element ? GetElementType(*cell.element) : ElementType::None;
     if (type == ElementType::Key && IsWanted(type)) {
         for (Position below = position + Position::down(); Contains(below); ++below.y) {
             At(below).worth += kUnderKeyWorth;
+            At(below).isGoal = true;
         }
     } else if (cell.element && type != ElementType::Crystal && type != ElementType::Combo) {
         cell.isGoalNeighbor = IsWanted(type);
@@ -124,9 +126,10 @@ void BoardSurvey::Read(Position position) {
                            [kind](const GameEntity* part) { return GetElementType(*part) == kind; });
     };
     if (lies(ElementType::Glass)) {
-        cell.isGoal =
+        const bool isWanted =
             IsWanted(ElementType::Glass) || (lies(ElementType::Statuette) && IsWanted(ElementType::Statuette));
-        cell.worth += cell.isGoal ? kGoalWorth : 1;
+        cell.isGoal |= isWanted;
+        cell.worth += isWanted ? kGoalWorth : 1;
     }
 }
 
@@ -135,7 +138,10 @@ std::vector<BotMove> BoardSurvey::FindMoves() {
     for (const Position source : _positions) {
         const GameEntity* element = At(source).element;
         if (IsSelectableElement(_game, element) && element->isComboTouchActivatable()) {
-            moves.push_back({source, source, ScoreCombo(*element, source, ElementColor::None)});
+            moves.push_back({.source = source,
+                             .target = source,
+                             .score = ScoreCombo(*element, source, ElementColor::None),
+                             .firesCombo = true});
         }
         for (const Position target : {source + Position::right(), source + Position::down()}) {
             if (const std::optional<BotMove> move = ScoreSwap(source, target)) {
@@ -152,7 +158,7 @@ std::optional<BotMove> BoardSurvey::ScoreSwap(Position source, Position target) 
         return std::nullopt;
     }
     if (IsComboElement(*At(source).element) && IsComboElement(*At(target).element)) {
-        return BotMove{source, target, kSuperComboWorth};
+        return BotMove{.source = source, .target = target, .score = kSuperComboWorth, .firesCombo = true};
     }
     std::optional<BotMove> move;
     std::swap(At(source).color, At(target).color);
@@ -163,6 +169,7 @@ std::optional<BotMove> BoardSurvey::ScoreSwap(Position source, Position target) 
         if (goesOff) {
             move = move.value_or(BotMove{source, target});
             move->score += ScoreCombo(moved, to, partnerColor);
+            move->firesCombo = true;
         } else if (const std::optional<Gain> gain = ScoreMatch(to)) {
             move = move.value_or(BotMove{source, target});
             move->score += gain->score;
@@ -245,7 +252,40 @@ std::vector<BotMove> RankMoves(const Contexts& contexts) {
     return moves;
 }
 
+namespace {
+
+/// `moves` as `FindMoves` gives them, in reading order.
+std::optional<BotMove> ChooseTopDownMove(const GameContext& game, const std::vector<BotMove>& moves) {
+    const Position size = GetFieldSize(game);
+    const auto readingIndex = [&size](Position cell) { return cell.y * size.x + cell.x; };
+    const auto isCombo = [&game](Position cell) {
+        const GameEntity* element = GetMainLayerElementAtPos(game, cell);
+        return element && IsComboElement(*element);
+    };
+    // Where the combo that the move sets off lies, and then a tap before a swap.
+    const auto comboOrder = [&](const BotMove& move) {
+        const int combo = isCombo(move.source) ? readingIndex(move.source) : readingIndex(move.target);
+        return std::pair(combo, move.isTap() ? 0 : 1);
+    };
+    const BotMove* chosen = nullptr;
+    for (const BotMove& move : moves) {
+        if (move.firesCombo && (!chosen || comboOrder(move) < comboOrder(*chosen))) {
+            chosen = &move;
+        }
+    }
+    if (!chosen) {
+        const auto match = std::find_if(moves.begin(), moves.end(), [](const BotMove& m) { return m.isMatch; });
+        chosen = match != moves.end() ? &*match : nullptr;
+    }
+    return chosen ? std::optional(*chosen) : std::nullopt;
+}
+
+}  // namespace
+
 std::optional<BotMove> ChooseMove(const Contexts& contexts, BotSkill skill, IRandomGenerator& chance) {
+    if (skill == BotSkill::TopDown) {
+        return ChooseTopDownMove(contexts.game, BoardSurvey(contexts).FindMoves());
+    }
     std::vector<BotMove> moves = RankMoves(contexts);
     if (moves.empty() || skill == BotSkill::Expert) {
         return moves.empty() ? std::nullopt : std::optional(moves.front());

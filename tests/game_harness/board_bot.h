@@ -22,16 +22,29 @@ struct BotMove {
     float score = 0;
     /// Crystals of one colour line up, whatever else goes off.
     bool isMatch = false;
-    /// The match takes what a goal wants: a crystal of its colour, or what lies under or beside the line.
+    /// The match takes what a goal wants: a crystal of its colour, what lies under or beside the line, or the cells
+    /// below a key.
     bool servesGoal = false;
+    /// A combo goes off: tapped, or swapped with a crystal or another combo.
+    bool firesCombo = false;
 
     bool isTap() const { return source == target; }
 };
 
 /// How well the bot plays. `Expert` takes the best move that it sees. `Casual` is a player in the first minutes: it
 /// takes a match that a goal wants where it sees one, else any match, at random, without looking ahead or caring for
-/// combos.
-enum class BotSkill { Expert, Casual };
+/// combos. `TopDown` is a player who does not aim at all: it sets off any combo on the board first, else takes the
+/// first match that it sees, scanning from the top row.
+///
+/// Reading order, as `TopDown` scans: the cells row by row from the top, each row from left to right. A swap stands
+/// where the first of its two cells does, the left or the upper one; of the two swaps from one cell, the one with the
+/// right neighbour comes before the one with the cell below.
+///
+/// A combo on the board fired first: while any move sets off a combo, `TopDown` makes no match but sets off the combo
+/// that comes first in reading order, by a double tap where a tap sets it off (a rocket, a bomb, a dynamite), else by
+/// the first swap in reading order that sets it off (a prism, with a crystal or a combo beside it). Otherwise it takes
+/// the first swap in reading order that makes a match.
+enum class BotSkill { Expert, Casual, TopDown };
 
 /// Whether the level is in `Playing`, with the board at rest and a move found.
 bool IsBoardWaitingForMove(const Contexts& contexts);

@@ -1,6 +1,6 @@
-// Lets the bot play the levels on the rules alone, without boosters, at its best and as a newcomer, and prints how
-// often each wins and how many moves it needs: what a level's moves are set from. Fails for a level that the expert
-// never wins, or that stalls or logs an error.
+// Lets the bot play the levels on the rules alone, without boosters, at its best, as a newcomer and as a top-down
+// player, and prints how often each wins and how many moves the first two need: what a level's moves are set from.
+// Fails for a level that the expert never wins, or that stalls or logs an error.
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
@@ -70,7 +70,9 @@ bool RateLevel(const Path& file, int games, bool untilWon) {
                expert.NeededToWin(100));
     if (!untilWon) {
         const Rate casual = RateBot(level, BotSkill::Casual, games, false);
-        fmt::print(" {:6}% {:9} {:5}", casual.percent(), casual.NeededToWin(70), casual.NeededToWin(90));
+        const Rate topDown = RateBot(level, BotSkill::TopDown, games, false);
+        fmt::print(" {:6}% {:9} {:5} {:7}%", casual.percent(), casual.NeededToWin(70), casual.NeededToWin(90),
+                   topDown.percent());
     }
     fmt::print("\n");
     std::fflush(stdout);
@@ -83,8 +85,8 @@ bool RateLevel(const Path& file, int games, bool untilWon) {
 int main(int argc, char** argv) {
     using namespace calverin;
     CLI::App app(
-        "Prints how often the bot wins each level at its best and as a newcomer, and the moves that each needs "
-        "to win a share of its games.");
+        "Prints how often the bot wins each level at its best, as a newcomer and as a top-down player, and the moves "
+        "that the first two need to win a share of their games.");
     std::vector<Path> files;
     int games = 100;
     bool untilWon = false;
@@ -98,7 +100,7 @@ int main(int argc, char** argv) {
         std::sort(files.begin(), files.end());
     }
     const TestTexts texts;
-    fmt::print("level difficulty moves  wins  for 33%   50%   75%  100% casual  for 70%   90%\n");
+    fmt::print("level difficulty moves  wins  for 33%   50%   75%  100% casual  for 70%   90% top-down\n");
     bool areAllWon = true;
     for (const Path& file : files) {
         try {
