@@ -4,7 +4,8 @@
 set -u
 bin=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/free_display.sh"
+trap 'release_display; rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOME=$work/home XDG_DATA_HOME=
 # In a sanitized build the leak check lists at exit which of its suppressions it used, such as those of the X library
 # that a display in name only reaches: no line of the program's.
@@ -48,9 +49,7 @@ refused "--bogus" calverin --bogus
 # Without a display the refusal says so, before any library has its say, and so it does for every display that is
 # named and cannot be reached, whichever driver's library would speak first: an X display without a server, a Wayland
 # display without a runtime folder to find it in (unset, not a full path, not a folder), or without a server, and both.
-# The display is sought far above where a virtual server started meanwhile for another test (from 99 up) would land.
-display=$((5000 + $$ % 4000))
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+hold_free_display 99
 mkdir "$work/runtime"
 NONE="No display is available"
 while IFS='|' read -r expected environment; do

@@ -5,7 +5,8 @@ set -u
 game=$1
 work=$(mktemp -d)
 pid=
-trap '[ -n "$pid" ] && kill -KILL $pid 2>/dev/null; rm -rf "$work"' EXIT
+. "$(dirname "$0")/free_display.sh"
+trap '[ -n "$pid" ] && kill -KILL $pid 2>/dev/null; release_display; rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # In a sanitized build the leak check lists at exit which of its suppressions it used: no line of the game's. A leak it
 # finds is still told, and fails the one-line checks.
@@ -37,24 +38,26 @@ refused $status "$work/empty.log" "--data-dir" && [ ! -e "$work/home" ] ||
     fail "An empty data folder was not refused: exit status $status." "$work/empty.log"
 
 # A display that exists in name only is refused in one line of the game's own, before any library of a driver speaks.
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+hold_free_display 99
 env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=":$display" timeout 60 "$game" --data-dir \
     "$work/nodisplay" --size 640x360 2>"$work/nodisplay.log"
 status=$?
 refused $status "$work/nodisplay.log" "calverin: No display is available" ||
     fail "A display without a server was not refused in one line: exit status $status." "$work/nodisplay.log"
 
+release_display
+
 # A Wayland display that cannot be found, beside an X display that can, starts the game on the X one without a line of
-# the Wayland library.
+# the Wayland library. The server takes a number that no other has, and writes it once it can be reached.
 if command -v Xvfb >/dev/null; then
-    Xvfb ":$display" -screen 0 1280x720x24 -nolisten tcp 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/xvfb.display" 2>"$work/xvfb.log" &
     server=$!
     for _ in $(seq 100); do
-        [ -e "/tmp/.X11-unix/X$display" ] && break
+        [ -s "$work/xvfb.display" ] && break
         sleep 0.1
     done
-    env -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-9 DISPLAY=":$display" "$game" --data-dir \
+    read -r x_display <"$work/xvfb.display" || { kill $server; fail "The X server did not start." "$work/xvfb.log"; }
+    env -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-9 DISPLAY=":$x_display" "$game" --data-dir \
         "$work/x11" --size 640x360 2>"$work/x11.log" &
     pid=$!
     timeout 300 grep -q -m1 "#OnStartupCompleted" <(tail -n +1 -F --pid=$pid "$work/x11.log" 2>/dev/null)
