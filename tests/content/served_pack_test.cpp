@@ -14,7 +14,7 @@ class ServedPack : public ContentFixture {
 protected:
     /// Starts an engine on the same data as before, and takes a sprite from the pack at `baseUrl` as the game would.
     Vec2 SizeOfDotFrom(const std::string& baseUrl) const {
-        Engine engine({.dataFolder = _data.path()});
+        Engine engine({.dataFolder = _data.path(), .contentFolder = pack()});
         Ref<AssetBundle> bundle;
         for (const char* name : {"Android", "assets", "assets@x2"}) {
             const auto request = Make<BundleRequest>(baseUrl + "Bundles/62/Android/" + name, 62);

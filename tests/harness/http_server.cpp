@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "base/files.h"
+#include "platform/assets/bundle_digests.h"
 #include "platform/assets/bundle_format.h"
 #include "platform/net/url.h"
 
@@ -147,6 +148,11 @@ HttpServer::Fault HttpServer::Record(const std::string& path) {
         }
     }
     return fault;
+}
+
+void TrustBundlesOf(const std::filesystem::path& root) {
+    WriteBundleDigests(root);
+    PublishedBundleDigests().Read(root);
 }
 
 }  // namespace platform

@@ -57,4 +57,8 @@ private:
     std::thread _thread;
 };
 
+/// Publishes the digests of the bundles below `<root>/Bundles/` as a pack does, and has the running engine trust them
+/// as it trusts those of its own pack, so that a test may serve bundles of its own making.
+void TrustBundlesOf(const std::filesystem::path& root);
+
 }  // namespace platform

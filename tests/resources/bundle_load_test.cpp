@@ -23,6 +23,7 @@ protected:
     BundleLoad() {
         std::filesystem::create_directories(folder);
         WriteBundle(folder / "present", {.name = "present", .scenes = {}, .aliases = {}}, {});
+        TrustBundlesOf(served.path());
         options.assetsBaseUrl = server.url();
         ApplyOptions();
     }

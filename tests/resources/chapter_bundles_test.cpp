@@ -24,6 +24,7 @@ protected:
         for (const std::string& name : names) {
             WriteBundle(folder / name, {.name = name, .scenes = {}, .aliases = {}}, {});
         }
+        TrustBundlesOf(served.path());
         resources().SetBundles(Make<AssetBundleManifest>(names), As<AssetBundle>(Assets().FindHeld("assets")), nullptr);
         options.assetsBaseUrl = server.url();
         ApplyOptions();

@@ -1,4 +1,4 @@
-// Gives an engine its asset library and bundle cache.
+// Gives an engine its asset library, its bundle cache and the digests that its pack publishes of the bundles.
 #pragma once
 
 namespace platform {

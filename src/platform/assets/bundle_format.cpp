@@ -1,10 +1,12 @@
 #include "platform/assets/bundle_format.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "base/exceptions.h"
 #include "base/files.h"
 #include "base/json_texts.h"
+#include "base/sha256.h"
 #include "base/text.h"
 #include "platform/assets/zip_archive.h"
 
@@ -54,6 +56,40 @@ std::vector<std::string> ManifestFromJson(std::string_view json) {
     std::vector<std::string> names = TextsFromJson(Json::Parse(json)["bundles"]);
     std::for_each(names.begin(), names.end(), CheckBundleName);
     return names;
+}
+
+std::optional<std::pair<std::string, int>> BundleOfPackPath(std::string_view path) {
+    const std::vector<std::string_view> steps = Split(path, '/');
+    if (steps.size() != 4 || steps[0] != "Bundles" || !IsContainedPath(path)) {
+        return std::nullopt;
+    }
+    int version = 0;
+    const char* end = steps[1].data() + steps[1].size();
+    if (const auto [last, error] = std::from_chars(steps[1].data(), end, version);
+        error != std::errc() || last != end) {
+        return std::nullopt;
+    }
+    return std::pair{std::string(steps[3]), version};
+}
+
+void WriteBundleDigests(const std::filesystem::path& pack) {
+    std::vector<std::string> paths;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(pack / "Bundles", ignored)) {
+        std::string path = entry.path().lexically_relative(pack).generic_string();
+        if (entry.is_regular_file(ignored) && BundleOfPackPath(path)) {
+            paths.push_back(std::move(path));
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    std::string text;
+    for (const std::string& path : paths) {
+        text += Sha256::HexOfFile(pack / path) + "  " + path + "\n";
+    }
+    const std::filesystem::path list = pack / kBundleDigestsName;
+    if (!std::filesystem::is_regular_file(list, ignored) || ReadFile(list) != text) {
+        WriteFile(list, text);
+    }
 }
 
 bool IsContainedPath(std::string_view path) {

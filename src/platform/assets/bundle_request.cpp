@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/bundle_cache.h"
+#include "platform/assets/bundle_digests.h"
 #include "platform/host/completion_queue.h"
 #include "platform/host/engine.h"
 #include "platform/net/url.h"
@@ -64,7 +65,7 @@ void BundleRequest::OpenOrDownload() {
     }
     if (const std::optional<Path> file = FilePathOfUrl(_url)) {
         OpenLocal(*file);
-    } else if (!TryOpenCached()) {
+    } else if (PublishedBundleDigests().NoteAddress(_url); !TryOpenCached()) {
         _incoming = CachedBundles().NextIncomingPath();
         const Ref<WebRequest> download = WebRequest::Download(_url, _incoming);
         _download = download;
@@ -93,8 +94,7 @@ bool BundleRequest::TryOpenCached() {
         return false;
     }
     try {
-        Open(*file);
-        _bundle->Verify();
+        OpenPublished(*file);
         return true;
     } catch (const std::exception& failure) {
         Console::Warning(Concat("The cached bundle \"", _name, "\" is fetched again: ", failure.what()));
@@ -110,8 +110,7 @@ void BundleRequest::OnDownloaded(const WebRequest& download) {
     if (_error.empty()) {
         // The download itself went well: what it brought is no bundle, which another attempt may mend.
         try {
-            Open(_incoming);
-            _bundle->Verify();
+            OpenPublished(_incoming);
         } catch (const std::exception&) {
             _contentFailure = std::current_exception();
         }
@@ -131,6 +130,13 @@ void BundleRequest::OnDownloaded(const WebRequest& download) {
         std::filesystem::remove(_incoming, ignored);
     }
     Complete();
+}
+
+void BundleRequest::OpenPublished(const Path& file) {
+    // Nothing of a file from elsewhere is read as a bundle before it is known to be the pack's own.
+    PublishedBundleDigests().Check(file, _name, _version);
+    Open(file);
+    _bundle->Verify();
 }
 
 void BundleRequest::Open(const Path& file) {

@@ -1,4 +1,6 @@
-// Fetching a bundle by its address: from the cache if it is there, else from the network and into the cache.
+// Fetching a bundle by its address: from the cache if it is there, else from the network and into the cache. What
+// comes from the network or the cache is used only when it is the bundle whose digest the pack publishes
+// (bundle_digests.h); a download that is not counts as damaged, and is not kept.
 // A bundle at a file address is read in place and never cached, since a rebuilt pack keeps its version; it is read
 // through once all the same, as a download is.
 #pragma once
@@ -35,8 +37,9 @@ public:
     /// The request's own failure, empty on success: the network or the server failed, the download could not be
     /// stored, or a bundle at a file address is missing or damaged. It leaves no file behind.
     const std::string& error() const { return _error; }
-    /// What opening a download that arrived whole threw, when it holds no usable bundle, such as a file cut short or
-    /// one that is no archive; `GetContent` throws it again. Such a download is not kept.
+    /// What opening a download that arrived whole threw, when it holds no usable bundle, such as a file cut short, one
+    /// that is no archive, or one that is not the bundle that the pack publishes; `GetContent` throws it again. Such
+    /// a download is not kept.
     const std::exception_ptr& contentFailure() const { return _contentFailure; }
     /// Whether the error lies on this machine: a damaged bundle of the pack, or a download that could not be stored.
     const LocalFault& localFault() const { return _localFault; }
@@ -50,6 +53,8 @@ private:
     void OpenLocal(const Path& file);
     bool TryOpenCached();
     void OnDownloaded(const WebRequest& download);
+    /// Checks the digest, opens and reads through.
+    void OpenPublished(const Path& file);
     void Open(const Path& file);
     void Complete();
 

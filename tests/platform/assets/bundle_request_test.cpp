@@ -1,5 +1,6 @@
 #include "platform/assets/bundle_request.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/text.h"
@@ -8,6 +9,7 @@
 #include "harness/test_files.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/bundle_cache.h"
+#include "platform/assets/bundle_digests.h"
 #include "platform/device/device.h"
 #include "platform/net/url.h"
 
@@ -20,11 +22,19 @@ using testing::IsEmpty;
 
 class BundleRequestTest : public EngineFixture {
 protected:
-    void Publish(const std::string& name, const std::string& text) {
-        WriteBundle(_pack / name, {name}, {{name + ".png", text}});
+    /// Puts the bundle into the pack, which publishes its digest.
+    void Publish(const std::string& name, const std::string& text, int version = 62) {
+        Serve(name, text, version);
+        WriteBundleDigests(_pack.path());
+    }
+    /// Changes only what the server gives, as a server that someone else controls may.
+    void Serve(const std::string& name, const std::string& text, int version = 62) {
+        WriteBundle(FolderOf(version) / name, {name}, {{name + ".png", text}});
     }
 
+    /// The engine trusts what the pack publishes at the time.
     Ref<BundleRequest> Fetch(const std::string& url, int version = 62) {
+        PublishedBundleDigests().Read(_pack.path());
         const auto request = Make<BundleRequest>(url, version);
         request->Send();
         EXPECT_FALSE(request->isDone());
@@ -39,7 +49,11 @@ protected:
         return Fetch(baseUrl + name, version)->GetContent()->LoadAsset<TextAsset>(name + ".png")->text();
     }
 
-    std::string folderUrl() const { return ToAbsoluteUrl((_pack / "").string()); }
+    Path FolderOf(int version = 62) const { return _pack / fmt::format("Bundles/{}/Android", version); }
+    std::string folderUrl() const { return ToAbsoluteUrl((FolderOf() / "").string()); }
+    std::string servedUrl(int version = 62) const {
+        return fmt::format("{}Bundles/{}/Android/", _server.url(), version);
+    }
     static Path cacheFolder() { return CurrentDevice().persistentDataPath() / "Cache"; }
 
     TempFolder _pack;
@@ -48,12 +62,13 @@ protected:
 
 TEST_F(BundleRequestTest, AServedBundleIsDownloadedOnceForEachVersion) {
     Publish("assets@x2", "first");
-    EXPECT_EQ(LoadText(_server.url(), "assets@x2"), "first");
+    EXPECT_EQ(LoadText(servedUrl(), "assets@x2"), "first");
 
-    Publish("assets@x2", "second");
-    EXPECT_EQ(LoadText(_server.url(), "assets@x2"), "first");
-    EXPECT_THAT(_server.requests(), ElementsAre("assets@x2"));
-    EXPECT_EQ(LoadText(_server.url(), "assets@x2", 63), "second");
+    Serve("assets@x2", "second");
+    EXPECT_EQ(LoadText(servedUrl(), "assets@x2"), "first");
+    EXPECT_THAT(_server.requests(), ElementsAre("Bundles/62/Android/assets@x2"));
+    Publish("assets@x2", "second", 63);
+    EXPECT_EQ(LoadText(servedUrl(63), "assets@x2", 63), "second");
 
     CachedBundles().ClearOtherCachedVersions("assets@x2", 63);
     EXPECT_THAT(FilesBelow(cacheFolder()), ElementsAre("Bundles/assets@x2/63"));
@@ -73,15 +88,15 @@ TEST_F(BundleRequestTest, ABundleInAFolderIsReadInPlace) {
 
 TEST_F(BundleRequestTest, ABundleOfThisMachineIsMissingOrDamagedWhereOneThatIsNotServedIsNeither) {
     using Kind = LocalFault::Kind;
-    WriteFile(_pack / "junk", "This is no zip file.");
+    WriteFile(FolderOf() / "junk", "This is no zip file.");
     const struct {
         std::string url;
         Kind kind;
         Path path;
     } cases[] = {
-        {folderUrl() + "absent", Kind::Missing, _pack / "absent"},
-        {folderUrl() + "junk", Kind::Damaged, _pack / "junk"},
-        {_server.url() + "absent", Kind::None, {}},
+        {folderUrl() + "absent", Kind::Missing, FolderOf() / "absent"},
+        {folderUrl() + "junk", Kind::Damaged, FolderOf() / "junk"},
+        {servedUrl() + "absent", Kind::None, {}},
     };
     for (const auto& [url, kind, path] : cases) {
         const auto request = Fetch(url);
@@ -102,34 +117,39 @@ TEST_F(BundleRequestTest, ABundleOfThisMachineThatTheSystemCannotOpenIsNotDamage
     }
     ASSERT_TRUE(request->isDone());
     EXPECT_NE(request->error(), "");
-    EXPECT_EQ(request->localFault(), (LocalFault{LocalFault::Kind::ResourceLimit, _pack / "assets"}));
+    EXPECT_EQ(request->localFault(), (LocalFault{LocalFault::Kind::ResourceLimit, FolderOf() / "assets"}));
     EXPECT_EQ(Fetch(folderUrl() + "assets")->GetContent()->LoadAsset<TextAsset>("assets.png")->text(), "sound");
 }
 
 TEST_F(BundleRequestTest, LoadingAHeldBundleAgainGivesTheSameOne) {
-    WriteBundle(_pack / "Android", {"Android"}, {{"AssetBundleManifest", ManifestToJson({"assets", "assets@x1"})}});
-    const auto request = Fetch(_server.url() + "Android");
+    WriteBundle(FolderOf() / "Android", {"Android"},
+                {{"AssetBundleManifest", ManifestToJson({"assets", "assets@x1"})}});
+    WriteBundleDigests(_pack.path());
+    const auto request = Fetch(servedUrl() + "Android");
     EXPECT_FALSE(Assets().FindHeld("Android")) << "without taking the content, it is only cached";
 
     const Ref<AssetBundle> bundle = request->GetContent();
-    EXPECT_EQ(Fetch(_server.url() + "Android")->GetContent(), bundle);
+    EXPECT_EQ(Fetch(servedUrl() + "Android")->GetContent(), bundle);
     EXPECT_THAT(bundle->LoadAsset<AssetBundleManifest>(kManifestEntry)->bundleNames(),
                 ElementsAre("assets", "assets@x1"));
 }
 
 // A request that fails has an error; a download that arrives whole and holds no bundle has none, but no content
-// either. Neither leaves a file.
+// either. Neither leaves a file. The pack publishes the digests of these files, as a pack that was itself damaged
+// would, so that the download is read as a bundle.
 TEST_F(BundleRequestTest, ABadDownloadFailsAndLeavesNoFile) {
+    const Path folder = FolderOf();
     Publish("cut", "text");
-    _server.SetFault("cut", HttpServer::Fault::Cut);
-    WriteFile(_pack / "junk", "This is no zip file.");
+    _server.SetFault("Bundles/62/Android/cut", HttpServer::Fault::Cut);
+    WriteFile(folder / "junk", "This is no zip file.");
     Publish("flipped", "intact");
-    WriteFile(_pack / "flipped", ReplaceAll(ReadFile(_pack / "flipped"), "intact", "broken"));
+    WriteFile(folder / "flipped", ReplaceAll(ReadFile(folder / "flipped"), "intact", "broken"));
     Publish("halved", "intact");
-    const std::string halved = ReadFile(_pack / "halved");
-    WriteFile(_pack / "halved", halved.substr(0, halved.size() / 2));
-    WriteBundle(_pack / "escape", {"escape"}, {{"../x", "text"}});
-    WriteBundle(_pack / "renamed", {"other"}, {});
+    const std::string halved = ReadFile(folder / "halved");
+    WriteFile(folder / "halved", halved.substr(0, halved.size() / 2));
+    WriteBundle(folder / "escape", {"escape"}, {{"../x", "text"}});
+    WriteBundle(folder / "renamed", {"other"}, {});
+    WriteBundleDigests(_pack.path());
 
     const struct {
         const char* name;
@@ -146,7 +166,7 @@ TEST_F(BundleRequestTest, ABadDownloadFailsAndLeavesNoFile) {
         {"renamed", "holds the bundle \"other\"", false},
     };
     for (const auto& [name, error, isRequestError] : cases) {
-        const auto request = Fetch(_server.url() + name);
+        const auto request = Fetch(servedUrl() + name);
         if (isRequestError) {
             EXPECT_THAT(request->error(), HasSubstr(error)) << name;
             EXPECT_FALSE(request->contentFailure()) << name;
@@ -164,13 +184,45 @@ TEST_F(BundleRequestTest, ABadDownloadFailsAndLeavesNoFile) {
     }
 }
 
+// A well-formed bundle of the right name whose bytes are not those that the pack publishes, with an entry of its own,
+// is refused whether it comes from the server or lies in the cache at a later start, and so is one that the pack
+// publishes nothing of.
+TEST_F(BundleRequestTest, OnlyTheBundleThatThePackPublishesIsUsedAndCached) {
+    const auto refusal = [](BundleRequest& request) -> std::string {
+        EXPECT_EQ(request.error(), "");
+        try {
+            request.GetContent();
+        } catch (const FormatException& failure) {
+            return failure.message();
+        }
+        return "content";
+    };
+    const auto forge = [](const Path& file) {
+        WriteBundle(file, {"assets"}, {{"assets.png", "forged"}, {"evil.txt", "planted"}});
+    };
+    Publish("assets", "intact");
+    forge(FolderOf() / "assets");
+    Serve("unpublished", "text");
+
+    EXPECT_THAT(refusal(*Fetch(servedUrl() + "assets")), HasSubstr("is not the one that the pack publishes"));
+    EXPECT_THAT(refusal(*Fetch(servedUrl() + "unpublished")), HasSubstr("publishes no digest"));
+    EXPECT_THAT(FilesBelow(CurrentDevice().persistentDataPath()), IsEmpty());
+
+    Serve("assets", "intact");
+    EXPECT_EQ(LoadText(servedUrl(), "assets"), "intact");
+    forge(*CachedBundles().Find("assets", 62));
+    EXPECT_EQ(LoadText(servedUrl(), "assets"), "intact");
+    EXPECT_EQ(_server.requests().size(), 4U) << "the forged copy in the cache is fetched again";
+    EXPECT_THAT(FilesBelow(cacheFolder()), ElementsAre("Bundles/assets/62"));
+}
+
 TEST_F(BundleRequestTest, ADamagedCacheFileIsReplaced) {
     Publish("assets", "intact");
-    LoadText(_server.url(), "assets");
+    LoadText(servedUrl(), "assets");
     const Path cached = *CachedBundles().Find("assets", 62);
     WriteFile(cached, ReplaceAll(ReadFile(cached), "intact", "broken"));
 
-    EXPECT_EQ(LoadText(_server.url(), "assets"), "intact");
+    EXPECT_EQ(LoadText(servedUrl(), "assets"), "intact");
 }
 
 TEST_F(BundleRequestTest, ABundleThatLayUnusedExpiresWhenAnotherIsCached) {
@@ -178,13 +230,13 @@ TEST_F(BundleRequestTest, ABundleThatLayUnusedExpiresWhenAnotherIsCached) {
         Publish(name, "text");
     }
     for (const std::string name : {"old", "used"}) {
-        Fetch(_server.url() + name);
+        Fetch(servedUrl() + name);
         last_write_time(*CachedBundles().Find(name, 62), std::chrono::file_clock::now() - std::chrono::days(31));
     }
     CachedBundles().setExpirationDelay(std::chrono::days(30));
 
-    Fetch(_server.url() + "used");
-    Fetch(_server.url() + "new");
+    Fetch(servedUrl() + "used");
+    Fetch(servedUrl() + "new");
 
     EXPECT_THAT(FilesBelow(cacheFolder()), ElementsAre("Bundles/new/62", "Bundles/used/62"));
 }

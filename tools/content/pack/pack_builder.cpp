@@ -6,6 +6,7 @@
 #include "content/pack/bundle_plan.h"
 #include "content/sources/digest.h"
 #include "content/sources/parallel.h"
+#include "platform/assets/bundle_format.h"
 
 namespace calverin::content {
 namespace {
@@ -109,6 +110,7 @@ BuildSummary BuildPack(const Catalogue& catalogue, const Products& products, con
         }
     }
     WriteLedger(pack, after);
+    WriteBundleDigests(pack);
     return {assetsMade, writes.size()};
 }
 

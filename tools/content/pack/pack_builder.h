@@ -12,7 +12,7 @@ struct BuildSummary {
 };
 
 /// Writes the files whose contents changed, each in one step, and removes those that an earlier build wrote and no
-/// source declares any more. With any problem the pack is left as it was.
+/// source declares any more, then the list of the bundles' digests. With any problem the pack is left as it was.
 BuildSummary BuildPack(const Catalogue& catalogue, const Products& products, const Path& pack, Problems& problems);
 
 }  // namespace calverin::content

@@ -1,0 +1,79 @@
+#include "platform/assets/bundle_digests.h"
+
+#include "base/console.h"
+#include "base/exceptions.h"
+#include "base/files.h"
+#include "base/format.h"
+#include "base/sha256.h"
+#include "base/text.h"
+#include "platform/assets/bundle_format.h"
+#include "platform/host/engine.h"
+#include "platform/net/url.h"
+
+namespace platform {
+namespace {
+
+/// Far more than a pack of a few hundred bundles needs.
+constexpr std::uintmax_t kMaxListBytes = 4 << 20;
+constexpr std::size_t kDigestLength = 64;
+
+bool IsDigest(std::string_view text) {
+    return text.size() == kDigestLength && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+}  // namespace
+
+void BundleDigests::Read(const std::filesystem::path& pack) {
+    _digests.clear();
+    std::optional<std::string> text;
+    try {
+        text = ReadPlainFile(pack / kBundleDigestsName, kMaxListBytes);
+    } catch (const IoException& failure) {
+        Console::Warning(Concat("No bundle from a server can be used, since the list of their digests is unreadable: ",
+                                failure.what()));
+    }
+    const std::string list = text.value_or("");
+    for (const std::string_view line : Split(list, '\n', SplitMode::SkipEmpty)) {
+        const std::string_view digest = line.substr(0, kDigestLength);
+        if (!IsDigest(digest) || line.substr(kDigestLength, 2) != "  ") {
+            continue;
+        }
+        if (auto bundle = BundleOfPackPath(line.substr(kDigestLength + 2))) {
+            _digests.insert_or_assign(std::move(*bundle), std::string(digest));
+        }
+    }
+}
+
+std::optional<std::string> BundleDigests::Find(std::string_view name, int version) const {
+    const auto found = _digests.find(std::pair{std::string(name), version});
+    return found == _digests.end() ? std::nullopt : std::optional(found->second);
+}
+
+void BundleDigests::Check(const std::filesystem::path& file, std::string_view name, int version) const {
+    const std::optional<std::string> published = Find(name, version);
+    if (!published) {
+        throw FormatException(Concat("The pack publishes no digest of the bundle \"", name, "\" of version ", version,
+                                     " to check it by"));
+    }
+    if (const std::string digest = Sha256::HexOfFile(file); digest != *published) {
+        throw FormatException(Concat("The bundle \"", name,
+                                     "\" is not the one that the pack publishes: its SHA-256 is ", digest, ", not ",
+                                     *published));
+    }
+}
+
+void BundleDigests::NoteAddress(std::string_view url) {
+    if (UrlScheme(url) == "http" && !std::exchange(_hasToldOfPlainHttp, true)) {
+        const std::size_t path = url.find('/', url.find("//") + 2);
+        const std::string_view server = url.substr(0, path == std::string_view::npos ? path : path + 1);
+        Console::Warning(Concat("Bundles come over plain HTTP from ", server,
+                                ", which carries no protection: each is used only if it matches the digest that the "
+                                "pack publishes"));
+    }
+}
+
+BundleDigests& PublishedBundleDigests() {
+    return Engine::Current().Get<BundleDigests>();
+}
+
+}  // namespace platform
