@@ -21,12 +21,6 @@ FileException FileError(std::string_view verb, const Path& path, int code) {
     return FileException(fmt::format("Cannot {} {}: {}", verb, path.string(), std::strerror(code)), code, path);
 }
 
-bool WriteAllBytes(const Path& path, std::string_view bytes, Durability durability) {
-    const OpenFile file(std::fopen(path.c_str(), "wbe"), &std::fclose);
-    return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && (durability == Durability::Process || fsync(fileno(file.get())) == 0);
-}
-
 DamagedFileException DamagedFileError(const Path& path, std::string_view reason) {
     return DamagedFileException(fmt::format("Cannot read {}: {}", path.string(), reason));
 }
@@ -139,25 +133,89 @@ std::string ReadNamedFile(const Path& path, std::uintmax_t maxBytes) {
     throw FileError("read", path, ENOENT);
 }
 
+WritableFile::WritableFile(Path path, Mode mode)
+    : _path(std::move(path)), _verb(mode == Mode::Append ? "append to" : "write") {
+    // Neither emptied nor waited for before it is known to be a plain file: a writer that opens a pipe waits for a
+    // reader, and one that opens a device may change what the device does.
+    const int append = mode == Mode::Append ? O_APPEND : 0;
+    _descriptor = open(_path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | append, 0666);
+    if (_descriptor < 0) {
+        Fail(errno);
+    }
+    struct stat status {};
+    if (fstat(_descriptor, &status) != 0) {
+        Fail(errno);
+    }
+    if (!IsPlainFile(status)) {
+        close(std::exchange(_descriptor, -1));
+        throw FileException(fmt::format("Cannot {} {}: it is not a plain file", _verb, _path.string()), ENXIO, _path);
+    }
+    if (fcntl(_descriptor, F_SETFL, append) != 0 || (mode == Mode::Truncate && ftruncate(_descriptor, 0) != 0)) {
+        Fail(errno);
+    }
+}
+
+WritableFile::~WritableFile() {
+    if (_descriptor >= 0) {
+        close(_descriptor);
+    }
+}
+
+void WritableFile::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t size = write(_descriptor, bytes.data(), bytes.size());
+        if (size < 0 && errno == EINTR) {
+            continue;
+        }
+        if (size < 0) {
+            Fail(errno);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(size));
+    }
+}
+
+void WritableFile::Sync() {
+    if (fsync(_descriptor) != 0) {
+        Fail(errno);
+    }
+}
+
+void WritableFile::Close() {
+    if (_descriptor >= 0 && close(std::exchange(_descriptor, -1)) != 0 && errno != EINTR) {
+        Fail(errno);
+    }
+}
+
+void WritableFile::Fail(int error) const {
+    throw FileError(_verb, _path, error);
+}
+
 void WriteFile(const Path& path, std::string_view bytes, Durability durability) {
     // A folder that cannot be made shows as a failed write, with the better message.
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
 
     const Path side = fmt::format("{}.{}.part", path.string(), gettid());
-    if (!WriteAllBytes(side, bytes, durability) || std::rename(side.c_str(), path.c_str()) != 0) {
-        const int code = errno;
+    try {
+        WritableFile file(side, WritableFile::Mode::Truncate);
+        file.Write(bytes);
+        if (durability == Durability::Disk) {
+            file.Sync();
+        }
+        file.Close();
+        if (std::rename(side.c_str(), path.c_str()) != 0) {
+            throw FileError("write", path, errno);
+        }
+    } catch (const FileException& failure) {
         std::filesystem::remove(side, ignored);
-        throw FileError("write", path, code);
+        throw FileError("write", path, failure.error());
     }
 }
 
 void AppendFile(const Path& path, std::string_view bytes) {
-    const OpenFile file(std::fopen(path.c_str(), "abe"), &std::fclose);
-    if (!file || (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, file.get()) != 1) ||
-        std::fflush(file.get()) != 0) {
-        throw FileError("append to", path, errno);
-    }
+    WritableFile file(path, WritableFile::Mode::Append);
+    file.Write(bytes);
+    file.Close();
 }
 
 Path ProgramFolder() {

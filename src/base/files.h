@@ -59,6 +59,41 @@ enum class Durability {
     Disk,
 };
 
+/// A plain file open for writing. Opening it never waits, as opening a pipe that nobody reads would: anything but a
+/// plain file in its place, such as a pipe, a device or a folder, throws `FileException` at once, with `ENXIO` or the
+/// system's own reason (`EISDIR` for a folder). A link counts as what it leads to.
+class WritableFile {
+public:
+    enum class Mode {
+        /// Made if need be, and emptied.
+        Truncate,
+        /// Made if need be; what is written goes to its end.
+        Append,
+    };
+
+    /// Throws `FileException`.
+    WritableFile(Path path, Mode mode);
+    WritableFile(const WritableFile&) = delete;
+    WritableFile& operator=(const WritableFile&) = delete;
+    ~WritableFile();
+
+    const Path& path() const { return _path; }
+
+    /// All of `bytes`, or throws `FileException`.
+    void Write(std::string_view bytes);
+    /// Waits until what was written is on the disk. Throws `FileException`.
+    void Sync();
+    /// Throws `FileException` for what the system could only tell at the end, such as a full disk.
+    void Close();
+
+private:
+    [[noreturn]] void Fail(int error) const;
+
+    Path _path;
+    const char* _verb;
+    int _descriptor = -1;
+};
+
 /// Creates the folder if needed, writes beside the file and renames: a reader sees the old bytes or the new, never a
 /// mix. Throws `FileException`.
 void WriteFile(const Path& path, std::string_view bytes, Durability durability = Durability::Process);

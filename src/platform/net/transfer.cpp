@@ -26,11 +26,11 @@ Transfer::Transfer(const std::string& url, Path partFile, std::uint64_t maxBytes
     } else if (!_partFile.empty()) {
         std::error_code error;
         std::filesystem::create_directories(_partFile.parent_path(), error);
-        errno = 0;
-        _part.open(_partFile, std::ios::binary);
-        if (!_part) {
+        try {
+            _part.emplace(_partFile, WritableFile::Mode::Truncate);
+        } catch (const FileException& failure) {
             FailToWrite("Can't create " + _partFile.string(),
-                        error ? error : std::error_code(errno, std::generic_category()));
+                        error ? error : std::error_code(failure.error(), std::generic_category()), _partFile);
         }
     }
 }
@@ -105,23 +105,31 @@ void Transfer::MoveTo(const Path& target) {
     if (!_failure.empty()) {
         return;
     }
-    errno = 0;
-    _part.close();
-    std::error_code error = _part ? std::error_code() : std::error_code(errno ? errno : EIO, std::generic_category());
-    if (!error) {
-        std::filesystem::rename(_partFile, target, error);
+    try {
+        if (_part) {
+            _part->Close();
+        }
+    } catch (const FileException& failure) {
+        FailToWrite("Can't write " + target.string(), std::error_code(failure.error(), std::generic_category()),
+                    _partFile);
+        return;
     }
+    std::error_code error;
+    std::filesystem::rename(_partFile, target, error);
     if (error) {
-        FailToWrite("Can't write " + target.string(), error);
+        FailToWrite("Can't write " + target.string(), error, target);
     }
 }
 
-void Transfer::FailToWrite(const std::string& what, std::error_code error) {
+void Transfer::FailToWrite(const std::string& what, std::error_code error, const Path& file) {
     if (!error) {
         error = std::make_error_code(std::errc::io_error);
     }
     if (_failure.empty()) {
-        _localFault = LocalFault::OfWriting(error, _partFile.parent_path());
+        // Something that is no plain file at the file's place, or else a fault of its folder.
+        const LocalFault ofFile = LocalFault::Of(error.value(), file, LocalFault::Use::Write);
+        _localFault =
+            ofFile.kind == LocalFault::Kind::NotAFile ? ofFile : LocalFault::OfWriting(error, file.parent_path());
     }
     Fail(what + ": " + error.message());
 }
@@ -137,8 +145,16 @@ bool Transfer::Store(std::string_view bytes) {
         FailToRead("The answer is too large");
     } else if (_partFile.empty()) {
         _body += bytes;
-    } else if (errno = 0; !_part.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-        FailToWrite("Can't write " + _partFile.string(), std::error_code(errno, std::generic_category()));
+    } else {
+        try {
+            if (!_part) {
+                return false;
+            }
+            _part->Write(bytes);
+        } catch (const FileException& failure) {
+            FailToWrite("Can't write " + _partFile.string(), std::error_code(failure.error(), std::generic_category()),
+                        _partFile);
+        }
     }
     return _failure.empty();
 }

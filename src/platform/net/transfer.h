@@ -3,8 +3,8 @@
 
 #include <chrono>
 #include <cstdint>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/files.h"
@@ -46,8 +46,8 @@ private:
 
     void Configure(const std::string& url);
     bool Store(std::string_view bytes);
-    /// Fails for a write into the part file's folder that did not succeed, with the system's reason.
-    void FailToWrite(const std::string& what, std::error_code error);
+    /// Fails for a write of `file`, the part file or its target, that did not succeed, with the system's reason.
+    void FailToWrite(const std::string& what, std::error_code error, const Path& file);
     /// Fails a read of a file on this machine, which no retry mends: it is damaged, unless a fault is known already.
     void FailToRead(std::string reason);
 
@@ -56,7 +56,7 @@ private:
     /// Of a local address.
     Path _file;
     Path _partFile;
-    std::ofstream _part;
+    std::optional<WritableFile> _part;
     std::string _body;
     std::uint64_t _maxBytes;
     std::uint64_t _receivedBytes = 0;

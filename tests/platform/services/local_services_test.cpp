@@ -1,5 +1,6 @@
 #include "platform/services/local/local_services.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -368,10 +369,16 @@ TEST(Journal, OneThatCannotBeReadIsLeftAsItIs) {
 }
 
 // A journal that can no longer be written says what keeps it and the system's reason, once: a file that may only be
-// read, and one that would pass the limit of the process on the size of a file, as a full disk does.
+// read, one that would pass the limit of the process on the size of a file, as a full disk does, and something that is
+// no plain file put in its place, which it does not wait on.
 TEST(Journal, OneThatCanNoLongerBeWrittenSaysWhy) {
     const TempFolder folder;
     const Path file = folder / "journal";
+    // As while the game runs, after the journal's first record.
+    const auto replace = [&](const std::function<void(const Path&)>& make) {
+        remove(file);
+        make(file);
+    };
     const struct {
         const char* what;
         std::function<void()> refuse;
@@ -386,11 +393,25 @@ TEST(Journal, OneThatCanNoLongerBeWrittenSaysWhy) {
              setrlimit(RLIMIT_FSIZE, &limit);
          },
          Concat("No room left in ", folder.path().string(), ": File too large")},
+        {"a pipe that nobody reads", [&] { replace(MakePipe); }, Concat("No file in the place of ", file.string())},
+        {"a pipe that is read",
+         [&] {
+             replace(MakePipe);
+             open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+         },
+         Concat("No file in the place of ", file.string())},
+        {"a link to a device", [&] { replace([](const Path& at) { create_symlink("/dev/null", at); }); },
+         Concat("No file in the place of ", file.string())},
+        {"a folder", [&] { replace([](const Path& at) { create_directory(at); }); },
+         Concat("No file in the place of ", file.string())},
     };
     const Path seen = folder / "seen";
     for (const auto& [what, refuse, told] : cases) {
-        remove(file);
+        remove_all(file);
         EXPECT_TRUE(RunAsOrdinaryUser(folder.path(), [&, &refuse = refuse] {
+            // A journal that waits fails the case, rather than holding the test up.
+            constexpr unsigned kPatienceSeconds = 10;
+            alarm(kPatienceSeconds);
             std::string warnings;
             const Event<LogLevel, std::string_view>::Handler listen = [&](LogLevel level, std::string_view line) {
                 if (level == LogLevel::Warning) {
@@ -409,7 +430,9 @@ TEST(Journal, OneThatCanNoLongerBeWrittenSaysWhy) {
             WriteFile(seen, warnings);
         })) << what;
         EXPECT_EQ(ReadFile(seen), Concat("A journal is no longer kept: ", told, "\n")) << what;
-        EXPECT_EQ(ReadFile(file), "1\n") << what;
+        if (is_regular_file(symlink_status(file))) {
+            EXPECT_EQ(ReadFile(file), "1\n") << what;
+        }
     }
 }
 

@@ -24,6 +24,10 @@ std::string WhyNotKept(const std::exception& failure) {
         return failure.what();
     }
     const LocalFault fault = LocalFault::Of(refused->error(), refused->path(), LocalFault::Use::Change);
+    if (fault.kind == LocalFault::Kind::NotAFile) {
+        // Whatever stands there, the system's reason for it, such as ENXIO for a pipe, would only mislead.
+        return fault.description();
+    }
     return fault ? Concat(fault.description(), ": ", std::strerror(refused->error())) : failure.what();
 }
 
