@@ -54,7 +54,7 @@ void WriteSheet(const SheetRequest& request, const Catalogue& catalogue, const P
 }  // namespace
 
 CommandLine::CommandLine(const std::string& description)
-    : _app(std::make_unique<CLI::App>(description)), _pack(DefaultPackFolder()), _cache(Cache::DefaultFolder()) {
+    : _app(std::make_unique<CLI::App>(description)), _pack(DefaultPackFolder()) {
     // The build folder has a link to the checkout.
     const Path ownSources = ProgramFolder().parent_path() / "source/content";
     _sources = {ownSources, {ownSources}};
@@ -63,7 +63,9 @@ CommandLine::CommandLine(const std::string& description)
     _app->add_option("--sources", _sources.folder, "The folder of sources")
         ->check(platform::ReadablePath(platform::PathKind::Folder));
     _app->add_option("--pack", _pack, "The folder of the pack");
-    _app->add_option("--cache", _cache, "The folder that keeps finished pictures, sounds and videos");
+    _app->add_option("--cache", _cache,
+                     "The folder that keeps finished pictures, sounds and videos; by default $CALVERIN_CONTENT_CACHE, "
+                     "or calverin-content in $XDG_CACHE_HOME or ~/.cache");
     _app->add_subcommand("build", "Compile the sources into the pack")->callback([this] { Build(); });
     AddSheetCommand();
 }
@@ -77,20 +79,34 @@ void CommandLine::AddSheetCommand() {
     sheet->add_option("-o,--output", request->output, "The PNG file")->capture_default_str();
     sheet->add_option("--scale", request->scale, "Enlarge or reduce")->check(CLI::Range(0.05, 8.0));
     sheet->add_option("--background", request->background, "A colour")->capture_default_str();
-    sheet->callback([this, request] {
-        WriteSheet(*request, ReadSources(_sources, _problems), Products(Cache(_cache)), _problems);
-    });
+    sheet->callback(
+        [this, request] { WriteSheet(*request, ReadSources(_sources, _problems), Products(cache()), _problems); });
 }
 
 Catalogue CommandLine::Build() {
     Catalogue catalogue = ReadSources(_sources, _problems);
     if (_problems.empty()) {
-        const auto [made, written] = BuildPack(catalogue, Products(Cache(_cache)), _pack, _problems);
+        const auto [made, written] = BuildPack(catalogue, Products(cache()), _pack, _problems);
         if (written > 0) {
             fmt::print("{} assets, {} of them made anew; {} files written\n", catalogue.assets.size(), made, written);
         }
     }
     return catalogue;
+}
+
+Cache CommandLine::cache() {
+    if (_cache.empty()) {
+        if (std::optional<Path> folder = Cache::DefaultFolder()) {
+            _cache = std::move(*folder);
+        } else {
+            _privateCache = std::make_unique<PrivateCacheFolder>();
+            _cache = _privateCache->path();
+            fmt::print(stderr,
+                       "note: the home folder cannot be written, so nothing made now is kept for the next build; set "
+                       "CALVERIN_CONTENT_CACHE or XDG_CACHE_HOME to a folder of your own to keep it\n");
+        }
+    }
+    return Cache(_cache);
 }
 
 std::string CommandLine::UnknownSubcommand(const std::string& word) const {

@@ -32,12 +32,15 @@ public:
 
 private:
     void AddSheetCommand();
+    /// The one that `--cache` names, else the default, else a private one for this run.
+    Cache cache();
     std::string UnknownSubcommand(const std::string& word) const;
 
     std::unique_ptr<CLI::App> _app;
     SourceTree _sources;
     Path _pack;
     Path _cache;
+    std::unique_ptr<PrivateCacheFolder> _privateCache;
     Problems _problems;
 };
 
