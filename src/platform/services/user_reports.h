@@ -9,6 +9,7 @@
 
 #include "base/delegate.h"
 #include "base/enum.h"
+#include "platform/storage/local_fault.h"
 
 namespace platform {
 
@@ -64,7 +65,8 @@ public:
 
     /// Answers, on a later frame, with a report of what has been gathered.
     virtual void CreateUserReport(Delegate<void(UserReport)> onCreated) = 0;
-    virtual void SendUserReport(UserReport report, Delegate<void(bool)> onSent) = 0;
+    /// `onSent` hears whether the report went, and for one that did not, what on this device kept it, if anything did.
+    virtual void SendUserReport(UserReport report, Delegate<void(bool, const LocalFault&)> onSent) = 0;
 
     /// A value that describes the game's state, should it crash.
     virtual void SetCrashMetadata(const std::string& key, const std::string& value) = 0;

@@ -19,6 +19,9 @@ void SetupDiagnosticController(IDependencyContrainer& container,
         .window = hasWindow ? &container.Shared<IBugReportingWindowHost>() : nullptr,
         .metadataValue = std::move(metadataValue),
         .logGameplayHistory = std::move(logGameplayHistory),
+        .errors = container.ContainsBindingFor<IErrorHandler>() ? &container.Shared<IErrorHandler>() : nullptr,
+        .faults = container.ContainsBindingFor<IConnectionErrorHandler>() ? &container.Shared<IConnectionErrorHandler>()
+                                                                          : nullptr,
     });
 }
 

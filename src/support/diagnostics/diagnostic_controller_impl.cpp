@@ -121,7 +121,37 @@ void DiagnosticController::UserReport(std::string_view message, bool sendScreens
     CheckIsSetupCompleted();
     const std::string summary = Format("User sent report:\n{0}\nEmail: <{1}>\nFrom: {2}\nInfo:\n{3}", description,
                                        email.empty() ? "Empty" : email, space, RequireNotEmpty(message, "message"));
-    _sendQueue->Add(Make<DiagnosticSendReportTask>(*this, DiagnosticReportType::UserReport, summary, sendScreenshot));
+    QueueUserReport(summary, sendScreenshot);
+}
+
+// The player asked for this report, so a report that is not filed is told rather than only logged. One that a fault
+// of this device kept, such as a full disk, is sent again once the player has confirmed, as the player's progress is.
+void DiagnosticController::QueueUserReport(std::string summary, bool sendScreenshot) {
+    const Ref<DiagnosticSendReportTask> report =
+        Make<DiagnosticSendReportTask>(*this, DiagnosticReportType::UserReport, summary, sendScreenshot);
+    report->AddOnCompleteCallback(
+        Bind(this, [this, summary = std::move(summary), sendScreenshot](const TaskResult& result) {
+            OnUserReportSent(result, summary, sendScreenshot);
+        }));
+    _sendQueue->Add(report);
+}
+
+void DiagnosticController::OnUserReportSent(const TaskResult& result, const std::string& summary, bool sendScreenshot) {
+    if (!result.error() || result.isInterrupted() || !_with) {
+        return;
+    }
+    if (_with->faults && ErrorExtension::FindDeviceError(result.error())) {
+        _with->faults->HandleError(result.error(),
+                                   Bind(this,
+                                        [this, summary, sendScreenshot](const Result& told) {
+                                            if (!told.error()) {
+                                                QueueUserReport(summary, sendScreenshot);
+                                            }
+                                        }),
+                                   true);
+    } else if (_with->errors) {
+        _with->errors->HandleError(result.error());
+    }
 }
 
 void DiagnosticController::ShowUserReportWindow(std::string message, bool sendScreenshot, DiagnosticSendSpace space) {

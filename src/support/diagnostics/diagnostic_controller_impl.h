@@ -1,6 +1,7 @@
 // The diagnostics controller. Reports go one at a time through a queue that is paused until the service is ready.
 #pragma once
 
+#include "core/error_handler.h"
 #include "core/tasks/task_queue.h"
 #include "core/updatable.h"
 #include "support/diagnostics/user_report_api.h"
@@ -17,6 +18,10 @@ public:
         /// None for a value whose source is absent.
         Delegate<std::optional<std::string>(DiagnosticCustomMetadata)> metadataValue;
         Action logGameplayHistory;
+        /// Tell the player of a report that was not filed; null in a host without alerts. The second tells a fault
+        /// of this device, and answers once the player has confirmed that it is mended.
+        IErrorHandler* errors = nullptr;
+        IConnectionErrorHandler* faults = nullptr;
     };
 
     void Setup(Collaborators collaborators);
@@ -43,6 +48,8 @@ private:
     platform::UserReport::NamedValues CollectMetadata(std::span<const DiagnosticCustomMetadata> keys) const;
     void OnInitialized(const TaskResult& result);
     void OnReportSent(const TaskResult& result);
+    void QueueUserReport(std::string summary, bool sendScreenshot);
+    void OnUserReportSent(const TaskResult& result, const std::string& summary, bool sendScreenshot);
     void Update() override;
     void DoManagedDispose() override;
 

@@ -2,6 +2,7 @@
 
 #include "app/engine/application_manager.h"
 #include "app/engine/coroutine_runner.h"
+#include "app/engine/device_error.h"
 #include "base/require_enum.h"
 #include "localization/lang.h"
 #include "platform/services/services.h"
@@ -75,13 +76,15 @@ void EngineUserReportApi::Configure() {
     client().setSendEventsToAnalytics(_sendEventsToAnalytics);
 }
 
-void EngineUserReportApi::OnSent(bool success) {
+// A fault of this device goes with the failure, so that the player is told what to mend.
+void EngineUserReportApi::OnSent(bool success, const platform::LocalFault& fault) {
     _isSendingReport = false;
     Configure();
     std::exchange(_onComplete, nullptr)(
         success ? Result()
                 : Result(Make<Error>(DiagnosticErrorCode::kDomain, DiagnosticErrorCode::SEND_BUG_REPORT_FAILED,
-                                     "Send report failed", Lang::diagnosticErrorSendBugReportFailedMsg.ToString())));
+                                     "Send report failed", Lang::diagnosticErrorSendBugReportFailedMsg.ToString(),
+                                     DeviceError(fault))));
 }
 
 }  // namespace calverin

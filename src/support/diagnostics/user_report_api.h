@@ -31,7 +31,7 @@ public:
 private:
     IUserReports& client() const;
     void Configure();
-    void OnSent(bool success);
+    void OnSent(bool success, const platform::LocalFault& fault);
 
     IApplicationManager& _applicationManager;
     ICoroutineRunner& _coroutineRunner;

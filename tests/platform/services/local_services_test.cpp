@@ -265,7 +265,7 @@ TEST_F(ServicesTest, AReportHoldsTheLatestEventsAndAScreenshotAndOldReportsGo) {
 
     std::optional<bool> isSent;
     reports.setMode(ServiceMode::Refuse);
-    reports.SendUserReport({}, [&](bool success) { isSent = success; });
+    reports.SendUserReport({}, [&](bool success, const LocalFault&) { isSent = success; });
     Step();
     EXPECT_EQ(isSent, false);
 }

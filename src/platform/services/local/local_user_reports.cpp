@@ -121,15 +121,19 @@ void LocalUserReports::CreateUserReport(Delegate<void(UserReport)> onCreated) {
     });
 }
 
-void LocalUserReports::SendUserReport(UserReport report, Delegate<void(bool)> onSent) {
+void LocalUserReports::SendUserReport(UserReport report, Delegate<void(bool, const LocalFault&)> onSent) {
     AnswerLater([this, report = std::move(report), onSent = onSent.Pinned()] {
-        const bool isSent = !isRefusing() && Store(report);
+        const LocalFault fault = isRefusing() ? LocalFault() : Store(report);
+        const bool isSent = !isRefusing() && !fault;
         Json::Members details = {{"summary", report.summary}, {"dimensions", NamedValuesToJson(report.dimensions)}};
         if (isSent) {
             details.emplace_back("number", _reportCount);
         }
+        if (fault) {
+            details.emplace_back("fault", fault.description());
+        }
         Record(isSent ? "sent" : "sendFailed", details);
-        onSent(isSent);
+        onSent(isSent, fault);
     });
 }
 
@@ -139,23 +143,30 @@ void LocalUserReports::SetCrashMetadata(const std::string& key, const std::strin
     }
 }
 
-bool LocalUserReports::Store(const UserReport& report) {
+LocalFault LocalUserReports::Store(const UserReport& report) {
     const int number = _reportCount + 1;
+    const Path folder = ReportFolder(number);
     std::error_code ignored;
-    std::filesystem::remove_all(ReportFolder(number), ignored);
+    std::filesystem::remove_all(folder, ignored);
+    if (const LocalFault fault = LocalFault::MakeFolder(folder)) {
+        Console::Warning(Concat("A report is not filed: ", fault.description()));
+        return fault;
+    }
     try {
-        WriteFile(ReportFolder(number) / "report.json", ReportToJson(report).ToString());
+        WriteFile(folder / "report.json", ReportToJson(report).ToString());
         for (std::size_t i = 0; i < report.screenshots.size(); ++i) {
-            WriteFile(ReportFolder(number) / Concat("screenshot-", i + 1, ".png"), report.screenshots[i]);
+            WriteFile(folder / Concat("screenshot-", i + 1, ".png"), report.screenshots[i]);
         }
-    } catch (const IoException& failure) {
-        Console::Warning(failure.message());
-        return false;
+    } catch (const FileException& failure) {
+        Console::Warning(Concat("A report is not filed: ", failure.message()));
+        std::filesystem::remove_all(folder, ignored);
+        const LocalFault fault = LocalFault::Of(failure.error(), failure.path(), LocalFault::Use::Write);
+        return fault ? fault : LocalFault::OfWriting(std::error_code(failure.error(), std::generic_category()), folder);
     }
     _reportCount = number;
     SaveState(Json::Record({{"reportCount", number}}));
     std::filesystem::remove_all(ReportFolder(number - kKeptReportCount), ignored);
-    return true;
+    return {};
 }
 
 }  // namespace platform

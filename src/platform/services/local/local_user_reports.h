@@ -27,7 +27,7 @@ public:
     void UpdateOnEndOfFrame() override;
     void TakeScreenshot(int maxWidth, int maxHeight, Delegate<void(const std::string&)> onTaken) override;
     void CreateUserReport(Delegate<void(UserReport)> onCreated) override;
-    void SendUserReport(UserReport report, Delegate<void(bool)> onSent) override;
+    void SendUserReport(UserReport report, Delegate<void(bool, const LocalFault&)> onSent) override;
     void SetCrashMetadata(const std::string& key, const std::string& value) override;
 
 private:
@@ -37,7 +37,8 @@ private:
         Delegate<void(const std::string&)> onTaken;
     };
 
-    bool Store(const UserReport& report);
+    /// None once it is stored.
+    LocalFault Store(const UserReport& report);
 
     IAnalytics& _analytics;
     bool _sendsEventsToAnalytics = false;
