@@ -130,11 +130,9 @@ void LocationCameraBehaviour::FreeMovementZoom(float relativeDelta) {
 }
 
 void LocationCameraBehaviour::OnAwake() {
-    // The rooms are framed for screens from 4:3 to 21:9; a wider one shows the widest view between side bars, since
-    // a shorter one would leave the heads of those who talk under the letterbox.
-    constexpr float kWidestScreenAspect = 21.0f / 9;
+    // A shorter view than the widest would leave the heads of those who talk under the letterbox.
     if (const Ref<Camera> camera = GetCamera()) {
-        camera->setWidestAspect(kWidestScreenAspect);
+        camera->setWidestAspect(kWidestLocationAspect);
     }
     if (!_isoWorld && !(_isoWorld = EntityBehaviourUtil::GetEntityBehaviour<IsoWorld>(Inactive::Skip))) {
         LogUtil::Error("IsoWorld not found!", typeName());

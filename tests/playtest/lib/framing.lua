@@ -89,6 +89,20 @@ function MostlyBehindThePanel(uids, camera)
     return hidden
 end
 
+--- Where the letterbox's lines or the Skip button reach past a side of the location camera's picture, which on a
+--- screen wider than the room's widest view lies between black side bars: the part that does, or nil.
+function LetterboxPastThePicture(camera)
+    local view = CameraView(camera)
+    for _, path in ipairs {"DialogPanel/TopLine", "DialogPanel/BottomLine", "DialogPanel/SkipDialog"} do
+        local part = Find(path)
+        if part and (part.left < view.left - SLACK or part.right > view.right + SLACK) then
+            return string.format("%s spans %.0f to %.0f px past the picture's %.0f to %.0f", path, part.left,
+                part.right, view.left, view.right)
+        end
+    end
+    return nil
+end
+
 --- Where the story stands, at a window of the shape `shape`, "WxH": as a fault tells it.
 function StoryPlace(shape)
     local story = Story()

@@ -6,7 +6,8 @@
 --- the balloon, the name plates and the portraits at the foot of the screen; every other character who speaks in that
 --- conversation and shows between the letterbox's bars shows whole there, cut by neither bar nor a side of the view;
 --- nobody who shows there, whether they speak in it or not, stands mostly behind the balloon, the name plates or the
---- portraits, or has their head cut by the letterbox's top bar; the camera never moves
+--- portraits, or has their head cut by the letterbox's top bar; the letterbox's lines and its Skip button keep within
+--- the location camera's picture, between its side bars where it has them; the camera never moves
 --- faster than the story's own moves while a line shows; and a conversation's letterbox and panel stay from its first
 --- line to its last, also where characters walk, the camera moves or the room plays something between two lines: no
 --- dialog ends to have another begin in the same scene of the story with nothing but such moves between them.
@@ -29,11 +30,19 @@ function CheckEveryLineOfTheStory(shapes)
 
     local shape, line, since, first, looked
     local shots = 0
+    -- At each shape, the first line whose letterbox reaches past the picture is told; the others are only counted.
+    local pastThePicture = {}
     local function report(seen)
         if not seen then return end
         speakers[seen.uid] = true
         if not seen.away then lines[shape] = (lines[shape] or 0) + 1 end
         local where = StoryPlace(shape)
+        if seen.pastThePicture then
+            pastThePicture[shape] = (pastThePicture[shape] or 0) + 1
+            if pastThePicture[shape] == 1 then
+                StoryFault(faults, shape, string.format("%s: %q", seen.pastThePicture, line), "past_picture")
+            end
+        end
         local shot
         for _, cut in ipairs(seen.others) do
             -- The speaker's own head is judged below; the panel hides a speaker as it hides any other.
@@ -63,6 +72,7 @@ function CheckEveryLineOfTheStory(shapes)
             hidden.hidden = true
             table.insert(seen.others, hidden)
         end
+        seen.pastThePicture = camera and LetterboxPastThePicture(camera)
         return seen
     end
 
@@ -174,13 +184,16 @@ function CheckEveryLineOfTheStory(shapes)
             PlayOn()
         end, "the end of the story at " .. shape, 4 * 3600)
         judgeConversation()
+        if pastThePicture[shape] then
+            Print(string.format("%s: %d lines whose letterbox reaches past the picture", shape, pastThePicture[shape]))
+        end
         Kill()
         RemoveData("")
     end
 
     ExpectWatchedAtEachShape(SHAPES, lines, "lines looked at")
     Expect(#faults == 0, #faults .. " lines whose speaker's head is hidden, that cut another who speaks in the "
-        .. "conversation, that hide anybody behind the panel or cut their head with the top bar, that the camera crosses "
-        .. "too fast, or dialogs whose panel closes too soon:\n"
+        .. "conversation, that hide anybody behind the panel or cut their head with the top bar, whose letterbox reaches "
+        .. "past the picture, that the camera crosses too fast, or dialogs whose panel closes too soon:\n"
         .. table.concat(faults, "\n"))
 end

@@ -8,6 +8,10 @@ namespace calverin {
 class IEngineTimeManager;
 class IIsoView;
 
+/// The rooms are framed for screens from 4:3 to 21:9: a wider one shows the widest view between black side bars, and
+/// what frames the room on the screen, as a conversation's letterbox does, keeps to that picture.
+constexpr float kWidestLocationAspect = 21.0f / 9;
+
 /// While a conversation frames its lines: the view that the story gave the camera, which its end goes back to, and the
 /// one that the framing last left it at, as a position and an orthographic size each.
 struct DialogFramingHold {

@@ -10,6 +10,7 @@
 #include "platform/ui/canvas/rect_transform.h"
 #include "platform/ui/graphics/graphic.h"
 #include "platform/ui/graphics/image.h"
+#include "presentation/scene/camera/location_camera.h"
 #include "ui/animation/ui_animation_factory.h"
 #include "ui/framework/components/ui_animated.h"
 #include "ui/framework/components/ui_transform_component.h"
@@ -147,6 +148,25 @@ const std::vector<bool>& DialogPanelView::OpaqueCells(const Ref<Sprite>& sprite)
     return _opaqueCells.back().second;
 }
 
+void DialogPanelView::OnScreenChanged() {
+    FitLetterboxToPicture();
+}
+
+void DialogPanelView::FitLetterboxToPicture() {
+    const platform::Screen& screen = engine().screen();
+    if (screen.width <= 0 || screen.height <= 0) {
+        return;
+    }
+    const float share = std::min(1.0f, float(screen.height) * kWidestLocationAspect / float(screen.width));
+    for (const LetterboxLine* line : {&_topLine, &_bottomLine}) {
+        if (line->view) {
+            RectTransform& transform = RectTransform::Of(line->view->object());
+            transform.setAnchorMin({(1 - share) / 2, transform.anchorMin().y});
+            transform.setAnchorMax({(1 + share) / 2, transform.anchorMax().y});
+        }
+    }
+}
+
 Ref<IDisplayBehaviour> DialogPanelView::skipLineIconDisplay() const {
     return _skipLineIconDisplay;
 }
@@ -160,6 +180,7 @@ IUIAnimationFactory& DialogPanelView::animations() const {
 
 void DialogPanelView::Setup(ICommonTaskFactory& commonTaskFactory, IUIAnimationFactory& uiAnimationFactory) {
     _uiAnimationFactory = &uiAnimationFactory;
+    FitLetterboxToPicture();
     _topLine.Measure(-1);
     _bottomLine.Measure(1);
     // What the panel draws is read for its cells from the pixels that the device decodes to draw it the first time.
@@ -205,6 +226,7 @@ void DialogPanelView::Show(DidComplete onComplete) {
     _state = PopupState::Opening;
     _onShowCompleteCallback = onComplete.Pinned();
     SetActive(true);
+    FitLetterboxToPicture();
     for (const LetterboxLine* line : {&_topLine, &_bottomLine}) {
         line->view->setPosition(line->rest - line->slide);
     }

@@ -53,8 +53,11 @@ private:
         Vec3 slide{0};
     };
 
+    void OnScreenChanged() override;
     void DoManagedDispose() override;
 
+    /// On a screen wider than the room's widest view, the lines span only the picture between its side bars.
+    void FitLetterboxToPicture();
     IUIAnimationFactory& animations() const;
     /// The balloon's animation, and for as long the lines' move by so many slides.
     Ref<ITask> CreateTransition(const char* balloonAnimation, float slides);
