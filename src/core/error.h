@@ -45,6 +45,7 @@ struct DeviceErrorCode {
         RESOURCE_LIMIT,
         PATH_TOO_LONG,
         LOCKED,
+        FILE_SIZE_LIMIT,
     };
 };
 

@@ -38,6 +38,11 @@ std::optional<std::string_view> BuiltInText(std::string_view key, Language langu
          "is free. Close other programs or raise the limit on open files, and try again.",
          "Системе не хватило ресурсов, чтобы игра открыла {0}: открыто слишком много файлов или слишком мало свободной "
          "памяти. Закройте другие программы или поднимите предел открытых файлов и повторите."},
+        {"device_error_file_size_limit_msg",
+         "The system lets the game write no file larger than a limit, and its file {0} would grow past it. Raise the "
+         "limit on the size of files, and try again.",
+         "Система не даёт игре писать файлы больше предела, а её файл {0} перерос бы его. Поднимите предел размера "
+         "файлов и повторите."},
         {"device_error_path_too_long_msg",
          "The path {0} is too long for the game to keep its files there: it has {1} characters. Give the game a data "
          "folder with a shorter path and try again.",

@@ -1,13 +1,17 @@
--- Run by file_size_limit.sh under a limit on the size of each file that the game writes. A write past it is refused as
--- one on a full disk is, where the signal of the limit ended the game: at 900 KB the intro video that a new player's
--- start copies has no room, which the alert says, and a smaller screen's video fits; at 80 KB the analytics journal of
--- a returning player stops growing in play, and the game goes on.
+-- Run by file_size_limit.sh under a limit on the size of each file that the game writes. A write past it is refused
+-- and told as past that limit, where the signal of the limit ended the game: at 900 KB the intro video that a new
+-- player's start copies would pass it, which the alert says, and a smaller screen's video fits; at 80 KB the analytics
+-- journal of a returning player stops growing in play, and the game goes on.
 local limit = tonumber(ReadData("limit"))
 if limit >= 900 then
     ExpectError("ConnectionErrorHandler")
     Start()
     for attempt = 1, 2 do
-        Tap(ExpectFileTrouble("device_error_no_room_msg", "Temp/Video", "for the intro video, " .. attempt))
+        local what = "for the intro video, " .. attempt
+        local confirm = ExpectFileTrouble("device_error_file_size_limit_msg", "Temp/Video/", what)
+        Expect(not Text("UIAlertWindow"):find(Localize("device_error_no_room_msg"):match("^[^{]*"), 1, true),
+               "no word of a full disk for the intro video")
+        Tap(confirm)
     end
     Kill()
     Start {width = 640, height = 360}

@@ -29,7 +29,7 @@ refused() {
 touch "$work/file"
 "$game" --data-dir "$work/file" 2>"$work/file.log"
 status=$?
-refused $status "$work/file.log" "Can't create the data folder $work/file" ||
+refused $status "$work/file.log" "Can't use the data folder $work/file: No folder in the place of $work/file" ||
     fail "A data folder that cannot be made was not refused in one clear line: exit status $status." "$work/file.log"
 
 HOME="$work/home" XDG_DATA_HOME="" timeout 60 "$game" --data-dir "" --size 640x360 2>"$work/empty.log"
@@ -80,6 +80,13 @@ if [ "$(id -u)" = 0 ]; then
     status=$?
     refused $status "$work/nohome.log" "Can't find the home folder" && [ -z "$(ls -A "$work/nobody/start")" ] ||
         fail "An account without a home was not refused in one clear line: exit status $status." "$work/nohome.log"
+    # A data folder that is there, under one that the user may not search, is refused by what keeps it away.
+    mkdir -p "$work/nobody/locked/data" && chmod 700 "$work/nobody/locked"
+    setpriv --reuid=54321 --regid=54321 --clear-groups timeout 60 "$work/nobody/calverin" --data-dir \
+        "$work/nobody/locked/data" --size 640x360 2>"$work/locked.log"
+    status=$?
+    refused $status "$work/locked.log" "Can't search the folder $work/nobody/locked" ||
+        fail "A data folder that may not be reached was not refused by its cause: exit status $status." "$work/locked.log"
 fi
 
 # Starts the game in the background on a data folder and waits until its start-up has ended; sets `pid`.
@@ -90,16 +97,18 @@ start_in_background() {
     timeout 300 grep -q -m1 "#OnStartupCompleted" <(tail -n +1 -F --pid=$pid "$log" 2>/dev/null)
 }
 
-# A file named Internal keeps the save out of internal storage: a first start names it in the log and keeps the save in
-# the data folder.
+# A file named Internal is told on a first start too, and no save begins beside it, which would hide the one that the
+# folder holds once it is put back.
 mkdir -p "$work/internal" && touch "$work/internal/Internal"
-start_in_background "$work/internal" "$work/internal.log"
+"$game" --data-dir "$work/internal" --size 640x360 2>"$work/internal.log" &
+pid=$!
+timeout 60 grep -q -m1 "ConnectionErrorHandler" <(tail -n +1 -F --pid=$pid "$work/internal.log" 2>/dev/null)
 kill $pid
 wait $pid
 pid=
-grep -q "#OnStartupCompleted completed" "$work/internal.log" && grep -qF "$work/internal/Internal" "$work/internal.log" &&
-    [ -f "$work/internal/calverin.sqlite" ] ||
-    fail "A data folder whose Internal is a file did not start with the save beside it." "$work/internal.log"
+grep -qF "No folder in the place of $work/internal/Internal" "$work/internal.log" &&
+    [ ! -e "$work/internal/calverin.sqlite" ] ||
+    fail "A data folder whose Internal is a file was not told, or a save began beside it." "$work/internal.log"
 
 # A second game on the data folder of a running one is refused and leaves it alone; a killed game leaves no lock.
 start_in_background "$work/shared" "$work/first.log"

@@ -663,6 +663,53 @@ TEST_F(Saving, AnOldSaveThatIsALinkMovesAsALinkToTheSameFile) {
     }
 }
 
+// A file where the internal folder belongs is told on a start whose preferences name no folder, as on any other: a new
+// save beside it would hide for good the one that the folder holds once it is put back.
+TEST_F(Saving, AFileInThePlaceOfTheInternalFolderIsToldOnAFirstStartToo) {
+    save().CreateProfile(now());
+    save().SetPlayer("level", 5);
+    const Path internal = save().path().parent_path(), aside = internal.string() + ".aside";
+    std::filesystem::rename(internal, aside);
+    WriteFile(internal, "");
+
+    const Ref<Error> refused = Start().error();
+    ASSERT_TRUE(refused);
+    const Ref<Error> fault = ErrorExtension::FindDeviceError(refused);
+    ASSERT_TRUE(fault) << ToText(refused);
+    EXPECT_EQ(fault->code(), DeviceErrorCode::NOT_A_FOLDER);
+    EXPECT_THAT(fault->description(), testing::HasSubstr(internal.string()));
+    EXPECT_FALSE(std::filesystem::exists(persistentFile()));
+    EXPECT_FALSE(prefs().HasKey(SaveDatabase::kUseInternalKey));
+
+    std::filesystem::remove(internal);
+    std::filesystem::rename(aside, internal);
+    EXPECT_EQ(Start().value().player.level, 5);
+    EXPECT_EQ(prefs().GetInt(SaveDatabase::kUseInternalKey), 1);
+}
+
+// A save put back whole while the game runs, as a backup moved over it, is what the next request finds and changes,
+// with no fault told of the folder; a damaged one is told damaged at once.
+TEST_F(Saving, ASavePutBackWholeWhileTheGameRunsIsWhatTheNextRequestFinds) {
+    save().CreateProfile(now());
+    save().SetPlayer("level", 5);
+    Start();
+    const Path backup = save().path().string() + ".backup";
+    std::filesystem::copy_file(save().path(), backup);
+    SaveFile(backup).SetPlayer("level", 7);
+    std::filesystem::rename(backup, save().path());
+
+    EXPECT_GRANTED(Game(&IGameService::SetIntroShowed));
+    EXPECT_EQ(Stored("introShowed"), "True");
+    EXPECT_EQ(Stored("level"), "7");
+
+    WriteFile(backup, std::string(4096, 'x'));
+    std::filesystem::rename(backup, save().path());
+    const Result damaged = Game(&IGameService::AppRate, 4);
+    const Ref<Error> fault = damaged.error() ? ErrorExtension::FindDeviceError(damaged.error()) : nullptr;
+    ASSERT_TRUE(fault) << ToText(damaged.error());
+    EXPECT_EQ(fault->code(), DeviceErrorCode::DAMAGED_SAVE);
+}
+
 TEST_F(Saving, TheChoiceOfFolderIsNeverRevised) {
     SaveFile(persistentFile()).CreateProfile(now());
     prefs().SetInt("use_internal", 0);

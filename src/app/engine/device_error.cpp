@@ -57,6 +57,8 @@ Ref<Error> DeviceError(const platform::LocalFault& fault, std::exception_ptr cau
             return make(DeviceErrorCode::NOT_A_FOLDER, Lang::deviceErrorNotAFolderMsg);
         case Kind::Locked:
             return make(DeviceErrorCode::LOCKED, Lang::deviceErrorLockedMsg);
+        case Kind::FileSizeLimit:
+            return make(DeviceErrorCode::FILE_SIZE_LIMIT, Lang::deviceErrorFileSizeLimitMsg);
     }
     return nullptr;
 }

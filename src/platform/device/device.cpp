@@ -63,11 +63,10 @@ Path AbsoluteFolder(const std::string& folder) {
     return (std::filesystem::absolute(folder) / "").lexically_normal().parent_path();
 }
 
-/// Throws `IoException` naming `what` when the folder cannot be made.
+/// Throws `LocalFaultException` naming `what` and the fault when the folder cannot be had.
 void CreateDeviceFolder(const Path& path, std::string_view what) {
-    std::error_code error;
-    if (std::filesystem::create_directories(path, error); error) {
-        throw IoException(Concat("Can't create ", what, " ", path.string(), ": ", error.message()));
+    if (const LocalFault fault = LocalFault::MakeFolder(path)) {
+        throw LocalFaultException(Concat("Can't use ", what, " ", path.string(), ": ", fault.description()), fault);
     }
 }
 

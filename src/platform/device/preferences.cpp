@@ -102,16 +102,23 @@ void Preferences::Save() {
         WriteFile(_file, record.ToString(), Durability::Disk);
         _savedValues = _values;
         _saveFault = {};
+        _lastFailure.clear();
     } catch (const IoException& failure) {
-        // Whatever keeps the file from being written is for the player to mend; the game tells them.
-        _saveFault = LocalFault::OfFilePlace(_file);
+        // Whatever keeps the file from being written is for the player to mend; the game tells them. Each save until
+        // then fails alike, and is logged only when the cause is another.
+        const LocalFault before = std::exchange(_saveFault, LocalFault::OfFilePlace(_file));
         if (_saveFault.kind != LocalFault::Kind::NotAFile) {
             _saveFault = LocalFault::Of(std::current_exception(), LocalFault::Use::Write);
         }
+        const bool isAnotherCause = _saveFault != before || failure.message() != _lastFailure;
+        _lastFailure = failure.message();
+        if (!isAnotherCause) {
+            return;
+        }
         if (_saveFault) {
-            Console::Warning("The preferences were not saved: " + failure.message());
+            Console::Warning("The preferences were not saved: " + _lastFailure);
         } else {
-            Console::Error("The preferences were not saved: " + failure.message());
+            Console::Error("The preferences were not saved: " + _lastFailure);
         }
     }
 }

@@ -54,6 +54,8 @@ private:
     Values _savedValues;
     bool _isLeftAlone = false;
     LocalFault _saveFault;
+    /// What the last save that failed was told with, until one succeeds.
+    std::string _lastFailure;
 };
 
 /// The running engine's preferences.

@@ -129,7 +129,7 @@ void Transfer::FailToWrite(const std::string& what, std::error_code error, const
         // Something that is no plain file at the file's place, or else a fault of its folder.
         const LocalFault ofFile = LocalFault::Of(error.value(), file, LocalFault::Use::Write);
         _localFault =
-            ofFile.kind == LocalFault::Kind::NotAFile ? ofFile : LocalFault::OfWriting(error, file.parent_path());
+            ofFile.kind == LocalFault::Kind::NotAFile ? ofFile : LocalFault::OfWriting(error, file.parent_path(), file);
     }
     Fail(what + ": " + error.message());
 }

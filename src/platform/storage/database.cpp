@@ -1,6 +1,7 @@
 #include "platform/storage/database.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -65,10 +66,27 @@ int SystemErrorOf(sqlite3* handle) {
 
 }  // namespace
 
-Database::Database(const Path& file) : _file(file), _handle(Open()) {}
+Database::Database(const Path& file) : _file(file), _handle(Open()), _opened(IdentityAtPath()) {}
 
 void Database::Reopen() {
     _handle = Open();
+    _opened = IdentityAtPath();
+}
+
+std::optional<Database::Identity> Database::IdentityAtPath() const {
+    struct stat status {};
+    if (stat(_file.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return Identity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
+bool Database::isReplaced() const {
+    struct stat status {};
+    if (lstat(_file.c_str(), &status) != 0) {
+        return false;
+    }
+    return IdentityAtPath() != _opened;
 }
 
 Database::Handle Database::Open() const {
@@ -133,6 +151,9 @@ std::int64_t Database::lastInsertId() const {
 // The lock for writing is taken at once, where the wait for another program applies: a transaction that has read
 // first may not wait for it, since that program could be waiting for this one's reads to end.
 void Database::InTransaction(const std::function<void()>& work) {
+    if (const LocalFault fault = FaultOfUse()) {
+        throw DatabaseException(Concat("Cannot use '", _file.string(), "': ", fault.description()), fault);
+    }
     Query("BEGIN IMMEDIATE");
     try {
         work();
@@ -178,6 +199,9 @@ LocalFault Database::FaultOfPlaces() const {
 }
 
 LocalFault Database::FaultOfUse() const {
+    if (LocalFault fault = LocalFault::OfFolderPlace(_file.parent_path())) {
+        return fault;
+    }
     if (LocalFault fault = LocalFault::OfAccess(_file, LocalFault::Use::Change)) {
         return fault;
     }

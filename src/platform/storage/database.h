@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -53,6 +54,9 @@ public:
     /// Closes the file and opens what lies at its path now, as after the player has put a sound copy there. The
     /// connection stays as it was if that throws.
     void Reopen();
+    /// Whether another file, or something that is no file, now lies at the path of the one that is open, as after the
+    /// player has put a copy there while the game ran. Not when nothing lies there.
+    bool isReplaced() const;
 
     /// Whether the file may only be read, as on a disk that takes no writes.
     bool isReadOnly() const;
@@ -62,7 +66,9 @@ public:
     void Write(const std::string& statement, const SqlRow& arguments = {});
     std::int64_t lastInsertId() const;
 
-    /// Commits everything that `work` wrote, or nothing if it or the commit throws.
+    /// Commits everything that `work` wrote, or nothing if it or the commit throws. What keeps the file or its
+    /// companions from being used, as a start would find it, is told before SQLite touches them: it would open a
+    /// journal that may only be read for reading, fail to write it, remove it and tell nothing but an I/O error.
     void InTransaction(const std::function<void()>& work);
 
     /// Folds a write-ahead log or an unfinished journal into the file, which can then be moved alone.
@@ -78,13 +84,21 @@ private:
     static constexpr std::size_t kKeptTraces = 256;
     using Handle = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
+    /// Which file of the file system a path names.
+    struct Identity {
+        std::uint64_t device = 0;
+        std::uint64_t node = 0;
+        bool operator==(const Identity&) const = default;
+    };
+
     Handle Open() const;
+    std::optional<Identity> IdentityAtPath() const;
     void Check(int status) const;
     /// What keeps the folder, the file or a companion that lies there from being what SQLite needs: none when they are,
     /// or are missing.
     LocalFault FaultOfPlaces() const;
     /// What keeps the game from reading and writing the file and its companions, or from making and removing
-    /// companions in its folder.
+    /// companions in its folder, which must be one.
     LocalFault FaultOfUse() const;
     bool IsPathTooLong() const;
     LocalFault FaultOf(int status, sqlite3* handle) const;
@@ -92,6 +106,8 @@ private:
 
     Path _file;
     Handle _handle;
+    /// Of the file that was opened, when there was one to look at.
+    std::optional<Identity> _opened;
     std::function<void()> _writeHook;
 
     mutable std::mutex _tracesMutex;

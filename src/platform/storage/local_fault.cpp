@@ -39,6 +39,22 @@ Path UnsearchableFolderAbove(const Path& file) {
     return {};
 }
 
+/// What keeps the folders on the way to `file`, which are not all there, from being made: something that is no folder
+/// on the way, or the nearest folder that is there and may not be searched or written. None when the file's own folder
+/// is there.
+LocalFault OfWayToMake(const Path& file) {
+    const Path folder = file.parent_path();
+    if (LocalFault fault = LocalFault::OfFolderPlace(folder)) {
+        return fault;
+    }
+    std::error_code ignored;
+    Path missing, place = folder;
+    while (!std::filesystem::exists(std::filesystem::symlink_status(place, ignored)) && place != place.parent_path()) {
+        missing = std::exchange(place, place.parent_path());
+    }
+    return missing.empty() ? LocalFault() : LocalFault::OfAccess(missing, Use::Write);
+}
+
 }  // namespace
 
 std::string LocalFault::description() const {
@@ -69,6 +85,8 @@ std::string LocalFault::description() const {
             return "No folder in the place of " + where;
         case Kind::Locked:
             return "Another program holds " + where;
+        case Kind::FileSizeLimit:
+            return "Past the limit on the size of a file the game may write: " + where;
     }
     return {};
 }
@@ -77,9 +95,11 @@ LocalFault LocalFault::Of(int error, const Path& file, Use use) {
     switch (error) {
         case ENOSPC:
         case EDQUOT:
-        // A file that would pass the process's limit on its size, whose signal the game ignores.
-        case EFBIG:
             return {Kind::NoRoom, file.parent_path()};
+        // A file that would pass the process's limit on its size, whose signal the game ignores: freeing space does
+        // not help, raising the limit does.
+        case EFBIG:
+            return {Kind::FileSizeLimit, file};
         case EMFILE:
         case ENFILE:
         case ENOMEM:
@@ -98,7 +118,7 @@ LocalFault LocalFault::Of(int error, const Path& file, Use use) {
                                     : LocalFault{Kind::Unwritable, file.parent_path()};
         case ENOENT:
         case ENOTDIR:
-            return use == Use::Read ? LocalFault{Kind::Missing, file} : LocalFault();
+            return use == Use::Read ? LocalFault{Kind::Missing, file} : OfWayToMake(file);
         case ELOOP:
         case EISDIR:
         case ENXIO:
@@ -149,7 +169,13 @@ LocalFault LocalFault::OfAccess(const Path& file, Use use) {
     return {};
 }
 
-LocalFault LocalFault::OfWriting(const std::error_code& error, Path folder) {
+LocalFault LocalFault::OfWriting(const std::error_code& error, Path folder, const Path& file) {
+    if (LocalFault fault = OfFolderPlace(folder)) {
+        return fault;
+    }
+    if (error.value() == EFBIG && !file.empty()) {
+        return {Kind::FileSizeLimit, file};
+    }
     // As of a file in it, which is then the folder itself.
     const Path inside = folder / ".";
     LocalFault fault = Of(error.value(), inside, Use::Write);
@@ -205,6 +231,25 @@ LocalFault LocalFault::OfFilePlace(const Path& file) {
     return {Kind::NotAFile, file};
 }
 
+LocalFault LocalFault::OfFolderPlace(const Path& folder) {
+    std::error_code ignored;
+    Path place = folder;
+    while (!std::filesystem::exists(std::filesystem::symlink_status(place, ignored)) && place != place.parent_path()) {
+        place = place.parent_path();
+    }
+    const auto kind = std::filesystem::symlink_status(place, ignored).type();
+    if (kind == std::filesystem::file_type::none || kind == std::filesystem::file_type::not_found) {
+        return {};
+    }
+    // A link counts as what it leads to, and one that leads nowhere as no folder; one that may not be followed is
+    // another fault.
+    std::error_code error;
+    if (std::filesystem::is_directory(place, error) || (error && error.value() != ENOENT)) {
+        return {};
+    }
+    return {Kind::NotAFolder, place};
+}
+
 LocalFault LocalFault::MakeFolder(const Path& folder) {
     std::error_code made;
     std::filesystem::create_directories(folder, made);
@@ -213,12 +258,12 @@ LocalFault LocalFault::MakeFolder(const Path& folder) {
         return {};
     }
     // The player is sent to the nearest place on the way that is no folder, or else to the last folder that is one.
+    if (LocalFault fault = OfFolderPlace(folder)) {
+        return fault;
+    }
     Path place = folder;
     while (!std::filesystem::exists(std::filesystem::symlink_status(place, ignored)) && place != place.parent_path()) {
         place = place.parent_path();
-    }
-    if (!std::filesystem::is_directory(place, ignored)) {
-        return {Kind::NotAFolder, place};
     }
     return OfWriting(made ? made : std::make_error_code(std::errc::io_error), place);
 }

@@ -11,7 +11,8 @@ namespace platform {
 
 struct LocalFault {
     /// `Unwritable` and `Unsearchable` are said of a folder, `UnwritableFile` of a file that may only be read in a
-    /// folder that takes writes, `ResourceLimit` of a file that the system had too little left to open, `Locked` of a
+    /// folder that takes writes, `ResourceLimit` of a file that the system had too little left to open,
+    /// `FileSizeLimit` of a file that would grow past the size that the system lets this process write, `Locked` of a
     /// file that another program holds for longer than the game waits.
     enum class Kind {
         None,
@@ -27,6 +28,7 @@ struct LocalFault {
         ResourceLimit,
         PathTooLong,
         Locked,
+        FileSizeLimit,
     };
 
     /// What the game was doing with a file when the system refused.
@@ -64,8 +66,9 @@ struct LocalFault {
     /// nothing does, as for root.
     static LocalFault OfAccess(const Path& file, Use use);
 
-    /// A failure to write into `folder`: no room when the disk or the quota is full.
-    static LocalFault OfWriting(const std::error_code& error, Path folder);
+    /// A failure to write into `folder`: no room when the disk or the quota is full. A limit on a file's size names
+    /// `file`, the one being written, when it is given.
+    static LocalFault OfWriting(const std::error_code& error, Path folder, const Path& file = {});
 
     /// A failure to read `file`, told as `ReadPlainFile` finds it: missing when nothing stands at its place (no such
     /// entry, or a plain file where a folder of its path should be), damaged when something else than a plain file
@@ -79,6 +82,9 @@ struct LocalFault {
     /// What keeps a plain file from being made or opened at `file`: a folder, a pipe, a device or a link that leads
     /// nowhere in its place, or a place that cannot be examined. None when nothing lies there, or a plain file.
     static LocalFault OfFilePlace(const Path& file);
+    /// What stands on the way to `folder` and is no folder: the nearest place on it where something lies, when that is
+    /// not a folder. None when that place is a folder, or cannot be examined.
+    static LocalFault OfFolderPlace(const Path& folder);
     /// Makes `folder` with the folders above it, if need be. The fault when something else lies in its place, or it
     /// cannot be made.
     [[nodiscard]] static LocalFault MakeFolder(const Path& folder);

@@ -55,6 +55,19 @@ void SQLiteDefinePathAndConnectDbTask::DoExecute() {
     }
 }
 
+void SQLiteDefinePathAndConnectDbTask::FailToGetInternalPath() {
+    try {
+        throw;
+    } catch (const LocalFaultException& failure) {
+        ULog::Warn(Concat("Can't get internal storage directory: ", failure));
+        FailWith(SQLiteErrorCode::CANT_GET_INTERNAL_STORAGE_PATH, "Can't get internal storage directory",
+                 Lang::sqliteErrorCantConnectToDataBaseMsg, DeviceError(failure.fault(), std::current_exception()));
+    } catch (const std::exception&) {
+        FailWithException(SQLiteErrorCode::CANT_GET_INTERNAL_STORAGE_PATH, "Can't get internal storage directory",
+                          Lang::sqliteErrorCantConnectToDataBaseMsg);
+    }
+}
+
 void SQLiteDefinePathAndConnectDbTask::ConnectWithDefinedPath() {
     if (_playerPrefs.GetInt(SaveDatabase::kUseInternalKey) != 1) {
         Trace("Db path defined - use persistent data storage");
@@ -68,14 +81,8 @@ void SQLiteDefinePathAndConnectDbTask::ConnectWithDefinedPath() {
     Path file;
     try {
         file = InternalFile();
-    } catch (const LocalFaultException& failure) {
-        ULog::Warn(Concat("Can't get internal storage directory: ", failure));
-        FailWith(SQLiteErrorCode::CANT_GET_INTERNAL_STORAGE_PATH, "Can't get internal storage directory",
-                 Lang::sqliteErrorCantConnectToDataBaseMsg, DeviceError(failure.fault(), std::current_exception()));
-        return;
     } catch (const std::exception&) {
-        FailWithException(SQLiteErrorCode::CANT_GET_INTERNAL_STORAGE_PATH, "Can't get internal storage directory",
-                          Lang::sqliteErrorCantConnectToDataBaseMsg);
+        FailToGetInternalPath();
         return;
     }
     ConnectTo(file);
@@ -111,6 +118,11 @@ void SQLiteDefinePathAndConnectDbTask::DefinePathAndConnect() {
         const bool isOldSaveExamined = !platform::LocalFault::OfFilePlace(source);
         _useInternal = _files.Exists(target) ||
                        (isOldSaveExamined && (!_files.Exists(source) || MoveDbToInternalStorage(source, target)));
+    } catch (const LocalFaultException&) {
+        // The phone has internal storage, and what keeps the game from its folder may hide a save there, which a new
+        // one beside it would hide for good: the player is told, as on a later start.
+        FailToGetInternalPath();
+        return;
     } catch (const std::exception& exception) {
         LogUtil::Error(Concat("Get Android internal path failed with exception: <", exception, ">"),
                        "IApplicationManager");

@@ -33,6 +33,8 @@ public:
 
 private:
     void DoExecute() override;
+    /// Within a handler of what obtaining the internal folder threw.
+    void FailToGetInternalPath();
     void ConnectWithDefinedPath();
     bool TryRepairChoice();
     void DefinePathAndConnect();

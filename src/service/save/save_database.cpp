@@ -103,7 +103,8 @@ SaveDatabase::SaveDatabase(const Path& file, const std::function<void(Database&)
 
 void SaveDatabase::InTransaction(const std::function<void()>& work) {
     try {
-        if (_isToBeReopened) {
+        // A file put in the save's place, as a backup put back, is what the request finds, and is judged as at a start.
+        if (_isToBeReopened || _database.isReplaced()) {
             Reopen();
         }
         _database.InTransaction(work);
@@ -121,6 +122,7 @@ void SaveDatabase::InTransaction(const std::function<void()>& work) {
 
 // What lies at the path now may be a file from elsewhere, or none, where a new save begins.
 void SaveDatabase::Reopen() {
+    _userParams.reset();
     _database.Reopen();
     RequireWritable();
     _database.InTransaction([this] { Schema().CreateOrExtend(_database); });

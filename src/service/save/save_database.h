@@ -35,8 +35,9 @@ public:
 
     Database& database() { return _database; }
 
-    /// Keeps all that `work` writes, or nothing. After a fault of the file, such as damage, the file is opened again
-    /// first, since the player mends it by putting another file in its place or moving it away.
+    /// Keeps all that `work` writes, or nothing. After a fault of the file, such as damage, or once another file lies
+    /// in its place, the file is opened again first, since the player mends it by putting another file in its place or
+    /// moving it away.
     void InTransaction(const std::function<void()>& work);
 
     /// The record as stored, without the lives that have come due since.

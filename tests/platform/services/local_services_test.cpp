@@ -16,6 +16,7 @@
 namespace platform {
 namespace {
 
+using std::filesystem::perms;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -353,6 +354,34 @@ TEST(LocalService, AStateThatCannotBeReadIsLeftAsItIs) {
 }
 
 // Only a journal damaged as a whole starts anew: one that may not be read is no longer kept, and stays as it was.
+// Journals that one fault stops, as a folder that takes no writes where theirs is to be made, tell it once between
+// them, naming that folder.
+TEST(Journal, JournalsThatOneFaultStopsTellItOnce) {
+    const TempFolder root;
+    const Path shut = root / "shut", seen = root / "seen";
+    std::filesystem::create_directories(shut);
+    permissions(shut, kEveryoneReads | perms::owner_exec | perms::group_exec | perms::others_exec);
+    EXPECT_TRUE(RunAsOrdinaryUser(root.path(), [&] {
+        std::string warnings;
+        const Event<LogLevel, std::string_view>::Handler listen = [&](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Warning) {
+                warnings += Concat(line, "\n");
+            }
+        };
+        Console::lineWritten().Add(listen);
+        CausesTold told;
+        Journal first(shut / "Services" / "first.jsonl", &told), second(shut / "Services" / "second.jsonl", &told);
+        first.Append(1);
+        second.Append(1);
+        first.Append(2);
+        Console::lineWritten().Remove(listen);
+        WriteFile(seen, warnings);
+    }));
+    EXPECT_EQ(ReadFile(seen),
+              Concat("A journal is no longer kept: Can't write to ", shut.string(), ": No such file or directory\n"));
+    permissions(shut, perms::all);
+}
+
 TEST(Journal, OneThatCannotBeReadIsLeftAsItIs) {
     const TempFolder folder;
     WriteFile(folder / "journal", "0\n1\n");
@@ -369,8 +398,8 @@ TEST(Journal, OneThatCannotBeReadIsLeftAsItIs) {
 }
 
 // A journal that can no longer be written says what keeps it and the system's reason, once: a file that may only be
-// read, one that would pass the limit of the process on the size of a file, as a full disk does, and something that is
-// no plain file put in its place, which it does not wait on.
+// read, one that would pass the limit of the process on the size of a file, and something that is no plain file
+// put in its place, which it does not wait on.
 TEST(Journal, OneThatCanNoLongerBeWrittenSaysWhy) {
     const TempFolder folder;
     const Path file = folder / "journal";
@@ -392,7 +421,7 @@ TEST(Journal, OneThatCanNoLongerBeWrittenSaysWhy) {
              const rlimit limit{.rlim_cur = file_size(file), .rlim_max = RLIM_INFINITY};
              setrlimit(RLIMIT_FSIZE, &limit);
          },
-         Concat("No room left in ", folder.path().string(), ": File too large")},
+         Concat("Past the limit on the size of a file the game may write: ", file.string(), ": File too large")},
         {"a pipe that nobody reads", [&] { replace(MakePipe); }, Concat("No file in the place of ", file.string())},
         {"a pipe that is read",
          [&] {

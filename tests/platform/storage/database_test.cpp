@@ -125,6 +125,101 @@ TEST(Database, TellsTheFileBesideItThatItCannotUse) {
     }
 }
 
+// What keeps the file from being used once it is open, as a journal that appears beside it, is told at the next
+// transaction as a start on the same files tells it, and not as SQLite's I/O error after it has removed the journal
+// that it could not write. What the save held is kept.
+TEST(Database, WhatKeepsItFromBeingUsedInPlayIsToldAsAtAStart) {
+    const TempFolder root;
+    const Path folder = root / "save", file = folder / "data.sqlite", journal = file.string() + "-journal";
+    const Path aside = root / "aside";
+    const auto shut = [&](perms mode) { return [&folder, mode] { permissions(folder, mode); }; };
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        LocalFault::Kind kind;
+        Path place;
+    } cases[] = {
+        {"a journal that may only be read", [&] { MakeFile(journal, kEveryoneReads); },
+         LocalFault::Kind::UnwritableFile, journal},
+        {"a journal that may not be read", [&] { MakeFile(journal, perms::none); }, LocalFault::Kind::UnreadableFile,
+         journal},
+        {"a journal that is a link", [&] { LinkToAFile(journal); }, LocalFault::Kind::NotAFile, journal},
+        {"a journal that is a pipe", [&] { MakePipe(journal); }, LocalFault::Kind::NotAFile, journal},
+        {"the file made read-only", [&] { permissions(file, kEveryoneReads); }, LocalFault::Kind::UnwritableFile, file},
+        {"a folder that takes no writes",
+         shut(kEveryoneReads | perms::owner_exec | perms::group_exec | perms::others_exec),
+         LocalFault::Kind::Unwritable, folder},
+        {"a folder that may not be searched", shut(perms::owner_read | perms::owner_write),
+         LocalFault::Kind::Unsearchable, folder},
+        {"a file in the folder's place",
+         [&] {
+             std::filesystem::rename(folder, aside);
+             WriteFile(folder, "");
+         },
+         LocalFault::Kind::NotAFolder, folder},
+        {"a pipe in the file's place",
+         [&] {
+             std::filesystem::rename(file, aside);
+             MakePipe(file);
+         },
+         LocalFault::Kind::NotAFile, file},
+    };
+    for (const auto& [what, make, kind, place] : cases) {
+        const Path seen = root / "seen";
+        // The user's own files, whose modes the user may change.
+        EXPECT_TRUE(RunAsOrdinaryUser(root.path(), [&, &make = make] {
+            Database(file).Write("CREATE TABLE note (text)");
+            Database(file).Write("INSERT INTO note VALUES ('kept')");
+            const auto found = [](const std::function<void()>& use) {
+                try {
+                    use();
+                    return std::string("written");
+                } catch (const DatabaseException& refused) {
+                    return Concat(static_cast<int>(refused.fault().kind), " ", refused.fault().path.string());
+                }
+            };
+            Database database(file);
+            make();
+            const std::string inPlay =
+                found([&] { database.InTransaction([&] { database.Write("INSERT INTO note VALUES ('new')"); }); });
+            const std::string atAStart = found([&] {
+                Database started(file);
+                started.InTransaction([&] { started.Write("INSERT INTO note VALUES ('new')"); });
+            });
+            WriteFile(seen, inPlay + " | " + atAStart);
+        })) << what;
+        const std::string expected = Concat(static_cast<int>(kind), " ", place.string());
+        EXPECT_EQ(ReadFile(seen), expected + " | " + expected) << what;
+
+        permissions(folder, perms::all);
+        std::error_code ignored;
+        std::filesystem::remove(journal, ignored);
+        if (std::filesystem::exists(aside)) {
+            const Path put = std::filesystem::is_directory(aside) ? folder : file;
+            std::filesystem::remove(put);
+            std::filesystem::rename(aside, put);
+        }
+        EXPECT_EQ(Database(file).Query("SELECT text FROM note"), std::vector<SqlRow>{{"kept"}}) << what;
+        std::filesystem::remove_all(folder);
+    }
+}
+
+// Another file put in the place of the open one, as a copy put back, is noticed; the same file, or none, is not.
+TEST(Database, NoticesAnotherFileInItsPlace) {
+    const TempFolder root;
+    const Path file = root / "data.sqlite", copy = root / "copy.sqlite";
+    Database database(file);
+    database.Write("CREATE TABLE note (text)");
+    EXPECT_FALSE(database.isReplaced());
+    database.Query("VACUUM INTO ?", {copy.string()});
+    std::filesystem::rename(copy, file);
+    EXPECT_TRUE(database.isReplaced());
+    database.Reopen();
+    EXPECT_FALSE(database.isReplaced());
+    std::filesystem::rename(file, copy);
+    EXPECT_FALSE(database.isReplaced());
+}
+
 // Another program that holds the file, for reading, to write or writing, is waited for, and past the wait told as
 // holding it; the transaction keeps nothing. A program that lets go within the wait is never noticed.
 TEST(Database, AFileThatAnotherProgramHoldsIsWaitedForAndThenToldAsLocked) {
@@ -177,9 +272,9 @@ TEST(Database, AFileThatAnotherProgramHoldsIsWaitedForAndThenToldAsLocked) {
     }
 }
 
-// A write past the process's limit on a file's size, with its signal ignored as the game ignores it, is refused as one
-// on a full disk is, naming the folder.
-TEST(Database, AWritePastTheLimitOnAFilesSizeIsToldAsNoRoom) {
+// A write past the process's limit on a file's size, with its signal ignored as the game ignores it, is refused as past
+// that limit, naming the file: room on the disk would not help.
+TEST(Database, AWritePastTheLimitOnAFilesSizeIsToldAsOne) {
     const TempFolder root;
     const Path file = root / "data.sqlite";
     Database(file).Write("CREATE TABLE note (text)");
@@ -198,8 +293,8 @@ TEST(Database, AWritePastTheLimitOnAFilesSizeIsToldAsNoRoom) {
         }
         std::exit(100);
     };
-    EXPECT_EXIT(writeUntilRefused(), testing::ExitedWithCode(static_cast<int>(LocalFault::Kind::NoRoom)),
-                "No room left in " + root.path().string());
+    EXPECT_EXIT(writeUntilRefused(), testing::ExitedWithCode(static_cast<int>(LocalFault::Kind::FileSizeLimit)),
+                "Past the limit on the size of a file the game may write: " + file.string());
 }
 
 }  // namespace

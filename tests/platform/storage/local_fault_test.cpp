@@ -130,8 +130,32 @@ TEST(LocalFault, TellsALimitOfTheSystemAsOne) {
         EXPECT_EQ(LocalFault::Of(error, file, Use::Change), (LocalFault{Kind::ResourceLimit, file})) << error;
     }
     EXPECT_EQ(LocalFault::Of(EDQUOT, file, Use::Write), (LocalFault{Kind::NoRoom, file.parent_path()}));
+    // Room on the disk would not help a file that would pass the limit on its size.
+    EXPECT_EQ(LocalFault::Of(EFBIG, file, Use::Change), (LocalFault{Kind::FileSizeLimit, file}));
     EXPECT_EQ(LocalFault::Of(EIO, file, Use::Read), (LocalFault{Kind::Damaged, file}));
     EXPECT_EQ(LocalFault::Of(EIO, file, Use::Change), LocalFault());
+}
+
+// A file where a folder on the way to a file belongs is named as such, whatever the system said of the file, as is a
+// folder that takes no writes where the missing ones are to be made; a folder that is there leaves the file's fault to
+// its error.
+TEST(LocalFault, AWriteWhoseFolderIsNotThereNamesWhatStandsInTheWay) {
+    const TempFolder root;
+    const Path file = root / "Temp", shut = root / "shut";
+    WriteFile(file, "");
+    std::filesystem::create_directories(shut);
+    const std::error_code notAFolder(ENOTDIR, std::generic_category());
+    EXPECT_EQ(LocalFault::OfWriting(notAFolder, file / "Video"), (LocalFault{Kind::NotAFolder, file}));
+    EXPECT_EQ(LocalFault::MakeFolder(file / "Video"), (LocalFault{Kind::NotAFolder, file}));
+    EXPECT_EQ(LocalFault::Of(ENOTDIR, file / "Video" / "intro.mp4", Use::Write), (LocalFault{Kind::NotAFolder, file}));
+    EXPECT_EQ(LocalFault::Of(ENOENT, root / "file.json", Use::Write), LocalFault());
+    permissions(shut, kEveryoneReads | perms::owner_exec | perms::group_exec | perms::others_exec);
+    const Path seen = root / "seen";
+    EXPECT_TRUE(RunAsOrdinaryUser(root.path(), [&] {
+        WriteFile(seen, Told(LocalFault::Of(ENOENT, shut / "Services" / "store.jsonl", Use::Change)));
+    }));
+    EXPECT_EQ(ReadFile(seen), "Can't write to " + shut.string());
+    permissions(shut, perms::all);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <cmath>
 #include <iostream>
 
@@ -108,6 +110,15 @@ void AddFileCommands(Commands& commands, Session& session) {
     commands.AddAction("MoveData", [&](Arguments a) {
         std::filesystem::rename(session.options().dataFolder / a[0].AsText(),
                                 session.options().dataFolder / a[1].AsText());
+    });
+    // From now on, as `ulimit -f` sets it for a process; nil lifts it.
+    commands.AddAction("LimitFileSize", [](Arguments a) {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = a[0].isNil() ? limit.rlim_max : static_cast<rlim_t>(a[0].AsInt());
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            throw IoException("Can't set the limit on the size of a file");
+        }
     });
     commands.AddAction("MakeDataPipe", [&](Arguments a) { MakePipe(session.options().dataFolder / a[0].AsText()); });
     commands.AddAction("SetDataMode", [&](Arguments a) {

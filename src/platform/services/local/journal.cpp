@@ -48,8 +48,16 @@ void Journal::Append(const Json& record) {
         }
     } catch (const std::exception& failure) {
         _isBroken = true;
-        Console::Warning(Concat("A journal is no longer kept: ", WhyNotKept(failure)));
+        const std::string cause = WhyNotKept(failure);
+        if (!_told || _told->IsNew(cause)) {
+            Console::Warning(Concat("A journal is no longer kept: ", cause));
+        }
     }
+}
+
+bool CausesTold::IsNew(const std::string& cause) {
+    const std::lock_guard lock(_mutex);
+    return _causes.insert(cause).second;
 }
 
 std::vector<Json> Journal::Read() const {

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "base/files.h"
@@ -9,11 +12,24 @@
 
 namespace platform {
 
+/// The causes that journals have warned of, so that one fault that stops several, as a data folder that takes no
+/// writes, is told once.
+class CausesTold {
+public:
+    /// Whether `cause` is told for the first time.
+    bool IsNew(const std::string& cause);
+
+private:
+    std::mutex _mutex;
+    std::set<std::string, std::less<>> _causes;
+};
+
 class Journal {
 public:
     static constexpr std::uint64_t kMaxBytes = 512 << 10;
 
-    explicit Journal(Path file) : _file(std::move(file)) {}
+    /// The journals that share `told` warn once of each cause.
+    explicit Journal(Path file, CausesTold* told = nullptr) : _file(std::move(file)), _told(told) {}
 
     /// Never throws: a journal that cannot be read or written warns once and stays as it is, and one damaged as a
     /// whole starts anew.
@@ -25,6 +41,7 @@ private:
     std::string ReadText() const;
 
     Path _file;
+    CausesTold* _told;
     bool _isOpen = false;
     bool _isBroken = false;
 };

@@ -8,11 +8,21 @@
 
 namespace platform {
 
+namespace {
+
+/// Shared by the journals of one engine.
+CausesTold& JournalCausesTold(Engine& engine) {
+    CausesTold* told = engine.Find<CausesTold>();
+    return told ? *told : engine.Install<CausesTold>();
+}
+
+}  // namespace
+
 LocalService::LocalService(Engine& engine, std::string name)
     : _engine(engine),
       _name(std::move(name)),
       _folder(engine.Get<Device>().persistentDataPath() / "Services"),
-      _journal(_folder / (_name + ".jsonl")) {}
+      _journal(_folder / (_name + ".jsonl"), &JournalCausesTold(engine)) {}
 
 void LocalService::setMode(ServiceMode mode) {
     _mode = mode;
