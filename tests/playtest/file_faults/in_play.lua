@@ -1,0 +1,294 @@
+-- Each fault of a file that a start tells, made while the game runs, at each step of play that writes to that file: the
+-- alert names the file and the kind as a start names them, the step waits for the player, and once the fault is mended
+-- and OK tapped, what the step won or paid is stored once. Run by file_faults.sh once for each kind, which it names in
+-- FAULT_KIND: as an ordinary user, whom file modes stop, or for a full disk with the save's folder on a small file
+-- system of its own.
+--
+-- A step names the file that it writes and the folder that holds it (by default the save); a kind says how it is made
+-- and mended for such a target, and what the alert says where. A kind that cannot be made for a target, such as a
+-- companion of a file that has none, leaves it out.
+local SAVE = {file = "Internal/calverin.sqlite", folder = "Internal", companion = "Internal/calverin.sqlite-journal",
+    aside = "Internal/aside", isSave = true}
+
+--- The kinds of fault, by the name that file_faults.sh gives.
+local KINDS = {
+    full = {key = "device_error_no_room_msg", allowed = "No room left",
+        place = function(target) return "/" .. target.folder .. "." end,
+        make = function(target) FillData(target.folder .. "/filler") end,
+        mend = function(target) RemoveData(target.folder .. "/filler") end},
+    read_only_file = {key = "device_error_unwritable_file_msg", allowed = "Can't write to",
+        place = function(target) return target.file .. " " end,
+        make = function(target) SetDataMode(target.file, "444") end,
+        mend = function(target) SetDataMode(target.file, "644") end},
+    read_only_folder = {key = "device_error_unwritable_msg", allowed = "Can't write to",
+        place = function(target) return "/" .. target.folder .. "." end,
+        make = function(target) SetDataMode(target.folder, "555") end,
+        mend = function(target) SetDataMode(target.folder, "755") end},
+    unusable_companion = {key = "device_error_unwritable_file_msg", allowed = "Can't write to",
+        applies = function(target) return target.companion end,
+        place = function(target) return target.companion .. " " end,
+        make = function(target)
+            WriteData(target.companion, "")
+            SetDataMode(target.companion, "444")
+        end,
+        mend = function(target) RemoveData(target.companion) end},
+    -- A pipe, a folder and a link that leads nowhere, by turns.
+    not_a_file = {key = "device_error_not_a_file_msg", allowed = "No file in the place of",
+        place = function(target) return target.file .. ":" end,
+        make = function(target, turn)
+            MoveData(target.file, target.aside)
+            local makers = {
+                function() MakeDataPipe(target.file) end,
+                function() WriteData(target.file .. "/kept", "") end,
+                function() LinkData(target.file, "nowhere") end,
+            }
+            makers[turn % #makers + 1]()
+        end,
+        mend = function(target)
+            RemoveData(target.file)
+            MoveData(target.aside, target.file)
+        end},
+    held = {key = "device_error_locked_msg", allowed = "Another program holds",
+        applies = function(target) return target.isSave end,
+        place = function(target) return target.file .. "," end,
+        make = function() HoldSave("exclusive") end,
+        mend = function() HoldSave(nil) end},
+    file_size_limit = {key = "device_error_file_size_limit_msg", allowed = "Past the limit on the size",
+        place = function(target) return target.file .. " " end,
+        make = function() LimitFileSize(1024) end,
+        mend = function() LimitFileSize(nil) end},
+}
+
+--- The steps of play that write, in the order they run. Each prepares the game up to the moment before it writes,
+--- then `act`s, which brings the alert, and once the fault is mended and OK tapped, `after` follows it to its end and
+--- checks what it stored. `stored` is what the save holds of it, which the fault must leave alone.
+local STEPS = {}
+
+-- First, while the pack holds the prologue as it is: the steps after it put a story of their own in its place.
+STEPS[#STEPS + 1] = {name = "the assistant's name",
+    prepare = function()
+        Launch()
+        FollowStoryUntil(function() return State().window == "InputMouseName" end, "the name window")
+        for _ = 1, 12 do PressKey("Backspace") end
+        Type("Pip")
+    end,
+    act = function() PressKey("Enter") end,
+    stored = function() return SavedPlayer().mouseName end,
+    after = function()
+        WaitUntilGone("InputNameWindow")
+        WaitUntil(function() return SavedPlayer().mouseName == "Pip" end, "the name in the save")
+        ExpectEqual(Player().mouseName, "Pip", "the name that the game shows")
+    end}
+
+STEPS[#STEPS + 1] = {name = "a level won",
+    prepare = function()
+        PreparePlayer {level = 15}
+        SetLevel(16, "level 16\nmoves 20\ncolors 25 25 25 25 0 0\ncollect 3 Red Crystal\n" ..
+            string.rep("\n. . . . . .", 6) .. "\n")
+        LaunchIntoPrologueLevel()
+        WaitForBoard()
+    end,
+    act = function()
+        Expect(PlayBoard(), "the bot to win")
+        WaitUntil(function() return State().window == "Alert" or TryTap("EndLevelPopupWindow/Skip") and false end,
+            "the alert", 120)
+    end,
+    stored = function() return SavedPlayer().level end,
+    after = function()
+        WaitUntil(function() return not TryTap("EndLevelPopupWindow/Skip") and State().screen == "Location" end,
+            "the location", 120)
+        ExpectEqual({SavedPlayer().level, SavedPlayer().lives}, {16, 5}, "the level won and no life taken")
+    end}
+
+STEPS[#STEPS + 1] = {name = "a level lost",
+    prepare = function()
+        PrepareWaitingStudy {lives = 5}
+        LaunchIntoStudy()
+        StartLevelFromStudy()
+    end,
+    act = function()
+        Expect(not PlayBoard(), "the moves to run out")
+        Tap("AddMovesWindow/Close")
+    end,
+    stored = function() return Sql("SELECT count(*) FROM player_game WHERE reason <> 0") end,
+    after = function()
+        WaitForWindow("StartLevel")
+        Tap("StartLevelWindow/Close")
+        WaitUntilGone("StartLevelWindow")
+        FollowStoryUntilIdle()
+        ExpectEqual({Sql("SELECT count(*) FROM player_game WHERE reason <> 0"), SavedPlayer().lives}, {"1", 4},
+            "the lost level and its one life")
+    end}
+
+local coins
+STEPS[#STEPS + 1] = {name = "a booster bought",
+    prepare = function()
+        PrepareQuietStudy {level = 15, cash = 2000}
+        LaunchIntoStudy()
+        Tap("PlayButton")
+        WaitForWindow("StartLevel")
+        coins = Player().coins
+    end,
+    act = function()
+        Tap(FindAll("StartLevelWindow/Boosters/Button")[3])
+        Tap("BoosterPurchaseWindow/Buy")
+    end,
+    stored = function() return SavedPlayer().coins end,
+    after = function()
+        WaitForWindow("StartLevel")
+        local paid = coins - SavedPlayer().coins
+        Expect(paid > 0, "the coins paid for the booster")
+        ExpectEqual(Player().coins, coins - paid, "the coins that the player sees")
+        Kill()
+        LaunchIntoStudy()
+        ExpectEqual(Player().coins, coins - paid, "the coins paid once")
+    end}
+
+STEPS[#STEPS + 1] = {name = "a coin pack paid in the store",
+    prepare = function()
+        PrepareQuietStudy {level = 5, lives = 5}
+        LaunchIntoStudy()
+        coins = Player().coins
+        Tap("CashPanel/Counter/Area")
+        WaitForWindow("Bank")
+    end,
+    act = function() Tap(FindAll("BankWindow/Packs/CoinPackRenderer/Buy")[1]) end,
+    stored = function() return SavedPlayer().coins end,
+    after = function()
+        WaitForWindow("PurchaseComplete")
+        Tap("PurchaseCompleteWindow/Accept")
+        WaitForWindow("Bank")
+        ExpectEqual({Player().coins, SavedPlayer().coins}, {coins + 1000, coins + 1000}, "the coins of the pack")
+        Kill()
+        LaunchIntoStudy()
+        ExpectEqual(Player().coins, coins + 1000, "the coins of the pack, once")
+    end}
+
+STEPS[#STEPS + 1] = {name = "the daily bonus",
+    prepare = function()
+        PrepareQuietStudy {level = 5, dailyBonusReceivedDay = 3, dailyBonusReceived = SaveTime(-86400)}
+        Start()
+        WaitForStartup()
+        WaitFor("MainLaunchScreen/Play")
+    end,
+    act = function() FollowStoryUntil(function() return State().window == "Alert" end, "the alert") end,
+    stored = function() return Sql("SELECT value FROM player_param WHERE key = 'dailyBonusReceivedDay'") end,
+    after = function()
+        FollowStoryUntil(function() return State().idle and FindTappable("LivesPanel/Counter/Area") end, "the study")
+        ExpectEqual(Sql("SELECT value FROM player_param WHERE key = 'dailyBonusReceivedDay'"), "4", "the bonus's day")
+        Expect(SavedPlayer().unlimitedLives, "the bonus's unlimited lives")
+    end}
+
+STEPS[#STEPS + 1] = {name = "the riddle's answer",
+    prepare = function()
+        local player = RiddlePlayer(SaveTime(-25 * 3600))
+        player.level, player.lives = 12, 5
+        player.dailyBonusReceived, player.dailyBonusReceivedDay = SaveTime(0), 1
+        PrepareQuietStudy(player)
+        Start()
+        FollowStoryUntil(function() return State().window == "EnigmaQuestion" end, "the riddle at the start", 120)
+    end,
+    act = function() Tap("EnigmaQuestionWindow/=" .. Localize("enigma_english_drink_an_1")) end,
+    stored = function() return Sql("SELECT value FROM player_param WHERE key = 'enigmaCurrentId'") end,
+    after = function()
+        WaitForWindow("EnigmaPrize")
+        Tap("EnigmaPrizeWindow/Collect")
+        WaitUntilGone("EnigmaPrizeWindow")
+        Expect(Sql("SELECT value FROM player_param WHERE key = 'enigmaCurrentId'") ~= "english_drink",
+            "the riddle answered")
+        Expect(SavedPlayer().unlimitedLives, "the riddle's prize")
+    end}
+
+STEPS[#STEPS + 1] = {name = "a task of the story",
+    prepare = function()
+        PrepareQuietStudy({level = 15, cash = 2000, stars = 5}, 1)
+        LaunchIntoStudy()
+        Tap("NotebookButton")
+    end,
+    act = function() Tap("NotebookWindow/ActionButton") end,
+    stored = function() return SavedPlayer().stars end,
+    after = function()
+        WaitUntil(function() return Player().stars == 4 and Story().missions[1] ~= 1 end, "the task done")
+        ExpectEqual(SavedPlayer().stars, 4, "the star paid once")
+    end}
+
+STEPS[#STEPS + 1] = {name = "the change of chapter",
+    prepare = function()
+        Substitute("Streaming/Scripts/s01c01_new/script.txt", QuietChapterScript(1, {
+            newspaper = {"EveningLantern", "s01c01_paper_title", "s01c01_paper_article", "s01c01_paper_author"},
+            more = "function ApplyMissionActionBeforeNextChapter() end\n",
+        }))
+        Substitute("Streaming/Data/s01c02/origin.txt", "{}")
+        PreparePlayer {level = 5, lives = 5, stars = 1}
+        SetInvestigation("chapter", 1)
+        SetInvestigation("currentState", "InProgress")
+        SetInvestigation("completedMissions", "1")
+        SetInvestigation("isGotPrize", true)
+        LaunchIntoStudy()
+        FollowStoryUntilIdle()
+        Tap("NotebookButton")
+        WaitFor("NotebookWindow/ActionButton/=" .. Localize("action_next_chapter_button"))
+    end,
+    act = function() Tap("NotebookWindow/ActionButton") end,
+    stored = function() return Sql("SELECT value FROM investigation WHERE key = 'chapter'") end,
+    after = function()
+        WaitForWindow("Newspaper")
+        Tap("NewspaperWindow/Continue")
+        WaitUntil(function() return Story().chapter == 2 and Story().state ~= "NotStarted" end, "the next chapter", 30)
+        FollowStoryUntilIdle()
+        ExpectEqual({Player().stars, SavedPlayer().stars}, {0, 0}, "the star paid for the next chapter once")
+    end}
+
+local function savedLooks() return Sql("SELECT state FROM customizable_item WHERE objectUid = 'Armchair'") end
+STEPS[#STEPS + 1] = {name = "a look chosen",
+    prepare = function()
+        PrepareQuietStudy {level = 9}
+        LaunchIntoStudy {console = true}
+        Console("Customize Armchair")
+        WaitForWindow("Customization")
+        Wait(1)
+        Tap(FindAll("CustomizationPanel/Area")[2])
+        Wait(1)
+    end,
+    act = function() Tap("CustomizationConfirmButton") end,
+    stored = savedLooks,
+    after = function()
+        WaitUntil(function() return not State().window end, "the alert and the choice to close")
+        local look = WaitUntil(function() return savedLooks() ~= "" and savedLooks() end, "the look in the save")
+        Kill()
+        LaunchIntoStudy()
+        ExpectEqual(savedLooks(), look, "the look at the next start")
+    end}
+
+--- The data folder as on a device where the game has never run: a folder mounted for a test stays.
+local function freshData()
+    for _, file in ipairs(DataFiles()) do RemoveData(file) end
+end
+
+local kind = KINDS[FAULT_KIND]
+Expect(kind, "a kind of fault named " .. tostring(FAULT_KIND))
+AllowError(kind.allowed)
+AllowError("ConnectionErrorHandler")
+AllowError("A journal is no longer kept")
+for turn, step in ipairs(STEPS) do
+    local target = step.target or SAVE
+    if not kind.applies or kind.applies(target) then
+        local what = "for " .. step.name .. " (" .. FAULT_KIND .. ")"
+        if turn > 1 then
+            Kill()
+            freshData()
+        end
+        step.prepare()
+        local before = step.stored()
+        kind.make(target, turn)
+        step.act()
+        local confirm = ExpectFileTrouble(kind.key, kind.place(target), what, State().application)
+        Tap(confirm)
+        confirm = ExpectFileTrouble(kind.key, kind.place(target), what .. ", told again", State().application)
+        kind.mend(target)
+        ExpectEqual(step.stored(), before, "what the file held while the fault lasted, " .. what)
+        Tap(confirm)
+        step.after()
+        Print("Told and kept " .. what)
+    end
+end
