@@ -12,3 +12,27 @@ function BeginChapterOne(completedMissions, ...)
     SetInvestigation("completedMissions", completedMissions or "")
     CompleteTutorialsExcept(...)
 end
+
+--- From a save prepared with `player`: a quiet chapter 1 played to its end and left for chapter 2, and the game killed
+--- as chapter 2 comes, so that the save holds it not yet begun.
+function LeaveForChapterTwo(player)
+    Substitute("Streaming/Scripts/s01c01_new/script.txt", QuietChapterScript(1, {
+        newspaper = {"EveningLantern", "s01c01_paper_title", "s01c01_paper_author", "s01c01_paper_author"},
+        more = "function ApplyMissionActionBeforeNextChapter() end\n",
+    }))
+    PreparePlayer(player)
+    BeginChapterOne("1")
+    SetInvestigation("isGotPrize", true)
+    LaunchIntoStudy()
+    FollowStoryUntil(function() return State().window == nil and FindTappable("NotebookButton") end, "the study")
+    Tap("NotebookButton")
+    WaitFor("NotebookWindow/ActionButton/=" .. Localize("action_next_chapter_button"))
+    Tap("NotebookWindow/ActionButton")
+    WaitForWindow("Newspaper")
+    Tap("NewspaperWindow/Continue")
+    WaitUntil(function() return Story().chapter == 2 end, "the next chapter", 30)
+    Kill()
+    local state = Sql("SELECT value FROM investigation WHERE key = 'currentState'")
+    ExpectEqual({Sql("SELECT value FROM investigation WHERE key = 'chapter'"), state ~= "InProgress"}, {"2", true},
+        "the save at the next chapter, not begun: " .. state)
+end

@@ -122,9 +122,11 @@ void LoadChapterTask::OnResourcesLoaded(const TaskResult& result) {
         return;
     }
     Trace("Investigation not started");
-    ExecuteChildTaskAndComplete(_investigationTaskFactory.CreatePrepareLocation(_investigation),
-                                ChapterErrorCode::PREPARE_LOCATION_FAILED, "Prepare location failed",
-                                Lang::chapterErrorPrepareLocationFailed);
+    // The characters are new, and the location may be tapped before the opening makes the detective the player's.
+    ExecuteChildTaskAndComplete(
+        _commonTaskFactory.Sequentially(_characterController.CreateChangePlayerCharacter(CharacterUid::CALVERIN),
+                                        _investigationTaskFactory.CreatePrepareLocation(_investigation)),
+        ChapterErrorCode::PREPARE_LOCATION_FAILED, "Prepare location failed", Lang::chapterErrorPrepareLocationFailed);
 }
 
 bool LoadChapterTask::MakeChapterCurrentOrFail() {
