@@ -16,6 +16,7 @@ class IConnectionErrorHandler;
 class IInvestigationController;
 class IPlayerController;
 class IUIController;
+class IUserActivityController;
 class IWindowController;
 class PrepareStartChapterTask;
 
@@ -53,11 +54,11 @@ private:
 /// Runs the investigation that start-up has loaded, after its comics if it has not begun.
 class RestoreChapterTask final : public DomainTask<InvestigationErrorCode, LogSection::Chapter> {
 public:
-    using Inject =
-        Deps<IInvestigationController, IUIController, IWindowController, ChapterTaskFactory, ICommonTaskFactory>;
+    using Inject = Deps<IInvestigationController, IUIController, IWindowController, ChapterTaskFactory,
+                        ICommonTaskFactory, IUserActivityController>;
     RestoreChapterTask(IInvestigationController& investigationController, IUIController& uiController,
                        IWindowController& windowController, ChapterTaskFactory& chapterTaskFactory,
-                       ICommonTaskFactory& commonTaskFactory);
+                       ICommonTaskFactory& commonTaskFactory, IUserActivityController& activity);
 
     /// The task may be empty.
     void Setup(Ref<ITask> taskBeforeStartInvestigation);
@@ -65,9 +66,12 @@ public:
 private:
     void DoExecuteIfSetup() override;
     void OnPrepareStartComplete(const TaskResult& result);
+    void RunOpeningBeforeOffers();
+    void OnOpeningRun(const TaskResult& result);
     void RunTaskBeforeInvestigation();
     void OnBeforeInvestigationComplete(const TaskResult& result);
     void OnDeviceFaultTold(const TaskResult& result);
+    Ref<ITask> CreateRunInvestigation();
     void RunInvestigation();
 
     IInvestigationController& _investigationController;
@@ -75,6 +79,7 @@ private:
     IWindowController& _windowController;
     ChapterTaskFactory& _chapterTaskFactory;
     ICommonTaskFactory& _commonTaskFactory;
+    IUserActivityController& _activity;
     Ref<ITask> _taskBeforeStartInvestigation;
 };
 
