@@ -144,6 +144,23 @@ STEPS[#STEPS + 1] = {name = "a booster bought",
         ExpectEqual(Player().coins, coins - paid, "the coins paid once")
     end}
 
+STEPS[#STEPS + 1] = {name = "lives refilled for coins",
+    prepare = function()
+        PrepareQuietStudy {level = 5, lives = 0, livesRestore = SaveTime(120), cash = 1500}
+        LaunchIntoStudy()
+        coins = Player().coins
+        Tap("LivesPanel/Counter/Area")
+        WaitForWindow("Lives")
+        Wait(0.5)
+    end,
+    act = function() Tap("LivesWindow/Refill") end,
+    stored = function() return SavedPlayer().coins end,
+    after = function()
+        WaitUntil(function() return Player().lives == 5 end, "the refill")
+        ExpectEqual({Player().coins, SavedPlayer().coins, SavedPlayer().lives}, {coins - 1000, coins - 1000, 5},
+            "the coins paid once for the lives")
+    end}
+
 STEPS[#STEPS + 1] = {name = "a coin pack paid in the store",
     prepare = function()
         PrepareQuietStudy {level = 5, lives = 5}
