@@ -26,6 +26,21 @@ endif()
 
 add_link_options(-fuse-ld=mold LINKER:--gc-sections LINKER:--as-needed)
 
+# Under the sanitizers each of the fifty-odd programs that hold the game took up to 250 megabytes, 8 GB in all: there
+# the engine and the game are shared libraries, linked once, that every program loads from its own folder, and a
+# program copied elsewhere takes the libraries of that folder along. Elsewhere they are linked in, which spares every
+# object the cost of position-independent code.
+option(CALVERIN_SHARED_LIBRARIES "Link the engine and the game as shared libraries beside the programs" OFF)
+if(CALVERIN_SHARED_LIBRARIES)
+    set(CALVERIN_LIBRARY_TYPE SHARED)
+    # Every object, a program's too, so that all compile alike and share the precompiled headers.
+    add_compile_options(-fPIC)
+    set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+    set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+else()
+    set(CALVERIN_LIBRARY_TYPE STATIC)
+endif()
+
 # Thin archives only point at their objects, which saves copying the whole game at every link.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_FINISH "")

@@ -12,7 +12,11 @@ as_user=()
 if [ "$(id -u)" = 0 ]; then
     build=$(dirname "$(dirname "$driver")")
     mkdir -p "$work/copy/bin" "$work/copy/source/tests/playtest"
-    cp "$driver" "$work/copy/bin/" &&
+    # A build with shared libraries keeps them beside the programs, and the copy takes them along.
+    shopt -s nullglob
+    libraries=("$(dirname "$driver")"/lib*.so)
+    shopt -u nullglob
+    cp "$driver" "${libraries[@]}" "$work/copy/bin/" &&
         cp -R "$build/pack" "$work/copy/pack" &&
         cp -R "$(dirname "$0")/lib" "$work/copy/source/tests/playtest/lib" &&
         cp "$script" "$work/copy/" || exit 1

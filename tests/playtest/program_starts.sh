@@ -74,7 +74,12 @@ fi
 # an account that names no home is refused in one line. Root plays such an account from a copy of the game, since the
 # checkout may lie where others may not enter.
 if [ "$(id -u)" = 0 ]; then
-    mkdir -p "$work/nobody/start" && cp "$game" "$work/nobody/calverin" && chmod -R a+rwX "$work/nobody" && chmod 755 "$work"
+    # A build with shared libraries keeps them beside the programs, and the copy takes them along.
+    shopt -s nullglob
+    libraries=("$(dirname "$game")"/lib*.so)
+    shopt -u nullglob
+    mkdir -p "$work/nobody/start" && cp "$game" "${libraries[@]}" "$work/nobody/" && chmod -R a+rwX "$work/nobody" &&
+        chmod 755 "$work"
     (cd "$work/nobody/start" && env -u HOME -u XDG_DATA_HOME setpriv --reuid=54321 --regid=54321 --clear-groups \
         timeout 60 "$work/nobody/calverin" --size 640x360) 2>"$work/nohome.log"
     status=$?
