@@ -256,6 +256,29 @@ STEPS[#STEPS + 1] = {name = "the change of chapter",
         ExpectEqual({Player().stars, SavedPlayer().stars}, {0, 0}, "the star paid for the next chapter once")
     end}
 
+local function savedReminders() return Sql("SELECT value FROM player_param WHERE key = 'notifyEnabled'") end
+-- The sound and the music live in the preferences, whose faults other_user/unusable_preferences.lua and
+-- full_disk/preferences_in_play.lua tell; the reminders live in the save.
+STEPS[#STEPS + 1] = {name = "a setting",
+    prepare = function()
+        PrepareQuietStudy {level = 5, notifyEnabled = true}
+        LaunchIntoStudy()
+        Tap("LocationSettingsButton")
+        WaitForWindow("Settings")
+        Wait(0.5)
+    end,
+    act = function() Tap("SettingsWindow/SettingsPage/RemindersSwitch/Reminders") end,
+    stored = savedReminders,
+    after = function()
+        WaitUntil(function() return savedReminders() == "False" end, "the reminders off in the save")
+        WaitFor("SettingsWindow/SettingsPage/RemindersSwitch/Strike")
+        Tap("SettingsWindow/Close")
+        WaitUntilGone("SettingsWindow")
+        Kill()
+        LaunchIntoStudy()
+        ExpectEqual(savedReminders(), "False", "the reminders off at the next start")
+    end}
+
 local function savedLooks() return Sql("SELECT state FROM customizable_item WHERE objectUid = 'Armchair'") end
 STEPS[#STEPS + 1] = {name = "a look chosen",
     prepare = function()
