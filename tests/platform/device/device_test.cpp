@@ -3,10 +3,13 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <optional>
 
+#include "base/console.h"
+#include "base/format.h"
 #include "harness/engine_fixture.h"
 #include "harness/test_files.h"
 #include "platform/device/preferences.h"
@@ -81,6 +84,42 @@ TEST(Preferences, OnesThatCannotBeReadAreLeftAsTheyAre) {
         preferences.Save();
     }));
     EXPECT_EQ(ReadUnreadable(folder / "file"), R"({"sound": 0})");
+}
+
+// Saves that fail alike, as each change and each pause saves, log their cause once, until one gets through or the cause
+// is another.
+TEST(Preferences, SavesThatFailAlikeLogTheirCauseOnce) {
+    const TempFolder root;
+    const Path folder = root / "data", seen = root / "seen";
+    EXPECT_TRUE(RunAsOrdinaryUser(root.path(), [&] {
+        std::filesystem::create_directories(folder);
+        std::string lines;
+        const Event<LogLevel, std::string_view>::Handler listen = [&](LogLevel, std::string_view line) {
+            lines += Concat(line, "\n");
+        };
+        Console::lineWritten().Add(listen);
+        Preferences preferences(folder / "preferences.json");
+        const auto saveAs = [&](int value) {
+            preferences.SetInt("sound", value);
+            preferences.Save();
+        };
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        for (int value = 1; value <= 5; ++value) {
+            saveAs(value);
+        }
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        saveAs(6);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        saveAs(7);
+        Console::lineWritten().Remove(listen);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        WriteFile(seen, lines);
+    }));
+    const std::string once = "The preferences were not saved: ";
+    const std::string lines = ReadFile(seen);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << lines;
+    EXPECT_EQ(lines.find(once), 0) << lines;
+    EXPECT_NE(lines.find("\n" + once), std::string::npos) << lines;
 }
 
 using DeviceTest = EngineFixture;
