@@ -17,7 +17,7 @@ namespace {
 /// Everything around the economy. It shows, plays and sends nothing.
 class EconomySurroundings final : public Controller,
                                   public IEconomyWindows,
-                                  public IErrorHandler,
+                                  public IConnectionErrorHandler,
                                   public IAudioController,
                                   public ILivesRestoreNotification {
 public:
@@ -39,6 +39,9 @@ public:
             _calls.errors.push_back(error);
         }
         onComplete(Result());
+    }
+    void HandleError(Ref<Error> error, DidComplete onComplete, std::string, bool isLogError) override {
+        HandleError(std::move(error), std::move(onComplete), isLogError);
     }
 
     bool isPlayingMusic() const override { return false; }
@@ -83,7 +86,8 @@ private:
 
 void AssembleEconomy(IDependencyContrainer& container, EconomyCalls& calls) {
     Make<EconomySurroundings>(container, calls)
-        ->StandInFor<IEconomyWindows, IErrorHandler, IAudioController, ILivesRestoreNotification>();
+        ->StandInFor<IEconomyWindows, IErrorHandler, IConnectionErrorHandler, IAudioController,
+                     ILivesRestoreNotification>();
     if (!container.ContainsBindingFor<IAnalyticsController>()) {
         container.BindSingleton<IAnalyticsController, editor::Match3AnalyticsController>();
     }

@@ -30,6 +30,8 @@ public:
     bool isInitialized() const { return _isInitialized; }
     /// Null for a product that the store does not know.
     const StoreProduct* GetProduct(std::string_view productId) const { return _store.FindProduct(productId); }
+    /// What on this device keeps the store from its record of purchases; none while nothing does.
+    platform::LocalFault storeFault() const { return _store.fault(); }
 
     /// `unasked` hears the answers for which no request waits, such as a purchase left pending by the last run.
     void Initialize(std::vector<ProductDefinition> catalog, Action onInitializeComplete,

@@ -1,5 +1,6 @@
 #include "economy/store/in_app_tasks.h"
 
+#include "app/engine/device_error.h"
 #include "localization/lang.h"
 
 namespace calverin {
@@ -27,7 +28,7 @@ const StoreProduct* InAppTask::FindProductOrFail(const std::string& productId) {
 void InAppTask::FailWithEngineIapError(int code, std::string description, const ILocalizedString& message,
                                        const std::string& reason, std::string_view caller) {
     LogWarn(reason, caller);
-    FailWith(code, std::move(description), message);
+    FailWith(code, std::move(description), message, DeviceError(api().storeFault()));
 }
 
 void InAppProductListTask::SucceedWithProductData() {

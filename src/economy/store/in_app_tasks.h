@@ -16,6 +16,7 @@ protected:
     bool CheckIsInitializedOrFail();
     /// Null when the task has failed.
     const StoreProduct* FindProductOrFail(const std::string& productId);
+    /// With what on this device kept the store, if anything did, so that the player is told what to mend.
     void FailWithEngineIapError(int code, std::string description, const ILocalizedString& message,
                                 const std::string& reason, std::string_view caller = __builtin_FUNCTION());
 

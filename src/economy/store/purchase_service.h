@@ -26,6 +26,7 @@ public:
 
     /// Start-up has succeeded, so there is a save and a player. Until then, what the store delivers is held back.
     virtual void OnApplicationStarted() = 0;
+    virtual bool isApplicationStarted() const = 0;
 };
 
 }  // namespace calverin

@@ -30,6 +30,7 @@ public:
     void FetchProducts(const std::vector<std::string>& uids, DidLoadPrices onComplete) override;
     void PurchaseProduct(std::string productUid, DidComplete onComplete) override;
     void OnApplicationStarted() override;
+    bool isApplicationStarted() const override { return _isApplicationStarted; }
 
 private:
     InAppController& InitializedStore() const;

@@ -10,6 +10,7 @@
 #include "base/delegate.h"
 #include "base/enum.h"
 #include "base/object.h"
+#include "platform/storage/local_fault.h"
 
 namespace platform {
 
@@ -54,6 +55,10 @@ public:
 
     /// False for a store that hands its products out free, which the player should be told.
     virtual bool takesMoney() const = 0;
+    /// What on this device keeps the store from its record of the purchases that wait to be confirmed, or from
+    /// keeping one more; none while nothing does. A store that cannot read that record fails to initialise, and
+    /// saves nothing over it, so that nothing paid for is lost.
+    virtual LocalFault fault() const = 0;
 
     virtual void Initialize(Weak<IStoreListener> listener, std::vector<ProductDefinition> catalog) = 0;
     virtual void FetchAdditionalProducts(std::vector<ProductDefinition> definitions, Action onFetched,

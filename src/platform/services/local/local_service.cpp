@@ -69,8 +69,14 @@ bool LocalService::ReadJsonFile(const Path& file, const std::function<void(const
     return ReadJson(file, read) == Reading::Done;
 }
 
-void LocalService::LoadState(const std::function<void(const Json&)>& read) {
-    _isStateLeftAlone = ReadJson(stateFile(), read) == Reading::Unreadable;
+void LocalService::LoadState(const std::function<void(const Json&)>& read, Damage damage) {
+    const Reading reading = ReadJson(stateFile(), read);
+    _isStateLeftAlone = reading == Reading::Unreadable || (reading == Reading::Failed && damage == Damage::IsLeftAlone);
+    _stateFault = {};
+    if (_isStateLeftAlone) {
+        const LocalFault place = LocalFault::OfFilePlace(stateFile());
+        _stateFault = place ? place : LocalFault::OfReading(stateFile());
+    }
 }
 
 bool LocalService::SaveState(const Json& state, Durability durability) const {
@@ -79,9 +85,14 @@ bool LocalService::SaveState(const Json& state, Durability durability) const {
     }
     try {
         WriteFile(stateFile(), state.ToString(), durability);
+        _stateFault = {};
         return true;
-    } catch (const IoException& failure) {
+    } catch (const FileException& failure) {
         Console::Warning(failure.message());
+        const LocalFault fault = LocalFault::Of(failure.error(), failure.path(), LocalFault::Use::Write);
+        _stateFault = fault ? fault
+                            : LocalFault::OfWriting(std::error_code(failure.error(), std::generic_category()),
+                                                    stateFile().parent_path());
         return false;
     }
 }

@@ -8,6 +8,7 @@
 
 #include "base/enum.h"
 #include "platform/services/local/journal.h"
+#include "platform/storage/local_fault.h"
 
 namespace platform {
 
@@ -46,11 +47,21 @@ protected:
     /// Gives `read` the JSON of `file`, if there is such a file. Warns, and returns false, when that throws or the file
     /// is damaged or cannot be read.
     static bool ReadJsonFile(const Path& file, const std::function<void(const Json&)>& read);
+    /// What a damaged state, or something that is no plain file in its place, is to the service.
+    enum class Damage {
+        /// Nothing that it cannot do without: it starts anew.
+        StartsAnew,
+        /// A record that nothing else keeps, such as of purchases paid for: it is left as it is.
+        IsLeftAlone,
+    };
     /// The same for the service's state. A state that cannot be read, other than for damage, is left as it is: the
     /// service goes on without it and saves nothing over it.
-    void LoadState(const std::function<void(const Json&)>& read);
+    void LoadState(const std::function<void(const Json&)>& read, Damage damage = Damage::StartsAnew);
     /// Warns, and returns false, when it cannot be written. Returns false when the state is left as it is.
     bool SaveState(const Json& state, Durability durability = Durability::Process) const;
+    /// What keeps the state from being read, while it is left as it is, or else what kept the last save from being
+    /// written; none when neither did.
+    const LocalFault& stateFault() const { return _stateFault; }
 
 private:
     enum class Reading { Done, Failed, Unreadable };
@@ -64,6 +75,7 @@ private:
     Journal _journal;
     ServiceMode _mode = ServiceMode::Answer;
     bool _isStateLeftAlone = false;
+    mutable LocalFault _stateFault;
     std::vector<std::function<void()>> _heldAnswers;
 };
 

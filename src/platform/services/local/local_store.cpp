@@ -44,13 +44,19 @@ struct PriceList {
 
 }  // namespace
 
-LocalStore::LocalStore(Engine& engine) : LocalService(engine, "store") {
-    LoadState([this](const Json& state) {
-        _transactionCount = state["transactionCount"].IntOr(0);
-        for (const auto& [id, transaction] : state["pending"].members()) {
-            _pending[id] = transaction.AsString();
-        }
-    });
+LocalStore::LocalStore(Engine& engine) : LocalService(engine, "store") {}
+
+void LocalStore::Load() {
+    _pending.clear();
+    _transactionCount = 0;
+    LoadState(
+        [this](const Json& state) {
+            _transactionCount = state["transactionCount"].IntOr(0);
+            for (const auto& [id, transaction] : state["pending"].members()) {
+                _pending[id] = transaction.AsString();
+            }
+        },
+        Damage::IsLeftAlone);
 }
 
 void LocalStore::Initialize(Weak<IStoreListener> listener, std::vector<ProductDefinition> catalog) {
@@ -61,8 +67,9 @@ void LocalStore::Initialize(Weak<IStoreListener> listener, std::vector<ProductDe
             return;
         }
         _products.clear();
-        if (isRefusing()) {
-            Record("initializeFailed");
+        Load();
+        if (isRefusing() || fault()) {
+            Record("initializeFailed", fault() ? Json::Members{{"fault", fault().description()}} : Json::Members{});
             listener->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable);
             return;
         }

@@ -1,5 +1,5 @@
 // The store on the desktop. It takes no money: a purchase succeeds at once, and stays pending, across restarts, until
-// it is confirmed.
+// it is confirmed. Its record of those is read as it initialises, each time.
 //
 // Prices, in hundredths, come from the streaming file "Store/prices.json"; a product that it leaves out costs 1.99:
 //
@@ -22,6 +22,7 @@ public:
     void setRefusal(PurchaseFailureReason reason) { _refusal = reason; }
 
     bool takesMoney() const override { return false; }
+    LocalFault fault() const override { return stateFault(); }
     void Initialize(Weak<IStoreListener> listener, std::vector<ProductDefinition> catalog) override;
     void FetchAdditionalProducts(std::vector<ProductDefinition> definitions, Action onFetched,
                                  Delegate<void(InitializationFailureReason)> onFailed) override;
@@ -31,6 +32,7 @@ public:
     void ConfirmPendingPurchase(const StoreProduct& product) override;
 
 private:
+    void Load();
     void AddProducts(const std::vector<ProductDefinition>& definitions);
     void Purchase(const StoreProduct& product);
     void Deliver(const std::string& productId, std::string_view event);
