@@ -165,7 +165,9 @@ location.scene(UID, {
     point {"At_Armchair", at = {7.5, 6.5}, facing = "NE"},
     point {"At_Table", at = {7.5, 1.7}, facing = "SW"},
     point {"At_Cage", at = {0.2, 6.3}, facing = "SE"},
-    point {"tutorial_customization_point", at = {4, 2.5}, facing = "SE"},
+    -- The view that the tutorial takes the camera to for a choice of the table's look, and leaves the player to play in:
+    -- far enough back that on a wide screen, the shortest view, it takes in those who stand at Talk_1 and Talk_2 whole.
+    point {"tutorial_customization_point", at = {5.1, 3.6}, facing = "SE"},
     location.marker {"mission_action_4_0", at = {6, 1.5, 2}},
     location.marker {"mission_action_7_0", at = {7, 5, 0}},
     -- Where the camera stands for a conversation. A view that is centred on the feet of those who talk leaves their heads
