@@ -1,6 +1,7 @@
 #include "economy/economy_bindings.h"
 
 #include "app/time/time_controller.h"
+#include "core/error_handler.h"
 #include "economy/bank/bank_controller_impl.h"
 #include "economy/inventory/inventory_controller_impl.h"
 #include "economy/inventory/inventory_tasks.h"
@@ -86,6 +87,8 @@ void SetupPurchaseController(IDependencyContrainer& container) {
         .store = container.Shared<IPurchaseService>(),
         .shop = container.Shared<IShopService>(),
         .errorHandler = container.Shared<IErrorHandler>(),
+        .faults = container.ContainsBindingFor<IConnectionErrorHandler>() ? &container.Shared<IConnectionErrorHandler>()
+                                                                          : nullptr,
     });
 }
 

@@ -49,12 +49,13 @@ void PurchaseController::PurchaseThen(Ref<IProduct> product, Action didEnd) {
         didEnd();
         return;
     }
-    ExecuteTask(Make<PurchaseItemTask>(*this, _with->players, _with->store, _with->shop, std::move(product)),
-                Bind(this, [this, buying, didEnd](const TaskResult& result) {
-                    _buying.erase(buying);
-                    OnPurchaseComplete(result);
-                    didEnd();
-                }));
+    ExecuteTask(
+        Make<PurchaseItemTask>(*this, _with->players, _with->store, _with->shop, _with->faults, std::move(product)),
+        Bind(this, [this, buying, didEnd](const TaskResult& result) {
+            _buying.erase(buying);
+            OnPurchaseComplete(result);
+            didEnd();
+        }));
 }
 
 void PurchaseController::OnPurchaseComplete(const TaskResult& result) {

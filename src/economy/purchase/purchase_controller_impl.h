@@ -12,6 +12,7 @@ namespace calverin {
 
 class IBankController;
 class IEconomyWindows;
+class IConnectionErrorHandler;
 class IErrorHandler;
 class IPlayerController;
 class IProductStorageController;
@@ -28,6 +29,9 @@ public:
         IPurchaseService& store;
         IShopService& shop;
         IErrorHandler& errorHandler;
+        /// Tells a purchase that a fault of this device refused before it was paid, and answers once the player has
+        /// confirmed that it is mended; null in a host without it, where such a purchase is only refused.
+        IConnectionErrorHandler* faults = nullptr;
     };
     void Setup(const Collaborators& collaborators);
 

@@ -1,5 +1,6 @@
 #include "economy/purchase/purchase_tasks.h"
 
+#include "core/error_handler.h"
 #include "core/log.h"
 #include "economy/bank/bank_controller.h"
 #include "economy/player/player_controller.h"
@@ -57,11 +58,12 @@ void CheckEnoughMoneyTask::OnBankClosed(const TaskResult& result) {
 }
 
 PurchaseItemTask::PurchaseItemTask(IPurchaseController& purchases, IPlayerController& players, IPurchaseService& store,
-                                   IShopService& shop, Ref<IProduct> product)
+                                   IShopService& shop, IConnectionErrorHandler* faults, Ref<IProduct> product)
     : _purchases(purchases),
       _players(players),
       _store(store),
       _shop(shop),
+      _faults(faults),
       _product(Require(std::move(product), "product")) {}
 
 void PurchaseItemTask::DoExecute() {
@@ -72,7 +74,7 @@ void PurchaseItemTask::DoExecute() {
     const Ref<IPurchaseItem> item = _product->purchaseItem();
     switch (const CurrencyType currency = item->price()->currency().type) {
         case CurrencyType::Real:
-            _store.PurchaseProduct(item->uid(), Bind<&PurchaseItemTask::OnStoreAnswered>(this));
+            PurchaseInStore();
             break;
         case CurrencyType::Coins:
             ExecuteChildTask(_purchases.CreateCheckEnoughMoney(static_cast<int>(item->price()->value())),
@@ -85,13 +87,38 @@ void PurchaseItemTask::DoExecute() {
     }
 }
 
+void PurchaseItemTask::PurchaseInStore() {
+    _store.PurchaseProduct(_product->purchaseItem()->uid(), Bind<&PurchaseItemTask::OnStoreAnswered>(this));
+}
+
+// A purchase that a fault of this device refused, such as a store's record that cannot be written, was not paid: it is
+// told as the file's trouble, and made again once the player has confirmed, as the save's requests are.
 void PurchaseItemTask::OnStoreAnswered(const Result& result) {
+    if (isWorkingPhase() && _faults && ErrorExtension::FindDeviceError(result.error())) {
+        _refusal = result.error();
+        _faults->HandleError(result.error(), Bind<&PurchaseItemTask::OnFaultTold>(this), true);
+        return;
+    }
     if (isWorkingPhase() && ErrorExtension::IsUserCancelled(result.error())) {
         FailByUserCancel("User cancelled purchase", &Lang::purchaseErrorRealPurchaseCancelledMsg);
     } else if (CheckResultOrFail(result, PurchaseErrorCode::REAL_PURCHASE_PRODUCT_REQUEST_FAILED,
                                  "Purchase by real currency is failed.",
                                  Lang::purchaseErrorRealPurchaseProductRequestFailedMsg)) {
         Succeed();
+    }
+}
+
+void PurchaseItemTask::OnFaultTold(const Result& told) {
+    if (!isWorkingPhase()) {
+        return;
+    }
+    const Ref<Error> refusal = std::exchange(_refusal, nullptr);
+    if (told.error()) {
+        CheckResultOrFail(Result(refusal), PurchaseErrorCode::REAL_PURCHASE_PRODUCT_REQUEST_FAILED,
+                          "Purchase by real currency is failed.",
+                          Lang::purchaseErrorRealPurchaseProductRequestFailedMsg);
+    } else {
+        PurchaseInStore();
     }
 }
 

@@ -6,6 +6,7 @@
 namespace calverin {
 
 class IBankController;
+class IConnectionErrorHandler;
 class IPlayer;
 class IPlayerController;
 class IPurchaseService;
@@ -32,11 +33,13 @@ private:
 class PurchaseItemTask final : public PurchaseTask {
 public:
     PurchaseItemTask(IPurchaseController& purchases, IPlayerController& players, IPurchaseService& store,
-                     IShopService& shop, Ref<IProduct> product);
+                     IShopService& shop, IConnectionErrorHandler* faults, Ref<IProduct> product);
 
 private:
     void DoExecute() override;
+    void PurchaseInStore();
     void OnStoreAnswered(const Result& result);
+    void OnFaultTold(const Result& told);
     void OnMoneyChecked(const TaskResult& result);
     void RequestCoinPurchase();
     void OnShopAnswered(const ResultOf<PurchaseProductResponseData>& result);
@@ -46,7 +49,10 @@ private:
     IPlayerController& _players;
     IPurchaseService& _store;
     IShopService& _shop;
+    IConnectionErrorHandler* _faults;
     Ref<IProduct> _product;
+    /// The store's refusal, while the player is told of it.
+    Ref<Error> _refusal;
 };
 
 }  // namespace calverin

@@ -9,6 +9,9 @@
 -- companion of a file that has none, leaves it out.
 local SAVE = {file = "Internal/calverin.sqlite", folder = "Internal", companion = "Internal/calverin.sqlite-journal",
     aside = "Internal/aside", isSave = true}
+-- The store's record of purchases paid for and not yet confirmed. It is written beside and put in place whole, so
+-- neither its own mode, nor a pipe or a link in its place, nor a limit that its few bytes stay under keeps it.
+local STORE_RECORD = {file = "Services/store.json", folder = "Services", aside = "Services/aside", isWrittenWhole = true}
 
 --- The kinds of fault, by the name that file_faults.sh gives.
 local KINDS = {
@@ -17,6 +20,7 @@ local KINDS = {
         make = function(target) FillData(target.folder .. "/filler") end,
         mend = function(target) RemoveData(target.folder .. "/filler") end},
     read_only_file = {key = "device_error_unwritable_file_msg", allowed = "Can't write to",
+        applies = function(target) return not target.isWrittenWhole end,
         place = function(target) return target.file .. " " end,
         make = function(target) SetDataMode(target.file, "444") end,
         mend = function(target) SetDataMode(target.file, "644") end},
@@ -42,7 +46,7 @@ local KINDS = {
                 function() WriteData(target.file .. "/kept", "") end,
                 function() LinkData(target.file, "nowhere") end,
             }
-            makers[turn % #makers + 1]()
+            makers[target.isWrittenWhole and 2 or turn % #makers + 1]()
         end,
         mend = function(target)
             RemoveData(target.file)
@@ -54,6 +58,7 @@ local KINDS = {
         make = function() HoldSave("exclusive") end,
         mend = function() HoldSave(nil) end},
     file_size_limit = {key = "device_error_file_size_limit_msg", allowed = "Past the limit on the size",
+        applies = function(target) return not target.isWrittenWhole end,
         place = function(target) return target.file .. " " end,
         make = function() LimitFileSize(1024) end,
         mend = function() LimitFileSize(nil) end},
@@ -164,6 +169,27 @@ STEPS[#STEPS + 1] = {name = "lives refilled for coins",
 STEPS[#STEPS + 1] = {name = "a coin pack paid in the store",
     prepare = function()
         PrepareQuietStudy {level = 5, lives = 5}
+        LaunchIntoStudy()
+        coins = Player().coins
+        Tap("CashPanel/Counter/Area")
+        WaitForWindow("Bank")
+    end,
+    act = function() Tap(FindAll("BankWindow/Packs/CoinPackRenderer/Buy")[1]) end,
+    stored = function() return SavedPlayer().coins end,
+    after = function()
+        WaitForWindow("PurchaseComplete")
+        Tap("PurchaseCompleteWindow/Accept")
+        WaitForWindow("Bank")
+        ExpectEqual({Player().coins, SavedPlayer().coins}, {coins + 1000, coins + 1000}, "the coins of the pack")
+        Kill()
+        LaunchIntoStudy()
+        ExpectEqual(Player().coins, coins + 1000, "the coins of the pack, once")
+    end}
+
+STEPS[#STEPS + 1] = {name = "a coin pack paid, with the store's record", target = STORE_RECORD,
+    prepare = function()
+        PrepareQuietStudy {level = 5, lives = 5}
+        WriteData(STORE_RECORD.file, '{"transactionCount": 0, "pending": {}}')
         LaunchIntoStudy()
         coins = Player().coins
         Tap("CashPanel/Counter/Area")

@@ -56,30 +56,40 @@ for number, case in ipairs(cases) do
     Kill()
 end
 
--- In play: a record that cannot be written fails the purchase with the word of what keeps it, and nothing is paid.
+-- In play: a record that cannot be written refuses the purchase with the word of what keeps it, before it is paid; each
+-- confirmation makes it again, and once the record can be written it goes through, once.
 LaunchIntoStudy()
 ExpectEqual(Player().coins, coins + 4000, "the coins after a restart")
-AllowError("Default error handler received an error")
+coins = coins + 4000
 local inPlay = {
     {"a folder that may not be written", function() SetDataMode("Services", "555") end,
      function() SetDataMode("Services", "755") end, "device_error_unwritable_msg", "/Services."},
     {"a folder in the record's place", function() RemoveData(RECORD); WriteData(RECORD .. "/inside", "") end,
      function() RemoveData(RECORD) end, "device_error_not_a_file_msg", RECORD},
 }
-for _, case in ipairs(inPlay) do
+for number, case in ipairs(inPlay) do
     local what, spoil, mend, key, place = case[1], case[2], case[3], case[4], case[5]
-    spoil()
     Tap("CashPanel/Counter/Area")
     WaitForWindow("Bank")
+    spoil()
     Tap(FindAll("BankWindow/Packs/CoinPackRenderer/Buy")[1])
-    local confirm = WaitUntil(function() return FindTappable("UIAlertWindow/Ok") end, "the purchase's alert for " .. what)
-    local text = Text("UIAlertWindow")
-    Expect(text:find(Localize(key):match("^[^{]*"), 1, true), "the words of the purchase's alert for " .. what)
-    Expect(text:find(place, 1, true), "the place in the purchase's alert for " .. what)
-    Tap(confirm)
-    WaitUntilGone("UIAlertWindow")
-    TryTap("BankWindow/Close")
+    for _, told in ipairs {"", ", told again"} do
+        local confirm = WaitUntil(function() return FindTappable("UIAlertWindow/Ok") end, "the alert for " .. what .. told)
+        local text = Text("UIAlertWindow")
+        Expect(text:find(Localize(key):match("^[^{]*"), 1, true), "the words of the alert for " .. what .. told)
+        Expect(text:find(place, 1, true), "the place in the alert for " .. what .. told)
+        ExpectEqual(SavedPlayer().coins, coins, "the coins while the record cannot be written, " .. what)
+        if told ~= "" then mend() end
+        Tap(confirm)
+    end
+    WaitForWindow("PurchaseComplete")
+    Tap("PurchaseCompleteWindow/Accept")
+    WaitForWindow("Bank")
+    coins = coins + 1000
+    ExpectEqual({Player().coins, SavedPlayer().coins}, {coins, coins}, "the coins of the pack, once, after " .. what)
+    Tap("BankWindow/Close")
     WaitUntilGone("BankWindow")
-    mend()
-    ExpectEqual({Player().coins, #Events("store", "purchased")}, {coins + 4000, 0}, "after the purchase refused for " .. what)
 end
+Kill()
+LaunchIntoStudy()
+ExpectEqual(Player().coins, coins, "the coins after a restart, once each")
