@@ -1,6 +1,7 @@
 // Lets the bot play the levels on the rules alone, without boosters, at its best, as a newcomer and as a top-down
 // player, and prints how often each wins and how many moves the first two need: what a level's moves are set from.
-// Fails for a level that the expert never wins, or that stalls or logs an error.
+// Fails for a level that the expert never wins, or that stalls or logs an error, and with `--check`, for one whose
+// rates fall short of what docs/levels.md asks.
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
@@ -17,17 +18,35 @@ namespace calverin {
 namespace {
 
 constexpr int kMovesToSpare = 150;
-constexpr int kNeverWon = kMovesToSpare + 1;
+constexpr int kNeverWon = std::numeric_limits<int>::max();
 
-/// Plays with moves to spare, so that one game answers for every number of moves. The newcomer's choices come from a
-/// generator of its own, so that they do not change what the board brings.
-int MovesNeeded(LevelData level, int seed, BotSkill skill) {
-    level.movesCount = kMovesToSpare;
+/// What the levels are set by, as docs/levels.md has it: the least share of games, in percent, that each bot must win;
+/// 0 where nothing is asked of it.
+struct Rule {
+    int expert = 0;
+    int casual = 0;
+    int topDown = 0;
+};
+
+Rule RuleOf(const LevelData& level) {
+    if (level.level <= 10) {
+        return {.casual = 90, .topDown = 80};
+    }
+    if (level.level <= 20) {
+        return {.casual = 70, .topDown = 50};
+    }
+    return {.expert = level.difficulty == LevelDifficulty::Normal ? 50 : 20};
+}
+
+/// Plays with `moves`, and when they are to spare, one game answers for every number of moves up to them. The
+/// newcomer's choices come from a generator of its own, so that they do not change what the board brings.
+int MovesNeeded(LevelData level, int seed, BotSkill skill, int moves) {
+    level.movesCount = moves;
     TestBoard board(PrintLevelText(level), {.seed = seed});
     RandomGenerator chance(seed);
     int needed = 0;
     while (IsBoardWaitingForMove(board.contexts) && board.movesLeft() > 0) {
-        needed = std::max(needed, kMovesToSpare - board.movesLeft() + 1);
+        needed = std::max(needed, moves - board.movesLeft() + 1);
         const BotMove move = ChooseMove(board.contexts, skill, chance).value();
         if (!(move.isTap() ? board.Tap(move.source) : board.Swap(move.source, move.target))) {
             throw Exception(fmt::format("the board does not come to rest with seed {}", seed));
@@ -46,37 +65,71 @@ struct Rate {
     int wins = 0;
 
     int percent() const { return static_cast<int>(100 * wins / needed.size()); }
-    /// To win that share of the games.
-    int NeededToWin(std::size_t percent) const { return needed[(needed.size() - 1) * percent / 100]; }
+    /// To win that share of the games: a number of moves, or "-" where the games played did not show it.
+    std::string NeededToWin(std::size_t percent) const {
+        const int moves = needed[(needed.size() - 1) * percent / 100];
+        return moves == kNeverWon ? "-" : fmt::format("{}", moves);
+    }
 };
 
-Rate RateBot(const LevelData& level, BotSkill skill, int games, bool untilWon) {
+/// `untilWon` leaves at the first win; `onlyTheLevelsMoves` plays no moves to spare.
+struct Run {
+    int games = 100;
+    bool untilWon = false;
+    bool onlyTheLevelsMoves = false;
+};
+
+Rate RateBot(const LevelData& level, BotSkill skill, const Run& run) {
     Rate rate;
-    for (int seed = 1; seed <= games && !(untilWon && rate.wins > 0); ++seed) {
-        rate.needed.push_back(MovesNeeded(level, seed, skill));
+    const int moves = run.onlyTheLevelsMoves ? level.movesCount : std::max(level.movesCount, kMovesToSpare);
+    for (int seed = 1; seed <= run.games && !(run.untilWon && rate.wins > 0); ++seed) {
+        rate.needed.push_back(MovesNeeded(level, seed, skill, moves));
         rate.wins += rate.needed.back() <= level.movesCount;
     }
     std::sort(rate.needed.begin(), rate.needed.end());
     return rate;
 }
 
-/// Leaving at the first win only shows that the level can be won, so the newcomer, whose rate it would not give, stays
-/// out.
-bool RateLevel(const Path& file, int games, bool untilWon) {
+/// A line for each bot whose rate falls short of what the level's rule asks of it.
+std::vector<std::string> ShortOfRule(const LevelData& level, const Rate& expert, const Rate& casual,
+                                     const Rate& topDown) {
+    const Rule rule = RuleOf(level);
+    const std::tuple<const char*, const Rate&, int> bots[] = {
+        {"expert", expert, rule.expert}, {"newcomer", casual, rule.casual}, {"top-down player", topDown, rule.topDown}};
+    std::vector<std::string> lines;
+    for (const auto& [bot, rate, asked] : bots) {
+        if (rate.wins * 100 < asked * static_cast<int>(rate.needed.size())) {
+            lines.push_back(fmt::format("level {}: the {} wins {}% of its games, short of {}%", level.level, bot,
+                                        rate.percent(), asked));
+        }
+    }
+    return lines;
+}
+
+/// Leaving at the first win only shows that the level can be won, so the newcomer and the top-down player, whose rates
+/// it would not give, stay out.
+bool RateLevel(const Path& file, const Run& run, bool check) {
     const LevelData level = ParseLevelText(ReadFile(file));
-    const Rate expert = RateBot(level, BotSkill::Expert, games, untilWon);
-    fmt::print("{:5} {:10} {:5} {:4}% {:9} {:5} {:5} {:5}", level.level, EnumName(level.difficulty), level.movesCount,
-               expert.percent(), expert.NeededToWin(33), expert.NeededToWin(50), expert.NeededToWin(75),
-               expert.NeededToWin(100));
-    if (!untilWon) {
-        const Rate casual = RateBot(level, BotSkill::Casual, games, false);
-        const Rate topDown = RateBot(level, BotSkill::TopDown, games, false);
-        fmt::print(" {:6}% {:9} {:5} {:7}%", casual.percent(), casual.NeededToWin(70), casual.NeededToWin(90),
+    const Rate expert = RateBot(level, BotSkill::Expert, run);
+    fmt::print("{:5} {:10} {:5} {:4}% {:>9} {:>5} {:>5} {:>5}", level.level, EnumName(level.difficulty),
+               level.movesCount, expert.percent(), expert.NeededToWin(33), expert.NeededToWin(50),
+               expert.NeededToWin(75), expert.NeededToWin(100));
+    std::vector<std::string> short_;
+    if (!run.untilWon) {
+        const Rate casual = RateBot(level, BotSkill::Casual, run);
+        const Rate topDown = RateBot(level, BotSkill::TopDown, run);
+        fmt::print(" {:6}% {:>9} {:>5} {:7}%", casual.percent(), casual.NeededToWin(70), casual.NeededToWin(90),
                    topDown.percent());
+        if (check) {
+            short_ = ShortOfRule(level, expert, casual, topDown);
+        }
     }
     fmt::print("\n");
+    for (const std::string& line : short_) {
+        fmt::print("{}\n", line);
+    }
     std::fflush(stdout);
-    return expert.wins > 0;
+    return expert.wins > 0 && short_.empty();
 }
 
 }  // namespace
@@ -88,12 +141,18 @@ int main(int argc, char** argv) {
         "Prints how often the bot wins each level at its best, as a newcomer and as a top-down player, and the moves "
         "that the first two need to win a share of their games.");
     std::vector<Path> files;
-    int games = 100;
-    bool untilWon = false;
+    Run run;
+    bool check = false;
     app.add_option("file", files, "Level sources; all of the game's by default")->check(CLI::ExistingFile);
-    app.add_option("--games", games, "Games a level")->check(CLI::Range(1, 10'000));
-    app.add_flag("--until-won", untilWon, "Leave a level at the first win, and let only the bot at its best play");
+    app.add_option("--games", run.games, "Games a level")->check(CLI::Range(1, 10'000));
+    CLI::Option* untilWon = app.add_flag("--until-won", run.untilWon,
+                                         "Leave a level at the first win, and let only the bot at its best play");
+    app.add_flag("--check", check,
+                 "Fail for a level that a bot wins less often than docs/levels.md asks, and play no moves beyond the "
+                 "level's own")
+        ->excludes(untilWon);
     CLI11_PARSE(app, argc, argv);
+    run.onlyTheLevelsMoves = check;
 
     if (files.empty()) {
         files.assign(std::filesystem::directory_iterator(SourcePath("content/levels")), {});
@@ -101,14 +160,14 @@ int main(int argc, char** argv) {
     }
     const TestTexts texts;
     fmt::print("level difficulty moves  wins  for 33%   50%   75%  100% casual  for 70%   90% top-down\n");
-    bool areAllWon = true;
+    bool arePassed = true;
     for (const Path& file : files) {
         try {
-            areAllWon &= RateLevel(file, games, untilWon);
+            arePassed &= RateLevel(file, run, check);
         } catch (const std::exception& error) {
             fmt::print("{}: {}\n", file.filename().string(), error.what());
-            areAllWon = false;
+            arePassed = false;
         }
     }
-    return areAllWon ? 0 : 1;
+    return arePassed ? 0 : 1;
 }
