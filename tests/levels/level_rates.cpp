@@ -90,46 +90,55 @@ Rate RateBot(const LevelData& level, BotSkill skill, const Run& run) {
     return rate;
 }
 
-/// A line for each bot whose rate falls short of what the level's rule asks of it.
-std::vector<std::string> ShortOfRule(const LevelData& level, const Rate& expert, const Rate& casual,
-                                     const Rate& topDown) {
-    const Rule rule = RuleOf(level);
-    const std::tuple<const char*, const Rate&, int> bots[] = {
-        {"expert", expert, rule.expert}, {"newcomer", casual, rule.casual}, {"top-down player", topDown, rule.topDown}};
-    std::vector<std::string> lines;
-    for (const auto& [bot, rate, asked] : bots) {
-        if (rate.wins * 100 < asked * static_cast<int>(rate.needed.size())) {
-            lines.push_back(fmt::format("level {}: the {} wins {}% of its games, short of {}%", level.level, bot,
-                                        rate.percent(), asked));
-        }
+/// The share of won games, or "-" for a bot that did not play.
+std::string Percent(const std::optional<Rate>& rate) {
+    return rate ? fmt::format("{}%", rate->percent()) : "-";
+}
+
+std::string NeededToWin(const std::optional<Rate>& rate, std::size_t percent) {
+    return rate ? rate->NeededToWin(percent) : "-";
+}
+
+/// A line for a bot whose rate falls short of what the level's rule asks of it.
+std::optional<std::string> ShortOfRule(const LevelData& level, const char* bot, const std::optional<Rate>& rate,
+                                       int asked) {
+    if (!rate || rate->wins * 100 >= asked * static_cast<int>(rate->needed.size())) {
+        return std::nullopt;
     }
-    return lines;
+    return fmt::format("level {}: the {} wins {}% of its games, short of {}%", level.level, bot, rate->percent(),
+                       asked);
 }
 
 /// Leaving at the first win only shows that the level can be won, so the newcomer and the top-down player, whose rates
-/// it would not give, stay out.
+/// it would not give, stay out. A check plays only the bots that the level's rule asks something of.
 bool RateLevel(const Path& file, const Run& run, bool check) {
     const LevelData level = ParseLevelText(ReadFile(file));
-    const Rate expert = RateBot(level, BotSkill::Expert, run);
-    fmt::print("{:5} {:10} {:5} {:4}% {:>9} {:>5} {:>5} {:>5}", level.level, EnumName(level.difficulty),
-               level.movesCount, expert.percent(), expert.NeededToWin(33), expert.NeededToWin(50),
-               expert.NeededToWin(75), expert.NeededToWin(100));
-    std::vector<std::string> short_;
+    const Rule rule = RuleOf(level);
+    const auto rate = [&](BotSkill skill, int asked, bool plays) {
+        return plays && (!check || asked > 0) ? std::optional(RateBot(level, skill, run)) : std::nullopt;
+    };
+    const std::optional<Rate> expert = rate(BotSkill::Expert, rule.expert, true);
+    const std::optional<Rate> casual = rate(BotSkill::Casual, rule.casual, !run.untilWon);
+    const std::optional<Rate> topDown = rate(BotSkill::TopDown, rule.topDown, !run.untilWon);
+    fmt::print("{:5} {:10} {:5} {:>5} {:>9} {:>5} {:>5} {:>5}", level.level, EnumName(level.difficulty),
+               level.movesCount, Percent(expert), NeededToWin(expert, 33), NeededToWin(expert, 50),
+               NeededToWin(expert, 75), NeededToWin(expert, 100));
     if (!run.untilWon) {
-        const Rate casual = RateBot(level, BotSkill::Casual, run);
-        const Rate topDown = RateBot(level, BotSkill::TopDown, run);
-        fmt::print(" {:6}% {:>9} {:>5} {:7}%", casual.percent(), casual.NeededToWin(70), casual.NeededToWin(90),
-                   topDown.percent());
-        if (check) {
-            short_ = ShortOfRule(level, expert, casual, topDown);
-        }
+        fmt::print(" {:>7} {:>9} {:>5} {:>8}", Percent(casual), NeededToWin(casual, 70), NeededToWin(casual, 90),
+                   Percent(topDown));
     }
     fmt::print("\n");
-    for (const std::string& line : short_) {
-        fmt::print("{}\n", line);
+    bool isPassed = !expert || expert->wins > 0;
+    for (const auto& [bot, played, asked] :
+         {std::tuple("expert", expert, rule.expert), std::tuple("newcomer", casual, rule.casual),
+          std::tuple("top-down player", topDown, rule.topDown)}) {
+        if (const std::optional<std::string> line = check ? ShortOfRule(level, bot, played, asked) : std::nullopt) {
+            fmt::print("{}\n", *line);
+            isPassed = false;
+        }
     }
     std::fflush(stdout);
-    return expert.wins > 0 && short_.empty();
+    return isPassed;
 }
 
 }  // namespace
