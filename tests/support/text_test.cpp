@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "base/text.h"
 #include "game_harness/test_texts.h"
 #include "localization/lang.h"
 #include "support/conditions.h"
@@ -13,9 +14,12 @@
 namespace calverin {
 namespace {
 
+// The last two digits decide, as Russian has it: 111 to 114 take the form of 11 to 14, that of five ("111 дней",
+// "112 дней"), and not those of 1 to 4.
 TEST(Formatting, AWordAgreesWithItsNumber) {
-    const std::pair<int, int> cases[] = {{0, 5},  {1, 1},  {-1, 1},  {4, 2},   {5, 5},   {11, 5},
-                                         {14, 5}, {21, 1}, {100, 5}, {111, 1}, {112, 2}, {INT_MIN, 5}};
+    const std::pair<int, int> cases[] = {{0, 5},   {1, 1},   {-1, 1},   {4, 2},   {5, 5},         {11, 5},
+                                         {14, 5},  {21, 1},  {22, 2},   {100, 5}, {101, 1},       {111, 5},
+                                         {112, 5}, {114, 5}, {-113, 5}, {122, 2}, {1'000'011, 5}, {INT_MIN, 5}};
     for (const auto& [count, form] : cases) {
         EXPECT_EQ(Decline(count, 1, 2, 5), form) << count;
     }
@@ -33,13 +37,15 @@ TEST(Formatting, ADurationTakesTheUnitsOfItsSize) {
         const char* padded;
         const char* withoutZero;
     } cases[] = {
-        {-5, "00 mm 00 ss", "0 ss"},    {65, "01 mm 05 ss", "01 mm 05 ss"}, {1800, "30 mm 00 ss", "30 mm"},
-        {1801, "00 hh 30 mm", "30 mm"}, {3600, "01 hh 00 mm", "1 hh"},      {86399, "23 hh 59 mm", "23 hh 59 mm"},
-        {86400, "1 day_1", "1 day_1"},  {604799, "6 day_5", "6 day_5"},     {604800, "1 week_1", "1 week_1"},
+        {-5, "00~mm 00~ss", "0~ss"},    {65, "01~mm 05~ss", "01~mm 05~ss"}, {1800, "30~mm 00~ss", "30~mm"},
+        {1801, "00~hh 30~mm", "30~mm"}, {3600, "01~hh 00~mm", "1~hh"},      {86399, "23~hh 59~mm", "23~hh 59~mm"},
+        {86400, "1~day_1", "1~day_1"},  {604799, "6~day_5", "6~day_5"},     {604800, "1~week_1", "1~week_1"},
     };
+    // "~" stands for the no-break space that keeps a number on the line of its unit.
+    const auto spaced = [](const char* text) { return platform::ReplaceAll(text, "~", "\u00A0"); };
     for (const auto& [seconds, padded, withoutZero] : cases) {
-        EXPECT_EQ(FormatSeconds(seconds), padded);
-        EXPECT_EQ(FormatSeconds(seconds, true), withoutZero);
+        EXPECT_EQ(FormatSeconds(seconds), spaced(padded)) << seconds;
+        EXPECT_EQ(FormatSeconds(seconds, true), spaced(withoutZero)) << seconds;
     }
 }
 

@@ -5,11 +5,14 @@
 namespace calverin {
 namespace {
 
+/// U+00A0.
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+
 struct DurationPart {
     int count;
     const ILocalizedString& unit;
 
-    std::string ToString() const { return Concat(count, " ", unit); }
+    std::string ToString() const { return Concat(count, kNoBreakSpace, unit); }
 };
 
 std::string FormatDurationParts(DurationPart larger, DurationPart smaller, bool discardZero) {
@@ -19,7 +22,7 @@ std::string FormatDurationParts(DurationPart larger, DurationPart smaller, bool 
     if (discardZero && smaller.count == 0) {
         return larger.ToString();
     }
-    return Format("{0:D2} {1} {2:D2} {3}", larger.count, larger.unit, smaller.count, smaller.unit);
+    return Format("{0:D2}\u00A0{1} {2:D2}\u00A0{3}", larger.count, larger.unit, smaller.count, smaller.unit);
 }
 
 }  // namespace
@@ -36,10 +39,10 @@ std::string FormatSeconds(int seconds, bool discardZero) {
     }
     if (seconds < kSecondsPerWeek) {
         const int days = seconds / kSecondsPerDay;
-        return Concat(days, " ", Decline(days, Lang::day1, Lang::day2, Lang::day5));
+        return Concat(days, kNoBreakSpace, Decline(days, Lang::day1, Lang::day2, Lang::day5));
     }
     const int weeks = seconds / kSecondsPerWeek;
-    return Concat(weeks, " ", Decline(weeks, Lang::week1, Lang::week2, Lang::week5));
+    return Concat(weeks, kNoBreakSpace, Decline(weeks, Lang::week1, Lang::week2, Lang::week5));
 }
 
 std::string FormatHours(const ILocalizedString& pattern, int hours) {

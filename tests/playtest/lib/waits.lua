@@ -6,10 +6,14 @@ local DAY = 24 * 3600
 local LOST_AT_ONCE = "moves 1\ncolors 25 25 25 25 0 0\ncollect 900 Red Crystal\n" ..
     string.rep("\n. . . . . .", 6) .. "\n"
 
+--- A shown text with the no-break spaces that hold a number to its unit as plain ones.
+function Spaced(text) return (text:gsub("\194\160", " ")) end
+
 --- The seconds that a shown wait counts, from "05 m 00 s", "23 h 54 m", "3 min", "1 day" or "411 weeks"; nil for any
 --- other text.
 function ShownSeconds(text)
     if not text then return nil end
+    text = Spaced(text)
     local a, b = text:match("(%d+) h (%d+) m")
     if a then return a * 3600 + b * 60 end
     a, b = text:match("(%d+) m (%d+) s")
@@ -119,7 +123,7 @@ function TaskLeft()
     local left
     for _, text in ipairs(Texts()) do
         if text == Localize("mission_action_complete_btn_name") then left = 0 end
-        left = left or ShownSeconds(text:match("^%d%d m %d%d s$"))
+        left = left or ShownSeconds(Spaced(text):match("^%d%d m %d%d s$"))
     end
     Tap("NotebookWindow/Close")
     WaitUntil(function() return not State().window end, "the casebook to close")
@@ -132,7 +136,7 @@ function RiddleWait()
     local panel = Find("EnigmaPanel")
     Expect(panel, "the riddle's panel")
     if panel.text == "" then return 0 end
-    local hours = panel.text:match("^(%d+) h$")
+    local hours = Spaced(panel.text):match("^(%d+) h$")
     return hours and (hours - 1) * 3600 or ShownSeconds(panel.text)
 end
 

@@ -31,10 +31,10 @@ local hint = ui.box {
         ui.skeleton {"Calverin", data = rig "Calverin", ui.shownIn(TUTORIAL)},
         ui.skeleton {"Orwen", data = rig "Orwen", active = false, ui.shownIn(ENIGMA)},
     }, "Tutorial"),
-    ui.label {"Text", at = layout.text, size = {424, 176}, fontSize = 36, riding "text", with.UIRichText {raycastTarget = false}},
+    ui.label {"Text", at = layout.text, size = {382, 176}, fontSize = 34, riding "text", with.UIRichText {raycastTarget = false}},
     -- The rig stands outside the icon, which a change of step may deactivate while it waits for the rig's "Disappear".
     ui.box {
-        "Skip", anchor = "BottomRight", at = {-46, 40},
+        "Skip", at = layout.next,
         carrier("Next", {"Icon"}),
         ui.box {"Icon", with.UIComponent {}, riding "icon", ui.image {"Next", sprite = "Prefabs/Tutorial/Next", ui.shownIn(CAN_SKIP)}},
     },

@@ -167,7 +167,7 @@ ExpectConsole("CloseWindows", "")
 local function timerText()
     Console("OpenNotebook")
     WaitForWindow("Notebook")
-    local text = Filter(Texts(), function(text) return text:match("^%d%d m %d%d s$") end)[1]
+    local text = Filter(Map(Texts(), Spaced), function(text) return text:match("^%d%d m %d%d s$") end)[1]
     Console("CloseWindows")
     WaitUntil(function() return #State().windows == 0 end, "the notebook to close")
     return text

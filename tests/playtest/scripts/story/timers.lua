@@ -46,7 +46,7 @@ local function secondsLeft()
     Wait(0.5)
     local minutes, seconds
     for _, text in ipairs(Texts()) do
-        minutes, seconds = text:match("^(%d%d) m (%d%d) s$")
+        minutes, seconds = Spaced(text):match("^(%d%d) m (%d%d) s$")
         if minutes then break end
     end
     Tap("NotebookWindow/Close")
