@@ -1,6 +1,5 @@
 #include "story/chapter/tasks/start_chapter_tasks.h"
 
-#include "app/activity/user_activity_controller.h"
 #include "core/error_handler.h"
 #include "core/feature/common_task_factory.h"
 #include "economy/player/player_controller.h"
@@ -17,35 +16,6 @@
 #include "ui/framework/windows/window_controller.h"
 
 namespace calverin {
-namespace {
-
-constexpr SeasonChapter kLastChapterOfTheIntroduction{1, 1};
-
-/// Runs the offers of a start, the daily bonus and the riddle, once the chapter's opening has been played and the
-/// location is idle; their failures are only logged, but a save that the device refuses is told.
-class OffersAfterOpeningTask final : public DomainTask<InvestigationErrorCode, LogSection::Chapter> {
-public:
-    OffersAfterOpeningTask(IUserActivityController& activity, IWindowController& windowController)
-        : _activity(activity), _windowController(windowController) {}
-
-    void Setup(Ref<IInvestigation> investigation, Ref<ITask> offers);
-
-private:
-    void DoExecuteIfSetup() override;
-    void OnInvestigationStateChanged();
-    void OnOpeningEvaluated();
-    void OnActivityStateChanged(UserActivityState state);
-    void RunOffers();
-    void OnOffersComplete(const TaskResult& result);
-    void OnComplete() override;
-
-    IUserActivityController& _activity;
-    IWindowController& _windowController;
-    Ref<IInvestigation> _investigation;
-    Ref<ITask> _offers;
-};
-
-}  // namespace
 
 StartChapterTask::StartChapterTask(IChapterController& chapterController,
                                    IInvestigationController& investigationController, IAudioController& audioController,
@@ -123,13 +93,12 @@ void StartChapterTask::OnComplete() {
 
 RestoreChapterTask::RestoreChapterTask(IInvestigationController& investigationController, IUIController& uiController,
                                        IWindowController& windowController, ChapterTaskFactory& chapterTaskFactory,
-                                       ICommonTaskFactory& commonTaskFactory, IUserActivityController& activity)
+                                       ICommonTaskFactory& commonTaskFactory)
     : _investigationController(investigationController),
       _uiController(uiController),
       _windowController(windowController),
       _chapterTaskFactory(chapterTaskFactory),
-      _commonTaskFactory(commonTaskFactory),
-      _activity(activity) {}
+      _commonTaskFactory(commonTaskFactory) {}
 
 void RestoreChapterTask::Setup(Ref<ITask> taskBeforeStartInvestigation) {
     _taskBeforeStartInvestigation = std::move(taskBeforeStartInvestigation);
@@ -145,8 +114,6 @@ void RestoreChapterTask::DoExecuteIfSetup() {
         const auto prepareStart = _chapterTaskFactory.CreatePrepareStartChapterTask(investigation->seasonChapter());
         ExecuteChildTask(prepareStart, Bind<&RestoreChapterTask::OnPrepareStartComplete>(this));
         prepareStart->Ready();
-    } else if (investigation->state() == InvestigationState::Starting) {
-        RunOpeningBeforeOffers();
     } else {
         RunTaskBeforeInvestigation();
     }
@@ -156,100 +123,8 @@ void RestoreChapterTask::OnPrepareStartComplete(const TaskResult& result) {
     if (CheckResultOrFail(result, InvestigationErrorCode::PREPARE_START_INVESTIGATION_FAILED,
                           "Prepare start investigation failed",
                           Lang::investigationErrorPrepareStartInvestigationFailedMsg)) {
-        RunOpeningBeforeOffers();
-    }
-}
-
-// A chapter of the case whose story has not begun opens with it: its title and first lines come before the offers,
-// which would otherwise lie over a location where nothing has happened yet. The restore ends as the story runs, so
-// that the player is in it; the offers wait for the opening on their own. The prologue and the first chapter, whose
-// openings lead the player into the first levels, take the offers first.
-void RestoreChapterTask::RunOpeningBeforeOffers() {
-    if (!_taskBeforeStartInvestigation ||
-        _investigationController.investigation()->seasonChapter() <= kLastChapterOfTheIntroduction) {
         RunTaskBeforeInvestigation();
-        return;
     }
-    ExecuteChildTask(CreateRunInvestigation(), Bind<&RestoreChapterTask::OnOpeningRun>(this));
-}
-
-void RestoreChapterTask::OnOpeningRun(const TaskResult& result) {
-    if (!isWorkingPhase()) {
-        return;
-    }
-    if (result.error()) {
-        FailWith(ChapterErrorCode::kDomain, ChapterErrorCode::RUN_INVESTIGATION_FAILED, "Run investigation failed",
-                 Lang::chapterErrorRestoreChapterFailedMsg, result.error());
-        return;
-    }
-    const Ref<OffersAfterOpeningTask> offers = Make<OffersAfterOpeningTask>(_activity, _windowController);
-    offers->Setup(_investigationController.investigation(), std::exchange(_taskBeforeStartInvestigation, nullptr));
-    offers->Execute();
-    Succeed();
-}
-
-void OffersAfterOpeningTask::Setup(Ref<IInvestigation> investigation, Ref<ITask> offers) {
-    _investigation = Require(std::move(investigation), "investigation");
-    _offers = Require(std::move(offers), "offers");
-    SetupComplete();
-}
-
-void OffersAfterOpeningTask::DoExecuteIfSetup() {
-    _investigation->StateChanged.Add(Bind<&OffersAfterOpeningTask::OnInvestigationStateChanged>(this));
-    OnInvestigationStateChanged();
-}
-
-void OffersAfterOpeningTask::OnInvestigationStateChanged() {
-    if (!isWorkingPhase() || _investigation->state() != InvestigationState::InProgress) {
-        return;
-    }
-    _investigation->StateChanged.Remove(Bind<&OffersAfterOpeningTask::OnInvestigationStateChanged>(this));
-    // What the end of the opening begins, such as a level, takes hold by the next evaluation.
-    _activity.AfterNextEvaluation(Bind<&OffersAfterOpeningTask::OnOpeningEvaluated>(this));
-}
-
-void OffersAfterOpeningTask::OnOpeningEvaluated() {
-    if (!isWorkingPhase()) {
-        return;
-    }
-    if (_activity.currentState() == UserActivityState::Active) {
-        _activity.AddActivityStateChangeHandler(Bind<&OffersAfterOpeningTask::OnActivityStateChanged>(this));
-    } else {
-        RunOffers();
-    }
-}
-
-void OffersAfterOpeningTask::OnActivityStateChanged(UserActivityState state) {
-    if (isWorkingPhase() && state != UserActivityState::Active) {
-        _activity.RemoveActivityStateChangeHandler(Bind<&OffersAfterOpeningTask::OnActivityStateChanged>(this));
-        RunOffers();
-    }
-}
-
-void OffersAfterOpeningTask::RunOffers() {
-    ExecuteChildTask(std::exchange(_offers, nullptr), Bind<&OffersAfterOpeningTask::OnOffersComplete>(this));
-}
-
-void OffersAfterOpeningTask::OnOffersComplete(const TaskResult& result) {
-    if (!isWorkingPhase()) {
-        return;
-    }
-    if (result.error()) {
-        LogError(ToText(result.error()));
-    }
-    if (result.error() && ErrorExtension::FindDeviceError(result.error())) {
-        ExecuteChildTaskAndComplete(_windowController.CreateShowErrorAlert(result.error()));
-        return;
-    }
-    Succeed();
-}
-
-void OffersAfterOpeningTask::OnComplete() {
-    if (_investigation) {
-        _investigation->StateChanged.Remove(Bind<&OffersAfterOpeningTask::OnInvestigationStateChanged>(this));
-    }
-    _activity.RemoveActivityStateChangeHandler(Bind<&OffersAfterOpeningTask::OnActivityStateChanged>(this));
-    DomainTask::OnComplete();
 }
 
 void RestoreChapterTask::RunTaskBeforeInvestigation() {
@@ -283,19 +158,16 @@ void RestoreChapterTask::OnDeviceFaultTold(const TaskResult& /*result*/) {
     }
 }
 
-Ref<ITask> RestoreChapterTask::CreateRunInvestigation() {
+void RestoreChapterTask::RunInvestigation() {
     const Ref<IMainLaunchScreenView> launchScreen = _uiController.mainLaunchScreenView();
     const Ref<ITask> fadeOut =
         launchScreen && launchScreen->isShowing()
             ? _uiController.CreateWaitForMainLaunchScreenShowState(MainLaunchScreenShowState::FadeOut)
             : nullptr;
-    return _commonTaskFactory.Sequentially(fadeOut, _investigationController.CreateRunInvestigation());
-}
-
-void RestoreChapterTask::RunInvestigation() {
-    ExecuteChildTaskAndComplete(CreateRunInvestigation(), ChapterErrorCode::RUN_INVESTIGATION_FAILED,
-                                "Run investigation failed", Lang::chapterErrorRestoreChapterFailedMsg, std::nullopt,
-                                ChapterErrorCode::kDomain);
+    ExecuteChildTaskAndComplete(
+        _commonTaskFactory.Sequentially(fadeOut, _investigationController.CreateRunInvestigation()),
+        ChapterErrorCode::RUN_INVESTIGATION_FAILED, "Run investigation failed",
+        Lang::chapterErrorRestoreChapterFailedMsg, std::nullopt, ChapterErrorCode::kDomain);
 }
 
 }  // namespace calverin

@@ -16,7 +16,6 @@ class IConnectionErrorHandler;
 class IInvestigationController;
 class IPlayerController;
 class IUIController;
-class IUserActivityController;
 class IWindowController;
 class PrepareStartChapterTask;
 
@@ -54,11 +53,11 @@ private:
 /// Runs the investigation that start-up has loaded, after its comics if it has not begun.
 class RestoreChapterTask final : public DomainTask<InvestigationErrorCode, LogSection::Chapter> {
 public:
-    using Inject = Deps<IInvestigationController, IUIController, IWindowController, ChapterTaskFactory,
-                        ICommonTaskFactory, IUserActivityController>;
+    using Inject =
+        Deps<IInvestigationController, IUIController, IWindowController, ChapterTaskFactory, ICommonTaskFactory>;
     RestoreChapterTask(IInvestigationController& investigationController, IUIController& uiController,
                        IWindowController& windowController, ChapterTaskFactory& chapterTaskFactory,
-                       ICommonTaskFactory& commonTaskFactory, IUserActivityController& activity);
+                       ICommonTaskFactory& commonTaskFactory);
 
     /// The task may be empty.
     void Setup(Ref<ITask> taskBeforeStartInvestigation);
@@ -66,12 +65,9 @@ public:
 private:
     void DoExecuteIfSetup() override;
     void OnPrepareStartComplete(const TaskResult& result);
-    void RunOpeningBeforeOffers();
-    void OnOpeningRun(const TaskResult& result);
     void RunTaskBeforeInvestigation();
     void OnBeforeInvestigationComplete(const TaskResult& result);
     void OnDeviceFaultTold(const TaskResult& result);
-    Ref<ITask> CreateRunInvestigation();
     void RunInvestigation();
 
     IInvestigationController& _investigationController;
@@ -79,7 +75,6 @@ private:
     IWindowController& _windowController;
     ChapterTaskFactory& _chapterTaskFactory;
     ICommonTaskFactory& _commonTaskFactory;
-    IUserActivityController& _activity;
     Ref<ITask> _taskBeforeStartInvestigation;
 };
 
