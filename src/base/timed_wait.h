@@ -5,11 +5,10 @@
 
 namespace platform {
 
-/// A wait for the moment `due`, which lasts `period` from its start. A clock set back, or one that ran fast when the
-/// moment was stored and has since been put right, can leave the moment further off than that. A reading that finds
-/// it so begins the wait anew, one period from the clock that reads it, and its owner stores the new moment, so that
-/// the wait ends a period later whether the game runs on or starts again. On a clock that is right the moment is never
-/// more than a period off, and the wait ends at it.
+/// A wait for the moment `due`, which lasts `period` from its start. Read by the game's clock, which never runs back,
+/// the moment is never more than a period off, and the wait ends at it. Only a save changed by hand can hold a moment
+/// further off; a reading that finds it so begins the wait anew, one period from the clock that reads it, and its owner
+/// stores the new moment.
 struct TimedWait {
     DateTime due;
     TimeSpan period;

@@ -1,5 +1,6 @@
 #include "economy/economy_bindings.h"
 
+#include "app/time/game_clock.h"
 #include "app/time/time_controller.h"
 #include "core/error_handler.h"
 #include "economy/bank/bank_controller_impl.h"
@@ -70,6 +71,7 @@ void SetupPlayerController(IDependencyContrainer& container) {
         .analytics = container.Shared<IAnalyticsController>(),
         .audio = container.Shared<IAudioController>(),
         .gameService = container.Shared<IGameService>(),
+        .clock = container.Shared<IGameClock>(),
     });
 }
 

@@ -94,8 +94,6 @@ public:
     void setDailyBonusReceivedDay(int value) override { _dailyBonusReceivedDay = value; }
     DateTime dailyBonusReceived() const override { return _dailyBonusReceived; }
     void setDailyBonusReceived(DateTime value) override { _dailyBonusReceived = value; }
-    DateTime dailyBonusDueBy() const override { return _dailyBonusDueBy; }
-    void setDailyBonusDueBy(DateTime value) override { _dailyBonusDueBy = value; }
 
     DateTime created() const override { return _created; }
     DateTime lastVisit() const override { return _lastVisit; }
@@ -131,7 +129,6 @@ private:
     DateTime _appRateShowed;
     int _dailyBonusReceivedDay = 0;
     DateTime _dailyBonusReceived;
-    DateTime _dailyBonusDueBy;
 };
 
 /// Makes a new `Match3Player` at each set-up, and changes nothing of it afterwards. It keeps the player's flags, as

@@ -97,7 +97,7 @@ void Match3GameService::TakeDailyBonus(DidComplete /*onComplete*/) {
     throw NotImplementedException();
 }
 
-void Match3GameService::StoreWaitsAnew(DidComplete /*onComplete*/) {
+void Match3GameService::StoreGameClock(GameClockReading /*reading*/, DidComplete /*onComplete*/) {
     throw NotImplementedException();
 }
 

@@ -1,5 +1,6 @@
 #include "outward/outward_bindings.h"
 
+#include "app/time/game_clock.h"
 #include "app/time/time_controller.h"
 #include "outward/analytics/analytics_controller_impl.h"
 #include "outward/analytics/event_dispatcher.h"
@@ -46,7 +47,8 @@ void SetupPushNotificationController(IDependencyContrainer& c, IApplication& app
     c.Shared<PushNotificationController>().Setup(
         {Services().notifications(), c.Shared<IOptionsController>(), c.Shared<IInvestigationController>(),
          c.Shared<IPlayerController>(), c.Shared<ISettingsController>(), c.Shared<IApplicationStateManager>(),
-         c.Shared<ITimeController>(), c.Shared<ITimeManager>(), application, c.Shared<IPushNotificationProvider>()});
+         c.Shared<ITimeController>(), c.Shared<ITimeManager>(), c.Shared<IGameClock>(), application,
+         c.Shared<IPushNotificationProvider>()});
 }
 
 }  // namespace calverin

@@ -1,6 +1,7 @@
 // The requests that move the player through the game: levels, the investigation, boosters, riddles and the profile.
 #pragma once
 
+#include "app/time/game_clock.h"
 #include "match3/model/level/player_game_data.h"
 #include "service/responses.h"
 #include "service/service.h"
@@ -43,8 +44,9 @@ public:
     virtual void UseBooster(BoosterType boosterType, DidComplete onComplete) = 0;
     virtual void SetPlayerUnlockedBooster(BoosterType unlockedBooster, DidComplete onComplete) = 0;
     virtual void TakeDailyBonus(DidComplete onComplete) = 0;
-    /// After the clock has gone back: stores anew each wait whose moment it has left further off than its period.
-    virtual void StoreWaitsAnew(DidComplete onComplete) = 0;
+    /// Keeps the game clock's reading, from which the next start goes on. A failure is not told to the player: the
+    /// next reading is stored a second later.
+    virtual void StoreGameClock(GameClockReading reading, DidComplete onComplete) = 0;
     virtual void ActivateEnigma(DidCompleteWith<ActivateEnigmaResponseData> onComplete) = 0;
     /// The answers are numbered from 1 to 4, and 1 is the right one.
     virtual void AnswerEnigma(int answer, DidCompleteWith<AnswerEnigmaResponseData> onComplete) = 0;

@@ -1,5 +1,6 @@
 #include "service/service_bindings.h"
 
+#include "app/time/game_clock.h"
 #include "service/end_points/end_points.h"
 #include "service/local/request_factories.h"
 #include "service/local/table_task_factory.h"
@@ -23,7 +24,8 @@ void BindService(IDependencyContrainer& container) {
 
 void SetupSQLiteController(IDependencyContrainer& container) {
     container.Shared<ISQLiteController>().Setup(container.Shared<IApplicationManager>(),
-                                                container.Shared<IPlayerPrefs>(), container.Shared<IFileManager>());
+                                                container.Shared<IPlayerPrefs>(), container.Shared<IFileManager>(),
+                                                container.Shared<IGameClock>());
 }
 
 void SetupSaveFaults(IDependencyContrainer& container) {

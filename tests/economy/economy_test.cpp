@@ -80,29 +80,42 @@ TEST_F(Economy, LivesFollowTheClock) {
 
 TEST_F(Economy, LivesAgreeWithTheSaveWhicheverWayTheClockJumps) {
     constexpr int kNone = -1;
-    // Lives come back every 300 s up to 5. Each case starts from the save, jumps the clock in the running game, then
-    // restarts, which must find in the save what the model showed. A clock set back past the start of the next life
-    // begins its wait anew from there, and it comes a period later.
+    // Lives come back every 300 s up to 5. Each case starts from the save, jumps the clock in the running game, lets
+    // real time pass, then restarts, which must find in the save what the model showed. The game's clock never runs
+    // back: through a clock set back the next life comes after the time that it had left, in real time, and a clock
+    // put forward takes it on only past where the game's clock had got to.
     const struct {
         int lives, dueInSeconds, unlimitedForSeconds;
         std::vector<int> jumps;
-        int expectedLives, nextLifeInSeconds;
+        int realSeconds, expectedLives, nextLifeInSeconds;
         bool isUnlimited;
     } cases[] = {
-        {2, 100, kNone, {1000}, 5, kNone, false},     {1, 100, kNone, {500}, 3, 200, false},
-        {0, 100, kNone, {98}, 0, 2, false},           {1, 100, kNone, {-3600}, 1, 300, false},
-        {0, 300, kNone, {-86400}, 0, 300, false},     {0, 300, kNone, {-366 * 86400}, 0, 300, false},
-        {1, 100, kNone, {-3600, 200}, 1, 100, false}, {1, 100, kNone, {-3600, 302}, 2, 298, false},
-        {1, 100, kNone, {-150, 50}, 1, 200, false},   {0, 300, kNone, {-86400, 86400}, 5, kNone, false},
-        {5, 0, 600, {598}, 5, kNone, true},           {5, 0, 600, {602}, 5, kNone, false},
-        {5, 0, 600, {-86400}, 5, kNone, true},        {5, 0, 600, {-86400, 86400 + 602}, 5, kNone, false},
-        {5, 0, 600, {-86400, 598}, 5, kNone, true},   {5, 0, 600, {-86400, 602}, 5, kNone, false},
+        {2, 100, kNone, {1000}, 0, 5, kNone, false},
+        {1, 100, kNone, {500}, 0, 3, 200, false},
+        {0, 100, kNone, {98}, 0, 0, 2, false},
+        {1, 100, kNone, {-3600}, 0, 1, 100, false},
+        {1, 100, kNone, {-3600}, 101, 2, 299, false},
+        {0, 300, kNone, {-86400}, 0, 0, 300, false},
+        {0, 300, kNone, {-366 * 86400}, 0, 0, 300, false},
+        {1, 100, kNone, {-3600, 200}, 0, 1, 100, false},
+        {1, 100, kNone, {-3600, 3600 + 102}, 0, 2, 298, false},
+        {1, 100, kNone, {-150, 50}, 0, 1, 100, false},
+        {0, 300, kNone, {-86400, 86400}, 0, 0, 300, false},
+        {0, 300, kNone, {-600, 600, -600, 600, -600, 600}, 0, 0, 300, false},
+        {5, 0, 600, {598}, 0, 5, kNone, true},
+        {5, 0, 600, {602}, 0, 5, kNone, false},
+        {5, 0, 600, {-86400}, 0, 5, kNone, true},
+        {5, 0, 600, {-86400}, 602, 5, kNone, false},
+        {5, 0, 600, {-86400, 86400 + 602}, 0, 5, kNone, false},
+        {5, 0, 600, {-86400, 602}, 0, 5, kNone, true},
+        {5, 0, 600, {602, -86400}, 0, 5, kNone, false},
     };
     const auto seen = [&] {
         const Ref<ITimer>& restore = lives().restoreTimer();
         return std::tuple(lives().count(), restore ? restore->valueSeconds() : kNone, lives().isUnlimited());
     };
     for (const auto& given : cases) {
+        PutClockRight();
         const DateTime start = *DateTime::Parse(now().ToString());
         EditPlayer([&](PlayerData& player) {
             player.lives = given.lives;
@@ -115,8 +128,11 @@ TEST_F(Economy, LivesAgreeWithTheSaveWhicheverWayTheClockJumps) {
         for (const int jump : given.jumps) {
             Pass(jump);
         }
+        PassRealTime(TimeSpan::FromSeconds(given.realSeconds));
+        Step();
         const auto [count, nextLife, isUnlimited] = seen();
-        const std::string name = Concat(given.lives, " lives, jumps ", Join(given.jumps, ", "));
+        const std::string name =
+            Concat(given.lives, " lives, jumps ", Join(given.jumps, ", "), ", ", given.realSeconds, " s on");
         EXPECT_EQ(count, given.expectedLives) << name;
         EXPECT_EQ(isUnlimited, given.isUnlimited) << name;
         EXPECT_NEAR(nextLife, given.nextLifeInSeconds, 1) << name;
@@ -403,10 +419,12 @@ TEST_F(Economy, TheDailyBonusKeepsInStepWithTheSave) {
                   {kDay, Return, 1, true},
                   {kDay, Return, 2, true},
                   {3 * kDay, Return, 1, true},
-                  // Taken a year ahead of the clock, which is then put right: the bonus comes again the next day.
+                  // The clock set back a year and put right: the game's clock went on from where it was, and the
+                  // bonus comes again on its next day.
                   {-366 * kDay, Return, 1, false},
-                  {kDay, Return, 1, true},
-                  {kDay, Return, 2, true}};
+                  {366 * kDay, Return, 1, false},
+                  {kDay, Return, 2, true},
+                  {kDay, Return, 3, true}};
     for (const auto& [minutesLater, run, day, isShown] : visits) {
         RestartAfter(TimeSpan::FromMinutes(minutesLater));
         container().BindSingleton<IUIController, UIController>();
@@ -428,7 +446,6 @@ TEST_F(Economy, ADailyBonusAfterADayOutsideTheSeriesBeginsItInTheModelAsInTheSav
         EditPlayer([&](PlayerData& player) {
             player.dailyBonusReceivedDay = stored;
             player.dailyBonusReceived = now() - TimeSpan::FromDays(1);
-            player.dailyBonusDueBy = {};
         });
         RestartAfter();
         container().BindSingleton<IUIController, UIController>();

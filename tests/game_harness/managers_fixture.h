@@ -22,9 +22,14 @@ protected:
         return container->Shared<T>();
     }
 
-    /// Makes the wall clock jump, and runs a frame.
+    /// Makes the wall clock jump, as a person sets it, and runs a frame.
     void Skip(std::int64_t milliseconds) {
         engine().time().setUnixMilliseconds(engine().time().unixMilliseconds() + milliseconds);
+        Step();
+    }
+    /// Lets real time pass, and runs a frame.
+    void Pass(std::int64_t milliseconds) {
+        engine().time().PassRealTime(static_cast<double>(milliseconds) / 1000);
         Step();
     }
 

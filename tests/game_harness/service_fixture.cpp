@@ -2,10 +2,12 @@
 
 #include "app/engine/engine_bindings.h"
 #include "app/options/options_controller.h"
+#include "app/time/game_clock.h"
 #include "localization/localization_manager.h"
 #include "outward/community/community.h"
 #include "platform/device/device.h"
 #include "platform/host/completion_queue.h"
+#include "service/save/save_database.h"
 #include "service/save/sqlite_controller.h"
 #include "service/service_bindings.h"
 
@@ -46,10 +48,21 @@ ResultOf<AuthResponseData> ServiceFixture::Start() {
 }
 
 void ServiceFixture::Kill() {
-    const DateTime time = now();
+    // The running game keeps the clock's reading in the save, as its keeper does at every move of the device's clock.
+    if (const SaveConnection& connection = container().Shared<ISQLiteController>().connection()) {
+        engine().completions().FinishBackgroundWork();
+        try {
+            connection->SaveGameClock(container().Shared<IGameClock>().reading());
+        } catch (const std::exception&) {
+            // A save that refuses writes keeps the reading before, as it would in the game.
+        }
+    }
+    const std::int64_t device = engine().time().unixMilliseconds();
+    const double boot = engine().time().bootSeconds();
     _container.reset();
     RestartEngine();
-    engine().time().setUnixMilliseconds(time.unixMilliseconds());
+    engine().time().setUnixMilliseconds(device);
+    engine().time().setBootSeconds(boot);
     BindAll();
 }
 
@@ -82,11 +95,20 @@ SaveDatabase& ServiceFixture::connection() {
 }
 
 DateTime ServiceFixture::now() {
-    return DateTime::FromUnixMilliseconds(engine().time().unixMilliseconds());
+    return DateTime::FromUnixMilliseconds(container().Shared<IGameClock>().currentTimeMilliseconds());
 }
 
 void ServiceFixture::JumpClock(TimeSpan span) {
-    engine().time().setUnixMilliseconds((now() + span).unixMilliseconds());
+    const std::int64_t device = engine().time().unixMilliseconds();
+    engine().time().setUnixMilliseconds(device + static_cast<std::int64_t>(span.totalMilliseconds()));
+}
+
+void ServiceFixture::PutClockRight() {
+    JumpClock(now() - DateTime::FromUnixMilliseconds(engine().time().unixMilliseconds()));
+}
+
+void ServiceFixture::PassRealTime(TimeSpan span) {
+    engine().time().PassRealTime(span.totalSeconds());
 }
 
 }  // namespace calverin

@@ -51,7 +51,12 @@ protected:
 
     DateTime now();
     /// Forwards or back.
+    /// Moves the device's clock, as a person does; the game's clock goes on by its rule.
     void JumpClock(TimeSpan span);
+    /// Lets real time pass without a frame.
+    void PassRealTime(TimeSpan span);
+    /// Sets the device's clock to the game's, which it then moves with.
+    void PutClockRight();
 
     /// The defaults of the record, with 1000 coins to start, 100 levels and one season of chapters 0 to 4.
     OptionsData options;

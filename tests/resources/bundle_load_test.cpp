@@ -137,8 +137,8 @@ TEST_F(BundleLoad, ARequestThatNeverStartsIsSentAgainThreeTimesAndThenFails) {
     EXPECT_EQ(RequestsFor("present"), 4U);
 }
 
-// A clock set back while a request waits to start begins its wait anew, as every wait by the clock does: the request is
-// given up 30 s after the clock went back, not once the clock has caught up a day or a year later.
+// A clock set back while a request waits to start leaves its wait to the game's clock, which goes on in real time: the
+// request is given up 30 s after it was sent, not once the clock has caught up a day or a year later.
 TEST_F(BundleLoad, ARequestThatNeverStartsIsGivenUpThroughAClockSetBack) {
     server.SetFault("Bundles/62/Android/present", HttpServer::Fault::Silent);
     engine().Get<WebClient>().setWaitsForAnswers(false);
@@ -153,7 +153,7 @@ TEST_F(BundleLoad, ARequestThatNeverStartsIsGivenUpThroughAClockSetBack) {
         StepSeconds(10);
         auto& clock = engine().time();
         clock.setUnixMilliseconds(clock.unixMilliseconds() - static_cast<std::int64_t>(back.totalMilliseconds()));
-        StepSeconds(25);
+        StepSeconds(15);
         EXPECT_EQ(RequestsFor("present"), before + 1) << back.days();
         StepSeconds(11);
         StepUntil(

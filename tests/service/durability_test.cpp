@@ -202,9 +202,7 @@ TEST_F(Saving, EveryRequestIsStoredWholeOrNotAtAll) {
     ALL_OR_NOTHING(Game(&IGameService::AppRateShowed));
     ALL_OR_NOTHING(Game(&IGameService::CompleteTutorial, "swap"));
     ALL_OR_NOTHING(Game(&IGameService::SetCustomizableObjectState, "office", "lamp", 1));
-    // A clock set back a day leaves the next life and the riddle's last try ahead of it.
-    JumpClock(-TimeSpan::FromDays(1));
-    ALL_OR_NOTHING(Game(&IGameService::StoreWaitsAnew));
+    ALL_OR_NOTHING(Game(&IGameService::StoreGameClock, GameClockReading{1, 2, 3, "boot"}));
 
     // No failed try has leaked into a later request through the row cache.
     const PlayerData player = save().player();
@@ -499,7 +497,8 @@ TEST_F(Saving, AKillWhileAnOldSaveMovesToInternalStorageLosesNothingAndTheNextSt
                 const SQLiteFileSteps watch(persistent, step);
                 const auto files = Make<SteppingMoves>(container().Shared<IFileManager>(), step);
                 const auto controller = Make<SQLiteController>();
-                controller->Setup(container().Shared<IApplicationManager>(), prefs(), *files);
+                controller->Setup(container().Shared<IApplicationManager>(), prefs(), *files,
+                                  container().Shared<IGameClock>());
                 EXPECT_GRANTED(Ask(*controller, &ISQLiteController::Connect));
                 controller->Dispose();
                 engine().completions().FinishBackgroundWork();
@@ -740,7 +739,7 @@ TEST_F(Saving, WithoutInternalStorageTheFirstStartSettlesOnTheDataFolder) {
     const auto connect = [&] {
         const auto application = Make<WithoutInternalStorage>();
         const auto controller = Make<SQLiteController>();
-        controller->Setup(*application, prefs(), container().Shared<IFileManager>());
+        controller->Setup(*application, prefs(), container().Shared<IFileManager>(), container().Shared<IGameClock>());
         return Ask(*controller, &ISQLiteController::Connect);
     };
     const LogCapture log;

@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(Rules, TheFirstStartStoresAProfileAndLaterOnesHandItBack) {
-    EXPECT_EQ(save().Rows("SELECT count(*) FROM player_param"), "24");
+    EXPECT_EQ(save().Rows("SELECT count(*) FROM player_param"), "23");
     EXPECT_EQ(Stored("created"), "2024-03-04 12:00:00");
     EXPECT_EQ(Stored("infLives"), "0001-01-01 00:00:00");
     EXPECT_EQ(Stored("isNewPrologue"), "True");
@@ -130,7 +130,9 @@ TEST_F(Rules, ALevelBegunBeforeTheClockWentBackCostsALifeThatComesBackAPeriodFro
     }
 }
 
-TEST_F(Rules, EveryWaitThatTheClockLeftBeyondItsPeriodIsBegunAnewFromItByAStartOrAReadingAfterTheClockWentBack) {
+// The game's clock never runs back, so a wait stored by a clock that ran fast and was then put right ends at its
+// moment. One that a save changed by hand holds further off than its period is begun anew by the start that finds it.
+TEST_F(Rules, EveryWaitEndsAtItsMomentByTheGameClockAndOneBeyondItsPeriodInTheSaveIsBegunAnewAtAStart) {
     Game(&IGameService::InvestigationStarting);
     Game(&IGameService::InvestigationStarted);
     EditPlayer([](PlayerData& player) { player.stars = 10; });
@@ -170,45 +172,49 @@ TEST_F(Rules, EveryWaitThatTheClockLeftBeyondItsPeriodIsBegunAnewFromItByAStartO
         {"a task's timer", TimeSpan::FromMinutes(10),
          [&](DateTime due) {
              save().Rows("UPDATE investigation_active_missions SET timerStarted = 0");
-             JumpClock(due - TimeSpan::FromMinutes(10) - now());
              EXPECT_GRANTED(Game(&IGameService::StartTimer, 1, 0));
+             // Started by the clock of that moment.
+             save().Rows(Concat("UPDATE investigation_active_missions SET timerStarted = ",
+                                (due - TimeSpan::FromMinutes(10)).ticks()));
          },
          [&] { return timerStarted() + TimeSpan::FromMinutes(10); }},
     };
     const struct {
         const char* clock;
         TimeSpan ahead;
-    } clocks[] = {{"a clock that is right", TimeSpan()},
-                  {"a clock set back a minute", TimeSpan::FromMinutes(1)},
-                  {"a clock a day fast, put right", kOneDay},
-                  {"a clock a year fast, put right", kOneDay * 366}};
+        bool byHand;
+    } clocks[] = {{"a clock that is right", TimeSpan(), false},
+                  {"a clock a day fast, put right", kOneDay, false},
+                  {"a clock a year fast, put right", kOneDay * 366, false},
+                  {"a save changed by hand a minute ahead", TimeSpan::FromMinutes(1), true},
+                  {"a save changed by hand a year ahead", kOneDay * 366, true}};
     for (const auto& [kind, period, store, end] : kinds) {
-        for (const auto& [clock, ahead] : clocks) {
-            for (const bool byStart : {false, true}) {
-                SCOPED_TRACE(Concat(kind, ", ", clock, byStart ? ", a start" : ", a reading after it"));
-                // Ten seconds short of a period from the clock, by the clock that stored it.
-                const DateTime right = wholeNow();
-                const DateTime due = right + period - TimeSpan::FromSeconds(10) + ahead;
-                const DateTime clockAtStore = right + ahead;
-                JumpClock(clockAtStore - now());
-                store(due);
-                JumpClock(right - now());
-                if (byStart) {
-                    // As the game starts: the profile, then the investigation.
-                    EXPECT_FALSE(Restart().error());
-                    EXPECT_GRANTED(Ask(info(), &IInfoService::LoadSavedGame));
-                } else {
-                    EXPECT_GRANTED(Game(&IGameService::StoreWaitsAnew));
-                }
-                const bool isBeyond = ahead > TimeSpan::FromSeconds(10);
-                const DateTime expected = isBeyond ? right + period : due;
-                EXPECT_LE(end(), expected + TimeSpan::FromSeconds(1));
-                EXPECT_GE(end(), expected - TimeSpan::FromSeconds(1));
-                // Stored anew, the wait keeps that moment at the next reading.
-                const DateTime once = end();
-                Game(&IGameService::StoreWaitsAnew);
-                EXPECT_EQ(end(), once);
+        for (const auto& [clock, ahead, byHand] : clocks) {
+            SCOPED_TRACE(Concat(kind, ", ", clock));
+            // Ten seconds short of a period from the clock that stored it.
+            const DateTime right = wholeNow();
+            const DateTime due = right + period - TimeSpan::FromSeconds(10) + ahead;
+            if (!byHand) {
+                JumpClock(ahead);
             }
+            const DateTime clockAtStore = now();
+            store(due);
+            if (!byHand) {
+                JumpClock(-ahead);
+                EXPECT_GE(now(), clockAtStore);
+            }
+            // As the game starts: the profile, then the investigation.
+            EXPECT_FALSE(Restart().error());
+            EXPECT_GRANTED(Ask(info(), &IInfoService::LoadSavedGame));
+            const DateTime expected = byHand ? now() + period : due;
+            EXPECT_LE(end(), expected + TimeSpan::FromSeconds(1));
+            EXPECT_GE(end(), expected - TimeSpan::FromSeconds(1));
+            // The next start keeps that moment.
+            const DateTime once = end();
+            EXPECT_FALSE(Restart().error());
+            EXPECT_GRANTED(Ask(info(), &IInfoService::LoadSavedGame));
+            EXPECT_EQ(end(), once);
+            PutClockRight();
         }
     }
 }
@@ -521,18 +527,21 @@ TEST_F(Rules, TheDailyBonusFollowsUtcDays) {
     EXPECT_EQ(save().Rows("SELECT itemId, count FROM inventory_item"), "4|2\n5|1");
 }
 
-TEST_F(Rules, ADailyBonusTakenByAClockADayFastComesADayAfterTheClockWasPutRightEvenPastTheMomentItWasTaken) {
-    for (const bool byStart : {false, true}) {
-        SCOPED_TRACE(byStart ? "read at a start" : "read as the clock went back");
-        JumpClock(kOneDay);
-        EXPECT_GRANTED(Game(&IGameService::TakeDailyBonus));
-        JumpClock(-kOneDay);
-        EXPECT_GRANTED(byStart ? Result(Restart()) : Game(&IGameService::StoreWaitsAnew));
-        // A day and a minute on, the clock has passed the moment at which the bonus was taken.
-        JumpClock(kOneDay + TimeSpan::FromMinutes(1));
-        EXPECT_GRANTED(Game(&IGameService::TakeDailyBonus));
+// The game's clock goes on from where it was as the clock is put right: the next bonus comes on its next day, by real
+// time, and the clock set back or put on within that day gives nothing.
+TEST_F(Rules, ADailyBonusTakenByAClockADayFastComesOnTheNextDayOfTheGameClockByRealTime) {
+    JumpClock(kOneDay);
+    EXPECT_GRANTED(Game(&IGameService::TakeDailyBonus));
+    JumpClock(-kOneDay);
+    EXPECT_FALSE(Restart().error());
+    for (const TimeSpan move : {-kOneDay * 2, kOneDay * 2, TimeSpan::FromMinutes(1)}) {
+        JumpClock(move);
         EXPECT_REFUSED(Game(&IGameService::TakeDailyBonus), DAILY_BONUS_COOLDOWN);
     }
+    const DateTime nextDay = now().date() + kOneDay;
+    PassRealTime(nextDay - now() + TimeSpan::FromMinutes(1));
+    EXPECT_GRANTED(Game(&IGameService::TakeDailyBonus));
+    EXPECT_REFUSED(Game(&IGameService::TakeDailyBonus), DAILY_BONUS_COOLDOWN);
 }
 
 TEST_F(Rules, BoostersAreUnlockedOnceAndUsedWhileTheyLast) {
@@ -658,7 +667,7 @@ TEST_F(Rules, AStoreTransactionIsGrantedOnce) {
     EXPECT_TRUE(Checkout("calverin.coins.pack_2", "a").data().As<CheckoutPurchasedProductResponseData>().isRepeat);
     EXPECT_EQ(Concat(Stored("cash"), " ", Stored("hasRealTransaction")), "6500 True");
     EXPECT_EQ(save().player().infLives, until + kOneDay);
-    EXPECT_EQ(save().Rows("SELECT * FROM settings"),
+    EXPECT_EQ(save().Rows("SELECT * FROM settings WHERE key LIKE 'transaction:%'"),
               "transaction:a|calverin.coins.pack_2\ntransaction:b|calverin.lives.unlimited");
 }
 

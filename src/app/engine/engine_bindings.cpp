@@ -33,7 +33,9 @@
 namespace calverin {
 
 void BindEngineManagers(IDependencyContrainer& container) {
-    container.BindTo<ITimeManager>(CreateManagerObject<EngineTimeManager>("TimeManager"));
+    const Ref<EngineTimeManager> time = CreateManagerObject<EngineTimeManager>("TimeManager");
+    container.BindTo<ITimeManager>(time);
+    container.BindTo<IGameClock>(time->gameClock());
     container.BindTo<IUpdateManager>(CreateManagerObject<EngineUpdateManager>("UpdateManager"));
     container.BindTo<IApplicationStateManager>(CreateManagerObject<EngineApplicationStateManager>("AppStateManager"));
     container.BindTo<ICoroutineRunner>(CreateManagerObject<CoroutineRunnerComponent>("CoroutineInvoker"));

@@ -3,7 +3,6 @@
 #include "app/engine/application_manager.h"
 #include "app/engine/coroutine_runner.h"
 #include "app/time/time_manager.h"
-#include "base/timed_wait.h"
 #include "core/feature/common_task_factory.h"
 
 namespace calverin {
@@ -27,9 +26,9 @@ Routine ProgressByFrameTaskBase::RunSteps() {
         if (!isWorkingPhase() || executionNumber() != execution) {
             co_return;
         }
-        // A wait by the clock, which a clock set back begins anew.
+        // By the game's clock, which never runs back.
         const DateTime now = _timeManager.currentTime();
-        frameStart = TimedWait::StartReadBy(frameStart.value_or(now), now);
+        frameStart = frameStart.value_or(now);
         if ((now - *frameStart).totalMilliseconds() >= budget) {
             frameStart.reset();
             co_await NextFrame();

@@ -6,7 +6,7 @@
 #include "app/model/application.h"
 #include "app/settings/player_prefs.h"
 #include "app/startup/application_controller.h"
-#include "app/time/time_manager.h"
+#include "app/time/game_clock.h"
 #include "outward/analytics/analytics.h"
 #include "support/performance/performance_controller.h"
 #include "support/text/parsing.h"
@@ -21,12 +21,11 @@ constexpr std::string_view kFirstSessionTimeKey = "first_session_time_m";
 
 }  // namespace
 
-UserSessions::UserSessions(IApplicationController& applicationController, IPlayerPrefs& playerPrefs,
-                           ITimeManager& timeManager, ISystemInfoManager& systemInfoManager,
-                           IPerformanceController& performanceController)
+UserSessions::UserSessions(IApplicationController& applicationController, IPlayerPrefs& playerPrefs, IGameClock& clock,
+                           ISystemInfoManager& systemInfoManager, IPerformanceController& performanceController)
     : _applicationController(applicationController),
       _playerPrefs(playerPrefs),
-      _timeManager(timeManager),
+      _clock(clock),
       _systemInfoManager(systemInfoManager),
       _performanceController(performanceController) {}
 
@@ -34,7 +33,7 @@ void UserSessions::StartNewSession() {
     const int session = _playerPrefs.GetInt(kSessionNumKey) + 1;
     _applicationController.application()->setSessionNum(session);
 
-    const auto minutes = static_cast<int>(_timeManager.currentTimeMilliseconds() / 60'000);
+    const auto minutes = static_cast<int>(_clock.deviceTimeMilliseconds() / 60'000);
     if (session == 1) {
         FirstSession();
         _playerPrefs.SetInt(kFirstSessionTimeKey, minutes);
@@ -63,12 +62,12 @@ void UserSessions::FirstSession() {
 }
 
 void UserSessions::OnApplicationBackground() {
-    _timeMoveInBackground = _timeManager.currentTimeMilliseconds();
+    _timeMoveInBackground = _clock.deviceTimeMilliseconds();
 }
 
 void UserSessions::OnApplicationForeground() {
     const std::int64_t left = std::exchange(_timeMoveInBackground, 0);
-    const std::int64_t away = _timeManager.currentTimeMilliseconds() - left;
+    const std::int64_t away = _clock.deviceTimeMilliseconds() - left;
     if (left > 0 && away > ApplicationSettings::MAX_IN_BACKGROUND_TIME_SECONDS * 1000) {
         _applicationController.application()->setRunType(ApplicationRunType::Return);
         StartNewSession();

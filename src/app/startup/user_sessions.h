@@ -11,12 +11,12 @@ class IApplicationController;
 class IPerformanceController;
 class IPlayerPrefs;
 class ISystemInfoManager;
-class ITimeManager;
+class IGameClock;
 
 class UserSessions final : public IApplicationStateHandler {
 public:
-    using Inject = Deps<IApplicationController, IPlayerPrefs, ITimeManager, ISystemInfoManager, IPerformanceController>;
-    UserSessions(IApplicationController& applicationController, IPlayerPrefs& playerPrefs, ITimeManager& timeManager,
+    using Inject = Deps<IApplicationController, IPlayerPrefs, IGameClock, ISystemInfoManager, IPerformanceController>;
+    UserSessions(IApplicationController& applicationController, IPlayerPrefs& playerPrefs, IGameClock& clock,
                  ISystemInfoManager& systemInfoManager, IPerformanceController& performanceController);
 
     void StartNewSession();
@@ -29,7 +29,8 @@ private:
 
     IApplicationController& _applicationController;
     IPlayerPrefs& _playerPrefs;
-    ITimeManager& _timeManager;
+    /// The device's own clock counts the sessions, as the analytics that report them expect.
+    IGameClock& _clock;
     ISystemInfoManager& _systemInfoManager;
     IPerformanceController& _performanceController;
     /// Unix milliseconds; 0 in the foreground.

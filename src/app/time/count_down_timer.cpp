@@ -93,13 +93,11 @@ bool CountDownTimer::Update(std::int64_t now) {
 bool CountDownTimer::DoUpdate(std::int64_t now) {
     std::int64_t elapsed = now - _added;
     if (elapsed < 0) {
-        // The clock has been set back past the start. It is the device's doing, not a fault, and it is told once.
-        // The count-down runs again from now, so that nothing stands still until the clock has caught up: for a wait
-        // whose start its owner stored, the moment lies more than the count-down off, and the wait is begun anew.
-        if (!std::exchange(_toldClockBehind, true) || !_start) {
+        // The game's clock never runs back, so only a start given ahead of it comes here; the timer shows its whole
+        // count-down until the clock reaches the start, and tells it once.
+        if (!std::exchange(_toldClockBehind, true)) {
             ULog::Warn(Concat("Got current time less than added: ", elapsed, ", values seconds: ", _valueSeconds));
         }
-        _added = now;
         elapsed = 0;
     }
     const std::int64_t remaining = std::max<std::int64_t>(_countDownTimeMilliseconds - elapsed, 0);

@@ -12,8 +12,8 @@ namespace calverin {
 class CountDownTimer final : public Model, public ITimer, public ITimeUpdatable {
 public:
     /// It runs once it has been added to the manager, from then or, for a wait whose start its owner stored, from
-    /// `startMilliseconds`: the value is then what is left of the count-down by the clock at each tick, and a clock
-    /// behind that start begins it anew from the clock.
+    /// `startMilliseconds`: the value is then what is left of the count-down by the clock at each tick, the whole of it
+    /// while the clock is behind that start.
     CountDownTimer(ITimeManager& timeManager, int seconds, std::string name,
                    std::optional<std::int64_t> startMilliseconds = std::nullopt);
 

@@ -4,10 +4,6 @@
 
 namespace calverin {
 
-std::int64_t TimeProvider::currentTimeMilliseconds() const {
-    return Engine::Current().time().unixMilliseconds();
-}
-
 TimeManager::TimeManager(Ref<ITimeProvider> timeProvider)
     : _timeProvider(Require(std::move(timeProvider), "timeProvider")) {}
 

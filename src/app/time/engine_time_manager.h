@@ -2,16 +2,11 @@
 #pragma once
 
 #include "app/engine/entity_behaviour.h"
+#include "app/time/game_clock.h"
 #include "app/time/time_manager.h"
 #include "support/collections/safe_storage.h"
 
 namespace calverin {
-
-/// The engine's wall clock, which a headless game simulates.
-class TimeProvider final : public ITimeProvider {
-public:
-    std::int64_t currentTimeMilliseconds() const override;
-};
 
 class TimeManager final : public Disposable, public ITimeManager {
 public:
@@ -43,11 +38,15 @@ public:
     void RemoveTimer(const Ref<ITimeUpdatable>& timer) override { _timeManager->RemoveTimer(timer); }
     void Update() override { _timeManager->Update(); }
 
+    /// The clock that the manager reads.
+    const Ref<GameClock>& gameClock() const { return _clock; }
+
 private:
     void OnUpdate() override { Update(); }
     void DoManagedDispose() override { _timeManager->Dispose(); }
 
-    Ref<ITimeManager> _timeManager = Make<TimeManager>(Make<TimeProvider>());
+    Ref<GameClock> _clock = Make<GameClock>();
+    Ref<ITimeManager> _timeManager = Make<TimeManager>(_clock);
 };
 
 }  // namespace calverin

@@ -42,7 +42,7 @@ Ref<ITimer> TimeController::CreateCountDownTimerIfNotExpired(DateTime dateTime, 
 }
 
 Ref<ITimer> TimeController::CreateCountDownTimerForWait(TimedWait stored, std::string name) {
-    // Begun anew where the clock has left the moment further off than the period, as the timer does at a later tick.
+    // A moment beyond the period, as only a save changed by hand holds, is read a period from now.
     const TimedWait wait = stored.ReadBy(timeManager().currentTime());
     constexpr std::int64_t kLongest = std::numeric_limits<int>::max();
     const std::int64_t periodSeconds = std::clamp<std::int64_t>(

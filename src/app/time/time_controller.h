@@ -15,9 +15,9 @@ public:
     virtual Ref<ITimer> CreateCountDownTimerByDateTime(DateTime dateTime, std::string name) = 0;
     /// Empty for a moment that has passed.
     virtual Ref<ITimer> CreateCountDownTimerIfNotExpired(DateTime dateTime, std::string name) = 0;
-    /// Counts down what is left of the wait by the clock at each tick, never more than its period; it ends with the
-    /// wait, at once for one that is over. A wait whose moment the clock leaves further off than the period, now or
-    /// when it is set back later, is begun anew from the clock, as its owner then stores it.
+    /// Counts down what is left of the wait by the game's clock at each tick, never more than its period; it ends with
+    /// the wait, at once for one that is over. A moment further off than the period, which only a save changed by hand
+    /// holds since the game's clock never runs back, is read a period from now, as the game service stores it.
     virtual Ref<ITimer> CreateCountDownTimerForWait(TimedWait wait, std::string name) = 0;
     /// The same for a wait that begins now.
     virtual Ref<ITimer> CreateCountDownTimerForWait(int seconds, std::string name) = 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/options/options.h"
-#include "app/time/clock_back_watch.h"
 #include "app/time/time_controller.h"
 #include "economy/lives/lives_due.h"
 
@@ -19,10 +18,7 @@ void ReleaseLivesTimer(const Ref<ITimer>& timer) {
 }  // namespace
 
 PlayerLives::PlayerLives(ITimeManager& timeManager, ITimerFactory& timerFactory, Ref<IOptions> options)
-    : _timeManager(timeManager), _timerFactory(timerFactory), _options(Require(std::move(options), "options")) {
-    _setBackWatch = Make<ClockSetBackWatch>([this] { OnClockSetBack(); });
-    _timeManager.AddTimer(_setBackWatch);
-}
+    : _timeManager(timeManager), _timerFactory(timerFactory), _options(Require(std::move(options), "options")) {}
 
 bool PlayerLives::isFull() const {
     return _count >= _options->livesMax();
@@ -54,8 +50,8 @@ void PlayerLives::SetRestoreTime(DateTime dateTime) {
         SetRestoreTimer(nullptr);
         return;
     }
-    // A moment that the clock has left further off than a period is stored anew, a period from now, as the game
-    // service stores it in the save.
+    // A moment further off than a period, which only a save damaged by hand holds, is read a period from now, as the
+    // game service stores it as it loads the save.
     const DateTime now = _timeManager.currentTime();
     const TimedWait wait = TimedWait{dateTime, TimeSpan::FromSeconds(_options->lifeTimeRestoreSeconds())}.ReadBy(now);
     _restoreDue = wait.due;
@@ -86,9 +82,12 @@ void PlayerLives::OnRestoreTimerComplete() {
         return;
     }
     const int interval = _options->lifeTimeRestoreSeconds();
-    // Never before the moment; a clock set back has stored it anew already where it left it beyond the period.
+    // The game's clock never runs back, but a timer ended early, as by `Complete`, waits on for the same moment.
     const DateTime now = _timeManager.currentTime();
-    _restoreDue = std::min(_restoreDue, now);
+    if (now < _restoreDue) {
+        SetRestoreTime(_restoreDue);
+        return;
+    }
     const std::int64_t overdue = (now - _restoreDue).ticks() / TimeSpan::kTicksPerSecond;
     const int before = _count;
     const int restored =
@@ -107,14 +106,12 @@ void PlayerLives::SetUnlimitedTime(DateTime dateTime) {
 void PlayerLives::ReadUnlimited(TimedWait wait, bool fill) {
     _unlimited = wait.ReadBy(_timeManager.currentTime());
     ReleaseLivesTimer(_unlimitedTimer);
-    WatchClockBack(false);
     Ref<ITimer> timer;
     if (!_unlimited.IsOverBy(_timeManager.currentTime())) {
         timer = _timerFactory.CreateCountDownTimerForWait(_unlimited, "UnlimitedLives");
         timer->AddOnCompleteCallback(Bind<&PlayerLives::OnUnlimitedTimerComplete>(this));
     }
     SetUnlimitedTimer(std::move(timer), fill);
-    WatchClockBack(!_unlimitedTimer && _unlimited.due.isSet());
 }
 
 void PlayerLives::SetUnlimitedTimer(Ref<ITimer> timer, bool fill) {
@@ -129,38 +126,7 @@ void PlayerLives::SetUnlimitedTimer(Ref<ITimer> timer, bool fill) {
 }
 
 void PlayerLives::OnUnlimitedTimerComplete() {
-    // A clock set back has stored the moment anew already where it left it beyond the period.
-    _unlimited.due = std::min(_unlimited.due, _timeManager.currentTime());
     SetUnlimitedTimer(nullptr, false);
-    WatchClockBack(_unlimited.due.isSet());
-}
-
-void PlayerLives::WatchClockBack(bool watch) {
-    if (const Ref<ClockBackWatch> old = std::exchange(_clockBackWatch, nullptr)) {
-        old->Leave(_timeManager);
-    }
-    if (watch) {
-        _clockBackWatch = Make<ClockBackWatch>(_unlimited.due, [this] { OnClockBack(); });
-        _timeManager.AddTimer(_clockBackWatch);
-    }
-}
-
-void PlayerLives::OnClockBack() {
-    // The manager lets the watch go as it tells of the clock.
-    _clockBackWatch = nullptr;
-    ReadUnlimited(_unlimited, false);
-}
-
-void PlayerLives::OnClockSetBack() {
-    // The timers begin their waits anew by themselves as they read the clock behind their starts; the moments are
-    // stored so too.
-    const DateTime now = _timeManager.currentTime();
-    if (_restoreTimer) {
-        _restoreDue = TimedWait{_restoreDue, TimeSpan::FromSeconds(_options->lifeTimeRestoreSeconds())}.EndBy(now);
-    }
-    if (_unlimitedTimer) {
-        _unlimited = _unlimited.ReadBy(now);
-    }
 }
 
 std::string PlayerLives::ToString() const {
@@ -174,10 +140,6 @@ std::string PlayerLives::ToString() const {
 void PlayerLives::DoManagedDispose() {
     ReleaseLivesTimer(std::exchange(_restoreTimer, nullptr));
     ReleaseLivesTimer(std::exchange(_unlimitedTimer, nullptr));
-    WatchClockBack(false);
-    if (const Ref<ClockSetBackWatch> watch = std::exchange(_setBackWatch, nullptr)) {
-        watch->Leave(_timeManager);
-    }
     LivesRestored.Clear();
 }
 

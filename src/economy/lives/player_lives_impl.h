@@ -8,8 +8,6 @@ namespace calverin {
 class IOptions;
 class ITimeManager;
 class ITimerFactory;
-class ClockBackWatch;
-class ClockSetBackWatch;
 
 class PlayerLives final : public Model, public IPlayerLives {
 public:
@@ -36,13 +34,9 @@ private:
     bool isFull() const;
     void ContinueRestore(std::int64_t secondsPassed);
     void SetRestoreTimer(Ref<ITimer> timer);
-    /// `fill` for lives given now; a wait read again, as from the save or after the clock went back, keeps the count
-    /// that the save keeps.
+    /// `fill` for lives given now; a wait read again, as from the save, keeps the count that the save keeps.
     void ReadUnlimited(TimedWait wait, bool fill);
     void SetUnlimitedTimer(Ref<ITimer> timer, bool fill);
-    void WatchClockBack(bool watch);
-    void OnClockBack();
-    void OnClockSetBack();
     void OnRestoreTimerComplete();
     void OnUnlimitedTimerComplete();
     void DoManagedDispose() override;
@@ -55,10 +49,6 @@ private:
     TimedWait _unlimited;
     Ref<ITimer> _restoreTimer;
     Ref<ITimer> _unlimitedTimer;
-    /// While unlimited lives that have ended could come back with a clock set back before their end.
-    Ref<ClockBackWatch> _clockBackWatch;
-    /// Reads the running waits again at every clock set back, which may leave them beyond their period.
-    Ref<ClockSetBackWatch> _setBackWatch;
 };
 
 }  // namespace calverin

@@ -70,8 +70,6 @@ public:
     virtual void setDailyBonusReceivedDay(int value) = 0;
     virtual DateTime dailyBonusReceived() const = 0;
     virtual void setDailyBonusReceived(DateTime value) = 0;
-    virtual DateTime dailyBonusDueBy() const = 0;
-    virtual void setDailyBonusDueBy(DateTime value) = 0;
 
     virtual DateTime created() const = 0;
     virtual DateTime lastVisit() const = 0;

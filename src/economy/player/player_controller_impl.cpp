@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/options/options_controller.h"
-#include "app/time/clock_back_watch.h"
 #include "app/time/time_controller.h"
 #include "core/log.h"
 #include "economy/inventory/inventory_controller.h"
@@ -14,6 +13,7 @@
 #include "economy/player/player_model.h"
 #include "outward/analytics/analytics_controller.h"
 #include "presentation/audio/audio_controller.h"
+#include "service/game_clock_keeper.h"
 #include "service/game_service.h"
 #include "support/diagnostics/update_metadata.h"
 
@@ -47,11 +47,9 @@ void PlayerController::Setup(const Collaborators& collaborators) {
     using enum DiagnosticCustomMetadata;
     SUpdateMetadata::UpdateMetadata(
         {CurrentLevel, PlayerCash, PlayerStars, PlayerLives, PlayerUnlimitedLives, PlayerRestoreNextLiveTime});
-    // A clock set back may leave a stored wait further off than its period. The models begin theirs anew as their
-    // timers read the clock, and the save stores the same, so that a start ends the wait at the moment that play does.
-    _clockBackWatch = Make<ClockSetBackWatch>(
-        [this] { _with->gameService.StoreWaitsAnew(LogFailureAs("Store the waits anew failed: ")); });
-    _with->time.timeManager().AddTimer(_clockBackWatch);
+    // Every wait is stored by the game clock, which the save keeps, so that a start goes on where play left it.
+    _clockKeeper = Make<GameClockKeeper>(_with->clock, _with->gameService);
+    _with->time.timeManager().AddTimer(_clockKeeper);
     SetupComplete();
 }
 
@@ -146,8 +144,8 @@ void PlayerController::OnLivesChanged(IBindableModel&, const PropertyChangedEven
 }
 
 void PlayerController::DoManagedDispose() {
-    if (const Ref<ClockSetBackWatch> watch = std::exchange(_clockBackWatch, nullptr)) {
-        watch->Leave(_with->time.timeManager());
+    if (const Ref<GameClockKeeper> keeper = std::exchange(_clockKeeper, nullptr)) {
+        keeper->Leave(_with->time.timeManager());
     }
     if (const Ref<IPlayer> player = std::exchange(_current, nullptr)) {
         player->Dispose();

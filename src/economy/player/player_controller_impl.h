@@ -16,8 +16,9 @@ class IGameService;
 class IInventoryController;
 class ILivesController;
 class IOptionsController;
+class IGameClock;
 class ITimeController;
-class ClockSetBackWatch;
+class GameClockKeeper;
 
 class PlayerController final : public Controller,
                                public IPlayerController,
@@ -33,6 +34,7 @@ public:
         IAnalyticsController& analytics;
         IAudioController& audio;
         IGameService& gameService;
+        IGameClock& clock;
     };
     /// Makes the player model, and hands its lives and its inventory to their controllers. Before it, every operation
     /// but `current` and `isNewPrologue` throws.
@@ -65,7 +67,7 @@ private:
 
     std::optional<Collaborators> _with;
     Ref<IPlayer> _current;
-    Ref<ClockSetBackWatch> _clockBackWatch;
+    Ref<GameClockKeeper> _clockKeeper;
 };
 
 }  // namespace calverin

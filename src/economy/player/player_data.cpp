@@ -39,7 +39,6 @@ std::span<const SaveProperty> PlayerData::properties() const {
         SaveProperty::Of<&PlayerData::enigmaLastTry>("enigmaLastTry"),
         SaveProperty::Of<&PlayerData::dailyBonusReceived>("dailyBonusReceived"),
         SaveProperty::Of<&PlayerData::dailyBonusReceivedDay>("dailyBonusReceivedDay"),
-        SaveProperty::Of<&PlayerData::dailyBonusDueBy>("dailyBonusDueBy"),
         SaveProperty::Of<&PlayerData::isNewPrologue>("isNewPrologue"),
         SaveProperty::Of<&PlayerData::hasRealTransaction>("hasRealTransaction"),
     };

@@ -55,9 +55,6 @@ struct PlayerData : SaveRecordData {
     DateTime dailyBonusReceived;
     /// The place, from 1, of the last daily bonus in its series.
     int dailyBonusReceivedDay = 0;
-    /// The day by which the next bonus is due at the latest, set when a start finds the last one taken more than a
-    /// day ahead of the clock; unset otherwise. The series goes by `dailyBonusReceived` all the same.
-    DateTime dailyBonusDueBy;
     bool isNewPrologue = false;
     bool hasRealTransaction = false;
 

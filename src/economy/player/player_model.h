@@ -64,8 +64,6 @@ public:
     void setDailyBonusReceivedDay(int value) override { _data.dailyBonusReceivedDay = value; }
     DateTime dailyBonusReceived() const override { return _data.dailyBonusReceived; }
     void setDailyBonusReceived(DateTime value) override { _data.dailyBonusReceived = value; }
-    DateTime dailyBonusDueBy() const override { return _data.dailyBonusDueBy; }
-    void setDailyBonusDueBy(DateTime value) override { _data.dailyBonusDueBy = value; }
 
     DateTime created() const override { return _data.created; }
     DateTime lastVisit() const override { return _data.lastVisit; }

@@ -31,7 +31,7 @@ DateTime TryShowDailyBonusTask::FindDueDate() const {
     constexpr TimeSpan kDay = TimeSpan::FromDays(1);
     const IPlayer& player = *_players.current();
     if (player.dailyBonusReceived().isSet()) {
-        return DailyBonusDue(player.dailyBonusReceived(), player.dailyBonusDueBy());
+        return DailyBonusDue(player.dailyBonusReceived());
     }
     const bool isBeginner =
         _application->runType() == ApplicationRunType::First && player.level() < _options.options()->dailyBonusLevel();
@@ -59,7 +59,6 @@ void TryShowDailyBonusTask::AdvanceSeries() {
     const int day = DailyBonusDayAt(player.dailyBonusReceivedDay(), player.dailyBonusReceived(), now,
                                     std::ssize(_options.options()->dailyBonusPrizes()));
     player.setDailyBonusReceived(now);
-    player.setDailyBonusDueBy({});
     player.setDailyBonusReceivedDay(day);
 }
 

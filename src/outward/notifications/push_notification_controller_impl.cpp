@@ -3,7 +3,7 @@
 #include "app/model/application.h"
 #include "app/options/options.h"
 #include "app/options/options_controller.h"
-#include "app/time/clock_back_watch.h"
+#include "app/time/clock_move_watch.h"
 #include "app/time/time_controller.h"
 #include "app/time/time_manager.h"
 #include "economy/player/player.h"
@@ -198,7 +198,7 @@ void PushNotificationController::UpdateReturningNotifications() {
     }
     CancelNotifyTimer();
     with().provider.SetupReturningNotifications();
-    WatchClockBack();
+    WatchClockMoves();
 
     const IOptions& options = *with().optionsController.options();
     const int delay = runType == ApplicationRunType::First ? options.delaySecondsForUpdateFirstReturningNotifies()
@@ -207,22 +207,22 @@ void PushNotificationController::UpdateReturningNotifications() {
     _notifyTimer->AddOnCompleteCallback(Bind<&PushNotificationController::UpdateReturningNotifications>(this));
 }
 
-// The phone shows a notification at the moment that it was given, so one set by a clock since put back would come
-// that much later; they are all set again from the present clock.
-void PushNotificationController::WatchClockBack() {
-    StopWatchingClockBack();
-    _clockBackWatch = Make<ClockBackWatch>(with().timeManager.currentTime(), [this] {
-        _clockBackWatch = nullptr;
-        Trace("The clock went back: the notifications again");
+// The phone shows a notification at the moment of its own clock that it was given, so one given before that clock
+// moved would come that much earlier or later; they are all given again.
+void PushNotificationController::WatchClockMoves() {
+    StopWatchingClockMoves();
+    _clockMoveWatch = Make<ClockMoveWatch>(with().clock, [this] {
+        _clockMoveWatch = nullptr;
+        Trace("The device's clock moved: the notifications again");
         with().provider.SetupLivesRestoreNotification();
         with().provider.SetupActionTimerNotifications();
         UpdateReturningNotifications();
     });
-    with().timeManager.AddTimer(_clockBackWatch);
+    with().timeManager.AddTimer(_clockMoveWatch);
 }
 
-void PushNotificationController::StopWatchingClockBack() {
-    if (const Ref<ClockBackWatch> watch = std::exchange(_clockBackWatch, nullptr)) {
+void PushNotificationController::StopWatchingClockMoves() {
+    if (const Ref<ClockMoveWatch> watch = std::exchange(_clockMoveWatch, nullptr)) {
         watch->Leave(with().timeManager);
     }
 }
@@ -237,7 +237,7 @@ void PushNotificationController::CancelNotifyTimer() {
 void PushNotificationController::DoManagedDispose() {
     CancelNotifyTimer();
     if (_with) {
-        StopWatchingClockBack();
+        StopWatchingClockMoves();
     }
     _storedNotifications.clear();
     if (std::exchange(_isNotificationInitialized, false)) {

@@ -18,7 +18,8 @@ class IPlayerController;
 class IPushNotificationProvider;
 class ISettingsController;
 class ITimeManager;
-class ClockBackWatch;
+class ClockMoveWatch;
+class IGameClock;
 class ITimer;
 class ITimerFactory;
 
@@ -35,6 +36,7 @@ public:
         IApplicationStateManager& stateManager;
         ITimerFactory& timerFactory;
         ITimeManager& timeManager;
+        IGameClock& clock;
         IApplication& application;
         IPushNotificationProvider& provider;
     };
@@ -76,15 +78,15 @@ private:
     void OnApplicationChanged(IBindableModel& application, const PropertyChangedEventArgs& change);
     void UpdateReturningNotifications();
     void CancelNotifyTimer();
-    void WatchClockBack();
-    void StopWatchingClockBack();
+    void WatchClockMoves();
+    void StopWatchingClockMoves();
     void DoManagedDispose() override;
 
     std::optional<Collaborators> _with;
     std::map<int, PushNotification> _storedNotifications;
     Ref<ITimer> _notifyTimer;
     /// From the last setting of the reminders.
-    Ref<ClockBackWatch> _clockBackWatch;
+    Ref<ClockMoveWatch> _clockMoveWatch;
     bool _isNotificationInitialized = false;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
+#include <fstream>
 
 #include "base/exceptions.h"
 
@@ -14,9 +16,28 @@ double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+std::string ReadBootId() {
+    std::ifstream file("/proc/sys/kernel/random/boot_id");
+    std::string id;
+    std::getline(file, id);
+    return id;
+}
+
 }  // namespace
 
-Clock::Clock(bool simulated) : _simulated(simulated), _startup(SteadySeconds()) {}
+Clock::Clock(bool simulated)
+    : _simulated(simulated), _startup(SteadySeconds()), _bootId(simulated ? "simulated" : ReadBootId()) {}
+
+double Clock::bootSeconds() const {
+    if (_simulated) {
+        return _bootBase + _simulatedRealtime;
+    }
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) {
+        return SteadySeconds();
+    }
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 void Clock::setTimeScale(float scale) {
     if (!(scale >= 0)) {
@@ -35,6 +56,16 @@ std::int64_t Clock::unixMilliseconds() const {
         return kSimulatedEpoch + std::llround(_simulatedRealtime * 1000) + _wallOffset;
     }
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + _wallOffset;
+}
+
+void Clock::PassRealTime(double seconds) {
+    if (!_simulated) {
+        throw InvalidOperationException("Only a simulated clock lets real time pass.");
+    }
+    if (!(seconds >= 0)) {
+        throw ArgumentOutOfRangeException("seconds");
+    }
+    _simulatedRealtime += seconds;
 }
 
 void Clock::Advance(double realSeconds) {

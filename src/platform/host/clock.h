@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -32,6 +33,15 @@ public:
     std::int64_t unixMilliseconds() const;
     /// Makes the wall clock jump, forwards or back; it runs on from there.
     void setUnixMilliseconds(std::int64_t now) { _wallOffset += now - unixMilliseconds(); }
+    /// In a simulated clock, lets real time pass between two frames, as while the game lies in the background: the
+    /// wall clock moves with it. Throws on a negative span, and in a clock that is not simulated.
+    void PassRealTime(double seconds);
+    /// Seconds since the machine started, sleep included: real time that goes on while the game is closed, which no
+    /// one can set. A simulated clock counts them from `setBootSeconds`, which a host that runs the game again gives.
+    double bootSeconds() const;
+    void setBootSeconds(double seconds) { _bootBase = seconds - _simulatedRealtime; }
+    /// Names the machine's present run, so that boot seconds of another are not compared; empty where unknown.
+    const std::string& bootId() const { return _bootId; }
 
     /// Frames a second that a window does not exceed; 0 or less leaves the pace to the display.
     int targetFrameRate() const { return _targetFrameRate; }
@@ -51,6 +61,8 @@ private:
     double _simulatedRealtime = 0;
     double _startup;
     std::int64_t _wallOffset = 0;
+    double _bootBase = 0;
+    std::string _bootId;
     float _timeScale = 1;
     int _targetFrameRate = 60;
 };

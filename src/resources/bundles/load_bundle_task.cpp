@@ -89,14 +89,13 @@ Routine LoadBundleByNameTask::Load() {
     }
 }
 
-/// Ends when the request is done, or has not got going in time. The time is a wait by the clock, which a clock set
-/// back begins anew.
+/// Ends when the request is done, or has not got going in time by the game's clock.
 Routine LoadBundleByNameTask::AwaitRequest(Ref<BundleRequest> request) {
-    TimedWait start = TimedWait::From(_timeManager.currentTime(), TimeSpan::FromSeconds(kStartLoadTimeoutSeconds));
+    const TimedWait start =
+        TimedWait::From(_timeManager.currentTime(), TimeSpan::FromSeconds(kStartLoadTimeoutSeconds));
     while (!request->isDone() && (progress() >= kStartedProgress || !start.IsOverBy(_timeManager.currentTime()))) {
         co_await NextFrame();
         SetProgress(request->progress());
-        start = start.ReadBy(_timeManager.currentTime());
     }
 }
 

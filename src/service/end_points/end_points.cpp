@@ -99,8 +99,9 @@ void GameService::TakeDailyBonus(DidComplete onComplete) {
     EnqueueRequest(_taskFactory.CreateTakeDailyBonus(), onComplete);
 }
 
-void GameService::StoreWaitsAnew(DidComplete onComplete) {
-    EnqueueRequest(_taskFactory.CreateStoreWaitsAnew(), onComplete);
+void GameService::StoreGameClock(GameClockReading reading, DidComplete onComplete) {
+    // Not kept until stored: a newer reading follows.
+    Service::EnqueueRequest(_taskFactory.CreateStoreGameClock(reading), onComplete);
 }
 
 void GameService::ActivateEnigma(DidCompleteWith<ActivateEnigmaResponseData> onComplete) {

@@ -89,7 +89,7 @@ public:
     void UseBooster(BoosterType boosterType, DidComplete onComplete) override;
     void SetPlayerUnlockedBooster(BoosterType unlockedBooster, DidComplete onComplete) override;
     void TakeDailyBonus(DidComplete onComplete) override;
-    void StoreWaitsAnew(DidComplete onComplete) override;
+    void StoreGameClock(GameClockReading reading, DidComplete onComplete) override;
     void ActivateEnigma(DidCompleteWith<ActivateEnigmaResponseData> onComplete) override;
     void AnswerEnigma(int answer, DidCompleteWith<AnswerEnigmaResponseData> onComplete) override;
 };

@@ -41,7 +41,7 @@ public:
     Ref<ITask> CreateUseBooster(BoosterType boosterType) override;
     Ref<ITask> CreateSetUnlockedBooster(BoosterType) override { return NotImplemented(); }
     Ref<ITask> CreateTakeDailyBonus() override { return NotImplemented(); }
-    Ref<ITask> CreateStoreWaitsAnew() override { return NotImplemented(); }
+    Ref<ITask> CreateStoreGameClock(GameClockReading /*reading*/) override { return NotImplemented(); }
     Ref<ITask> CreateActivateEnigma() override { return NotImplemented(); }
     Ref<ITask> CreateAnswerEnigma(int) override { return NotImplemented(); }
 };

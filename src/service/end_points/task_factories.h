@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/time/game_clock.h"
 #include "core/tasks/task.h"
 #include "economy/products/purchase_types.h"
 #include "match3/model/game_state.h"
@@ -44,7 +45,7 @@ public:
     virtual Ref<ITask> CreateUseBooster(BoosterType boosterType) = 0;
     virtual Ref<ITask> CreateSetUnlockedBooster(BoosterType unlockedBooster) = 0;
     virtual Ref<ITask> CreateTakeDailyBonus() = 0;
-    virtual Ref<ITask> CreateStoreWaitsAnew() = 0;
+    virtual Ref<ITask> CreateStoreGameClock(GameClockReading reading) = 0;
     virtual Ref<ITask> CreateActivateEnigma() = 0;
     virtual Ref<ITask> CreateAnswerEnigma(int answer) = 0;
 };

@@ -100,8 +100,8 @@ Ref<ITask> SQLiteGameServiceTaskFactory::CreateTakeDailyBonus() {
     return CreateRequest("TakeDailyBonus", rules::TakeDailyBonus);
 }
 
-Ref<ITask> SQLiteGameServiceTaskFactory::CreateStoreWaitsAnew() {
-    return CreateRequest("StoreWaitsAnew", rules::StoreWaitsAnew);
+Ref<ITask> SQLiteGameServiceTaskFactory::CreateStoreGameClock(GameClockReading reading) {
+    return CreateRequest("StoreGameClock", rules::StoreGameClock, reading);
 }
 
 Ref<ITask> SQLiteGameServiceTaskFactory::CreateActivateEnigma() {

@@ -40,7 +40,7 @@ public:
     Ref<ITask> CreateUseBooster(BoosterType boosterType) override;
     Ref<ITask> CreateSetUnlockedBooster(BoosterType unlockedBooster) override;
     Ref<ITask> CreateTakeDailyBonus() override;
-    Ref<ITask> CreateStoreWaitsAnew() override;
+    Ref<ITask> CreateStoreGameClock(GameClockReading reading) override;
     Ref<ITask> CreateActivateEnigma() override;
     Ref<ITask> CreateAnswerEnigma(int answer) override;
 };

@@ -43,7 +43,6 @@ AuthResponseData Auth(Request& request) {
     });
 
     if (player.created.isSet()) {
-        BringDailyBonusIn(request, player);
         SettleUnlimitedLives(request, player);
     }
     if (!player.created.isSet()) {

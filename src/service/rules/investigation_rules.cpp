@@ -14,8 +14,8 @@ namespace {
 constexpr int kInitialChapterNum = 1;
 constexpr std::string_view kSaveStateFailed = "Save investigation state failed";
 
-// A task's timer whose start the clock has left ahead of it, by a clock that ran fast or one set back since, is begun
-// anew from the present clock, as the task's model reads it.
+// A task's timer whose start lies ahead of the game's clock, as only a save changed by hand holds, is begun anew from
+// the present clock, as the task's model reads it.
 void StoreTimersAnew(Request& request, CurrentInvestigationData& investigation) {
     for (ActiveMissionData& mission : investigation.activeMissions) {
         const DateTime start = TimedWait::StartReadBy(mission.timerStarted, request.now);
@@ -145,9 +145,8 @@ LoadSavedGameResponseData LoadSavedGame(Request& request) {
     return {LoadInvestigation(request, true)};
 }
 
-void StoreWaitsAnew(Request& request) {
-    GetPlayer(request);
-    GetInvestigation(request);
+void StoreGameClock(Request& request, GameClockReading reading) {
+    AttemptSave("Save the game clock failed", [&] { request.save.SaveGameClock(reading); });
 }
 
 void InvestigationStarting(Request& request) {

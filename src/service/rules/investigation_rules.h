@@ -7,9 +7,8 @@
 namespace calverin::rules {
 
 LoadSavedGameResponseData LoadSavedGame(Request& request);
-/// Stores anew every wait, of the player and of the investigation, whose moment the clock has left further off than
-/// its period: a period from the present clock.
-void StoreWaitsAnew(Request& request);
+/// Keeps the game clock's reading, from which the next start goes on.
+void StoreGameClock(Request& request, GameClockReading reading);
 
 void InvestigationStarting(Request& request);
 InvestigationLogEntryData InvestigationStarted(Request& request);

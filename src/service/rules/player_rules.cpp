@@ -2,18 +2,16 @@
 
 #include "core/log.h"
 #include "economy/lives/lives_due.h"
-#include "economy/prizes/daily_bonus_due.h"
 
 namespace calverin::rules {
 namespace {
 
 constexpr std::string_view kSavePlayerFailed = "Save player data failed";
 
-// The next life, the riddle's last try, unlimited lives and the daily bonus, where the clock has left their moment
-// further off than their period, are stored anew a period from the present clock, as the models read them. The next
-// life too while unlimited lives stand in for it, as the lives model times it all the same.
+// The game's clock never runs back, so a wait stored by it is never further off than its period. One that is, which
+// only a save damaged by hand holds, is stored anew a period from now, as the models read it. The next life too while
+// unlimited lives stand in for it, as the lives model times it all the same.
 void StorePlayerWaitsAnew(Request& request, PlayerData& player) {
-    BringDailyBonusIn(request, player);
     const DateTime now = request.now;
     bool isAnew = false;
     const auto readAnew = [&](const TimedWait& wait, DateTime& moment, DateTime anew) {
@@ -61,14 +59,6 @@ void SavePlayerParam(Request& request, std::string key, const Value& value) {
 }
 
 }  // namespace
-
-void BringDailyBonusIn(Request& request, PlayerData& player) {
-    const DateTime dueBy = DailyBonusDueByAt(player.dailyBonusReceived, player.dailyBonusDueBy, request.now);
-    if (dueBy != player.dailyBonusDueBy) {
-        player.dailyBonusDueBy = dueBy;
-        SavePlayerParams(request, player, {"dailyBonusDueBy"});
-    }
-}
 
 bool AreLivesUnlimited(const Request& request, const PlayerData& player) {
     return !UnlimitedLivesWait(player.infLives, player.infLivesPeriod, request.now).IsOverBy(request.now);

@@ -5,13 +5,9 @@
 
 namespace calverin::rules {
 
-/// A load of the load stage. Lives that have come due are added, and each wait whose moment the clock has left further
-/// off than its period is begun anew a period from it; both are stored.
+/// A load of the load stage. Lives that have come due are added, and each wait further off than its period, as only a
+/// save changed by hand holds, is begun anew a period from now; both are stored.
 PlayerData GetPlayer(Request& request);
-
-/// At every reading of the player: a daily bonus taken more than a day ahead of the clock is due by the next day of the
-/// present one.
-void BringDailyBonusIn(Request& request, PlayerData& player);
 
 /// Whether unlimited lives are on by the present clock, by the rule that the lives model reads them with.
 bool AreLivesUnlimited(const Request& request, const PlayerData& player);

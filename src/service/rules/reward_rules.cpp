@@ -19,7 +19,7 @@ void TakeDailyBonus(Request& request) {
     PlayerData player = GetPlayer(request);
     const DateTime today = request.now.date();
     const DateTime last = player.dailyBonusReceived.isSet() ? player.dailyBonusReceived : request.now - kDay;
-    const DateTime due = DailyBonusDue(last, player.dailyBonusDueBy);
+    const DateTime due = DailyBonusDue(last);
     if (due > today) {
         throw Refusal(ServiceErrorCode::DAILY_BONUS_COOLDOWN,
                       Concat("Bonus already received today.Bonus received: ", last, ", now: ", request.now),
@@ -31,7 +31,6 @@ void TakeDailyBonus(Request& request) {
         DailyBonusDayAt(player.dailyBonusReceivedDay, player.dailyBonusReceived, request.now, std::ssize(series));
     player.dailyBonusReceivedDay = day;
     player.dailyBonusReceived = request.now;
-    player.dailyBonusDueBy = {};
     ConsumePrizes(request, player, series.subspan(day - 1, 1));
     request.save.SavePlayerData(player);
 }

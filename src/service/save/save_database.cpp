@@ -1,6 +1,9 @@
 #include "service/save/save_database.h"
 
 #include <algorithm>
+#include <charconv>
+
+#include "core/log.h"
 
 #include "service/save/refusal.h"
 #include "service/save/save_schema.h"
@@ -87,6 +90,8 @@ bool IsFaultOfFile(const std::exception_ptr& failure) {
     }
 }
 
+constexpr std::string_view kGameClockKey = "gameClock";
+
 std::string StoreTransactionKey(std::string_view transactionUid) {
     return Concat("transaction:", transactionUid);
 }
@@ -99,6 +104,12 @@ SaveDatabase::SaveDatabase(const Path& file, const std::function<void(Database&)
     RequireWritable();
     prepare(_database);
     _database.InTransaction([this] { Schema().CreateOrExtend(_database); });
+    try {
+        _gameClockAtOpen = LoadGameClock();
+    } catch (const std::exception& failure) {
+        // The clock then goes on from the device's, as in a new save.
+        ULog::Warn(Concat("Can't read the game clock's reading: ", failure.what()));
+    }
 }
 
 void SaveDatabase::InTransaction(const std::function<void()>& work) {
@@ -262,6 +273,37 @@ bool SaveDatabase::HasStoreTransaction(std::string_view transactionUid) {
 
 void SaveDatabase::SaveStoreTransaction(std::string_view transactionUid, std::string productUid) {
     SaveKeyValues(_database, Schema().settings, {{StoreTransactionKey(transactionUid), std::move(productUid)}});
+}
+
+std::optional<GameClockReading> SaveDatabase::LoadGameClock() {
+    const std::vector<KeyValueData> rows =
+        LoadEntryList(_database, Schema().settings, "WHERE key = ?", std::string(kGameClockKey));
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    // "game device real boot", the boot's name last and possibly empty.
+    GameClockReading reading;
+    std::string_view text = rows.front().value;
+    const auto read = [&text](std::int64_t& value) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end == text.data() + text.size() || *end != ' ') {
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(end - text.data()) + 1);
+        return true;
+    };
+    if (!read(reading.game) || !read(reading.device) || !read(reading.real)) {
+        ULog::Warn(Concat("The game clock's reading is damaged: ", rows.front().value));
+        return std::nullopt;
+    }
+    reading.boot = std::string(text);
+    return reading;
+}
+
+void SaveDatabase::SaveGameClock(GameClockReading reading) {
+    SaveKeyValues(_database, Schema().settings,
+                  {{std::string(kGameClockKey),
+                    Concat(reading.game, " ", reading.device, " ", reading.real, " ", reading.boot)}});
 }
 
 }  // namespace calverin

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/time/game_clock.h"
 #include "economy/inventory/inventory_item_data.h"
 #include "economy/player/player_data.h"
 #include "match3/model/level/player_game_data.h"
@@ -81,6 +82,12 @@ public:
     bool HasStoreTransaction(std::string_view transactionUid);
     void SaveStoreTransaction(std::string_view transactionUid, std::string productUid);
 
+    /// The game clock's last reading, kept in `settings`; none before the first, or where the row is damaged.
+    std::optional<GameClockReading> LoadGameClock();
+    void SaveGameClock(GameClockReading reading);
+    /// What `LoadGameClock` gave as the file was opened.
+    const std::optional<GameClockReading>& gameClockAtOpen() const { return _gameClockAtOpen; }
+
 private:
     /// SQLite falls back to reading alone, and the game would only learn of it at its first write.
     void RequireWritable();
@@ -90,6 +97,7 @@ private:
     bool _isToBeReopened = false;
     /// The rows of `player_param`, once they have been read.
     std::optional<std::vector<KeyValueData>> _userParams;
+    std::optional<GameClockReading> _gameClockAtOpen;
 };
 
 }  // namespace calverin

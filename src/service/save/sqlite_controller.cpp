@@ -1,12 +1,15 @@
 #include "service/save/sqlite_controller.h"
 
+#include "app/time/game_clock.h"
 #include "service/save/connect_tasks.h"
 #include "service/save/save_database.h"
 
 namespace calverin {
 
-void SQLiteController::Setup(IApplicationManager& application, IPlayerPrefs& playerPrefs, IFileManager& files) {
+void SQLiteController::Setup(IApplicationManager& application, IPlayerPrefs& playerPrefs, IFileManager& files,
+                             IGameClock& clock) {
     _application = &application;
+    _clock = &clock;
     _playerPrefs = &playerPrefs;
     _files = &files;
     SetupComplete();
@@ -26,6 +29,7 @@ void SQLiteController::Connect(DidComplete onComplete) {
 void SQLiteController::OnConnect(const TaskResult& result) {
     if (!result.error()) {
         _connection = result.data().As<SaveConnection>();
+        _clock->Restore(_connection->gameClockAtOpen());
     }
 }
 

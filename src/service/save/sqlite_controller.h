@@ -9,6 +9,7 @@ namespace calverin {
 
 class IApplicationManager;
 class IFileManager;
+class IGameClock;
 class IPlayerPrefs;
 class SaveDatabase;
 
@@ -20,7 +21,9 @@ public:
     /// Empty until `Connect` has succeeded. To be used on the background thread only.
     virtual const SaveConnection& connection() const = 0;
 
-    virtual void Setup(IApplicationManager& application, IPlayerPrefs& playerPrefs, IFileManager& files) = 0;
+    /// The game clock goes on from the save's reading once the save is open.
+    virtual void Setup(IApplicationManager& application, IPlayerPrefs& playerPrefs, IFileManager& files,
+                       IGameClock& clock) = 0;
 
     /// Answers with the connection, at once if there is one. A file that cannot be read is left as it is.
     virtual void Connect(DidComplete onComplete) = 0;
@@ -33,7 +36,8 @@ class SQLiteController final : public Controller, public ISQLiteController {
 public:
     const SaveConnection& connection() const override { return _connection; }
 
-    void Setup(IApplicationManager& application, IPlayerPrefs& playerPrefs, IFileManager& files) override;
+    void Setup(IApplicationManager& application, IPlayerPrefs& playerPrefs, IFileManager& files,
+               IGameClock& clock) override;
     void Connect(DidComplete onComplete) override;
     void LogConnectionTraces(int count, std::string_view reason) const override;
 
@@ -45,6 +49,7 @@ private:
     IApplicationManager* _application = nullptr;
     IPlayerPrefs* _playerPrefs = nullptr;
     IFileManager* _files = nullptr;
+    IGameClock* _clock = nullptr;
     SaveConnection _connection;
 };
 

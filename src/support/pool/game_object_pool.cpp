@@ -136,7 +136,7 @@ bool GameObjectPool::CheckRelease(ObjectArg gameObject) const {
            });
 }
 
-// An idle object waits by the clock to be let go, and a clock set back begins its wait anew.
+// An idle object waits by the game's clock to be let go.
 void GameObjectPool::ClearOld() {
     const DateTime now = _timeManager.currentTime();
     const auto letGoIfOld = [&](PoolData& entry) {

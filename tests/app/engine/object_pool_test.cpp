@@ -37,8 +37,8 @@ TEST_F(ObjectPool, ResetsReusesAndAtLastDestroysItsObjects) {
     EXPECT_EQ(first->localScale(), Vec3(1));
 }
 
-// An idle object is let go 15 minutes after it was parked by the clock, as every wait by the clock is: a clock set back
-// begins the wait anew rather than keeping the object until the clock has caught up a day or a year later.
+// An idle object is let go 15 minutes after it was parked by the game's clock, which goes on in real time through a
+// clock set back rather than keeping the object until the clock has caught up a day or a year later.
 TEST_F(ObjectPool, LetsGoOfAnIdleObjectThroughAClockSetBack) {
     auto& pool = Get<IGameObjectPool>();
     const Asset asset = Asset::Prefab("Crate", false);
@@ -52,10 +52,10 @@ TEST_F(ObjectPool, LetsGoOfAnIdleObjectThroughAClockSetBack) {
         Skip(-back);
         pool.ClearOld();
         EXPECT_EQ(pool.GetCapacity(asset), 1) << "just after a clock set back by " << back / kDay << " days";
-        Skip(14 * 60'000);
+        Pass(14 * 60'000);
         pool.ClearOld();
         EXPECT_EQ(pool.GetCapacity(asset), 1) << "14 minutes after a clock set back by " << back / kDay << " days";
-        Skip(2 * 60'000);
+        Pass(2 * 60'000);
         pool.ClearOld();
         EXPECT_EQ(pool.GetCapacity(asset), 0) << "16 minutes after a clock set back by " << back / kDay << " days";
     }

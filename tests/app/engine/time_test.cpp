@@ -38,46 +38,51 @@ TEST_F(Timers, MayBeLongAndMayBeDisposedByTheirOwnCompletion) {
     EXPECT_TRUE(log.errors.empty());
 }
 
-TEST_F(Timers, ACountDownRunsAgainFromAClockSetBackPastItsStartAndATimerStartedThenCounts) {
+// The game's clock never runs back: through a clock set back a count-down goes on in real time, and one put forward
+// takes it on only past where the game's clock had got to.
+TEST_F(Timers, ACountDownGoesOnInRealTimeThroughAClockSetBackAndATimerStartedThenCounts) {
     constexpr std::int64_t kDay = 24 * 3600 * 1000LL;
     const Ref<ITimer> before = Get<ITimerFactory>().CreateCountDownTimer(10, "before");
     Step();
-    Skip(4000);
+    Pass(4000);
     EXPECT_EQ(before->valueSeconds(), 6);
     Skip(-kDay);
     const Ref<ITimer> after = Get<ITimerFactory>().CreateCountDownTimer(10, "after");
-    EXPECT_EQ(before->valueSeconds(), 10);
-    EXPECT_EQ(log.warnings.size(), 1u);
-    Skip(3000);
-    EXPECT_EQ(before->valueSeconds(), 7);
+    EXPECT_EQ(before->valueSeconds(), 6);
+    Pass(3000);
+    EXPECT_EQ(before->valueSeconds(), 3);
     EXPECT_EQ(after->valueSeconds(), 7);
-    Skip(7000);
+    Skip(kDay + 1000);
+    EXPECT_EQ(before->valueSeconds(), 2);
+    EXPECT_EQ(after->valueSeconds(), 6);
+    Pass(6000);
     EXPECT_FALSE(before->isRunning());
     EXPECT_FALSE(after->isRunning());
-    EXPECT_EQ(log.warnings.size(), 1u);
+    EXPECT_TRUE(log.warnings.empty());
     EXPECT_TRUE(log.errors.empty());
 }
 
-TEST_F(Timers, AClockSetBackPastTheStartOfAWaitBeginsItAnewFromTheClockAndItEndsAPeriodLater) {
+// A clock set back, then put on past where it was, takes the wait on only by the net move: the game's clock went on in
+// real time from where it was, and the wait ends at its moment.
+TEST_F(Timers, AClockSetBackAndPutOnAgainTakesAWaitOnByTheNetMoveAlone) {
     const Ref<ITimer> timer = Get<ITimerFactory>().CreateCountDownTimerForWait(600, "task");
     Step();
-    Skip(4000);
+    Pass(4000);
     EXPECT_EQ(timer->valueSeconds(), 596);
-    // Set back within the wait, it keeps its moment.
     Skip(-2000);
-    EXPECT_EQ(timer->valueSeconds(), 598);
+    EXPECT_EQ(timer->valueSeconds(), 596);
     Skip(-5 * 60'000);
-    EXPECT_EQ(timer->valueSeconds(), 600);
-    Skip(3000);
-    EXPECT_EQ(timer->valueSeconds(), 597);
-    // On six minutes from there: counted from where the clock was set back, not from the start first stored.
+    EXPECT_EQ(timer->valueSeconds(), 596);
+    Pass(3000);
+    EXPECT_EQ(timer->valueSeconds(), 593);
+    // Six minutes on from there: a net 58 s past the game's clock.
     Skip(6 * 60'000);
-    EXPECT_EQ(timer->valueSeconds(), 600 - 3 - 360);
-    EXPECT_EQ(log.warnings.size(), 1u);
-    Skip(236'500);
+    EXPECT_EQ(timer->valueSeconds(), 593 - 58);
+    Pass(534'500);
     EXPECT_TRUE(timer->isRunning());
-    Skip(500);
+    Pass(500);
     EXPECT_FALSE(timer->isRunning());
+    EXPECT_TRUE(log.warnings.empty());
     EXPECT_TRUE(log.errors.empty());
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <iostream>
 
+#include "app/time/game_clock.h"
+#include "app/time/time_manager.h"
 #include "base/files.h"
 #include "economy/lives/lives_due.h"
 #include "game_harness/save_file.h"
@@ -32,8 +34,24 @@ std::string ReadSaveText(const ScriptValue& value) {
                                                          : value.AsText();
 }
 
-DateTime TimeAfter(const Session& session, int seconds) {
-    return DateTime::FromUnixMilliseconds(session.now() + std::int64_t{1000} * seconds);
+/// The game's clock: the running game's, or the one that a start goes on with from the save's reading.
+DateTime GameNow(const Session& session, const SaveFile& save) {
+    if (session.isRunning()) {
+        return session.Shared<ITimeManager>().currentTime();
+    }
+    std::optional<GameClockReading> stored;
+    if (std::filesystem::exists(save.path())) {
+        stored = save.Open().gameClockAtOpen();
+    }
+    const std::int64_t device = session.now();
+    const auto real = static_cast<std::int64_t>(std::llround(session.bootSeconds() * 1000));
+    GameClock clock([device] { return device; }, [real] { return real; }, "simulated");
+    clock.Restore(stored);
+    return DateTime::FromUnixMilliseconds(clock.currentTimeMilliseconds());
+}
+
+DateTime TimeAfter(const Session& session, const SaveFile& save, int seconds) {
+    return GameNow(session, save) + TimeSpan::FromSeconds(seconds);
 }
 
 /// In the form of the query `Player`, for what the two share, and whether a life has come due that the save does not
@@ -64,7 +82,7 @@ Json DescribeSavedPlayer(const SaveFile& save, DateTime now) {
 void AddSaveCommands(Commands& commands, Session& session) {
     const SaveFile save = SaveFile::In(session.options().dataFolder);
     commands.AddAction("CreateProfile",
-                       [&, save](Arguments a) { save.CreateProfile(TimeAfter(session, a.IntOr(0, 0))); });
+                       [&, save](Arguments a) { save.CreateProfile(TimeAfter(session, save, a.IntOr(0, 0))); });
     commands.AddAction("SetPlayer", [save](Arguments a) { save.SetPlayer(a[0].AsText(), ReadSaveText(a[1])); });
     commands.AddAction("SetInvestigation",
                        [save](Arguments a) { save.SetInvestigation(a[0].AsText(), ReadSaveText(a[1])); });
@@ -85,9 +103,11 @@ void AddSaveCommands(Commands& commands, Session& session) {
         database->Query("SELECT count(*) FROM sqlite_master");
         *holder = std::move(database);
     });
-    commands.AddQuery("SavedPlayer", [&, save](Arguments) { return DescribeSavedPlayer(save, TimeAfter(session, 0)); });
-    commands.AddQuery("SaveTime",
-                      [&](Arguments a) { return SaveRecordUtil::GetValueForSave(TimeAfter(session, a.IntOr(0, 0))); });
+    commands.AddQuery("SavedPlayer",
+                      [&, save](Arguments) { return DescribeSavedPlayer(save, GameNow(session, save)); });
+    commands.AddQuery("SaveTime", [&, save](Arguments a) {
+        return SaveRecordUtil::GetValueForSave(TimeAfter(session, save, a.IntOr(0, 0)));
+    });
 }
 
 void AddFileCommands(Commands& commands, Session& session) {
@@ -207,6 +227,9 @@ void AddDeviceCommands(Commands& commands, Session& session) {
     commands.AddQuery("Seed", [&](Arguments) { return session.options().seed; });
     commands.AddAction("MoveClock",
                        [&](Arguments a) { session.setNow(session.now() + std::int64_t{1000} * a[0].AsInt()); });
+    // Real time passes without a frame, as in the background or with the game closed.
+    commands.AddAction("PassTime", [&](Arguments a) { session.PassTime(a[0].AsInt()); });
+    commands.AddQuery("RealTime", [&](Arguments) { return session.bootSeconds(); });
 
     commands.AddAction("ExpectError", [&](Arguments a) { session.AllowError(a[0].AsText(), true); });
     commands.AddAction("AllowError", [&](Arguments a) { session.AllowError(a[0].AsText(), false); });

@@ -1,5 +1,7 @@
 #include "playtest/driver/session.h"
 
+#include <cmath>
+
 #include <sys/mman.h>
 
 #include "base/files.h"
@@ -93,6 +95,7 @@ Engine& Session::engine() const {
 
 void Session::Prepare(Engine& engine) const {
     engine.time().setUnixMilliseconds(_now);
+    engine.time().setBootSeconds(_boot);
     for (const auto& [service, mode] : _serviceModes) {
         engine.Get<LocalServices>().ByName(service).setMode(mode);
     }
@@ -113,6 +116,7 @@ void Session::Quit() {
 
 void Session::Kill() {
     _now = now();
+    _boot = bootSeconds();
     _game.reset();
     _scene.reset();
 }
@@ -140,6 +144,22 @@ void Session::SavePicture(std::string_view name) const {
 
 std::int64_t Session::now() const {
     return isRunning() ? engine().time().unixMilliseconds() : _now;
+}
+
+double Session::bootSeconds() const {
+    return isRunning() ? engine().time().bootSeconds() : _boot;
+}
+
+void Session::PassTime(double seconds) {
+    if (!(seconds >= 0)) {
+        throw ArgumentException(Concat("Time passes forward only, not ", seconds, " s."));
+    }
+    if (isRunning()) {
+        engine().time().PassRealTime(seconds);
+    } else {
+        _boot += seconds;
+        _now += std::llround(seconds * 1000);
+    }
 }
 
 void Session::setNow(std::int64_t now) {

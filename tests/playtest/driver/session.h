@@ -48,6 +48,9 @@ public:
     void Kill();
     bool isRunning() const { return _game || _scene; }
     bool isGameRunning() const { return _game != nullptr; }
+    /// Real time passes, without a frame of a running game: the phone's clock moves with it.
+    void PassTime(double seconds);
+    double bootSeconds() const;
 
     /// The game's, or the test scene's. Throws while neither runs.
     Engine& engine() const;
@@ -96,6 +99,8 @@ private:
     TempFolder _temporary;
     Path _pack;
     std::int64_t _now = Clock::kSimulatedEpoch;
+    /// The simulated machine's real time, which goes on across the game's starts.
+    double _boot = 0;
     std::map<std::string, ServiceMode> _serviceModes;
     std::unique_ptr<std::pmr::memory_resource> _logPages;
     std::pmr::monotonic_buffer_resource _logMemory;

@@ -144,7 +144,7 @@ end
 --- Sends the game to the background, and brings it back that much later.
 function StayAway(seconds)
     SetBackground(true)
-    MoveClock(seconds)
+    PassTime(seconds)
     SetBackground(false)
     Step()
 end

@@ -49,34 +49,40 @@ TEST_F(EnigmaCooldown, TheRiddleIsDueExactlyWhenTheServiceTakesAnAnswer) {
     }
 }
 
-// The clock may be set back into the period after it was over, or on past its end while the timer waits for its next
+// The game's clock never runs back: a riddle offered stays offered with the clock set back after its period, and one
+// that waits goes on waiting in real time. The clock may be put on past its end while the timer waits for its next
 // tick; before each offer the model follows the clock as the service does.
-TEST_F(EnigmaCooldown, TheModelFollowsTheClockWhicheverWayItMoves) {
+TEST_F(EnigmaCooldown, TheModelFollowsTheGameClockWhicheverWayTheDevicesMoves) {
     constexpr std::int64_t kHour = std::int64_t{3600} * 1000;
     const Ref<Enigma> enigma = Make<Enigma>(options, Get<ITimeController>());
     const DateTime lastTry = DateTime::FromUnixMilliseconds(now() - 25 * kHour);
     enigma->SetData(&EnigmaDataProvider::data().front(), lastTry);
     enigma->CheckAvailability();
     EXPECT_FALSE(enigma->IsCooldown());
-
     Skip(-2 * kHour);
+    enigma->CheckAvailability();
+    EXPECT_FALSE(enigma->IsCooldown());
+    Skip(2 * kHour);
+
+    enigma->SetData(&EnigmaDataProvider::data().front(), DateTime::FromUnixMilliseconds(now() - 23 * kHour));
     int notices = 0;
     enigma->propertyChanged().Add([&](IBindableModel&, const PropertyChangedEventArgs& change) {
         notices += change.Has("availabilityTimer") ? 1 : 0;
     });
+    Skip(-2 * kHour);
     enigma->CheckAvailability();
     ASSERT_TRUE(enigma->IsCooldown());
     EXPECT_EQ(enigma->availabilityTimer()->valueSeconds(), 3600);
     enigma->CheckAvailability();
-    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(notices, 0);
 
-    // On to the end, with no frame yet that would tick the timer.
-    engine().time().setUnixMilliseconds(now() + kHour);
+    // Put right and on to the end, with no frame yet that would tick the timer.
+    engine().time().setUnixMilliseconds(now() + 3 * kHour);
     EXPECT_TRUE(enigma->IsCooldown());
     enigma->CheckAvailability();
     EXPECT_FALSE(enigma->IsCooldown());
     EXPECT_FALSE(enigma->availabilityTimer());
-    EXPECT_EQ(notices, 2);
+    EXPECT_EQ(notices, 1);
     enigma->Dispose();
 }
 

@@ -154,8 +154,8 @@ void MissionAction::CheckRestorable(State state, DateTime timerStarted) const {
 }
 
 void MissionAction::RestoreTimer(DateTime timerStarted) {
-    // What is left by the clock; a start that the clock has left ahead of it is begun anew from the clock, as the game
-    // service stores it as it reads the start.
+    // What is left by the game's clock; a start ahead of it, which only a save changed by hand holds, is read as now,
+    // as the game service stores it as it reads the start.
     _timer = _timerFactory.CreateCountDownTimerForWait(
         TimedWait::From(timerStarted, TimeSpan::FromSeconds(_totalTimerSeconds)), kActionTimerName);
     if (_timer->valueSeconds() == 0) {

@@ -1,7 +1,6 @@
 #include "story/location/enigma/enigma.h"
 
 #include "app/options/options.h"
-#include "app/time/clock_back_watch.h"
 #include "app/time/time_controller.h"
 #include "story/location/enigma/enigma_data.h"
 
@@ -34,38 +33,20 @@ TimeSpan Enigma::playPeriod() const {
 }
 
 void Enigma::StartTimer() {
-    // A last try that the clock has left ahead of it is begun anew from now, as the service stores it; the timer does
-    // not end before the moment at which the service takes an answer.
+    // A last try ahead of the game's clock, which only a save damaged by hand holds, is read as now, as the service
+    // stores it; the timer does not end before the moment at which the service takes an answer.
     const DateTime now = _timeController.timeManager().currentTime();
     _lastTry = TimedWait::StartReadBy(_lastTry, now);
     const TimedWait wait = TimedWait::From(_lastTry, playPeriod());
     if (!wait.IsOverBy(now)) {
         _availabilityTimer = _timeController.CreateCountDownTimerForWait(wait, "Enigma availability timer");
         _availabilityTimer->AddOnCompleteCallback(Bind<&Enigma::OnAvailable>(this));
-        if (!_setBackWatch) {
-            _setBackWatch = Make<ClockSetBackWatch>([this] { OnClockSetBack(); });
-            _timeController.timeManager().AddTimer(_setBackWatch);
-        }
-    }
-}
-
-void Enigma::OnClockSetBack() {
-    // The timer begins the wait anew by itself as it reads the clock behind the last try; the try is stored so too.
-    if (!_availabilityTimer) {
-        return;
-    }
-    const DateTime anew = TimedWait::StartReadBy(_lastTry, _timeController.timeManager().currentTime());
-    if (anew != _lastTry) {
-        _lastTry = anew;
-        RaisePropertyChanged("lastTry");
     }
 }
 
 void Enigma::OnAvailable(ITimer&) {
     _availabilityTimer = nullptr;
-    // Never before the moment; a clock set back has stored the last try anew already where it left it ahead.
     const DateTime now = _timeController.timeManager().currentTime();
-    _lastTry = std::min(_lastTry, now - playPeriod());
     // A timer ended early, as by `CheckAvailability`, leaves what is left to a new one.
     if (!EnigmaUtil::IsDue(_lastTry, playPeriod(), now)) {
         StartTimer();
@@ -82,9 +63,6 @@ void Enigma::DisposeTimer() {
 
 void Enigma::DoManagedDispose() {
     DisposeTimer();
-    if (const Ref<ClockSetBackWatch> watch = std::exchange(_setBackWatch, nullptr)) {
-        watch->Leave(_timeController.timeManager());
-    }
 }
 
 }  // namespace calverin

@@ -12,7 +12,6 @@ namespace calverin {
 
 class IEnigmaOptions;
 class ITimeController;
-class ClockSetBackWatch;
 struct EnigmaData;
 
 /// What came of an answer.
@@ -21,8 +20,7 @@ struct AnswerEnigma {
     std::vector<PrizeData> prizes;
 };
 
-/// Announces everything with a new riddle, "availabilityTimer" when the wait is over, and "lastTry" when a clock set
-/// back has begun the wait anew.
+/// Announces everything with a new riddle, and "availabilityTimer" when the wait is over.
 class Enigma final : public Model {
 public:
     /// Answers are numbered from 1, in the order of the riddle's own list.
@@ -46,9 +44,9 @@ public:
     /// Empty unless it runs. It ends no sooner than the game service takes the next answer.
     const Ref<ITimer>& availabilityTimer() const { return _availabilityTimer; }
     bool IsCooldown() const { return _availabilityTimer && _availabilityTimer->valueSeconds() > 0; }
-    /// Brings the timer in step with the clock, which may have been set back into the period after the timer was over,
-    /// or on past its end before the timer's next tick. Done before each offer and each answer, so that the game offers
-    /// the riddle exactly when the game service takes an answer.
+    /// Brings the timer in step with the game's clock, which may have been put on past its end before the timer's next
+    /// tick. Done before each offer and each answer, so that the game offers the riddle exactly when the game service
+    /// takes an answer.
     void CheckAvailability();
 
     std::string ToString() const override { return "Enigma{}"; }
@@ -58,7 +56,6 @@ private:
     void StartTimer();
     void OnAvailable(ITimer& timer);
     void DisposeTimer();
-    void OnClockSetBack();
     void DoManagedDispose() override;
 
     const IEnigmaOptions& _options;
@@ -66,8 +63,6 @@ private:
     const EnigmaData* _data = nullptr;
     DateTime _lastTry;
     Ref<ITimer> _availabilityTimer;
-    /// While the timer runs: reads the last try again at every clock set back, which may leave it ahead of the clock.
-    Ref<ClockSetBackWatch> _setBackWatch;
     bool _isActivating = false;
 };
 

@@ -113,8 +113,9 @@ void EnigmaController::OnPlayerChanged(IBindableModel&, const PropertyChangedEve
     }
 }
 
-// The player's record keeps the last try that a clock set back began anew, as the game service stores it, so that a
-// riddle given to the model again from the record waits no longer than the save has it.
+// The player's record keeps the last try that the model read as now where a save changed by hand held it ahead, as the
+// game service stores it, so that a riddle given to the model again from the record waits no longer than the save has
+// it.
 void EnigmaController::OnEnigmaChanged(IBindableModel&, const PropertyChangedEventArgs& change) {
     if (change.Has("lastTry") && _player->enigma()->lastTry() != _enigma->lastTry()) {
         _player->enigma()->setLastTry(_enigma->lastTry());

@@ -27,7 +27,7 @@ void ShowEnigmaQuestionWindowTask::OnAnswerSelected(int answer) {
     Enigma& enigma = *_enigmas.enigma();
     enigma.CheckAvailability();
     if (enigma.IsCooldown()) {
-        // The clock has been set back into the period since the riddle was offered, and the service would refuse.
+        // The riddle is not due by the game's clock, as before its period ends, and the service would refuse.
         LogInfo("The riddle is not due any more; the question closes unanswered");
         Close();
         return;

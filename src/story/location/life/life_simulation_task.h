@@ -25,8 +25,7 @@ using SpeechClouds = SpareViews<IUILocationSpeechCloud>;
 /// For each gesture of one character, the wall-clock millisecond until which it is not chosen again.
 using AnimationTimeouts = std::map<std::string, std::int64_t>;
 
-/// Forgets the gestures whose rest of `periodMilliseconds` is over by `now`. The rest is a wait by the clock, which a
-/// clock set back begins anew.
+/// Forgets the gestures whose rest of `periodMilliseconds` is over by `now`, by the game's clock.
 void ForgetEndedTimeouts(AnimationTimeouts& timeouts, std::int64_t now, std::int64_t periodMilliseconds);
 
 /// By default a speech fades in, and ends by itself.

@@ -1,10 +1,12 @@
--- Every kind of stored wait, through each way in which the clock can leave its moment further off than its period: a
--- moment stored by a clock a day or a year fast that is then put right, the clock set back in play, and set back past
--- the wait's start and then on again, with a restart between the jumps. After each jump the wait is at most one period
--- from the present clock, a restart reads it as play did, and one period on by the present clock it is over, in play
--- and after a restart.
+-- Every wait that the game keeps, through every way in which the phone's clock can move, with real time passing in
+-- between by Wait and StayAway. The game's clock never runs back: a clock set back leaves each wait counting down in
+-- real time, one put forward takes the wait on with it, one that ran fast when the wait began and is put right leaves
+-- the wait where it was, and a wait that is over stays over. After each step play shows what the model of the row
+-- expects, the save agrees with play, and a restart shows the same. Then the daily bonus and the riddle are farmed by
+-- setting the clock back and forth: they come once a calendar day and once a period of real time.
 -- long
 local kDay = 24 * 3600
+local kYear = 366 * kDay
 
 -- The windows that the last start offered.
 local offered = {}
@@ -14,53 +16,16 @@ local function launch()
     LaunchPastRiddle(offered)
 end
 
-local function restart()
-    Kill()
-    launch()
-end
-
---- Moves the clock in play, after which no start has offered anything yet.
-local function move(seconds)
-    MoveClock(seconds)
-    Wait(1)
-    offered = {}
-end
-
---- The wait for the life after `lives`: 0 once it has come. The save, which a restart reads, holds it as near.
+--- The wait for the life after `lives`, as the lives panel shows it: 0 once it has come.
 local function lifeAfter(lives)
     return function()
         if Player().lives > lives then return 0 end
-        local stored = Sql("SELECT value FROM player_param WHERE key = 'livesRestore'")
-        Expect(stored <= SaveTime(302), "the next life in the save at most a period away, not at " .. stored)
         local panel = Find("LivesPanel")
         return panel and ShownSeconds(panel.text)
     end
 end
 
---- The seconds of unlimited lives left, which the save must count the same; 0 once they are over.
 local function unlimitedLeft() return UnlimitedLeft() end
-
---- Seconds to the first returning reminder that the phone holds, of the first run or the common ones; 0 once the one
---- that came first when the clock went on has been shown. Its period is its hours on the schedule and the nine at
---- most that the shift into the daytime adds.
-local function reminderWait(row)
-    if row.fired then
-        for _, record in ipairs(Events("notifications", "shown")) do
-            if record.id == row.fired then return 0 end
-        end
-    end
-    local first, id
-    for each, left in pairs(ScheduledNotifications()) do
-        each = tonumber(each)
-        if each >= 30000 and each < 50000 and (not first or left < first) then first, id = left, each end
-    end
-    if first then
-        local most = ((id < 40000 and 2 or 12) + 9) * 3600
-        Expect(first <= most, "the first reminder at most " .. most .. " s away, not " .. first)
-    end
-    row.first = id
-    return first
-end
 
 --- Seconds to the phone's notification with an id from `lo` to below `hi`; 0 once `over()`.
 local function notificationOf(lo, hi, over)
@@ -70,163 +35,218 @@ local function notificationOf(lo, hi, over)
     end
 end
 
---- Starts the casebook's timed task with the clock `fast` seconds ahead, and puts the clock right.
-local function startTask(fast)
-    MoveClock(fast)
-    StartTimedTask()
-    MoveClock(-fast)
-end
-
--- Each kind stores its wait with the clock `fast` seconds ahead, through the save or in play, and puts the clock
--- right; one that plays may take the first of the way's jumps in the middle, and says how many it took.
+-- Each kind begins its wait in the study, by the save that the start reads or in play, and reads what is left of it;
+-- `tolerance` is how coarse its reading is.
 local kinds = {
-    {name = "the next life", period = 300, read = lifeAfter(3), prepare = function(fast)
-        return {lives = 3, livesRestore = SaveTime(fast + 290)}
-    end},
-    {name = "the life that a level begun before the clock went back takes", period = 300, read = lifeAfter(4),
+    {name = "the next life", read = lifeAfter(3), prepare = function() return {lives = 3, livesRestore = SaveTime(290)} end},
+    {name = "the life that a level begun before the jump takes", read = lifeAfter(4),
         prepare = function() return {lives = 5} end,
-        store = function(fast, steps)
-            MoveClock(fast)
-            StartLevelFromStudy()
-            MoveClock(-fast)
-            -- A clock set back in play goes back while the level is played.
-            local during = type(steps[1]) == "number" and steps[1] < 0
-            if during then MoveClock(steps[1]) end
-            LoseLevel()
+        store = function() StartLevelFromStudy() end,
+        -- The level is lost after the row's first step, which it was begun before; one left by a kill is lost too.
+        afterFirst = function()
+            if Board() then LoseLevel() end
             ExpectEqual(Player().lives, 4, "the lives after the loss")
-            return during and 1 or 0
         end},
-    {name = "the riddle", period = kDay, slack = 3600, read = RiddleWait,
-        prepare = function(fast) return RiddlePlayer(SaveTime(fast - 60)) end},
-    -- The bonus is weighed only at a start, which offers it or not.
-    {name = "the daily bonus", period = kDay, atStart = true,
-        read = function() return offered.DailyBonus and 0 or nil end,
-        prepare = function(fast) return {dailyBonusReceived = SaveTime(fast - 60), dailyBonusReceivedDay = 1} end},
-    {name = "the timed task", period = 600, read = TaskLeft, prepare = function() return {} end, store = startTask},
-    {name = "unlimited lives that the riddle gives", period = 1800, read = unlimitedLeft,
-        prepare = function() return {lives = 5} end,
-        store = function(fast)
-            Kill()
-            for key, value in pairs(RiddlePlayer(SaveTime(fast - 25 * 3600))) do SetPlayer(key, value) end
-            MoveClock(fast)
-            WinRiddleAtStart()
-            MoveClock(-fast)
-        end},
-    {name = "unlimited lives that the fourth daily bonus gives", period = 3600, read = unlimitedLeft,
-        prepare = function() return {lives = 5} end,
-        store = function(fast)
-            Kill()
-            SetPlayer("dailyBonusReceived", SaveTime(fast - kDay))
-            SetPlayer("dailyBonusReceivedDay", 3)
-            MoveClock(fast)
+    {name = "the riddle", read = RiddleWait, tolerance = 3600,
+        prepare = function() return RiddlePlayer(SaveTime(-60)) end},
+    {name = "the timed task", read = TaskLeft, prepare = function() return {} end, store = StartTimedTask},
+    {name = "unlimited lives bought", read = unlimitedLeft, prepare = function() return {lives = 5} end,
+        store = BuyUnlimitedLives},
+    {name = "unlimited lives that the riddle gives", read = unlimitedLeft,
+        prepare = function()
+            local player = RiddlePlayer(SaveTime(-25 * 3600))
+            player.lives = 5
+            return player
+        end,
+        launch = WinRiddleAtStart},
+    {name = "unlimited lives that the fourth daily bonus gives", read = unlimitedLeft,
+        prepare = function() return {lives = 5, dailyBonusReceived = SaveTime(-kDay), dailyBonusReceivedDay = 3} end,
+        launch = function()
             launch()
             Expect(offered.DailyBonus and Player().unlimitedLives, "the fourth bonus, unlimited lives")
-            MoveClock(-fast)
         end},
-    {name = "unlimited lives bought", period = kDay, read = unlimitedLeft,
-        prepare = function() return {lives = 5} end,
-        store = function(fast)
-            MoveClock(fast)
-            BuyUnlimitedLives()
-            MoveClock(-fast)
-        end},
-    -- Reminders are set again from the present clock at every start and after the clock goes back, and fire while the
-    -- game is away.
-    {name = "the returning reminder", period = 21 * 3600, slack = 60, away = true, read = reminderWait,
-        prepare = function() return {notifyEnabled = true} end,
-        store = function(fast)
-            Kill()
-            MoveClock(fast)
-            launch()
-            MoveClock(-fast)
-        end},
-    -- The first run counts its reminders from the moment that the profile was made; a restart ends the first run, and
-    -- the common reminders take their place, so play and the restart are not the same reminder.
-    {name = "the first run's reminder", period = 21 * 3600, away = true, firstRun = true, read = reminderWait,
-        prepare = function() return {} end,
-        store = function(fast)
-            Kill()
-            Sql("DELETE FROM player_param")
-            MoveClock(fast)
-            launch()
-            ExpectEqual(State().runType, "First", "the run")
-            MoveClock(-fast)
-        end},
-    -- The reminders that the lives are full and that the task's timer is done follow their timers.
-    {name = "the reminder that the lives are full", period = 600,
+    -- The phone shows its notifications by its own clock, so the game gives them again whenever that clock moves.
+    {name = "the reminder that the lives are full", tolerance = 5,
         read = notificationOf(1, 2, function() return Player().lives >= 5 end),
-        prepare = function(fast) return {lives = 3, livesRestore = SaveTime(fast + 290), notifyEnabled = true} end},
-    {name = "the reminder of the timed task", period = 600,
-        read = notificationOf(20000, 30000, function() return TaskLeft() == 0 end),
-        prepare = function() return {notifyEnabled = true} end, store = startTask},
+        prepare = function() return {lives = 3, livesRestore = SaveTime(290), notifyEnabled = true} end},
 }
 
-local ways = {
-    {name = "a clock a day fast, put right, then a restart", fast = kDay, steps = {"restart"}},
-    {name = "a clock a year fast, put right, a restart, then set back a day", fast = 366 * kDay,
-        steps = {"restart", -kDay}},
-    {name = "the clock set back a day in play, then a restart", fast = 0, steps = {-kDay, "restart"}},
-    {name = "the clock set back past the start, a restart, then on", fast = 0, steps = {-300, "restart", 360}},
-    -- The returning reminders are set anew from the clock at a start, so a restart at another clock moves them.
-    {name = "the clock set back past the start, then on, then a restart", fast = 0, steps = {-300, 360, "restart"},
-        storedOnly = true},
+-- Each row: the clock `fast` seconds ahead as the wait begins, then its steps: `back` and `on` move the phone's clock,
+-- `pass` lets real time pass in play, `closed` kills the game and starts it again after the steps that it holds, and
+-- `restart` is a kill and a start at once.
+local rows = {
+    {name = "set back ten minutes in play and left there", steps = {{back = 600}, {pass = 60}, "restart", {pass = 30}}},
+    {name = "set back a day in play and left there", steps = {{back = kDay}, {pass = 60}, "restart"}},
+    {name = "set back a year in play and left there", steps = {{back = kYear}, "restart", {pass = 60}}},
+    {name = "set back ten minutes and put right 3 s later in play", steps = {{back = 600}, {pass = 3}, {on = 600}}},
+    {name = "set back a day and put right 3 s later while the game is closed",
+        steps = {{closed = {{back = kDay}, {pass = 3}, {on = kDay}}}}},
+    {name = "set back in play and put right while the game is closed",
+        steps = {{back = 3600}, {pass = 20}, {closed = {{pass = 3}, {on = 3600}}}}},
+    {name = "put forward two minutes in play", steps = {{on = 120}, "restart"}},
+    {name = "put forward two minutes while the game is closed", steps = {{closed = {{on = 120}}}}},
+    {name = "a day fast when the wait began, put right in play", fast = kDay, steps = {{back = kDay}, "restart"}},
+    {name = "a day fast when the wait began, put right while the game is closed", fast = kDay,
+        steps = {{closed = {{back = kDay}}}}},
+    {name = "a year fast when the wait began, put right in play", fast = kYear, steps = {{back = kYear}}},
 }
 
-local function expectWithin(kind, left, what)
-    Expect(left == nil and kind.atStart or left and left >= 0 and left <= kind.period,
-        what .. ": at most " .. kind.period .. " s, not " .. Show(left))
+-- The model of the row: the seconds left by real time, from `since`, and how far the game's clock is ahead of the
+-- phone's; nil until the wait has begun.
+local model
+local ahead = 0
+
+local function moveClock(step)
+    if step.back then
+        MoveClock(-step.back)
+        ahead = ahead + step.back
+    elseif step.on then
+        MoveClock(step.on)
+        -- Only what takes the phone's clock past the game's moves the game's on.
+        if model then model.left = model.left - math.max(0, step.on - ahead) end
+        ahead = math.max(0, ahead - step.on)
+    elseif step.pass then
+        PassTime(step.pass)
+    end
 end
 
---- A restart reads the wait as play did: over only if it was, and otherwise as far off, and at most a period.
-local function expectRestartAgrees(kind, row, what)
-    local inPlay = kind.read(row)
-    restart()
-    local restarted = kind.read(row)
-    what = what .. ", a restart: " .. Show(inPlay) .. " s in play, " .. Show(restarted) .. " s after it"
-    expectWithin(kind, restarted, what)
-    if kind.firstRun then return end
-    Expect(restarted == inPlay or inPlay and restarted and inPlay > 0 and restarted > 0 and
-        math.abs(restarted - inPlay) <= (kind.slack or 30), what)
+--- What is left by the model, counting the real time since the wait was read.
+local function expected() return math.max(0, model.left - (RealTime() - model.since)) end
+
+local function expectLeft(kind, what)
+    local left, wanted = kind.read(), expected()
+    local tolerance = (kind.tolerance or 0) + 3
+    Expect(left and (left == 0 and wanted <= tolerance or left > 0 and wanted > 0 and math.abs(left - wanted) <= tolerance),
+        what .. ": " .. Show(left) .. " s left, not " .. wanted .. " s")
+    ExpectSaveAgrees(what)
+    return left
+end
+
+local function step(kind, s, what)
+    if s == "restart" then
+        Kill()
+        launch()
+    elseif s.closed then
+        Kill()
+        for _, inner in ipairs(s.closed) do moveClock(inner) end
+        launch()
+    elseif s.pass then
+        StayAway(s.pass)
+    else
+        moveClock(s)
+        Wait(1)
+    end
+    if model then expectLeft(kind, what) end
 end
 
 for _, kind in ipairs(kinds) do
-    for _, way in ipairs(ways) do
-        if way.storedOnly and kind.away then goto next end
-        local what = kind.name .. " with " .. way.name
+    for _, row in ipairs(rows) do
+        local what = kind.name .. ", " .. row.name
         -- Each from noon, whatever the ones before did with the clock.
         MoveClockToNoon()
-        PrepareWaitingStudy(kind.prepare(way.fast))
-        launch()
-        local row = {}
-        local taken = kind.store and kind.store(way.fast, way.steps) or 0
-        move(0)
-        for i = taken + 1, #way.steps do
-            local step = way.steps[i]
-            if step == "restart" then
-                expectRestartAgrees(kind, row, what)
-            else
-                move(step)
-                expectWithin(kind, kind.read(row), what .. ", the clock moved by " .. step .. " s")
+        MoveClock(row.fast or 0)
+        PrepareWaitingStudy(kind.prepare())
+        ;(kind.launch or launch)()
+        if kind.store then kind.store() end
+        Wait(1)
+        model, ahead = nil, 0
+        local function begin()
+            local left = kind.read()
+            Expect(left and left > 0, what .. ": a wait, not " .. Show(left))
+            model = {left = left, since = RealTime()}
+        end
+        if not kind.afterFirst then begin() end
+        for i, s in ipairs(row.steps) do
+            step(kind, s, what .. ", step " .. i)
+            if i == 1 and kind.afterFirst then
+                kind.afterFirst()
+                begin()
             end
         end
-        -- One period on by the present clock, the wait is over.
-        local left = kind.read(row)
-        expectWithin(kind, left, what .. ", at the end")
-        if kind.away then
-            row.fired = row.first
-            StayAway(left + 60)
-            offered = {}
-        else
-            move(kind.period + 10)
+        -- It ends when the model says, not before and not later.
+        local rest = expected()
+        if rest > 10 then
+            StayAway(math.floor(rest) - 10)
+            Expect(kind.read() > 0, what .. ": not over 10 s before its end")
         end
-        local over = kind.read(row)
-        Expect(over == 0 or over == nil and kind.atStart,
-            what .. ": over a period on, in play, not " .. Show(over) .. " s left of " .. Show(left))
-        restart()
-        over = kind.read(row)
-        Expect(over == 0, what .. ": over a period on, after a restart, not " .. Show(over) .. " s left")
+        -- A coarse reading shows the least that it stands for.
+        StayAway(15 + (kind.tolerance or 0))
+        Expect(kind.read() == 0, what .. ": over at its end, not " .. Show(kind.read()) .. " s left")
+        ExpectSaveAgrees(what .. ", at its end")
+        -- Over, it stays over whatever the clock does, in play and after a restart, and what it gave stays given once.
+        local lives = Player().lives
+        MoveClock(-kDay)
+        Wait(1)
+        Expect(kind.read() == 0, what .. ": over with the clock set back a day after its end")
+        Kill()
+        launch()
+        Expect(kind.read() == 0, what .. ": over after a restart with the clock set back")
+        Expect(Player().lives >= lives, what .. ": the lives that it gave kept")
+        ExpectSaveAgrees(what .. ", set back after its end")
         Kill()
         RemoveData("")
-        ::next::
     end
+end
+
+-- The daily bonus, taken at eleven: the clock set back into yesterday for a second and put right, again and again, with
+-- a start after each, gives no other bonus that calendar day; the next day gives the next, one step on the series.
+local function bonusCount(back, at)
+    MoveClockToNoon()
+    MoveClock(at - 12 * 3600)
+    PrepareWaitingStudy {dailyBonusReceived = SaveTime(-kDay), dailyBonusReceivedDay = 1}
+    launch()
+    Expect(offered.DailyBonus, "the bonus of the day")
+    local coins, bonuses = Player().coins, 0
+    for _ = 1, 6 do
+        MoveClock(-back)
+        Wait(1)
+        MoveClock(back)
+        Wait(1)
+        Kill()
+        launch()
+        if offered.DailyBonus then bonuses = bonuses + 1 end
+    end
+    ExpectEqual({bonuses, Player().coins}, {0, coins}, "bonuses and coins after setting back " .. back .. " s")
+    ExpectEqual(tonumber(Sql("SELECT value FROM player_param WHERE key = 'dailyBonusReceivedDay'")), 2, "the day")
+    Kill()
+    PassTime(kDay - SecondsOfDay() + 60)
+    launch()
+    Expect(offered.DailyBonus, "the bonus of the next day")
+    ExpectEqual(tonumber(Sql("SELECT value FROM player_param WHERE key = 'dailyBonusReceivedDay'")), 3, "the next day")
+    Kill()
+    RemoveData("")
+end
+bonusCount(12 * 3600 + 60, 11 * 3600)
+bonusCount(2 * kDay, 11 * 3600)
+bonusCount(1800, 20 * 60)
+bonusCount(kYear, 11 * 3600)
+
+-- The riddle, answered at the start: set back 25 hours or two days and put right, over and over, the panel counts the
+-- rest of the period and the window refuses alike, and it comes again a period of real time after the answer.
+for _, back in ipairs {25 * 3600, 2 * kDay} do
+    MoveClockToNoon()
+    local player = RiddlePlayer(SaveTime(-25 * 3600))
+    PrepareWaitingStudy(player)
+    WinRiddleAtStart()
+    local answered = RealTime()
+    for _ = 1, 5 do
+        MoveClock(-back)
+        Wait(1)
+        MoveClock(back)
+        Wait(1)
+        Kill()
+        launch()
+        Expect(not offered.EnigmaQuestion, "no riddle again after setting back " .. back .. " s")
+        local wait = RiddleWait()
+        Expect(wait > 20 * 3600, "the riddle's panel counts the period, not " .. wait .. " s")
+        Tap("EnigmaPanel/Area")
+        WaitForWindow("EnigmaUnavailable")
+        Tap("EnigmaUnavailableWindow/Close")
+        WaitUntilGone("EnigmaUnavailableWindow")
+    end
+    StayAway(math.floor(24 * 3600 - (RealTime() - answered)) + 60)
+    Wait(1)
+    ExpectEqual(RiddleWait(), 0, "the riddle a period of real time after its answer")
+    Kill()
+    RemoveData("")
 end

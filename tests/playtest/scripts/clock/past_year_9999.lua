@@ -1,5 +1,6 @@
 -- A level lost with the clock past the last day of the year 9999 leaves a save that the next start reads, with the
--- clock put right again.
+-- clock put right again. The game's clock never runs back, so it stays at the end of the calendar, where the next life
+-- is due at once: the start gives it, and the save agrees.
 PrepareQuietStudy({level = 5, lives = 5, cash = 2000, stars = 1}, 1)
 SetLevelLostAtOnce(6)
 LaunchIntoStudy()
@@ -19,5 +20,5 @@ ExpectEqual(Sql("SELECT value FROM player_param WHERE key = 'livesRestore'"), "9
 Kill()
 for _ = 0, steps do MoveClock(-step) end
 LaunchIntoStudy()
-ExpectEqual(Player().lives, 4, "the lives at the next start")
+ExpectEqual(Player().lives, 5, "the lives at the next start")
 ExpectSaveAgrees("the next start")

@@ -1,5 +1,5 @@
--- A riddle whose wait a clock set back in play began anew is offered a period later, and stays offered when its
--- question is closed unanswered, in play as after a restart.
+-- A riddle that comes due in play stays offered when the clock then goes back, the panel and the window alike, and
+-- stays offered when its question is closed unanswered, in play as after a restart.
 PreparePlayer {level = 12, isEnigmaActivated = true, enigmaCurrentId = "english_drink",
     enigmaCompleted = '{"data":["capital"]}', dailyBonusReceived = SaveTime(0), dailyBonusReceivedDay = 1}
 SetPlayer("enigmaLastTry", SaveTime(-60))
@@ -16,17 +16,18 @@ end
 
 launch()
 Expect(Find("EnigmaPanel/Wait"), "the panel to count down the period")
-MoveClock(-24 * 3600)
-Wait(1)
-MoveClock(24 * 3600 + 10)
+StayAway(24 * 3600 - 60)
 WaitUntilGone("EnigmaPanel/Wait", 5)
+MoveClock(-3600)
+Wait(1)
+Expect(not Find("EnigmaPanel/Wait"), "the riddle still offered on the panel with the clock set back")
 Tap("EnigmaPanel/Area")
 WaitForWindow("EnigmaQuestion")
 Tap("EnigmaQuestionWindow/Close")
 WaitUntilGone("EnigmaQuestionWindow")
 Wait(1)
 local panel = Find("EnigmaPanel")
-Expect(Sql("SELECT value FROM player_param WHERE key = 'enigmaLastTry'") <= SaveTime(-24 * 3600),
+Expect(Sql("SELECT value FROM player_param WHERE key = 'enigmaLastTry'") <= SaveTime(-24 * 3600 + 2),
     "the save's last try a period past")
 Expect(not Find("EnigmaPanel/Wait"), "the riddle still offered in play after its question was closed, not " ..
     Show(panel and panel.text))

@@ -1,7 +1,7 @@
--- Unlimited lives are read by one rule in play, in the save and after a restart: never more than their period from
--- the present clock, and the stored end while the clock is right. Once over, a clock set back before their end gives
--- back what is left of them by that rule, but not the lives spent since, until the next start forgets them. Lives given
--- by a clock a day fast are begun anew by the clock put right, and end a period later.
+-- Unlimited lives are read by one rule in play, in the save and after a restart, by the game's clock, which never runs
+-- back: a clock set back while they run leaves them counting down in real time, and once over they stay over, whatever
+-- the clock does. Lives stored further ahead than their period, as only a save changed by hand holds them, are begun
+-- anew by the start that finds them, and end a period later.
 local kDay = 24 * 3600
 
 local function expectUnlimited(on, what, from, to)
@@ -41,26 +41,37 @@ ExpectEqual(Player().lives, 4, "the lives after a loss")
 ExpectSaveAgrees("the loss")
 
 move(-400)
-expectUnlimited(true, "the clock set back before their end", 240, 300)
+expectUnlimited(false, "the clock set back before their end")
 ExpectEqual(Player().lives, 4, "the lives spent since")
 restart()
-expectUnlimited(true, "the same after a restart", 210, 300)
-
-move(400)
-expectUnlimited(false, "past their end again")
+expectUnlimited(false, "the same after a restart")
 move(-kDay)
-expectUnlimited(true, "the clock set back a day past their start", 1790, 1800)
-move(kDay)
+expectUnlimited(false, "the clock set back a day past their start")
+move(kDay + 400)
 expectUnlimited(false, "the clock put right")
 restart()
 expectUnlimited(false, "a start after their end")
-move(-kDay)
-expectUnlimited(false, "the clock set back a day after that start")
-restart()
-expectUnlimited(false, "a start with the clock a day back")
-move(kDay)
 
--- Given with the clock a day fast.
+-- Given for half an hour, then the clock set back an hour and left there: they run out after what they had left, in
+-- real time, in play and across a restart.
+Kill()
+SetPlayer("infLives", SaveTime(600))
+SetPlayer("infLivesPeriod", "1800")
+LaunchIntoStudy()
+expectUnlimited(true, "given again", 570, 600)
+move(-3600)
+expectUnlimited(true, "the clock set back an hour", 560, 600)
+StayAway(300)
+expectUnlimited(true, "five minutes on with the clock back", 260, 300)
+restart()
+expectUnlimited(true, "the same after a restart", 240, 300)
+StayAway(300)
+expectUnlimited(false, "their end by real time")
+restart()
+expectUnlimited(false, "a start after their end, the clock still back")
+move(3600)
+
+-- Stored a day further ahead than their period.
 Kill()
 SetPlayer("infLives", SaveTime(kDay + 1800))
 SetPlayer("infLivesPeriod", "1800")

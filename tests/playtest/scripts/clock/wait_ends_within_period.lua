@@ -1,6 +1,6 @@
--- Every kind of stored wait, its moment stored by a clock a day or a year fast that is then put right: the wait ends a
--- period after the clock was put right, not before and not much later, whether the game runs on or starts again in
--- between, and a start after the end finds it over too.
+-- Every kind of stored wait, its moment stored by a clock a day or a year fast that is then put right: the game's clock
+-- never runs back, so the wait ends a period of real time after it began, not a day or a year later, whether the game
+-- runs on or starts again in between, and a start after the end finds it over too.
 -- long
 local kDay = 24 * 3600
 
@@ -65,7 +65,7 @@ local kinds = {
         store = function() prepare {lives = 3, livesRestore = SaveTime(290), notifyEnabled = true} end,
         before = function(what, slack)
             local left = NotificationIn(1, 2)
-            Expect(left and left <= slack + 5, what .. ": the reminder due with the lives full, not in " ..
+            Expect(left and left <= slack + 300, what .. ": the reminder due with the lives full, not in " ..
                 Show(left) .. " s")
         end,
         over = function() return Player().lives == 5 end},
@@ -90,11 +90,10 @@ for _, kind in ipairs(kinds) do
         MoveClock(-way.fast)
         Wait(1)
         if way.restart then relaunch() end
-        MoveClock(kind.period - slack)
-        Wait(1)
-        Expect(not kind.over(), what .. ": over before its period")
-        if kind.before then kind.before(what, slack) end
-        MoveClock(2 * slack)
+        -- It has what it had left when the clock was put right, which the stored moment leaves, at most its period.
+        Expect(not kind.over(), what .. ": over as the clock was put right")
+        if kind.before then kind.before(what, kind.period) end
+        StayAway(kind.period + slack)
         Wait(1)
         Expect(kind.over(), what .. ": not over a period and " .. slack .. " s after the clock was put right")
         relaunch()
@@ -104,8 +103,9 @@ for _, kind in ipairs(kinds) do
     end
 end
 
--- The daily bonus shows no wait: one taken with the clock fast comes at the first start on the next day of the clock
--- put right, in play or after a restart.
+-- The daily bonus shows no wait: one taken with the clock fast comes at the first start on the next day of the game's
+-- clock, which went on from where it was as the phone's was put right: after half a day of real time, not a day and a
+-- half, in play or after a restart.
 for _, way in ipairs(ways) do
     local what = "the daily bonus with " .. way.name
     MoveClockToNoon()
@@ -115,8 +115,15 @@ for _, way in ipairs(ways) do
     Wait(1)
     if way.restart then relaunch() end
     Kill()
-    MoveClock(kDay - SecondsOfDay() + 60)
+    local untilMidnight = kDay - SecondsOfDay()
+    Expect(untilMidnight <= kDay / 2, what .. ": the game's day goes on from the clock that was fast")
+    PassTime(untilMidnight - 60)
     local offered = {}
+    LaunchPastRiddle(offered)
+    Expect(not offered.DailyBonus, what .. ": no bonus before the game's next day")
+    Kill()
+    PassTime(120)
+    offered = {}
     LaunchPastRiddle(offered)
     Expect(offered.DailyBonus, what .. ": the bonus on the next day")
     Kill()

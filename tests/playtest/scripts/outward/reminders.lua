@@ -35,10 +35,10 @@ WaitUntilGone("NotebookWindow")
 
 -- On a run after the first, the invitations back are counted again from the moment of each hourly refresh.
 local refreshes = #Filter(Events("notifications", "scheduled"), function(r) return r.id == 40013 end)
-MoveClock(1800)
+StayAway(1800)
 Wait(1)
 ExpectEqual(#Filter(Events("notifications", "scheduled"), function(r) return r.id == 40013 end), refreshes, "refreshes within the hour")
-MoveClock(1801)
+StayAway(1801)
 Wait(1)
 local latest = Filter(Events("notifications", "scheduled"), function(r) return r.id == 40013 end)
 ExpectEqual(#latest, refreshes + 1, "refreshes after the hour")

@@ -1,7 +1,7 @@
--- The daily bonus comes once a calendar day in UTC, at the first start of the day, moves along its series with each day
--- in a row, and starts it again after a missed day or its last prize; a clock set back gives nothing until the day after
--- the last bonus, or, set back more than a day, until the next day of that clock, wherever the clock goes after it.
--- What it grants stays granted across restarts.
+-- The daily bonus comes once a calendar day in UTC of the game's clock, at the first start of the day, moves along its
+-- series with each day in a row, and starts it again after a missed day or its last prize. The game's clock never runs
+-- back, so a clock set back, in play or while the game is closed, and put right gives no other bonus that day. What it
+-- grants stays granted across restarts.
 local function saved(key) return Sql("SELECT value FROM player_param WHERE key = '" .. key .. "'") end
 local function savedDay() return tonumber(saved("dailyBonusReceivedDay")) end
 local function secondsToMidnight()
@@ -32,6 +32,8 @@ local taken = saved("dailyBonusReceived")
 Expect(not launch(-6 * 3600), "no bonus with the clock six hours back")
 ExpectEqual({savedDay(), saved("dailyBonusReceived"), Player().unlimitedLives}, {4, taken, true},
     "the day, the time it was taken and the unlimited lives")
+-- Put right: the game's clock went on from where it was, so the phone's clock takes it back over.
+Expect(not launch(6 * 3600), "no bonus with the clock put right")
 Expect(not launch(secondsToMidnight() - 30), "no bonus until midnight")
 Expect(not Player().unlimitedLives, "unlimited lives run out by the evening")
 
@@ -60,7 +62,24 @@ ExpectEqual({savedDay(), savedCoins}, {2, Player().coins + 2000}, "the day and t
 Expect(not launch(60), "no second bonus after a kill")
 ExpectEqual(Player().coins, savedCoins, "the coins after the kill")
 
--- Three days back, a start finds the last bonus more than a day ahead and begins its wait anew: the next is due by the
--- next day of that clock, and a start after that, the clock put right on the day of the last bonus among them, offers it.
+-- Three days back, a start finds the game's clock where it was: no bonus, and none with the clock put right on the day
+-- of the last bonus; the next comes the next day.
 Expect(not launch(-3 * 86400), "no bonus with the clock three days back")
-Expect(launch(3 * 86400), "the bonus due by the next day of the clock set back, with the clock put right")
+Expect(not launch(3 * 86400), "no second bonus with the clock put right on the same day")
+ExpectEqual(savedDay(), 2, "the day of the last bonus")
+
+-- In play the clock goes back into yesterday for a second and is put right, again and again, as a player might try: no
+-- start on that day offers another bonus, and the coins stay as they were.
+launch(secondsToMidnight() + 11 * 3600)
+ExpectEqual(savedDay(), 3, "the bonus of the next day, at eleven")
+coins = Player().coins
+for _, back in ipairs {12 * 3600 + 60, 2 * 86400, 365 * 86400} do
+    MoveClock(-back)
+    Wait(1)
+    MoveClock(back)
+    Wait(1)
+    Expect(not launch(), "no other bonus on that day after the clock went back " .. back .. " s and was put right")
+end
+ExpectEqual({savedDay(), Player().coins}, {3, coins}, "the day and the coins after the clock went back and forth")
+Expect(launch(secondsToMidnight() + 60), "the bonus of the day after")
+ExpectEqual(savedDay(), 4, "the series one step on")

@@ -1,5 +1,6 @@
--- Lives follow the clock, forwards and back, in the running game and across restarts, and so does a period of unlimited
--- ones; a lost level leaves the lives and the time of the next one as the save has them.
+-- Lives follow the game's clock, which moves with the phone's put forward and goes on in real time from where it was
+-- when the phone's is set back, in the running game and across restarts, and so does a period of unlimited ones; a lost
+-- level leaves the lives and the time of the next one as the save has them.
 local function lives() return Player().lives end
 local function saved(key) return Sql("SELECT value FROM player_param WHERE key = '" .. key .. "'") end
 --- The whole seconds from now to the stored moment.
@@ -51,61 +52,63 @@ loseLevel(400)
 ExpectEqual(lives(), 5, "the lives after a long attempt")
 ExpectSaveAgrees("the long attempt")
 
--- A clock set back past the start of the next life begins its wait anew, a period from that clock, and the save holds
--- the new moment.
+-- A clock set back leaves the next life where it was: it comes after the time that it had left, in real time, and the
+-- save holds the same moment.
 loseLevel(0)
+local left = secondsUntilSaved("livesRestore")
 MoveClock(-3600)
 Wait(2)
 ExpectEqual(lives(), 4, "the lives with the clock an hour back")
-MoveClock(secondsUntilSaved("livesRestore") - 5)
-Wait(1)
+Expect(math.abs(secondsUntilSaved("livesRestore") - (left - 2)) <= 1, "the next life's moment kept")
+StayAway(left - 7)
 ExpectEqual(lives(), 4, "the lives just before the next is due")
-MoveClock(6)
-Wait(1)
+StayAway(6)
 ExpectEqual(lives(), 5, "the lives once it is due")
+MoveClock(3600)
 
--- While the game is closed as well.
+-- While the game is closed as well: set back, then put right, the next life comes at its moment.
 loseLevel(0)
 loseLevel(0)
 ExpectEqual(lives(), 3, "the lives after two losses")
 ExpectSaveAgrees("the two losses")
+left = secondsUntilSaved("livesRestore")
 restart(-7200)
 ExpectEqual(lives(), 3, "the lives with the clock two hours back")
-restart(200)
-ExpectEqual(lives(), 3, "the lives before a period from that start")
-restart(120)
-ExpectEqual(lives(), 4, "the lives a period later")
-ExpectSaveAgrees("the restart a period later")
+restart(7200 + left - 10)
+ExpectEqual(lives(), 3, "the lives with the clock put right, just before the next is due")
+restart(20)
+ExpectEqual(lives(), 4, "the lives once it is due")
+ExpectSaveAgrees("the restart once it is due")
 restart(3600)
 ExpectEqual(lives(), 5, "the lives an hour later")
 ExpectSaveAgrees("the restart an hour later")
 
--- Unlimited lives run out at their moment, or a period from a clock set back past their start, whether the game runs
--- or not.
+-- Unlimited lives run out at their moment, whether the game runs or not; a clock set back leaves them running out in
+-- real time.
 Kill()
 SetPlayer("infLives", SaveTime(600))
 LaunchIntoStudy()
 Expect(Player().unlimitedLives, "unlimited lives")
 loseLevel(0)
 ExpectEqual({lives(), Player().unlimitedLives}, {5, true}, "the lives after a loss with unlimited ones")
+left = secondsUntilSaved("infLives")
 MoveClock(-3600)
 Wait(2)
 Expect(Player().unlimitedLives, "unlimited lives with the clock an hour back")
-MoveClock(secondsUntilSaved("infLives") - 5)
-Wait(1)
+StayAway(left - 7)
 Expect(Player().unlimitedLives, "unlimited lives just before they run out")
-MoveClock(6)
-Wait(1)
+StayAway(6)
 ExpectEqual({lives(), Player().unlimitedLives}, {5, false}, "the lives once unlimited ones have run out")
 ExpectSaveAgrees("the end of unlimited lives")
+MoveClock(3600)
 
 Kill()
 SetPlayer("infLives", SaveTime(3600))
 SetPlayer("infLivesPeriod", "3600")
 restart(-86400)
 Expect(Player().unlimitedLives, "unlimited lives with the clock a day back")
-restart(3000)
-Expect(Player().unlimitedLives, "unlimited lives ten minutes before they run out")
+restart(86400 + 3000)
+Expect(Player().unlimitedLives, "unlimited lives ten minutes before they run out, the clock put right")
 restart(600)
 Expect(not Player().unlimitedLives, "no unlimited lives once they have run out")
 loseLevel(0)

@@ -14,7 +14,13 @@ SetInvestigation("completedMissions", "1,2,3")
 
 PlayAtRandom {actions = 1200, more = {
     {weight = 3, act = function() MoveClock(Pick {-1, 1, -30, 30, -365, 365} * DAY) end},
-    {weight = 2, act = function() StayAway(Pick {-1, -365, 2} * DAY) end},
+    -- The phone's clock moved while the game was away: no real time passes in that.
+    {weight = 2, act = function()
+        SetBackground(true)
+        MoveClock(Pick {-1, -365, 2} * DAY)
+        SetBackground(false)
+        Step()
+    end},
 }}
 BackToALevel()
 ExpectSaveAgrees("at the end")

@@ -23,12 +23,14 @@ local function settle()
     Wait(1)
 end
 
---- Kills the game, starts it again and compares the place, the scene and the looks with those that play left.
-local function restartAndCompare(what, away)
+--- Kills the game, starts it again `away` seconds later (5), with the clock moved by `moved`, and compares the place,
+--- the scene and the looks with those that play left.
+local function restartAndCompare(what, away, moved)
     settle()
     local location, before, kept, stars = Story().location, ScenePlaces(1), looks(), SavedPlayer().stars
     Kill()
-    MoveClock(away or 5)
+    PassTime(away or 5)
+    MoveClock(moved or 0)
     Start()
     -- The day's parcel and the riddle may come first, and the riddle's prize may be stars.
     WaitUntil(function()
@@ -75,11 +77,11 @@ ExpectEqual(Story().location, "0001_TockWorkshop", "the place of the story")
 Shot("workshop")
 restartAndCompare("a day with the clock right", 24 * HOUR)
 
--- A timer started with the clock put back ends while the game is away and the clock is put right; its task is done
--- with the clock put back again, and changes a look.
+-- A timer started with the clock put back ends while the game is away an hour and the clock is put right; its task is
+-- done with the clock put back again, and changes a look.
 MoveClock(-HOUR)
 startTask(4)
-restartAndCompare("the start of a timer with the clock put back", HOUR)
+restartAndCompare("the start of a timer with the clock put back", HOUR, HOUR)
 startTask(4)
 MoveClock(-2 * HOUR)
 finishTask(4)
@@ -89,21 +91,21 @@ restartAndCompare("a timed task done after the clock was put back")
 MoveClock(24 * HOUR)
 startTask(5)
 finishTask(5)
-restartAndCompare("the way back to the study with the clock run fast", -24 * HOUR)
+restartAndCompare("the way back to the study with the clock run fast", 5, -24 * HOUR)
 ExpectEqual(Story().location, "0000_CalverinApartment", "the place of the story")
 startTask(6)
 finishTask(6)
 
--- A timer that chooses a look as it starts, ended by the clock run on while the game runs; its task is done, the clock
--- is put back, and the last task closes the case.
+-- A timer that chooses a look as it starts, ended while the game is in the background; its task is done, the clock is
+-- put back, and the last task closes the case.
 startTask(7)
 settle()
-MoveClock(121)
+StayAway(121)
 Wait(2)
 startTask(7)
 finishTask(7)
 MoveClock(-6 * HOUR)
-restartAndCompare("a timer ended by the clock run on, then put back")
+restartAndCompare("a timer ended while the game was away, then the clock put back")
 startTask(8)
 finishTask(8)
 restartAndCompare("the case closed with the clock put back")

@@ -1,6 +1,6 @@
--- With the clock set back a day while the game runs, everything that waits for the clock goes on from the new time: the
--- characters' idle life, the hourly refresh of the invitations back, a timed task started then, with its hurry price,
--- and a life lost then.
+-- With the clock set back a day while the game runs, everything that waits for the clock goes on in real time from where
+-- the game's clock was: the characters' idle life, the hourly refresh of the invitations back, a timed task started
+-- then, with its hurry price, and a life lost then. The phone's notifications are set again as the clock moves.
 PrepareQuietStudy({level = 5, lives = 5, notifyEnabled = true, cash = 2000, stars = 1}, 1, 600)
 SetLevel(6, "level 6\nmoves 1\ncolors 25 25 25 25 0 0\ncollect 900 Red Crystal\n" .. string.rep("\n. . . . . .", 6) .. "\n")
 LaunchIntoStudy()
@@ -19,15 +19,15 @@ local function gesturesWithin(seconds)
 end
 Expect(gesturesWithin(60) >= 2, "the detective to go on with his habits")
 
--- The refresh that was due an hour after the start comes an hour after the clock went back.
+-- The refresh that was due an hour after the start comes an hour after the start in real time.
 local function refreshes()
     return #Filter(Events("notifications", "scheduled"), function(r) return r.id == 40013 end)
 end
 local before = refreshes()
-MoveClock(1800)
+StayAway(1800)
 Wait(1)
 ExpectEqual(refreshes(), before, "refreshes within the hour")
-MoveClock(1801)
+StayAway(1801)
 Wait(1)
 ExpectEqual(refreshes(), before + 1, "refreshes after the hour")
 
@@ -52,7 +52,7 @@ Tap("NotebookWindow/ActionButton")
 WaitUntilGone("NotebookWindow")
 FollowStoryUntilIdle()
 local _, full = casebook()
-MoveClock(240)
+StayAway(240)
 Wait(1)
 local left, price = casebook()
 Expect(left and left >= 355 and left <= 360, "the task to count down: " .. Show(left) .. " s left")
@@ -73,10 +73,10 @@ local moment = Sql("SELECT value FROM player_param WHERE key = 'livesRestore'")
 local due = 0
 while SaveTime(due) < moment do due = due + 1 end
 Expect(due > 200 and due <= 300, "the next life a period after the loss, not in " .. due .. " s")
-MoveClock(due - 2)
+StayAway(due - 2)
 Wait(1)
 ExpectEqual(lives(), 4, "the lives just before the next is due")
-MoveClock(3)
+StayAway(3)
 Wait(1)
 ExpectEqual(lives(), 5, "the lives once it is due")
 ExpectSaveAgrees("the life back")

@@ -62,35 +62,26 @@ answer("road_snack", 120)
 ExpectEqual(saved("enigmaCompleted"), '{"data":["capital","english_drink","road_snack"]}', "the riddles answered")
 Expect(Find("EnigmaPanel/Wait"), "the panel to count down the next period")
 
--- The clock set back into the period after it was over brings the wait back: the panel gives the cool-down window, not
--- a riddle that the service would refuse.
+-- The clock set back after the period was over leaves the riddle offered: the game's clock never runs back, so the
+-- panel and the window offer it alike, and the service takes the answer, set back again while its question is open.
 MoveClock(24 * 3600 + 600)
 WaitUntilGone("EnigmaPanel/Wait", 5)
 MoveClock(-3600)
-Tap("EnigmaPanel/Area")
-WaitForWindow("EnigmaUnavailable")
-Tap("EnigmaUnavailableWindow/Close")
-WaitUntilGone("EnigmaUnavailableWindow")
-Expect(Find("EnigmaPanel/Wait"), "the panel to count down again")
-
--- Set back while the question is open: the answer is not sent, the window closes, and the riddle waits for its time.
-MoveClock(3600)
+Wait(1)
+Expect(not Find("EnigmaPanel/Wait"), "the riddle still offered with the clock set back")
 Tap("EnigmaPanel/Area")
 WaitForWindow("EnigmaQuestion")
 MoveClock(-3600)
-Tap("EnigmaQuestionWindow/=" .. Localize("enigma_home_address_an_1"))
-WaitUntilGone("EnigmaQuestionWindow")
-ExpectEqual(saved("enigmaCurrentId"), "home_address", "the riddle still to answer")
-Expect(Find("EnigmaPanel/Wait") and not State().window, "the panel to count down once more")
-MoveClock(3600)
-Tap("EnigmaPanel/Area")
 answer("home_address")
 
--- Set back past the start of a new period, the riddle waits a period from the clock set back.
-MoveClock(-3600)
-Wait(1)
-MoveClock(24 * 3600 - 60)
+-- Answered, the next waits a period of real time: the clock put on within what it was set back moves nothing, and the
+-- rest goes by in the background.
+Expect(Find("EnigmaPanel/Wait") and not State().window, "the panel to count down the next period")
+MoveClock(2 * 3600)
 Wait(2)
-Expect(Find("EnigmaPanel/Wait") and not State().window, "the panel to count down the last minute after the clock was set back")
-MoveClock(61)
+Expect(Find("EnigmaPanel/Wait"), "the panel to count down with the clock put right")
+StayAway(24 * 3600 - 60)
+Wait(2)
+Expect(Find("EnigmaPanel/Wait") and not State().window, "the panel to count down the last minute")
+StayAway(61)
 WaitUntilGone("EnigmaPanel/Wait", 5)

@@ -1,0 +1,25 @@
+#include "app/time/clock_move_watch.h"
+
+namespace calverin {
+
+bool ClockMoveWatch::Update(std::int64_t /*currentUnixTimeMilliseconds*/) {
+    if (_clock.moves() == _moves) {
+        return false;
+    }
+    // Kept alive by the manager's list while it tells.
+    const std::function<void()> onMoved = std::exchange(_onMoved, nullptr);
+    if (onMoved) {
+        onMoved();
+    }
+    return true;
+}
+
+void ClockMoveWatch::Leave(ITimeManager& manager) {
+    _onMoved = nullptr;
+    // A manager disposed first has let it go already.
+    if (_isAdded) {
+        manager.RemoveTimer(Self<ITimeUpdatable>(this));
+    }
+}
+
+}  // namespace calverin

@@ -1,0 +1,66 @@
+#include "app/time/game_clock.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/host/engine.h"
+
+namespace calverin {
+
+GameClock::GameClock()
+    : GameClock([] { return Engine::Current().time().unixMilliseconds(); },
+                [] { return std::llround(Engine::Current().time().bootSeconds() * 1000); },
+                Engine::Current().time().bootId()) {}
+
+GameClock::GameClock(Source device, Source real, std::string boot)
+    : _device(std::move(device)), _real(std::move(real)), _boot(std::move(boot)) {}
+
+std::int64_t GameClock::currentTimeMilliseconds() const {
+    return Read().game;
+}
+
+GameClockReading GameClock::reading() const {
+    return Read();
+}
+
+GameClockReading GameClock::Read() const {
+    const std::int64_t device = _device();
+    const std::int64_t real = _real();
+    if (_isStarted) {
+        // How far the device's clock moved beyond real time: forward eats into what the game's clock is ahead, back
+        // adds to it.
+        const std::int64_t jump = (device - _lastDevice) - (real - _lastReal);
+        if (jump > kJumpTolerance || jump < -kJumpTolerance) {
+            _ahead = std::max<std::int64_t>(_ahead - jump, 0);
+            ++_moves;
+        }
+    }
+    _isStarted = true;
+    _lastDevice = device;
+    _lastReal = real;
+    _game = std::max(_game, device + _ahead);
+    return {_game, device, real, _boot};
+}
+
+void GameClock::Restore(std::optional<GameClockReading> stored) {
+    const GameClockReading now = Read();
+    _isRestored = true;
+    ++_moves;
+    if (!stored) {
+        return;
+    }
+    std::int64_t closed = 0;
+    if (!_boot.empty() && stored->boot == _boot && now.real >= stored->real) {
+        closed = now.real - stored->real;
+    } else {
+        closed = std::max<std::int64_t>(now.device - stored->device, 0);
+        if (stored->ahead() > 0) {
+            closed = std::min(closed, kClosedCountedAhead);
+        }
+    }
+    const std::int64_t game = std::max(now.game, stored->game + closed);
+    _ahead = game - now.device;
+    _game = game;
+}
+
+}  // namespace calverin

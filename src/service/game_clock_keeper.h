@@ -1,0 +1,40 @@
+// Keeps the game clock's reading in the save, so that a start goes on from where the clock was.
+#pragma once
+
+#include "app/time/game_clock.h"
+#include "core/result.h"
+
+namespace calverin {
+
+class IGameService;
+
+/// Added to the time manager, it stores the clock's reading once the save's has been taken in: at once where the
+/// device's clock has moved, and otherwise a minute after the last, one request at a time, so that even after a
+/// restart of the machine a start goes on from near where the game left off. A failure is told once, as a warning,
+/// until a store succeeds again.
+class GameClockKeeper final : public ITimeUpdatable {
+public:
+    static constexpr std::int64_t kStoreEveryMilliseconds = 60'000;
+
+    GameClockKeeper(IGameClock& clock, IGameService& service) : _clock(clock), _service(service) {}
+
+    void Added(std::int64_t /*currentUnixTimeMilliseconds*/) override { _isAdded = true; }
+    bool Update(std::int64_t currentUnixTimeMilliseconds) override;
+    void Removed() override { _isAdded = false; }
+
+    void Leave(ITimeManager& manager);
+
+private:
+    void OnStored(const Result& result);
+
+    IGameClock& _clock;
+    IGameService& _service;
+    bool _isAdded = false;
+    bool _isStoring = false;
+    bool _isFailing = false;
+    bool _hasStored = false;
+    GameClockReading _stored;
+    std::uint64_t _storedMoves = 0;
+};
+
+}  // namespace calverin

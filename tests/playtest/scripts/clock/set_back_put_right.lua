@@ -1,0 +1,67 @@
+-- The clock set back in play and put right a few seconds later, or set back and then put on a little further, gives
+-- nothing: the next life and the timed task end at their stored moments, in play and after a restart, however often the
+-- player does it.
+
+local function relaunch()
+    Kill()
+    LaunchPastRiddle()
+end
+
+--- The whole seconds from the game's clock to the stored moment.
+local function secondsUntilSaved(key)
+    local moment = Sql("SELECT value FROM player_param WHERE key = '" .. key .. "'")
+    local seconds = 0
+    while SaveTime(seconds) < moment do seconds = seconds + 1 end
+    return seconds
+end
+
+--- Seconds by the frames that pass, which is real time in the headless game.
+local function Elapsed(from) return (Frame() - from) / FRAMES_A_SECOND end
+
+local cases = {
+    -- Five times over, as a player who has found a trick tries it again.
+    {name = "ten minutes back, put right 3 s later", back = 600, on = 600, times = 5},
+    {name = "a day back, put right 3 s later", back = 86400, on = 86400, times = 5},
+    -- A net minute on, which the waits count.
+    {name = "five minutes back, then six on", back = 300, on = 360, times = 1},
+}
+
+for _, case in ipairs(cases) do
+    MoveClockToNoon()
+    PrepareWaitingStudy {lives = 3, livesRestore = SaveTime(290)}
+    LaunchPastRiddle()
+    StartTimedTask()
+    local frame, task = Frame(), TaskLeft()
+    local life = secondsUntilSaved("livesRestore")
+    for _ = 1, case.times do
+        MoveClock(-case.back)
+        Wait(3)
+        MoveClock(case.on)
+        Wait(1)
+    end
+    local net = case.times * (case.on - case.back)
+    ExpectEqual(Player().lives, 3, case.name .. ": the lives in play")
+    ExpectSaveAgrees(case.name)
+    local left = TaskLeft()
+    local expected = task - net - Elapsed(frame)
+    Expect(math.abs(left - expected) <= 3,
+        case.name .. ": the task's time left in play is " .. left .. " s, not about " .. expected .. " s")
+    -- The life comes at its moment: what it had, less what has passed and what the clock was put on.
+    local due = life - net - Elapsed(frame)
+    Expect(math.abs(secondsUntilSaved("livesRestore") - due) <= 2, case.name .. ": the next life's moment in the save")
+    relaunch()
+    ExpectEqual(Player().lives, 3, case.name .. ": the lives after a restart")
+    local restarted = TaskLeft()
+    Expect(restarted <= left and left - restarted <= 30,
+        case.name .. ": the task's time left after a restart is " .. restarted .. " s, after " .. left .. " s in play")
+    due = due - (left - restarted)
+    if due > 3 then
+        StayAway(math.floor(due) - 3)
+        ExpectEqual(Player().lives, 3, case.name .. ": the lives just before the next is due")
+    end
+    StayAway(5)
+    ExpectEqual(Player().lives, 4, case.name .. ": the lives once the next is due")
+    ExpectSaveAgrees(case.name .. ", the next life")
+    Kill()
+    RemoveData("")
+end
