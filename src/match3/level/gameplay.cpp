@@ -124,6 +124,11 @@ void Gameplay::RequestFinishGame(FinishGameReason reason) {
         _heldFinish = reason;
         return;
     }
+    if (state() == GameState::Failed) {
+        // A second tap on Exit, just after a held one let the player go, finds the level already failing.
+        ULog::Trace(Concat("[Gameplay#RequestFinishGame] ", reason, " after the level failed"));
+        return;
+    }
     CreateFailedIntent(stateContext(), reason);
 }
 

@@ -141,6 +141,20 @@ TEST_F(RunningLevel, WaitsForEveryOwnerOfAPauseThenEndsAndLeavesNothingBehind) {
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
+TEST_F(RunningLevel, AnExitAskedForAsTheLevelStartsEndsItOnceItPlaysAndAnotherAfterThatAsksNothingMore) {
+    level->Start();
+    Step(3);
+    level->RequestFinishGame(FinishGameReason::NotPlayed);
+    level->Ready();
+    Step(10);
+    EXPECT_EQ(level->state(), GameState::Failed);
+    // The player, seeing nothing happen at first, taps Exit once more.
+    level->RequestFinishGame(FinishGameReason::NotPlayed);
+    Step(3);
+    EXPECT_EQ(host->finishes, std::vector{FinishGameReason::NotPlayed});
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 TEST_F(RunningLevel, AReplayStartsFromEmptyContextsOnTheSameBoard) {
     constexpr std::string_view kRandomBoard = ". . . . . / . . . . . / . . . . . / . . . . .";
     level->Dispose();
