@@ -110,8 +110,10 @@ void Preferences::Save() {
         if (_saveFault.kind != LocalFault::Kind::NotAFile) {
             _saveFault = LocalFault::Of(std::current_exception(), LocalFault::Use::Write);
         }
-        const bool isAnotherCause = _saveFault != before || failure.message() != _lastFailure;
-        _lastFailure = failure.message();
+        // A fault is told as every file's is, by what keeps the file, rather than by what the system said of it.
+        const std::string cause = _saveFault ? _saveFault.description() : failure.message();
+        const bool isAnotherCause = _saveFault != before || cause != _lastFailure;
+        _lastFailure = cause;
         if (!isAnotherCause) {
             return;
         }

@@ -115,11 +115,9 @@ TEST(Preferences, SavesThatFailAlikeLogTheirCauseOnce) {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
         WriteFile(seen, lines);
     }));
-    const std::string once = "The preferences were not saved: ";
-    const std::string lines = ReadFile(seen);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << lines;
-    EXPECT_EQ(lines.find(once), 0) << lines;
-    EXPECT_NE(lines.find("\n" + once), std::string::npos) << lines;
+    // The cause as every file's fault is told: the folder that takes no writes, not the system's word of the file.
+    const std::string once = Concat("The preferences were not saved: Can't write to ", folder.string(), "\n");
+    EXPECT_EQ(ReadFile(seen), once + once);
 }
 
 using DeviceTest = EngineFixture;

@@ -355,7 +355,7 @@ TEST(LocalService, AStateThatCannotBeReadIsLeftAsItIs) {
 
 // Only a journal damaged as a whole starts anew: one that may not be read is no longer kept, and stays as it was.
 // Journals that one fault stops, as a folder that takes no writes where theirs is to be made, tell it once between
-// them, naming that folder.
+// them, naming that folder and nothing that the system said of the file that was not there.
 TEST(Journal, JournalsThatOneFaultStopsTellItOnce) {
     const TempFolder root;
     const Path shut = root / "shut", seen = root / "seen";
@@ -377,8 +377,7 @@ TEST(Journal, JournalsThatOneFaultStopsTellItOnce) {
         Console::lineWritten().Remove(listen);
         WriteFile(seen, warnings);
     }));
-    EXPECT_EQ(ReadFile(seen),
-              Concat("A journal is no longer kept: Can't write to ", shut.string(), ": No such file or directory\n"));
+    EXPECT_EQ(ReadFile(seen), Concat("A journal is no longer kept: Can't write to ", shut.string(), "\n"));
     permissions(shut, perms::all);
 }
 
@@ -397,9 +396,9 @@ TEST(Journal, OneThatCannotBeReadIsLeftAsItIs) {
     EXPECT_EQ(ReadUnreadable(folder / "journal"), "0\n1\n");
 }
 
-// A journal that can no longer be written says what keeps it and the system's reason, once: a file that may only be
-// read, one that would pass the limit of the process on the size of a file, and something that is no plain file
-// put in its place, which it does not wait on.
+// A journal that can no longer be written says what keeps it, once, as every file's fault is told: a file that may
+// only be read, one that would pass the limit of the process on the size of a file, and something that is no plain
+// file put in its place, which it does not wait on.
 TEST(Journal, OneThatCanNoLongerBeWrittenSaysWhy) {
     const TempFolder folder;
     const Path file = folder / "journal";
@@ -414,14 +413,14 @@ TEST(Journal, OneThatCanNoLongerBeWrittenSaysWhy) {
         std::string told;
     } cases[] = {
         {"a file that may only be read", [&] { permissions(file, kEveryoneReads); },
-         Concat("Can't write to ", file.string(), ": Permission denied")},
+         Concat("Can't write to ", file.string())},
         {"a limit on the size of a file",
          [&] {
              signal(SIGXFSZ, SIG_IGN);
              const rlimit limit{.rlim_cur = file_size(file), .rlim_max = RLIM_INFINITY};
              setrlimit(RLIMIT_FSIZE, &limit);
          },
-         Concat("Past the limit on the size of a file the game may write: ", file.string(), ": File too large")},
+         Concat("Past the limit on the size of a file the game may write: ", file.string())},
         {"a pipe that nobody reads", [&] { replace(MakePipe); }, Concat("No file in the place of ", file.string())},
         {"a pipe that is read",
          [&] {

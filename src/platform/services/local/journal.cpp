@@ -1,7 +1,5 @@
 #include "platform/services/local/journal.h"
 
-#include <cstring>
-
 #include "base/console.h"
 #include "base/format.h"
 #include "base/text.h"
@@ -16,19 +14,11 @@ std::string_view LastLines(std::string_view text, std::size_t maxBytes) {
     return text.size() <= maxBytes ? text : text.substr(text.find('\n', text.size() - maxBytes - 1) + 1);
 }
 
-/// What keeps the journal from being written, in a few words, and the reason that the system gave. It is changed where
-/// it lies, as a database is.
-std::string WhyNotKept(const std::exception& failure) {
-    const auto* refused = dynamic_cast<const FileException*>(&failure);
-    if (!refused) {
-        return failure.what();
-    }
-    const LocalFault fault = LocalFault::Of(refused->error(), refused->path(), LocalFault::Use::Change);
-    if (fault.kind == LocalFault::Kind::NotAFile) {
-        // Whatever stands there, the system's reason for it, such as ENXIO for a pipe, would only mislead.
-        return fault.description();
-    }
-    return fault ? Concat(fault.description(), ": ", std::strerror(refused->error())) : failure.what();
+/// What keeps the journal from being written, told as every file's fault is, so that one fault that stops several
+/// journals is one cause. It is changed where it lies, as a database is.
+std::string WhyNotKept(const std::exception_ptr& failure, const std::exception& what) {
+    const LocalFault fault = LocalFault::Of(failure, LocalFault::Use::Change);
+    return fault ? fault.description() : what.what();
 }
 
 }  // namespace
@@ -48,7 +38,7 @@ void Journal::Append(const Json& record) {
         }
     } catch (const std::exception& failure) {
         _isBroken = true;
-        const std::string cause = WhyNotKept(failure);
+        const std::string cause = WhyNotKept(std::current_exception(), failure);
         if (!_told || _told->IsNew(cause)) {
             Console::Warning(Concat("A journal is no longer kept: ", cause));
         }

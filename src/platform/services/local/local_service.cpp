@@ -88,11 +88,11 @@ bool LocalService::SaveState(const Json& state, Durability durability) const {
         _stateFault = {};
         return true;
     } catch (const FileException& failure) {
-        Console::Warning(failure.message());
         const LocalFault fault = LocalFault::Of(failure.error(), failure.path(), LocalFault::Use::Write);
         _stateFault = fault ? fault
                             : LocalFault::OfWriting(std::error_code(failure.error(), std::generic_category()),
                                                     stateFile().parent_path());
+        Console::Warning(Concat("A service's state is not saved: ", _stateFault.description()));
         return false;
     }
 }

@@ -158,10 +158,13 @@ LocalFault LocalUserReports::Store(const UserReport& report) {
             WriteFile(folder / Concat("screenshot-", i + 1, ".png"), report.screenshots[i]);
         }
     } catch (const FileException& failure) {
-        Console::Warning(Concat("A report is not filed: ", failure.message()));
         std::filesystem::remove_all(folder, ignored);
-        const LocalFault fault = LocalFault::Of(failure.error(), failure.path(), LocalFault::Use::Write);
-        return fault ? fault : LocalFault::OfWriting(std::error_code(failure.error(), std::generic_category()), folder);
+        LocalFault fault = LocalFault::Of(failure.error(), failure.path(), LocalFault::Use::Write);
+        if (!fault) {
+            fault = LocalFault::OfWriting(std::error_code(failure.error(), std::generic_category()), folder);
+        }
+        Console::Warning(Concat("A report is not filed: ", fault.description()));
+        return fault;
     }
     _reportCount = number;
     SaveState(Json::Record({{"reportCount", number}}));
