@@ -46,6 +46,7 @@ struct DeviceErrorCode {
         PATH_TOO_LONG,
         LOCKED,
         FILE_SIZE_LIMIT,
+        DAMAGED_STORE_RECORD,
     };
 };
 

@@ -55,6 +55,13 @@ std::optional<std::string_view> BuiltInText(std::string_view key, Language langu
          "and try again.",
          "Сохранение игры повреждено: {0}. Положите на его место исправную копию или уберите его, чтобы начать заново, "
          "и повторите."},
+        {"device_error_damaged_store_record_msg",
+         "The store's record of your purchases is damaged: {0}. The game leaves it as it is, so that nothing you have "
+         "paid for is lost with it. Put a sound copy of that file in its place, or move it away to go on without it, "
+         "and try again.",
+         "Запись магазина о ваших покупках повреждена: {0}. Игра оставляет её как есть, чтобы ничего оплаченного не "
+         "пропало. Положите на место этого файла исправную копию или уберите его, чтобы продолжить без него, и "
+         "повторите."},
         {"device_error_not_a_file_msg",
          "Something that is not a file stands where the game keeps {0}: a folder, a pipe, a device or a link. Move it "
          "away and try again.",

@@ -63,6 +63,15 @@ Ref<Error> DeviceError(const platform::LocalFault& fault, std::exception_ptr cau
     return nullptr;
 }
 
+Ref<Error> StoreRecordError(const platform::LocalFault& fault) {
+    if (fault.kind != platform::LocalFault::Kind::Damaged) {
+        return DeviceError(fault);
+    }
+    const std::string where = fault.path.string();
+    return Make<Error>(DeviceErrorCode::kDomain, DeviceErrorCode::DAMAGED_STORE_RECORD, "Damaged store record " + where,
+                       Lang::deviceErrorDamagedStoreRecordMsg.Format(where));
+}
+
 namespace {
 
 // The game keeps one database, the save: a damaged one is the player's progress, which no reinstall brings back.

@@ -28,7 +28,7 @@ const StoreProduct* InAppTask::FindProductOrFail(const std::string& productId) {
 void InAppTask::FailWithEngineIapError(int code, std::string description, const ILocalizedString& message,
                                        const std::string& reason, std::string_view caller) {
     LogWarn(reason, caller);
-    FailWith(code, std::move(description), message, DeviceError(api().storeFault()));
+    FailWith(code, std::move(description), message, StoreRecordError(api().storeFault()));
 }
 
 void InAppProductListTask::SucceedWithProductData() {

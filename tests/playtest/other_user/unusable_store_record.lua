@@ -23,20 +23,22 @@ LaunchIntoStudy()
 local coins = Player().coins
 Kill()
 
+-- A damaged record is the store's, which no reinstall mends: it is told as such, in either language.
 local cases = {
-    {"a damaged record", function() WriteData(RECORD, '{"pending": {"') end, "device_error_damaged_msg"},
-    {"an empty record", function() WriteData(RECORD, "") end, "device_error_damaged_msg"},
+    {"a damaged record", function() WriteData(RECORD, '{"pending": {"') end, "device_error_damaged_store_record_msg"},
+    {"an empty record", function() WriteData(RECORD, "") end, "device_error_damaged_store_record_msg", "ru"},
     {"a folder", function() RemoveData(RECORD); WriteData(RECORD .. "/inside", "") end, "device_error_not_a_file_msg"},
     {"a record that may not be read", function() WriteData(RECORD, sound(4)); SetDataMode(RECORD, "000") end,
      "device_error_unreadable_file_msg"},
 }
 for number, case in ipairs(cases) do
-    local what, spoil, key = case[1], case[2], case[3]
+    local what, spoil, key, lang = case[1], case[2], case[3], case[4] or "en"
     spoil()
     local readable = number < 4
     local spoilt = readable and ReadData(RECORD)
-    Start()
+    Start {lang = lang}
     local confirm = expectTrouble(key, "for " .. what)
+    Shot("store_record_" .. number)
     Tap(confirm)
     confirm = expectTrouble(key, "while it is still " .. what)
     if readable then
