@@ -115,13 +115,14 @@ function StartTimedTask()
 end
 
 --- The seconds left of the running task, as the casebook shows them; 0 once its timer is done, and nil where the
---- casebook shows neither.
+--- casebook shows neither. Only the casebook's own labels count: the lives panel shows its wait in the same form.
 function TaskLeft()
     Tap("NotebookButton")
     WaitForWindow("Notebook")
     Wait(0.5)
     local left
-    for _, text in ipairs(Texts()) do
+    for _, label in ipairs(FindAll("NotebookWindow/=")) do
+        local text = label.text
         if text == Localize("mission_action_complete_btn_name") then left = 0 end
         left = left or ShownSeconds(Spaced(text):match("^%d%d m %d%d s$"))
     end
