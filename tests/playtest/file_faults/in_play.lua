@@ -166,46 +166,32 @@ STEPS[#STEPS + 1] = {name = "lives refilled for coins",
             "the coins paid once for the lives")
     end}
 
-STEPS[#STEPS + 1] = {name = "a coin pack paid in the store",
-    prepare = function()
-        PrepareQuietStudy {level = 5, lives = 5}
-        LaunchIntoStudy()
-        coins = Player().coins
-        Tap("CashPanel/Counter/Area")
-        WaitForWindow("Bank")
-    end,
-    act = function() Tap(FindAll("BankWindow/Packs/CoinPackRenderer/Buy")[1]) end,
-    stored = function() return SavedPlayer().coins end,
-    after = function()
-        WaitForWindow("PurchaseComplete")
-        Tap("PurchaseCompleteWindow/Accept")
-        WaitForWindow("Bank")
-        ExpectEqual({Player().coins, SavedPlayer().coins}, {coins + 1000, coins + 1000}, "the coins of the pack")
-        Kill()
-        LaunchIntoStudy()
-        ExpectEqual(Player().coins, coins + 1000, "the coins of the pack, once")
-    end}
-
-STEPS[#STEPS + 1] = {name = "a coin pack paid, with the store's record", target = STORE_RECORD,
-    prepare = function()
-        PrepareQuietStudy {level = 5, lives = 5}
-        WriteData(STORE_RECORD.file, '{"transactionCount": 0, "pending": {}}')
-        LaunchIntoStudy()
-        coins = Player().coins
-        Tap("CashPanel/Counter/Area")
-        WaitForWindow("Bank")
-    end,
-    act = function() Tap(FindAll("BankWindow/Packs/CoinPackRenderer/Buy")[1]) end,
-    stored = function() return SavedPlayer().coins end,
-    after = function()
-        WaitForWindow("PurchaseComplete")
-        Tap("PurchaseCompleteWindow/Accept")
-        WaitForWindow("Bank")
-        ExpectEqual({Player().coins, SavedPlayer().coins}, {coins + 1000, coins + 1000}, "the coins of the pack")
-        Kill()
-        LaunchIntoStudy()
-        ExpectEqual(Player().coins, coins + 1000, "the coins of the pack, once")
-    end}
+--- A coin pack paid in the bank, with the fault in `target`; the store's record, when that is the target, is there
+--- from the start.
+local function coinPackStep(name, target)
+    return {name = name, target = target,
+        prepare = function()
+            PrepareQuietStudy {level = 5, lives = 5}
+            if target == STORE_RECORD then WriteData(STORE_RECORD.file, '{"transactionCount": 0, "pending": {}}') end
+            LaunchIntoStudy()
+            coins = Player().coins
+            Tap("CashPanel/Counter/Area")
+            WaitForWindow("Bank")
+        end,
+        act = function() Tap(FindAll("BankWindow/Packs/CoinPackRenderer/Buy")[1]) end,
+        stored = function() return SavedPlayer().coins end,
+        after = function()
+            WaitForWindow("PurchaseComplete")
+            Tap("PurchaseCompleteWindow/Accept")
+            WaitForWindow("Bank")
+            ExpectEqual({Player().coins, SavedPlayer().coins}, {coins + 1000, coins + 1000}, "the coins of the pack")
+            Kill()
+            LaunchIntoStudy()
+            ExpectEqual(Player().coins, coins + 1000, "the coins of the pack, once")
+        end}
+end
+STEPS[#STEPS + 1] = coinPackStep("a coin pack paid in the store")
+STEPS[#STEPS + 1] = coinPackStep("a coin pack paid, with the store's record", STORE_RECORD)
 
 STEPS[#STEPS + 1] = {name = "the daily bonus",
     prepare = function()
@@ -222,6 +208,8 @@ STEPS[#STEPS + 1] = {name = "the daily bonus",
         Expect(SavedPlayer().unlimitedLives, "the bonus's unlimited lives")
     end}
 
+local function savedRiddle(key) return Sql("SELECT value FROM player_param WHERE key = '" .. key .. "'") end
+local riddlePrize
 STEPS[#STEPS + 1] = {name = "the riddle's answer",
     prepare = function()
         local player = RiddlePlayer(SaveTime(-25 * 3600))
@@ -230,16 +218,24 @@ STEPS[#STEPS + 1] = {name = "the riddle's answer",
         PrepareQuietStudy(player)
         Start()
         FollowStoryUntil(function() return State().window == "EnigmaQuestion" end, "the riddle at the start", 120)
+        riddlePrize = {coins = SavedPlayer().coins, hammers = SavedBoosters("Hammer")}
     end,
     act = function() Tap("EnigmaQuestionWindow/=" .. Localize("enigma_english_drink_an_1")) end,
-    stored = function() return Sql("SELECT value FROM player_param WHERE key = 'enigmaCurrentId'") end,
+    stored = function()
+        return {savedRiddle("enigmaCurrentId"), savedRiddle("enigmaCompleted"), SavedPlayer().coins,
+            SavedBoosters("Hammer"), SavedPlayer().unlimitedLives}
+    end,
     after = function()
         WaitForWindow("EnigmaPrize")
         Tap("EnigmaPrizeWindow/Collect")
         WaitUntilGone("EnigmaPrizeWindow")
-        Expect(Sql("SELECT value FROM player_param WHERE key = 'enigmaCurrentId'") ~= "english_drink",
-            "the riddle answered")
-        Expect(SavedPlayer().unlimitedLives, "the riddle's prize")
+        -- The drink's prize for the right answer: 1000 coins, two hammers and half an hour of unlimited lives.
+        ExpectEqual({savedRiddle("enigmaCompleted"), savedRiddle("enigmaCurrentId")},
+            {'{"data":["capital","english_drink"]}', "road_snack"}, "the riddle answered once")
+        ExpectEqual({SavedPlayer().coins, SavedBoosters("Hammer")}, {riddlePrize.coins + 1000, riddlePrize.hammers + 2},
+            "the riddle's coins and hammers, once")
+        local left = UnlimitedLeft("the riddle's prize")
+        Expect(left > 25 * 60 and left <= 30 * 60, "the riddle's half hour of unlimited lives, once: " .. left .. " s")
     end}
 
 STEPS[#STEPS + 1] = {name = "a task of the story",
@@ -256,31 +252,10 @@ STEPS[#STEPS + 1] = {name = "a task of the story",
     end}
 
 STEPS[#STEPS + 1] = {name = "the change of chapter",
-    prepare = function()
-        Substitute("Streaming/Scripts/s01c01_new/script.txt", QuietChapterScript(1, {
-            newspaper = {"EveningLantern", "s01c01_paper_title", "s01c01_paper_article", "s01c01_paper_author"},
-            more = "function ApplyMissionActionBeforeNextChapter() end\n",
-        }))
-        Substitute("Streaming/Data/s01c02/origin.txt", "{}")
-        PreparePlayer {level = 5, lives = 5, stars = 1}
-        SetInvestigation("chapter", 1)
-        SetInvestigation("currentState", "InProgress")
-        SetInvestigation("completedMissions", "1")
-        SetInvestigation("isGotPrize", true)
-        LaunchIntoStudy()
-        FollowStoryUntilIdle()
-        Tap("NotebookButton")
-        WaitFor("NotebookWindow/ActionButton/=" .. Localize("action_next_chapter_button"))
-    end,
+    prepare = OpenChapterChange,
     act = function() Tap("NotebookWindow/ActionButton") end,
     stored = function() return Sql("SELECT value FROM investigation WHERE key = 'chapter'") end,
-    after = function()
-        WaitForWindow("Newspaper")
-        Tap("NewspaperWindow/Continue")
-        WaitUntil(function() return Story().chapter == 2 and Story().state ~= "NotStarted" end, "the next chapter", 30)
-        FollowStoryUntilIdle()
-        ExpectEqual({Player().stars, SavedPlayer().stars}, {0, 0}, "the star paid for the next chapter once")
-    end}
+    after = FinishChapterChange}
 
 local function savedReminders() return Sql("SELECT value FROM player_param WHERE key = 'notifyEnabled'") end
 -- The sound and the music live in the preferences, whose faults other_user/unusable_preferences.lua and

@@ -36,3 +36,31 @@ function LeaveForChapterTwo(player)
     ExpectEqual({Sql("SELECT value FROM investigation WHERE key = 'chapter'"), state ~= "InProgress"}, {"2", true},
         "the save at the next chapter, not begun: " .. state)
 end
+
+--- From before the start to the casebook of a quiet chapter 1 whose task is done and whose prize is taken: its button
+--- offers the next chapter, which costs the player's one star. Then ○ `FinishChapterChange()` once it is tapped.
+function OpenChapterChange()
+    Substitute("Streaming/Scripts/s01c01_new/script.txt", QuietChapterScript(1, {
+        newspaper = {"EveningLantern", "s01c01_paper_title", "s01c01_paper_article", "s01c01_paper_author"},
+        more = "function ApplyMissionActionBeforeNextChapter() end\n",
+    }))
+    Substitute("Streaming/Data/s01c02/origin.txt", "{}")
+    PreparePlayer {level = 5, lives = 5, stars = 1}
+    SetInvestigation("chapter", 1)
+    SetInvestigation("currentState", "InProgress")
+    SetInvestigation("completedMissions", "1")
+    SetInvestigation("isGotPrize", true)
+    LaunchIntoStudy()
+    FollowStoryUntilIdle()
+    Tap("NotebookButton")
+    WaitFor("NotebookWindow/ActionButton/=" .. Localize("action_next_chapter_button"))
+end
+
+--- After the casebook's button of `OpenChapterChange`: the newspaper read and the next chapter begun, its star paid once.
+function FinishChapterChange()
+    WaitForWindow("Newspaper")
+    Tap("NewspaperWindow/Continue")
+    WaitUntil(function() return Story().chapter == 2 and Story().state ~= "NotStarted" end, "the next chapter's story", 30)
+    FollowStoryUntilIdle()
+    ExpectEqual({Player().stars, SavedPlayer().stars}, {0, 0}, "the star paid for the next chapter, once")
+end
