@@ -140,8 +140,13 @@ void DiagnosticController::OnUserReportSent(const TaskResult& result, const std:
     if (!result.error() || result.isInterrupted() || !_with) {
         return;
     }
-    if (_with->faults && ErrorExtension::FindDeviceError(result.error())) {
-        _with->faults->HandleError(result.error(),
+    if (const Ref<Error> fault = ErrorExtension::FindDeviceError(result.error()); fault && _with->faults) {
+        // The alert of a fault says what it is and where; the player is also told that the report is not filed.
+        const Ref<Error> told =
+            Make<Error>(fault->domain(), fault->code(), fault->description(),
+                        Concat(Lang::diagnosticErrorSendBugReportFailedMsg.ToString(), " ", fault->localizedMessage()),
+                        result.error());
+        _with->faults->HandleError(told,
                                    Bind(this,
                                         [this, summary, sendScreenshot](const Result& told) {
                                             if (!told.error()) {

@@ -12,6 +12,10 @@ local SAVE = {file = "Internal/calverin.sqlite", folder = "Internal", companion 
 -- The store's record of purchases paid for and not yet confirmed. It is written beside and put in place whole, so
 -- neither its own mode, nor a pipe or a link in its place, nor a limit that its few bytes stay under keeps it.
 local STORE_RECORD = {file = "Services/store.json", folder = "Services", aside = "Services/aside", isWrittenWhole = true}
+-- A problem report: each is a folder of new files in the reports' folder, made anew where anything stood, so that no
+-- mode of a file or thing in its place keeps it. The disk fills as the report's own folder is written.
+local REPORTS = {file = "Services/Reports/1/report.json", folder = "Services", isMadeAnew = true,
+    places = {full = "/Services/Reports/"}}
 
 --- The kinds of fault, by the name that file_faults.sh gives.
 local KINDS = {
@@ -20,7 +24,7 @@ local KINDS = {
         make = function(target) FillData(target.folder .. "/filler") end,
         mend = function(target) RemoveData(target.folder .. "/filler") end},
     read_only_file = {key = "device_error_unwritable_file_msg", allowed = "Can't write to",
-        applies = function(target) return not target.isWrittenWhole end,
+        applies = function(target) return not target.isWrittenWhole and not target.isMadeAnew end,
         place = function(target) return target.file .. " " end,
         make = function(target) SetDataMode(target.file, "444") end,
         mend = function(target) SetDataMode(target.file, "644") end},
@@ -38,6 +42,7 @@ local KINDS = {
         mend = function(target) RemoveData(target.companion) end},
     -- A pipe, a folder and a link that leads nowhere, by turns.
     not_a_file = {key = "device_error_not_a_file_msg", allowed = "No file in the place of",
+        applies = function(target) return not target.isMadeAnew end,
         place = function(target) return target.file .. ":" end,
         make = function(target, turn)
             MoveData(target.file, target.aside)
@@ -301,9 +306,35 @@ STEPS[#STEPS + 1] = {name = "a look chosen",
         ExpectEqual(savedLooks(), look, "the look at the next start")
     end}
 
---- The data folder as on a device where the game has never run: a folder mounted for a test stays.
+local function filedReports() return FiledReports("The owl left.") end
+-- The report's window closes as it is sent, before the alert of its fault.
+STEPS[#STEPS + 1] = {name = "a problem report", target = REPORTS,
+    prepare = function()
+        PrepareQuietStudy({level = 5, lives = 5}, 1)
+        LaunchIntoStudy()
+        StartNextLevel()
+        WaitForBoard()
+        Tap("GameHud/GameSettingsButton")
+        Tap("GameSettingsPanel/Strip/Report")
+        WaitForWindow("BugReporting")
+        Tap("BugReportingWindow/Description")
+        Type("The owl left.")
+    end,
+    act = function() Tap("BugReportingWindow/Send") end,
+    told = "diagnostic_error_send_bug_report_failed_msg",
+    stored = filedReports,
+    after = function()
+        WaitUntil(function() return filedReports() == 1 end, "the report to be filed")
+        WaitUntilGone("UIAlertWindow")
+        Wait(1)
+        ExpectEqual({filedReports(), State().window}, {1, nil}, "the report filed once")
+    end}
+
+--- The data folder as on a device where the game has never run: a folder mounted for a test stays, and no folder that
+--- an earlier report left, which would take the next report whatever the mode of the reports' folder.
 local function freshData()
     for _, file in ipairs(DataFiles()) do RemoveData(file) end
+    RemoveData("Services")
 end
 
 local kind = KINDS[FAULT_KIND]
@@ -323,9 +354,16 @@ for turn, step in ipairs(STEPS) do
         local before = step.stored()
         kind.make(target, turn)
         step.act()
-        local confirm = ExpectFileTrouble(kind.key, kind.place(target), what, State().application)
-        Tap(confirm)
-        confirm = ExpectFileTrouble(kind.key, kind.place(target), what .. ", told again", State().application)
+        local place = target.places and target.places[FAULT_KIND] or kind.place(target)
+        local function expectTrouble(when)
+            local confirm = ExpectFileTrouble(kind.key, place, when, State().application)
+            if step.told then
+                Expect(Text("UIAlertWindow"):find(Localize(step.told), 1, true), "what was not done, " .. when)
+            end
+            return confirm
+        end
+        Tap(expectTrouble(what))
+        local confirm = expectTrouble(what .. ", told again")
         kind.mend(target)
         ExpectEqual(step.stored(), before, "what the file held while the fault lasted, " .. what)
         Tap(confirm)

@@ -1,7 +1,7 @@
 -- A problem report sent while the disk of the data folder takes nothing more is told as the disk's trouble, and filed
 -- once there is room.
 local FILLER = "filler"
-local function filed() return #Filter(Events("user_reports", "sent"), function(r) return r.summary:find("The owl left.", 1, true) end) end
+local function filed() return FiledReports("The owl left.") end
 
 ExpectError("Connection error handler received an error")
 PrepareQuietStudy({level = 5, lives = 5}, 1)

@@ -162,3 +162,11 @@ function ExpectFileTrouble(key, place, what, state)
     ExpectEqual(State().application, state or "Starting", "the state " .. what)
     return confirm
 end
+
+--- The problem reports filed in the data folder whose summary holds `text`: the files themselves, since the journal of
+--- the reports stops for good at a disk that took no more.
+function FiledReports(text)
+    return #Filter(DataFiles(), function(file)
+        return file:match("^Services/Reports/%d+/report%.json$") and (ReadData(file) or ""):find(text, 1, true)
+    end)
+end
