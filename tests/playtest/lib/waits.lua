@@ -48,6 +48,14 @@ function PrepareWaitingStudy(player)
     PrepareQuietStudy(player, 1, 600)
 end
 
+--- The whole seconds from the game's clock to the moment that the save holds under `key` of the player.
+function SecondsUntilSaved(key)
+    local moment = Sql("SELECT value FROM player_param WHERE key = '" .. key .. "'")
+    local seconds = 0
+    while SaveTime(seconds) < moment do seconds = seconds + 1 end
+    return seconds
+end
+
 --- The keys of a player to whom the riddle of the drink is offered once a day, its last try at `lastTry`.
 function RiddlePlayer(lastTry)
     return {isEnigmaActivated = true, enigmaCurrentId = "english_drink", enigmaCompleted = '{"data":["capital"]}',
@@ -56,10 +64,12 @@ end
 
 --- From the start of the game to the study, with its panels within reach and the card of a new task gone by, taking
 --- what the story offers on the way but a riddle that may be shut, which is left unanswered so that its wait stands as
---- it was; the first riddle, which may not, is answered. Each window on the way is marked in `offered`, where given.
-function LaunchPastRiddle(offered)
+--- it was; the first riddle, which may not, is answered. Each window on the way is marked in `offered`, where given;
+--- `atStart`, where given, runs as soon as the game has been started, while it loads.
+function LaunchPastRiddle(offered, atStart)
     offered = offered or {}
     Start()
+    if atStart then atStart() end
     WaitUntil(function()
         local window = State().window
         if window then offered[window] = true end

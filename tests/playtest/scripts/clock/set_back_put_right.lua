@@ -7,14 +7,6 @@ local function relaunch()
     LaunchPastRiddle()
 end
 
---- The whole seconds from the game's clock to the stored moment.
-local function secondsUntilSaved(key)
-    local moment = Sql("SELECT value FROM player_param WHERE key = '" .. key .. "'")
-    local seconds = 0
-    while SaveTime(seconds) < moment do seconds = seconds + 1 end
-    return seconds
-end
-
 --- Seconds by the frames that pass, which is real time in the headless game.
 local function Elapsed(from) return (Frame() - from) / FRAMES_A_SECOND end
 
@@ -32,7 +24,7 @@ for _, case in ipairs(cases) do
     LaunchPastRiddle()
     StartTimedTask()
     local frame, task = Frame(), TaskLeft()
-    local life = secondsUntilSaved("livesRestore")
+    local life = SecondsUntilSaved("livesRestore")
     for _ = 1, case.times do
         MoveClock(-case.back)
         Wait(3)
@@ -48,7 +40,7 @@ for _, case in ipairs(cases) do
         case.name .. ": the task's time left in play is " .. left .. " s, not about " .. expected .. " s")
     -- The life comes at its moment: what it had, less what has passed and what the clock was put on.
     local due = life - net - Elapsed(frame)
-    Expect(math.abs(secondsUntilSaved("livesRestore") - due) <= 2, case.name .. ": the next life's moment in the save")
+    Expect(math.abs(SecondsUntilSaved("livesRestore") - due) <= 2, case.name .. ": the next life's moment in the save")
     relaunch()
     ExpectEqual(Player().lives, 3, case.name .. ": the lives after a restart")
     local restarted = TaskLeft()
