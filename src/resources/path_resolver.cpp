@@ -1,9 +1,11 @@
 #include "resources/path_resolver.h"
 
 #include "app/engine/application_manager.h"
+#include "app/engine/web_request_manager.h"
 #include "app/options/ab_test.h"
 #include "app/options/options_controller.h"
 #include "base/text.h"
+#include "platform/assets/bundle_format.h"
 #include "resources/asset.h"
 #include "resources/asset_versions.h"
 #include "resources/path_resolver_provider.h"
@@ -125,8 +127,12 @@ std::string PathResolver::GetStreamingPath(std::string_view relativePath) const 
 }
 
 std::string PathResolver::GetRemoteAssetUrl(std::string_view relativePath) const {
-    return Concat(_optionsController.options()->assetsBaseUrl(), "Remote/", relativePath, "?",
+    return Concat(_optionsController.options()->assetsBaseUrl(), platform::kRemoteFolderName, "/", relativePath, "?",
                   RemoteAssetsVersion::NUM);
+}
+
+std::optional<std::string> PathResolver::GetRemoteFileToCheck(std::string_view path) const {
+    return RemoteFileToCheck(path, _optionsController.options()->assetsBaseUrl());
 }
 
 }  // namespace calverin

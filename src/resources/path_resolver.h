@@ -2,7 +2,9 @@
 // file. This is the only place where folder names are put together.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/injection/container.h"
 
@@ -18,6 +20,9 @@ class IPathResolver : public virtual Object {
 public:
     /// For the variant, the prologue and the base address that are current now.
     virtual std::string GetPath(const Asset& asset) const = 0;
+    /// The file of the pack that a remote address of `GetPath` names, when what the address brings must be the file
+    /// whose digest the local pack publishes: see `RemoteFileToCheck`.
+    virtual std::optional<std::string> GetRemoteFileToCheck(std::string_view path) const = 0;
 };
 
 class PathResolver final : public IPathResolver {
@@ -27,6 +32,7 @@ public:
                  IApplicationManager& applicationManager, IPathResolverProvider& provider);
 
     std::string GetPath(const Asset& asset) const override;
+    std::optional<std::string> GetRemoteFileToCheck(std::string_view path) const override;
     std::string ToString() const override { return "PathResolver{}"; }
 
 private:

@@ -1,7 +1,10 @@
+#include "base/sha256.h"
 #include "content/content_fixture.h"
 #include "content/inspect/pack_engine.h"
 #include "content/pack/bundle_plan.h"
 #include "platform/assets/asset_bundle.h"
+#include "platform/assets/bundle_digests.h"
+#include "platform/assets/bundle_format.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/template.h"
 
@@ -101,6 +104,15 @@ TEST_F(Pack, TextsScriptsAndLoosePicturesLandWhereTheGameAsks) {
     EXPECT_EQ(ReadFile(pack() / "Streaming/Scripts/s01c00_new/script.txt"), "Unknown()");
     EXPECT_EQ(Bitmap::Measure(ReadFile(pack() / "Streaming/UI/Images/Dot.png")), (PixelSize{40, 20}));
     EXPECT_THAT(ReadFile(pack() / "Remote/Comics/s01c01/Origin_1.jpg"), StartsWith("\xFF\xD8"));
+
+    // The game takes each remote file from a server only as the pack publishes it.
+    const BundleDigests digests(pack());
+    const std::vector<std::string> remoteFiles = FilesBelow(pack() / kRemoteFolderName);
+    EXPECT_THAT(remoteFiles, testing::Contains("Comics/s01c01/Origin_1.jpg"));
+    for (const std::string& file : remoteFiles) {
+        const Path path = Path(kRemoteFolderName) / file;
+        EXPECT_EQ(digests.FindRemoteFile(path.generic_string()), Sha256::HexOfFile(pack() / path)) << path;
+    }
 }
 
 TEST_F(Pack, OnlyWhatChangedIsMadeAgain) {

@@ -51,7 +51,6 @@ void BindEngineManagers(IDependencyContrainer& container) {
         .BindSingleton<IResourceManager, EngineResourceManager>()
         .BindSingleton<IFileManager, FileManager>()
         .BindSingleton<IDirectoryManager, DirectoryManager>()
-        .BindSingleton<IWebRequestManager, EngineWebRequestManager>()
         .BindSingleton<IPlayerPrefs, EnginePlayerPrefs>()
         .BindSingleton<ILocalSettingsManager, LocalSettingsManager>()
         .BindSingleton<IRemoteSettingsManager, EngineRemoteSettingsManager>();
@@ -62,6 +61,8 @@ void BindEngineControllers(IDependencyContrainer& container) {
         .BindSingleton<ITimerFactory, TimeController>()
         .BindSingleton<IInputController, InputController>()
         .BindSingleton<IOptionsController, OptionsController>()
+        // It tells the remote files of the pack by the assets address of the options.
+        .BindSingleton<IWebRequestManager, EngineWebRequestManager>()
         .BindSingleton<IUserActivityController, UserActivityController>()
         .BindSingleton<IPrefabController, PrefabController>()
         .BindSingleton<IGameObjectPool, GameObjectPool>();

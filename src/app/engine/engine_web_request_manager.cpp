@@ -2,11 +2,15 @@
 
 #include "app/engine/device_error.h"
 #include "app/engine/video_player.h"
+#include "app/options/options_controller.h"
 #include "localization/lang.h"
+#include "platform/assets/bundle_digests.h"
+#include "platform/assets/bundle_format.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/net/url.h"
 #include "platform/net/web_request.h"
 #include "platform/render/sprite.h"
+#include "platform/video/video_player.h"
 #include "support/log/log_util.h"
 
 namespace calverin {
@@ -29,11 +33,16 @@ Ref<Error> WebLoadError(std::string_view operation, const WebRequest& request, s
 }
 
 template <class T>
-ResultOf<T> DecodeAnswer(std::string_view operation, const WebRequest& request, T (*decode)(const std::string&)) {
+ResultOf<T> DecodeAnswer(std::string_view operation, const WebRequest& request, T (*decode)(const std::string&),
+                         const std::optional<std::string>& remoteFile) {
     if (!request.error().empty()) {
         return ResultOf<T>(WebLoadError(operation, request, request.error()));
     }
     try {
+        // Nothing of a file from elsewhere is decoded before it is known to be the pack's own.
+        if (remoteFile) {
+            platform::PublishedBundleDigests().CheckRemoteFile(request.body(), *remoteFile);
+        }
         return ResultOf<T>::Success(decode(request.body()));
     } catch (const Exception& failure) {
         // What a file of the game's own holds is no answer that a retry over the network could mend.
@@ -53,7 +62,32 @@ std::string DecodeWebText(const std::string& body) {
     return text;
 }
 
+/// Where a download is kept until it is known to be the file that it should be.
+std::string UncheckedPathOf(const std::string& targetPath) {
+    return targetPath + ".unchecked";
+}
+
 }  // namespace
+
+std::optional<std::string> RemoteFileToCheck(std::string_view uri, std::string_view assetsBaseUrl) {
+    const std::string scheme = platform::UrlScheme(uri);
+    if (scheme.empty() || scheme == "file" || platform::UrlScheme(assetsBaseUrl).empty()) {
+        return std::nullopt;
+    }
+    const std::string absolute = platform::ToAbsoluteUrl(uri);
+    const std::string folder = platform::ToAbsoluteUrl(Concat(assetsBaseUrl, platform::kRemoteFolderName, "/"));
+    if (!absolute.starts_with(folder)) {
+        return std::nullopt;
+    }
+    const std::string_view rest = std::string_view(absolute).substr(folder.size());
+    // The path between the folder and the query, as the server reads it.
+    return Concat(platform::kRemoteFolderName, "/", platform::UnescapeUrl(rest.substr(0, rest.find_first_of("?#"))));
+}
+
+std::optional<std::string> EngineWebRequestManager::RemoteFileToCheck(std::string_view uri) const {
+    const Ref<IOptions>& options = _optionsController.options();
+    return options ? calverin::RemoteFileToCheck(uri, options->assetsBaseUrl()) : std::nullopt;
+}
 
 template <class T>
 void EngineWebRequestManager::Get(std::string uri, DidCompleteWith<T> onComplete, T (*decode)(const std::string&),
@@ -61,9 +95,11 @@ void EngineWebRequestManager::Get(std::string uri, DidCompleteWith<T> onComplete
     RequireNotEmpty(std::string_view(uri), "uri");
     onComplete = Require(onComplete, "onComplete").Pinned();
     LogUtil::Trace(LogSection::Resources, typeName(), " - ", operation, ": ", uri);
-    WebRequest::Get(std::move(uri))->Send([onComplete, decode, operation](const WebRequest& request) {
-        onComplete(DecodeAnswer(operation, request, decode));
-    });
+    std::optional<std::string> remoteFile = RemoteFileToCheck(uri);
+    WebRequest::Get(std::move(uri))
+        ->Send([onComplete, decode, operation, remoteFile = std::move(remoteFile)](const WebRequest& request) {
+            onComplete(DecodeAnswer(operation, request, decode, remoteFile));
+        });
 }
 
 std::string EngineWebRequestManager::PathToAbsoluteUri(std::string_view path) const {
@@ -99,6 +135,13 @@ void EngineWebRequestManager::GetVideoClip(Ref<IVideoPlayer> player, std::string
         throw ArgumentException("The player is preparing a video already", "player");
     }
     LogUtil::Trace(LogSection::Resources, typeName(), " - GetVideoClip: ", uri);
+    std::function<void(std::string_view)> check;
+    if (std::optional<std::string> remoteFile = RemoteFileToCheck(uri)) {
+        check = [remoteFile = std::move(*remoteFile)](std::string_view bytes) {
+            platform::PublishedBundleDigests().CheckRemoteFile(bytes, remoteFile);
+        };
+    }
+    player->GetVideoPlayer()->setCheck(std::move(check));
     player->Prepare(std::move(uri), [self = Self(this), weakPlayer = Weak<IVideoPlayer>(player), id = player.objectId(),
                                      onComplete](const Result& prepared) {
         if (self->_preparingPlayers.erase(id) == 0) {
@@ -114,9 +157,42 @@ void EngineWebRequestManager::DownloadFile(std::string uri, std::string targetPa
     RequireNotEmpty(std::string_view(uri), "uri");
     RequireNotEmpty(std::string_view(targetPath), "targetPath");
     onComplete = Require(onComplete, "onComplete").Pinned();
-    WebRequest::Download(std::move(uri), std::move(targetPath))->Send([onComplete](const WebRequest& request) {
-        onComplete(Result(request.error().empty() ? nullptr : WebLoadError("DownloadFile", request, request.error())));
-    });
+    std::optional<std::string> remoteFile = RemoteFileToCheck(uri);
+    if (!remoteFile) {
+        WebRequest::Download(std::move(uri), std::move(targetPath))->Send([onComplete](const WebRequest& request) {
+            onComplete(
+                Result(request.error().empty() ? nullptr : WebLoadError("DownloadFile", request, request.error())));
+        });
+        return;
+    }
+    // The target is replaced only by the file that the pack publishes; what else comes is not kept.
+    const std::string unchecked = UncheckedPathOf(targetPath);
+    WebRequest::Download(std::move(uri), unchecked)
+        ->Send([onComplete, unchecked, target = std::move(targetPath),
+                remoteFile = std::move(*remoteFile)](const WebRequest& request) {
+            if (!request.error().empty()) {
+                onComplete(Result(WebLoadError("DownloadFile", request, request.error())));
+                return;
+            }
+            std::error_code ignored;
+            try {
+                platform::PublishedBundleDigests().CheckRemoteFileAt(unchecked, remoteFile);
+            } catch (const Exception& failure) {
+                std::filesystem::remove(unchecked, ignored);
+                const auto fault = platform::LocalFault::Of(std::current_exception(), platform::LocalFault::Use::Read);
+                onComplete(Result(WebLoadError("DownloadFile", request, failure.message(), fault)));
+                return;
+            }
+            std::error_code error;
+            std::filesystem::rename(unchecked, target, error);
+            if (error) {
+                std::filesystem::remove(unchecked, ignored);
+                const auto fault = platform::LocalFault::OfWriting(error, Path(target).parent_path(), target);
+                onComplete(Result(WebLoadError("DownloadFile", request, error.message(), fault)));
+                return;
+            }
+            onComplete(Result());
+        });
 }
 
 }  // namespace calverin

@@ -4,11 +4,17 @@
 #include <set>
 
 #include "app/engine/web_request_manager.h"
+#include "core/injection/container.h"
 
 namespace calverin {
 
+class IOptionsController;
+
 class EngineWebRequestManager final : public IWebRequestManager {
 public:
+    using Inject = Deps<IOptionsController>;
+    explicit EngineWebRequestManager(IOptionsController& optionsController) : _optionsController(optionsController) {}
+
     std::string PathToAbsoluteUri(std::string_view path) const override;
 
     void GetText(std::string uri, DidCompleteWith<std::string> onComplete) override;
@@ -20,11 +26,14 @@ public:
     void DownloadFile(std::string uri, std::string targetPath, DidComplete onComplete) override;
 
 private:
+    std::optional<std::string> RemoteFileToCheck(std::string_view uri) const;
+
     /// `decode` throws for a body that it cannot use.
     template <class T>
     void Get(std::string uri, DidCompleteWith<T> onComplete, T (*decode)(const std::string& body),
              const char* operation = __builtin_FUNCTION()) const;
 
+    IOptionsController& _optionsController;
     std::set<ObjectId> _preparingPlayers;
 };
 

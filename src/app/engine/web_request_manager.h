@@ -1,6 +1,7 @@
 // Fetches by address, over HTTP or from a local file: one attempt a call, answered on a later frame.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,15 @@ struct WebRequestManagerErrorCode {
     enum { UNKNOWN, LOAD_FAILED };
 };
 
-/// Every failure is `LOAD_FAILED`, and so are an error page and a body that cannot be decoded.
+/// The file of the pack that an address of its remote files names ("Remote/Comics/s01c02/Origin_1.jpg" of
+/// "<assets address>Remote/Comics/s01c02/Origin_1.jpg?1"), when what the address brings must be the file whose digest
+/// the local pack publishes. None for an address of anything else, and for a path or a file address: that is a pack on
+/// this machine, trusted as its bundles are.
+std::optional<std::string> RemoteFileToCheck(std::string_view uri, std::string_view assetsBaseUrl);
+
+/// Every failure is `LOAD_FAILED`, and so are an error page, a body that cannot be decoded and a remote file of the
+/// pack that is not the one that the local pack publishes (`RemoteFileToCheck`): such a file is neither decoded nor
+/// kept.
 class IWebRequestManager : public virtual Object {
 public:
     /// An absolute path becomes a "file://" address. Throws for a relative one.

@@ -128,6 +128,9 @@ public:
     std::string GetPath(const Asset& asset) const override {
         return asset.type() == AssetType::LevelData ? _levelFile.string() : _origin->GetPath(asset);
     }
+    std::optional<std::string> GetRemoteFileToCheck(std::string_view path) const override {
+        return _origin->GetRemoteFileToCheck(path);
+    }
 
 private:
     Ref<IPathResolver> _origin;

@@ -25,6 +25,7 @@ bool IsDigest(std::string_view text) {
 
 void BundleDigests::Read(const std::filesystem::path& pack) {
     _digests.clear();
+    _remoteFiles.clear();
     std::optional<std::string> text;
     try {
         text = ReadPlainFile(pack / kBundleDigestsName, kMaxListBytes);
@@ -38,8 +39,11 @@ void BundleDigests::Read(const std::filesystem::path& pack) {
         if (!IsDigest(digest) || line.substr(kDigestLength, 2) != "  ") {
             continue;
         }
-        if (auto bundle = BundleOfPackPath(line.substr(kDigestLength + 2))) {
+        const std::string_view path = line.substr(kDigestLength + 2);
+        if (auto bundle = BundleOfPackPath(path)) {
             _digests.insert_or_assign(std::move(*bundle), std::string(digest));
+        } else if (IsRemoteFilePath(path)) {
+            _remoteFiles.insert_or_assign(std::string(path), std::string(digest));
         }
     }
 }
@@ -57,6 +61,33 @@ void BundleDigests::Check(const std::filesystem::path& file, std::string_view na
     }
     if (const std::string digest = Sha256::HexOfFile(file); digest != *published) {
         throw FormatException(Concat("The bundle \"", name,
+                                     "\" is not the one that the pack publishes: its SHA-256 is ", digest, ", not ",
+                                     *published));
+    }
+}
+
+std::optional<std::string> BundleDigests::FindRemoteFile(std::string_view path) const {
+    const auto found = _remoteFiles.find(path);
+    return found == _remoteFiles.end() ? std::nullopt : std::optional(found->second);
+}
+
+void BundleDigests::CheckRemoteFile(std::string_view bytes, std::string_view path) const {
+    const std::optional<std::string> published = FindRemoteFile(path);
+    CheckDigest(published ? Sha256::HexOf(bytes) : "", path, published);
+}
+
+void BundleDigests::CheckRemoteFileAt(const std::filesystem::path& file, std::string_view path) const {
+    const std::optional<std::string> published = FindRemoteFile(path);
+    CheckDigest(published ? Sha256::HexOfFile(file) : "", path, published);
+}
+
+void BundleDigests::CheckDigest(const std::string& digest, std::string_view path,
+                                const std::optional<std::string>& published) {
+    if (!published) {
+        throw FormatException(Concat("The pack publishes no digest of its remote file \"", path, "\" to check it by"));
+    }
+    if (digest != *published) {
+        throw FormatException(Concat("The remote file \"", path,
                                      "\" is not the one that the pack publishes: its SHA-256 is ", digest, ", not ",
                                      *published));
     }

@@ -72,13 +72,22 @@ std::optional<std::pair<std::string, int>> BundleOfPackPath(std::string_view pat
     return std::pair{std::string(steps[3]), version};
 }
 
+bool IsRemoteFilePath(std::string_view path) {
+    return path.starts_with(kRemoteFolderName) && path.substr(kRemoteFolderName.size()).starts_with('/') &&
+           IsContainedPath(path);
+}
+
 void WriteBundleDigests(const std::filesystem::path& pack) {
     std::vector<std::string> paths;
     std::error_code ignored;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(pack / "Bundles", ignored)) {
-        std::string path = entry.path().lexically_relative(pack).generic_string();
-        if (entry.is_regular_file(ignored) && BundleOfPackPath(path)) {
-            paths.push_back(std::move(path));
+    for (const std::string_view folder : {std::string_view("Bundles"), kRemoteFolderName}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(pack / folder, ignored)) {
+            std::string path = entry.path().lexically_relative(pack).generic_string();
+            // A line of the list ends at the end of its path.
+            const bool isListable = path.find_first_of("\n\r") == std::string::npos;
+            if (isListable && entry.is_regular_file(ignored) && (BundleOfPackPath(path) || IsRemoteFilePath(path))) {
+                paths.push_back(std::move(path));
+            }
         }
     }
     std::sort(paths.begin(), paths.end());

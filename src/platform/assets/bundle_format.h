@@ -4,9 +4,11 @@
 //   <pack>/Streaming/...               plain files, the streaming assets folder
 //   <pack>/Bundles/62/Android/<name>   the bundles; <pack>/ is the default assets address
 //   <pack>/Remote/...                  plain files, fetched one at a time
-//   <pack>/Bundles.sha256              the digests of the bundles, which the game reads from its own pack only: one
-//                                      line a bundle, its SHA-256 in lower-case hexadecimal, two spaces and its path
-//                                      ("Bundles/62/Android/assets"), as `sha256sum --check` reads it in <pack>/
+//   <pack>/Bundles.sha256              the digests of the bundles and of the remote files, which the game reads from
+//                                      its own pack only: one line a file, its SHA-256 in lower-case hexadecimal, two
+//                                      spaces and its path ("Bundles/62/Android/assets", "Remote/Comics/s01c02/
+//                                      Origin_1.jpg"), as `sha256sum --check` reads it in <pack>/. The lists of older
+//                                      packs have bundles alone.
 //
 // A bundle is a zip file without an extension. Each asset is one entry, named by its full path
 // ("Assets/BundlesContent/SFX/Click.mp3"); paths are case-sensitive. One more entry, "bundle.json", is the index:
@@ -40,6 +42,7 @@ inline constexpr std::string_view kStreamingFolderName = "Streaming";
 inline constexpr std::string_view kBundleIndexEntry = "bundle.json";
 inline constexpr std::string_view kManifestEntry = "AssetBundleManifest";
 inline constexpr std::string_view kBundleDigestsName = "Bundles.sha256";
+inline constexpr std::string_view kRemoteFolderName = "Remote";
 
 /// A bundle that is larger, packed or unpacked, is refused.
 inline constexpr std::uint64_t kMaxBundleBytes = 512ULL << 20;
@@ -69,8 +72,11 @@ std::vector<std::string> ManifestFromJson(std::string_view json);
 /// The name and version of the bundle at "Bundles/<version>/<platform>/<name>" in a pack; none for another path.
 std::optional<std::pair<std::string, int>> BundleOfPackPath(std::string_view path);
 
-/// Writes the digests of every bundle below `<pack>/Bundles/`, replacing the old list in one step where it differs.
-/// Throws `FileException`.
+/// Whether `path` names a file below `<pack>/Remote/`, and is contained.
+bool IsRemoteFilePath(std::string_view path);
+
+/// Writes the digests of every bundle below `<pack>/Bundles/` and every file below `<pack>/Remote/`, replacing the old
+/// list in one step where it differs. Throws `FileException`.
 void WriteBundleDigests(const std::filesystem::path& pack);
 
 /// Whether `path`, joined to a folder, stays inside it: relative, with no empty, "." or ".." step and no backslash.

@@ -33,6 +33,12 @@ std::string EscapeUrl(std::string_view text, std::string_view kept) {
     return escaped;
 }
 
+std::string_view WithoutQuery(std::string_view url) {
+    return url.substr(0, url.find_first_of("?#"));
+}
+
+}  // namespace
+
 std::string UnescapeUrl(std::string_view text) {
     std::string plain;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -47,12 +53,6 @@ std::string UnescapeUrl(std::string_view text) {
     }
     return plain;
 }
-
-std::string_view WithoutQuery(std::string_view url) {
-    return url.substr(0, url.find_first_of("?#"));
-}
-
-}  // namespace
 
 std::string UrlScheme(std::string_view url) {
     const auto end = std::find_if(url.begin(), url.end(),

@@ -18,6 +18,9 @@ std::string ToAbsoluteUrl(std::string_view pathOrUrl);
 /// The local path of a file address, without its query; none for any other address.
 std::optional<std::filesystem::path> FilePathOfUrl(std::string_view url);
 
+/// Each "%" and two hexadecimal digits in `text` as the byte that they stand for.
+std::string UnescapeUrl(std::string_view text);
+
 /// The last step of the address's path, unescaped.
 std::string FileNameOfUrl(std::string_view url);
 

@@ -176,6 +176,9 @@ void VideoPlayer::OnFetched(const WebRequest& request) {
         return;
     }
     try {
+        if (_check) {
+            _check(request.body());
+        }
         _movie = std::make_shared<Movie>(request.body());
     } catch (const FormatException& failure) {
         Fail(failure.message());

@@ -2,8 +2,10 @@
 // Pictures are decoded only when they are drawn; the video keeps time and ends whether or not it is seen or heard.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "base/event.h"
 #include "platform/scene/behaviour.h"
@@ -29,6 +31,10 @@ public:
     const std::string& url() const { return _url; }
     /// An address, or a file address without its "file://". Stops the player, which has to be prepared again.
     void setUrl(std::string url);
+
+    /// From the next `Prepare` on, what the address brings is given to `check` before it is decoded, and is refused
+    /// as a video that cannot be read when `check` throws a `FormatException`. None checks nothing.
+    void setCheck(std::function<void(std::string_view bytes)> check) { _check = std::move(check); }
 
     Ref<Camera> targetCamera() const { return _camera.Lock(); }
     void setTargetCamera(const Ref<Camera>& camera);
@@ -62,6 +68,7 @@ private:
     void Show(Ref<Texture> picture);
 
     std::string _url;
+    std::function<void(std::string_view)> _check;
     Weak<Camera> _camera;
     Weak<WebRequest> _request;
     bool _playsWhenPrepared = false;

@@ -7,6 +7,7 @@
 #include "economy/player/player_controller.h"
 #include "localization/lang.h"
 #include "localization/localization_manager.h"
+#include "platform/assets/bundle_digests.h"
 #include "presentation/video/video_controller.h"
 #include "resources/path_resolver.h"
 #include "resources/resource_controller.h"
@@ -87,13 +88,34 @@ void StartupPrepareIntroTask::Fetch() {
     const VideoResolution resolution = _videoController.GetResolution();
     _localCopy = Asset::IntroVideo(locale->language(), resolution, true);
     const std::string target = _pathResolver.GetPath(*_localCopy);
-    if (_fileManager.Exists(target)) {
+    const std::string source = _pathResolver.GetPath(Asset::IntroVideo(locale->language(), resolution, false));
+    if (_fileManager.Exists(target) && IsPublishedCopy(target, source)) {
         Prepare();
         return;
     }
-    const std::string source = _pathResolver.GetPath(Asset::IntroVideo(locale->language(), resolution, false));
     ExecuteChildTask(_resourceController.CreateDownloadFile(source, target),
                      Bind<&StartupPrepareIntroTask::OnDownloaded>(this));
+}
+
+// A copy that an earlier download kept, from a server that may not have served the pack's own file, is played only
+// when it is that file; another is fetched again.
+bool StartupPrepareIntroTask::IsPublishedCopy(const std::string& copy, const std::string& source) {
+    const std::optional<std::string> remoteFile = _pathResolver.GetRemoteFileToCheck(source);
+    if (!remoteFile) {
+        return true;
+    }
+    try {
+        platform::PublishedBundleDigests().CheckRemoteFileAt(copy, *remoteFile);
+        return true;
+    } catch (const Exception& failure) {
+        LogWarn(Concat("The kept intro video is fetched again: ", failure.message()));
+    }
+    try {
+        _fileManager.Delete(copy);
+    } catch (const IoException& failure) {
+        LogError(Concat("File failed to delete. Error: ", failure.message()));
+    }
+    return false;
 }
 
 void StartupPrepareIntroTask::OnDownloaded(const TaskResult& result) {

@@ -51,6 +51,7 @@ public:
 private:
     void DoExecute() override;
     void DeleteSparedCopy();
+    bool IsPublishedCopy(const std::string& copy, const std::string& source);
     void Fetch();
     void OnDownloaded(const TaskResult& result);
     void OnConnectionErrorHandled(const Result& result);

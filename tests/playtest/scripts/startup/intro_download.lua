@@ -16,16 +16,15 @@ WaitFor("MainLaunchScreen/Play")
 local intro = Expect(intros()[1], "a downloaded intro")
 Quit()
 
+-- A copy that is not the pack's own is fetched again at once.
+local function fetches() return #Containing(ServerRequests(), "Remote/Video/") end
 WriteData(intro, "<html>Not a video</html>")
-Start()
-ExpectError("Prepare intro video failed")
-AllowError("Video")
-WaitForStartup()
-Kill()
-
+local before = fetches()
 Start()
 WaitFor("MainLaunchScreen/Play")
 Kill()
+ExpectEqual(fetches(), before + 1, "the fetches of the intro after a copy that does not play")
+ExpectEqual(ReadData(intro) == ReadPack("Remote/Video/Intro/" .. intro:match("[^/]+$")), true, "the pack's intro kept")
 
 -- The copy waits while the intro is still to be seen, and goes at the first start after it has been.
 ExpectEqual(#intros(), 1, "intros while the intro is to be seen")

@@ -1,0 +1,78 @@
+#include "platform/assets/bundle_digests.h"
+
+#include <gmock/gmock.h>
+
+#include "base/exceptions.h"
+#include "base/format.h"
+#include "base/sha256.h"
+#include "harness/test_files.h"
+#include "platform/assets/bundle_format.h"
+
+namespace platform {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// The list names bundles and remote files by their paths in the pack; a line of any other path publishes nothing.
+TEST(BundleDigests, PublishTheRemoteFilesOfTheListAndNoOtherPath) {
+    const TempFolder pack;
+    const std::string page = Sha256::HexOf("page");
+    const std::string other = Sha256::HexOf("other");
+    WriteFile(pack / kBundleDigestsName, Concat(Sha256::HexOf("bundle"), "  Bundles/62/Android/assets\n",  //
+                                                page, "  Remote/Comics/s01c02/Origin 1.jpg\n",             //
+                                                other, "  Remote/../Bundles.sha256\n",                     //
+                                                other, "  Remote\n",                                       //
+                                                other, " Remote/Video/Intro/Intro_en.mp4\n",               //
+                                                other, "  Streaming/Scripts/common.txt\n"));
+    const BundleDigests digests(pack.path());
+    EXPECT_EQ(digests.Find("assets", 62), Sha256::HexOf("bundle"));
+    EXPECT_EQ(digests.FindRemoteFile("Remote/Comics/s01c02/Origin 1.jpg"), page);
+    for (const char* path : {"Remote/../Bundles.sha256", "Remote", "Remote/Video/Intro/Intro_en.mp4",
+                             "Streaming/Scripts/common.txt", "Bundles/62/Android/assets"}) {
+        EXPECT_EQ(digests.FindRemoteFile(path), std::nullopt) << path;
+    }
+
+    EXPECT_NO_THROW(digests.CheckRemoteFile("page", "Remote/Comics/s01c02/Origin 1.jpg"));
+    EXPECT_THAT([&] { digests.CheckRemoteFile("other", "Remote/Comics/s01c02/Origin 1.jpg"); },
+                ThrowsMessage<FormatException>(HasSubstr("its SHA-256 is " + other + ", not " + page)));
+    EXPECT_THAT([&] { digests.CheckRemoteFile("page", "Remote/Video/Intro/Intro_en.mp4"); },
+                ThrowsMessage<FormatException>(HasSubstr("publishes no digest")));
+    WriteFile(pack / "copy", "other");
+    EXPECT_THROW(digests.CheckRemoteFileAt(pack / "copy", "Remote/Comics/s01c02/Origin 1.jpg"), FormatException);
+    EXPECT_THROW(digests.CheckRemoteFileAt(pack / "absent", "Remote/Comics/s01c02/Origin 1.jpg"), FileException);
+}
+
+// The list of an older pack has bundles alone, and one without a list publishes nothing: no remote file passes.
+TEST(BundleDigests, AnOlderListOrNoneGivesNoRemoteFile) {
+    const TempFolder pack;
+    WriteFile(pack / "Bundles/62/Android/assets", "bundle");
+    WriteFile(pack / kBundleDigestsName, Concat(Sha256::HexOf("bundle"), "  Bundles/62/Android/assets\n"));
+    BundleDigests digests(pack.path());
+    EXPECT_EQ(digests.Find("assets", 62), Sha256::HexOf("bundle"));
+    EXPECT_THROW(digests.CheckRemoteFile("page", "Remote/Comics/s01c02/Origin_1.jpg"), FormatException);
+
+    std::filesystem::remove(pack / kBundleDigestsName);
+    digests.Read(pack.path());
+    EXPECT_EQ(digests.Find("assets", 62), std::nullopt);
+    EXPECT_THROW(digests.CheckRemoteFile("page", "Remote/Comics/s01c02/Origin_1.jpg"), FormatException);
+}
+
+// What the pack writes is what the game reads: each bundle and each remote file, and nothing else of the pack.
+TEST(BundleDigests, TheWrittenListHoldsEveryBundleAndRemoteFile) {
+    const TempFolder pack;
+    WriteFile(pack / "Bundles/62/Android/assets", "bundle");
+    WriteFile(pack / "Remote/Video/Intro/Intro_en.mp4", "intro");
+    WriteFile(pack / "Remote/Comics/s01c02/Origin_1.jpg", "page");
+    WriteFile(pack / "Streaming/Scripts/common.txt", "script");
+    WriteBundleDigests(pack.path());
+    EXPECT_EQ(ReadFile(pack / kBundleDigestsName),
+              Concat(Sha256::HexOf("bundle"), "  Bundles/62/Android/assets\n",        //
+                     Sha256::HexOf("page"), "  Remote/Comics/s01c02/Origin_1.jpg\n",  //
+                     Sha256::HexOf("intro"), "  Remote/Video/Intro/Intro_en.mp4\n"));
+    const BundleDigests digests(pack.path());
+    EXPECT_EQ(digests.FindRemoteFile("Remote/Video/Intro/Intro_en.mp4"), Sha256::HexOf("intro"));
+}
+
+}  // namespace
+}  // namespace platform

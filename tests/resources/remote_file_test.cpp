@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "app/engine/web_request_manager.h"
+#include "core/error_handler.h"
+#include "game_harness/resource_fixture.h"
+#include "harness/http_server.h"
+#include "harness/test_files.h"
+#include "platform/video/video_player.h"
+#include "presentation/video/engine_video_player.h"
+
+namespace calverin {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// A server that serves the pack's remote files, of which the pack publishes those that it held when it was trusted.
+class RemoteFile : public ResourceFixture {
+protected:
+    RemoteFile() {
+        WriteFile(served / "Remote/Comics/s01c02/Origin_1.jpg", "page");
+        WriteFile(served / "Remote/Video/Intro/Intro_en.mp4", "intro");
+        TrustBundlesOf(served.path());
+        options.assetsBaseUrl = server.url();
+        ApplyOptions();
+    }
+
+    Outcome GetBinary(const std::string& path) {
+        const Outcome outcome;
+        Shared<IWebRequestManager>().GetBinary(server.url() + path, outcome.callback());
+        StepUntil([&] { return outcome.isDone(); }, 10);
+        return outcome;
+    }
+    Outcome Download(const std::string& path, const Path& target) {
+        const Outcome outcome;
+        Shared<IWebRequestManager>().DownloadFile(server.url() + path, target.string(), outcome.callback());
+        StepUntil([&] { return outcome.isDone(); }, 10);
+        return outcome;
+    }
+
+    TempFolder served;
+    HttpServer server{served.path()};
+    TempFolder kept;
+};
+
+TEST_F(RemoteFile, OnlyTheFileThatThePackPublishesIsUsedOrKept) {
+    WriteFile(served / "Remote/Video/Intro/Intro_ru.mp4", "made later");
+    WriteFile(served / "Remote/Video/Intro/Intro_en.mp4", "forged intro");
+    WriteFile(served / "Streaming/notes.txt", "not a remote file");
+    const struct {
+        const char* path;
+        const char* refusal;
+    } cases[] = {
+        {"Remote/Comics/s01c02/Origin_1.jpg?1", nullptr},
+        {"Streaming/notes.txt", nullptr},
+        {"Remote/Video/Intro/Intro_en.mp4?1", "is not the one that the pack publishes"},
+        {"Remote/Video/Intro/Intro_ru.mp4?1",
+         "publishes no digest of its remote file \"Remote/Video/Intro/Intro_ru.mp4\""},
+    };
+    for (const auto& [path, refusal] : cases) {
+        const Outcome fetched = GetBinary(path);
+        const Path target = kept / "copy";
+        WriteFile(target, "earlier");
+        const Outcome downloaded = Download(path, target);
+        if (!refusal) {
+            EXPECT_FALSE(fetched.error()) << path;
+            EXPECT_EQ(ReadFile(target), fetched.data().As<std::string>()) << path;
+            continue;
+        }
+        for (const Outcome* outcome : {&fetched, &downloaded}) {
+            ASSERT_TRUE(outcome->error()) << path;
+            EXPECT_TRUE(ErrorExtension::IsWebRequestError(outcome->error(), false)) << path;
+            EXPECT_THAT(outcome->error()->description(), HasSubstr(refusal)) << path;
+        }
+        EXPECT_EQ(ReadFile(target), "earlier") << path;
+        EXPECT_THAT(FilesBelow(kept.path()), testing::ElementsAre("copy")) << path;
+    }
+}
+
+// A player that fetches the video itself checks it as well, before it reads it.
+TEST_F(RemoteFile, AVideoPlayedFromTheServerIsCheckedFirst) {
+    WriteFile(served / "Remote/Video/Intro/Intro_en.mp4", "forged intro");
+    const auto player = Make<EngineVideoPlayer>(scene().Create("Intro")->AddComponent<VideoPlayer>());
+    std::optional<ResultOf<Ref<IVideoPlayer>>> prepared;
+    Shared<IWebRequestManager>().GetVideoClip(player, server.url() + "Remote/Video/Intro/Intro_en.mp4?1",
+                                              [&](const ResultOf<Ref<IVideoPlayer>>& result) { prepared = result; });
+    StepUntil([&] { return prepared.has_value(); }, 10);
+    ASSERT_TRUE(prepared->error());
+    EXPECT_THAT(prepared->error()->description(), HasSubstr("is not the one that the pack publishes"));
+    EXPECT_FALSE(player->isPrepared());
+}
+
+TEST(RemoteFileToCheck, IsTheFileOfThePackThatAnAddressBelowItsRemoteFolderNames) {
+    const struct {
+        const char* uri;
+        const char* base;
+        std::optional<std::string> file;
+    } cases[] = {
+        {"http://host/pack/Remote/Video/Intro/Intro_en.mp4?1", "http://host/pack/", "Remote/Video/Intro/Intro_en.mp4"},
+        {"https://host/Remote/Comics/s01c02/Origin%201.jpg#x", "https://host/", "Remote/Comics/s01c02/Origin 1.jpg"},
+        {"http://host/a b/Remote/x.jpg", "http://host/a b/", "Remote/x.jpg"},
+        {"http://host/pack/Bundles/62/Android/assets", "http://host/pack/", std::nullopt},
+        {"http://other/pack/Remote/x.jpg", "http://host/pack/", std::nullopt},
+        {"file:///pack/Remote/x.jpg", "file:///pack/", std::nullopt},
+        {"/pack/Remote/x.jpg", "http://host/", std::nullopt},
+        {"http://host/Remote/x.jpg", "", std::nullopt},
+    };
+    for (const auto& [uri, base, file] : cases) {
+        EXPECT_EQ(RemoteFileToCheck(uri, base), file) << uri;
+    }
+}
+
+}  // namespace
+}  // namespace calverin
