@@ -3,7 +3,9 @@
 namespace calverin {
 
 bool ClockMoveWatch::Update(std::int64_t /*currentUnixTimeMilliseconds*/) {
-    if (_clock.moves() == _moves) {
+    // Timers that come after the watch in the manager have yet to count the move on the tick that finds it.
+    if (!_isMoveSeen) {
+        _isMoveSeen = _clock.moves() != _moves;
         return false;
     }
     // Kept alive by the manager's list while it tells.

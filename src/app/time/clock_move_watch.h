@@ -7,9 +7,9 @@
 
 namespace calverin {
 
-/// Added to the time manager, it calls `onMoved` once, at the first tick after the device's clock has moved away from
-/// real time since the watch was made, and then leaves the manager; `onMoved` may add a new watch. `Leave` takes it
-/// out early, where the manager still has it.
+/// Added to the time manager, it calls `onMoved` once, at the tick after the first that finds the device's clock moved
+/// away from real time since the watch was made, when every timer of the manager has counted the move too, and then
+/// leaves the manager; `onMoved` may add a new watch. `Leave` takes it out early, where the manager still has it.
 class ClockMoveWatch final : public ITimeUpdatable {
 public:
     ClockMoveWatch(const IGameClock& clock, std::function<void()> onMoved)
@@ -25,6 +25,7 @@ private:
     const IGameClock& _clock;
     std::uint64_t _moves;
     bool _isAdded = false;
+    bool _isMoveSeen = false;
     std::function<void()> _onMoved;
 };
 

@@ -195,6 +195,16 @@ void PushNotificationProvider::SetupReturningNotifications() {
     UpdateNotifications();
 }
 
+void PushNotificationProvider::ScheduleAllAgain() {
+    if (!_with) {
+        return;
+    }
+    for (const auto& [id, notification] : _notifications) {
+        _updateList.insert(id);
+    }
+    UpdateNotifications();
+}
+
 PushNotification PushNotificationProvider::CreateNotification(int id, std::string_view title, std::string_view text,
                                                               int seconds) const {
     const std::string& name = _with->playerController.current()->mouseName();

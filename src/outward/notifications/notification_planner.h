@@ -44,6 +44,7 @@ public:
     void SetupReturningNotifications() override;
     void SetupActionTimerNotifications() override;
     void InitNotifications() override;
+    void ScheduleAllAgain() override;
 
     /// Those that are scheduled, by id, for the console to list and move.
     std::map<int, PushNotification>& notifications() { return _notifications; }

@@ -217,6 +217,8 @@ void PushNotificationController::WatchClockMoves() {
         with().provider.SetupLivesRestoreNotification();
         with().provider.SetupActionTimerNotifications();
         UpdateReturningNotifications();
+        // Those that are as they were are due at another moment of the phone's clock.
+        with().provider.ScheduleAllAgain();
     });
     with().timeManager.AddTimer(_clockMoveWatch);
 }

@@ -15,6 +15,9 @@ public:
     // which call them.
     virtual void SetupReturningNotifications() = 0;
     virtual void InitNotifications() = 0;
+    /// Gives the controller every notification that it wants once more, though none has changed: the phone shows each
+    /// by its own clock, which has moved against the game's.
+    virtual void ScheduleAllAgain() = 0;
 };
 
 }  // namespace calverin

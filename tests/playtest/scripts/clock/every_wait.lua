@@ -1,9 +1,11 @@
--- Every wait that the game keeps, through every way in which the phone's clock can move, with real time passing in
--- between by Wait and StayAway. The game's clock never runs back: a clock set back leaves each wait counting down in
--- real time, one put forward takes the wait on with it, one that ran fast when the wait began and is put right leaves
--- the wait where it was, and a wait that is over stays over. After each step play shows what the model of the row
--- expects, the save agrees with play, and a restart shows the same. Then the daily bonus and the riddle are farmed by
--- setting the clock back and forth: they come once a calendar day and once a period of real time.
+-- Every wait that the game keeps, with the price of hurrying a timed task and the reminders that the phone holds for
+-- them, through every way in which the phone's clock can move, with real time passing in between by Wait and StayAway.
+-- The game's clock never runs back: a clock set back leaves each wait counting down in real time, one put forward takes
+-- the wait on with it, one that ran fast when the wait began and is put right leaves the wait where it was, and a wait
+-- that is over stays over. The phone shows its reminders by its own clock, so the game gives them again whenever that
+-- clock moves, for the same moment of real time. After each step play shows what the model of the row expects, the
+-- save agrees with play, and a restart shows the same. Then the daily bonus and the riddle are farmed by setting the
+-- clock back and forth: they come once a calendar day and once a period of real time.
 -- long
 local kDay = 24 * 3600
 local kYear = 366 * kDay
@@ -27,16 +29,63 @@ end
 
 local function unlimitedLeft() return UnlimitedLeft() end
 
---- Seconds to the phone's notification with an id from `lo` to below `hi`; 0 once `over()`.
-local function notificationOf(lo, hi, over)
-    return function()
-        if over() then return 0 end
-        return NotificationIn(lo, hi)
+-- Hurrying the timed task costs its full price for the whole of its ten minutes, less in steps, in proportion to what is
+-- left, but never below a tenth of it: the catalogue's price and step, in coins.
+local kHurryPrice, kHurryStep, kTaskSeconds = 1000, 100, 600
+
+local function hurryPriceFor(left)
+    local share = math.max(math.min(left, kTaskSeconds) / kTaskSeconds, 0.1)
+    local discount = kHurryPrice - math.floor(kHurryPrice * share + 0.5)
+    return kHurryPrice - math.floor(discount / kHurryStep) * kHurryStep
+end
+
+--- What the casebook asks for hurrying the running task, in coins; 0 once its timer is done, nil where it shows neither.
+local function hurryPrice()
+    Tap("NotebookButton")
+    WaitForWindow("Notebook")
+    Wait(0.5)
+    local texts, price = Texts(), nil
+    for i, text in ipairs(texts) do
+        if text == Localize("mission_action_complete_btn_name") then price = 0 end
+        if text == Localize("mission_action_speed_up_btn_name") then price = tonumber(texts[i + 1]) end
     end
+    Tap("NotebookWindow/Close")
+    WaitUntil(function() return not State().window end, "the casebook to close")
+    return price
+end
+
+--- The price agrees with the seconds that the model leaves when it is what some moment within `tolerance` of them asks.
+local function hurryPriceAgrees(price, wanted, tolerance)
+    if price == 0 then return wanted <= tolerance end
+    return wanted > 0 and price >= hurryPriceFor(wanted - tolerance) and price <= hurryPriceFor(wanted + tolerance)
+end
+
+-- The phone's notifications with ids from `lo` to below `hi` that it has shown.
+local function shownOf(lo, hi)
+    local count = 0
+    for _, record in ipairs(Events("notifications", "shown")) do
+        if record.id >= lo and record.id < hi then count = count + 1 end
+    end
+    return count
+end
+
+--- A kind of wait, `more` with what a reminder of the phone's with an id from `lo` to below `hi` reads: the seconds
+--- until it is due, and 0 once `done()`, where it holds it no longer. It is over once the phone has shown it since the
+--- wait was last read running.
+local function reminder(lo, hi, done, more)
+    local shown = 0
+    more.tolerance = 5
+    function more.read() return NotificationIn(lo, hi) or done and done() and 0 or nil end
+    function more.mark() shown = shownOf(lo, hi) end
+    function more.over() return shownOf(lo, hi) > shown end
+    return more
 end
 
 -- Each kind begins its wait in the study, by the save that the start reads or in play, and reads what is left of it;
--- `tolerance` is how coarse its reading is.
+-- `tolerance` is how coarse its reading is, `agrees` how a reading that is not in seconds is held against the seconds
+-- that the model leaves, which `begins` reads where it is given, `over` what tells that it has ended where the reading
+-- cannot, `closedAtEnd` that its end is waited for with the game closed, not in the background, and `renewed` that the
+-- game sets it anew from each start, so that no clock put past its end ends it.
 local kinds = {
     {name = "the next life", read = lifeAfter(3), prepare = function() return {lives = 3, livesRestore = SaveTime(290)} end},
     {name = "the life that a level begun before the jump takes", read = lifeAfter(4),
@@ -50,6 +99,8 @@ local kinds = {
     {name = "the riddle", read = RiddleWait, tolerance = 3600,
         prepare = function() return RiddlePlayer(SaveTime(-60)) end},
     {name = "the timed task", read = TaskLeft, prepare = function() return {} end, store = StartTimedTask},
+    {name = "the price of hurrying the timed task", read = hurryPrice, agrees = hurryPriceAgrees, begins = TaskLeft,
+        prepare = function() return {} end, store = StartTimedTask},
     {name = "unlimited lives bought", read = unlimitedLeft, prepare = function() return {lives = 5} end,
         store = BuyUnlimitedLives},
     {name = "unlimited lives that the riddle gives", read = unlimitedLeft,
@@ -65,10 +116,14 @@ local kinds = {
             launch()
             Expect(offered.DailyBonus and Player().unlimitedLives, "the fourth bonus, unlimited lives")
         end},
-    -- The phone shows its notifications by its own clock, so the game gives them again whenever that clock moves.
-    {name = "the reminder that the lives are full", tolerance = 5,
-        read = notificationOf(1, 2, function() return Player().lives >= 5 end),
-        prepare = function() return {lives = 3, livesRestore = SaveTime(290), notifyEnabled = true} end},
+    reminder(1, 2, function() return Player().lives >= 5 end, {name = "the reminder that the lives are full",
+        prepare = function() return {lives = 3, livesRestore = SaveTime(290), notifyEnabled = true} end}),
+    reminder(20000, 30000, function() return TaskLeft() == 0 end, {name = "the reminder that the timed task is over",
+        prepare = function() return {notifyEnabled = true} end, store = StartTimedTask}),
+    -- The reminder to come back that the phone shows first, the next morning at nine, whenever the game set them anew.
+    -- The phone shows it only while the game is closed: one that runs sets it anew before it is due.
+    reminder(40000, 40001, nil, {name = "the first reminder to come back", renewed = true, closedAtEnd = true,
+        prepare = function() return {notifyEnabled = true} end}),
 }
 
 -- Each row: the clock `fast` seconds ahead as the wait begins, then its steps: `back` and `on` move the phone's clock,
@@ -89,19 +144,41 @@ local rows = {
     {name = "a day fast when the wait began, put right while the game is closed", fast = kDay,
         steps = {{closed = {{back = kDay}}}}},
     {name = "a year fast when the wait began, put right in play", fast = kYear, steps = {{back = kYear}}},
+    {name = "set back a year in play, restarted, and put right 20 s later in play",
+        steps = {{back = kYear}, {pass = 10}, "restart", {pass = 10}, {on = kYear}}},
+    -- Not for a kind that is `renewed`.
+    {name = "put forward past its end in play", pastEnd = true, steps = {{on = 2 * kDay}, "restart"}},
+    {name = "put forward past its end while the game is closed", pastEnd = true, steps = {{closed = {{on = 2 * kDay}}}}},
 }
+
+-- What a wait that is over meets next: the clock set back by one of these, by turns from row to row.
+local kBacksAfterEnd = {kDay, 600, kYear}
 
 -- The model of the row: the seconds left by real time, from `since`, and how far the game's clock is ahead of the
 -- phone's; nil until the wait has begun.
 local model
 local ahead = 0
 
+-- How far the rows have moved the phone's clock, which each row takes back before it begins, so that the years set back
+-- do not add up from row to row.
+local moved = 0
+local function setClock(seconds)
+    MoveClock(seconds)
+    moved = moved + seconds
+end
+
+local function takeBackClockToNoon()
+    MoveClock(-moved)
+    moved = 0
+    MoveClockToNoon()
+end
+
 local function moveClock(step)
     if step.back then
-        MoveClock(-step.back)
+        setClock(-step.back)
         ahead = ahead + step.back
     elseif step.on then
-        MoveClock(step.on)
+        setClock(step.on)
         -- Only what takes the phone's clock past the game's moves the game's on.
         if model then model.left = model.left - math.max(0, step.on - ahead) end
         ahead = math.max(0, ahead - step.on)
@@ -113,12 +190,24 @@ end
 --- What is left by the model, counting the real time since the wait was read.
 local function expected() return math.max(0, model.left - (RealTime() - model.since)) end
 
+local function secondsAgree(left, wanted, tolerance)
+    return left == 0 and wanted <= tolerance or left > 0 and wanted > 0 and math.abs(left - wanted) <= tolerance
+end
+
+local function isOver(kind)
+    if kind.over then return kind.over() end
+    return kind.read() == 0
+end
+
 local function expectLeft(kind, what)
     local left, wanted = kind.read(), expected()
     local tolerance = (kind.tolerance or 0) + 3
-    Expect(left and (left == 0 and wanted <= tolerance or left > 0 and wanted > 0 and math.abs(left - wanted) <= tolerance),
-        what .. ": " .. Show(left) .. " s left, not " .. wanted .. " s")
+    Expect(left and (kind.agrees or secondsAgree)(left, wanted, tolerance),
+        what .. ": " .. Show(left) .. " left, not " .. wanted .. " s")
     ExpectSaveAgrees(what)
+    -- A phone whose clock is put right past a notification shows it at once: the game gives it again for its moment,
+    -- and only a showing from here on ends the wait.
+    if kind.mark and left and left > 0 then kind.mark() end
     return left
 end
 
@@ -134,64 +223,79 @@ local function step(kind, s, what)
         StayAway(s.pass)
     else
         moveClock(s)
-        Wait(1)
+        -- The game gives the phone its notifications again within a second or so of finding the clock moved.
+        Wait(2)
     end
     if model then expectLeft(kind, what) end
 end
 
-for _, kind in ipairs(kinds) do
-    for _, row in ipairs(rows) do
-        local what = kind.name .. ", " .. row.name
-        -- Each from noon, whatever the ones before did with the clock.
-        MoveClockToNoon()
-        MoveClock(row.fast or 0)
-        PrepareWaitingStudy(kind.prepare())
-        ;(kind.launch or launch)()
-        if kind.store then kind.store() end
-        Wait(1)
-        model, ahead = nil, 0
-        local function begin()
-            local left = kind.read()
-            Expect(left and left > 0, what .. ": a wait, not " .. Show(left))
-            model = {left = left, since = RealTime()}
+--- Plays the wait of `kind` through the steps of `row`, the `r`th, from its beginning to past its end.
+local function playRow(kind, r, row)
+    local what = kind.name .. ", " .. row.name
+    -- Each from noon, whatever the ones before did with the clock.
+    takeBackClockToNoon()
+    setClock(row.fast or 0)
+    PrepareWaitingStudy(kind.prepare())
+    ;(kind.launch or launch)()
+    if kind.store then kind.store() end
+    Wait(1)
+    model, ahead = nil, 0
+    local function begin()
+        local left = (kind.begins or kind.read)()
+        Expect(left and left > 0, what .. ": a wait, not " .. Show(left))
+        model = {left = left, since = RealTime()}
+        if kind.mark then kind.mark() end
+    end
+    if not kind.afterFirst then begin() end
+    for i, s in ipairs(row.steps) do
+        step(kind, s, what .. ", step " .. i)
+        if i == 1 and kind.afterFirst then
+            kind.afterFirst()
+            begin()
         end
-        if not kind.afterFirst then begin() end
-        for i, s in ipairs(row.steps) do
-            step(kind, s, what .. ", step " .. i)
-            if i == 1 and kind.afterFirst then
-                kind.afterFirst()
-                begin()
-            end
-        end
-        -- It ends when the model says, not before and not later.
-        local rest = expected()
-        if rest > 10 then
-            StayAway(math.floor(rest) - 10)
-            Expect(kind.read() > 0, what .. ": not over 10 s before its end")
-        end
-        -- A coarse reading shows the least that it stands for.
-        StayAway(15 + (kind.tolerance or 0))
-        Expect(kind.read() == 0, what .. ": over at its end, not " .. Show(kind.read()) .. " s left")
-        ExpectSaveAgrees(what .. ", at its end")
-        -- Over, it stays over whatever the clock does, in play and after a restart, and what it gave stays given once.
-        local lives = Player().lives
-        MoveClock(-kDay)
-        Wait(1)
-        Expect(kind.read() == 0, what .. ": over with the clock set back a day after its end")
+    end
+    -- It ends when the model says, not before and not later.
+    local function away(seconds)
+        if not kind.closedAtEnd then return StayAway(seconds) end
         Kill()
+        PassTime(seconds)
         launch()
-        Expect(kind.read() == 0, what .. ": over after a restart with the clock set back")
-        Expect(Player().lives >= lives, what .. ": the lives that it gave kept")
-        ExpectSaveAgrees(what .. ", set back after its end")
-        Kill()
-        RemoveData("")
+    end
+    local rest = expected()
+    if rest > 10 then
+        away(math.floor(rest) - 10)
+        Expect(not isOver(kind), what .. ": not over 10 s before its end")
+        -- A start sets the reminders to come back anew, from then.
+        rest = kind.closedAtEnd and kind.read() or 10
+    end
+    -- A coarse reading shows the least that it stands for.
+    away(math.ceil(rest) + 5 + (kind.tolerance or 0))
+    Expect(isOver(kind), what .. ": over at its end, not " .. Show(kind.read()) .. " left")
+    ExpectSaveAgrees(what .. ", at its end")
+    -- Over, it stays over whatever the clock does, in play and after a restart, and what it gave stays given once.
+    local lives, back = Player().lives, kBacksAfterEnd[r % #kBacksAfterEnd + 1]
+    setClock(-back)
+    Wait(1)
+    Expect(isOver(kind), what .. ": over with the clock set back " .. back .. " s after its end")
+    Kill()
+    launch()
+    Expect(isOver(kind), what .. ": over after a restart with the clock set back")
+    Expect(Player().lives >= lives, what .. ": the lives that it gave kept")
+    ExpectSaveAgrees(what .. ", set back after its end")
+    Kill()
+    RemoveData("")
+end
+
+for _, kind in ipairs(kinds) do
+    for r, row in ipairs(rows) do
+        if not (row.pastEnd and kind.renewed) then playRow(kind, r, row) end
     end
 end
 
 -- The daily bonus, taken at eleven: the clock set back into yesterday for a second and put right, again and again, with
 -- a start after each, gives no other bonus that calendar day; the next day gives the next, one step on the series.
 local function bonusCount(back, at)
-    MoveClockToNoon()
+    takeBackClockToNoon()
     MoveClock(at - 12 * 3600)
     PrepareWaitingStudy {dailyBonusReceived = SaveTime(-kDay), dailyBonusReceivedDay = 1}
     launch()
