@@ -144,6 +144,8 @@ local rows = {
     {name = "a day fast when the wait began, put right while the game is closed", fast = kDay,
         steps = {{closed = {{back = kDay}}}}},
     {name = "a year fast when the wait began, put right in play", fast = kYear, steps = {{back = kYear}}},
+    {name = "a year fast when the wait began, put right while the game is closed", fast = kYear,
+        steps = {{closed = {{back = kYear}}}, "restart"}},
     {name = "set back a year in play, restarted, and put right 20 s later in play",
         steps = {{back = kYear}, {pass = 10}, "restart", {pass = 10}, {on = kYear}}},
     -- Not for a kind that is `renewed`.
