@@ -75,7 +75,16 @@ end
 local function reminder(lo, hi, done, more)
     local shown = 0
     more.tolerance = 5
-    function more.read() return NotificationIn(lo, hi) or done and done() and 0 or nil end
+    function more.read()
+        local due = NotificationIn(lo, hi)
+        -- The reminder of a task is due as the casebook's timer ends.
+        if more.withCasebook and due then
+            local left = TaskLeft()
+            Expect(left and math.abs(due - left) <= 3, "the reminder due as the task's timer ends: " .. due .. " s, not " ..
+                Show(left) .. " s")
+        end
+        return due or done and done() and 0 or nil
+    end
     function more.mark() shown = shownOf(lo, hi) end
     function more.over() return shownOf(lo, hi) > shown end
     return more
@@ -119,7 +128,7 @@ local kinds = {
     reminder(1, 2, function() return Player().lives >= 5 end, {name = "the reminder that the lives are full",
         prepare = function() return {lives = 3, livesRestore = SaveTime(290), notifyEnabled = true} end}),
     reminder(20000, 30000, function() return TaskLeft() == 0 end, {name = "the reminder that the timed task is over",
-        prepare = function() return {notifyEnabled = true} end, store = StartTimedTask}),
+        prepare = function() return {notifyEnabled = true} end, store = StartTimedTask, withCasebook = true}),
     -- The reminder to come back that the phone shows first, the next morning at nine, whenever the game set them anew.
     -- The phone shows it only while the game is closed: one that runs sets it anew before it is due.
     reminder(40000, 40001, nil, {name = "the first reminder to come back", renewed = true, closedAtEnd = true,
