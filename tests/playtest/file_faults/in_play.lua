@@ -57,6 +57,18 @@ local KINDS = {
             RemoveData(target.file)
             MoveData(target.aside, target.file)
         end},
+    -- A plain file where the file's folder belongs, with the folder set aside.
+    not_a_folder = {key = "device_error_not_a_folder_msg", allowed = "No folder in the place of",
+        applies = function(target) return target.isSave end,
+        place = function(target) return "/" .. target.folder .. "." end,
+        make = function(target)
+            MoveData(target.folder, target.folder .. "-aside")
+            WriteData(target.folder, "")
+        end,
+        mend = function(target)
+            RemoveData(target.folder)
+            MoveData(target.folder .. "-aside", target.folder)
+        end},
     held = {key = "device_error_locked_msg", allowed = "Another program holds",
         applies = function(target) return target.isSave end,
         place = function(target) return target.file .. "," end,
