@@ -59,13 +59,13 @@ local kinds = {
             Expect(Player().unlimitedLives, "unlimited lives bought")
         end,
         over = function() return not Player().unlimitedLives and not SavedPlayer().unlimitedLives end},
-    -- The reminder follows the lives' timer: it is due as the lives come full, two periods after the clock was put
-    -- right.
+    -- The reminder follows the lives' timer: it is due as the lives come full, at most the two lives' periods after the
+    -- clock was put right, never a life later.
     {name = "the reminder that the lives are full", period = 600,
         store = function() prepare {lives = 3, livesRestore = SaveTime(290), notifyEnabled = true} end,
-        before = function(what, slack)
+        before = function(what, period)
             local left = NotificationIn(1, 2)
-            Expect(left and left <= slack + 300, what .. ": the reminder due with the lives full, not in " ..
+            Expect(left and left <= period + 5, what .. ": the reminder due with the lives full, not in " ..
                 Show(left) .. " s")
         end,
         over = function() return Player().lives == 5 end},
