@@ -34,6 +34,9 @@ Expect(math.abs(reminder.due - reminder.time - 600 * 1000) <= 1000, "the reminde
 WaitUntilGone("NotebookWindow")
 
 -- On a run after the first, the invitations back are counted again from the moment of each hourly refresh.
+-- The hour is one of real time, in the background: the refresh counts down by the game's clock. A person setting the
+-- phone's clock on would not be the hour passing but a move of the clock, at which the game gives the phone every
+-- notification again at once; clock/reminders_after_set_back plays the refreshes after such a move.
 local refreshes = #Filter(Events("notifications", "scheduled"), function(r) return r.id == 40013 end)
 StayAway(1800)
 Wait(1)
