@@ -321,17 +321,7 @@ STEPS[#STEPS + 1] = {name = "a look chosen",
 local function filedReports() return FiledReports("The owl left.") end
 -- The report's window closes as it is sent, before the alert of its fault.
 STEPS[#STEPS + 1] = {name = "a problem report", target = REPORTS,
-    prepare = function()
-        PrepareQuietStudy({level = 5, lives = 5}, 1)
-        LaunchIntoStudy()
-        StartNextLevel()
-        WaitForBoard()
-        Tap("GameHud/GameSettingsButton")
-        Tap("GameSettingsPanel/Strip/Report")
-        WaitForWindow("BugReporting")
-        Tap("BugReportingWindow/Description")
-        Type("The owl left.")
-    end,
+    prepare = function() OpenProblemReport("The owl left.") end,
     act = function() Tap("BugReportingWindow/Send") end,
     told = "diagnostic_error_send_bug_report_failed_msg",
     stored = filedReports,

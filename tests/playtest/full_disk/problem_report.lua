@@ -4,15 +4,7 @@ local FILLER = "filler"
 local function filed() return FiledReports("The owl left.") end
 
 ExpectError("Connection error handler received an error")
-PrepareQuietStudy({level = 5, lives = 5}, 1)
-LaunchIntoStudy()
-StartNextLevel()
-WaitForBoard()
-Tap("GameHud/GameSettingsButton")
-Tap("GameSettingsPanel/Strip/Report")
-WaitForWindow("BugReporting")
-Tap("BugReportingWindow/Description")
-Type("The owl left.")
+OpenProblemReport("The owl left.")
 FillData(FILLER)
 Tap("BugReportingWindow/Send")
 WaitUntilGone("BugReportingWindow")

@@ -163,6 +163,20 @@ function ExpectFileTrouble(key, place, what, state)
     return confirm
 end
 
+--- From before the start to the problem report's window over a level of the quiet study, opened from the level's
+--- settings panel, with `text` typed as its description and not yet sent.
+function OpenProblemReport(text)
+    PrepareQuietStudy({level = 5, lives = 5}, 1)
+    LaunchIntoStudy()
+    StartNextLevel()
+    WaitForBoard()
+    Tap("GameHud/GameSettingsButton")
+    Tap("GameSettingsPanel/Strip/Report")
+    WaitForWindow("BugReporting")
+    Tap("BugReportingWindow/Description")
+    Type(text)
+end
+
 --- The problem reports filed in the data folder whose summary holds `text`: the files themselves, since the journal of
 --- the reports stops for good at a disk that took no more.
 function FiledReports(text)
