@@ -48,6 +48,27 @@ function PrepareWaitingStudy(player)
     PrepareQuietStudy(player, 1, 600)
 end
 
+--- From before the start to the waiting study of `player` with its timed task begun; gives the seconds left of the
+--- task, as the casebook shows them, and those until the next life, by the save.
+function BeginTimedTask(player)
+    PrepareWaitingStudy(player)
+    LaunchPastRiddle()
+    StartTimedTask()
+    return TaskLeft(), SecondsUntilSaved("livesRestore")
+end
+
+--- The next life, `due` seconds of real time off, comes at its moment: the player has `lives` until just before it and
+--- one more once it is due, in play and in the save alike, or the run fails with `what`.
+function ExpectNextLifeAt(due, lives, what)
+    if due > 3 then
+        StayAway(math.floor(due) - 3)
+        ExpectEqual(Player().lives, lives, what .. ": the lives just before the next is due")
+    end
+    StayAway(5)
+    ExpectEqual(Player().lives, lives + 1, what .. ": the lives once the next is due")
+    ExpectSaveAgrees(what .. ", the next life")
+end
+
 --- The whole seconds from the game's clock to the moment that the save holds under `key` of the player.
 function SecondsUntilSaved(key)
     local moment = Sql("SELECT value FROM player_param WHERE key = '" .. key .. "'")

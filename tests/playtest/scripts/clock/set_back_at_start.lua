@@ -13,11 +13,8 @@ for _, case in ipairs(cases) do
     MoveClockToNoon()
     local player = RiddlePlayer(SaveTime(-60))
     player.lives, player.livesRestore = 3, SaveTime(290)
-    PrepareWaitingStudy(player)
-    LaunchPastRiddle()
-    StartTimedTask()
-    local task, since = TaskLeft(), RealTime()
-    local life = SecondsUntilSaved("livesRestore")
+    local task, life = BeginTimedTask(player)
+    local since = RealTime()
     Kill()
 
     local offered = {}
@@ -40,11 +37,7 @@ for _, case in ipairs(cases) do
     Expect(math.abs(due - (life - spent())) <= 2,
         case.name .. ": the next life is due in " .. due .. " s by the save, not about " .. life - spent() .. " s")
 
-    StayAway(due - 3)
-    ExpectEqual(Player().lives, 3, case.name .. ": the lives just before the next is due")
-    StayAway(5)
-    ExpectEqual(Player().lives, 4, case.name .. ": the lives once the next is due")
-    ExpectSaveAgrees(case.name .. ", the next life")
+    ExpectNextLifeAt(due, 3, case.name)
     Kill()
     RemoveData("")
 end

@@ -20,11 +20,8 @@ local cases = {
 
 for _, case in ipairs(cases) do
     MoveClockToNoon()
-    PrepareWaitingStudy {lives = 3, livesRestore = SaveTime(290)}
-    LaunchPastRiddle()
-    StartTimedTask()
-    local frame, task = Frame(), TaskLeft()
-    local life = SecondsUntilSaved("livesRestore")
+    local task, life = BeginTimedTask {lives = 3, livesRestore = SaveTime(290)}
+    local frame = Frame()
     for _ = 1, case.times do
         MoveClock(-case.back)
         Wait(3)
@@ -46,14 +43,7 @@ for _, case in ipairs(cases) do
     local restarted = TaskLeft()
     Expect(restarted <= left and left - restarted <= 30,
         case.name .. ": the task's time left after a restart is " .. restarted .. " s, after " .. left .. " s in play")
-    due = due - (left - restarted)
-    if due > 3 then
-        StayAway(math.floor(due) - 3)
-        ExpectEqual(Player().lives, 3, case.name .. ": the lives just before the next is due")
-    end
-    StayAway(5)
-    ExpectEqual(Player().lives, 4, case.name .. ": the lives once the next is due")
-    ExpectSaveAgrees(case.name .. ", the next life")
+    ExpectNextLifeAt(due - (left - restarted), 3, case.name)
     Kill()
     RemoveData("")
 end
