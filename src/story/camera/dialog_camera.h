@@ -21,7 +21,8 @@ namespace DialogCamera {
 Routine FrameLine(ISceneViewController& sceneViewController, Ref<IDialogPanelView> panel, Ref<DialogLine> line);
 
 /// Run as a conversation ends: where the camera still stands as its framing left it, it glides back to the story's own
-/// view and zoom, where the story would have it and a return to the location puts it.
+/// view and zoom, where the story would have it and a return to the location puts it. The conversation's end waits for
+/// the glide, however long the way back.
 Routine ReturnToStory(ISceneViewController& sceneViewController);
 
 }  // namespace DialogCamera

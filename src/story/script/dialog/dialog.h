@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/models/model.h"
+#include "platform/scene/routine.h"
 
 namespace platform {
 class Sprite;
@@ -112,6 +113,10 @@ public:
     Ref<DialogLine> AddLine(DialogLineContent content);
     /// Holds the portraits that its lines show from its start to its end, so that each is loaded and readied once.
     void KeepPortraits(std::vector<Ref<Sprite>> portraits) { _portraits = std::move(portraits); }
+    /// The camera's glide back to the story's view as the conversation closes: its end waits for the glide, so that
+    /// the story never hands on a camera still moving.
+    void KeepCameraReturn(RoutineHandle returning) { _cameraReturn = std::move(returning); }
+    const RoutineHandle& cameraReturn() const { return _cameraReturn; }
 
     std::string ToString() const override;
 
@@ -123,6 +128,7 @@ private:
 
     std::vector<Ref<DialogLine>> _lines;
     std::vector<Ref<Sprite>> _portraits;
+    RoutineHandle _cameraReturn;
 };
 
 }  // namespace calverin

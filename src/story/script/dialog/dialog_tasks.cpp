@@ -101,7 +101,7 @@ void EndDialogTask::Setup(Ref<Dialog> dialog) {
 void EndDialogTask::DoExecuteIfSetup() {
     _dialogController.SetCurrentDialog(nullptr);
     if (const PopupState state = _dialogPanelView->state(); state == PopupState::None || state == PopupState::Closed) {
-        return DialogDidComplete();
+        return AwaitCamera();
     }
     _dialogPanelView->AddHideCompleteCallback(Bind<&EndDialogTask::OnPanelHidden>(this));
 }
@@ -113,7 +113,27 @@ void EndDialogTask::OnPanelHidden(const Result& result) {
     if (result.error()) {
         LogError(Concat("Dialog panel hide failed due to ", result.error()));
     }
-    DialogDidComplete();
+    AwaitCamera();
+}
+
+// The glide began as the last line closed, along with the panel's hide, and takes as long as the way back is long. Its
+// last step is drawn before the story goes on, so that the view which the story lets go is the one last seen.
+void EndDialogTask::AwaitCamera() {
+    if (!_dialog->cameraReturn().isRunning()) {
+        return DialogDidComplete();
+    }
+    _waiting = _routines.InvokeCoroutine(AwaitCameraBack());
+}
+
+Routine EndDialogTask::AwaitCameraBack() {
+    const Ref<EndDialogTask> self = Self(this);
+    while (_dialog->cameraReturn().isRunning()) {
+        co_await NextFrame();
+    }
+    co_await NextFrame();
+    if (isWorkingPhase()) {
+        DialogDidComplete();
+    }
 }
 
 void EndDialogTask::DialogDidComplete() {
@@ -123,6 +143,7 @@ void EndDialogTask::DialogDidComplete() {
 }
 
 void EndDialogTask::OnComplete() {
+    _routines.InterruptCoroutine(_waiting);
     _dialogPanelView->RemoveHideCompleteCallback(Bind<&EndDialogTask::OnPanelHidden>(this));
     DialogTask::OnComplete();
 }

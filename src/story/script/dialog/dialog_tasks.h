@@ -74,13 +74,17 @@ private:
     RoutineHandle _waiting;
 };
 
-/// Waits for the panel, which the last line has let go, and brings the HUD back.
+/// Waits for the panel, which the last line has let go, and for the camera's glide back to the story's view, and brings
+/// the HUD back.
 class EndDialogTask final : public DialogTask {
 public:
-    using Inject = Deps<IUIController, IDialogController, ICleanupController>;
+    using Inject = Deps<IUIController, IDialogController, ICleanupController, ICoroutineRunner>;
     EndDialogTask(IUIController& uiController, IDialogController& dialogController,
-                  ICleanupController& cleanupController)
-        : _uiController(uiController), _dialogController(dialogController), _cleanupController(cleanupController) {}
+                  ICleanupController& cleanupController, ICoroutineRunner& routines)
+        : _uiController(uiController),
+          _dialogController(dialogController),
+          _cleanupController(cleanupController),
+          _routines(routines) {}
 
     void Setup(Ref<Dialog> dialog);
 
@@ -88,13 +92,17 @@ private:
     void DoExecuteIfSetup() override;
     void OnComplete() override;
     void OnPanelHidden(const Result& result);
+    void AwaitCamera();
+    Routine AwaitCameraBack();
     void DialogDidComplete();
 
     IUIController& _uiController;
     IDialogController& _dialogController;
     ICleanupController& _cleanupController;
+    ICoroutineRunner& _routines;
     Ref<IDialogPanelView> _dialogPanelView;
     Ref<Dialog> _dialog;
+    RoutineHandle _waiting;
 };
 
 }  // namespace calverin

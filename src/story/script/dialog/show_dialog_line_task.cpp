@@ -95,7 +95,7 @@ void ShowDialogLineTask::OnComplete() {
     _routines.InterruptCoroutine(_reading);
     _routines.InterruptCoroutine(_framing);
     if (_panel && (_line->isLastLine() || isDialogSkipped())) {
-        _routines.InvokeCoroutine(DialogCamera::ReturnToStory(_scene));
+        _dialog->KeepCameraReturn(_routines.InvokeCoroutine(DialogCamera::ReturnToStory(_scene)));
     }
     if (const Ref<IShowCharacterSpeechTask> cloud = std::exchange(_cloudTask, nullptr)) {
         const bool isHandedOn = _line->isNextLineExistCurrentCharacter() && !isDialogSkipped();
