@@ -255,11 +255,11 @@ TEST_F(Rules, EveryDateOfThePlayerThatAClockPastTheYear9999GaveIsStoredSoThatThe
     // The waits of the next life and of the riddle, read by the present clock, are begun anew from it.
     EXPECT_LE(player.livesRestore, now() + kRestorePeriod);
     EXPECT_LE(player.enigmaLastTry, now());
-    // And a level lost with the clock there.
+    // And a level lost with the device's clock there, which the game's clock does not follow.
     JumpClock(beyond - now() + TimeSpan::FromDays(1));
     const Result lost = Finish(StartLevel(), FinishGameReason::Fail);
     EXPECT_FALSE(lost.error()) << ToText(lost.error());
-    EXPECT_EQ(Stored("livesRestore"), "9999-12-31 23:59:59");
+    EXPECT_LT(Stored("livesRestore"), "2100");
     EXPECT_FALSE(Restart().error());
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/log.h"
 #include "platform/host/engine.h"
 
 namespace calverin {
@@ -24,18 +25,26 @@ GameClockReading GameClock::reading() const {
 }
 
 GameClockReading GameClock::Read() const {
-    const std::int64_t device = _device();
+    const std::int64_t read = _device();
     const std::int64_t real = _real();
+    std::int64_t device = read;
+    if (read > kLastFollowed) {
+        device = _isStarted ? std::min(_lastDevice + (real - _lastReal), kLastFollowed) : 0;
+    }
+    const auto isJump = [](std::int64_t jump) { return jump > kJumpTolerance || jump < -kJumpTolerance; };
     if (_isStarted) {
         // How far the device's clock moved beyond real time: forward eats into what the game's clock is ahead, back
         // adds to it.
         const std::int64_t jump = (device - _lastDevice) - (real - _lastReal);
-        if (jump > kJumpTolerance || jump < -kJumpTolerance) {
+        if (isJump(jump)) {
             _ahead = std::max<std::int64_t>(_ahead - jump, 0);
+        }
+        if (isJump(jump) || isJump((read - _lastRead) - (real - _lastReal))) {
             ++_moves;
         }
     }
     _isStarted = true;
+    _lastRead = read;
     _lastDevice = device;
     _lastReal = real;
     _game = std::max(_game, device + _ahead);
@@ -46,6 +55,11 @@ void GameClock::Restore(std::optional<GameClockReading> stored) {
     const GameClockReading now = Read();
     _isRestored = true;
     ++_moves;
+    if (stored && stored->game > kLastFollowed) {
+        // Left by a clock that was followed past the calendar: read as a damaged one.
+        ULog::Warn(Concat("The game clock's reading lies past the calendar: ", stored->game));
+        stored.reset();
+    }
     if (!stored) {
         return;
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/time/time_manager.h"
+#include "base/date_time.h"
 
 namespace calverin {
 
@@ -50,6 +51,12 @@ public:
     /// A move of the device's clock against real time by less than this is taken for the noise of two clocks.
     static constexpr std::int64_t kJumpTolerance = 1000;
     static constexpr std::int64_t kClosedCountedAhead = 60'000;
+    /// The device's clock is followed no further than a year before the last moment that the save's dates hold, so
+    /// that a wait stored a period ahead still fits: a clock past it is taken for one that has not moved, and the
+    /// game's goes on in real time from its last reading, or from 1970 where it has none yet, until the save's puts it
+    /// right.
+    static constexpr std::int64_t kLastFollowed =
+        DateTime::LastWritable().unixMilliseconds() - 366LL * 24 * 3600 * 1000;
 
     /// The engine's wall clock and boot time, which a headless host simulates.
     GameClock();
@@ -70,6 +77,8 @@ private:
     Source _real;
     std::string _boot;
     mutable bool _isStarted = false;
+    /// The device's clock as last read, and as last followed.
+    mutable std::int64_t _lastRead = 0;
     mutable std::int64_t _lastDevice = 0;
     mutable std::int64_t _lastReal = 0;
     mutable std::int64_t _ahead = 0;
