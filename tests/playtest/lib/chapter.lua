@@ -45,6 +45,12 @@ function OpenChapterChange()
         more = "function ApplyMissionActionBeforeNextChapter() end\n",
     }))
     Substitute("Streaming/Data/s01c02/origin.txt", "{}")
+    OpenNextChapterOffer()
+end
+
+--- From before the start, chapter 1's script given, to its casebook, whose task is done and whose prize is taken: its
+--- button offers the next chapter, which costs the player's one star.
+function OpenNextChapterOffer()
     PreparePlayer {level = 5, lives = 5, stars = 1}
     SetInvestigation("chapter", 1)
     SetInvestigation("currentState", "InProgress")

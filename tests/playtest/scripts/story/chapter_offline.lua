@@ -17,17 +17,7 @@ SetServerFault(BUNDLE, "ServerError")
 -- The chapter's preload meets the fault first, and only logs it.
 AllowError("Chapter preload failed")
 ExpectError("ConnectionErrorHandler")
-PreparePlayer {level = 5, lives = 5, stars = 1}
-SetInvestigation("chapter", 1)
-SetInvestigation("currentState", "InProgress")
-SetInvestigation("completedMissions", "1")
-SetInvestigation("isGotPrize", true)
-
-LaunchIntoStudy()
-FollowStoryUntilIdle()
-Tap("NotebookButton")
-WaitForWindow("Notebook")
-WaitFor("NotebookWindow/ActionButton/=" .. Localize("action_next_chapter_button"))
+OpenNextChapterOffer()
 Tap("NotebookWindow/ActionButton")
 
 local ok = WaitUntil(function() return FindTappable("UIAlertWindow/Ok") end, "the alert of the failed load", 30)
