@@ -213,19 +213,16 @@ STEPS[#STEPS + 1] = coinPackStep("a coin pack paid, with the store's record", ST
 STEPS[#STEPS + 1] = {name = "the daily bonus",
     prepare = function()
         PrepareQuietStudy {level = 5, dailyBonusReceivedDay = 3, dailyBonusReceived = SaveTime(-86400)}
-        Start()
-        WaitForStartup()
-        WaitFor("MainLaunchScreen/Play")
+        StartToLaunchScreen()
     end,
     act = function() FollowStoryUntil(function() return State().window == "Alert" end, "the alert") end,
-    stored = function() return Sql("SELECT value FROM player_param WHERE key = 'dailyBonusReceivedDay'") end,
+    stored = function() return SavedParam("dailyBonusReceivedDay") end,
     after = function()
         FollowStoryUntil(function() return State().idle and FindTappable("LivesPanel/Counter/Area") end, "the study")
-        ExpectEqual(Sql("SELECT value FROM player_param WHERE key = 'dailyBonusReceivedDay'"), "4", "the bonus's day")
+        ExpectEqual(SavedParam("dailyBonusReceivedDay"), "4", "the bonus's day")
         Expect(SavedPlayer().unlimitedLives, "the bonus's unlimited lives")
     end}
 
-local function savedRiddle(key) return Sql("SELECT value FROM player_param WHERE key = '" .. key .. "'") end
 local riddlePrize
 STEPS[#STEPS + 1] = {name = "the riddle's answer",
     prepare = function()
@@ -239,7 +236,7 @@ STEPS[#STEPS + 1] = {name = "the riddle's answer",
     end,
     act = function() Tap("EnigmaQuestionWindow/=" .. Localize("enigma_english_drink_an_1")) end,
     stored = function()
-        return {savedRiddle("enigmaCurrentId"), savedRiddle("enigmaCompleted"), SavedPlayer().coins,
+        return {SavedParam("enigmaCurrentId"), SavedParam("enigmaCompleted"), SavedPlayer().coins,
             SavedBoosters("Hammer"), SavedPlayer().unlimitedLives}
     end,
     after = function()
@@ -247,7 +244,7 @@ STEPS[#STEPS + 1] = {name = "the riddle's answer",
         Tap("EnigmaPrizeWindow/Collect")
         WaitUntilGone("EnigmaPrizeWindow")
         -- The drink's prize for the right answer: 1000 coins, two hammers and half an hour of unlimited lives.
-        ExpectEqual({savedRiddle("enigmaCompleted"), savedRiddle("enigmaCurrentId")},
+        ExpectEqual({SavedParam("enigmaCompleted"), SavedParam("enigmaCurrentId")},
             {'{"data":["capital","english_drink"]}', "road_snack"}, "the riddle answered once")
         ExpectEqual({SavedPlayer().coins, SavedBoosters("Hammer")}, {riddlePrize.coins + 1000, riddlePrize.hammers + 2},
             "the riddle's coins and hammers, once")
@@ -274,7 +271,7 @@ STEPS[#STEPS + 1] = {name = "the change of chapter",
     stored = function() return Sql("SELECT value FROM investigation WHERE key = 'chapter'") end,
     after = FinishChapterChange}
 
-local function savedReminders() return Sql("SELECT value FROM player_param WHERE key = 'notifyEnabled'") end
+local function savedReminders() return SavedParam("notifyEnabled") end
 -- The sound and the music live in the preferences, whose faults other_user/unusable_preferences.lua and
 -- full_disk/preferences_in_play.lua tell; the reminders live in the save.
 STEPS[#STEPS + 1] = {name = "a setting",

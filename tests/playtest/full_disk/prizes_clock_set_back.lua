@@ -9,12 +9,10 @@ local prizes = {
     {name = "the fourth daily bonus", window = "DailyBonus", length = 3600,
         prepare = function()
             PrepareWaitingStudy {lives = 3, dailyBonusReceivedDay = 3, dailyBonusReceived = SaveTime(-kDay)}
-            Start()
-            WaitForStartup()
-            WaitFor("MainLaunchScreen/Play")
+            StartToLaunchScreen()
         end,
         act = function() FollowStoryUntil(function() return State().window == "Alert" end, "the alert") end,
-        stored = function() return Sql("SELECT value FROM player_param WHERE key = 'dailyBonusReceivedDay'") end,
+        stored = function() return SavedParam("dailyBonusReceivedDay") end,
         given = "4"},
     {name = "the riddle's prize", window = "EnigmaPrize", length = 1800,
         prepare = function()
@@ -25,7 +23,7 @@ local prizes = {
             FollowStoryUntil(function() return State().window == "EnigmaQuestion" end, "the riddle", 120)
         end,
         act = function() Tap("EnigmaQuestionWindow/=" .. Localize("enigma_english_drink_an_1")) end,
-        stored = function() return Sql("SELECT value FROM player_param WHERE key = 'enigmaCurrentId'") end,
+        stored = function() return SavedParam("enigmaCurrentId") end,
         given = "road_snack"},
 }
 

@@ -11,6 +11,17 @@ end
 
 function WaitForStartup() WaitUntil(function() return State().application ~= "Starting" end, "the end of start-up") end
 
+--- From the start of the game to its launch screen, the end of start-up and the screen's button within reach, before
+--- the button is tapped and the story offers what is due.
+function StartToLaunchScreen()
+    Start()
+    WaitForStartup()
+    WaitFor("MainLaunchScreen/Play")
+end
+
+--- What the save holds under `key` of the player, as `Sql` gives it.
+function SavedParam(key) return Sql("SELECT value FROM player_param WHERE key = '" .. key .. "'") end
+
 --- Whether the popup shows the riddle's introduction, and may be tapped away.
 local function riddleIntroShown()
     local hint = Find("TutorialPopup/Hint/Text")
