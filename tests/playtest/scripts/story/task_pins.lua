@@ -1,6 +1,7 @@
 -- Through the story's first two chapters, at 16:9, 4:3 and 21:9, the pin of a timed task, while its time runs and once
 -- it is done, stands wholly on the screen and clear of the counters and buttons of the top bar wherever the story
--- leaves the camera for the player.
+-- leaves the camera for the player, and hides no thing or figure of the room for the most part: what peeks out beside
+-- a pin reads as a part of it, as the toy drummer's hat did beside the workshop's, like a sliver of the timer's bar.
 -- long
 
 local SHAPES = {{1280, 720}, {1024, 768}, {2520, 1080}}
@@ -9,9 +10,26 @@ local PINS = {"mission_action_4_0", "mission_action_7_0"}
 
 -- What the pin shows above the point that it marks, in world units: its plate and the bar of its timer, as it hops.
 local HALF_WIDTH, HEIGHT = 0.85, 2.35
+-- The share of the box of a thing or a figure that a pin may draw over; the armchair by the study's pin shows 0.5.
+local MOSTLY_HIDDEN = 0.6
 
 local faults, seen, looked = {}, {}, 0
 local shape
+
+--- The first thing or figure that the pin draws over for the most part, and the share of its box; the walls, the floor
+--- and the light lie behind every pin.
+local function hiddenBehind(name)
+    local drawn = FindDrawn("SceneView/" .. name .. "/Body")
+    local screen = ScreenSize()
+    for _, object in ipairs(drawn and SceneObjects() or {}) do
+        local box = object.iso and not object.path:find("^mission_action_") and FindDrawn("SceneView/" .. object.path)
+        local small = box and (box.right - box.left) * (box.top - box.bottom) < screen.x * screen.y / 4
+        if small and Overlap(drawn, box) then
+            local share = CoveredShares({"SceneView/" .. name}, {box})[1]
+            if share > MOSTLY_HIDDEN then return object.path, share end
+        end
+    end
+end
 
 local function checkPins()
     if not State().idle or State().window then return end
@@ -30,6 +48,8 @@ local function checkPins()
                 local part = Find(path)
                 if not why and part and Overlap(pin, part) then why = "over " .. path end
             end
+            local hidden, share = hiddenBehind(name)
+            if not why and hidden then why = string.format("over %.2f of %s", share, hidden) end
             local where = string.format("%s in %s at %s", name, Story().location, shape)
             if why and not seen[where] then
                 seen[where] = true
@@ -57,4 +77,5 @@ for _, each in ipairs(SHAPES) do
 end
 
 Expect(looked > 0, "pins looked at")
-Expect(#faults == 0, #faults .. " pins hidden or over the top bar:\n" .. table.concat(faults, "\n"))
+Expect(#faults == 0,
+    #faults .. " pins hidden, over the top bar or over the room's things:\n" .. table.concat(faults, "\n"))
