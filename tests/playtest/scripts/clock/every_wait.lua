@@ -4,8 +4,10 @@
 -- the wait on with it, one that ran fast when the wait began and is put right leaves the wait where it was, and a wait
 -- that is over stays over. The phone shows its reminders by its own clock, so the game gives them again whenever that
 -- clock moves, for the same moment of real time. After each step play shows what the model of the row expects, the
--- save agrees with play, and a restart shows the same. Then the daily bonus and the riddle are farmed by setting the
--- clock back and forth: they come once a calendar day and once a period of real time.
+-- save agrees with play, and a restart shows what play showed before it, less the time since. What an end gives is
+-- given once: the lives, and the reminder's showing. Then the daily bonus and the riddle are farmed by setting the
+-- clock back and forth: they come once a calendar day and once a period of real time, and a bonus taken with the clock
+-- a day fast is followed by the next as the game's day ends.
 -- long
 local kDay = 24 * 3600
 local kYear = 366 * kDay
@@ -87,6 +89,7 @@ local function reminder(lo, hi, done, more)
     end
     function more.mark() shown = shownOf(lo, hi) end
     function more.over() return shownOf(lo, hi) > shown end
+    function more.shownSince() return shownOf(lo, hi) - shown end
     return more
 end
 
@@ -94,12 +97,21 @@ end
 -- `tolerance` is how coarse its reading is, `agrees` how a reading that is not in seconds is held against the seconds
 -- that the model leaves, which `begins` reads where it is given, `over` what tells that it has ended where the reading
 -- cannot, `closedAtEnd` that its end is waited for with the game closed, not in the background, and `renewed` that the
--- game sets it anew from each start, so that no clock put past its end ends it.
+-- game sets it anew from each start, so that no clock put past its end ends it. `gives` is the lives that its end
+-- gives, `firstStep` checks what its first step shows where the model begins only after it (`afterFirst`), and
+-- `firstRun` says that it stands only in the player's first run (below).
 local kinds = {
-    {name = "the next life", read = lifeAfter(3), prepare = function() return {lives = 3, livesRestore = SaveTime(290)} end},
-    {name = "the life that a level begun before the jump takes", read = lifeAfter(4),
+    {name = "the next life", read = lifeAfter(3), gives = 1,
+        prepare = function() return {lives = 3, livesRestore = SaveTime(290)} end},
+    {name = "the life that a level begun before the jump takes", read = lifeAfter(4), gives = 1,
         prepare = function() return {lives = 5} end,
         store = function() StartLevelFromStudy() end,
+        -- A level costs its life when it is lost: on the board the player still has five, in play and in the save; one
+        -- that a kill left is lost at the next start, once.
+        firstStep = function(what)
+            ExpectEqual(Player().lives, Board() and 5 or 4, what .. ": the lives with the level begun")
+            ExpectSaveAgrees(what)
+        end,
         -- The level is lost after the row's first step, which it was begun before; one left by a kill is lost too.
         afterFirst = function()
             if Board() then LoseLevel() end
@@ -125,7 +137,7 @@ local kinds = {
             launch()
             Expect(offered.DailyBonus and Player().unlimitedLives, "the fourth bonus, unlimited lives")
         end},
-    reminder(1, 2, function() return Player().lives >= 5 end, {name = "the reminder that the lives are full",
+    reminder(1, 2, function() return Player().lives >= 5 end, {name = "the reminder that the lives are full", gives = 2,
         prepare = function() return {lives = 3, livesRestore = SaveTime(290), notifyEnabled = true} end}),
     reminder(20000, 30000, function() return TaskLeft() == 0 end, {name = "the reminder that the timed task is over",
         prepare = function() return {notifyEnabled = true} end, store = StartTimedTask, withCasebook = true}),
@@ -133,6 +145,18 @@ local kinds = {
     -- The phone shows it only while the game is closed: one that runs sets it anew before it is due.
     reminder(40000, 40001, nil, {name = "the first reminder to come back", renewed = true, closedAtEnd = true,
         prepare = function() return {notifyEnabled = true} end}),
+    -- The last of that series, a week after the game last set the series. The game sets them anew, from its clock, at
+    -- each start and whenever the phone's clock moves: there this one's wait of a week (`anew`) begins again.
+    reminder(40013, 40014, nil, {name = "the last reminder to come back", renewed = true, closedAtEnd = true,
+        anew = 7 * kDay, prepare = function() return {notifyEnabled = true} end}),
+    -- The first reminder of a new player's first run, two hours after the profile was made. The phone shows the
+    -- reminders, the moments of these two kinds that leave the game, at the moment of real time that the game's clock
+    -- gives them, and the game gives them again whenever the phone's clock moves: a row's end is the phone showing it.
+    -- The first run's series stands only until the run becomes a return: at the next start, or when the game comes
+    -- back after half an hour away, the common series takes its place. So its rows go without their restarts and
+    -- without those whose clock moves while the game is closed, and its end is waited for in shorter absences.
+    reminder(30000, 30001, function() return shownOf(30000, 30001) > 0 end, {
+        name = "the first reminder of the first run", firstRun = true, prepare = function() return {notifyEnabled = true} end}),
 }
 
 -- Each row: the clock `fast` seconds ahead as the wait begins, then its steps: `back` and `on` move the phone's clock,
@@ -222,55 +246,111 @@ local function expectLeft(kind, what)
     return left
 end
 
+--- The seconds that play shows of the wait of `kind` now, with what the model leaves at that moment.
+local function shown(kind) return (kind.begins or kind.read)(), model and expected() end
+
+--- A restart shows the same time left as play showed before the kill, less what has passed since by the model: the
+--- real time and any clock put forward past the game's. Within 2 s, or, where the reading is coarser, as the riddle's
+--- hours are, within its own tolerance.
+local function expectAsBeforeKill(kind, before, what)
+    local left, now = shown(kind)
+    if not (model and before[1] and before[1] > 0) then return end
+    local wanted = math.max(0, before[1] - (before[2] - now))
+    Expect(left and secondsAgree(left, wanted, math.max(kind.tolerance or 0, 2)),
+        what .. ": " .. Show(left) .. " left after the start, where play showed " .. before[1] .. " s, " ..
+        before[2] - now .. " s before")
+end
+
+--- A kind whose wait the game sets anew begins it again, at some moment after `at`.
+local function renew(kind, at)
+    if kind.anew and model then model = {left = kind.anew, since = at} end
+end
+
 local function step(kind, s, what)
-    if s == "restart" then
+    if s == "restart" or s.closed then
+        local before = {shown(kind)}
         Kill()
+        for _, inner in ipairs(s.closed or {}) do moveClock(inner) end
+        local started = RealTime()
         launch()
-    elseif s.closed then
-        Kill()
-        for _, inner in ipairs(s.closed) do moveClock(inner) end
-        launch()
+        -- A start sets such a wait anew, from then.
+        if kind.anew then
+            renew(kind, started)
+        else
+            expectAsBeforeKill(kind, before, what)
+        end
     elseif s.pass then
         StayAway(s.pass)
     else
+        local moved = RealTime()
         moveClock(s)
         -- The game gives the phone its notifications again within a second or so of finding the clock moved.
         Wait(2)
+        renew(kind, moved)
     end
-    if model then expectLeft(kind, what) end
+    if model then
+        expectLeft(kind, what)
+    elseif kind.firstStep then
+        kind.firstStep(what)
+    end
 end
 
---- Plays the wait of `kind` through the steps of `row`, the `r`th, from its beginning to past its end.
-local function playRow(kind, r, row)
+--- The steps of `row` that `kind` goes through: a kind of the first run has no restart, and no row that moves the
+--- clock while the game is closed.
+local function stepsFor(kind, row)
+    if not kind.firstRun then return row.steps end
+    local steps = {}
+    for _, s in ipairs(row.steps) do
+        if s ~= "restart" then
+            if s.closed then return nil end
+            steps[#steps + 1] = s
+        end
+    end
+    return steps
+end
+
+--- Plays the wait of `kind` through `steps` of `row`, the `r`th, from its beginning to past its end.
+local function playRow(kind, r, row, steps)
     local what = kind.name .. ", " .. row.name
     -- Each from noon, whatever the ones before did with the clock.
     takeBackClockToNoon()
     setClock(row.fast or 0)
     PrepareWaitingStudy(kind.prepare())
+    if kind.firstRun then Sql("DELETE FROM player_param") end
     ;(kind.launch or launch)()
+    if kind.firstRun then ExpectEqual(State().runType, "First", what .. ": the run") end
     if kind.store then kind.store() end
     Wait(1)
     model, ahead = nil, 0
+    local lives
     local function begin()
         local left = (kind.begins or kind.read)()
         Expect(left and left > 0, what .. ": a wait, not " .. Show(left))
         model = {left = left, since = RealTime()}
+        lives = Player().lives + (kind.gives or 0)
         if kind.mark then kind.mark() end
     end
     if not kind.afterFirst then begin() end
-    for i, s in ipairs(row.steps) do
+    for i, s in ipairs(steps) do
         step(kind, s, what .. ", step " .. i)
         if i == 1 and kind.afterFirst then
             kind.afterFirst()
             begin()
         end
     end
-    -- It ends when the model says, not before and not later.
+    -- It ends when the model says, not before and not later. The first run becomes a return one after half an hour
+    -- away, so its end is waited for in absences shorter than that.
     local function away(seconds)
-        if not kind.closedAtEnd then return StayAway(seconds) end
-        Kill()
-        PassTime(seconds)
-        launch()
+        if kind.closedAtEnd then
+            Kill()
+            PassTime(seconds)
+            return launch()
+        end
+        while kind.firstRun and seconds > 1500 do
+            StayAway(1500)
+            seconds = seconds - 1500
+        end
+        StayAway(seconds)
     end
     local rest = expected()
     if rest > 10 then
@@ -283,24 +363,47 @@ local function playRow(kind, r, row)
     away(math.ceil(rest) + 5 + (kind.tolerance or 0))
     Expect(isOver(kind), what .. ": over at its end, not " .. Show(kind.read()) .. " left")
     ExpectSaveAgrees(what .. ", at its end")
-    -- Over, it stays over whatever the clock does, in play and after a restart, and what it gave stays given once.
-    local lives, back = Player().lives, kBacksAfterEnd[r % #kBacksAfterEnd + 1]
+    if row.pastEnd then lives = math.max(lives, 5) end
+    -- Over, it stays over whatever the clock does, in play and after a restart, and what it gave is given once: the
+    -- lives that its end gave and no more (all of them where the clock was put past its end), and the reminder shown
+    -- once.
+    local function givenOnce(when)
+        ExpectEqual(Player().lives, lives, what .. ", " .. when .. ": the lives")
+        if kind.shownSince then
+            ExpectEqual(kind.shownSince(), 1, what .. ", " .. when .. ": the showings of the reminder")
+        end
+    end
+    givenOnce("at its end")
+    local back = kBacksAfterEnd[r % #kBacksAfterEnd + 1]
     setClock(-back)
     Wait(1)
     Expect(isOver(kind), what .. ": over with the clock set back " .. back .. " s after its end")
+    givenOnce("set back after its end")
     Kill()
     launch()
     Expect(isOver(kind), what .. ": over after a restart with the clock set back")
-    Expect(Player().lives >= lives, what .. ": the lives that it gave kept")
     ExpectSaveAgrees(what .. ", set back after its end")
+    givenOnce("after a restart")
+    ExpectEqual(SavedPlayer().lives, lives, what .. ": the lives in the save")
     Kill()
     RemoveData("")
 end
 
 for _, kind in ipairs(kinds) do
     for r, row in ipairs(rows) do
-        if not (row.pastEnd and kind.renewed) then playRow(kind, r, row) end
+        local steps = not (row.pastEnd and kind.renewed) and stepsFor(kind, row)
+        if steps then playRow(kind, r, row, steps) end
     end
+end
+
+--- The clock set back by `back` seconds in play and put right a second later, then a restart.
+local function setBackPutRightRestart(back)
+    MoveClock(-back)
+    Wait(1)
+    MoveClock(back)
+    Wait(1)
+    Kill()
+    launch()
 end
 
 -- The daily bonus, taken at eleven: the clock set back into yesterday for a second and put right, again and again, with
@@ -313,12 +416,7 @@ local function bonusCount(back, at)
     Expect(offered.DailyBonus, "the bonus of the day")
     local coins, bonuses = Player().coins, 0
     for _ = 1, 6 do
-        MoveClock(-back)
-        Wait(1)
-        MoveClock(back)
-        Wait(1)
-        Kill()
-        launch()
+        setBackPutRightRestart(back)
         if offered.DailyBonus then bonuses = bonuses + 1 end
     end
     ExpectEqual({bonuses, Player().coins}, {0, coins}, "bonuses and coins after setting back " .. back .. " s")
@@ -331,6 +429,41 @@ local function bonusCount(back, at)
     Kill()
     RemoveData("")
 end
+-- The daily bonus taken with the clock a day fast, at noon of tomorrow, and the clock put right in play or while the
+-- game is closed: the game's calendar day stays tomorrow, whose end comes half a day later by real time, and the next
+-- bonus then, not a day after that, when the phone's clock would reach it.
+local function bonusTakenFast(closed)
+    takeBackClockToNoon()
+    MoveClock(kDay)
+    PrepareWaitingStudy {dailyBonusReceived = SaveTime(-kDay), dailyBonusReceivedDay = 1}
+    launch()
+    Expect(offered.DailyBonus, "the bonus with the clock a day fast")
+    local what = closed and "the clock put right while the game is closed" or "the clock put right in play"
+    local untilMidnight, taken = kDay - SecondsOfDay(), RealTime()
+    if closed then
+        Kill()
+        MoveClock(-kDay)
+    else
+        MoveClock(-kDay)
+        Wait(2)
+        ExpectSaveAgrees(what)
+        Kill()
+    end
+    PassTime(untilMidnight - 60 - (RealTime() - taken))
+    launch()
+    Expect(not offered.DailyBonus, what .. ": no bonus before the day that the game's clock had taken it ends")
+    Kill()
+    PassTime(120)
+    launch()
+    Expect(offered.DailyBonus, what .. ": the next bonus as that day ends, by real time")
+    ExpectEqual(tonumber(Sql("SELECT value FROM player_param WHERE key = 'dailyBonusReceivedDay'")), 3,
+        what .. ": the series one step on")
+    Kill()
+    RemoveData("")
+end
+bonusTakenFast(false)
+bonusTakenFast(true)
+
 bonusCount(12 * 3600 + 60, 11 * 3600)
 bonusCount(2 * kDay, 11 * 3600)
 bonusCount(1800, 20 * 60)
@@ -345,12 +478,7 @@ for _, back in ipairs {25 * 3600, 2 * kDay} do
     WinRiddleAtStart()
     local answered = RealTime()
     for _ = 1, 5 do
-        MoveClock(-back)
-        Wait(1)
-        MoveClock(back)
-        Wait(1)
-        Kill()
-        launch()
+        setBackPutRightRestart(back)
         Expect(not offered.EnigmaQuestion, "no riddle again after setting back " .. back .. " s")
         local wait = RiddleWait()
         Expect(wait > 20 * 3600, "the riddle's panel counts the period, not " .. wait .. " s")
