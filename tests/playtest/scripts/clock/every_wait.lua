@@ -20,6 +20,41 @@ local function launch()
     LaunchPastRiddle(offered)
 end
 
+-- The quiet study of the waits, whose timed task says in the log, with `tag`, whenever the story plays its time-up.
+local kTimeUp = "the time of the timed task is up"
+local function prepareStudy(player, tag)
+    PrepareWaitingStudy(player)
+    Substitute("Streaming/Scripts/s01c00_new/script.txt", QuietChapterScript(0, {cost = 1,
+        action = "f.ActionWithTimer(600, 's01c00_mission_1')", more = [[
+function ApplyMission1Action0Start() end
+function ApplyMission1Action0TimeUp() print("]] .. kTimeUp .. " " .. tag .. [[") end
+function ApplyMission1Action0Completed() ActionCompleted() end
+]]}))
+end
+
+-- The time-ups with the row's tag that have played, as far as the log has been read, and the calls of the start being
+-- read that may yet turn out to be its restore's.
+local timeUpsRead = {lines = 0, count = 0, calls = 0}
+
+--- How often the time-up with `tag` has played since `timeUpsRead` was last set anew. A start that restores the
+--- investigation goes through the story's functions first, to put the scene in order as they left it: of such a start
+--- only the calls after the restore count. Only the lines that the last reading did not reach are read.
+local function timeUps(tag)
+    local lines, read, line = LogLines(), timeUpsRead, kTimeUp .. " " .. tag
+    for i = read.lines + 1, #lines do
+        local text = lines[i]
+        if text:find("UIController#Setup", 1, true) then
+            read.count, read.calls = read.count + read.calls, 0
+        elseif text:find("InvestigationController - InvestigationRestored", 1, true) then
+            read.calls = 0
+        elseif text:find(line, 1, true) then
+            read.calls = read.calls + 1
+        end
+    end
+    read.lines = #lines
+    return read.count + read.calls
+end
+
 --- The wait for the life after `lives`, as the lives panel shows it: 0 once it has come.
 local function lifeAfter(lives)
     return function()
@@ -98,8 +133,8 @@ end
 -- that the model leaves, which `begins` reads where it is given, `over` what tells that it has ended where the reading
 -- cannot, `closedAtEnd` that its end is waited for with the game closed, not in the background, and `renewed` that the
 -- game sets it anew from each start, so that no clock put past its end ends it. `gives` is the lives that its end
--- gives, `firstStep` checks what its first step shows where the model begins only after it (`afterFirst`), and
--- `firstRun` says that it stands only in the player's first run (below).
+-- gives, `task` that its end is the time-up of the timed task, `firstStep` checks what its first step shows where the
+-- model begins only after it (`afterFirst`), and `firstRun` says that it stands only in the player's first run (below).
 local kinds = {
     {name = "the next life", read = lifeAfter(3), gives = 1,
         prepare = function() return {lives = 3, livesRestore = SaveTime(290)} end},
@@ -119,9 +154,9 @@ local kinds = {
         end},
     {name = "the riddle", read = RiddleWait, tolerance = 3600,
         prepare = function() return RiddlePlayer(SaveTime(-60)) end},
-    {name = "the timed task", read = TaskLeft, prepare = function() return {} end, store = StartTimedTask},
+    {name = "the timed task", read = TaskLeft, task = true, prepare = function() return {} end, store = StartTimedTask},
     {name = "the price of hurrying the timed task", read = hurryPrice, agrees = hurryPriceAgrees, begins = TaskLeft,
-        prepare = function() return {} end, store = StartTimedTask},
+        task = true, prepare = function() return {} end, store = StartTimedTask},
     {name = "unlimited lives bought", read = unlimitedLeft, prepare = function() return {lives = 5} end,
         store = BuyUnlimitedLives},
     {name = "unlimited lives that the riddle gives", read = unlimitedLeft,
@@ -140,7 +175,8 @@ local kinds = {
     reminder(1, 2, function() return Player().lives >= 5 end, {name = "the reminder that the lives are full", gives = 2,
         prepare = function() return {lives = 3, livesRestore = SaveTime(290), notifyEnabled = true} end}),
     reminder(20000, 30000, function() return TaskLeft() == 0 end, {name = "the reminder that the timed task is over",
-        prepare = function() return {notifyEnabled = true} end, store = StartTimedTask, withCasebook = true}),
+        prepare = function() return {notifyEnabled = true} end, store = StartTimedTask, withCasebook = true,
+        task = true}),
     -- The reminder to come back that the phone shows first, the next morning at nine, whenever the game set them anew.
     -- The phone shows it only while the game is closed: one that runs sets it anew before it is due.
     reminder(40000, 40001, nil, {name = "the first reminder to come back", renewed = true, closedAtEnd = true,
@@ -156,7 +192,8 @@ local kinds = {
     -- back after half an hour away, the common series takes its place. So its rows go without their restarts and
     -- without those whose clock moves while the game is closed, and its end is waited for in shorter absences.
     reminder(30000, 30001, function() return shownOf(30000, 30001) > 0 end, {
-        name = "the first reminder of the first run", firstRun = true, prepare = function() return {notifyEnabled = true} end}),
+        name = "the first reminder of the first run", firstRun = true,
+        prepare = function() return {notifyEnabled = true} end}),
 }
 
 -- Each row: the clock `fast` seconds ahead as the wait begins, then its steps: `back` and `on` move the phone's clock,
@@ -183,7 +220,8 @@ local rows = {
         steps = {{back = kYear}, {pass = 10}, "restart", {pass = 10}, {on = kYear}}},
     -- Not for a kind that is `renewed`.
     {name = "put forward past its end in play", pastEnd = true, steps = {{on = 2 * kDay}, "restart"}},
-    {name = "put forward past its end while the game is closed", pastEnd = true, steps = {{closed = {{on = 2 * kDay}}}}},
+    {name = "put forward past its end while the game is closed", pastEnd = true, endsClosed = true,
+        steps = {{closed = {{on = 2 * kDay}}}}},
 }
 
 -- What a wait that is over meets next: the clock set back by one of these, by turns from row to row.
@@ -315,7 +353,9 @@ local function playRow(kind, r, row, steps)
     -- Each from noon, whatever the ones before did with the clock.
     takeBackClockToNoon()
     setClock(row.fast or 0)
-    PrepareWaitingStudy(kind.prepare())
+    local tag = "in row " .. r .. " of " .. kind.name
+    prepareStudy(kind.prepare(), tag)
+    timeUpsRead = {lines = #LogLines(), count = 0, calls = 0}
     if kind.firstRun then Sql("DELETE FROM player_param") end
     ;(kind.launch or launch)()
     if kind.firstRun then ExpectEqual(State().runType, "First", what .. ": the run") end
@@ -365,10 +405,13 @@ local function playRow(kind, r, row, steps)
     ExpectSaveAgrees(what .. ", at its end")
     if row.pastEnd then lives = math.max(lives, 5) end
     -- Over, it stays over whatever the clock does, in play and after a restart, and what it gave is given once: the
-    -- lives that its end gave and no more (all of them where the clock was put past its end), and the reminder shown
-    -- once.
+    -- lives that its end gave and no more (all of them where the clock was put past its end), the task's time-up once,
+    -- and the reminder shown once.
+    -- A time-up plays once where it came in play; one that came while the game was closed the start shows as done.
+    local timeUpsPlayed = kind.task and not row.endsClosed and 1 or 0
     local function givenOnce(when)
         ExpectEqual(Player().lives, lives, what .. ", " .. when .. ": the lives")
+        ExpectEqual(timeUps(tag), timeUpsPlayed, what .. ", " .. when .. ": the time-ups of the task")
         if kind.shownSince then
             ExpectEqual(kind.shownSince(), 1, what .. ", " .. when .. ": the showings of the reminder")
         end
