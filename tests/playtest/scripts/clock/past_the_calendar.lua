@@ -32,11 +32,14 @@ ExpectEqual(Player().lives, 4, "the lives after the loss")
 local due = SecondsUntilSaved("livesRestore")
 Expect(due > 250 and due <= 300, "the next life a period on in the save, not in " .. due .. " s")
 ExpectSaveAgrees("the loss past the calendar")
+-- A start with the clock still there goes on from the save's reading.
+restart("a start with the clock past the calendar")
+ExpectEqual(Player().lives, 4, "the lives at a start with the clock past the calendar")
 
 moveYears(-1)
 for i = 1, 3 do
     restart("start " .. i .. " with the clock put right")
-    StayAway(60)
+    StayAway(40)
 end
 ExpectEqual(Player().lives, 4, "the lives before their period")
 StayAway(300)
