@@ -59,7 +59,8 @@ end
 function ApplyMission1Action0()
     Together(function() Walk(RUVORA, "At_Cage") end, function() MoveCamera("Cage", 1) end)
     Customize("Cage")
-    MoveCamera("TalkView", 0.8)
+    -- Back beside Mistress Tock, clear of the portraits at the study's left where the cage stands.
+    Together(function() Walk(RUVORA, "Talk_3") end, function() MoveCamera("TalkView", 0.8) end)
     Dialog(function()
         Say(CALVERIN, "Thinking", "s01c01_cage_1")
         Say(TOCK, "Default", "s01c01_cage_2")
@@ -71,7 +72,9 @@ function ApplyMission1Action0()
 end
 
 function ApplyMission2Action0()
-    Together(function() Walk(CALVERIN, "At_Table") end, function() MoveCamera("Table", 1) end)
+    -- She makes room for him at the table, where he would stand in front of her.
+    Together(function() Walk(CALVERIN, "At_Table") end, function() Walk(RUVORA, "Past_Table") end,
+        function() MoveCamera("Table", 1) end)
     CleanCustomize("Table")
     Customize("Table")
     MoveCamera("TableView", 0.8)
@@ -120,7 +123,9 @@ function ApplyMission4Action0TimeUp()
 end
 
 function ApplyMission4Action0Completed()
-    MoveCamera("HighWindowView", 0.8)
+    -- He comes back from the window to tell the others what he found: on a wide screen, whoever talks there stands
+    -- behind his portrait from the knees down.
+    Together(function() Walk(CALVERIN, "Talk_1") end, function() MoveCamera("TalkView", 0.8) end)
     Dialog(function()
         Gesture(CALVERIN, "Point")
         Say(CALVERIN, "Thinking", "s01c01_sill_1")
@@ -134,7 +139,9 @@ function ApplyMission4Action0Completed()
 end
 
 function ApplyMission5Action0()
-    MoveCamera("Workbench", 0.8)
+    -- Mistress Tock comes round to look, further back, where she stands clear of the choice's panel, and the balloon
+    -- leaves her whole in the bench's view.
+    Together(function() Walk(TOCK, "Talk_3") end, function() MoveCamera("Workbench", 0.8) end)
     Customize("Workbench")
     Play("Pendulum", "Roll")
     Together(function() Walk(RUVORA, "At_Pendulum") end, function() MoveCamera("WorkbenchView", 0.8) end)
@@ -145,7 +152,7 @@ function ApplyMission5Action0()
         Together(function() Walk(RUVORA, "At_TallClock") end, function() MoveCamera("TallClock", 1, 1.2) end)
         SetState("TallClock", "Open")
         Say(RUVORA, "Surprised", "s01c01_clock_3")
-        Together(function() MoveCamera("HighWindowView", 0.8, 1) end, function()
+        Together(function() MoveCamera("TalkView", 0.8, 1) end, function()
             Gesture(CALVERIN, "Nod")
             Say(CALVERIN, "Happy", "s01c01_clock_4")
         end)

@@ -66,18 +66,27 @@ std::optional<CameraView> FindFraming(ISceneViewController& sceneViewController,
         scene.panel.push_back(Rect::FromMinMax((part.min() - origin) / extent, (part.max() - origin) / extent));
     }
     const std::string& speaker = line.character() ? line.character()->uid() : std::string();
+    std::set<std::string> speakers;
     if (!speaker.empty()) {
         scene.speaker = FigureOf(*sceneView, speaker);
+        speakers.insert(speaker);
     }
-    std::set<std::string> others;
     for (const Ref<DialogLine>& each : dialog->lines()) {
-        if (each->character() && each->character()->uid() != speaker) {
-            others.insert(each->character()->uid());
+        if (each->character() && speakers.insert(each->character()->uid()).second) {
+            if (const std::optional<Rect> figure = FigureOf(*sceneView, each->character()->uid())) {
+                scene.others.push_back(*figure);
+            }
         }
     }
-    for (const std::string& uid : others) {
-        if (const std::optional<Rect> figure = FigureOf(*sceneView, uid)) {
-            scene.others.push_back(*figure);
+    std::set<const IIsoCharacterView*> speaking;
+    for (const std::string& uid : speakers) {
+        speaking.insert(sceneView->GetView<IIsoCharacterView>(uid).get());
+    }
+    for (const Ref<IIsoCharacterView>& character : sceneView->GetViews<IIsoCharacterView>()) {
+        if (!speaking.contains(character.get()) && character->isActiveInHierarchy()) {
+            if (const std::optional<Rect> figure = DrawnByRenderers(*character->gameObject())) {
+                scene.bystanders.push_back(*figure);
+            }
         }
     }
     return DialogFraming::Frame(scene);

@@ -14,6 +14,10 @@ namespace {
 constexpr float kHeadroom = 0.015f;
 constexpr float kSideroom = 0.005f;
 constexpr float kClearance = 0.015f;
+// The room kept between the panel and the feet of one who stands above it, and the share of the view's height within
+// which two places to try are one.
+constexpr float kPanelFootroom = 0.01f;
+constexpr float kSamePlace = 1e-4f;
 // The sizes tried, as shares of the present one: a little further off can take in a head that the present one cuts.
 constexpr float kLargestSizeShare = 1.25f;
 constexpr float kSizeStep = 0.025f;
@@ -53,6 +57,11 @@ bool IsCut(const Rect& figure, const Band& band) {
            figure.x < band.left + side || figure.xMax() > band.right - side;
 }
 
+/// A figure that shows between the lines with its head reaching under the top one.
+bool IsUnderTheTopLine(const Rect& figure, const Band& band) {
+    return !IsOut(figure, band) && figure.yMax() > band.top - kHeadroom * band.height;
+}
+
 /// The head, with its hat, ears or spikes, takes the upper part of a figure: nearly half of it.
 constexpr float kHeadShare = 0.45f;
 
@@ -73,42 +82,64 @@ bool IsHeadBehindThePanel(const Rect& figure, std::span<const Rect> panel) {
     return std::ranges::any_of(panel, [&](const Rect& part) { return part.Overlaps(head); });
 }
 
-// A figure stands mostly behind the panel where its parts, overlapping or not, cover more than half of it, as told at
-// the points of a grid across it; a framing keeps each a little under that, so that what turning and breathing change
-// of a figure leaves it so.
-constexpr float kHiddenShare = 0.4f;
-constexpr int kGridPoints = 8;
+// A figure stands behind the panel where its parts cover more than a sliver of it: its feet at the balloon's edge, say,
+// but no more. One who speaks in the conversation keeps clear of that, so that what turning and breathing change of a
+// figure leaves it so. Parts that overlap one another count twice, which only errs on the safe side.
+constexpr float kBehindShare = 0.03f;
 
-bool IsMostlyBehindThePanel(const Rect& figure, std::span<const Rect> panel) {
-    if (panel.empty()) {
-        return false;
+/// The share of the figure that the panel covers.
+float CoveredShare(const Rect& figure, std::span<const Rect> panel) {
+    const float area = figure.width * figure.height;
+    if (area <= 0) {
+        return 0;
     }
-    int covered = 0;
-    for (int column = 0; column < kGridPoints; ++column) {
-        for (int row = 0; row < kGridPoints; ++row) {
-            const Vec2 point = figure.min() + Vec2(column + 0.5f, row + 0.5f) / float(kGridPoints) * figure.size();
-            covered += std::ranges::any_of(panel, [&](const Rect& part) { return part.Contains(point); }) ? 1 : 0;
+    float covered = 0;
+    for (const Rect& part : panel) {
+        const Vec2 min = glm::max(figure.min(), part.min());
+        const Vec2 max = glm::min(figure.max(), part.max());
+        if (max.x > min.x && max.y > min.y) {
+            covered += (max.x - min.x) * (max.y - min.y);
         }
     }
-    return covered > kHiddenShare * kGridPoints * kGridPoints;
+    return covered / area;
 }
 
+// Where no view frees everybody, two views that leave as many behind the panel are told apart by how much of them they
+// hide, in steps of this share, so that a view no better to the eye does not win over a nearer one.
+constexpr float kBehindStep = 0.01f;
+
+/// A view that cuts the speaker is the worst; then one that cuts others at a line or a side, then one that leaves
+/// them behind the panel.
 struct Judgement {
     bool speakerCut;
     int othersCut;
+    int hidden;
+    int behindSteps;
     float cost;
 
     bool IsBetterThan(const Judgement& other) const {
-        return std::tie(speakerCut, othersCut, cost) < std::tie(other.speakerCut, other.othersCut, other.cost);
+        return std::tie(speakerCut, othersCut, hidden, behindSteps, cost) <
+               std::tie(other.speakerCut, other.othersCut, other.hidden, other.behindSteps, other.cost);
     }
 };
 
-/// One whom the panel hides counts as much as one whom a line or a side cuts.
 Judgement Judge(const DialogScene& scene, const CameraView& view) {
     const DialogFraming::Cuts cuts = DialogFraming::CountCuts(scene, view);
     const float cost = glm::length(view.centre - scene.view.centre) / (2 * scene.view.size) +
                        kSizeWeight * std::abs(std::log(view.size / scene.view.size));
-    return {cuts.speaker, cuts.others + cuts.hidden, cost};
+    return {cuts.speaker, cuts.others, cuts.hidden, static_cast<int>(std::ceil(cuts.behind / kBehindStep)), cost};
+}
+
+/// The places, sorted, without those that lie within `step` of the one before.
+void KeepApart(std::vector<float>& places, float step) {
+    std::ranges::sort(places);
+    std::size_t kept = 0;
+    for (const float place : places) {
+        if (kept == 0 || place - places[kept - 1] > step) {
+            places[kept++] = place;
+        }
+    }
+    places.resize(kept);
 }
 
 }  // namespace
@@ -116,21 +147,28 @@ Judgement Judge(const DialogScene& scene, const CameraView& view) {
 DialogFraming::Cuts DialogFraming::CountCuts(const DialogScene& scene, const CameraView& view) {
     const Band band = BandOf(scene, view);
     const std::vector<Rect> panel = PanelIn(scene, view);
-    const auto hidden = [&](const Rect& figure) {
-        return !IsOut(figure, band) && IsMostlyBehindThePanel(figure, panel);
-    };
     Cuts cuts;
+    const auto judgeHidden = [&](const Rect& figure) {
+        const float covered = IsOut(figure, band) ? 0 : CoveredShare(figure, panel);
+        if (covered > kBehindShare) {
+            ++cuts.hidden;
+            cuts.behind += covered;
+        }
+    };
     if (scene.speaker) {
         // A speaker who shows stays in view, whole and with the head clear of the panel, whether she talks under a
-        // cloud or shows in her portrait too.
+        // cloud or shows in her portrait too; the rest of her is judged as the others are.
         const Rect& speaker = *scene.speaker;
         cuts.speaker = IsOut(speaker, band) ? !IsOut(speaker, BandOf(scene, scene.view))
                                             : IsCut(speaker, band) || IsHeadBehindThePanel(speaker, panel);
-        cuts.hidden += hidden(speaker) ? 1 : 0;
+        judgeHidden(speaker);
     }
     for (const Rect& figure : scene.others) {
         cuts.others += IsCut(figure, band) ? 1 : 0;
-        cuts.hidden += hidden(figure) ? 1 : 0;
+        judgeHidden(figure);
+    }
+    for (const Rect& figure : scene.bystanders) {
+        cuts.others += IsUnderTheTopLine(figure, band) ? 1 : 0;
     }
     return cuts;
 }
@@ -138,7 +176,7 @@ DialogFraming::Cuts DialogFraming::CountCuts(const DialogScene& scene, const Cam
 CameraView DialogFraming::Frame(const DialogScene& scene) {
     CameraView best = scene.view;
     Judgement bestJudgement = Judge(scene, scene.view);
-    if (!bestJudgement.speakerCut && bestJudgement.othersCut == 0) {
+    if (!bestJudgement.speakerCut && bestJudgement.othersCut == 0 && bestJudgement.hidden == 0) {
         return best;
     }
     std::vector<Rect> figures = scene.others;
@@ -161,7 +199,20 @@ CameraView DialogFraming::Frame(const DialogScene& scene) {
                                  figure.xMax() + clear + halfWidth, figure.x - clear - halfWidth});
             ys.insert(ys.end(), {figure.yMax() + kHeadroom * height + top - size, figure.y - bottom + size,
                                  figure.y + clear + top - size, figure.yMax() + clear - bottom + size});
+            // And where it stands just above a part of the panel, or beside it.
+            for (const Rect& part : scene.panel) {
+                xs.insert(xs.end(), {figure.xMax() + side - part.x * 2 * halfWidth + halfWidth,
+                                     figure.x - side - part.xMax() * 2 * halfWidth + halfWidth});
+                ys.push_back(figure.y - kPanelFootroom * height - part.yMax() * height + size);
+            }
         }
+        // And where the top line leaves a bystander's head clear, or leaves it out.
+        for (const Rect& figure : scene.bystanders) {
+            ys.insert(ys.end(), {figure.yMax() + kHeadroom * height + top - size, figure.y + clear + top - size});
+        }
+        // The panel's parts are many, row by row of a portrait, and many of them meet a figure at the same place.
+        KeepApart(xs, kSamePlace * height);
+        KeepApart(ys, kSamePlace * height);
         for (const float x : xs) {
             for (const float y : ys) {
                 const std::optional<Vec2> centre =

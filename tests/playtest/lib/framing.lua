@@ -63,10 +63,13 @@ function CutByLetterbox(uids, camera)
     return cut
 end
 
+-- The share of a figure, from its feet to its top, that the panel may cover, as the balloon's edge may cover its feet.
+BEHIND_THE_PANEL = 0.1
+
 --- The characters among `uids` who show in the location camera's view between the lines of the dialog's letterbox
---- but stand mostly behind the balloon, a name plate or a portrait: more than half of the figure, from its feet to its
---- top, lies under what they draw. `{uid, why}` each.
-function MostlyBehindThePanel(uids, camera)
+--- but stand behind the balloon, a name plate or a portrait: more than the share `share` of the figure, from its feet
+--- to its top, lies under what they draw. `{uid, why}` each.
+function BehindThePanel(uids, camera, share)
     local view = CameraView(camera)
     view.top, view.bottom = Find("DialogPanel/TopLine").bottom, Find("DialogPanel/BottomLine").top
     local parts = {}
@@ -81,13 +84,16 @@ function MostlyBehindThePanel(uids, camera)
     end
     local hidden = {}
     if #figures == 0 then return hidden end
-    for index, share in ipairs(CoveredShares(parts, figures)) do
-        if share > 0.5 then
-            table.insert(hidden, {uid = shown[index], why = string.format("%.0f%% behind the panel", 100 * share)})
+    for index, covered in ipairs(CoveredShares(parts, figures)) do
+        if covered > share then
+            table.insert(hidden, {uid = shown[index], why = string.format("%.0f%% behind the panel", 100 * covered)})
         end
     end
     return hidden
 end
+
+--- Those among `uids` who stand mostly behind the panel: more than half of the figure lies under it.
+function MostlyBehindThePanel(uids, camera) return BehindThePanel(uids, camera, 0.5) end
 
 --- Where the letterbox's lines or the Skip button reach past a side of the location camera's picture, which on a
 --- screen wider than the room's widest view lies between black side bars: the part that does, or nil.

@@ -5,9 +5,10 @@
 --- shows the speaker's head: on the screen, inside the view's sides, below the top bar of the letterbox and clear of
 --- the balloon, the name plates and the portraits at the foot of the screen; every other character who speaks in that
 --- conversation and shows between the letterbox's bars shows whole there, cut by neither bar nor a side of the view;
---- nobody who shows there, whether they speak in it or not, stands mostly behind the balloon, the name plates or the
---- portraits, or has their head cut by the letterbox's top bar; the letterbox's lines and its Skip button keep within
---- the location camera's picture, between its side bars where it has them; the camera never moves
+--- neither the speaker nor any other who speaks in it stands behind the balloon, the name plates or the portraits by
+--- more than `BEHIND_THE_PANEL` of the figure; nobody who shows there, whether they speak in it or not, stands mostly
+--- behind them, or has their head cut by the letterbox's top bar; the letterbox's lines and its Skip button keep
+--- within the location camera's picture, between its side bars where it has them; the camera never moves
 --- faster than the story's own moves while a line shows; and a conversation's letterbox and panel stay from its first
 --- line to its last, also where characters walk, the camera moves or the room plays something between two lines: no
 --- dialog ends to have another begin in the same scene of the story with nothing but such moves between them.
@@ -46,7 +47,7 @@ function CheckEveryLineOfTheStory(shapes)
         local shot
         for _, cut in ipairs(seen.others) do
             -- The speaker's own head is judged below; the panel hides a speaker as it hides any other.
-            if cut.uid ~= seen.uid or cut.hidden then
+            if cut.uid ~= seen.uid or cut.hidden or cut.behind then
                 if not shot then
                     shots = shots + 1
                     shot = string.format("listener_%d_%s", shots, shape)
@@ -68,9 +69,17 @@ function CheckEveryLineOfTheStory(shapes)
         local seen = SpeakerHead() or {uid = uid, away = true}
         local camera = LocationCamera()
         seen.others = camera and CutByLetterbox(CAST, camera) or {}
+        local mostly = {}
         for _, hidden in ipairs(camera and MostlyBehindThePanel(CAST, camera) or {}) do
-            hidden.hidden = true
+            hidden.hidden, mostly[hidden.uid] = true, true
             table.insert(seen.others, hidden)
+        end
+        -- Judged once the conversation has ended, for those who speak in it.
+        for _, behind in ipairs(camera and BehindThePanel(CAST, camera, BEHIND_THE_PANEL) or {}) do
+            if not mostly[behind.uid] then
+                behind.behind = true
+                table.insert(seen.others, behind)
+            end
         end
         seen.pastThePicture = camera and LetterboxPastThePicture(camera)
         return seen
@@ -193,7 +202,8 @@ function CheckEveryLineOfTheStory(shapes)
 
     ExpectWatchedAtEachShape(SHAPES, lines, "lines looked at")
     Expect(#faults == 0, #faults .. " lines whose speaker's head is hidden, that cut another who speaks in the "
-        .. "conversation, that hide anybody behind the panel or cut their head with the top bar, whose letterbox reaches "
-        .. "past the picture, that the camera crosses too fast, or dialogs whose panel closes too soon:\n"
+        .. "conversation or leave one behind the panel, that hide anybody mostly behind it or cut their head with the "
+        .. "top bar, whose letterbox reaches past the picture, that the camera crosses too fast, or dialogs whose panel "
+        .. "closes too soon:\n"
         .. table.concat(faults, "\n"))
 end

@@ -84,35 +84,95 @@ TEST(DialogFraming, TheSpeakerComesFirstAndAFigureThatCannotShowWholeIsLeftOut) 
     EXPECT_GT(DialogFraming::CountCuts(crowded, kept).others, 0);
 }
 
-TEST(DialogFraming, OneWhoSpeaksMostlyBehindThePanelCountsAsCut) {
-    // Orwen's head is under the top line. Rising to take it in would put Calverin, low in front, mostly behind the
-    // balloon, which covers the middle of the screen's lower third; another view takes in all three.
-    constexpr Rect orwen{2, 1, 0.6f, 1.4f};
-    constexpr Rect calverin{0, -1, 0.6f, 1.4f};
-    constexpr Rect speaker{-2, -0.4f, 0.6f, 1.4f};
-    DialogScene scene = SceneOf(speaker, {orwen, calverin}, 3.1f);
-    scene.panel = {{0.3f, 0, 0.4f, 0.35f}, {0, 0, 0.2f, 0.5f}, {0.8f, 0, 0.2f, 0.5f}};
-    ASSERT_EQ(DialogFraming::CountCuts(scene, kTalkView).others, 1);
-    ASSERT_EQ(DialogFraming::CountCuts(scene, kTalkView).hidden, 0);
-    ASSERT_EQ(DialogFraming::CountCuts(scene, {{0, 0.6f}, 2.5f}).hidden, 1);
+// The balloon across the middle of the screen's lower third, and a portrait in each lower corner.
+const std::vector<Rect> kDialogPanelParts{{0.3f, 0, 0.4f, 0.35f}, {0, 0, 0.2f, 0.5f}, {0.8f, 0, 0.2f, 0.5f}};
+
+TEST(DialogFraming, OneWhoSpeaksBehindThePanelByMoreThanASliverIsFreed) {
+    // Calverin listens with his feet behind the balloon, which covers the talk view below -0.75: a fifth of him. A
+    // view a little lower shows him whole above it, with the speaker's head still below the top line.
+    constexpr Rect speaker{-1, -0.5f, 0.6f, 1.4f};
+    constexpr Rect calverin{1, -1, 0.6f, 1.4f};
+    DialogScene scene = SceneOf(speaker, {calverin});
+    scene.panel = kDialogPanelParts;
+    const DialogFraming::Cuts before = DialogFraming::CountCuts(scene, kTalkView);
+    ASSERT_EQ(before.hidden, 1);
+    ASSERT_EQ(before.others, 0);
     const CameraView framed = DialogFraming::Frame(scene);
     const DialogFraming::Cuts cuts = DialogFraming::CountCuts(scene, framed);
     EXPECT_FALSE(cuts.speaker);
     EXPECT_EQ(cuts.others, 0);
     EXPECT_EQ(cuts.hidden, 0);
+    EXPECT_LT(framed.centre.y, kTalkView.centre.y);
     EXPECT_TRUE(DialogViewFits(scene, framed));
 
-    // A speaker mostly behind the panel is hidden as the others are, and cut as well, since the panel covers the head.
-    DialogScene alone = SceneOf(calverin, {}, 2.5f);
-    alone.panel = scene.panel;
-    const DialogFraming::Cuts low = DialogFraming::CountCuts(alone, {{0, 0.6f}, 2.5f});
+    // The speaker there is hidden as the others are, and not cut while her head keeps clear of the panel; one who lies
+    // wholly behind the bottom line is neither.
+    DialogScene alone = SceneOf(calverin, {{-1, -3.5f, 0.6f, 0.9f}});
+    alone.panel = kDialogPanelParts;
+    const DialogFraming::Cuts low = DialogFraming::CountCuts(alone, kTalkView);
     EXPECT_EQ(low.hidden, 1);
-    EXPECT_TRUE(low.speaker);
+    EXPECT_FALSE(low.speaker);
+    EXPECT_EQ(low.others, 0);
+
+    // Where no view frees them all, one cut by a line is worse than one behind the panel: Orwen's head is under the
+    // top line, and the view that takes it in leaves Calverin's feet behind the balloon.
+    constexpr Rect orwen{2.6f, 0.8f, 0.6f, 1.4f};
+    DialogScene crowded = SceneOf(speaker, {orwen, calverin});
+    crowded.panel = kDialogPanelParts;
+    ASSERT_EQ(DialogFraming::CountCuts(crowded, kTalkView).others, 1);
+    const DialogFraming::Cuts kept = DialogFraming::CountCuts(crowded, DialogFraming::Frame(crowded));
+    EXPECT_FALSE(kept.speaker);
+    EXPECT_EQ(kept.others, 0);
+}
+
+TEST(DialogFraming, WhereNoViewFreesAListenerTheLeastOfHimIsHidden) {
+    // The balloon covers the talk view below -0.75, and almost half of Calverin. The borders hold the view to its
+    // sides and let it sink by half a unit, which still leaves a tenth of him behind it: the lowest view, though
+    // further, hides the least.
+    const std::vector<Vec2> borders{{-5.9f, -3}, {-5.9f, 3.2f}, {5.9f, 3.2f}, {5.9f, -3}};
+    constexpr Rect speaker{-4, -0.6f, 0.6f, 1.4f};
+    constexpr Rect calverin{1, -1.4f, 0.6f, 1.4f};
+    DialogScene scene = SceneOf(speaker, {calverin}, 2.5f, borders);
+    scene.panel = {{0.3f, 0, 0.4f, 0.35f}};
+    const DialogFraming::Cuts before = DialogFraming::CountCuts(scene, kTalkView);
+    ASSERT_EQ(before.hidden, 1);
+    const CameraView framed = DialogFraming::Frame(scene);
+    const DialogFraming::Cuts cuts = DialogFraming::CountCuts(scene, framed);
+    EXPECT_FALSE(cuts.speaker);
+    EXPECT_EQ(cuts.others, 0);
+    EXPECT_EQ(cuts.hidden, 1);
+    EXPECT_LT(cuts.behind, 0.15f);
+    EXPECT_LT(cuts.behind, before.behind / 3);
+    EXPECT_NEAR(framed.centre.y, -0.5f, 0.01f);
+    EXPECT_TRUE(DialogViewFits(scene, framed));
+}
+
+TEST(DialogFraming, ABystandersHeadStaysClearOfTheTopLine) {
+    // Freeing the speaker's feet from the balloon lifts the room, and with it the head of one who says nothing into the
+    // top line; a view a little further off, or beside, keeps both.
+    constexpr Rect speaker{-1, -1.2f, 0.6f, 1.4f};
+    constexpr Rect bystander{-3, 0.4f, 0.6f, 1.4f};
+    DialogScene scene = SceneOf(speaker, {}, 3.1f);
+    scene.panel = {{0.3f, 0, 0.4f, 0.35f}};
+    ASSERT_EQ(DialogFraming::CountCuts(scene, kTalkView).hidden, 1);
+    scene.bystanders = {bystander};
+    ASSERT_EQ(DialogFraming::CountCuts(scene, kTalkView).others, 0);
+    const CameraView framed = DialogFraming::Frame(scene);
+    const DialogFraming::Cuts cuts = DialogFraming::CountCuts(scene, framed);
+    EXPECT_EQ(cuts.others, 0);
+    EXPECT_EQ(cuts.hidden, 0);
+    EXPECT_FALSE(cuts.speaker);
+
+    // Without him, the nearest view that frees her cuts his head.
+    scene.bystanders.clear();
+    const CameraView alone = DialogFraming::Frame(scene);
+    scene.bystanders = {bystander};
+    EXPECT_EQ(DialogFraming::CountCuts(scene, alone).others, 1);
 }
 
 TEST(DialogFraming, TheSpeakersHeadKeepsClearOfThePanelAndTheSides) {
-    // The speaker, under a cloud or shown in her portrait too, stands with her head behind the panel's corner and
-    // enough of the rest clear of it not to count as hidden, or past a side of the view: the view moves to free her.
+    // The speaker, under a cloud or shown in her portrait too, stands with her head behind the panel's corner, or past
+    // a side of the view: the view moves to free her, and leaves nobody behind the panel.
     constexpr Rect portrait{0, 0, 0.2f, 0.5f};
     constexpr Rect balloon{0.3f, 0, 0.4f, 0.35f};
     const struct {
@@ -125,11 +185,9 @@ TEST(DialogFraming, TheSpeakersHeadKeepsClearOfThePanelAndTheSides) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        DialogScene scene = SceneOf(each.speaker, {kWhole});
+        DialogScene scene = SceneOf(each.speaker, {{1, -0.5f, 0.6f, 1.4f}});
         scene.panel = {portrait, balloon};
-        const DialogFraming::Cuts before = DialogFraming::CountCuts(scene, kTalkView);
-        ASSERT_TRUE(before.speaker);
-        ASSERT_EQ(before.hidden, 0);
+        ASSERT_TRUE(DialogFraming::CountCuts(scene, kTalkView).speaker);
         const CameraView framed = DialogFraming::Frame(scene);
         const DialogFraming::Cuts cuts = DialogFraming::CountCuts(scene, framed);
         EXPECT_FALSE(cuts.speaker);

@@ -144,7 +144,9 @@ local SCREENS = {
         look = function()
             return {places = placesOf {"EndLevelPopupWindow/=Splendid!", "EndLevelPopupWindow/Skip"}}
         end},
-    {name = "story line", reach = reachFirstLine, look = lookAtLine},
+    -- At 21:9 the framing lifts the first line's view off the balloon by where Calverin stands in his breath at that
+    -- moment: a few hundredths of a unit apart from one moment to the next.
+    {name = "story line", cameraSlack = 0.05, reach = reachFirstLine, look = lookAtLine},
     -- A line that the framing takes the camera to, lower: it is framed again for the new shape. Where the story's own
     -- view stands here hangs on the shape that the window had before, so only the camera's size is judged, and what
     -- the framing keeps in view. From 4:3 to 21:9 the view that framed the line at 4:3, kept, leaves the speaker's head

@@ -154,7 +154,9 @@ location.scene(UID, {
     point {"Talk_2", at = {6, 3.5}, facing = "W"},
     point {"Talk_3", at = {7.6, 3}, facing = "W"},
     point {"Talk_4", at = {3.5, 3}, facing = "N"},
-    point {"At_Fireplace", at = {9, 4.5}, facing = "NE"},
+    -- Before the hearth, near enough to the front that on a wide screen a view that takes in her head leaves the feet of
+    -- whoever talks at Talk_1 above the dialog's panel.
+    point {"At_Fireplace", at = {8.4, 3.9}, facing = "NE"},
     point {"At_Bookcase", at = {8.5, 8.5}, facing = "NW"},
     point {"At_Window", at = {5, 9}, facing = "NW"},
     point {"At_EvidenceBoard", at = {10, 1.5}, facing = "NE"},
@@ -165,6 +167,8 @@ location.scene(UID, {
     point {"At_Armchair", at = {7.5, 6.5}, facing = "NE"},
     point {"At_Table", at = {7.5, 1.7}, facing = "SW"},
     point {"At_Cage", at = {0.2, 6.3}, facing = "SE"},
+    -- Past the table's far end, towards the evidence board: clear of whoever stands at the table and at Talk_2.
+    point {"Past_Table", at = {9.6, 1.1}, facing = "W"},
     -- The view that the tutorial takes the camera to for a choice of the table's look, and leaves the player to play in:
     -- far enough back that on a wide screen, the shortest view, it takes in those who stand at Talk_1 and Talk_2 whole.
     point {"tutorial_customization_point", at = {5.1, 3.6}, facing = "SE"},

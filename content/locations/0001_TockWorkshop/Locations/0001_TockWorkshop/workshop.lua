@@ -189,7 +189,9 @@ location.scene(UID, {
         with.Animator {stateMachine = rolling}, with.EngineAnimator {}, with.EngineAnimatedView {animator = "."}},
     f.customizable(UID, {"Lamp", at = {8.9, 0.8}, size = {0.8, 0.8, 2.7}}, lamp),
 
-    node {"DrummerPlace", with.IsoObject {position = {7.4, 7, 0}, size = {cast.footing, cast.footing, 1.3}},
+    -- Below the cogs, a step in front of the pedestal: near enough to the front that on a wide screen the view that
+    -- leaves those who talk at Talk_1 and Talk_2 above the dialog's balloon still shows him whole below the top line.
+    node {"DrummerPlace", with.IsoObject {position = {6.6, 6.2, 0}, size = {cast.footing, cast.footing, 1.3}},
         node {"Drummer", with.Animator {stateMachine = marching}, with.EngineAnimator {}, with.IsoCharacter3DView {figure = "../Figure"}},
         view.figure {"Figure", data = drummerRigs, idle = "Idle_b"},
     },
@@ -200,9 +202,12 @@ location.scene(UID, {
     point {"Talk_2", at = {6, 3.5}, facing = "W"},
     point {"Talk_3", at = {6.5, 5.5}, facing = "S"},
     point {"Talk_4", at = {3.5, 3}, facing = "N"},
-    point {"At_HighWindow", at = {2.6, 9.3}, facing = "NE"},
+    -- Under the high window, in from the door, so that in the window's view the portraits on the left leave him whole,
+    -- and clear of whoever stands at the clutter.
+    point {"At_HighWindow", at = {3.3, 9.5}, facing = "NE"},
     point {"At_TallClock", at = {9, 3}, facing = "N"},
-    point {"At_Clutter", at = {4.3, 8.4}, facing = "NE"},
+    -- Before the clutter's left corner, between those at Talk_1 and at the high window and clear of both.
+    point {"At_Clutter", at = {4.3, 8.2}, facing = "NE"},
     point {"At_Pedestal", at = {8.5, 5.5}, facing = "NW"},
     point {"At_Workbench", at = {5.5, 2.5}, facing = "SE"},
     -- Just beyond the pendulum, turned to it and to Tock at Talk_2, and clear of him and of the balloon and the

@@ -187,9 +187,10 @@ location.scene(UID, {
     point {"At_Crate", at = {9, 3}, facing = "SW"},
     -- Behind the crate, by the bandstand, where he joins the town for the hour clear of the dialog's portraits.
     point {"By_Crate", at = {11, 5}, facing = "W"},
-    -- Beside the fountain on the left, where the views' middle reaches, clear of the dialog's portraits, and whoever
-    -- stands there hides neither the fountain nor those who talk at Talk_2 and Talk_3.
-    point {"At_Fountain", at = {4.6, 3.5}, facing = "E"},
+    -- Beside the fountain on the left, where the views' middle reaches, clear of the dialog's portraits and far enough
+    -- back that the balloon leaves her whole in the view of those who talk, and whoever stands there hides neither the
+    -- fountain nor those who talk at Talk_2 and Talk_3.
+    point {"At_Fountain", at = {5.2, 4.3}, facing = "E"},
     -- Behind her counter.
     point {"At_TeaStall", at = {10.6, 1.9}, facing = "SW"},
     -- A step back from the fountain, towards the middle: a choice of its look frames it low, beside its panel, and
@@ -207,8 +208,9 @@ location.scene(UID, {
     point {"By_Bandstand_2", at = {7.95, 10.05}, facing = "NE"},
     point {"By_Bandstand_3", at = {3.7, 10.9}, facing = "E"},
     -- Across the square from her stall, towards the clock shop, where she waits for the hour: behind those who talk in
-    -- the middle and above the dialog's portraits, which at the square's left border would hide her by the postbox.
-    point {"Past_TeaStall", at = {2.15, 9.35}, facing = "E"},
+    -- the middle and above the dialog's portraits and clear of them, which at the square's left border would hide her
+    -- by the postbox, and past the lamplighter at his lamp.
+    point {"Past_TeaStall", at = {3.5, 10.4}, facing = "E"},
     location.marker {"mission_action_4_0", at = {7.3, 2.4, 2.6}},
     location.marker {"mission_action_7_0", at = {10.8, 9.8, 2.4}},
     -- Where the camera stands for a conversation. A view that is centred on the feet of those who talk leaves their heads
