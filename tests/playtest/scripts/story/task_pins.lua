@@ -1,5 +1,5 @@
--- Through the story's first two chapters, at 16:9, 4:3 and 21:9, the pin of a timed task, while its time runs and once
--- it is done, stands wholly on the screen and clear of the counters and buttons of the top bar wherever the story
+-- Through the story until its third chapter, at 16:9, 4:3 and 21:9, the pin of a timed task, while its time runs and
+-- once it is done, stands wholly on the screen and clear of the counters and buttons of the top bar wherever the story
 -- leaves the camera for the player, and hides no thing or figure of the room for the most part: what peeks out beside
 -- a pin reads as a part of it, as the toy drummer's hat did beside the workshop's, like a sliver of the timer's bar.
 -- long
@@ -69,9 +69,9 @@ for _, each in ipairs(SHAPES) do
     Launch {width = each[1], height = each[2]}
     WaitUntil(function()
         checkPins()
-        if Story().chapter == 2 or StoryDone() then return true end
+        if Story().chapter == 3 or StoryDone() then return true end
         PlayOn()
-    end, "the second chapter at " .. shape, 3600)
+    end, "the third chapter at " .. shape, 3600)
     Kill()
     RemoveData("")
 end

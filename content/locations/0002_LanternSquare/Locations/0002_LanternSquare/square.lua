@@ -212,7 +212,9 @@ location.scene(UID, {
     -- by the postbox, and past the lamplighter at his lamp.
     point {"Past_TeaStall", at = {3.5, 10.4}, facing = "E"},
     location.marker {"mission_action_4_0", at = {7.3, 2.4, 2.6}},
-    location.marker {"mission_action_7_0", at = {10.8, 9.8, 2.4}},
+    -- On the ground before the bandstand, between Orwen at its foot and the middle: higher up, at the bandstand's back,
+    -- the pin stood past the top of the screen in the bandstand's view, and wholly so at 21:9.
+    location.marker {"mission_action_7_0", at = {10.3, 6.9, 0}},
     -- Where the camera stands for a conversation. A view that is centred on the feet of those who talk leaves their heads
     -- under the top of the letterbox on a wide screen, whose view is the shortest, so each of these lies behind where
     -- they stand: a tile and a quarter back lifts the view by 0.8 of a unit, which keeps their heads between the
