@@ -4,13 +4,62 @@
 -- the wait on with it, one that ran fast when the wait began and is put right leaves the wait where it was, and a wait
 -- that is over stays over. The phone shows its reminders by its own clock, so the game gives them again whenever that
 -- clock moves, for the same moment of real time. After each step play shows what the model of the row expects, the
--- save agrees with play, and a restart shows what play showed before it, less the time since. What an end gives is
--- given once: the lives, and the reminder's showing. Then the daily bonus and the riddle are farmed by setting the
--- clock back and forth: they come once a calendar day and once a period of real time, and a bonus taken with the clock
--- a day fast is followed by the next as the game's day ends.
+-- save agrees with play, in what it counts and in the moment that it keeps for the wait, and a restart shows what play
+-- showed before it, less the time since. What an end gives is given once: the lives, and the reminder's showing. Then
+-- the daily bonus and the riddle are farmed by setting the clock back and forth: they come once a calendar day and once
+-- a period of real time, and a bonus taken with the clock a day fast is followed by the next as the game's day ends.
 -- long
 local kDay = 24 * 3600
 local kYear = 366 * kDay
+
+-- The riddle's period, as the options give it.
+local kRiddlePeriod = 24 * 3600
+
+--- The seconds since 1970 of a moment as the save holds it: ticks of a ten-millionth of a second since the year 1, or a
+--- text such as "2024-03-04 12:00:03", as `SaveTime` gives it; nil for anything else.
+local function unixSeconds(moment)
+    if not moment then return nil end
+    if moment:match("^%d+$") then return (tonumber(moment) - 621355968000000000) / 1e7 end
+    local y, m, d, hour, minute, second = moment:match("^(%d+)-(%d+)-(%d+) (%d+):(%d+):(%d+)")
+    if not y then return nil end
+    -- The days since 1970 of that day of the civil calendar.
+    y, m = tonumber(y) - (tonumber(m) <= 2 and 1 or 0), tonumber(m)
+    local era = math.floor(y / 400)
+    local yearOfEra = y - era * 400
+    local dayOfYear = math.floor((153 * ((m + 9) % 12) + 2) / 5) + tonumber(d) - 1
+    local dayOfEra = yearOfEra * 365 + math.floor(yearOfEra / 4) - math.floor(yearOfEra / 100) + dayOfYear
+    local days = era * 146097 + dayOfEra - 719468
+    return days * 86400 + hour * 3600 + minute * 60 + second
+end
+
+--- The seconds from the game's clock to `period` seconds after `moment`, a moment as the save holds it; 0 once it is
+--- past, nil where the save holds no moment.
+local function untilSavedMoment(moment, period)
+    local at = unixSeconds(moment)
+    return at and math.max(0, at + period - unixSeconds(SaveTime(0)))
+end
+
+--- What the save leaves of the wait for the life after `lives`: 0 once it counts more, or once its moment is past.
+local function savedLifeAfter(lives)
+    return function()
+        if SavedPlayer().lives > lives then return 0 end
+        return untilSavedMoment(SavedParam("livesRestore"), 0)
+    end
+end
+
+--- What the save leaves of the timed task: its start, which the casebook's missions keep, and the task's ten minutes.
+local function savedTaskLeft()
+    for start in tostring(Sql("SELECT timerStarted FROM investigation_active_missions")):gmatch("[^\n|]+") do
+        local left = untilSavedMoment(start, 600)
+        if left then return left end
+    end
+    return nil
+end
+
+--- What the save leaves of the riddle's wait: a period from its last try.
+local function savedRiddleLeft() return untilSavedMoment(SavedParam("enigmaLastTry"), kRiddlePeriod) end
+
+local function savedUnlimitedLeft() return SavedPlayer().unlimitedLeft end
 
 -- The windows that the last start offered.
 local offered = {}
@@ -111,7 +160,6 @@ end
 --- wait was last read running.
 local function reminder(lo, hi, done, more)
     local shown = 0
-    more.tolerance = 5
     function more.read()
         local due = NotificationIn(lo, hi)
         -- The reminder of a task is due as the casebook's timer ends.
@@ -133,12 +181,15 @@ end
 -- that the model leaves, which `begins` reads where it is given, `over` what tells that it has ended where the reading
 -- cannot, `closedAtEnd` that its end is waited for with the game closed, not in the background, and `renewed` that the
 -- game sets it anew from each start, so that no clock put past its end ends it. `gives` is the lives that its end
--- gives, `task` that its end is the time-up of the timed task, `firstStep` checks what its first step shows where the
--- model begins only after it (`afterFirst`), and `firstRun` says that it stands only in the player's first run (below).
+-- gives, `saved` what the save leaves of a wait that it keeps as a moment, in seconds, which play's reading must show
+-- (the riddle's, whose panel shows hours, the model, begun from it), `task` that its end is the time-up of the timed
+-- task, `firstStep` checks what its first step shows where the model begins only after it (`afterFirst`), and
+-- `firstRun` says that it stands only in the player's first run (below).
 local kinds = {
-    {name = "the next life", read = lifeAfter(3), gives = 1,
+    {name = "the next life", read = lifeAfter(3), saved = savedLifeAfter(3), gives = 1,
         prepare = function() return {lives = 3, livesRestore = SaveTime(290)} end},
-    {name = "the life that a level begun before the jump takes", read = lifeAfter(4), gives = 1,
+    {name = "the life that a level begun before the jump takes", read = lifeAfter(4), saved = savedLifeAfter(4),
+        gives = 1,
         prepare = function() return {lives = 5} end,
         store = function() StartLevelFromStudy() end,
         -- A level costs its life when it is lost: on the board the player still has five, in play and in the save; one
@@ -152,21 +203,23 @@ local kinds = {
             if Board() then LoseLevel() end
             ExpectEqual(Player().lives, 4, "the lives after the loss")
         end},
-    {name = "the riddle", read = RiddleWait, tolerance = 3600,
+    {name = "the riddle", read = RiddleWait, tolerance = 3600, saved = savedRiddleLeft, begins = savedRiddleLeft,
+        savedToModel = true,
         prepare = function() return RiddlePlayer(SaveTime(-60)) end},
-    {name = "the timed task", read = TaskLeft, task = true, prepare = function() return {} end, store = StartTimedTask},
+    {name = "the timed task", read = TaskLeft, saved = savedTaskLeft, task = true,
+        prepare = function() return {} end, store = StartTimedTask},
     {name = "the price of hurrying the timed task", read = hurryPrice, agrees = hurryPriceAgrees, begins = TaskLeft,
-        task = true, prepare = function() return {} end, store = StartTimedTask},
-    {name = "unlimited lives bought", read = unlimitedLeft, prepare = function() return {lives = 5} end,
-        store = BuyUnlimitedLives},
-    {name = "unlimited lives that the riddle gives", read = unlimitedLeft,
+        saved = savedTaskLeft, task = true, prepare = function() return {} end, store = StartTimedTask},
+    {name = "unlimited lives bought", read = unlimitedLeft, saved = savedUnlimitedLeft,
+        prepare = function() return {lives = 5} end, store = BuyUnlimitedLives},
+    {name = "unlimited lives that the riddle gives", read = unlimitedLeft, saved = savedUnlimitedLeft,
         prepare = function()
             local player = RiddlePlayer(SaveTime(-25 * 3600))
             player.lives = 5
             return player
         end,
         launch = WinRiddleAtStart},
-    {name = "unlimited lives that the fourth daily bonus gives", read = unlimitedLeft,
+    {name = "unlimited lives that the fourth daily bonus gives", read = unlimitedLeft, saved = savedUnlimitedLeft,
         prepare = function() return {lives = 5, dailyBonusReceived = SaveTime(-kDay), dailyBonusReceivedDay = 3} end,
         launch = function()
             launch()
@@ -272,12 +325,29 @@ local function isOver(kind)
     return kind.read() == 0
 end
 
+--- The save leaves of the wait what play showed as `left`, within 2 s, or, where play's reading is coarse, what the
+--- model leaves, to the second. The save may be a few frames behind.
+local function expectSavedAsShown(kind, left, what)
+    if not kind.saved then return end
+    local against, tolerance = left, 2
+    if kind.savedToModel then against, tolerance = model and expected(), 1 end
+    local saved
+    for _ = 1, 60 do
+        saved = kind.saved()
+        if against and (kind.agrees or secondsAgree)(against, saved or 0, tolerance) then return end
+        Step()
+    end
+    error(what .. ": the save leaves " .. Show(saved) .. " s, where play shows " .. Show(left) ..
+        (kind.savedToModel and " and the model " .. Show(against) .. " s" or ""), 2)
+end
+
 local function expectLeft(kind, what)
     local left, wanted = kind.read(), expected()
     local tolerance = (kind.tolerance or 0) + 3
     Expect(left and (kind.agrees or secondsAgree)(left, wanted, tolerance),
         what .. ": " .. Show(left) .. " left, not " .. wanted .. " s")
     ExpectSaveAgrees(what)
+    expectSavedAsShown(kind, left, what)
     -- A phone whose clock is put right past a notification shows it at once: the game gives it again for its moment,
     -- and only a showing from here on ends the wait.
     if kind.mark and left and left > 0 then kind.mark() end
@@ -421,6 +491,7 @@ local function playRow(kind, r, row, steps)
     setClock(-back)
     Wait(1)
     Expect(isOver(kind), what .. ": over with the clock set back " .. back .. " s after its end")
+    expectSavedAsShown(kind, 0, what .. ", set back after its end")
     givenOnce("set back after its end")
     Kill()
     launch()
@@ -513,18 +584,25 @@ bonusCount(1800, 20 * 60)
 bonusCount(kYear, 11 * 3600)
 
 -- The riddle, answered at the start: set back 25 hours or two days and put right, over and over, the panel counts the
--- rest of the period and the window refuses alike, and it comes again a period of real time after the answer.
+-- rest of the period and the window refuses alike, the save keeps the answer's moment as its last try, and the riddle
+-- comes again a period of real time after the answer, in the panel and the window alike.
 for _, back in ipairs {25 * 3600, 2 * kDay} do
     MoveClockToNoon()
     local player = RiddlePlayer(SaveTime(-25 * 3600))
     PrepareWaitingStudy(player)
     WinRiddleAtStart()
-    local answered = RealTime()
+    local answered, savedAtAnswer = RealTime(), savedRiddleLeft()
+    Expect(savedAtAnswer and savedAtAnswer > kRiddlePeriod - 60, "the answer's moment in the save, not " ..
+        Show(savedAtAnswer) .. " s before the next riddle")
     for _ = 1, 5 do
         setBackPutRightRestart(back)
         Expect(not offered.EnigmaQuestion, "no riddle again after setting back " .. back .. " s")
-        local wait = RiddleWait()
-        Expect(wait > 20 * 3600, "the riddle's panel counts the period, not " .. wait .. " s")
+        local wait, saved = RiddleWait(), savedRiddleLeft()
+        local wanted = savedAtAnswer - (RealTime() - answered)
+        Expect(saved and math.abs(saved - wanted) <= 1, "the save's last try as the answer's moment after setting back "
+            .. back .. " s: " .. Show(saved) .. " s left, not " .. wanted .. " s")
+        Expect(wait <= saved and saved <= wait + 3600,
+            "the riddle's panel, " .. wait .. " s, as the save's " .. saved .. " s")
         Tap("EnigmaPanel/Area")
         WaitForWindow("EnigmaUnavailable")
         Tap("EnigmaUnavailableWindow/Close")
@@ -533,6 +611,8 @@ for _, back in ipairs {25 * 3600, 2 * kDay} do
     StayAway(math.floor(24 * 3600 - (RealTime() - answered)) + 60)
     Wait(1)
     ExpectEqual(RiddleWait(), 0, "the riddle a period of real time after its answer")
+    Tap("EnigmaPanel/Area")
+    WaitForWindow("EnigmaQuestion")
     Kill()
     RemoveData("")
 end
