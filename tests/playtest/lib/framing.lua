@@ -144,6 +144,49 @@ function Speaker()
     error("no character is named " .. plate.text)
 end
 
+-- A speech cloud over the location, drawn over whoever it covers.
+local CLOUD = "SpeechCloud/Cloud"
+
+--- The head, with its hat, ears or spikes, of a figure found on the screen.
+local function headOf(figure)
+    return {left = figure.left, right = figure.right, top = figure.top,
+        bottom = figure.top - HEAD_SHARE * (figure.top - figure.y)}
+end
+
+--- The face of a figure found on the screen: the lower half of its head, below the hat, ears or spikes, which a cloud
+--- may touch as it rises from them.
+local function faceOf(figure)
+    local head = headOf(figure)
+    head.top = (head.top + head.bottom) / 2
+    return head
+end
+
+-- The share of a face, with the width of its figure, that a speech cloud beside it may cover at its edge.
+local FACE_COVERED = 0.1
+
+--- The characters among `uids` who show in the location camera's view and whose face a speech cloud on the location
+--- draws over by more than a sliver: `{uid, why}` each.
+function FacesUnderACloud(uids, camera)
+    local view = CameraView(camera)
+    local shown, heads = {}, {}
+    for _, uid in ipairs(uids) do
+        local figure = Find("SceneView/" .. uid)
+        if figure and Overlap(figure, view) then
+            table.insert(shown, uid)
+            table.insert(heads, faceOf(figure))
+        end
+    end
+    local covered = {}
+    if #heads == 0 or not Find(CLOUD) then return covered end
+    for index, share in ipairs(CoveredShares({CLOUD}, heads)) do
+        if share > FACE_COVERED then
+            local why = string.format("under a speech cloud, over %.0f%% of the face", 100 * share)
+            table.insert(covered, {uid = shown[index], why = why})
+        end
+    end
+    return covered
+end
+
 --- What keeps the head from being seen: the screen's edges, the letterbox's top bar, the balloon, the name plates or
 --- the portraits; nil when nothing does.
 local function hidden(head)
@@ -175,14 +218,18 @@ end
 --- For the line shown, the speaker who stands in the room and what keeps the head from being seen, or nil for a
 --- speaker who is not in the room, or who talks without a cloud and shows nowhere in the location camera's view:
 --- `{uid, why}`. A head under a cloud or not keeps clear of the same: the view's sides, the screen's edges, the
---- letterbox's top bar, the balloon, the name plates and the portraits.
+--- letterbox's top bar, the balloon, the name plates and the portraits, and the face keeps clear of the cloud itself.
 function SpeakerHead()
     local uid = Speaker()
     local figure = uid and Find("SceneView/" .. uid)
     if not figure then return nil end
     local camera = LocationCamera()
     if not Find("SpeechCloud/Cloud") and not (camera and Overlap(figure, CameraView(camera))) then return nil end
-    local head = {left = figure.left, right = figure.right, top = figure.top,
-        bottom = figure.top - HEAD_SHARE * (figure.top - figure.y)}
-    return {uid = uid, why = camera and HiddenDuringLine(head, camera) or hidden(head)}
+    local head = headOf(figure)
+    local why = camera and HiddenDuringLine(head, camera) or hidden(head)
+    if not why and camera then
+        local under = FacesUnderACloud({uid}, camera)[1]
+        why = under and under.why
+    end
+    return {uid = uid, why = why}
 end

@@ -22,5 +22,27 @@ TEST(SpeechCloud, ACloudStaysOnTheScreenAndLeavesTheHudByTheShortestWay) {
     }
 }
 
+TEST(SpeechCloud, ACloudHeldDownOntoTheSpeakersHeadStandsBesideIt) {
+    // A screen of 100 by 50, whose top the letterbox holds down; a head from 30 to 50 across, 30 to 45 up; the cloud is
+    // 20 by 10 and would rise from the head's upper right.
+    const Rect screen{0, 0, 100, 50};
+    const Rect head{30, 30, 20, 15};
+    const struct {
+        Vec2 wanted;
+        Rect bounds;
+        Vec2 expected;
+        const char* what;
+    } cases[] = {
+        {{40, 38}, screen, {40, 38}, "room above: it stays where it would lie, over the head's top"},
+        {{40, 45}, {0, 0, 100, 48}, {50, 38}, "held down: beside the head, on the side it grows to"},
+        {{20, 45}, {0, 0, 100, 48}, {10, 38}, "growing left: on the left"},
+        {{40, 45}, {0, 0, 65, 48}, {10, 38}, "no room on the right: on the left"},
+        {{40, 45}, {15, 0, 50, 48}, {40, 38}, "room on neither side: held down"},
+    };
+    for (const auto& [wanted, bounds, expected, what] : cases) {
+        EXPECT_EQ(FitSpeechCloudBesideHead({wanted.x, wanted.y, 20, 10}, bounds, {}, head), expected) << what;
+    }
+}
+
 }  // namespace
 }  // namespace calverin

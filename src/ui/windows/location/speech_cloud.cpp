@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kCloudScreenHeight = 1080;
 constexpr float kCloudDepthFromCamera = 0.15f;
+/// How far past the sides of its box a figure's head may be drawn, as a share of the box's width on the screen.
+constexpr float kHeadMargin = 0.25f;
 
 /// The lower bound wins when the two cross.
 float ClampFromBelow(float value, float low, float high) {
@@ -54,6 +56,32 @@ Vec2 FitSpeechCloud(const Rect& wanted, const Rect& bounds, std::span<const Rect
         corner = LeaveObstacle(corner, Rect::FromMinMax(obstacle.min() - wanted.size(), obstacle.max()), bounds);
     }
     return corner;
+}
+
+Vec2 FitSpeechCloudBesideHead(const Rect& wanted, const Rect& bounds, std::span<const Rect> obstacles,
+                              const Rect& head) {
+    const Vec2 fitted = FitSpeechCloud(wanted, bounds, obstacles);
+    // The part of the head below where the cloud would lie, which it covers only where it is held down.
+    const Rect below = Rect::FromMinMax(head.min(), {head.xMax(), std::min(head.yMax(), wanted.y)});
+    const auto covers = [&](Vec2 corner) {
+        return below.height > 0 && Rect{corner.x, corner.y, wanted.width, wanted.height}.Overlaps(below);
+    };
+    if (!covers(fitted)) {
+        return fitted;
+    }
+    const float right = head.xMax();
+    const float left = head.x - wanted.width;
+    const bool growsRight = wanted.center().x >= head.center().x;
+    for (const float x : {growsRight ? right : left, growsRight ? left : right}) {
+        if (x < bounds.x || x + wanted.width > bounds.xMax()) {
+            continue;
+        }
+        const Vec2 beside = FitSpeechCloud({x, wanted.y, wanted.width, wanted.height}, bounds, obstacles);
+        if (!covers(beside)) {
+            return beside;
+        }
+    }
+    return fitted;
 }
 
 void UILocationSpeechCloud::DescribeFields(FieldList& fields) {
@@ -102,7 +130,12 @@ void UILocationSpeechCloud::OnLateUpdate() {
     Vec3 min;
     Vec3 max;
     const std::vector<Rect>& obstacles = _speechCloudPositionLimiter->GetLimitingRects(*camera, min, max);
-    const Vec2 corner = FitSpeechCloud(Rect::FromMinMax(wanted, wanted + size), Rect::FromMinMax(min, max), obstacles);
+    // The figure is drawn a little past its box, as a beak or a snout reaches out to where the tail points.
+    const float margin = kHeadMargin * (speaker.right - speaker.left);
+    const Rect head = Rect::FromMinMax({std::min(speaker.left, speaker.anchor.x) - margin, speaker.center.y},
+                                       {std::max(speaker.right, speaker.anchor.x) + margin, speaker.top});
+    const Vec2 corner =
+        FitSpeechCloudBesideHead(Rect::FromMinMax(wanted, wanted + size), Rect::FromMinMax(min, max), obstacles, head);
     setPosition({corner, camera->position().z + kCloudDepthFromCamera});
 
     const bool isLeft = corner.x + size.x / 2 < speaker.center.x;
@@ -121,11 +154,19 @@ UILocationSpeechCloud::Speaker UILocationSpeechCloud::LocateSpeaker(const IIsoWo
 
     const Vec2 center = centerPoint ? Vec2(*centerPoint) : world.IsoToScreen(foot + size / 2.0f);
     const float top = world.IsoToScreen(foot + size * Vec3(0.5f, 0.5f, 1)).y;
+    float left = center.x;
+    float right = center.x;
+    for (const Vec3 corner : {Vec3(1, 0, 1), Vec3(0, 1, 1), Vec3(0, 0, 1), Vec3(1, 1, 1)}) {
+        const float x = world.IsoToScreen(foot + size * corner).x;
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
     if (dialogPoint) {
-        return {center, {isTurned ? 2 * center.x - dialogPoint->x : dialogPoint->x, dialogPoint->y}, top, true};
+        return {center, {isTurned ? 2 * center.x - dialogPoint->x : dialogPoint->x, dialogPoint->y}, top, left, right,
+                true};
     }
     const Vec3 shares = isTurned ? Vec3(0, kSideOffset, 1) : Vec3(kSideOffset, 0, 1);
-    return {center, world.IsoToScreen(foot + size * shares + Vec3(0, 0, kUpOffset)), top, false};
+    return {center, world.IsoToScreen(foot + size * shares + Vec3(0, 0, kUpOffset)), top, left, right, false};
 }
 
 void UILocationSpeechCloud::PlaceTail(float worldX, bool isLeft, bool isUp) {

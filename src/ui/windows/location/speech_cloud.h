@@ -15,6 +15,12 @@ class UIRichText;
 /// of each obstacle in turn by the shortest way.
 Vec2 FitSpeechCloud(const Rect& wanted, const Rect& bounds, std::span<const Rect> obstacles);
 
+/// As `FitSpeechCloud`, for a cloud that rises from the speaker's `head`: where the bounds hold it down onto the head,
+/// below where it would lie, it stands beside the head instead, on the side it grows to where it fits, else on the
+/// other. Where it fits on neither side, it stays where the bounds hold it.
+Vec2 FitSpeechCloudBesideHead(const Rect& wanted, const Rect& bounds, std::span<const Rect> obstacles,
+                              const Rect& head);
+
 /// Its pivot, and those of its tail and body, are their lower left corners, and the tail's tip is in its own.
 /// Fields: label, transform, tailTransform, cloudTransform, cloudBgTransform, tailOffset (the tail's inset from the
 /// side, and its overlap with the body).
@@ -37,6 +43,9 @@ private:
         /// What the tail points at.
         Vec2 anchor;
         float top;
+        /// The sides of the figure's box on the screen.
+        float left;
+        float right;
         bool hasDialogPoint;
     };
 
