@@ -62,6 +62,14 @@ WaitUntil(function()
             memory[level] = Memory()
             memory[level].storyDone = Story().progress == 100
         end
+        -- The windows are kept from their first opening on: the lives' window, which a player who has not yet run out
+        -- of lives may first open only near the end, is looked at once before the bounds of the later levels begin.
+        if level == 60 then
+            Tap("LivesPanel/Counter/Area")
+            WaitForWindow("Lives")
+            Tap("LivesWindow/Close")
+            WaitUntil(atRest, "the location at rest after the lives' window")
+        end
         if level >= 10 and level < LAST_LEVEL then notePeaks(level, memory[level] or Memory()) end
     end
     if level == LAST_LEVEL and resting then return true end
@@ -75,7 +83,7 @@ ExpectEqual(Sql("SELECT COUNT(DISTINCT tutorialId), COUNT(*) FROM tutorial_compl
 ExpectSaveAgrees("at the end")
 
 -- The field holds the pool's idle views, which come and go as above; the windows are kept from their first opening on,
--- whenever that comes (the lives' window may first open after the 50th level); and the two levels are played in
+-- whenever that comes (the lives' window may first open after the 50th level, and is opened at the 60th); and the two levels are played in
 -- different places, so the scene outside the field and the windows may differ by what a place holds. The rest must not
 -- grow.
 local before, after = memory[10], memory[60]
