@@ -5,9 +5,10 @@
 -- that is over stays over. The phone shows its reminders by its own clock, so the game gives them again whenever that
 -- clock moves, for the same moment of real time. After each step play shows what the model of the row expects, the
 -- save agrees with play, in what it counts and in the moment that it keeps for the wait, and a restart shows what play
--- showed before it, less the time since. What an end gives is given once: the lives, and the reminder's showing. Then
--- the daily bonus and the riddle are farmed by setting the clock back and forth: they come once a calendar day and once
--- a period of real time, and a bonus taken with the clock a day fast is followed by the next as the game's day ends.
+-- showed before it, less the time since. What an end gives is given once: the lives, and the reminder's showing; the
+-- riddle's panel and its window agree on whether it is offered. Then the daily bonus and the riddle are farmed by
+-- setting the clock back and forth: they come once a calendar day and once a period of real time, and a bonus taken
+-- with the clock a day fast is followed by the next as the game's day ends.
 -- long
 local kDay = 24 * 3600
 local kYear = 366 * kDay
@@ -146,6 +147,27 @@ local function hurryPriceAgrees(price, wanted, tolerance)
     return wanted > 0 and price >= hurryPriceFor(wanted - tolerance) and price <= hurryPriceFor(wanted + tolerance)
 end
 
+--- The riddle's panel, read as the least that it stands for, agrees with the seconds that the model leaves where they
+--- lie within the unit that it shows from there, hours, minutes or seconds, give or take `tolerance`: neither an hour
+--- more than they nor an hour less.
+local function riddlePanelAgrees(least, wanted, tolerance)
+    if least == 0 then return wanted <= tolerance end
+    local unit = least >= 3600 and 3600 or least >= 60 and 60 or 1
+    return wanted >= least - tolerance and wanted < least + unit + tolerance
+end
+
+--- Whether the riddle is offered, the panel and its window alike: tapped, a panel that shows no wait opens the
+--- question, which is closed unanswered, and one that counts opens the window that refuses.
+local function riddleOffered()
+    local offered = RiddleWait() == 0
+    Tap("EnigmaPanel/Area")
+    local window = offered and "EnigmaQuestion" or "EnigmaUnavailable"
+    WaitForWindow(window)
+    Tap(window .. "Window/Close")
+    WaitUntilGone(window .. "Window")
+    return offered
+end
+
 -- The phone's notifications with ids from `lo` to below `hi` that it has shown.
 local function shownOf(lo, hi)
     local count = 0
@@ -177,16 +199,17 @@ local function reminder(lo, hi, done, more)
 end
 
 -- Each kind begins its wait in the study, by the save that the start reads or in play, and reads what is left of it;
--- `tolerance` is how coarse its reading is, `agrees` how a reading that is not in seconds is held against the seconds
--- that the model leaves, which `begins` reads where it is given, `over` what tells that it has ended where the reading
--- cannot, `closedAtEnd` that its end is waited for with the game closed, not in the background, and `renewed` that the
--- game sets it anew from each start, so that no clock put past its end ends it. `gives` is the lives that its end
--- gives, `saved` what the save leaves of a wait that it keeps as a moment, in seconds, which play's reading must show
--- (the riddle's, whose panel shows hours, the model, begun from it), `task` that its end is the time-up of the timed
--- task, `firstStep` checks what its first step shows where the model begins only after it (`afterFirst`), and
--- `firstRun` says that it stands only in the player's first run (below).
+-- `agrees` how a reading that is not in seconds, or not to the second, is held against the seconds that the model
+-- leaves, which `begins` reads where it is given, `over` what tells that it has ended where the reading cannot,
+-- `closedAtEnd` that its end is waited for with the game closed, not in the background, and `renewed` that the game
+-- sets it anew from each start, so that no clock put past its end ends it. `gives` is the lives that its end gives,
+-- `saved` what the save leaves of a wait that it keeps as a moment, in seconds, which play's reading must show (the
+-- riddle's, whose panel shows hours, the model, begun from it), `due` the seconds that the moment given to the save
+-- leaves as it is given, `task` that its end is the time-up of the timed task, `firstStep` checks what its first step
+-- shows where the model begins only after it (`afterFirst`), and `firstRun` says that it stands only in the player's
+-- first run (below).
 local kinds = {
-    {name = "the next life", read = lifeAfter(3), saved = savedLifeAfter(3), gives = 1,
+    {name = "the next life", read = lifeAfter(3), saved = savedLifeAfter(3), gives = 1, due = 290,
         prepare = function() return {lives = 3, livesRestore = SaveTime(290)} end},
     {name = "the life that a level begun before the jump takes", read = lifeAfter(4), saved = savedLifeAfter(4),
         gives = 1,
@@ -203,8 +226,8 @@ local kinds = {
             if Board() then LoseLevel() end
             ExpectEqual(Player().lives, 4, "the lives after the loss")
         end},
-    {name = "the riddle", read = RiddleWait, tolerance = 3600, saved = savedRiddleLeft, begins = savedRiddleLeft,
-        savedToModel = true,
+    {name = "the riddle", read = RiddleWait, agrees = riddlePanelAgrees, over = riddleOffered, saved = savedRiddleLeft,
+        begins = savedRiddleLeft, savedToModel = true, due = kRiddlePeriod - 60,
         prepare = function() return RiddlePlayer(SaveTime(-60)) end},
     {name = "the timed task", read = TaskLeft, saved = savedTaskLeft, task = true,
         prepare = function() return {} end, store = StartTimedTask},
@@ -329,12 +352,12 @@ end
 --- model leaves, to the second. The save may be a few frames behind.
 local function expectSavedAsShown(kind, left, what)
     if not kind.saved then return end
-    local against, tolerance = left, 2
-    if kind.savedToModel then against, tolerance = model and expected(), 1 end
+    local against, tolerance, agrees = left, 2, kind.agrees or secondsAgree
+    if kind.savedToModel then against, tolerance, agrees = model and expected(), 1, secondsAgree end
     local saved
     for _ = 1, 60 do
         saved = kind.saved()
-        if against and (kind.agrees or secondsAgree)(against, saved or 0, tolerance) then return end
+        if against and agrees(against, saved or 0, tolerance) then return end
         Step()
     end
     error(what .. ": the save leaves " .. Show(saved) .. " s, where play shows " .. Show(left) ..
@@ -343,8 +366,7 @@ end
 
 local function expectLeft(kind, what)
     local left, wanted = kind.read(), expected()
-    local tolerance = (kind.tolerance or 0) + 3
-    Expect(left and (kind.agrees or secondsAgree)(left, wanted, tolerance),
+    Expect(left and (kind.agrees or secondsAgree)(left, wanted, 3),
         what .. ": " .. Show(left) .. " left, not " .. wanted .. " s")
     ExpectSaveAgrees(what)
     expectSavedAsShown(kind, left, what)
@@ -358,13 +380,12 @@ end
 local function shown(kind) return (kind.begins or kind.read)(), model and expected() end
 
 --- A restart shows the same time left as play showed before the kill, less what has passed since by the model: the
---- real time and any clock put forward past the game's. Within 2 s, or, where the reading is coarser, as the riddle's
---- hours are, within its own tolerance.
+--- real time and any clock put forward past the game's, within 2 s.
 local function expectAsBeforeKill(kind, before, what)
     local left, now = shown(kind)
     if not (model and before[1] and before[1] > 0) then return end
     local wanted = math.max(0, before[1] - (before[2] - now))
-    Expect(left and secondsAgree(left, wanted, math.max(kind.tolerance or 0, 2)),
+    Expect(left and secondsAgree(left, wanted, 2),
         what .. ": " .. Show(left) .. " left after the start, where play showed " .. before[1] .. " s, " ..
         before[2] - now .. " s before")
 end
@@ -425,6 +446,7 @@ local function playRow(kind, r, row, steps)
     setClock(row.fast or 0)
     local tag = "in row " .. r .. " of " .. kind.name
     prepareStudy(kind.prepare(), tag)
+    local prepared = RealTime()
     timeUpsRead = {lines = #LogLines(), count = 0, calls = 0}
     if kind.firstRun then Sql("DELETE FROM player_param") end
     ;(kind.launch or launch)()
@@ -436,6 +458,11 @@ local function playRow(kind, r, row, steps)
     local function begin()
         local left = (kind.begins or kind.read)()
         Expect(left and left > 0, what .. ": a wait, not " .. Show(left))
+        -- Where the save was given the wait's moment, the start leaves it as it was.
+        if kind.due then
+            local wanted = kind.due - (RealTime() - prepared)
+            Expect(math.abs(left - wanted) <= 3, what .. ": " .. left .. " s left at the start, not " .. wanted .. " s")
+        end
         model = {left = left, since = RealTime()}
         lives = Player().lives + (kind.gives or 0)
         if kind.mark then kind.mark() end
@@ -469,8 +496,7 @@ local function playRow(kind, r, row, steps)
         -- A start sets the reminders to come back anew, from then.
         rest = kind.closedAtEnd and kind.read() or 10
     end
-    -- A coarse reading shows the least that it stands for.
-    away(math.ceil(rest) + 5 + (kind.tolerance or 0))
+    away(math.ceil(rest) + 5)
     Expect(isOver(kind), what .. ": over at its end, not " .. Show(kind.read()) .. " left")
     ExpectSaveAgrees(what .. ", at its end")
     if row.pastEnd then lives = math.max(lives, 5) end
