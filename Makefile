@@ -20,7 +20,19 @@ test: configure
 	cmake --build $(BUILD)
 	tools/run-tests $(BUILD) --parallel $(JOBS) --output-on-failure $(CTEST_ARGS)
 
+# A sanitized build may take SANITIZE_MAX_MB of disk, as du measures its folder once it is built: past that it fails
+# before its tests run.
+SANITIZE_MAX_MB ?= 3000
+
 sanitize:
+	$(MAKE) configure PRESET=sanitize
+	cmake --build build/sanitize
+	@size=$$(du -s --block-size=MB build/sanitize | cut -f1); size=$${size%MB}; \
+	if [ "$$size" -gt $(SANITIZE_MAX_MB) ]; then \
+		echo "build/sanitize takes $$size MB (du -s), more than the $(SANITIZE_MAX_MB) MB that a sanitized build may take." >&2; \
+		exit 1; \
+	fi; \
+	echo "build/sanitize takes $$size MB of the $(SANITIZE_MAX_MB) MB that a sanitized build may take."
 	$(MAKE) test PRESET=sanitize CTEST_ARGS="--label-exclude long"
 
 bench: build
