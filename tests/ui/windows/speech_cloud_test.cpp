@@ -1,5 +1,7 @@
 #include "ui/windows/location/speech_cloud.h"
 
+#include <vector>
+
 namespace calverin {
 namespace {
 
@@ -41,6 +43,33 @@ TEST(SpeechCloud, ACloudHeldDownOntoTheSpeakersHeadStandsBesideIt) {
     };
     for (const auto& [wanted, bounds, expected, what] : cases) {
         EXPECT_EQ(FitSpeechCloudBesideHead({wanted.x, wanted.y, 20, 10}, bounds, {}, head), expected) << what;
+    }
+}
+
+TEST(SpeechCloud, ACloudKeepsOffTheListenersFacesWhereItCan) {
+    // A head from 30 to 50 across, 20 to 35 up; the cloud is 20 by 10 and would rise from the head's upper right, from
+    // 45 to 65 across, or from 15 to 35 grown the other way.
+    const Rect screen{0, 0, 100, 50};
+    const Rect head{30, 20, 20, 15};
+    const Rect right{55, 38, 10, 4};
+    const Rect farRight{70, 38, 10, 4};
+    const Rect halfLeft{20, 38, 20, 4};
+    const Rect left{15, 38, 20, 4};
+    const struct {
+        Rect bounds;
+        std::vector<Rect> faces;
+        Vec2 expected;
+        const char* what;
+    } cases[] = {
+        {screen, {farRight}, {45, 35}, "no face under it: it stays on the side it grows to"},
+        {screen, {right}, {15, 35}, "a face under it: it grows the other way"},
+        {screen, {right, halfLeft}, {15, 35}, "faces on both sides: where it covers less of them"},
+        {screen, {right, left}, {45, 35}, "as much on both sides: it stays"},
+        {{0, 0, 100, 42}, {right}, {10, 32}, "held down by the bounds: beside the head on the other side"},
+        {{0, 0, 100, 42}, {{50, 33, 10, 4}, {10, 33, 10, 4}}, {50, 32}, "held down, faces beside on both sides"},
+    };
+    for (const auto& [bounds, faces, expected, what] : cases) {
+        EXPECT_EQ(FitSpeechCloudBesideHead({45, 35, 20, 10}, bounds, {}, head, faces), expected) << what;
     }
 }
 

@@ -18,6 +18,10 @@ constexpr float kCloudDepthFromCamera = 0.15f;
 /// How far past the sides of its box a figure's head may be drawn, as a share of the box's width on the screen.
 constexpr float kHeadMargin = 0.25f;
 
+/// The head, with its hat, ears or spikes, takes the upper part of a figure's height: nearly half of it. Its lower
+/// half is the face.
+constexpr float kHeadShare = 0.45f;
+
 /// The lower bound wins when the two cross.
 float ClampFromBelow(float value, float low, float high) {
     return std::max(low, std::min(value, high));
@@ -58,8 +62,10 @@ Vec2 FitSpeechCloud(const Rect& wanted, const Rect& bounds, std::span<const Rect
     return corner;
 }
 
-Vec2 FitSpeechCloudBesideHead(const Rect& wanted, const Rect& bounds, std::span<const Rect> obstacles,
-                              const Rect& head) {
+namespace {
+
+/// `FitSpeechCloudBesideHead` for the side that the cloud grows to.
+Vec2 FitBesideHead(const Rect& wanted, const Rect& bounds, std::span<const Rect> obstacles, const Rect& head) {
     const Vec2 fitted = FitSpeechCloud(wanted, bounds, obstacles);
     // The part of the head below where the cloud would lie, which it covers only where it is held down.
     const Rect below = Rect::FromMinMax(head.min(), {head.xMax(), std::min(head.yMax(), wanted.y)});
@@ -84,6 +90,34 @@ Vec2 FitSpeechCloudBesideHead(const Rect& wanted, const Rect& bounds, std::span<
     return fitted;
 }
 
+/// How much of the faces a cloud of the size `size` at `corner` lies over, as the sum of their shares.
+float FacesCovered(Vec2 corner, Vec2 size, std::span<const Rect> faces) {
+    float covered = 0;
+    for (const Rect& face : faces) {
+        const Vec2 low = glm::max(corner, face.min());
+        const Vec2 high = glm::min(corner + size, face.max());
+        if (high.x > low.x && high.y > low.y && face.width > 0 && face.height > 0) {
+            covered += (high.x - low.x) * (high.y - low.y) / (face.width * face.height);
+        }
+    }
+    return covered;
+}
+
+}  // namespace
+
+Vec2 FitSpeechCloudBesideHead(const Rect& wanted, const Rect& bounds, std::span<const Rect> obstacles, const Rect& head,
+                              std::span<const Rect> faces) {
+    const Vec2 grown = FitBesideHead(wanted, bounds, obstacles, head);
+    const float covered = FacesCovered(grown, wanted.size(), faces);
+    if (covered <= 0) {
+        return grown;
+    }
+    // Grown the other way, from the same point mirrored about the head.
+    const Rect mirrored{2 * head.center().x - wanted.xMax(), wanted.y, wanted.width, wanted.height};
+    const Vec2 other = FitBesideHead(mirrored, bounds, obstacles, head);
+    return FacesCovered(other, wanted.size(), faces) < covered ? other : grown;
+}
+
 void UILocationSpeechCloud::DescribeFields(FieldList& fields) {
     fields.Add("tailOffset", &UILocationSpeechCloud::_tailOffset);
     fields.Add("label", &UILocationSpeechCloud::_label).Required();
@@ -101,6 +135,13 @@ void UILocationSpeechCloud::Setup(Ref<ISceneView> sceneView, Ref<ILocationCamera
     _sceneView = Require(sceneView, "sceneView");
     _locationCamera = locationCamera;
     _characterView = characterView;
+    _listeners.clear();
+    for (const Ref<IIsoCharacterView>& other : sceneView->GetViews<IIsoCharacterView>()) {
+        if (other != characterView) {
+            _listeners.emplace_back(other);
+        }
+    }
+    _faces.reserve(_listeners.size());
     _label->setText(phrase);
     // The body's new size is needed before this frame's layout would find it.
     ForceRebuildLayoutImmediate(*_cloudTransform);
@@ -134,8 +175,9 @@ void UILocationSpeechCloud::OnLateUpdate() {
     const float margin = kHeadMargin * (speaker.right - speaker.left);
     const Rect head = Rect::FromMinMax({std::min(speaker.left, speaker.anchor.x) - margin, speaker.center.y},
                                        {std::max(speaker.right, speaker.anchor.x) + margin, speaker.top});
-    const Vec2 corner =
-        FitSpeechCloudBesideHead(Rect::FromMinMax(wanted, wanted + size), Rect::FromMinMax(min, max), obstacles, head);
+    LocateFaces(*_sceneView->world());
+    const Vec2 corner = FitSpeechCloudBesideHead(Rect::FromMinMax(wanted, wanted + size), Rect::FromMinMax(min, max),
+                                                 obstacles, head, _faces);
     setPosition({corner, camera->position().z + kCloudDepthFromCamera});
 
     const bool isLeft = corner.x + size.x / 2 < speaker.center.x;
@@ -143,6 +185,22 @@ void UILocationSpeechCloud::OnLateUpdate() {
     PlaceTail(isLeft == isAnchorLeft ? speaker.anchor.x : 2 * speaker.center.x - speaker.anchor.x, isLeft,
               referenceHeight > corner.y || speaker.top >= max.y);
 }
+
+namespace {
+
+/// The sides of a figure's box on the screen, widened to take in `x`.
+std::pair<float, float> SidesOf(const IIsoWorld& world, Vec3 foot, Vec3 size, float x) {
+    float left = x;
+    float right = x;
+    for (const Vec3 corner : {Vec3(1, 0, 1), Vec3(0, 1, 1), Vec3(0, 0, 1), Vec3(1, 1, 1)}) {
+        const float cornerX = world.IsoToScreen(foot + size * corner).x;
+        left = std::min(left, cornerX);
+        right = std::max(right, cornerX);
+    }
+    return {left, right};
+}
+
+}  // namespace
 
 UILocationSpeechCloud::Speaker UILocationSpeechCloud::LocateSpeaker(const IIsoWorld& world) const {
     const Ref<IIsoCharacterView> character = _characterView.Lock();
@@ -154,19 +212,30 @@ UILocationSpeechCloud::Speaker UILocationSpeechCloud::LocateSpeaker(const IIsoWo
 
     const Vec2 center = centerPoint ? Vec2(*centerPoint) : world.IsoToScreen(foot + size / 2.0f);
     const float top = world.IsoToScreen(foot + size * Vec3(0.5f, 0.5f, 1)).y;
-    float left = center.x;
-    float right = center.x;
-    for (const Vec3 corner : {Vec3(1, 0, 1), Vec3(0, 1, 1), Vec3(0, 0, 1), Vec3(1, 1, 1)}) {
-        const float x = world.IsoToScreen(foot + size * corner).x;
-        left = std::min(left, x);
-        right = std::max(right, x);
-    }
+    const auto [left, right] = SidesOf(world, foot, size, center.x);
     if (dialogPoint) {
         return {center, {isTurned ? 2 * center.x - dialogPoint->x : dialogPoint->x, dialogPoint->y}, top, left, right,
                 true};
     }
     const Vec3 shares = isTurned ? Vec3(0, kSideOffset, 1) : Vec3(kSideOffset, 0, 1);
     return {center, world.IsoToScreen(foot + size * shares + Vec3(0, 0, kUpOffset)), top, left, right, false};
+}
+
+void UILocationSpeechCloud::LocateFaces(const IIsoWorld& world) {
+    _faces.clear();
+    for (const Weak<IIsoCharacterView>& listener : _listeners) {
+        const Ref<IIsoCharacterView> character = listener.Lock();
+        if (!character || character->gameObject()->isDestroyed() || !character->isActiveInHierarchy()) {
+            continue;
+        }
+        const Vec3 foot = character->isoPosition();
+        const Vec3 size = character->isoSize();
+        const Vec2 top = world.IsoToScreen(foot + size * Vec3(0.5f, 0.5f, 1));
+        const float height = top.y - world.IsoToScreen(foot + size * Vec3(0.5f, 0.5f, 0)).y;
+        const auto [left, right] = SidesOf(world, foot, size, top.x);
+        const float head = kHeadShare * height;
+        _faces.push_back(Rect::FromMinMax({left, top.y - head}, {right, top.y - head / 2}));
+    }
 }
 
 void UILocationSpeechCloud::PlaceTail(float worldX, bool isLeft, bool isUp) {
@@ -185,6 +254,7 @@ void UILocationSpeechCloud::PlaceTail(float worldX, bool isLeft, bool isUp) {
 
 void UILocationSpeechCloud::DoManagedDispose() {
     _characterView = nullptr;
+    _listeners.clear();
     DisposeFields(_label, _transform);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "story/location/location_views.h"
 
@@ -18,8 +19,11 @@ Vec2 FitSpeechCloud(const Rect& wanted, const Rect& bounds, std::span<const Rect
 /// As `FitSpeechCloud`, for a cloud that rises from the speaker's `head`: where the bounds hold it down onto the head,
 /// below where it would lie, it stands beside the head instead, on the side it grows to where it fits, else on the
 /// other. Where it fits on neither side, it stays where the bounds hold it.
-Vec2 FitSpeechCloudBesideHead(const Rect& wanted, const Rect& bounds, std::span<const Rect> obstacles,
-                              const Rect& head);
+///
+/// It keeps off the `faces` of those who listen, where it can: where it would lie over one, it grows to the other
+/// side of the speaker instead, placed there as above, if that lies over none or over less of them.
+Vec2 FitSpeechCloudBesideHead(const Rect& wanted, const Rect& bounds, std::span<const Rect> obstacles, const Rect& head,
+                              std::span<const Rect> faces = {});
 
 /// Its pivot, and those of its tail and body, are their lower left corners, and the tail's tip is in its own.
 /// Fields: label, transform, tailTransform, cloudTransform, cloudBgTransform, tailOffset (the tail's inset from the
@@ -53,6 +57,8 @@ private:
     void DoManagedDispose() override;
 
     Speaker LocateSpeaker(const IIsoWorld& world) const;
+    /// Fills `_faces` with those of the others who show on the location.
+    void LocateFaces(const IIsoWorld& world);
     void PlaceTail(float worldX, bool isLeft, bool isUp);
 
     Vec2 _tailOffset{4.5f, 2.16f};
@@ -67,6 +73,9 @@ private:
     Weak<ILocationCamera> _locationCamera;
     Weak<IIsoCharacterView> _characterView;
     Weak<IUISpeechCloudPositionLimiter> _speechCloudPositionLimiter;
+    /// The other characters on the location, who listen, and their faces on the screen, found again every frame.
+    std::vector<Weak<IIsoCharacterView>> _listeners;
+    std::vector<Rect> _faces;
 };
 
 }  // namespace calverin
