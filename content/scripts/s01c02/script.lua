@@ -225,8 +225,9 @@ function ApplyMission9Action0()
     SetState("StreetLamp", "Lit")
     Dialog(function()
         Say(ORWEN, "Happy", "s01c02_festival_1")
-        Together(function() MoveCamera("TalkView", 1) end, function() Walk(ORWEN, "Talk_3") end,
-            function() Say(TOCK, "Happy", "s01c02_festival_2") end)
+        -- From the lamp he passes behind Tock's head, so she speaks once he has joined them.
+        Together(function() MoveCamera("TalkView", 1) end, function() Walk(ORWEN, "Talk_3") end)
+        Say(TOCK, "Happy", "s01c02_festival_2")
         Gesture(CALVERIN, "Surprise")
         Say(CALVERIN, "Surprised", "s01c02_festival_3")
         Say(RUVORA, "spec:Happy", "s01c02_festival_4")

@@ -6,13 +6,13 @@
 --- the balloon, the name plates and the portraits at the foot of the screen; every other character who speaks in that
 --- conversation and shows between the letterbox's bars shows whole there, cut by neither bar nor a side of the view;
 --- neither the speaker nor any other who speaks in it stands behind the balloon, the name plates or the portraits by
---- more than `BEHIND_THE_PANEL` of the figure; the speaker's face is not under the speech cloud; nobody who
---- shows there, whether they speak in it or not, stands mostly behind them, or has their head cut by the letterbox's
---- top bar; the letterbox's lines and its Skip button keep within the location camera's picture, between its side
---- bars where it has them; the camera never moves faster than the story's own moves while a line shows; and a
---- conversation's letterbox and panel stay from its first line to its last, also where characters walk, the camera
---- moves or the room plays something between two lines: no dialog ends to have another begin in the same scene of the
---- story with nothing but such moves between them.
+--- more than `BEHIND_THE_PANEL` of the figure; neither the speaker's face nor that of any other who speaks in it is
+--- under the speech cloud; nobody who shows there, whether they speak in it or not, stands mostly behind them, or has
+--- their head cut by the letterbox's top bar; the letterbox's lines and its Skip button keep within the location
+--- camera's picture, between its side bars where it has them; the camera never moves faster than the story's own moves
+--- while a line shows; and a conversation's letterbox and panel stay from its first line to its last, also where
+--- characters walk, the camera moves or the room plays something between two lines: no dialog ends to have another
+--- begin in the same scene of the story with nothing but such moves between them.
 function CheckEveryLineOfTheStory(shapes)
     local SHAPES = shapes
     -- A line is looked at once the panel has settled and the camera stands still; the player reads it until then, for
@@ -80,6 +80,13 @@ function CheckEveryLineOfTheStory(shapes)
             if not mostly[behind.uid] then
                 behind.behind = true
                 table.insert(seen.others, behind)
+            end
+        end
+        -- The speaker's own face is judged with the head; the others', once it has ended, for those who speak in it.
+        for _, under in ipairs(camera and FacesUnderACloud(CAST, camera) or {}) do
+            if under.uid ~= uid then
+                under.clouded = true
+                table.insert(seen.others, under)
             end
         end
         seen.pastThePicture = camera and LetterboxPastThePicture(camera)
