@@ -173,7 +173,9 @@ location.scene(UID, {
     -- far enough back that on a wide screen, the shortest view, it takes in those who stand at Talk_1 and Talk_2 whole.
     point {"tutorial_customization_point", at = {5.1, 3.6}, facing = "SE"},
     location.marker {"mission_action_4_0", at = {6, 1.5, 2}},
-    location.marker {"mission_action_7_0", at = {7, 5, 0}},
+    -- Before the armchair, whose paper the task reads, beside Calverin at it and short of the fireplace: further left
+    -- the pin stood over him, his hat and an arm peeking out beside it.
+    location.marker {"mission_action_7_0", at = {7.35, 4.37, 0}},
     -- Where the camera stands for a conversation. A view that is centred on the feet of those who talk leaves their heads
     -- under the top of the letterbox on a wide screen, whose view is the shortest, so each of these lies behind where
     -- they stand: a tile and a quarter back lifts the view by 0.8 of a unit, which keeps their heads between the

@@ -214,9 +214,10 @@ location.scene(UID, {
     -- portraits in the view at the bench.
     point {"At_Pendulum", at = {9.2, 4.5}, facing = "SW"},
     point {"At_Lamp", at = {8, 2.5}, facing = "SE"},
-    -- On the open floor beside the crate: in front of the drummer and the pedestal the pin hid them but for the
-    -- drummer's hat, which peeked out beside it as if a piece of the timer's bar had stayed behind.
-    location.marker {"mission_action_4_0", at = {5.2, 6, 0}},
+    -- On the open floor in front, between the ledger and Mistress Tock and below the crate and the drummer: further
+    -- back the pin stood over the drummer, whose hat peeked out beside it as if a piece of the timer's bar had stayed
+    -- behind. Any nearer the front, it would stand on the bottom line of a wide screen.
+    location.marker {"mission_action_4_0", at = {2.7, 3.5, 0}},
     -- Where the camera stands for a conversation. A view that is centred on the feet of those who talk leaves their heads
     -- under the top of the letterbox on a wide screen, whose view is the shortest, so each of these lies behind where
     -- they stand: a tile and a quarter back lifts the view by 0.8 of a unit, which keeps their heads between the
