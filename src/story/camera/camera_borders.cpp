@@ -126,20 +126,25 @@ std::optional<LocationCameraHelper::BorderCrossing> LocationCameraHelper::CheckB
 
 namespace {
 
-std::optional<Vec2> MoveInsideFrom(const VisibleArea& area, std::span<const Vec2> borders, Vec2 centre,
-                                   Vec2 halfExtents) {
+/// Where the view goes, none where it stays; `clear` where the borders are known not to cross it there.
+struct Moved {
+    std::optional<Vec2> position;
+    bool clear = false;
+};
+
+Moved MoveInsideFrom(const VisibleArea& area, std::span<const Vec2> borders, Vec2 centre, Vec2 halfExtents) {
     const std::optional<LocationCameraHelper::BorderCrossing> crossing =
         LocationCameraHelper::CheckBorders(borders, centre, halfExtents);
     if (!crossing) {
-        return {};
+        return {{}, true};
     }
     const Vec2 shifted = centre + crossing->shift;
     if (!LocationCameraHelper::CheckBorders(borders, shifted, halfExtents)) {
-        return shifted;
+        return {shifted, true};
     }
     const VisibleArea::Fit fit = area.FindPosition(centre, centre, halfExtents);
     if (!fit.isInside) {
-        return shifted;
+        return {shifted};
     }
     // The pushes overshoot a little: the view goes back towards where it was sent until it meets the border.
     constexpr int kHalvings = 24;
@@ -149,28 +154,38 @@ std::optional<Vec2> MoveInsideFrom(const VisibleArea& area, std::span<const Vec2
         const Vec2 middle = (inside + outside) / 2.0f;
         (LocationCameraHelper::CheckBorders(borders, middle, halfExtents) ? outside : inside) = middle;
     }
-    return inside;
+    return {inside};
 }
 
-}  // namespace
-
-std::optional<Vec2> LocationCameraHelper::MoveInside(std::span<const Vec2> borders, Vec2 target, Vec2 halfExtents) {
-    const VisibleArea area(borders);
-    const std::optional<Vec2> moved = MoveInsideFrom(area, borders, target, halfExtents);
-    if (area.Contains(moved.value_or(target))) {
+Moved MoveInsideOf(const VisibleArea& area, std::span<const Vec2> borders, Vec2 target, Vec2 halfExtents) {
+    const Moved moved = MoveInsideFrom(area, borders, target, halfExtents);
+    if (area.Contains(moved.position.value_or(target))) {
         return moved;
     }
     // A view that lies wholly beyond the borders crosses none, and the crossings of one that lies mostly beyond them
     // can shift it further out: such a view starts again from just inside the border, on its way to the middle.
     const Vec2 start = area.WayIn(target);
-    return MoveInsideFrom(area, borders, start, halfExtents).value_or(start);
+    const Moved again = MoveInsideFrom(area, borders, start, halfExtents);
+    return {again.position.value_or(start), again.clear};
+}
+
+}  // namespace
+
+std::optional<Vec2> LocationCameraHelper::MoveInside(std::span<const Vec2> borders, Vec2 target, Vec2 halfExtents) {
+    return MoveInsideOf(VisibleArea(borders), borders, target, halfExtents).position;
 }
 
 std::optional<Vec2> LocationCameraHelper::StandInside(std::span<const Vec2> borders, Vec2 target, float aspect,
                                                       float size) {
+    return StandInside(VisibleArea(borders), borders, target, aspect, size);
+}
+
+std::optional<Vec2> LocationCameraHelper::StandInside(const VisibleArea& area, std::span<const Vec2> borders,
+                                                      Vec2 target, float aspect, float size) {
     const Vec2 held = HalfExtents(aspect, size);
-    const Vec2 inside = MoveInside(borders, target, held).value_or(target);
-    if (CheckBorders(borders, inside, held)) {
+    const Moved moved = MoveInsideOf(area, borders, target, held);
+    const Vec2 inside = moved.position.value_or(target);
+    if (!moved.clear && CheckBorders(borders, inside, held)) {
         return {};
     }
     return inside;

@@ -11,6 +11,7 @@
 namespace calverin {
 
 class ICamera;
+class VisibleArea;
 
 namespace LocationCameraHelper {
 
@@ -40,6 +41,9 @@ std::optional<Vec2> MoveInside(std::span<const Vec2> borders, Vec2 target, Vec2 
 /// Where a view of the aspect and orthographic size, sent there, comes to stand inside the borders; none where it
 /// cannot fit them.
 std::optional<Vec2> StandInside(std::span<const Vec2> borders, Vec2 target, float aspect, float size);
+/// The same, for many views within one set of borders: `area` is that of `borders`.
+std::optional<Vec2> StandInside(const VisibleArea& area, std::span<const Vec2> borders, Vec2 target, float aspect,
+                                float size);
 
 }  // namespace LocationCameraHelper
 

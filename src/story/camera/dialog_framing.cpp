@@ -123,11 +123,33 @@ struct Judgement {
     }
 };
 
+/// How far the view lies from the story's own.
+float CostOf(const DialogScene& scene, const CameraView& view) {
+    return glm::length(view.centre - scene.view.centre) / (2 * scene.view.size) +
+           kSizeWeight * std::abs(std::log(view.size / scene.view.size));
+}
+
 Judgement Judge(const DialogScene& scene, const CameraView& view) {
     const DialogFraming::Cuts cuts = DialogFraming::CountCuts(scene, view);
-    const float cost = glm::length(view.centre - scene.view.centre) / (2 * scene.view.size) +
-                       kSizeWeight * std::abs(std::log(view.size / scene.view.size));
+    const float cost = CostOf(scene, view);
     return {cuts.speaker, cuts.others, cuts.hidden, static_cast<int>(std::ceil(cuts.behind / kBehindStep)), cost};
+}
+
+/// A bound below the judgement of the view, from what the lines and sides alone tell: the panel can only add to it.
+Judgement JudgeByTheLines(const DialogScene& scene, const CameraView& view) {
+    const Band band = BandOf(scene, view);
+    Judgement judgement{false, 0, 0, 0, CostOf(scene, view)};
+    if (scene.speaker) {
+        const Rect& speaker = *scene.speaker;
+        judgement.speakerCut = IsOut(speaker, band) ? !IsOut(speaker, BandOf(scene, scene.view)) : IsCut(speaker, band);
+    }
+    for (const Rect& figure : scene.others) {
+        judgement.othersCut += IsCut(figure, band) ? 1 : 0;
+    }
+    for (const Rect& figure : scene.bystanders) {
+        judgement.othersCut += IsUnderTheTopLine(figure, band) ? 1 : 0;
+    }
+    return judgement;
 }
 
 /// The places, sorted, without those that lie within `step` of the one before.
@@ -183,8 +205,14 @@ CameraView DialogFraming::Frame(const DialogScene& scene) {
     if (scene.speaker) {
         figures.push_back(*scene.speaker);
     }
+    const VisibleArea area(scene.borders);
     const float largest = std::min(kLargestSizeShare * scene.view.size, std::max(scene.largestSize, scene.view.size));
     for (float size = scene.view.size; size <= largest * (1 + 1e-5f); size += kSizeStep * scene.view.size) {
+        // A size further off costs more however near the view stands: once a view frees everybody for less, no view
+        // of this size wins.
+        if (!Judgement{false, 0, 0, 0, CostOf(scene, {scene.view.centre, size})}.IsBetterThan(bestJudgement)) {
+            continue;
+        }
         const float height = 2 * size;
         const float halfWidth = size * scene.aspect;
         const float side = kSideroom * height;
@@ -216,11 +244,16 @@ CameraView DialogFraming::Frame(const DialogScene& scene) {
         for (const float x : xs) {
             for (const float y : ys) {
                 const std::optional<Vec2> centre =
-                    LocationCameraHelper::StandInside(scene.borders, {x, y}, scene.aspect, size);
+                    LocationCameraHelper::StandInside(area, scene.borders, {x, y}, scene.aspect, size);
                 if (!centre) {
                     continue;
                 }
+                // Most places are no better than the best so far by what the lines cut alone; what the panel hides,
+                // which takes longer to tell, is judged only where they are.
                 const CameraView view{*centre, size};
+                if (!JudgeByTheLines(scene, view).IsBetterThan(bestJudgement)) {
+                    continue;
+                }
                 const Judgement judgement = Judge(scene, view);
                 if (judgement.IsBetterThan(bestJudgement)) {
                     best = view;
