@@ -67,10 +67,30 @@ TEST(SpeechCloud, ACloudKeepsOffTheListenersFacesWhereItCan) {
         {screen, {right, left}, {45, 35}, "as much on both sides: it stays"},
         {{0, 0, 100, 42}, {right}, {10, 32}, "held down by the bounds: beside the head on the other side"},
         {{0, 0, 100, 42}, {{50, 33, 10, 4}, {10, 33, 10, 4}}, {50, 32}, "held down, faces beside on both sides"},
+        {{15, 0, 45, 30},
+         {{52, 24, 6, 3}, {16, 24, 6, 3}, {23, 24, 6, 3}},
+         {15, 20},
+         "held onto the speaker's face on both sides: where it covers less of that"},
     };
     for (const auto& [bounds, faces, expected, what] : cases) {
         EXPECT_EQ(FitSpeechCloudBesideHead({45, 35, 20, 10}, bounds, {}, head, faces), expected) << what;
     }
+}
+
+// The speaker stands at the right under the top bar's right-hand piece and speaks to the left, where two listen: the
+// cloud over their faces is not traded for one that the right-hand piece holds down onto the speaker's own face.
+TEST(SpeechCloud, KeepingOffTheListenersNeverPutsItOnTheSpeakersFace) {
+    const Rect screen{0, 0, 100, 45};
+    const std::vector<Rect> hud{{0, 37, 44, 8}, {69, 37, 31, 8}};
+    const Rect head{68.5f, 25.6f, 9.2f, 10.3f};
+    const Rect wanted{43.2f, 36.9f, 28.3f, 11.2f};
+    const std::vector<Rect> faces{{37, 33.8f, 10, 3.3f}, {25, 33.8f, 9, 3.5f}};
+    const Rect speakersFace{head.x, head.y, head.width, head.height / 2};
+    const Vec2 without = FitSpeechCloudBesideHead(wanted, screen, hud, head);
+    const Vec2 with = FitSpeechCloudBesideHead(wanted, screen, hud, head, faces);
+    EXPECT_FALSE((Rect{without.x, without.y, wanted.width, wanted.height}.Overlaps(speakersFace)));
+    EXPECT_FALSE((Rect{with.x, with.y, wanted.width, wanted.height}.Overlaps(speakersFace)))
+        << "at " << with.x << ", " << with.y << "; without the listeners at " << without.x << ", " << without.y;
 }
 
 }  // namespace

@@ -115,6 +115,14 @@ Vec2 FitSpeechCloudBesideHead(const Rect& wanted, const Rect& bounds, std::span<
     // Grown the other way, from the same point mirrored about the head.
     const Rect mirrored{2 * head.center().x - wanted.xMax(), wanted.y, wanted.width, wanted.height};
     const Vec2 other = FitBesideHead(mirrored, bounds, obstacles, head);
+    // The speaker's own face, the lower half of the head, weighs first: where the bounds hold the other side down onto
+    // it, sparing those who listen is not worth it.
+    const Rect face{head.x, head.y, head.width, head.height / 2};
+    const float own = FacesCovered(grown, wanted.size(), std::span(&face, 1));
+    const float otherOwn = FacesCovered(other, wanted.size(), std::span(&face, 1));
+    if (otherOwn != own) {
+        return otherOwn < own ? other : grown;
+    }
     return FacesCovered(other, wanted.size(), faces) < covered ? other : grown;
 }
 

@@ -21,7 +21,8 @@ Vec2 FitSpeechCloud(const Rect& wanted, const Rect& bounds, std::span<const Rect
 /// other. Where it fits on neither side, it stays where the bounds hold it.
 ///
 /// It keeps off the `faces` of those who listen, where it can: where it would lie over one, it grows to the other
-/// side of the speaker instead, placed there as above, if that lies over none or over less of them.
+/// side of the speaker instead, placed there as above, if that lies over none or over less of them. The speaker's own
+/// face, the lower half of the `head`, weighs before theirs: a side that lies over more of it is never taken.
 Vec2 FitSpeechCloudBesideHead(const Rect& wanted, const Rect& bounds, std::span<const Rect> obstacles, const Rect& head,
                               std::span<const Rect> faces = {});
 
