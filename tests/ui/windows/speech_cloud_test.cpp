@@ -77,6 +77,26 @@ TEST(SpeechCloud, ACloudKeepsOffTheListenersFacesWhereItCan) {
     }
 }
 
+TEST(SpeechCloud, ACloudBesideTheHeadOnlyTouchesIt) {
+    // A head from 3.3 to 23.3 across, 20 to 35 up, and a listener's face to its right; the cloud is held down onto the
+    // head, with its top at 42, or at 30 also onto the speaker's face, from the head's left or from its right, over
+    // the listener. The sum that sets it beside the head on the left overshoots by a rounding for some widths, which
+    // is no reason to jump to the right.
+    const Rect head{3.3f, 20, 20, 15};
+    const Rect listener{30, 28, 10, 6};
+    for (const float top : {42.f, 30.f}) {
+        for (int i = 0; i < 100; ++i) {
+            const float width = 10 + 0.137f * static_cast<float>(i);
+            for (const float x : {-5.f, 20.f}) {
+                EXPECT_EQ(
+                    FitSpeechCloudBesideHead({x, 35, width, 10}, {-30, 0, 100, top}, {}, head, std::span(&listener, 1)),
+                    Vec2(head.x - width, top - 10))
+                    << "a cloud " << width << " wide from " << x << ", its top at " << top;
+            }
+        }
+    }
+}
+
 // The speaker stands at the right under the top bar's right-hand piece and speaks to the left, where two listen: the
 // cloud over their faces is not traded for one that the right-hand piece holds down onto the speaker's own face.
 TEST(SpeechCloud, KeepingOffTheListenersNeverPutsItOnTheSpeakersFace) {

@@ -22,6 +22,10 @@ constexpr float kHeadMargin = 0.25f;
 /// half is the face.
 constexpr float kHeadShare = 0.45f;
 
+/// A cloud beside the head only touches it, though the sum that sets it there can overshoot by a rounding: a cloud
+/// that reaches into the head by less than this share of its width lies beside it.
+constexpr float kTouchShare = 1e-3f;
+
 /// The lower bound wins when the two cross.
 float ClampFromBelow(float value, float low, float high) {
     return std::max(low, std::min(value, high));
@@ -68,7 +72,9 @@ namespace {
 Vec2 FitBesideHead(const Rect& wanted, const Rect& bounds, std::span<const Rect> obstacles, const Rect& head) {
     const Vec2 fitted = FitSpeechCloud(wanted, bounds, obstacles);
     // The part of the head below where the cloud would lie, which it covers only where it is held down.
-    const Rect below = Rect::FromMinMax(head.min(), {head.xMax(), std::min(head.yMax(), wanted.y)});
+    const float touch = kTouchShare * wanted.width;
+    const Rect below =
+        Rect::FromMinMax({head.x + touch, head.y}, {head.xMax() - touch, std::min(head.yMax(), wanted.y)});
     const auto covers = [&](Vec2 corner) {
         return below.height > 0 && Rect{corner.x, corner.y, wanted.width, wanted.height}.Overlaps(below);
     };
@@ -117,7 +123,8 @@ Vec2 FitSpeechCloudBesideHead(const Rect& wanted, const Rect& bounds, std::span<
     const Vec2 other = FitBesideHead(mirrored, bounds, obstacles, head);
     // The speaker's own face, the lower half of the head, weighs first: where the bounds hold the other side down onto
     // it, sparing those who listen is not worth it.
-    const Rect face{head.x, head.y, head.width, head.height / 2};
+    const float touch = kTouchShare * wanted.width;
+    const Rect face{head.x + touch, head.y, head.width - 2 * touch, head.height / 2};
     const float own = FacesCovered(grown, wanted.size(), std::span(&face, 1));
     const float otherOwn = FacesCovered(other, wanted.size(), std::span(&face, 1));
     if (otherOwn != own) {
