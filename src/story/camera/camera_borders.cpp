@@ -33,6 +33,20 @@ std::vector<Intersection> CrossDiagonals(std::span<const Vec2> borders, Vec2 cen
     return intersections;
 }
 
+/// Whether a diagonal of the view crosses the borders: what `CrossDiagonals` finds anything for, without gathering it.
+bool CrossesBorders(std::span<const Vec2> borders, Vec2 centre, Vec2 halfExtents) {
+    for (std::size_t index = 0; index < borders.size(); ++index) {
+        const Vec2 start = borders[index];
+        const Vec2 end = borders[(index + 1) % borders.size()];
+        for (const Vec2 reach : {halfExtents, Vec2(halfExtents.x, -halfExtents.y)}) {
+            if (LineSegmentsIntersectionSimplified(centre - reach, centre + reach, start, end)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 /// Slides the deeper corner along the side of the view that leads away from the other, if that side meets its border.
 Vec2 ShiftForTwo(const Intersection& far, const Intersection& near, Vec2 centre) {
     const Vec2 reach = far.corner - centre;
@@ -139,7 +153,7 @@ Moved MoveInsideFrom(const VisibleArea& area, std::span<const Vec2> borders, Vec
         return {{}, true};
     }
     const Vec2 shifted = centre + crossing->shift;
-    if (!LocationCameraHelper::CheckBorders(borders, shifted, halfExtents)) {
+    if (!CrossesBorders(borders, shifted, halfExtents)) {
         return {shifted, true};
     }
     const VisibleArea::Fit fit = area.FindPosition(centre, centre, halfExtents);
@@ -152,7 +166,7 @@ Moved MoveInsideFrom(const VisibleArea& area, std::span<const Vec2> borders, Vec
     Vec2 outside = centre;
     for (int halving = 0; halving < kHalvings; ++halving) {
         const Vec2 middle = (inside + outside) / 2.0f;
-        (LocationCameraHelper::CheckBorders(borders, middle, halfExtents) ? outside : inside) = middle;
+        (CrossesBorders(borders, middle, halfExtents) ? outside : inside) = middle;
     }
     return {inside};
 }
@@ -185,7 +199,7 @@ std::optional<Vec2> LocationCameraHelper::StandInside(const VisibleArea& area, s
     const Vec2 held = HalfExtents(aspect, size);
     const Moved moved = MoveInsideOf(area, borders, target, held);
     const Vec2 inside = moved.position.value_or(target);
-    if (!moved.clear && CheckBorders(borders, inside, held)) {
+    if (!moved.clear && CrossesBorders(borders, inside, held)) {
         return {};
     }
     return inside;

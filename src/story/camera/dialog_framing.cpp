@@ -18,6 +18,9 @@ constexpr float kClearance = 0.015f;
 // which two places to try are one.
 constexpr float kPanelFootroom = 0.01f;
 constexpr float kSamePlace = 1e-4f;
+// A view held at the borders stands this share of its height inside them, clear of what rounding makes of a corner on
+// a border.
+constexpr float kBorderHair = 1e-5f;
 // The sizes tried, as shares of the present one: a little further off can take in a head that the present one cuts.
 constexpr float kLargestSizeShare = 1.25f;
 constexpr float kSizeStep = 0.025f;
@@ -152,8 +155,14 @@ Judgement JudgeByTheLines(const DialogScene& scene, const CameraView& view) {
     return judgement;
 }
 
-/// The places, sorted, without those that lie within `step` of the one before.
-void KeepApart(std::vector<float>& places, float step) {
+/// The places, held within [`lowest`, `highest`] where that is not empty, sorted, without those that lie within `step`
+/// of the one before.
+void KeepApart(std::vector<float>& places, float lowest, float highest, float step) {
+    if (lowest <= highest) {
+        for (float& place : places) {
+            place = std::clamp(place, lowest, highest);
+        }
+    }
     std::ranges::sort(places);
     std::size_t kept = 0;
     for (const float place : places) {
@@ -206,12 +215,24 @@ CameraView DialogFraming::Frame(const DialogScene& scene) {
         figures.push_back(*scene.speaker);
     }
     const VisibleArea area(scene.borders);
+    // The borders' outermost corners; borders without any hold the view nowhere.
+    Vec2 lowest(scene.borders.empty() ? -INFINITY : INFINITY);
+    Vec2 highest(-lowest);
+    for (const Vec2 corner : scene.borders) {
+        lowest = glm::min(lowest, corner);
+        highest = glm::max(highest, corner);
+    }
     const float largest = std::min(kLargestSizeShare * scene.view.size, std::max(scene.largestSize, scene.view.size));
     for (float size = scene.view.size; size <= largest * (1 + 1e-5f); size += kSizeStep * scene.view.size) {
         // A size further off costs more however near the view stands: once a view frees everybody for less, no view
         // of this size wins.
         if (!Judgement{false, 0, 0, 0, CostOf(scene, {scene.view.centre, size})}.IsBetterThan(bestJudgement)) {
             continue;
+        }
+        // Nor does one too large to stand within the borders anywhere, nor any larger one.
+        const Vec2 held = LocationCameraHelper::HalfExtents(scene.aspect, size);
+        if (glm::any(glm::greaterThan(2.0f * held, highest - lowest))) {
+            break;
         }
         const float height = 2 * size;
         const float halfWidth = size * scene.aspect;
@@ -238,9 +259,12 @@ CameraView DialogFraming::Frame(const DialogScene& scene) {
         for (const Rect& figure : scene.bystanders) {
             ys.insert(ys.end(), {figure.yMax() + kHeadroom * height + top - size, figure.y + clear + top - size});
         }
-        // The panel's parts are many, row by row of a portrait, and many of them meet a figure at the same place.
-        KeepApart(xs, kSamePlace * height);
-        KeepApart(ys, kSamePlace * height);
+        // The panel's parts are many, row by row of a portrait, and many of them meet a figure at the same place. A
+        // place where the view would reach past the borders' outermost corners is tried where it meets them: in a room
+        // hardly larger than the view most places lie there, and each would be pushed back inside on its own way.
+        const Vec2 hair(kBorderHair * height);
+        KeepApart(xs, lowest.x + held.x + hair.x, highest.x - held.x - hair.x, kSamePlace * height);
+        KeepApart(ys, lowest.y + held.y + hair.y, highest.y - held.y - hair.y, kSamePlace * height);
         for (const float x : xs) {
             for (const float y : ys) {
                 const std::optional<Vec2> centre =

@@ -84,6 +84,36 @@ TEST(DialogFraming, TheSpeakerComesFirstAndAFigureThatCannotShowWholeIsLeftOut) 
     EXPECT_GT(DialogFraming::CountCuts(crowded, kept).others, 0);
 }
 
+TEST(DialogFraming, ARoomHardlyLargerThanTheViewHoldsItAtItsBorders) {
+    // The room leaves the talk view a fifteenth of a unit to each side and a tenth above and below, and no room to go
+    // further off.
+    const std::vector<Vec2> tight{{-5.9f, -2.6f}, {-5.9f, 2.6f}, {5.9f, 2.6f}, {5.9f, -2.6f}};
+    const struct {
+        const char* name;
+        DialogScene scene;
+        bool freed;
+    } cases[] = {
+        {"a speaker past the right side by less than the room leaves",
+         SceneOf(Rect{5.25f, -1, 0.6f, 1.4f}, {kWhole}, 3.1f, tight), true},
+        {"a head under the top line by less than the room leaves",
+         SceneOf(kSpeaker, {{-3, 0.55f, 0.6f, 1.4f}}, 3.1f, tight), true},
+        {"feet behind the bottom line by more than the room leaves",
+         SceneOf(kSpeaker, {kFeetBehindTheBar}, 3.1f, tight), false},
+        {"a room without borders", SceneOf(kSpeaker, {kFeetBehindTheBar}, 2.5f, {}), true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const CameraView framed = DialogFraming::Frame(each.scene);
+        const DialogFraming::Cuts cuts = DialogFraming::CountCuts(each.scene, framed);
+        EXPECT_FALSE(cuts.speaker);
+        EXPECT_EQ(cuts.others == 0, each.freed);
+        EXPECT_TRUE(DialogViewFits(each.scene, framed));
+        if (!each.scene.borders.empty()) {
+            EXPECT_EQ(framed.size, kTalkView.size);
+        }
+    }
+}
+
 // The balloon across the middle of the screen's lower third, and a portrait in each lower corner.
 const std::vector<Rect> kDialogPanelParts{{0.3f, 0, 0.4f, 0.35f}, {0, 0, 0.2f, 0.5f}, {0.8f, 0, 0.2f, 0.5f}};
 
