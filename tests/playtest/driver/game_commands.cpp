@@ -29,6 +29,8 @@
 #include "match3/view/scene/game_view.h"
 #include "platform/assets/asset.h"
 #include "platform/iso/iso_world.h"
+#include "platform/render/material.h"
+#include "platform/render/renderers/sprite_renderer.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/scene.h"
 #include "platform/skeleton/skeleton_component.h"
@@ -146,8 +148,17 @@ std::string CompassOf(IsoDirection direction) {
                      kCompass[IsoDirectionUtil::GetAngle(direction) / IsoDirectionUtil::kAngleBetweenDirections]);
 }
 
+/// How opaque a sprite draws: its colour's alpha by its material's, 0 while the renderer is off or has no sprite.
+double DrawnAlpha(const SpriteRenderer& sprite) {
+    if (!sprite.isActiveAndEnabled() || !sprite.sprite()) {
+        return 0;
+    }
+    const Ref<Material>& material = sprite.sharedMaterial();
+    return double{sprite.color().a} * (material ? material->color().a : 1);
+}
+
 /// Every active object below the location's "SceneView", by its path there, with its place in the world and, for one
-/// that the iso world sorts, its box in tiles.
+/// that the iso world sorts, its box in tiles, and for one with a sprite, how opaque that draws.
 void DescribeSceneObjects(const SceneObject& object, const std::string& path, Json& found) {
     for (const Ref<SceneObject>& child : object.children()) {
         if (child->isActiveSelf()) {
@@ -159,6 +170,9 @@ void DescribeSceneObjects(const SceneObject& object, const std::string& path, Js
             }
             if (const Ref<IIsoCharacterView> character = child->GetComponent<IIsoCharacterView>()) {
                 described.Set("facing", CompassOf(character->isoDirection()));
+            }
+            if (const Ref<SpriteRenderer> sprite = child->GetComponent<SpriteRenderer>()) {
+                described.Set("alpha", DrawnAlpha(*sprite));
             }
             found.Append(std::move(described));
             DescribeSceneObjects(*child, childPath, found);

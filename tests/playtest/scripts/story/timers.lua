@@ -1,5 +1,6 @@
 -- Timed tasks run on across restarts, end whether the clock jumps while the game runs or while it is away, take no
--- longer when the clock is put back, and a bought speed-up ends one at once, for good and for one payment.
+-- longer when the clock is put back, and a bought speed-up ends one at once, for good and for one payment. The bar of
+-- a task's marker is drawn while its timer runs, fades out as the time is up and stays gone once the task is done.
 -- The first chapter has the pictures of the timer windows, and the study has the points of the markers of tasks 4 and 7.
 Substitute("Streaming/Scripts/s01c01_new/script.txt", [[
 function CreateChapter(f) return f.Chapter(1, 1, "s01c01_title", Cast(f), {Place(f, APARTMENT)}, {}) end
@@ -37,6 +38,16 @@ local function ruvora()
     for _, object in ipairs(SceneObjects()) do
         if object.path:match("^RuvoraPlace/Ruvora$") then return string.format("%.1f %.1f", object.x, object.y) end
     end
+end
+
+--- The sprites of the bar of the first task's marker that draw, each as "name at alpha".
+local function barDrawn()
+    local drawn = {}
+    for _, object in ipairs(SceneObjects()) do
+        local name = object.path:match("^mission_action_4_0/Body/Bar/(.+)")
+        if name and (object.alpha or 0) > 0 then table.insert(drawn, string.format("%s at %.2f", name, object.alpha)) end
+    end
+    return drawn
 end
 
 --- The seconds that the casebook shows as left, or nil when it shows no running timer.
@@ -94,6 +105,7 @@ Expect(FindTappable("mission_action_4_0"), "the marker of the running timer")
 ExpectEqual(savedNumber("stars"), 2, "the stars after the start")
 MoveClock(240)
 Wait(1)
+ExpectEqual(barDrawn(), {"Track at 1.00", "Sand at 1.00"}, "the bar of the running timer")
 expectLeft(355, 360, "after four minutes")
 restart(120)
 expectLeft(220, 240, "after two more minutes away")
@@ -101,6 +113,8 @@ ExpectEqual({savedNumber("stars"), Player().stars, ruvora()}, {2, 2, talk2}, "th
 
 -- A jump of the clock while the game runs ends the timer.
 MoveClock(600)
+Wait(0.3)
+ExpectEqual(barDrawn(), {}, "the bar drawn just after its fade at the end of the timer")
 FollowStoryUntil(function() return ruvora() ~= talk2 and State().idle end, "the end of the timer")
 local talk3 = ruvora()
 Shot("timer_ended")
@@ -110,6 +124,7 @@ Tap("mission_action_4_0")
 FollowStoryUntil(function() return Story().missions[1] == 7 end, "the next task")
 FollowStoryUntilIdle()
 Expect(not FindTappable("mission_action_4_0"), "the marker of the finished task to take no taps")
+ExpectEqual(barDrawn(), {}, "the bar drawn beside the finished task's pin")
 
 -- The second task's timer, restored by a restart, is hurried with coins: it ends at once, and stays ended across a
 -- restart.
