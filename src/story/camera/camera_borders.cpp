@@ -16,8 +16,11 @@ struct Intersection {
     Vec2 shift() const { return position - corner; }
 };
 
-std::vector<Intersection> CrossDiagonals(std::span<const Vec2> borders, Vec2 centre, Vec2 halfExtents) {
-    std::vector<Intersection> intersections;
+/// Calls `crossed` (the diagonal's ends, the border's ends and where they cross) for each crossing of a diagonal of the
+/// view with a side of the borders, until it returns false; whether the view crosses the borders at all.
+template <typename Crossed>
+bool WalkCrossings(std::span<const Vec2> borders, Vec2 centre, Vec2 halfExtents, Crossed&& crossed) {
+    bool found = false;
     for (std::size_t index = 0; index < borders.size(); ++index) {
         const Vec2 start = borders[index];
         const Vec2 end = borders[(index + 1) % borders.size()];
@@ -25,26 +28,29 @@ std::vector<Intersection> CrossDiagonals(std::span<const Vec2> borders, Vec2 cen
             const Vec2 left = centre - reach;
             const Vec2 right = centre + reach;
             if (const std::optional<Vec2> crossing = LineSegmentsIntersectionSimplified(left, right, start, end)) {
-                const Vec2 corner = glm::distance(*crossing, left) < glm::distance(*crossing, right) ? left : right;
-                intersections.push_back({corner, start, end, *crossing, glm::distance(*crossing, corner)});
+                found = true;
+                if (!crossed(left, right, start, end, *crossing)) {
+                    return true;
+                }
             }
         }
     }
+    return found;
+}
+
+std::vector<Intersection> CrossDiagonals(std::span<const Vec2> borders, Vec2 centre, Vec2 halfExtents) {
+    std::vector<Intersection> intersections;
+    WalkCrossings(borders, centre, halfExtents, [&](Vec2 left, Vec2 right, Vec2 start, Vec2 end, Vec2 crossing) {
+        const Vec2 corner = glm::distance(crossing, left) < glm::distance(crossing, right) ? left : right;
+        intersections.push_back({corner, start, end, crossing, glm::distance(crossing, corner)});
+        return true;
+    });
     return intersections;
 }
 
 /// Whether a diagonal of the view crosses the borders: what `CrossDiagonals` finds anything for, without gathering it.
 bool CrossesBorders(std::span<const Vec2> borders, Vec2 centre, Vec2 halfExtents) {
-    for (std::size_t index = 0; index < borders.size(); ++index) {
-        const Vec2 start = borders[index];
-        const Vec2 end = borders[(index + 1) % borders.size()];
-        for (const Vec2 reach : {halfExtents, Vec2(halfExtents.x, -halfExtents.y)}) {
-            if (LineSegmentsIntersectionSimplified(centre - reach, centre + reach, start, end)) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return WalkCrossings(borders, centre, halfExtents, [](Vec2, Vec2, Vec2, Vec2, Vec2) { return false; });
 }
 
 /// Slides the deeper corner along the side of the view that leads away from the other, if that side meets its border.
