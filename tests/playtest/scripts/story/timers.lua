@@ -1,6 +1,7 @@
 -- Timed tasks run on across restarts, end whether the clock jumps while the game runs or while it is away, take no
 -- longer when the clock is put back, and a bought speed-up ends one at once, for good and for one payment. The bar of
--- a task's marker is drawn while its timer runs, fades out as the time is up and stays gone once the task is done.
+-- a task's marker is drawn while its timer runs, also across a restart and a clock set back and put right; it fades
+-- out as the time is up, however that comes, and stays gone across a restart, a clock set back and once done.
 -- The first chapter has the pictures of the timer windows, and the study has the points of the markers of tasks 4 and 7.
 Substitute("Streaming/Scripts/s01c01_new/script.txt", [[
 function CreateChapter(f) return f.Chapter(1, 1, "s01c01_title", Cast(f), {Place(f, APARTMENT)}, {}) end
@@ -40,11 +41,12 @@ local function ruvora()
     end
 end
 
---- The sprites of the bar of the first task's marker that draw, each as "name at alpha".
-local function barDrawn()
+--- The sprites of the bar of a task's marker (the first task's by default) that draw, each as "name at alpha".
+local function barDrawn(mission)
     local drawn = {}
+    local bar = "^mission_action_" .. (mission or 4) .. "_0/Body/Bar/(.+)"
     for _, object in ipairs(SceneObjects()) do
-        local name = object.path:match("^mission_action_4_0/Body/Bar/(.+)")
+        local name = object.path:match(bar)
         if name and (object.alpha or 0) > 0 then table.insert(drawn, string.format("%s at %.2f", name, object.alpha)) end
     end
     return drawn
@@ -118,8 +120,15 @@ ExpectEqual(barDrawn(), {}, "the bar drawn just after its fade at the end of the
 FollowStoryUntil(function() return ruvora() ~= talk2 and State().idle end, "the end of the timer")
 local talk3 = ruvora()
 Shot("timer_ended")
+MoveClock(-3600)
+Wait(0.5)
+ExpectEqual(barDrawn(), {}, "the bar of the ended timer with the clock set back")
+MoveClock(3600)
+Wait(0.5)
+ExpectEqual(barDrawn(), {}, "the bar of the ended timer with the clock put right")
 restart(5)
 ExpectEqual(ruvora(), talk3, "the scene after a timer that ended, restarted")
+ExpectEqual(barDrawn(), {}, "the bar of the ended timer, restarted")
 Tap("mission_action_4_0")
 FollowStoryUntil(function() return Story().missions[1] == 7 end, "the next task")
 FollowStoryUntilIdle()
@@ -131,13 +140,20 @@ ExpectEqual(barDrawn(), {}, "the bar drawn beside the finished task's pin")
 startTask(7)
 ExpectEqual(ruvora(), talk3, "the scene after the second start")
 restart(50)
+ExpectEqual(barDrawn(7), {"Track at 1.00", "Sand at 1.00"}, "the bar of the running timer, restarted")
+MoveClock(-600)
+Wait(1)
+ExpectEqual(barDrawn(7), {"Track at 1.00", "Sand at 1.00"}, "the bar of the running timer with the clock set back")
+MoveClock(600)
 MoveClock(50)
 Wait(1)
+ExpectEqual(barDrawn(7), {"Track at 1.00", "Sand at 1.00"}, "the bar of the running timer with the clock put right")
 local coins = savedNumber("cash")
 Tap("mission_action_7_0")
 WaitForWindow("ActionTimerComplete")
 Tap("ActionTimerCompleteWindow/Buy")
 FollowStoryUntil(function() return ruvora() == talk2 and State().idle and not State().window end, "the timer to end")
+ExpectEqual(barDrawn(7), {}, "the bar of the hurried timer")
 local purchases = Events("analytics", "ProductPurchase")
 ExpectEqual(#purchases, 1, "one purchase")
 local price = purchases[1].params.price
@@ -145,6 +161,7 @@ Expect(price > 10 and price < 1000, "a price below the full one after a third of
 ExpectEqual({savedNumber("cash"), Player().coins, savedSpeedUp(7)}, {coins - price, coins - price, "1"}, "the payment")
 restart(5)
 ExpectEqual({ruvora(), savedNumber("cash"), savedNumber("stars")}, {talk2, coins - price, 1}, "the hurried task, restarted")
+ExpectEqual(barDrawn(7), {}, "the bar of the hurried timer, restarted")
 finishTask()
 ExpectEqual(Story().missions, {5}, "the task after the hurried one")
 
