@@ -127,11 +127,6 @@ Texture* TextureOf(const Paint& paint) {
     return paint.texture || !paint.material ? paint.texture : paint.material->mainTexture().get();
 }
 
-Color32 TintOf(const Paint& paint) {
-    const bool isMaterialTinted = paint.material && paint.material->shader().usesMaterialColor;
-    return Color32::From(isMaterialTinted ? paint.tint * paint.material->color() : paint.tint);
-}
-
 bool IsAdditive(const Paint& paint) {
     return paint.blend == BlendMode::Additive || (paint.material && paint.material->blendMode() == BlendMode::Additive);
 }
@@ -148,6 +143,11 @@ bool AddsOnly(const Paint& paint) {
 constexpr std::size_t kBatchesLookedBack = 16;
 
 }  // namespace
+
+Color TintOf(const Paint& paint) {
+    const bool isMaterialTinted = paint.material && paint.material->shader().usesMaterialColor;
+    return isMaterialTinted ? paint.tint * paint.material->color() : paint.tint;
+}
 
 void DrawList::Reset(PixelSize size, const Color& background) {
     _size = size;
@@ -176,7 +176,7 @@ void DrawList::Add(const Geometry& geometry, const Affine& toWorld, const Paint&
 
 void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Affine& toWorld,
                    const Paint& paint) {
-    const Color32 tint = TintOf(paint);
+    const Color32 tint = Color32::From(TintOf(paint));
     if (tint.a == 0 || indices.empty()) {
         return;
     }

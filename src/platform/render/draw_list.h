@@ -30,6 +30,9 @@ struct Paint {
     BlendMode blend = BlendMode::Normal;
 };
 
+/// The colour that a paint tints its picture with: its own tint, by its material's colour where the shader reads that.
+Color TintOf(const Paint& paint);
+
 /// Whole pixels from the bottom left; `right` and `top` lie just outside.
 struct PixelRect {
     int left = 0;

@@ -29,7 +29,7 @@
 #include "match3/view/scene/game_view.h"
 #include "platform/assets/asset.h"
 #include "platform/iso/iso_world.h"
-#include "platform/render/material.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/renderers/sprite_renderer.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/scene.h"
@@ -148,13 +148,12 @@ std::string CompassOf(IsoDirection direction) {
                      kCompass[IsoDirectionUtil::GetAngle(direction) / IsoDirectionUtil::kAngleBetweenDirections]);
 }
 
-/// How opaque a sprite draws: its colour's alpha by its material's, 0 while the renderer is off or has no sprite.
+/// How opaque a sprite draws: the alpha of the tint that the renderer gives it, 0 while it is off or has no sprite.
 double DrawnAlpha(const SpriteRenderer& sprite) {
     if (!sprite.isActiveAndEnabled() || !sprite.sprite()) {
         return 0;
     }
-    const Ref<Material>& material = sprite.sharedMaterial();
-    return double{sprite.color().a} * (material ? material->color().a : 1);
+    return double{platform::TintOf({.material = sprite.sharedMaterial().get(), .tint = sprite.color()}).a};
 }
 
 /// Every active object below the location's "SceneView", by its path there, with its place in the world and, for one
