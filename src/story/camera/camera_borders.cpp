@@ -205,7 +205,9 @@ std::optional<Vec2> LocationCameraHelper::StandInside(const VisibleArea& area, s
     const Vec2 held = HalfExtents(aspect, size);
     const Moved moved = MoveInsideOf(area, borders, target, held);
     const Vec2 inside = moved.position.value_or(target);
-    if (!moved.clear && CrossesBorders(borders, inside, held)) {
+    // A view that crosses no border may still lie wholly beyond them, where the crossings of a view too large for the
+    // room have shifted it.
+    if (!area.Contains(inside) || (!moved.clear && CrossesBorders(borders, inside, held))) {
         return {};
     }
     return inside;

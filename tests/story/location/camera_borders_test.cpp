@@ -74,5 +74,16 @@ TEST(CameraBorders, AViewOverOneSideMovesStraightBack) {
     EXPECT_NEAR(inside->y, 5, 0.02f);
 }
 
+// A slanted room too small for the view: the crossings shift it out past the borders, where it crosses none, and no
+// place within them is found.
+TEST(CameraBorders, NoViewStandsWhollyBeyondTheBorders) {
+    const std::vector<Vec2> slanted{{0, 0}, {3.43f, 0}, {-1.57f, 2.38f}, {-5, 2.38f}};
+    EXPECT_FALSE(LocationCameraHelper::StandInside(slanted, {-0.26f, -0.78f}, 4.0f / 3, 1.67f));
+    const std::optional<Vec2> smaller = LocationCameraHelper::StandInside(slanted, {-0.26f, -0.78f}, 4.0f / 3, 0.5f);
+    ASSERT_TRUE(smaller);
+    EXPECT_TRUE(VisibleArea(slanted).Contains(*smaller));
+    EXPECT_FALSE(
+        LocationCameraHelper::CheckBorders(slanted, *smaller, LocationCameraHelper::HalfExtents(4.0f / 3, 0.5f)));
+}
 }  // namespace
 }  // namespace calverin
