@@ -39,7 +39,8 @@ std::optional<BorderCrossing> CheckBorders(std::span<const Vec2> borders, Vec2 c
 std::optional<Vec2> MoveInside(std::span<const Vec2> borders, Vec2 target, Vec2 halfExtents);
 
 /// Where a view of the aspect and orthographic size, sent there, comes to stand inside the borders; none where it
-/// cannot fit them.
+/// cannot fit them. The borders are convex, as every location's are: a view whose centre lies outside them stands
+/// nowhere.
 std::optional<Vec2> StandInside(std::span<const Vec2> borders, Vec2 target, float aspect, float size);
 /// The same, for many views within one set of borders: `area` is that of `borders`.
 std::optional<Vec2> StandInside(const VisibleArea& area, std::span<const Vec2> borders, Vec2 target, float aspect,
