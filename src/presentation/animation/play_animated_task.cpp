@@ -26,8 +26,17 @@ void PlayAnimatedTask::DoExecuteIfSetup() {
     if (!_display || _display->isActiveInHierarchy()) {
         // A play that ends at once disposes this task while the object is still at work.
         const Ref<IAnimated> animated = _animated;
-        // Mixing is always asked to be ignored, which a view driven by an animator warns that it cannot do.
-        animated->Play(_animationUid, Bind<&PlayAnimatedTask::OnPlayDidComplete>(this), 1, true, _animationPosition);
+        // Mixing is always asked to be ignored, which a view driven by an animator warns that it cannot do. A clip
+        // that the object lacks, or a state in which it cannot play, fails the play: the content is at fault, and the
+        // callers of a play wait for its completion.
+        try {
+            animated->Play(_animationUid, Bind<&PlayAnimatedTask::OnPlayDidComplete>(this), 1, true,
+                           _animationPosition);
+        } catch (const ArgumentException&) {
+            FailAsRefused(AnimationErrorCode::PLAY_FAILED_ANIMATION_NOT_FOUND);
+        } catch (const InvalidOperationException&) {
+            FailAsRefused(AnimationErrorCode::PLAY_FAILED_INVALID_STATE);
+        }
     } else if (_skipIfNotActive) {
         Succeed();
     } else {
@@ -35,6 +44,14 @@ void PlayAnimatedTask::DoExecuteIfSetup() {
                  Concat("View <", _display->name(), "> is not active while _skipIfNotActive is false"),
                  Lang::animationErrorPlayFailedMsg);
     }
+}
+
+void PlayAnimatedTask::FailAsRefused(int code) {
+    // Once the task has completed, the exception is not the object's but that of whatever ran next.
+    if (!isWorkingPhase()) {
+        throw;
+    }
+    FailWithException(code, "Failed play animation with uid: " + _animationUid, Lang::animationErrorPlayFailedMsg);
 }
 
 void PlayAnimatedTask::DoManagedDispose() {

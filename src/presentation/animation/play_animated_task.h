@@ -20,6 +20,8 @@ private:
     void DoInterrupt() override { _animated->Stop(); }
     void DoManagedDispose() override;
     void OnPlayDidComplete(const Result& result);
+    /// Fails with the exception being handled.
+    void FailAsRefused(int code);
     void StartNextLoop();
 
     Ref<IDisplayBehaviour> _display;

@@ -162,6 +162,14 @@ TEST_F(Animations, APlayTaskGoesOnIntoItsLoopOrFailsWhenReplaced) {
     EXPECT_EQ(view->currentAnimationName(), "Idle");
 }
 
+TEST_F(Animations, APlayTaskOfAClipThatTheViewLacksFailsAndLeavesItsLoop) {
+    const auto view = BuildBox<AnimatedView>();
+    const Outcome looping(animations().CreatePlayAnimated(view, "Pose", "Idle"));
+    const Outcome missing(animations().CreatePlayAnimated(view, "NoSuchClip", "Open"));
+    EXPECT_EQ(missing.code(), AnimationErrorCode::PLAY_FAILED_ANIMATION_NOT_FOUND);
+    EXPECT_EQ(view->currentAnimationName(), "Idle");
+}
+
 TEST_F(Animations, ARelativeLayoutPutsItsPivotOnTheCanvasPointWhateverItsParent) {
     const auto root = Build(R"({"behaviours": [{"behaviour": "RectTransform", "sizeDelta": [800, 600]},
                                                {"behaviour": "Canvas", "renderMode": "World"}],
