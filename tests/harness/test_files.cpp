@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -147,6 +149,27 @@ std::uintmax_t FillDisk(const Path& file) {
 void MakeFile(const Path& file, std::filesystem::perms mode) {
     WriteFile(file, "");
     permissions(file, mode);
+}
+
+ImmutableFile::ImmutableFile(Path file) : _file(std::move(file)), _isMade(Mark(true)) {}
+
+ImmutableFile::~ImmutableFile() {
+    if (_isMade) {
+        Mark(false);
+    }
+}
+
+bool ImmutableFile::Mark(bool isImmutable) const {
+    const int descriptor = open(_file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    int flags = 0;
+    bool isMarked = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    isMarked = isMarked && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    close(descriptor);
+    return isMarked;
 }
 
 namespace {

@@ -49,6 +49,24 @@ constexpr std::filesystem::perms kEveryoneReads =
 /// An empty file of that `mode` at `file`.
 void MakeFile(const Path& file, std::filesystem::perms mode);
 
+/// Makes a file immutable while it lives, where root may and the file system allows: nobody may then write, replace or
+/// remove it, root neither, while its folder takes writes. A test that needs it skips without it.
+class ImmutableFile {
+public:
+    explicit ImmutableFile(Path file);
+    ImmutableFile(const ImmutableFile&) = delete;
+    ImmutableFile& operator=(const ImmutableFile&) = delete;
+    ~ImmutableFile();
+
+    bool isMade() const { return _isMade; }
+
+private:
+    bool Mark(bool isImmutable) const;
+
+    Path _file;
+    bool _isMade;
+};
+
 /// Holds this process to the files that it has open while it lives: opening one more fails as at the system's limit.
 /// Only the pipe that the sanitizers' check of a type makes for itself gets past the limit.
 class NoFilesLeft {

@@ -39,6 +39,20 @@ Path UnsearchableFolderAbove(const Path& file) {
     return {};
 }
 
+/// The nearest place on the way up from `path`, itself included, where something lies; the root when nothing does.
+Path NearestPlace(Path path) {
+    std::error_code ignored;
+    while (!std::filesystem::exists(std::filesystem::symlink_status(path, ignored)) && path != path.parent_path()) {
+        path = path.parent_path();
+    }
+    return path;
+}
+
+bool IsThere(const Path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0;
+}
+
 /// What keeps the folders on the way to `file`, which are not all there, from being made: something that is no folder
 /// on the way, or the nearest folder that is there and may not be searched or written. None when the file's own folder
 /// is there.
@@ -47,12 +61,23 @@ LocalFault OfWayToMake(const Path& file) {
     if (LocalFault fault = LocalFault::OfFolderPlace(folder)) {
         return fault;
     }
-    std::error_code ignored;
-    Path missing, place = folder;
-    while (!std::filesystem::exists(std::filesystem::symlink_status(place, ignored)) && place != place.parent_path()) {
-        missing = std::exchange(place, place.parent_path());
+    return NearestPlace(folder) == folder ? LocalFault() : LocalFault::OfAccess(file, Use::Write);
+}
+
+/// What refused `use` of `file`: what the modes show on the way to it, or else a rule that they do not show, which
+/// keeps the file when it was to be read, or when it is there and may not be written, as one made immutable or another
+/// user's in a folder that keeps each user's files to them; else its folder, or the nearest one that is there.
+LocalFault OfRefusal(const Path& file, Use use) {
+    if (LocalFault fault = LocalFault::OfAccess(file, use)) {
+        return fault;
     }
-    return missing.empty() ? LocalFault() : LocalFault::OfAccess(missing, Use::Write);
+    if (use == Use::Read) {
+        return {Kind::UnreadableFile, file};
+    }
+    if (IsThere(file) && IsRefused(file, W_OK)) {
+        return {Kind::UnwritableFile, file};
+    }
+    return {Kind::Unwritable, NearestPlace(file.parent_path())};
 }
 
 }  // namespace
@@ -110,12 +135,7 @@ LocalFault LocalFault::Of(int error, const Path& file, Use use) {
         case EACCES:
         case EPERM:
         case EROFS:
-            if (LocalFault fault = OfAccess(file, use)) {
-                return fault;
-            }
-            // Refused by a rule that the modes do not show: the file when it was to be read, else its folder.
-            return use == Use::Read ? LocalFault{Kind::UnreadableFile, file}
-                                    : LocalFault{Kind::Unwritable, file.parent_path()};
+            return OfRefusal(file, use);
         case ENOENT:
         case ENOTDIR:
             return use == Use::Read ? LocalFault{Kind::Missing, file} : OfWayToMake(file);
@@ -159,7 +179,8 @@ LocalFault LocalFault::OfAccess(const Path& file, Use use) {
     if (use == Use::Read) {
         return {};
     }
-    const Path folder = file.parent_path();
+    // The folder that the file is to be made in, or the nearest one above that is there, where the missing ones are.
+    const Path folder = NearestPlace(file.parent_path());
     if (IsRefused(folder, W_OK)) {
         return {Kind::Unwritable, folder};
     }
@@ -182,8 +203,9 @@ LocalFault LocalFault::OfWriting(const std::error_code& error, Path folder, cons
     if (fault.path == inside) {
         fault.path = folder;
     }
-    // What nobody can mend on the disk still leaves a folder that takes no writes, for the player to look at.
-    return fault ? fault : LocalFault{Kind::Unwritable, std::move(folder)};
+    // What nobody can mend on the disk still leaves a folder that takes no writes, for the player to look at: the
+    // nearest that is there.
+    return fault ? fault : LocalFault{Kind::Unwritable, NearestPlace(std::move(folder))};
 }
 
 LocalFault LocalFault::OfReading(Path file) {
@@ -201,8 +223,7 @@ LocalFault LocalFault::OfReading(Path file) {
 }
 
 LocalFault LocalFault::OfRefusedWrite(const Path& file) {
-    const LocalFault fault = OfAccess(file, Use::Change);
-    return fault ? fault : LocalFault{Kind::Unwritable, file.parent_path()};
+    return OfRefusal(file, Use::Change);
 }
 
 LocalFault LocalFault::OfFilePlace(const Path& file) {
@@ -233,10 +254,7 @@ LocalFault LocalFault::OfFilePlace(const Path& file) {
 
 LocalFault LocalFault::OfFolderPlace(const Path& folder) {
     std::error_code ignored;
-    Path place = folder;
-    while (!std::filesystem::exists(std::filesystem::symlink_status(place, ignored)) && place != place.parent_path()) {
-        place = place.parent_path();
-    }
+    const Path place = NearestPlace(folder);
     const auto kind = std::filesystem::symlink_status(place, ignored).type();
     if (kind == std::filesystem::file_type::none || kind == std::filesystem::file_type::not_found) {
         return {};
@@ -261,11 +279,7 @@ LocalFault LocalFault::MakeFolder(const Path& folder) {
     if (LocalFault fault = OfFolderPlace(folder)) {
         return fault;
     }
-    Path place = folder;
-    while (!std::filesystem::exists(std::filesystem::symlink_status(place, ignored)) && place != place.parent_path()) {
-        place = place.parent_path();
-    }
-    return OfWriting(made ? made : std::make_error_code(std::errc::io_error), place);
+    return OfWriting(made ? made : std::make_error_code(std::errc::io_error), NearestPlace(folder));
 }
 
 }  // namespace platform

@@ -120,6 +120,22 @@ TEST(Preferences, SavesThatFailAlikeLogTheirCauseOnce) {
     EXPECT_EQ(ReadFile(seen), once + once);
 }
 
+// A file that may not be replaced, as one made immutable, is told as the file's own fault, since its folder takes
+// writes.
+TEST(Preferences, AFileThatMayNotBeReplacedIsTheFilesFault) {
+    const TempFolder folder;
+    const Path file = folder / "preferences.json";
+    WriteFile(file, R"({"sound": 0})");
+    const ImmutableFile immutable(file);
+    if (!immutable.isMade()) {
+        GTEST_SKIP() << "No file can be made immutable here";
+    }
+    Preferences preferences(file);
+    preferences.SetInt("sound", 1);
+    preferences.Save();
+    EXPECT_EQ(preferences.saveFault(), (LocalFault{LocalFault::Kind::UnwritableFile, file}));
+}
+
 using DeviceTest = EngineFixture;
 
 TEST_F(DeviceTest, PausingAndShuttingDownSaveThePreferences) {

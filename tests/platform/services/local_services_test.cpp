@@ -91,6 +91,22 @@ TEST_F(StoreTest, APurchaseIsDeliveredAfterEveryRestartUntilItIsConfirmed) {
     EXPECT_THAT(_shopper->transactions, ElementsAre(first, first, first, testing::Ne(first)));
 }
 
+// A record that may not be replaced, as one made immutable, keeps a purchase from being charged, and is told as the
+// record's own fault, since its folder takes writes.
+TEST_F(StoreTest, ARecordThatMayNotBeReplacedIsTheFilesFault) {
+    Start();
+    Buy("coins");
+    store().ConfirmPendingPurchase(*store().FindProduct("coins"));
+    const Path record = CurrentDevice().persistentDataPath() / "Services/store.json";
+    const ImmutableFile immutable(record);
+    if (!immutable.isMade()) {
+        GTEST_SKIP() << "No file can be made immutable here";
+    }
+    Buy("coins");
+    EXPECT_THAT(_shopper->heard, ElementsAre("initialized", "coins", "Unknown"));
+    EXPECT_EQ(store().fault(), (LocalFault{LocalFault::Kind::UnwritableFile, record}));
+}
+
 TEST_F(StoreTest, PricesComeFromThePack) {
     WriteFile(CurrentDevice().streamingAssetsPath() / "Store/prices.json",
               R"({"currency": "EUR", "symbol": "€", "prices": {"coins": 1005, "withdrawn": 0}})");

@@ -30,6 +30,21 @@ LocalFault FoundByReader(const Path& file) {
     }
 }
 
+/// What writing `file` anew finds, as the game writes its settings and the states of its services.
+LocalFault FoundByWriter(const Path& file) {
+    try {
+        WriteFile(file, "{}");
+        return {};
+    } catch (const FileException& failure) {
+        return LocalFault::Of(failure.error(), failure.path(), Use::Write);
+    }
+}
+
+/// The kind and the place, which a description may not tell apart.
+std::string KindAndPlace(const LocalFault& fault) {
+    return Concat(static_cast<int>(fault.kind), " ", fault.path.string());
+}
+
 /// What opening `file` as a database and writing to it finds.
 LocalFault FoundByDatabase(const Path& file) {
     try {
@@ -156,6 +171,40 @@ TEST(LocalFault, AWriteWhoseFolderIsNotThereNamesWhatStandsInTheWay) {
     }));
     EXPECT_EQ(ReadFile(seen), "Can't write to " + shut.string());
     permissions(shut, perms::all);
+}
+
+// A write that the system refuses names what refuses it, never a folder that takes writes or is not there: a file that
+// may not be replaced while its folder takes writes, as another user's in a folder open to all that keeps each user's
+// files to them, or one made immutable; and, where missing folders were to be made, the nearest one that is there.
+TEST(LocalFault, ARefusedWriteNamesWhatRefusesIt) {
+    const TempFolder root;
+    const Path shared = root / "shared", others = shared / "others.json", bundles = root / "Cache/Bundles";
+    create_directories(shared);
+    WriteFile(others, "{}");
+    permissions(shared, perms::all | perms::sticky_bit);
+    create_directories(bundles);
+    permissions(bundles, kEveryoneReads | perms::owner_exec | perms::group_exec | perms::others_exec);
+    const Path seen = root / "seen";
+    EXPECT_TRUE(RunAsOrdinaryUser(root.path(), [&] {
+        std::error_code made;
+        create_directories(bundles / "Android", made);
+        WriteFile(seen, Concat(KindAndPlace(FoundByWriter(others)), " | ",
+                               KindAndPlace(LocalFault::OfWriting(made, bundles / "Android")), " | ",
+                               KindAndPlace(FoundByWriter(bundles / "Android/62"))));
+    }));
+    EXPECT_EQ(ReadFile(seen),
+              Concat(KindAndPlace({Kind::UnwritableFile, others}), " | ", KindAndPlace({Kind::Unwritable, bundles}),
+                     " | ", KindAndPlace({Kind::Unwritable, bundles})));
+    permissions(bundles, perms::all);
+
+    const Path fixed = root / "fixed.json";
+    WriteFile(fixed, "{}");
+    const ImmutableFile immutable(fixed);
+    if (!immutable.isMade()) {
+        GTEST_SKIP() << "No file can be made immutable here";
+    }
+    EXPECT_EQ(FoundByWriter(fixed), (LocalFault{Kind::UnwritableFile, fixed}));
+    EXPECT_EQ(LocalFault::OfRefusedWrite(fixed), (LocalFault{Kind::UnwritableFile, fixed}));
 }
 
 }  // namespace
