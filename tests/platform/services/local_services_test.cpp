@@ -287,6 +287,57 @@ TEST_F(ServicesTest, AReportHoldsTheLatestEventsAndAScreenshotAndOldReportsGo) {
     EXPECT_EQ(isSent, false);
 }
 
+// A report told as filed is kept across restarts, so its count must be kept with it: a count that cannot be saved, or
+// could not be read, is told as the report not filed, and the reports filed before stay as they were.
+TEST(LocalUserReports, AReportIsFiledOnlyWithItsCountKept) {
+    const TempFolder root;
+    const Path data = root / "data", services = data / "Services", count = services / "user_reports.json";
+    const Path filed = services / "Reports/1/report.json", seen = root / "seen";
+    const struct {
+        const char* what;
+        std::function<void()> block, free;
+        LocalFault fault;
+    } cases[] = {
+        {"a count that cannot be saved",
+         [&] { permissions(services, kEveryoneReads | perms::owner_exec | perms::group_exec | perms::others_exec); },
+         [&] { permissions(services, perms::all); },
+         {LocalFault::Kind::Unwritable, services}},
+        {"a count that cannot be read",
+         [&] { MakeUnreadable(count); },
+         [&] { permissions(count, perms::owner_read | perms::owner_write); },
+         {LocalFault::Kind::UnreadableFile, count}},
+    };
+    // Sends one report and writes down whether it was filed, with the fault told and the number taken.
+    const auto send = [&] {
+        Engine engine({.dataFolder = data});
+        LocalUserReports& reports = engine.Get<LocalServices>().userReports();
+        std::string told = "unanswered";
+        reports.SendUserReport({.summary = "later"}, [&](bool isSent, const LocalFault& fault) {
+            told = Concat(isSent, " ", fault.description());
+        });
+        engine.Step();
+        const std::vector<Json> sent = reports.journal().Read();
+        WriteFile(seen, Concat(told, " ", sent.empty() ? 0 : sent.back()["number"].IntOr(0)));
+    };
+    for (const auto& [what, block, free, fault] : cases) {
+        remove_all(data);
+        WriteFile(count, R"({"reportCount": 1})");
+        WriteFile(filed, "kept");
+        create_directories(services / "Reports");
+        for (const Path& open : {data, services, services / "Reports"}) {
+            permissions(open, perms::all);
+        }
+        block();
+        EXPECT_TRUE(RunAsOrdinaryUser(root.path(), send)) << what;
+        EXPECT_EQ(ReadFile(seen), Concat("False ", fault.description(), " 0")) << what;
+        free();
+        EXPECT_FALSE(exists(services / "Reports/2")) << what;
+        send();
+        EXPECT_EQ(ReadFile(seen), "True  2") << what << " once the count can be kept";
+        EXPECT_EQ(ReadFile(filed), "kept") << what;
+    }
+}
+
 TEST_F(ServicesTest, EventsReachTheJournalsUnlessRefused) {
     EXPECT_EQ(Services().analytics().LevelComplete(7, {{"moves", 3}}), AnalyticsResult::Ok);
     services().analytics().setMode(ServiceMode::Refuse);

@@ -59,6 +59,8 @@ protected:
     void LoadState(const std::function<void(const Json&)>& read, Damage damage = Damage::StartsAnew);
     /// Warns, and returns false, when it cannot be written. Returns false when the state is left as it is.
     bool SaveState(const Json& state, Durability durability = Durability::Process) const;
+    /// Whether the state could not be read, other than for damage, and is left as it is.
+    bool isStateLeftAlone() const { return _isStateLeftAlone; }
     /// What keeps the state from being read, while it is left as it is, or else what kept the last save from being
     /// written; none when neither did.
     const LocalFault& stateFault() const { return _stateFault; }

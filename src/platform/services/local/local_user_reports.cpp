@@ -143,7 +143,13 @@ void LocalUserReports::SetCrashMetadata(const std::string& key, const std::strin
     }
 }
 
+// A report is filed only with its count kept: after a restart the next report would take its number, and remove it.
 LocalFault LocalUserReports::Store(const UserReport& report) {
+    // A count that could not be read may be of reports that are kept, whose numbers a count from none would take.
+    if (isStateLeftAlone()) {
+        Console::Warning(Concat("A report is not filed: ", stateFault().description()));
+        return stateFault();
+    }
     const int number = _reportCount + 1;
     const Path folder = ReportFolder(number);
     std::error_code ignored;
@@ -166,8 +172,12 @@ LocalFault LocalUserReports::Store(const UserReport& report) {
         Console::Warning(Concat("A report is not filed: ", fault.description()));
         return fault;
     }
+    if (!SaveState(Json::Record({{"reportCount", number}}))) {
+        std::filesystem::remove_all(folder, ignored);
+        Console::Warning(Concat("A report is not filed: ", stateFault().description()));
+        return stateFault();
+    }
     _reportCount = number;
-    SaveState(Json::Record({{"reportCount", number}}));
     std::filesystem::remove_all(ReportFolder(number - kKeptReportCount), ignored);
     return {};
 }
