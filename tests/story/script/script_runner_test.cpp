@@ -188,6 +188,24 @@ TEST_F(StoryScript, AnAnimationThatTheCharactersRefuseCostsOnlyItsOwnCall) {
     }
 }
 
+TEST_F(StoryScript, AUidLeftOutIsToldFromAnEmptyOne) {
+    const struct {
+        const char* call;
+        const char* error;
+    } cases[] = {
+        {"ApplyAnim()", "Error in ES API method DoApplyAnim(): ApplyAnim with invalid characterUid: null"},
+        {"ApplyAnim('')", "Error in ES API method DoApplyAnim(): ApplyAnim with invalid characterUid: "},
+        {"ResetAnim(nil)", "Error in ES API method DoResetAnim(): ResetAnim with invalid characterUid: null"},
+        {"ResetAnim('')", "Error in ES API method DoResetAnim(): ResetAnim with invalid characterUid: "},
+        {"ChangeLocation()", "Error in ES API method ChangeLocation(): locationUid is null"},
+        {"ChangeLocation('')", "Error in ES API method ChangeLocation(): locationUid is empty"},
+    };
+    for (const auto& [call, error] : cases) {
+        EXPECT_EQ(Play(call), Notes{}) << call;
+        EXPECT_EQ(std::exchange(log.errors, {}), std::vector<std::string>{error}) << call;
+    }
+}
+
 TEST_F(StoryScript, APreparedAnimationServesOnceUnlessItIsConst) {
     EXPECT_EQ(Play(R"(
         SetupAnim('A', 'Hop') SetupAnim('A', 'Refused') Walk('A', '1') Walk('A', '2')

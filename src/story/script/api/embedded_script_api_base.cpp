@@ -62,13 +62,13 @@ void EmbeddedScriptApiBase::Say(const ScriptLine& line) {
     DoSay(line, Choose(line.characterUid, _sayConstAnimations));
 }
 
-void EmbeddedScriptApiBase::ApplyAnim(Text characterUid) {
-    DoApplyAnim(characterUid, TakePrepared(characterUid));
+void EmbeddedScriptApiBase::ApplyAnim(OptionalText characterUid) {
+    DoApplyAnim(characterUid, TakePrepared(characterUid.value_or("")));
 }
 
-void EmbeddedScriptApiBase::ResetAnim(Text characterUid) {
-    _sayConstAnimations.erase(characterUid);
-    _walkConstAnimations.erase(characterUid);
+void EmbeddedScriptApiBase::ResetAnim(OptionalText characterUid) {
+    _sayConstAnimations.erase(characterUid.value_or(""));
+    _walkConstAnimations.erase(characterUid.value_or(""));
     DoResetAnim(characterUid);
 }
 

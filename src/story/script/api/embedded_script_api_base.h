@@ -24,8 +24,8 @@ public:
     void Walk(Text characterUid, Text toPointUid, float speedMultiply, bool isPlayAnimation) final;
     void WalkToObject(Text characterUid, Text viewName, float speedMultiply, bool isPlayAnimation) final;
     void Say(const ScriptLine& line) final;
-    void ApplyAnim(Text characterUid) final;
-    void ResetAnim(Text characterUid) final;
+    void ApplyAnim(OptionalText characterUid) final;
+    void ResetAnim(OptionalText characterUid) final;
 
 protected:
     /// Empty for the default one.
@@ -39,8 +39,8 @@ protected:
     virtual void DoWalkToObject(Text characterUid, Text objectUid, ChosenAnimation animation, float speedMultiply,
                                 bool isPlayAnimation) = 0;
     virtual void DoSay(const ScriptLine& line, ChosenAnimation animation) = 0;
-    virtual void DoApplyAnim(Text characterUid, ChosenAnimation animation) = 0;
-    virtual void DoResetAnim(Text characterUid) = 0;
+    virtual void DoApplyAnim(OptionalText characterUid, ChosenAnimation animation) = 0;
+    virtual void DoResetAnim(OptionalText characterUid) = 0;
 
     void WillDispose() override;
 

@@ -93,11 +93,11 @@ Ref<ICharacter> EmbeddedScriptApi::RequireCharacter(Text uid, std::string_view r
     return character;
 }
 
-void EmbeddedScriptApi::CheckAnimatedCharacter(Text characterUid, std::string_view operation) const {
-    if (characterUid.empty()) {
-        throw ScriptMistake(Concat(operation, " with invalid characterUid: null"));
+void EmbeddedScriptApi::CheckAnimatedCharacter(OptionalText characterUid, std::string_view operation) const {
+    if (!characterUid || characterUid->empty()) {
+        throw ScriptMistake(Concat(operation, " with invalid characterUid: ", characterUid.value_or("null")));
     }
-    RequireCharacter(characterUid);
+    RequireCharacter(*characterUid);
 }
 
 void EmbeddedScriptApi::DoWalk(Text characterUid, Text toPointUid, ChosenAnimation animation, float speedMultiply,
@@ -118,17 +118,17 @@ void EmbeddedScriptApi::DoWalkToObject(Text characterUid, Text objectUid, Chosen
 
 // A failure of the character controller is caught in these two as well: raised to the script, it would end the whole
 // chapter function and lose every task after the call.
-void EmbeddedScriptApi::DoApplyAnim(Text characterUid, ChosenAnimation animation) {
+void EmbeddedScriptApi::DoApplyAnim(OptionalText characterUid, ChosenAnimation animation) {
     Add(kNoFailure, [&] {
         CheckAnimatedCharacter(characterUid, "ApplyAnim");
-        return Get<ICharacterController>().CreateApplyAnim(characterUid, animation);
+        return Get<ICharacterController>().CreateApplyAnim(*characterUid, animation);
     });
 }
 
-void EmbeddedScriptApi::DoResetAnim(Text characterUid) {
+void EmbeddedScriptApi::DoResetAnim(OptionalText characterUid) {
     Add(kNoFailure, [&] {
         CheckAnimatedCharacter(characterUid, "ResetAnim");
-        return Get<ICharacterController>().CreateResetAnim(characterUid);
+        return Get<ICharacterController>().CreateResetAnim(*characterUid);
     });
 }
 
@@ -322,15 +322,15 @@ void EmbeddedScriptApi::DropSetupLocation() {
     }
 }
 
-void EmbeddedScriptApi::ChangeLocation(Text locationUid) {
+void EmbeddedScriptApi::ChangeLocation(OptionalText locationUid) {
     Add(kAnyFailure, [&] {
-        if (locationUid.empty()) {
-            throw ScriptMistake("locationUid is empty");
+        if (!locationUid || locationUid->empty()) {
+            throw ScriptMistake(Concat("locationUid is ", locationUid ? "empty" : "null"));
         }
-        _location = Get<ILocationController>().GetLocation(locationUid);
+        _location = Get<ILocationController>().GetLocation(*locationUid);
         if (!_location) {
             DropSetupLocation();
-            throw ScriptMistake("Location with uid <" + locationUid + "> not found");
+            throw ScriptMistake("Location with uid <" + *locationUid + "> not found");
         }
         return Get<IInvestigationController>().CreateChangeLocationInInvestigation(
             _location, std::exchange(_setupLocationTask, nullptr));

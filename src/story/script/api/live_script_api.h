@@ -41,7 +41,7 @@ public:
     void CleanCustomize(Text objectUid) override;
     void CustomizableStatePlay(Text objectUid, Text animationUid) override;
     void SetupLocation(const Action& scriptAction) override;
-    void ChangeLocation(Text locationUid) override;
+    void ChangeLocation(OptionalText locationUid) override;
     void ShowLocationCaption(Text locationCaptionKey, Text timeKey) override;
     void MoveCamera(Text entityName, float timeSeconds, float zoom, float zoomTimeSeconds,
                     bool zoomWithEasing) override;
@@ -64,8 +64,8 @@ private:
     void DoWalkToObject(Text characterUid, Text objectUid, ChosenAnimation animation, float speedMultiply,
                         bool isPlayAnimation) override;
     void DoSay(const ScriptLine& line, ChosenAnimation animation) override;
-    void DoApplyAnim(Text characterUid, ChosenAnimation animation) override;
-    void DoResetAnim(Text characterUid) override;
+    void DoApplyAnim(OptionalText characterUid, ChosenAnimation animation) override;
+    void DoResetAnim(OptionalText characterUid) override;
     void DoManagedDispose() override;
 
     template <class T>
@@ -80,7 +80,7 @@ private:
     // These throw `ScriptMistake`.
     const Ref<Dialog>& RequireDialog() const;
     Ref<ICharacter> RequireCharacter(Text uid, std::string_view role = "Character") const;
-    void CheckAnimatedCharacter(Text characterUid, std::string_view operation) const;
+    void CheckAnimatedCharacter(OptionalText characterUid, std::string_view operation) const;
     Ref<ICustomizableObject> RequireCustomizable(Text objectUid) const;
 
     std::string Localize(Text key) const;

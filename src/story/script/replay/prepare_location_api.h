@@ -26,14 +26,14 @@ public:
     void KeepNotes() override { _kept = {_locationUid, _playerCharacterId}; }
     void ForgetNotesSinceKept() override { std::tie(_locationUid, _playerCharacterId) = _kept; }
 
-    void ChangeLocation(Text locationUid) override { _locationUid = locationUid; }
+    void ChangeLocation(OptionalText locationUid) override { _locationUid = locationUid.value_or(""); }
     void SetPlayerCharacter(Text characterUid) override { _playerCharacterId = characterUid; }
 
     void Walk(Text, Text, float, bool) override {}
     void WalkToObject(Text, Text, float, bool) override {}
     void SetupAnim(Text, Text, const ScriptTable&) override {}
-    void ApplyAnim(Text) override {}
-    void ResetAnim(Text) override {}
+    void ApplyAnim(OptionalText) override {}
+    void ResetAnim(OptionalText) override {}
     void Say(const ScriptLine&) override {}
     void SetTo(Text, Text) override {}
     void MoveTo(Text, Text, float) override {}

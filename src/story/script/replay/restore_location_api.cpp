@@ -54,10 +54,10 @@ void EmbeddedScriptRestoreLocationApi::SetupLocation(const Action& scriptAction)
     _setupLocationAction = scriptAction;
 }
 
-void EmbeddedScriptRestoreLocationApi::ChangeLocation(Text locationUid) {
+void EmbeddedScriptRestoreLocationApi::ChangeLocation(OptionalText locationUid) {
     const Action setup = std::exchange(_setupLocationAction, nullptr);
     _visit = {};
-    _currentLocationUid = locationUid;
+    _currentLocationUid = locationUid.value_or("");
     if (isOnTarget()) {
         ScriptApiLog::Attempt(setup, ScriptApiLog::AnyOf<>, "SetupLocation");
     }
@@ -93,15 +93,15 @@ void EmbeddedScriptRestoreLocationApi::DoWalkToObject(Text, Text, ChosenAnimatio
     LogUtil::Error("Walking to an object is not implemented for a restore", typeName());
 }
 
-void EmbeddedScriptRestoreLocationApi::DoApplyAnim(Text characterUid, ChosenAnimation animation) {
-    if (IsNoted(characterUid)) {
-        _visit.appliedAnimations[characterUid] = animation;
+void EmbeddedScriptRestoreLocationApi::DoApplyAnim(OptionalText characterUid, ChosenAnimation animation) {
+    if (characterUid && IsNoted(*characterUid)) {
+        _visit.appliedAnimations[*characterUid] = animation;
     }
 }
 
-void EmbeddedScriptRestoreLocationApi::DoResetAnim(Text characterUid) {
-    if (IsNoted(characterUid)) {
-        _visit.appliedAnimations.erase(characterUid);
+void EmbeddedScriptRestoreLocationApi::DoResetAnim(OptionalText characterUid) {
+    if (characterUid && IsNoted(*characterUid)) {
+        _visit.appliedAnimations.erase(*characterUid);
     }
 }
 

@@ -48,7 +48,7 @@ public:
     }
 
     void SetPlayerCharacter(Text) override {}
-    void ChangeLocation(Text locationUid) override;
+    void ChangeLocation(OptionalText locationUid) override;
     void SetTo(Text entityName, Text toPointUid) override;
     void MoveTo(Text entityName, Text pointUid, float timeSeconds) override;
     void SetActive(Text viewName, bool value) override;
@@ -104,8 +104,8 @@ private:
     void DoWalkToObject(Text characterUid, Text objectUid, ChosenAnimation animation, float speedMultiply,
                         bool isPlayAnimation) override;
     void DoSay(const ScriptLine&, ChosenAnimation) override {}
-    void DoApplyAnim(Text characterUid, ChosenAnimation animation) override;
-    void DoResetAnim(Text characterUid) override;
+    void DoApplyAnim(OptionalText characterUid, ChosenAnimation animation) override;
+    void DoResetAnim(OptionalText characterUid) override;
 
     bool isOnTarget() const;
     /// Live play refuses a call without a name, so it leaves no note either.

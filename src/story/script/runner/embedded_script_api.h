@@ -2,6 +2,7 @@
 // a task, a note for a restore, or nothing. docs/scripting.md says what each operation means.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,12 @@ struct ScriptLine {
 /// Speeches to choose from, each a list of phrases.
 using SpeechKeys = std::vector<std::vector<std::string>>;
 
-/// It is disposed at the end of each run that it serves. A text that the script gave as nil is empty.
+/// It is disposed at the end of each run that it serves. A `Text` that the script gave as nil is empty.
 class IEmbeddedScriptApi : public virtual IDisposable {
 public:
     using Text = const std::string&;
+    /// For the few calls that log a nil text apart from an empty one.
+    using OptionalText = const std::optional<std::string>&;
 
     // Composition. The function is called, if at all, before the run ends.
     virtual void Parallel(const Action& scriptAction) = 0;
@@ -46,8 +49,8 @@ public:
     virtual void Walk(Text characterUid, Text toPointUid, float speedMultiply, bool isPlayAnimation) = 0;
     virtual void WalkToObject(Text characterUid, Text viewName, float speedMultiply, bool isPlayAnimation) = 0;
     virtual void SetupAnim(Text entityName, Text animationUid, const ScriptTable& options) = 0;
-    virtual void ApplyAnim(Text characterUid) = 0;
-    virtual void ResetAnim(Text characterUid) = 0;
+    virtual void ApplyAnim(OptionalText characterUid) = 0;
+    virtual void ResetAnim(OptionalText characterUid) = 0;
     virtual void SetPlayerCharacter(Text characterUid) = 0;
 
     // Talk.
@@ -76,7 +79,7 @@ public:
 
     // Locations.
     virtual void SetupLocation(const Action& scriptAction) = 0;
-    virtual void ChangeLocation(Text locationUid) = 0;
+    virtual void ChangeLocation(OptionalText locationUid) = 0;
     virtual void ShowLocationCaption(Text locationCaptionKey, Text timeKey) = 0;
 
     // The camera and the screen.
