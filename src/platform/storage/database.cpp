@@ -54,6 +54,19 @@ LocalFault FaultOfCompanion(const Path& file) {
     return access(file.c_str(), R_OK | W_OK) == 0 ? LocalFault() : LocalFault::Of(errno, file, LocalFault::Use::Change);
 }
 
+/// What stands in the place of `file` or of a companion that lies there, and is not what SQLite needs.
+LocalFault FaultOfFileAndCompanions(const Path& file) {
+    if (LocalFault fault = LocalFault::OfFilePlace(file)) {
+        return fault;
+    }
+    for (const char* companion : kCompanions) {
+        if (LocalFault fault = FaultOfCompanion(file.string() + companion)) {
+            return fault;
+        }
+    }
+    return {};
+}
+
 /// What the system answered to the call that failed. The file keeps it, where the connection's own is what the system
 /// said last, maybe of a call made after.
 int SystemErrorOf(sqlite3* handle) {
@@ -187,15 +200,7 @@ LocalFault Database::FaultOfPlaces() const {
     if (LocalFault fault = LocalFault::MakeFolder(_file.parent_path())) {
         return fault;
     }
-    if (LocalFault fault = LocalFault::OfFilePlace(_file)) {
-        return fault;
-    }
-    for (const char* companion : kCompanions) {
-        if (LocalFault fault = FaultOfCompanion(_file.string() + companion)) {
-            return fault;
-        }
-    }
-    return {};
+    return FaultOfFileAndCompanions(_file);
 }
 
 LocalFault Database::FaultOfUse() const {
@@ -205,15 +210,7 @@ LocalFault Database::FaultOfUse() const {
     if (LocalFault fault = LocalFault::OfAccess(_file, LocalFault::Use::Change)) {
         return fault;
     }
-    if (LocalFault fault = LocalFault::OfFilePlace(_file)) {
-        return fault;
-    }
-    for (const char* companion : kCompanions) {
-        if (LocalFault fault = FaultOfCompanion(_file.string() + companion)) {
-            return fault;
-        }
-    }
-    return {};
+    return FaultOfFileAndCompanions(_file);
 }
 
 bool Database::IsPathTooLong() const {
@@ -252,25 +249,16 @@ LocalFault Database::FaultOf(int status, sqlite3* handle) const {
     // The reason that the system gave names no file: it may be the file's, a companion's or the folder's, which are
     // looked at in turn when it is a refusal.
     const int reason = isOfSystem ? SystemErrorOf(handle) : 0;
-    switch (reason) {
-        case EIO:
-            return {};
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG:
-        case EMFILE:
-        case ENFILE:
-        case ENOMEM:
-        case ENAMETOOLONG:
-            return LocalFault::Of(reason, _file, LocalFault::Use::Change);
-        default:
-            break;
+    if (reason == EIO) {
+        return {};
+    }
+    if (LocalFault::IsLimit(reason)) {
+        return LocalFault::Of(reason, _file, LocalFault::Use::Change);
     }
     if (LocalFault fault = FaultOfUse()) {
         return fault;
     }
-    const bool isRefusal = reason == EROFS || reason == EACCES || reason == EPERM;
-    return isRefused || isRefusal ? LocalFault::OfRefusedWrite(_file) : LocalFault();
+    return isRefused || LocalFault::IsRefusal(reason) ? LocalFault::OfRefusedWrite(_file) : LocalFault();
 }
 
 void Database::AddTrace(std::string trace) {

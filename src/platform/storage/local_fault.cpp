@@ -11,13 +11,31 @@ namespace {
 using Kind = LocalFault::Kind;
 using Use = LocalFault::Use;
 
-bool IsRefusal(int error) {
-    return error == EACCES || error == EPERM || error == EROFS;
-}
-
 /// Whether the system refuses `mode` of `path` to this process, rather than finding nothing there.
 bool IsRefused(const Path& path, int mode) {
-    return access(path.c_str(), mode) != 0 && IsRefusal(errno);
+    return access(path.c_str(), mode) != 0 && LocalFault::IsRefusal(errno);
+}
+
+/// The limit that `error` tells of, or none.
+Kind LimitOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return Kind::NoRoom;
+        // A file that would pass the process's limit on its size, whose signal the game ignores: freeing space does
+        // not help, raising the limit does.
+        case EFBIG:
+            return Kind::FileSizeLimit;
+        case EMFILE:
+        case ENFILE:
+        case ENOMEM:
+        case ENOBUFS:
+            return Kind::ResourceLimit;
+        case ENAMETOOLONG:
+            return Kind::PathTooLong;
+        default:
+            return Kind::None;
+    }
 }
 
 /// The first folder on the way to `file` that may not be searched, from the root down; empty when there is none, or
@@ -116,26 +134,22 @@ std::string LocalFault::description() const {
     return {};
 }
 
+bool LocalFault::IsRefusal(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+bool LocalFault::IsLimit(int error) {
+    return LimitOf(error) != Kind::None;
+}
+
 LocalFault LocalFault::Of(int error, const Path& file, Use use) {
+    if (const Kind limit = LimitOf(error); limit != Kind::None) {
+        return {limit, limit == Kind::NoRoom ? file.parent_path() : file};
+    }
+    if (IsRefusal(error)) {
+        return OfRefusal(file, use);
+    }
     switch (error) {
-        case ENOSPC:
-        case EDQUOT:
-            return {Kind::NoRoom, file.parent_path()};
-        // A file that would pass the process's limit on its size, whose signal the game ignores: freeing space does
-        // not help, raising the limit does.
-        case EFBIG:
-            return {Kind::FileSizeLimit, file};
-        case EMFILE:
-        case ENFILE:
-        case ENOMEM:
-        case ENOBUFS:
-            return {Kind::ResourceLimit, file};
-        case ENAMETOOLONG:
-            return {Kind::PathTooLong, file};
-        case EACCES:
-        case EPERM:
-        case EROFS:
-            return OfRefusal(file, use);
         case ENOENT:
         case ENOTDIR:
             return use == Use::Read ? LocalFault{Kind::Missing, file} : OfWayToMake(file);
@@ -242,7 +256,7 @@ LocalFault LocalFault::OfFilePlace(const Path& file) {
     if (isPlain) {
         return {};
     }
-    if (error && IsRefusal(error.value())) {
+    if (error && LocalFault::IsRefusal(error.value())) {
         std::error_code ignored;
         const Path target = file.parent_path() / std::filesystem::read_symlink(file, ignored);
         if (LocalFault fault = OfAccess(target, Use::Read)) {

@@ -52,6 +52,13 @@ struct LocalFault {
     /// What it is and where, in a few words for the log: "No room left in /data/Internal".
     std::string description() const;
 
+    /// Whether `error`, an `errno`, is the system's refusal of a right: by a mode, by a rule that the modes do not
+    /// show, or by a disk that takes no writes. What refuses it is looked for on the way to the file.
+    static bool IsRefusal(int error);
+    /// Whether `error`, an `errno`, is a limit of the disk or of the system, which is told without looking at the
+    /// places: no room, a file's size, the system's resources or a path's length.
+    static bool IsLimit(int error);
+
     /// What `error`, the `errno` of a failed `use` of `file`, shows. A refusal is looked for on the way to the file,
     /// so that it names the folder that may not be searched or written, or the file that may not be read or written.
     /// A reason that nobody can mend on this device, such as a failing disk, makes a file that was to be read damaged,
