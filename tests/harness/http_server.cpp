@@ -1,11 +1,14 @@
 #include "harness/http_server.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -46,12 +49,17 @@ void SendErrorPage(int connection, std::string_view status) {
 }  // namespace
 
 HttpServer::HttpServer(std::filesystem::path root) : _root(std::move(root)) {
+    if (pipe2(_clockBell, O_CLOEXEC | O_NONBLOCK) != 0) {
+        throw std::system_error(errno, std::generic_category(), "Can't make a pipe");
+    }
     Listen(0);
     _url = fmt::format("http://127.0.0.1:{}/", _port);
 }
 
 HttpServer::~HttpServer() {
     StopListening();
+    close(_clockBell[0]);
+    close(_clockBell[1]);
 }
 
 void HttpServer::SetDown(bool down) {
@@ -62,7 +70,23 @@ void HttpServer::SetDown(bool down) {
     }
 }
 
+void HttpServer::SetClock(double seconds) {
+    std::unique_lock lock(_mutex);
+    _clockSeconds = seconds;
+    // While a trickle may begin, too: a request that is on its way is read before the game goes on.
+    const bool mayTrickle =
+        std::any_of(_faults.begin(), _faults.end(), [](const auto& fault) { return fault.second == Fault::Trickle; });
+    if (_listener < 0 || (!_isTrickling && !mayTrickle)) {
+        return;
+    }
+    const char ring = 0;
+    static_cast<void>(write(_clockBell[1], &ring, 1));
+    // Bounded, should the server be stuck on a client that does not send its request.
+    _movedOn.wait_for(lock, std::chrono::seconds(1), [&] { return _movedOnSeconds >= seconds || _isStopping; });
+}
+
 void HttpServer::Listen(std::uint16_t port) {
+    _isStopping = false;
     _listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int reuse = 1;
     setsockopt(_listener, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
@@ -84,6 +108,7 @@ void HttpServer::StopListening() {
     if (_listener < 0) {
         return;
     }
+    _isStopping = true;
     shutdown(_listener, SHUT_RDWR);
     _thread.join();
     close(_listener);
@@ -101,40 +126,115 @@ std::vector<std::string> HttpServer::requests() const {
 }
 
 void HttpServer::Serve() {
+    OpenConnections open;
+    while (!_isStopping) {
+        Watch(open);
+        const double now = _clockSeconds;
+        MoveOn(open.trickles, now);
+        const std::lock_guard lock(_mutex);
+        _movedOnSeconds = now;
+        _isTrickling = !open.trickles.empty();
+        _movedOn.notify_all();
+    }
+    for (const int connection : open.waiting) {
+        close(connection);
+    }
+    for (const int connection : open.stalled) {
+        close(connection);
+    }
+    for (const TrickledAnswer& trickle : open.trickles) {
+        close(trickle.connection);
+    }
+    const std::lock_guard lock(_mutex);
+    _isTrickling = false;
+    _movedOn.notify_all();
+}
+
+void HttpServer::Watch(OpenConnections& open) {
     constexpr timeval kPatience{.tv_sec = 5, .tv_usec = 0};
-    std::vector<int> stalled;
-    for (int connection = 0; (connection = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-        setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &kPatience, sizeof kPatience);
-        setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &kPatience, sizeof kPatience);
-        if (Answer(connection)) {
-            stalled.push_back(connection);
+    // How often a trickle looks at the clock when it is not told.
+    constexpr int kGlanceMilliseconds = 5;
+    std::vector<pollfd> watched = {{.fd = _clockBell[0], .events = POLLIN, .revents = 0},
+                                   {.fd = _listener, .events = POLLIN, .revents = 0}};
+    for (const int connection : open.waiting) {
+        watched.push_back({.fd = connection, .events = POLLIN, .revents = 0});
+    }
+    if (poll(watched.data(), watched.size(), kGlanceMilliseconds) <= 0) {
+        return;
+    }
+    char rings[64];
+    while (read(_clockBell[0], rings, sizeof rings) > 0) {
+    }
+    // A request is read once it has begun to come, so that the server never waits on a client that waits on it.
+    std::vector<int> waiting;
+    for (std::size_t index = 2; index < watched.size(); ++index) {
+        if (watched[index].revents != 0) {
+            Answer(watched[index].fd, open);
         } else {
-            close(connection);
+            waiting.push_back(watched[index].fd);
         }
     }
-    for (const int connection : stalled) {
-        close(connection);
+    open.waiting = std::move(waiting);
+    if ((watched[1].revents & POLLIN) != 0) {
+        const int connection = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection >= 0) {
+            setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &kPatience, sizeof kPatience);
+            setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &kPatience, sizeof kPatience);
+            open.waiting.push_back(connection);
+        }
     }
 }
 
-bool HttpServer::Answer(int connection) {
+void HttpServer::Answer(int connection, OpenConnections& open) {
     const std::string path = ReceiveRequestPath(connection);
+    // Before the request counts as asked for, so that a test that sees it knows when the trickle started.
+    const double arrivalSeconds = _clockSeconds;
     const Fault fault = Record(path);
     if (fault == Fault::Silent) {
-        return true;
+        open.stalled.push_back(connection);
+        return;
     }
     if (fault == Fault::ServerError) {
         SendErrorPage(connection, "500 Internal Server Error");
-        return false;
-    }
-    if (!IsContainedPath(path) || !std::filesystem::is_regular_file(_root / path)) {
+    } else if (!IsContainedPath(path) || !std::filesystem::is_regular_file(_root / path)) {
         SendErrorPage(connection, "404 Not Found");
-        return false;
+    } else if (std::string body = ReadFile(_root / path); fault == Fault::Trickle) {
+        SendResponse(connection, "200 OK", "", body.size());
+        open.trickles.push_back({connection, std::move(body), 0, arrivalSeconds});
+        return;
+    } else {
+        const std::size_t sentSize = fault == Fault::None ? body.size() : body.size() / 2;
+        SendResponse(connection, "200 OK", std::string_view(body).substr(0, sentSize), body.size());
+        if (fault == Fault::Stall) {
+            open.stalled.push_back(connection);
+            return;
+        }
     }
-    const std::string body = ReadFile(_root / path);
-    const std::size_t sentSize = fault == Fault::None ? body.size() : body.size() / 2;
-    SendResponse(connection, "200 OK", std::string_view(body).substr(0, sentSize), body.size());
-    return fault == Fault::Stall;
+    close(connection);
+}
+
+void HttpServer::MoveOn(std::vector<TrickledAnswer>& trickles, double now) {
+    std::erase_if(trickles, [now](TrickledAnswer& trickle) {
+        char heard = 0;
+        const ssize_t heardCount = recv(trickle.connection, &heard, 1, MSG_DONTWAIT | MSG_PEEK);
+        bool isOver = heardCount == 0 || (heardCount < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+        const auto dueCount =
+            std::min(trickle.body.size(), static_cast<std::size_t>(std::max(0.0, now - trickle.startSeconds)));
+        if (!isOver && dueCount > trickle.sentCount) {
+            const ssize_t sentCount = send(trickle.connection, trickle.body.data() + trickle.sentCount,
+                                           dueCount - trickle.sentCount, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sentCount > 0) {
+                trickle.sentCount += static_cast<std::size_t>(sentCount);
+            } else {
+                isOver = errno != EAGAIN && errno != EWOULDBLOCK;
+            }
+        }
+        isOver = isOver || trickle.sentCount == trickle.body.size();
+        if (isOver) {
+            close(trickle.connection);
+        }
+        return isOver;
+    });
 }
 
 HttpServer::Fault HttpServer::Record(const std::string& path) {

@@ -1,6 +1,8 @@
 // A web server on the loopback interface that serves a folder, and can be told to misbehave.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -19,6 +21,7 @@ public:
         Cut,          ///< Sends half of the file and hangs up.
         Stall,        ///< Sends half of the file and then nothing, for as long as the server lives.
         Silent,       ///< Reads the request and never answers, for as long as the server lives.
+        Trickle,      ///< Sends the head at once, then one byte of the file for each second of the server's clock.
     };
 
     /// Listens on a free port at once.
@@ -35,16 +38,38 @@ public:
 
     /// Applies to every path that starts with `pathPrefix` ("Bundles/"); the longest prefix decides.
     void SetFault(const std::string& pathPrefix, Fault fault);
+    /// The seconds of the server's clock, which a trickle follows, so that it keeps pace with a game whose time passes
+    /// faster than the wall clock's. It starts at 0 and moves only when it is told. While a trickle runs, this returns
+    /// once the server has sent what is due by then, so that a game that runs ahead of the wall clock finds it there.
+    void SetClock(double seconds);
+
     /// The paths asked for so far, in order, without the leading "/" and the query.
     std::vector<std::string> requests() const;
 
 private:
+    struct TrickledAnswer {
+        int connection;
+        std::string body;
+        std::size_t sentCount;
+        double startSeconds;
+    };
+    /// The connections that outlive their answer's start, and those whose request has not come whole.
+    struct OpenConnections {
+        std::vector<int> waiting;
+        std::vector<int> stalled;
+        std::vector<TrickledAnswer> trickles;
+    };
+
     /// Listens on `port`, or on a free one for 0, and starts serving.
     void Listen(std::uint16_t port);
     void StopListening();
     void Serve();
-    /// Returns whether the connection is to be left open.
-    bool Answer(int connection);
+    /// Waits for a connection, a request or the clock, at most a glance long.
+    void Watch(OpenConnections& open);
+    /// Closes the connection, or keeps it among the open ones.
+    void Answer(int connection, OpenConnections& open);
+    /// Sends what the clock says is due, and closes the trickles that are done or whose client has gone.
+    static void MoveOn(std::vector<TrickledAnswer>& trickles, double now);
     Fault Record(const std::string& path);
 
     std::filesystem::path _root;
@@ -54,6 +79,14 @@ private:
     mutable std::mutex _mutex;
     std::map<std::string, Fault> _faults;
     std::vector<std::string> _requests;
+    std::atomic<double> _clockSeconds = 0;
+    /// The clock as the last look at the trickles found it, and whether there were any.
+    double _movedOnSeconds = 0;
+    bool _isTrickling = false;
+    std::condition_variable _movedOn;
+    /// Told of each new time, so that the server need not wait out its glance.
+    int _clockBell[2] = {-1, -1};
+    std::atomic<bool> _isStopping = false;
     std::thread _thread;
 };
 

@@ -83,15 +83,12 @@ void Transfer::Fail(std::string reason) {
 }
 
 float Transfer::progress() const {
-    if (_receivedBytes == 0) {
-        return 0;
-    }
-    // Callers take a progress next to zero for a request that has not started.
-    constexpr float kStarted = 0.01f;
+    // The share of the whole, however small: a caller tells a request that is getting nowhere by it. An answer that
+    // announces no size shows none until it is over.
     curl_off_t size = 0;
     curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
-    const float share = size > 0 ? static_cast<float>(_receivedBytes) / static_cast<float>(size) : 0;
-    return std::clamp(share, kStarted, 1.0f);
+    const double share = size > 0 ? static_cast<double>(_receivedBytes) / static_cast<double>(size) : 0;
+    return static_cast<float>(std::min(share, 1.0));
 }
 
 int Transfer::responseCode() const {

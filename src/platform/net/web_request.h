@@ -38,7 +38,7 @@ public:
 
     const std::string& url() const { return _url; }
     bool isDone() const { return _isDone; }
-    /// From 0 to 1. Positive as soon as anything has arrived, even when the size is unknown.
+    /// From 0 to 1: what has arrived of the size that the answer announces, and 0 until the end when it announces none.
     float progress() const { return _progress; }
 
     /// 200 for a file that was read; 0 when there was no answer.

@@ -220,6 +220,34 @@ TEST_F(WebRequestTest, ASlowDownloadShowsProgressAndCanBeAborted) {
     EXPECT_THAT(FilesBelow(_downloads.path()), IsEmpty());
 }
 
+// A byte of a large file is next to nothing of it, and a caller that waits for a request to get going must see so.
+TEST_F(WebRequestTest, ATrickleShowsTheShareOfTheWholeThatHasCome) {
+    const std::string large(4000, 'x');
+    WriteFile(_served / "large", large);
+    _server.SetFault("", HttpServer::Fault::Trickle);
+    engine().Get<WebClient>().setWaitsForAnswers(false);
+    const auto request = WebRequest::Get(_server.url() + "large");
+    request->Send();
+    StepUntil([&] {
+        std::this_thread::sleep_for(5ms);
+        return !_server.requests().empty();
+    });
+    _server.SetClock(2);
+    StepUntil([&] {
+        std::this_thread::sleep_for(5ms);
+        return request->progress() > 0;
+    });
+    EXPECT_FLOAT_EQ(request->progress(), 2.0f / 4000);
+
+    _server.SetClock(4000);
+    StepUntil([&] {
+        std::this_thread::sleep_for(5ms);
+        return request->isDone();
+    });
+    EXPECT_EQ(request->error(), "");
+    EXPECT_EQ(request->body().size(), large.size());
+}
+
 TEST_F(WebRequestTest, AStalledRequestTimesOut) {
     _server.SetFault("", HttpServer::Fault::Stall);
     engine().Get<WebClient>().setStallTimeout(50ms);

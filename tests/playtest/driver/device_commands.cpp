@@ -160,7 +160,7 @@ void AddNetworkCommands(Commands& commands, Session& session) {
     commands.AddAction("SetServerFault", [&](Arguments a) {
         using enum HttpServer::Fault;
         const std::map<std::string, HttpServer::Fault> faults = {
-            {"None", None}, {"ServerError", ServerError}, {"Cut", Cut}, {"Stall", Stall}};
+            {"None", None}, {"ServerError", ServerError}, {"Cut", Cut}, {"Stall", Stall}, {"Trickle", Trickle}};
         const HttpServer::Fault fault = ReadNamed(faults, "server fault", a[1]);
         session.ServePack().SetFault(a[0].AsText(), fault);
     });

@@ -131,6 +131,7 @@ GameHost& Session::game() const {
 void Session::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         engine().Step();
+        TellServerTheTime();
         CheckErrors();
     }
 }
@@ -159,6 +160,13 @@ void Session::PassTime(double seconds) {
     } else {
         _boot += seconds;
         _now += std::llround(seconds * 1000);
+    }
+    TellServerTheTime();
+}
+
+void Session::TellServerTheTime() const {
+    if (_server) {
+        _server->SetClock(bootSeconds());
     }
 }
 
@@ -192,6 +200,7 @@ std::optional<std::string> Session::ReadPack(const Path& pathInPack) const {
 HttpServer& Session::ServePack() {
     if (!_server) {
         _server = std::make_unique<HttpServer>(_pack);
+        TellServerTheTime();
     }
     return *_server;
 }

@@ -94,6 +94,8 @@ private:
     GameHost& game() const;
     void Prepare(Engine& engine) const;
     void OnLine(LogLevel level, std::string_view line);
+    /// The server's trickles keep pace with the game's real time, which passes faster than the wall clock's.
+    void TellServerTheTime() const;
 
     SessionOptions _options;
     TempFolder _temporary;
