@@ -166,6 +166,23 @@ bool RestMatchesAtOnce(std::string_view pattern, std::size_t at) {
     return pattern.find_first_not_of("()", at) == std::string_view::npos;
 }
 
+/// The entries of the table that is the first argument, counted as far as one beyond `limit`.
+double CountEntries(lua_State* lua, double limit) noexcept {
+    if (lua_type(lua, 1) != LUA_TTABLE || !lua_checkstack(lua, 2)) {
+        return 0;
+    }
+    double count = 0;
+    lua_pushnil(lua);
+    while (lua_next(lua, 1) != 0) {
+        lua_pop(lua, 1);
+        if (++count > limit) {
+            lua_pop(lua, 1);
+            break;
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
 double PatternCost(std::string_view subject, std::string_view pattern, std::size_t firstStart, bool mayAnchor,
@@ -267,7 +284,8 @@ LibraryCost LibraryCallCost(lua_State* lua, LibraryWork work, double left) noexc
         }
         case LibraryWork::Repeat: {
             const double count = std::max(0.0, number(2, 0));
-            return {count, count};
+            const double each = std::max(1.0, length(1) + length(3));
+            return {count * each, count * each};
         }
         case LibraryWork::Bytes: {
             const double size = length(1);
@@ -290,9 +308,46 @@ LibraryCost LibraryCallCost(lua_State* lua, LibraryWork work, double left) noexc
             return {shifted, shifted};
         }
         case LibraryWork::Sort: {
+            // Each comparison is counted as it is made, by what it compares.
             const double size = length(1);
-            const double comparisons = size * std::ceil(std::log2(size + 1));
-            return {comparisons, comparisons};
+            return {size * std::ceil(std::log2(size + 1)), 0};
+        }
+        case LibraryWork::Text:
+            return {length(1), length(1)};
+        case LibraryWork::Format: {
+            const double read = length(1) + lua_gettop(lua);
+            return {read, read};
+        }
+        case LibraryWork::Arguments:
+            return {static_cast<double>(lua_gettop(lua)), static_cast<double>(lua_gettop(lua))};
+        case LibraryWork::Select: {
+            // What it returns is moved, one value at a time.
+            const double given = std::max(0, lua_gettop(lua) - 1);
+            if (lua_type(lua, 1) == LUA_TSTRING && text(1).starts_with('#')) {
+                return {0, 0};
+            }
+            const double from = lua_tonumber(lua, 1);
+            const double moved = from < 0 ? std::min(-from, given) : std::max(0.0, given - from + 1);
+            return {moved, moved};
+        }
+        case LibraryWork::Print: {
+            double printed = 0;
+            for (int index = 1; index <= lua_gettop(lua); ++index) {
+                printed += 1 + length(index);
+            }
+            return {printed, printed};
+        }
+        case LibraryWork::Entries: {
+            const double entries = CountEntries(lua, left);
+            return {entries, entries};
+        }
+        case LibraryWork::Collect: {
+            const std::string_view option = text(1);
+            if (!option.empty() && option != "collect" && option != "step") {
+                return {0, 0};
+            }
+            const double heap = lua_gc(lua, LUA_GCCOUNT, 0) * 1024.0 + lua_gc(lua, LUA_GCCOUNTB, 0);
+            return {heap / kBytesPerInstruction, heap / kBytesPerInstruction};
         }
     }
     return {};

@@ -9,8 +9,36 @@ struct lua_State;
 
 namespace platform {
 
-/// Library functions whose work grows with their arguments, and is counted as instructions before they start.
-enum class LibraryWork { Pattern, RepeatedPattern, Replacement, Repeat, Bytes, Join, Insert, Remove, Sort, Unpack };
+/// The bytes whose copying, allocating or collecting is worth one instruction: about one value's.
+inline constexpr double kBytesPerInstruction = 16;
+
+/// Library functions whose work grows with their arguments, and is counted as instructions before they start: one a
+/// byte read or a value handled. What they write is counted as it is allocated, at `kBytesPerInstruction`.
+enum class LibraryWork {
+    Pattern,
+    RepeatedPattern,
+    Replacement,
+    Repeat,
+    Bytes,
+    Join,
+    Insert,
+    Remove,
+    Sort,
+    Unpack,
+    /// The whole of the first argument when it is a text: changing its letters, reversing it, reading a number from it.
+    Text,
+    /// The format, and one for each value that it is given.
+    Format,
+    /// One for each argument: a function that reads, or returns, all that it is given.
+    Arguments,
+    Select,
+    /// Print, and the texts that it is given.
+    Print,
+    /// Every entry of the table that is the first argument.
+    Entries,
+    /// A full collection: its work grows with the heap.
+    Collect,
+};
 
 struct LibraryCost {
     /// The most that the call can take, and what it takes at least.

@@ -40,6 +40,24 @@ constexpr ChargedFunction kChargedFunctions[] = {
     {"table", "remove", LibraryWork::Remove},
     {"table", "sort", LibraryWork::Sort},
     {"table", "unpack", LibraryWork::Unpack},
+    {"string", "upper", LibraryWork::Text},
+    {"string", "lower", LibraryWork::Text},
+    {"string", "reverse", LibraryWork::Text},
+    {"string", "format", LibraryWork::Format},
+    {"string", "char", LibraryWork::Arguments},
+    {"table", "pack", LibraryWork::Arguments},
+    {"table", "maxn", LibraryWork::Entries},
+    {"math", "max", LibraryWork::Arguments},
+    {"math", "min", LibraryWork::Arguments},
+    {"bit32", "band", LibraryWork::Arguments},
+    {"bit32", "bor", LibraryWork::Arguments},
+    {"bit32", "bxor", LibraryWork::Arguments},
+    {"bit32", "btest", LibraryWork::Arguments},
+    {"_G", "tonumber", LibraryWork::Text},
+    {"_G", "assert", LibraryWork::Arguments},
+    {"_G", "select", LibraryWork::Select},
+    {"_G", "print", LibraryWork::Print},
+    {"_G", "collectgarbage", LibraryWork::Collect},
 };
 
 constexpr int kInstructionsPerCheck = 1000;
@@ -199,7 +217,20 @@ private:
             std::free(block);
             return nullptr;
         }
-        return std::realloc(block, newSize);
+        void* const moved = std::realloc(block, newSize);
+        if (moved && self._isInScript && newSize > (block ? oldSize : 0)) {
+            self.ChargeWritten(newSize - (block ? oldSize : 0));
+        }
+        return moved;
+    }
+
+    /// What a script writes is work that no instruction counts: a single concatenation or library call may copy
+    /// megabytes. Once that has spent the call's instructions, the next instruction stops it.
+    void ChargeWritten(std::size_t bytes) {
+        _instructionsLeft -= static_cast<std::int64_t>(static_cast<double>(bytes) / kBytesPerInstruction);
+        if (_instructionsLeft < 0) {
+            lua_sethook(_lua, &CountInstructions, LUA_MASKCOUNT, 1);
+        }
     }
 
     /// Counting instructions does not see the values that one instruction copies, such as a long list of arguments
@@ -229,7 +260,25 @@ private:
             return luaL_error(lua, "the script runs for too long");
         }
         self._instructionsLeft -= static_cast<std::int64_t>(charged);
+        if (work == LibraryWork::Sort && lua_isnoneornil(lua, 2)) {
+            // The library's own comparisons would run unseen, and a long text or an unlucky order makes them many.
+            lua_settop(lua, 1);
+            lua_pushcfunction(lua, &CompareCounted);
+        }
         return original(lua);
+    }
+
+    /// Compares as `<` does, and counts the comparison with the bytes that it may read.
+    static int CompareCounted(lua_State* lua) {
+        LuaInterpreter& self = Of(lua);
+        const bool areTexts = lua_type(lua, 1) == LUA_TSTRING && lua_type(lua, 2) == LUA_TSTRING;
+        self._instructionsLeft -=
+            1 + (areTexts ? static_cast<std::int64_t>(std::min(lua_rawlen(lua, 1), lua_rawlen(lua, 2))) : 0);
+        if (self._instructionsLeft < 0) {
+            return luaL_error(lua, "the script runs for too long");
+        }
+        lua_pushboolean(lua, lua_compare(lua, 1, 2, LUA_OPLT));
+        return 1;
     }
 
     static int OnError(lua_State* lua) {
@@ -278,6 +327,7 @@ private:
         for (const auto& [name, open] : kAllowedLibraries) {
             luaL_requiref(_lua, name, open, true);
         }
+        lua_register(_lua, "print", &Print);
         for (const auto& [library, name, work] : kChargedFunctions) {
             lua_getglobal(_lua, library);
             lua_getfield(_lua, -1, name);
@@ -286,7 +336,13 @@ private:
             lua_setfield(_lua, -2, name);
             lua_pop(_lua, 1);
         }
-        lua_register(_lua, "print", &Print);
+        // The table library leaves its unpack among the globals too, for older scripts: the same, and counted.
+        lua_getglobal(_lua, "unpack");
+        if (lua_isfunction(_lua, -1)) {
+            lua_getglobal(_lua, "table");
+            lua_getfield(_lua, -1, "unpack");
+            lua_setglobal(_lua, "unpack");
+        }
     }
 
     static int Print(lua_State* lua) {
@@ -320,6 +376,7 @@ private:
         if (_callDepth == 0) {
             _instructionsLeft = _limits.instructions;
             _deadline = std::chrono::steady_clock::now() + _limits.time;
+            lua_sethook(_lua, &CountInstructions, LUA_MASKCOUNT, kInstructionsPerCheck);
         }
         const int handler = lua_gettop(_lua) - argumentCount;
         lua_pushcfunction(_lua, &OnError);

@@ -123,8 +123,55 @@ TEST_F(Script, TheWorkOfALibraryFunctionCountsAgainstTheLimitBeforeItStarts) {
     }
 }
 
+TEST_F(Script, WorkThatGrowsWithTheInputIsCountedSoThatALoopOfItStopsOnTheInstructions) {
+    // Each loop runs a few thousand instructions; what it reads, moves or writes is some millions.
+    const std::string text = "local s = string.rep('x', 100000) ";
+    const std::string list = "local t = {} for i = 1, 50000 do t[i] = 65 end ";
+    const std::string lines[] = {
+        text + "for i = 1, 20 do s:upper() end",
+        text + "for i = 1, 20 do s:lower() end",
+        text + "for i = 1, 20 do s:reverse() end",
+        text + "for i = 1, 400 do s:sub(2) end",
+        text + "for i = 1, 400 do string.format('%s', s) end",
+        text + "for i = 1, 400 do local longer = s .. 'y' end",
+        text + "for i = 1, 100 do table.concat({s, s, s}) end",
+        text + "for i = 1, 100 do string.rep(s, 3) end",
+        "local s = string.rep('1', 100000) for i = 1, 20 do tonumber(s) end",
+        "local s = string.rep('x', 500) for i = 1, 200 do s:gsub('x', s) end",
+        list + "for i = 1, 40 do select('#', unpack(t)) end",
+        list + "for i = 1, 40 do table.maxn(t) end",
+        list + "for i = 1, 100 do collectgarbage() end",
+        list + "local function f(...) for i = 1, 40 do select(2, ...) end end f(table.unpack(t, 1, 40000))",
+        list + "local function f(...) for i = 1, 40 do table.pack(...) end end f(table.unpack(t, 1, 20000))",
+        list + "local function f(...) for i = 1, 40 do string.char(...) end end f(table.unpack(t, 1, 40000))",
+        list +
+            "local function f(...) for i = 1, 40 do math.max(...) bit32.bor(...) end end f(table.unpack(t, 1, 20000))",
+        list + "local function f(...) for i = 1, 40 do assert(...) end end f(table.unpack(t, 1, 40000))",
+        list + "local function f(...) for i = 1, 40 do local copy = {...} end end f(table.unpack(t, 1, 40000))",
+        "local t = {} for i = 1, 300 do t[i] = string.rep('x', 1000) .. i end for i = 1, 20 do table.sort(t) end",
+    };
+    for (const std::string& line : lines) {
+        EXPECT_THAT(ErrorOf(line), StartsWith("story.lua:2: the script runs for too long")) << line;
+    }
+
+    // The same work in the measure that a story takes still goes through.
+    const struct {
+        const char* line;
+        const char* outcome;
+    } fine[] = {
+        {"local s = ('Tock '):rep(200) Wait(#s:upper() + #s:sub(6) + #string.format('%s!', s))", "2996"},
+        {"local t = {} for i = 1, 300 do t[i] = ('clue ' .. i):upper() end table.sort(t) Wait(#t[300])", "7"},
+        {"Wait(select(2, unpack({4, 5, 6})) + select('#', 1, 2) + table.maxn({1, 2, [9] = 3}))", "16"},
+    };
+    for (const auto& [line, outcome] : fine) {
+        heard.clear();
+        const std::string error = ErrorOf(line);
+        EXPECT_EQ(error == "no error" ? heard.at(0) : error, outcome) << line;
+    }
+}
+
 TEST_F(Script, ACallThatMovesManyValuesInFewInstructionsIsStoppedInTime) {
-    // Each passes on or copies many values in a single instruction; unbounded, each line here takes seconds.
+    // Each passes on many values in a single instruction; unbounded, each line here takes seconds.
     script = ScriptInterpreter::Create({.time = std::chrono::milliseconds(500)});
     const std::string list = "local t = {} for i = 1, 200000 do t[i] = i end ";
     const std::string lines[] = {
@@ -133,8 +180,6 @@ TEST_F(Script, ACallThatMovesManyValuesInFewInstructionsIsStoppedInTime) {
         list +
             "local function f(...) return ... end local function g(...) for i = 1, 20000 do f(...) end end "
             "g(table.unpack(t))",
-        list + "local function f(...) for i = 1, 5000 do local copy = {...} end end f(table.unpack(t))",
-        "local s = string.rep('x', 1000000) for i = 1, 20000 do local longer = s .. 'y' end",
     };
     for (const std::string& line : lines) {
         EXPECT_THAT(ErrorOf(line), StartsWith("story.lua:2: the script takes too much time")) << line;
