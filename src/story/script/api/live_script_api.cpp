@@ -18,6 +18,7 @@
 #include "story/location/customizable/customizable_object_controller.h"
 #include "story/location/life/location_life_simulation_controller.h"
 #include "story/scene/scene_view_controller.h"
+#include "story/script/api/clip_call_task.h"
 #include "story/script/api/notifications_offer.h"
 #include "story/script/character/character.h"
 #include "story/script/character/character_controller.h"
@@ -216,8 +217,9 @@ void EmbeddedScriptApi::Speech(Text characterUid, const SpeechKeys& speechKeys) 
 void EmbeddedScriptApi::ShowAnimatedEmotion(Text characterUid, Text animatedEmotionUid, float durationSeconds) {
     Add(kNoFailure, [&] {
         const Ref<ICharacter> character = RequireCharacter(characterUid);
-        return Get<IDialogController>().CreateShowCharacterAnimatedEmotion(
-            character, CharacterAnimatedEmotion(animatedEmotionUid), durationSeconds, true);
+        return Make<ClipCallTask>(Get<IDialogController>().CreateShowCharacterAnimatedEmotion(
+                                      character, CharacterAnimatedEmotion(animatedEmotionUid), durationSeconds, true),
+                                  ClipFailure::LacksEmotion, "ShowAnimatedEmotion");
     });
 }
 
@@ -236,16 +238,24 @@ void EmbeddedScriptApi::SetActive(Text viewName, bool value) {
 }
 
 void EmbeddedScriptApi::SetState(Text viewName, Text stateName) {
-    Add(kNoFailure, [&] { return Get<IViewController>().CreateSetState(viewName, stateName); });
+    Add(kNoFailure, [&] {
+        return Make<ClipCallTask>(Get<IViewController>().CreateSetState(viewName, stateName), ClipFailure::LacksState,
+                                  "SetState");
+    });
 }
 
 void EmbeddedScriptApi::Play(Text entityName, Text animationUid) {
-    Add(kBadArgument,
-        [&] { return Get<IAnimationController>().CreatePlayTask(entityName, animationUid, kMaxPlaySeconds); });
+    Add(kBadArgument, [&] {
+        return Make<ClipCallTask>(Get<IAnimationController>().CreatePlayTask(entityName, animationUid, kMaxPlaySeconds),
+                                  ClipFailure::LacksClip, "Play");
+    });
 }
 
 void EmbeddedScriptApi::SetEnd(Text entityName, Text animationUid) {
-    Add(kBadArgument, [&] { return Get<IAnimationController>().CreateSetEndTask(entityName, animationUid); });
+    Add(kBadArgument, [&] {
+        return Make<ClipCallTask>(Get<IAnimationController>().CreateSetEndTask(entityName, animationUid),
+                                  ClipFailure::LacksClip, "SetEnd");
+    });
 }
 
 // Objects that answer taps, and those that can be customised.
@@ -285,11 +295,12 @@ void EmbeddedScriptApi::Customize(Text objectUid) {
 }
 
 void EmbeddedScriptApi::CleanCustomize(Text objectUid) {
-    Add(kNoFailure, [&] {
+    Add(kNoFailure, [&]() -> Ref<ITask> {
         const Ref<ICustomizableObject> object = RequireCustomizable(objectUid);
         auto& customizables = Get<ICustomizableObjectController>();
         if (object->isDefaultState()) {
-            return customizables.CreateCleanCustomizableObject(object);
+            return Make<ClipCallTask>(customizables.CreateCleanCustomizableObject(object), ClipFailure::LacksClip,
+                                      "CleanCustomize");
         }
         ScriptApiLog::Error(Concat("Customizable object incorrect state: ", object->state(), " should be 0"),
                             "CleanCustomize");
@@ -298,8 +309,11 @@ void EmbeddedScriptApi::CleanCustomize(Text objectUid) {
 }
 
 void EmbeddedScriptApi::CustomizableStatePlay(Text objectUid, Text animationUid) {
-    Add(kNoFailure,
-        [&] { return Get<ICustomizableObjectController>().CreateCustomizableStatePlayTask(objectUid, animationUid); });
+    Add(kNoFailure, [&] {
+        return Make<ClipCallTask>(
+            Get<ICustomizableObjectController>().CreateCustomizableStatePlayTask(objectUid, animationUid),
+            ClipFailure::LacksClip, "CustomizableStatePlay");
+    });
 }
 
 // Locations.

@@ -5,6 +5,10 @@
 #include "core/injection/container.h"
 #include "platform/scene/routine.h"
 
+namespace platform {
+class Sprite;
+}
+
 namespace calverin {
 
 class Dialog;

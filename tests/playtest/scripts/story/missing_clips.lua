@@ -1,18 +1,20 @@
--- A story call that names a clip which the content lacks fails as its own call does, writes that down, and leaves
--- nothing behind: no thought cloud over a head, no object that stops answering taps. Each tap on the globe runs the
--- next call of the table; a tap that only writes its failure down leaves the globe tappable for the next one.
+-- A story call that names a clip, a state or an emotion which the content lacks writes that down under its own name and
+-- the story goes on without it: no thought cloud stays over a head, and the tapped object answers the next tap. Each
+-- tap on the globe runs the next call of the table; the first and the last show an emotion that the content has.
+local LACKS = "The content lacks what the call names"
 local CASES = {
-    {call = 'ShowAnimatedEmotion(CALVERIN, "Idea", 1)'},
-    {call = 'Play(CALVERIN, "NoSuchClip")', failure = "domain=Tolvo.Calverin.Animation, code=3"},
-    {call = 'SetEnd(CALVERIN, "NoSuchClip")', failure = "domain=Tolvo.Calverin.Animation, code=3"},
-    {call = 'SetState("Fireplace", "NoSuchState")', failure = "domain=Tolvo.Calverin.View, code=5"},
-    {call = 'ShowAnimatedEmotion(CALVERIN, "NoSuchFeeling", 0.2)', failure = "domain=Tolvo.Calverin.Dialog, code=6"},
-    {call = 'ShowAnimatedEmotion(CALVERIN, "spec:NoSuchFeeling", 0.2)', failure = "domain=Tolvo.Calverin.Dialog, code=6"},
-    {call = 'CustomizableStatePlay("Armchair", "NoSuchClip")', failure = "domain=Tolvo.Calverin.Animation, code=3"},
+    {call = 'ShowAnimatedEmotion(CALVERIN, "Idea", 1)', cloud = true},
+    {call = 'Play(CALVERIN, "NoSuchClip")', logs = "Play(): " .. LACKS},
+    {call = 'SetEnd(CALVERIN, "NoSuchClip")', logs = "SetEnd(): " .. LACKS},
+    {call = 'SetState("Fireplace", "NoSuchState")', logs = "SetState(): " .. LACKS},
+    {call = 'ShowAnimatedEmotion(CALVERIN, "NoSuchFeeling", 0.2)', logs = "ShowAnimatedEmotion(): " .. LACKS},
+    {call = 'ShowAnimatedEmotion(CALVERIN, "spec:NoSuchFeeling", 0.2)', logs = "ShowAnimatedEmotion(): " .. LACKS},
+    {call = 'CustomizableStatePlay("Armchair", "NoSuchClip")', logs = "CustomizableStatePlay(): " .. LACKS},
+    -- Switching a loop on never fails: the character's animator writes down that it has no such clip.
     {call = 'SetupAnim(CALVERIN, "NoSuchClip") ApplyAnim(CALVERIN)', logs = "Animation with name <NoSuchClip>"},
     {call = 'ResetAnim(CALVERIN)'},
     {call = 'SetupAnim(CALVERIN, "NoSuchClip") Walk(CALVERIN, "Talk_2")'},
-    {call = 'SetupAnim(CALVERIN, "NoSuchClip") Walk(CALVERIN, "Talk_1")'},
+    {call = 'ShowAnimatedEmotion(CALVERIN, "Idea", 1)', cloud = true},
 }
 
 local calls = {}
@@ -39,14 +41,13 @@ LaunchIntoStudy()
 Wait(1)
 
 for _, case in ipairs(CASES) do
-    local line = "Interactive action failed: Error{" .. (case.failure or "")
-    local before = logged(line)
-    if case.failure then ExpectError(line) end
+    local before = case.logs and logged(case.logs)
     if case.logs then ExpectError(case.logs) end
     Tap("Globe")
     Wait(0.5)
-    if not case.failure and case.call:find("Emotion") then Expect(clouds() == 1, case.call .. ": a thought cloud") end
+    ExpectEqual(clouds(), case.cloud and 1 or 0, case.call .. ": thought clouds over a head")
     Wait(3)
-    ExpectEqual(logged(line) - before, case.failure and 1 or 0, case.call .. ": its failures")
-    ExpectEqual(clouds(), 0, case.call .. ": thought clouds left on the screen")
+    if case.logs then ExpectEqual(logged(case.logs) - before, 1, case.call .. ": its line") end
+    ExpectEqual(clouds(), 0, case.call .. ": thought clouds left behind")
 end
+ExpectEqual(logged("Interactive action failed"), 0, "actions of the globe that failed")
