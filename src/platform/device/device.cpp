@@ -70,6 +70,13 @@ void CreateDeviceFolder(const Path& path, std::string_view what) {
     }
 }
 
+/// Told as every file's fault is, by what keeps the folder; in the system's words only when that is no fault of the
+/// device that the player can mend, such as a system without locks.
+[[noreturn]] void FailToLock(const Path& folder, const LocalFault& fault, int error) {
+    const std::string cause = fault ? fault.description() : std::strerror(error);
+    throw LocalFaultException(Concat("Can't lock the data folder ", folder.string(), ": ", cause), fault);
+}
+
 }  // namespace
 
 void DeviceProfile::SetLocale(std::string_view locale) {
@@ -113,9 +120,10 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
     }
     const Path path = AbsoluteFolder(folder);
     CreateDeviceFolder(path, "the data folder");
+    // The folder is opened to be read; the lock is on what the game reads and writes in it.
     _descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_descriptor < 0) {
-        throw IoException(Concat("Can't lock the data folder ", path.string(), ": ", std::strerror(errno)));
+        FailToLock(path, LocalFault::Of(errno, path, LocalFault::Use::Read), errno);
     }
     if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {
         const int reason = errno;
@@ -123,7 +131,7 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
         if (reason == EWOULDBLOCK) {
             throw IoException(Concat("The data folder ", path.string(), " is in use by another running game"));
         }
-        throw IoException(Concat("Can't lock the data folder ", path.string(), ": ", std::strerror(reason)));
+        FailToLock(path, LocalFault::Of(reason, path, LocalFault::Use::Change), reason);
     }
 }
 

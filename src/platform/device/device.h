@@ -98,8 +98,8 @@ private:
 /// process ends, however that ends.
 class DataFolderLock {
 public:
-    /// Throws `IoException`, also when another game holds the folder. An empty `folder`, a temporary one, takes no
-    /// lock.
+    /// Throws `LocalFaultException` when the folder cannot be had or locked, and `IoException` when another game holds
+    /// it. An empty `folder`, a temporary one, takes no lock.
     explicit DataFolderLock(const std::string& folder);
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;

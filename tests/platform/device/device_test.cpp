@@ -136,6 +136,30 @@ TEST(Preferences, AFileThatMayNotBeReplacedIsTheFilesFault) {
     EXPECT_EQ(preferences.saveFault(), (LocalFault{LocalFault::Kind::UnwritableFile, file}));
 }
 
+// A data folder that cannot be locked is refused by what keeps it, as every file's fault is told: here a folder that
+// may be entered and not read.
+TEST(DataFolderLock, AFolderThatCannotBeLockedIsRefusedByItsFault) {
+    const TempFolder root;
+    const Path folder = root / "data", seen = root / "seen";
+    create_directories(folder);
+    using std::filesystem::perms;
+    permissions(folder, perms::owner_write | perms::owner_exec | perms::group_write | perms::group_exec |
+                            perms::others_write | perms::others_exec);
+    EXPECT_TRUE(RunAsOrdinaryUser(root.path(), [&] {
+        try {
+            const DataFolderLock lock(folder.string());
+            WriteFile(seen, "locked");
+        } catch (const LocalFaultException& failure) {
+            WriteFile(seen, Concat(static_cast<int>(failure.fault().kind), " ", failure.fault().path.string(), " | ",
+                                   failure.message()));
+        }
+    }));
+    EXPECT_EQ(ReadFile(seen),
+              Concat(static_cast<int>(LocalFault::Kind::UnreadableFile), " ", folder.string(),
+                     " | Can't lock the data folder ", folder.string(), ": Can't read ", folder.string()));
+    permissions(folder, perms::all);
+}
+
 using DeviceTest = EngineFixture;
 
 TEST_F(DeviceTest, PausingAndShuttingDownSaveThePreferences) {
