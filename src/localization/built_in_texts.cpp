@@ -95,6 +95,33 @@ std::optional<std::string_view> BuiltInText(std::string_view key, Language langu
          "music settings are not kept.",
          "Игре нельзя читать или записывать файл своих настроек {0}. Пока игре это не разрешено, настройки звука и "
          "музыки не сохраняются."},
+        {"device_error_settings_not_a_folder_msg",
+         "A file stands where the game keeps its folder {0}. Until that file is moved away, the sound and music "
+         "settings are not kept.",
+         "Там, где игра хранит папку {0}, лежит файл. Пока этот файл не убран, настройки звука и музыки не "
+         "сохраняются."},
+        {"device_error_settings_resource_limit_msg",
+         "The system could not give the game what it needs to open its settings file {0}: too many files are open, or "
+         "too little memory is free. Until other programs are closed or the limit on open files is raised, the sound "
+         "and music settings are not kept.",
+         "Системе не хватило ресурсов, чтобы игра открыла файл своих настроек {0}: открыто слишком много файлов или "
+         "слишком мало свободной памяти. Пока не закрыты другие программы или не поднят предел открытых файлов, "
+         "настройки звука и музыки не сохраняются."},
+        {"device_error_settings_file_size_limit_msg",
+         "The system lets the game write no file larger than a limit, and its settings file {0} would grow past it. "
+         "Until the limit on the size of files is raised, the sound and music settings are not kept.",
+         "Система не даёт игре писать файлы больше предела, а файл её настроек {0} перерос бы его. Пока предел размера "
+         "файлов не поднят, настройки звука и музыки не сохраняются."},
+        {"device_error_settings_path_too_long_msg",
+         "The path {0} is too long for the game to keep its settings there: it has {1} characters. Until the game has "
+         "a data folder with a shorter path, the sound and music settings are not kept.",
+         "Путь {0} слишком длинный (символов в нём: {1}), чтобы игра хранила там свои настройки. Пока у игры нет папки "
+         "данных с более коротким путём, настройки звука и музыки не сохраняются."},
+        {"device_error_settings_damaged_msg",
+         "The game cannot read its settings file {0}, so it leaves that file as it is. Until the file can be read, or "
+         "is moved away, the sound and music settings are not kept.",
+         "Игра не может прочитать файл своих настроек {0} и оставляет его как есть. Пока его нельзя прочитать или он "
+         "не убран, настройки звука и музыки не сохраняются."},
         {"device_error_missing_msg",
          "A file of the game is missing. It should be at {0}. Reinstall the game and try again.",
          "Не найден файл игры. Он должен быть здесь: {0}. Переустановите игру и повторите."},

@@ -18,49 +18,82 @@ std::string ShownPath(std::string_view path) {
     return Concat(Substring(path, 0, kShownAtEachEnd), "…", Substring(path, count - kShownAtEachEnd));
 }
 
+/// How a fault of each kind is told: its code, and its text, with the game's files at stake or only its settings, which
+/// the game goes on without. Every kind the settings meet has a text of its own; the others tell the general one.
+struct Telling {
+    int code = DeviceErrorCode::UNKNOWN;
+    const LocalizedString* message = nullptr;
+    const LocalizedString* settingsMessage = nullptr;
+};
+
+Telling TellingOf(platform::LocalFault::Kind kind) {
+    using Kind = platform::LocalFault::Kind;
+    switch (kind) {
+        case Kind::None:
+            return {};
+        case Kind::NoRoom:
+            return {DeviceErrorCode::NO_ROOM, &Lang::deviceErrorNoRoomMsg, &Lang::deviceErrorSettingsNoRoomMsg};
+        case Kind::Unwritable:
+            return {DeviceErrorCode::UNWRITABLE, &Lang::deviceErrorUnwritableMsg,
+                    &Lang::deviceErrorSettingsUnwritableMsg};
+        case Kind::UnwritableFile:
+            return {DeviceErrorCode::UNWRITABLE_FILE, &Lang::deviceErrorUnwritableFileMsg,
+                    &Lang::deviceErrorSettingsUnusableFileMsg};
+        case Kind::UnreadableFile:
+            return {DeviceErrorCode::UNREADABLE_FILE, &Lang::deviceErrorUnreadableFileMsg,
+                    &Lang::deviceErrorSettingsUnusableFileMsg};
+        case Kind::Unsearchable:
+            return {DeviceErrorCode::UNSEARCHABLE, &Lang::deviceErrorUnsearchableMsg,
+                    &Lang::deviceErrorSettingsUnwritableMsg};
+        case Kind::ResourceLimit:
+            return {DeviceErrorCode::RESOURCE_LIMIT, &Lang::deviceErrorResourceLimitMsg,
+                    &Lang::deviceErrorSettingsResourceLimitMsg};
+        case Kind::PathTooLong:
+            return {DeviceErrorCode::PATH_TOO_LONG, &Lang::deviceErrorPathTooLongMsg,
+                    &Lang::deviceErrorSettingsPathTooLongMsg};
+        // Of a file that could not be read for a reason that nobody can mend on the device, as a failing disk.
+        case Kind::Damaged:
+            return {DeviceErrorCode::DAMAGED, &Lang::deviceErrorDamagedMsg, &Lang::deviceErrorSettingsDamagedMsg};
+        case Kind::Missing:
+            return {DeviceErrorCode::MISSING, &Lang::deviceErrorMissingMsg};
+        case Kind::NotAFile:
+            return {DeviceErrorCode::NOT_A_FILE, &Lang::deviceErrorNotAFileMsg, &Lang::deviceErrorSettingsNotKeptMsg};
+        case Kind::NotAFolder:
+            return {DeviceErrorCode::NOT_A_FOLDER, &Lang::deviceErrorNotAFolderMsg,
+                    &Lang::deviceErrorSettingsNotAFolderMsg};
+        case Kind::Locked:
+            return {DeviceErrorCode::LOCKED, &Lang::deviceErrorLockedMsg};
+        case Kind::FileSizeLimit:
+            return {DeviceErrorCode::FILE_SIZE_LIMIT, &Lang::deviceErrorFileSizeLimitMsg,
+                    &Lang::deviceErrorSettingsFileSizeLimitMsg};
+    }
+    return {};
+}
+
+/// `text` with the place of `fault`; a path too long also with its length.
+std::string Told(const LocalizedString& text, const platform::LocalFault& fault) {
+    const std::string path = fault.path.string();
+    if (fault.kind == platform::LocalFault::Kind::PathTooLong) {
+        return text.Format(ShownPath(path), CodePointCount(path));
+    }
+    return text.Format(path);
+}
+
 }  // namespace
 
 Ref<Error> DeviceError(const platform::LocalFault& fault, std::exception_ptr cause) {
-    using Kind = platform::LocalFault::Kind;
-    const auto make = [&](int code, const ILocalizedString& message) {
-        return Make<Error>(DeviceErrorCode::kDomain, code, fault.description(), message.Format(fault.path.string()),
-                           nullptr, std::move(cause));
-    };
-    switch (fault.kind) {
-        case Kind::None:
-            return nullptr;
-        case Kind::NoRoom:
-            return make(DeviceErrorCode::NO_ROOM, Lang::deviceErrorNoRoomMsg);
-        case Kind::Unwritable:
-            return make(DeviceErrorCode::UNWRITABLE, Lang::deviceErrorUnwritableMsg);
-        case Kind::UnwritableFile:
-            return make(DeviceErrorCode::UNWRITABLE_FILE, Lang::deviceErrorUnwritableFileMsg);
-        case Kind::UnreadableFile:
-            return make(DeviceErrorCode::UNREADABLE_FILE, Lang::deviceErrorUnreadableFileMsg);
-        case Kind::Unsearchable:
-            return make(DeviceErrorCode::UNSEARCHABLE, Lang::deviceErrorUnsearchableMsg);
-        case Kind::ResourceLimit:
-            return make(DeviceErrorCode::RESOURCE_LIMIT, Lang::deviceErrorResourceLimitMsg);
-        case Kind::PathTooLong: {
-            const std::string path = fault.path.string();
-            return Make<Error>(DeviceErrorCode::kDomain, DeviceErrorCode::PATH_TOO_LONG, fault.description(),
-                               Lang::deviceErrorPathTooLongMsg.Format(ShownPath(path), CodePointCount(path)), nullptr,
-                               std::move(cause));
-        }
-        case Kind::Damaged:
-            return make(DeviceErrorCode::DAMAGED, Lang::deviceErrorDamagedMsg);
-        case Kind::Missing:
-            return make(DeviceErrorCode::MISSING, Lang::deviceErrorMissingMsg);
-        case Kind::NotAFile:
-            return make(DeviceErrorCode::NOT_A_FILE, Lang::deviceErrorNotAFileMsg);
-        case Kind::NotAFolder:
-            return make(DeviceErrorCode::NOT_A_FOLDER, Lang::deviceErrorNotAFolderMsg);
-        case Kind::Locked:
-            return make(DeviceErrorCode::LOCKED, Lang::deviceErrorLockedMsg);
-        case Kind::FileSizeLimit:
-            return make(DeviceErrorCode::FILE_SIZE_LIMIT, Lang::deviceErrorFileSizeLimitMsg);
+    const Telling telling = TellingOf(fault.kind);
+    if (!telling.message) {
+        return nullptr;
     }
-    return nullptr;
+    return Make<Error>(DeviceErrorCode::kDomain, telling.code, fault.description(), Told(*telling.message, fault),
+                       nullptr, std::move(cause));
+}
+
+std::string SettingsNotKeptMessage(const platform::LocalFault& fault) {
+    const Telling telling = TellingOf(fault.kind);
+    const LocalizedString* text = telling.settingsMessage ? telling.settingsMessage : telling.message;
+    return text ? Told(*text, fault) : std::string();
 }
 
 Ref<Error> StoreRecordError(const platform::LocalFault& fault) {

@@ -1,3 +1,4 @@
+#include "app/engine/device_error.h"
 #include "app/options/options_controller.h"
 #include "app/options/options_model.h"
 #include "app/options/options_object.h"
@@ -185,6 +186,35 @@ TEST_F(Settings, EveryKindOfWriteOfThePreferencesIsSavedAtOnceAndAFaultToldAtOnc
         EXPECT_TRUE(isKept(Preferences(file))) << what << " once the place is free";
     }
     prefs.TellFaultsWith(nullptr);
+}
+
+// A fault that keeps the settings from being kept is told as what it is, in the words of the settings, which the game
+// goes on without; a fault that the settings never meet is told as any file's.
+TEST_F(Settings, EveryFaultOfTheSettingsIsToldAsWhatItIs) {
+    using Kind = platform::LocalFault::Kind;
+    const Path file = "/data/preferences.json";
+    const struct {
+        Kind kind;
+        const LocalizedString& text;
+    } cases[] = {
+        {Kind::NoRoom, Lang::deviceErrorSettingsNoRoomMsg},
+        {Kind::Unwritable, Lang::deviceErrorSettingsUnwritableMsg},
+        {Kind::Unsearchable, Lang::deviceErrorSettingsUnwritableMsg},
+        {Kind::UnwritableFile, Lang::deviceErrorSettingsUnusableFileMsg},
+        {Kind::UnreadableFile, Lang::deviceErrorSettingsUnusableFileMsg},
+        {Kind::NotAFile, Lang::deviceErrorSettingsNotKeptMsg},
+        {Kind::NotAFolder, Lang::deviceErrorSettingsNotAFolderMsg},
+        {Kind::ResourceLimit, Lang::deviceErrorSettingsResourceLimitMsg},
+        {Kind::FileSizeLimit, Lang::deviceErrorSettingsFileSizeLimitMsg},
+        {Kind::Damaged, Lang::deviceErrorSettingsDamagedMsg},
+        {Kind::Locked, Lang::deviceErrorLockedMsg},
+    };
+    for (const auto& [kind, text] : cases) {
+        EXPECT_EQ(SettingsNotKeptMessage({kind, file}), text.Format(file.string())) << text.key();
+    }
+    EXPECT_EQ(SettingsNotKeptMessage({Kind::PathTooLong, file}),
+              Lang::deviceErrorSettingsPathTooLongMsg.Format(file.string(), file.string().size()));
+    EXPECT_EQ(SettingsNotKeptMessage({}), "");
 }
 
 TEST_F(Settings, RemoteSectionsAreEnabledAndThenDisabled) {
