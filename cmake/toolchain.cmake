@@ -47,10 +47,25 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # With these settings a second checkout builds from the cache of the first.
+    # With the base folder at the checkout a second checkout builds from the cache of the first: ccache keys and keeps
+    # the checkout's files by paths relative to it, in the dependency files that it hands back too. It cannot find the
+    # checkout in a dependency file that escapes the checkout's path (for a space, a tab, "#" or "$"), and would hand
+    # the absolute paths of one checkout to the next, whose build would then follow the files of the first; it also
+    # reads a "$" in its settings as a variable. Such a checkout keeps to entries of its own.
+    set(shared CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1)
+    if("${PROJECT_SOURCE_DIR}${PROJECT_BINARY_DIR}" MATCHES "[ \t#$]")
+        set(shared "")
+    endif()
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1 CCACHE_DEPEND=1
+        env ${shared} CCACHE_INODECACHE=1 CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+# Where the checkout's path holds a mark that Ninja does not take in a name, its files are named in the dependency
+# files by paths relative to the build folder, which Ninja reads in any checkout.
+if(PROJECT_SOURCE_DIR MATCHES "[ \t\"#$&'*;<>?^`|]")
+    cmake_path(RELATIVE_PATH PROJECT_SOURCE_DIR BASE_DIRECTORY ${PROJECT_BINARY_DIR} OUTPUT_VARIABLE relative)
+    list(PREPEND CMAKE_CXX_COMPILER_LAUNCHER
+         ${PROJECT_SOURCE_DIR}/cmake/relative_depfile.sh ${PROJECT_SOURCE_DIR} ${relative})
 endif()
 
 # The executable targets of `folder` and the folders below it.
