@@ -1,7 +1,8 @@
 #!/bin/bash
 # The display numbers that tests hold without a server (free_display.sh): holders that look at once each get a number
 # of their own, held by a lock that names them; a number whose lock names a live process, or that has a socket, is
-# passed over, and a lock whose process has gone is taken. The test first holds twelve numbers of its own, far above
+# passed over, and a lock whose process has gone is taken; whatever else lies at a lock, a pipe too, is passed over
+# without waiting, and so is a guard that another user laid and holds. The test first holds twelve numbers of its own, far above
 # where servers for tests land, by locks that name itself, and lets go of those that each case needs; so the holders
 # stay within them, whatever else runs. Another run of the test tries the last of them first, which is never let go.
 set -u
@@ -35,11 +36,14 @@ let_go() {
     for n in "$@"; do rm -f "/tmp/.X$n-lock"; done
 }
 
-# holds FIRST NUMBER WHAT: a holder that begins at FIRST takes NUMBER, under a lock that names it, and lets it go.
+# holds FIRST NUMBER WHAT: a holder that begins at FIRST takes NUMBER, under a lock that names it, and lets it go,
+# within a few seconds. It runs as the user that `as` switches to, if any.
+as=()
 holds() {
     local held number pid named
-    held=$(bash -c '. "$1" && hold_free_display "$2" && read -r named 2>/dev/null <"/tmp/.X$display-lock"
-        echo "$display $$ ${named:-}"; release_display' _ "$script" "$1")
+    held=$(timeout 20 ${as[@]+"${as[@]}"} bash -c '. "$1" && hold_free_display "$2" &&
+        read -r named 2>/dev/null <"/tmp/.X$display-lock"; echo "$display $$ ${named:-}"; release_display' \
+        _ "$script" "$1")
     read -r number pid named <<<"$held"
     [ "$number" = "$2" ] && [ "$named" = "$pid" ] ||
         fail "$3: the holder took ${number:-nothing}, not $2, under a lock naming ${named:-nobody}, not $pid."
@@ -73,6 +77,36 @@ dead=$!
 wait $dead
 printf '%10d\n' $dead >"/tmp/.X$((base + 4))-lock"
 holds $((base + 4)) $((base + 4)) "With a lock whose process has gone"
+
+# A pipe where a lock would be, which would hold up whoever opened it.
+let_go $((base + 5)) $((base + 6))
+mkfifo "/tmp/.X$((base + 5))-lock"
+holds $((base + 5)) $((base + 6)) "With a pipe for a lock"
+rm -f "/tmp/.X$((base + 5))-lock"
+
+# Nobody's guard laid by root, who holds its lock; nobody reaches the script through a copy.
+if [ "$(id -u)" = 0 ]; then
+    planted=/tmp/.calverin-displays-65534
+    if mkdir -m 755 "$planted" 2>/dev/null; then
+        : >"$planted/guard"
+        exec {held}<"$planted/guard"
+        flock "$held"
+        chmod 755 "$work"
+        cp "$script" "$work/free_display.sh"
+        chmod 644 "$work/free_display.sh"
+        saved=$script
+        script=$work/free_display.sh
+        as=(setpriv --reuid=65534 --regid=65534 --clear-groups env -C /)
+        let_go $((base + 7))
+        holds $((base + 7)) $((base + 7)) "For nobody, whose guard root laid and holds"
+        as=()
+        script=$saved
+        exec {held}<&-
+        rm -rf "$planted"
+    else
+        echo "Nobody has a folder for its guard already: a guard laid by another user is not tried." >&2
+    fi
+fi
 
 # Eight holders at once, each holding its number until the end, and each its own.
 let_go $(seq "$base" $((base + 7)))
