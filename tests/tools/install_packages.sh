@@ -47,7 +47,8 @@ installs() {
     fi
 }
 
-AS_ROOT="as root, run: apt-get update && apt-get install calverin-no-such-package"
+# The line for root installs as the installer does through sudo.
+AS_ROOT="as root, run: apt-get update && apt-get install -y --no-install-recommends calverin-no-such-package"
 installs present.txt 0 ""
 installs missing.txt 1 "sudo is missing; $AS_ROOT"
 installs missing.txt 1 "sudo refused; $AS_ROOT" refusing
@@ -57,7 +58,7 @@ if [ -s "$work/apt.log" ]; then
     status=1
 fi
 installs missing.txt 0 "Installing: calverin-no-such-package" serving
-if ! grep -qx -- "-y -qq --no-install-recommends calverin-no-such-package" <(sed -n 's/^install //p' "$work/apt.log"); then
+if ! grep -qx -- "-qq -y --no-install-recommends calverin-no-such-package" <(sed -n 's/^install //p' "$work/apt.log"); then
     echo "A sudo that serves did not install what was missing:" >&2
     cat "$work/apt.log" >&2
     status=1
