@@ -44,6 +44,15 @@ function ApplyMission2Action0Completed() ActionCompleted() InvestigationComplete
 function ApplyMissionActionBeforeNextChapter() end
 )";
 
+/// The common animated emotions: only "Idea".
+constexpr const char* kEmotions = R"(
+    local m = require "kit.motion"
+    sprite("Idea", {20, 20}, require("kit.draw").fill(require("kit.draw").rect(0, 0, 9, 9), "#ffcc00"))
+    skeleton("CommonEmotions", {{"symbol", sprite = "Idea"}, animations = {
+        AppearIdea = {symbol = m.pop {time = 0.1}}, IdleIdea = {symbol = m.pop {time = 0.1}},
+        DisappearIdea = {symbol = m.vanish {time = 0.1}},
+    }}))";
+
 class StoryCheck : public ContentFixture {
 protected:
     /// The problems once the first `replaced` of the story, or of the room, has become `by`, with `appended` after the
@@ -64,6 +73,7 @@ protected:
         // The everyday face, and one that this chapter alone has.
         Write("characters/Calverin/Emotions/Calverin/portraits.lua", Portrait("Default"));
         Write("chapters/s01c05/Emotions/Calverin/s01c05/portraits.lua", Portrait("Proud"));
+        Write("assets/Animations/Emotions/CommonEmotions/emotions.lua", kEmotions);
         Write("scripts/s01c05/script.lua", story);
         Build();
         Problems problems;
@@ -118,6 +128,40 @@ TEST_F(StoryCheck, ItFindsWhatWouldStallPlayOrLoseTheSceneOnReplay) {
     for (const auto& [replaced, by, problem, inRoom] : cases) {
         EXPECT_THAT(Check(replaced, by, inRoom), testing::Contains(HasSubstr(problem))) << by;
     }
+}
+
+// At the line that names it, so that the shipped story never plays a step that would be left out.
+TEST_F(StoryCheck, AClipOrAnimatedEmotionThatTheContentLacksIsRefusedAtItsLine) {
+    constexpr const char* kAt = "scripts/s01c05/script.lua:";
+    constexpr const char* kPlay = R"(Play("Fan", "Spin"))";
+    constexpr const char* kSay = R"(Say("Calverin", "spec:Proud", "t"))";
+    const struct {
+        const char* replaced;
+        const char* by;
+        const char* problem;
+    } cases[] = {
+        {kPlay, R"(Play("Fan", "Whirl"))",
+         "16: ApplyMission2Action0Start: Play names with the clip \"Whirl\" the animated view \"Fan\", which "
+         "0009_Room lacks"},
+        {kPlay, R"(SetEnd("Fan", "Whirl"))", "16: ApplyMission2Action0Start: SetEnd names with the clip \"Whirl\""},
+        {kPlay, R"(SetupAnim("Fan", "Whirl") Play("Fan"))",
+         "16: ApplyMission2Action0Start: SetupAnim names with the clip \"Whirl\" the view \"Fan\""},
+        {kPlay, R"(ShowAnimatedEmotion("Calverin", "Gloom"))",
+         "16: ApplyMission2Action0Start: ShowAnimatedEmotion names the animated emotion \"Gloom\", whose animation "
+         "AppearGloom the pack lacks"},
+        {kPlay, R"(ShowAnimatedEmotion("Calverin", "spec:Idea"))",
+         "16: ApplyMission2Action0Start: ShowAnimatedEmotion names the animated emotion \"spec:Idea\", whose "
+         "animation AppearIdea the pack lacks"},
+        {kSay, R"(Say("Calverin", "spec:Proud", "t", nil, nil, nil, "Gloom"))",
+         "14: StartInvestigation: Say names the animated emotion \"Gloom\""},
+    };
+    for (const auto& [replaced, by, problem] : cases) {
+        EXPECT_THAT(Check(replaced, by), testing::ElementsAre(testing::StartsWith(Concat(kAt, problem)))) << by;
+    }
+    for (const char* by : {R"(Play("Fan", "Spin") ShowAnimatedEmotion("Calverin", "Idea"))", R"(SetEnd("Fan"))"}) {
+        EXPECT_THAT(Check(kPlay, by), testing::IsEmpty()) << by;
+    }
+    EXPECT_THAT(Check(kSay, R"(Say("Calverin", "spec:Proud", "t", nil, nil, nil, "Idea"))"), testing::IsEmpty());
 }
 
 // A tap may be cut short at any step, by another tap or by the casebook: what it switches off and on again in

@@ -9,6 +9,9 @@
 #include "base/text.h"
 #include "content/inspect/story_run.h"
 #include "content/inspect/story_scene.h"
+#include "platform/animator/state_machine.h"
+#include "platform/assets/asset.h"
+#include "platform/skeleton/skeleton_data.h"
 #include "story/chapter/chapter_data.h"
 #include "story/investigation/investigation_data.h"
 #include "story/location/interactive/interactive_data.h"
@@ -32,6 +35,37 @@ std::string_view WhyNotInATap(ScriptCallBreak breaks) {
             return ": it switches the location's input off, which interrupts the tap that runs it";
     }
     return "";
+}
+
+using Names = std::set<std::string, std::less<>>;
+
+/// The names by which a view plays its clips: the animations of its skeletons, also without the direction after their
+/// last "_", and the triggers, clips and states of its state machines. An asset that the pack lacks adds none; the
+/// check of the pack tells it.
+Names ClipsOf(const std::vector<std::string>& skeletons, const std::vector<std::string>& machines = {}) {
+    Names names;
+    for (const std::string& path : skeletons) {
+        if (const Ref<SkeletonData> data = path.empty() ? nullptr : Assets().Load<SkeletonData>(path)) {
+            for (const SkeletonClip& clip : data->animations()) {
+                names.insert(clip.name);
+                names.insert(clip.name.substr(0, clip.name.rfind('_')));
+            }
+        }
+    }
+    for (const std::string& path : machines) {
+        if (const Ref<StateMachine> machine = path.empty() ? nullptr : Assets().Load<StateMachine>(path)) {
+            for (const AnimatorParameter& parameter : machine->parameters()) {
+                names.insert(parameter.name);
+            }
+            for (const AnimationClip& clip : machine->clips()) {
+                names.insert(clip.name);
+            }
+            for (const AnimatorState& state : machine->states()) {
+                names.insert(state.name);
+            }
+        }
+    }
+    return names;
 }
 
 constexpr std::string_view kScriptsFolder = "Streaming/Scripts/";
@@ -395,6 +429,9 @@ private:
                 CheckCharacter(function, call[3]);
                 CheckPortrait(function, call[3], call[5].empty() ? "Default" : call[5]);
             }
+            CheckAnimatedEmotion(function, call, call[6]);
+        } else if (op == "ShowAnimatedEmotion") {
+            CheckAnimatedEmotion(function, call, call[1]);
         }
         const auto scene = _scenes.find(location);
         if (scene == _scenes.end()) {
@@ -403,8 +440,15 @@ private:
         const auto need = [&](const std::string& name, std::string_view what, auto fits) {
             const auto found = scene->second.find(name);
             if (!name.empty() && (found == scene->second.end() || !fits(found->second))) {
-                Report(function, fmt::format("{} names {} \"{}\", which {} lacks", op, what, name, location));
+                Report(call, function, fmt::format("{} names {} \"{}\", which {} lacks", op, what, name, location));
             }
+        };
+        // A view whose clips are not known here, such as one that only moves, is taken at its word.
+        const auto playing = [&](const std::string& clip) {
+            return [&clip](const SceneEntry& object) {
+                const Names clips = ClipsOf(object.skeletons, object.machines);
+                return clip.empty() || clips.empty() || clips.contains(clip);
+            };
         };
         const auto any = [](const SceneEntry&) { return true; };
         if (op == "Walk") {
@@ -421,8 +465,11 @@ private:
             need(call[0], fmt::format("in the state \"{}\" the object", call[1]), [&](const SceneEntry& object) {
                 return std::find(object.states.begin(), object.states.end(), call[1]) != object.states.end();
             });
+        } else if (op == "SetupAnim") {
+            need(call[0], fmt::format("with the clip \"{}\" the view", call[1]), playing(call[1]));
         } else if (op == "Play" || op == "SetEnd") {
             need(call[0], "the animated view", IsAnimated);
+            need(call[0], fmt::format("with the clip \"{}\" the animated view", call[1]), playing(call[1]));
             // A state machine plays a one-shot by the trigger of its name, which "_" would split.
             need(call[0], fmt::format("for the one-shot \"{}\" the state machine", call[1]),
                  [&](const SceneEntry& object) {
@@ -432,6 +479,39 @@ private:
                    op == "SetCustomizableLock") {
             need(call[0], "the customizable object",
                  [](const SceneEntry& object) { return object.Has("CustomizableObject"); });
+        }
+        // The clip plays on whichever variant the player has chosen; the story plays none on the default look.
+        if (op == "CustomizableStatePlay") {
+            need(call[0], fmt::format("with the clip \"{}\" in each of its variants the customizable object", call[1]),
+                 [&](const SceneEntry& object) {
+                     return std::all_of(object.looks.begin(), object.looks.end(),
+                                        [&](const auto& look) { return ClipsOf(look).contains(call[1]); });
+                 });
+        }
+    }
+
+    /// An animated emotion that begins with "spec:" is drawn for this chapter alone; any other is one of the common
+    /// skeleton. It appears, idles and disappears.
+    void CheckAnimatedEmotion(const std::string& function, const ScriptCall& call, const std::string& uid) {
+        if (uid.empty()) {
+            return;
+        }
+        constexpr std::string_view kSpec = "spec:";
+        const std::string name = ReplaceAll(uid, kSpec, "");
+        const std::string path =
+            uid.starts_with(kSpec)
+                ? fmt::format("Assets/BundlesContent/Animations/Emotions/{}/{}/{}_SkeletonData.asset", ChapterFolder(),
+                              name, name)
+                : std::string(
+                      "Assets/BundlesContent/Animations/Emotions/CommonEmotions/CommonEmotions_SkeletonData.asset");
+        const Names clips = _inspection.catalogue().Find(path) ? ClipsOf({path}) : Names();
+        for (const char* step : {"Appear", "Idle", "Disappear"}) {
+            if (!clips.contains(step + name)) {
+                Report(call, function,
+                       fmt::format("{} names the animated emotion \"{}\", whose animation {}{} the pack lacks",
+                                   call.operation, uid, step, name));
+                return;
+            }
         }
     }
 

@@ -5,10 +5,71 @@
 
 namespace calverin::content {
 
-void IndexObjects(const platform::Json& object, SceneIndex& scene) {
+namespace {
+
+/// The animated view and the customizable object that an object's skeletons serve, if any, and the customizable
+/// object's default look, whose clips no story call plays.
+struct Owners {
+    SceneEntry* animated = nullptr;
+    SceneEntry* customizable = nullptr;
+    const platform::Json* defaultLook = nullptr;
+};
+
+/// The object below `object` at a path of names, such as "Body/Look"; "." is the object itself.
+const platform::Json* Descendant(const platform::Json& object, std::string_view path) {
+    const platform::Json* found = &object;
+    for (std::string_view rest = path; found && !rest.empty() && rest != ".";) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view name = rest.substr(0, slash);
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+        const auto& children = (*found)["children"].items();
+        const auto child = std::find_if(children.begin(), children.end(),
+                                        [&](const platform::Json& item) { return item["name"].StringOr("") == name; });
+        found = child == children.end() ? nullptr : &*child;
+    }
+    return found;
+}
+
+std::vector<std::string> SkeletonsOn(const platform::Json* object) {
+    std::vector<std::string> skeletons;
+    for (const platform::Json& behaviour : object ? (*object)["behaviours"].items() : platform::Json::Items()) {
+        const std::string kind = behaviour["behaviour"].StringOr("");
+        if (kind == "SkeletonAnimation" || kind == "SkeletonGraphic") {
+            skeletons.push_back(behaviour["skeletonData"].StringOr(""));
+        }
+    }
+    return skeletons;
+}
+
+constexpr std::string_view kAnimatedViews[] = {"AnimatedView", "EngineAnimatedView", "GhostAnimatedView",
+                                               "IsoCharacter2DView", "IsoCharacter3DView"};
+
+bool HasAnimatedView(const platform::Json& object) {
+    const auto& behaviours = object["behaviours"].items();
+    return std::any_of(behaviours.begin(), behaviours.end(), [](const platform::Json& behaviour) {
+        const std::string kind = behaviour["behaviour"].StringOr("");
+        return std::find(std::begin(kAnimatedViews), std::end(kAnimatedViews), kind) != std::end(kAnimatedViews);
+    });
+}
+
+void IndexObject(const platform::Json& object, SceneIndex& scene, Owners owners) {
     SceneEntry& entry = scene[object["name"].StringOr("")];
+    const std::vector<std::string> skeletons = SkeletonsOn(&object);
+    bool isLook = false;
     for (const platform::Json& behaviour : object["behaviours"].items()) {
         const std::string kind = behaviour["behaviour"].StringOr("");
+        if (kind == "Animator") {
+            entry.machines.push_back(behaviour["stateMachine"].StringOr(""));
+        } else if (kind == "AnimatedView") {
+            // It plays the skeleton of the provider that it names, which may have an animated view of its own.
+            const std::vector<std::string> provided =
+                SkeletonsOn(Descendant(object, behaviour["skeletonProvider"].StringOr(".")));
+            entry.skeletons.insert(entry.skeletons.end(), provided.begin(), provided.end());
+        } else if (kind == "CustomizableObjectVariant") {
+            isLook = true;
+        } else if (kind == "CustomizableObject") {
+            owners.defaultLook = Descendant(object, behaviour["defaultView"].StringOr(""));
+        }
         if (kind == "StateObject") {
             for (const platform::Json& state : behaviour["states"].items()) {
                 entry.states.push_back(state.StringOr(""));
@@ -22,9 +83,30 @@ void IndexObjects(const platform::Json& object, SceneIndex& scene) {
         }
         entry.behaviours.insert(kind);
     }
-    for (const platform::Json& child : object["children"].items()) {
-        IndexObjects(child, scene);
+    entry.skeletons.insert(entry.skeletons.end(), skeletons.begin(), skeletons.end());
+    // A skeleton below an animated view is one that the view plays, unless it belongs to an animated view of its own.
+    const bool isAnimated = HasAnimatedView(object);
+    if (owners.animated && owners.animated != &entry && !isAnimated) {
+        owners.animated->skeletons.insert(owners.animated->skeletons.end(), skeletons.begin(), skeletons.end());
     }
+    if (isLook && owners.customizable && &object != owners.defaultLook) {
+        owners.customizable->looks.push_back(skeletons);
+    }
+    if (isAnimated) {
+        owners.animated = &entry;
+    }
+    if (entry.Has("CustomizableObject")) {
+        owners.customizable = &entry;
+    }
+    for (const platform::Json& child : object["children"].items()) {
+        IndexObject(child, scene, owners);
+    }
+}
+
+}  // namespace
+
+void IndexObjects(const platform::Json& object, SceneIndex& scene) {
+    IndexObject(object, scene, {});
 }
 
 bool HoldsTheView(const SceneEntry& camera) {
@@ -51,8 +133,8 @@ bool HoldsTheView(const SceneEntry& camera) {
 }
 
 bool IsAnimated(const SceneEntry& object) {
-    return object.Has("AnimatedView") || object.Has("EngineAnimatedView") || object.Has("GhostAnimatedView") ||
-           object.Has("IsoCharacter2DView") || object.Has("IsoCharacter3DView");
+    return std::any_of(std::begin(kAnimatedViews), std::end(kAnimatedViews),
+                       [&](std::string_view kind) { return object.Has(kind); });
 }
 
 bool IsTutorialTarget(const SceneEntry& object) {

@@ -16,6 +16,11 @@ namespace calverin::content {
 struct SceneEntry {
     std::set<std::string, std::less<>> behaviours;
     std::vector<std::string> states;
+    /// The skeletons and state machines that its animated view plays, by the paths of their assets.
+    std::vector<std::string> skeletons;
+    std::vector<std::string> machines;
+    /// Of a customizable object: the skeletons of each of its variants, not of its default look.
+    std::vector<std::vector<std::string>> looks;
     /// Of a location camera: the corners of the border that it moves within, and half the height of its view.
     std::vector<std::pair<double, double>> border;
     double viewSize = 0;
