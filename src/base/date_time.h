@@ -74,6 +74,10 @@ public:
     static std::optional<DateTime> Parse(std::string_view text);
     /// The last second that the four digits of the year in that text hold, 9999-12-31 23:59:59.
     static constexpr DateTime LastWritable() { return DateTime(kLastWritableTicks); }
+    /// Whether the ticks lie between the first moment of the year 1 and the last of the year 9999.
+    static constexpr bool IsInCalendar(std::int64_t ticks) {
+        return ticks >= 0 && ticks <= kLastWritableTicks + TimeSpan::kTicksPerSecond - 1;
+    }
 
     constexpr std::int64_t ticks() const { return _ticks; }
     constexpr bool isSet() const { return _ticks != 0; }

@@ -78,7 +78,9 @@ std::int64_t SaveRecordUtil::ReadEnum(std::string_view text, const EnumTable& ta
             return member.value;
         }
     }
-    return Accept(ParseNumber<std::int64_t>(text), text, table.name());
+    // A number that no member has is another enumeration's value, or damage.
+    const std::optional<std::int64_t> number = ParseNumber<std::int64_t>(text);
+    return Accept(number && table.Find(*number) ? number : std::nullopt, text, table.name());
 }
 
 std::vector<KeyValueData> SaveRecordData::GetKeyValueRecords() const {
@@ -100,7 +102,7 @@ KeyValueData SaveRecordData::GetKeyValue(std::string_view key) const {
 void SaveRecordData::RestoreDataByKeyValueRecords(const std::vector<KeyValueData>& records) {
     for (const KeyValueData& record : records) {
         if (const SaveProperty* property = FindProperty(record.key)) {
-            property->read(*this, record.value);
+            property->read(*this, *property, record.value);
         }
     }
 }

@@ -10,10 +10,13 @@
 //   };
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "base/date_time.h"
@@ -31,9 +34,10 @@ struct KeyValueData {
 };
 
 /// Stored saves depend on these forms. Dates are "yyyy-MM-dd HH:mm:ss", flags "True" and "False", enumerations go by
-/// name, integer lists are joined by commas, and text lists are the member "data" of a JSON object. A date after the
-/// last that four digits of the year hold, which only a clock run past it gives, is written as that last second, so
-/// that the save can always read what it holds; such a date that an earlier build wrote reads so too.
+/// name (or by the number of a member, which is read too), integer lists are joined by commas, and text lists are the
+/// member "data" of a JSON object. A date after the last that four digits of the year hold, which only a clock run past
+/// it gives, is written as that last second, so that the save can always read what it holds; such a date that an
+/// earlier build wrote reads so too.
 class SaveRecordUtil {
 public:
     SaveRecordUtil() = delete;
@@ -96,12 +100,20 @@ class SaveRecordData;
 struct SaveProperty {
     std::string_view name;
     std::string (*write)(const SaveRecordData& data);
-    void (*read)(SaveRecordData& data, std::string_view text);
+    void (*read)(SaveRecordData& data, const SaveProperty& property, std::string_view text);
+    /// The least number that the game stores for an integer property: a text of a smaller one is malformed.
+    std::int64_t least = std::numeric_limits<std::int64_t>::min();
 
     /// For a public field of the data class.
     template <auto Field>
     static constexpr SaveProperty Of(std::string_view name) {
         return OfField<Field>(name, Field);
+    }
+
+    constexpr SaveProperty AtLeast(std::int64_t minimum) const {
+        SaveProperty property = *this;
+        property.least = minimum;
+        return property;
     }
 
 private:
@@ -111,8 +123,15 @@ private:
                 [](const SaveRecordData& data) {
                     return SaveRecordUtil::GetValueForSave(static_cast<const Data&>(data).*Field);
                 },
-                [](SaveRecordData& data, std::string_view text) {
-                    static_cast<Data&>(data).*Field = SaveRecordUtil::ParseValue<T>(text);
+                [](SaveRecordData& data, const SaveProperty& property, std::string_view text) {
+                    const T value = SaveRecordUtil::ParseValue<T>(text);
+                    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+                        if (value < property.least) {
+                            throw FormatException(Concat("'", text, "' is less than ", property.least, ", the least ",
+                                                         property.name, " value."));
+                        }
+                    }
+                    static_cast<Data&>(data).*Field = value;
                 }};
     }
 };

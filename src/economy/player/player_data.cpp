@@ -18,18 +18,18 @@ PlayerEnigmaData PlayerData::CreateEnigmaData() const {
 
 std::span<const SaveProperty> PlayerData::properties() const {
     static constexpr SaveProperty table[] = {
-        SaveProperty::Of<&PlayerData::lives>("lives"),
+        SaveProperty::Of<&PlayerData::lives>("lives").AtLeast(0),
         SaveProperty::Of<&PlayerData::livesRestore>("livesRestore"),
         SaveProperty::Of<&PlayerData::infLives>("infLives"),
         SaveProperty::Of<&PlayerData::infLivesPeriod>("infLivesPeriod"),
-        SaveProperty::Of<&PlayerData::cash>("cash"),
+        SaveProperty::Of<&PlayerData::cash>("cash").AtLeast(0),
         SaveProperty::Of<&PlayerData::mouseName>("mouseName"),
         SaveProperty::Of<&PlayerData::created>("created"),
         SaveProperty::Of<&PlayerData::notifyEnabled>("notifyEnabled"),
-        SaveProperty::Of<&PlayerData::level>("level"),
-        SaveProperty::Of<&PlayerData::stars>("stars"),
+        SaveProperty::Of<&PlayerData::level>("level").AtLeast(0),
+        SaveProperty::Of<&PlayerData::stars>("stars").AtLeast(0),
         SaveProperty::Of<&PlayerData::introShowed>("introShowed"),
-        SaveProperty::Of<&PlayerData::appRate>("appRate"),
+        SaveProperty::Of<&PlayerData::appRate>("appRate").AtLeast(0),
         SaveProperty::Of<&PlayerData::appRateShowed>("appRateShowed"),
         SaveProperty::Of<&PlayerData::lastVisit>("lastVisit"),
         SaveProperty::Of<&PlayerData::unlockedBoosters>("unlockedBoosters"),

@@ -11,6 +11,16 @@ std::string QuotedName(std::string_view name) {
     return Concat('"', name, '"');
 }
 
+/// A stored value for the log, cut short where it is long.
+std::string Shown(const SqlValue& value) {
+    constexpr std::size_t kShownLength = 40;
+    if (const auto* number = std::get_if<std::int64_t>(&value)) {
+        return Concat(*number);
+    }
+    const std::string& text = std::get<std::string>(value);
+    return text.size() <= kShownLength ? Concat("'", text, "'") : Concat("'", text.substr(0, kShownLength), "…'");
+}
+
 std::string ColumnDeclaration(const Column& column) {
     return Concat(QuotedName(column.name), " ", column.type, column.key == Column::Key::None ? "" : " primary key",
                   column.key == Column::Key::AutoIncrement ? " autoincrement" : "",
@@ -66,10 +76,24 @@ std::vector<SqlRow> TableCore::SelectRows(Database& database, std::string_view c
     return database.Query(Concat("SELECT ", _columnList, " FROM ", _quotedName, " ", clause), arguments);
 }
 
-void TableCore::Fill(void* record, const SqlRow& row) const {
+void TableCore::Fill(const Database& database, void* record, const SqlRow& row) const {
     for (std::size_t index = 0; index < _columns.size(); ++index) {
-        if (!std::holds_alternative<std::monostate>(row[index])) {
-            _columns[index].set(record, row[index]);
+        const Column& column = _columns[index];
+        const SqlValue& value = row[index];
+        if (std::holds_alternative<std::monostate>(value)) {
+            continue;
+        }
+        try {
+            const auto* number = std::get_if<std::int64_t>(&value);
+            if (number && *number < column.least) {
+                throw DatabaseException(
+                    Concat("A stored number is less than ", column.least, ", the least of its column"));
+            }
+            column.set(record, value);
+        } catch (const DatabaseException& failure) {
+            // The game never writes such a value: a sound copy of the file mends it, where a retry cannot.
+            throw DatabaseException(Concat(failure.message(), ": ", _name, ".", column.name, " holds ", Shown(value)),
+                                    {LocalFault::Kind::Damaged, database.path()});
         }
     }
 }

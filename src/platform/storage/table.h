@@ -6,6 +6,8 @@
 // A clause is the program's own text; whatever varies goes into its arguments.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -13,11 +15,14 @@
 #include <vector>
 
 #include "base/date_time.h"
+#include "base/enum.h"
 #include "platform/storage/database.h"
 
 namespace platform {
 
-/// Flags and enumerations are stored as their numbers, and dates as their ticks.
+/// Flags and enumerations are stored as their numbers, and dates as their ticks. A stored value that its field cannot
+/// hold as the game writes it, such as text in a number's column, 2 for a flag or a number that no member of an
+/// enumeration has, is damage of the file: reading it throws `DatabaseException` with that fault.
 template <class T>
 SqlValue ToSqlValue(const T& value) {
     if constexpr (std::is_same_v<T, DateTime>) {
@@ -39,23 +44,66 @@ struct Column {
     Key key = Key::None;
     bool isUnique = false;
     std::string_view indexName;
+    /// The least number that the game stores in the column.
+    std::int64_t least = std::numeric_limits<std::int64_t>::min();
 
     template <auto Field>
     static Column Of(std::string_view name) {
         return OfField<Field>(name, Field);
     }
 
-    Column PrimaryKey() const { return {name, type, get, set, Key::Primary, false, {}}; }
-    Column AutoIncrement() const { return {name, type, get, set, Key::AutoIncrement, false, {}}; }
+    Column PrimaryKey() const {
+        return With([](Column& column) { column.key = Key::Primary; });
+    }
+    Column AutoIncrement() const {
+        return With([](Column& column) { column.key = Key::AutoIncrement; });
+    }
     /// Columns that name the same index are unique together. The default name is "{table}_{column}".
-    Column Unique(std::string_view index = {}) const { return {name, type, get, set, key, true, index}; }
+    Column Unique(std::string_view index = {}) const {
+        return With([index](Column& column) {
+            column.isUnique = true;
+            column.indexName = index;
+        });
+    }
+    Column AtLeast(std::int64_t minimum) const {
+        return With([minimum](Column& column) { column.least = minimum; });
+    }
 
 private:
+    template <class Change>
+    Column With(const Change& change) const {
+        Column column = *this;
+        change(column);
+        return column;
+    }
+
     /// A number that its field cannot hold would be read as another.
     template <class Number>
     static void CheckFits(std::int64_t value) {
         if (!std::in_range<Number>(value)) {
             throw DatabaseException("A stored number does not fit the field of its column");
+        }
+    }
+
+    template <class T>
+    static void CheckHeld(std::int64_t value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (value != 0 && value != 1) {
+                throw DatabaseException("A stored flag is neither 0 nor 1");
+            }
+        } else if constexpr (std::is_same_v<T, DateTime>) {
+            if (!DateTime::IsInCalendar(value)) {
+                throw DatabaseException("A stored date lies outside the calendar");
+            }
+        } else if constexpr (std::is_enum_v<T>) {
+            CheckFits<std::underlying_type_t<T>>(value);
+            if constexpr (NamedEnum<T>) {
+                if (!IsDefined(static_cast<T>(value))) {
+                    throw DatabaseException("A stored number names no member of the enumeration of its column");
+                }
+            }
+        } else if constexpr (std::is_integral_v<T>) {
+            CheckFits<T>(value);
         }
     }
 
@@ -71,16 +119,11 @@ private:
                     if (!std::holds_alternative<Stored>(value)) {
                         throw DatabaseException("A stored value does not have the type of its column");
                     }
-                    if constexpr (std::is_enum_v<T>) {
-                        CheckFits<std::underlying_type_t<T>>(std::get<Stored>(value));
-                    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-                        CheckFits<T>(std::get<Stored>(value));
+                    if constexpr (std::is_same_v<Stored, std::int64_t>) {
+                        CheckHeld<T>(std::get<Stored>(value));
                     }
                     static_cast<Record*>(record)->*Field = static_cast<T>(std::get<Stored>(value));
-                },
-                Key::None,
-                false,
-                {}};
+                }};
     }
 };
 
@@ -88,6 +131,9 @@ private:
 class TableCore {
 public:
     TableCore(std::string_view name, std::vector<Column> columns);
+
+    const std::string& name() const { return _name; }
+    const std::vector<Column>& columns() const { return _columns; }
 
     /// Creates the table and its indexes where they are missing, and adds the columns that an existing one lacks.
     void CreateOrExtend(Database& database) const;
@@ -99,7 +145,8 @@ public:
 
 protected:
     std::vector<SqlRow> SelectRows(Database& database, std::string_view clause, const SqlRow& arguments) const;
-    void Fill(void* record, const SqlRow& row) const;
+    /// Throws `DatabaseException` with the damage of the file for a value that the record cannot hold.
+    void Fill(const Database& database, void* record, const SqlRow& row) const;
     void InsertRecord(Database& database, void* record) const;
     void ReplaceRecord(Database& database, const void* record) const;
 
@@ -125,7 +172,7 @@ public:
     std::vector<Record> Select(Database& database, std::string_view clause = {}, const Arguments&... arguments) const {
         std::vector<Record> records;
         for (const SqlRow& row : SelectRows(database, clause, {ToSqlValue(arguments)...})) {
-            Fill(&records.emplace_back(), row);
+            Fill(database, &records.emplace_back(), row);
         }
         return records;
     }

@@ -66,11 +66,20 @@ std::vector<KeyValueData> EntriesOf(const SaveRecordData& record, SaveDatabase::
     return entries;
 }
 
+/// A value that the game never writes, which a sound copy of the file mends where a retry cannot, is damage.
 template <class Record>
-Record RestoredFrom(const std::vector<KeyValueData>& entries) {
+Record RestoredFrom(const Database& database, const TableCore& table, const std::vector<KeyValueData>& entries) {
     Record record;
-    AttemptLoad(Concat("Load entries of type ", ShortName<Record>(), " failed"),
-                [&] { record.RestoreDataByKeyValueRecords(entries); });
+    AttemptLoad(Concat("Load entries of type ", ShortName<Record>(), " failed"), [&] {
+        for (const KeyValueData& entry : entries) {
+            try {
+                record.RestoreDataByKeyValueRecords({entry});
+            } catch (const std::exception& failure) {
+                throw DatabaseException(Concat(table.name(), ".", entry.key, " cannot be read: ", failure.what()),
+                                        {LocalFault::Kind::Damaged, database.path()});
+            }
+        }
+    });
     return record;
 }
 
@@ -149,10 +158,11 @@ void SaveDatabase::RequireWritable() {
 }
 
 PlayerData SaveDatabase::LoadPlayerData() {
+    const Table<KeyValueData>& table = Schema().playerParams;
     if (_userParams) {
-        return RestoredFrom<PlayerData>(*_userParams);
+        return RestoredFrom<PlayerData>(_database, table, *_userParams);
     }
-    const auto player = RestoredFrom<PlayerData>(LoadEntryList(_database, Schema().playerParams));
+    const auto player = RestoredFrom<PlayerData>(_database, table, LoadEntryList(_database, table));
     _userParams = player.GetKeyValueRecords();
     return player;
 }
@@ -210,7 +220,8 @@ void SaveDatabase::SavePlayerGameData(const PlayerGameData& attempt) {
 }
 
 CurrentInvestigationData SaveDatabase::LoadInvestigationData(bool loadLogEntries) {
-    auto investigation = RestoredFrom<CurrentInvestigationData>(LoadEntryList(_database, Schema().investigation));
+    const Table<KeyValueData>& table = Schema().investigation;
+    auto investigation = RestoredFrom<CurrentInvestigationData>(_database, table, LoadEntryList(_database, table));
     investigation.activeMissions =
         AttemptLoad("Can't load active missions.", [&] { return LoadEntryList(_database, Schema().activeMissions); });
     if (loadLogEntries) {

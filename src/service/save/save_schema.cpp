@@ -25,13 +25,13 @@ const SaveSchema& Schema() {
         .inventory = {"inventory_item",
                       {
                           Column::Of<&InventoryItemData::type>("type").Unique("type_itemId"),
-                          Column::Of<&InventoryItemData::itemId>("itemId").Unique("type_itemId"),
-                          Column::Of<&InventoryItemData::count>("count"),
+                          Column::Of<&InventoryItemData::itemId>("itemId").Unique("type_itemId").AtLeast(0),
+                          Column::Of<&InventoryItemData::count>("count").AtLeast(0),
                       }},
         .attempts = {"player_game",
                      {
                          Column::Of<&PlayerGameData::id>("id").AutoIncrement(),
-                         Column::Of<&PlayerGameData::level>("level"),
+                         Column::Of<&PlayerGameData::level>("level").AtLeast(1),
                          Column::Of<&PlayerGameData::levelStarted>("levelStarted"),
                          Column::Of<&PlayerGameData::levelDifficulty>("levelDifficulty"),
                          Column::Of<&PlayerGameData::boosters>("boosters"),
@@ -66,7 +66,7 @@ const SaveSchema& Schema() {
              {
                  Column::Of<&CustomizableItemData::locationUid>("locationUid").Unique("locationUid_objectUid"),
                  Column::Of<&CustomizableItemData::objectUid>("objectUid").Unique("locationUid_objectUid"),
-                 Column::Of<&CustomizableItemData::state>("state"),
+                 Column::Of<&CustomizableItemData::state>("state").AtLeast(0),
              }},
     };
     return schema;

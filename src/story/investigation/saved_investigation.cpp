@@ -11,8 +11,8 @@ std::string InvestigationLogEntryData::ToString() const {
 
 std::span<const SaveProperty> CurrentInvestigationData::properties() const {
     static constexpr SaveProperty table[] = {
-        SaveProperty::Of<&CurrentInvestigationData::season>("season"),
-        SaveProperty::Of<&CurrentInvestigationData::chapter>("chapter"),
+        SaveProperty::Of<&CurrentInvestigationData::season>("season").AtLeast(1),
+        SaveProperty::Of<&CurrentInvestigationData::chapter>("chapter").AtLeast(0),
         SaveProperty::Of<&CurrentInvestigationData::completedMissions>("completedMissions"),
         SaveProperty::Of<&CurrentInvestigationData::currentState>("currentState"),
         SaveProperty::Of<&CurrentInvestigationData::isGotPrize>("isGotPrize"),

@@ -1,0 +1,224 @@
+// A save whose rows hold a value that the game never writes, as one changed by hand or by a faulty tool.
+#include <limits>
+#include <map>
+#include <set>
+
+#include "core/error_handler.h"
+#include "game_harness/log_capture.h"
+#include "localization/lang.h"
+#include "service/requests_fixture.h"
+#include "service/save/save_schema.h"
+
+namespace calverin {
+namespace {
+
+/// How the game takes a stored value.
+enum class Taken {
+    /// The save is told damaged, naming the file, and is left as it is.
+    AsDamage,
+    /// As the value that the record gives it, with one line in the log that contains the text given.
+    AsDefault,
+    /// As it stands.
+    AsItIs,
+};
+
+struct Kept {
+    std::string value;
+    Taken taken = Taken::AsDamage;
+    std::string logged = {};
+};
+
+/// A value of the wrong kind, and one out of the range of its key.
+struct KeyCase {
+    Kept wrong;
+    Kept outOfRange;
+};
+
+constexpr std::string_view kBadDate = "2021-13-40 00:00:00";
+
+const KeyCase kFlag{{"yes"}, {"2"}};
+const KeyCase kDate{{"soon"}, {std::string(kBadDate)}};
+const KeyCase kCount{{"many"}, {"-1"}};
+const KeyCase kText{{"12", Taken::AsItIs}, {std::string(300, 'x'), Taken::AsItIs}};
+const KeyCase kNumbers{{"1,,2", Taken::AsDefault, "StringToIntArray parse error"},
+                       {"99999999999", Taken::AsDefault, "StringToIntArray parse error"}};
+
+const std::map<std::string, KeyCase> kPlayerCases = {
+    {"lives", kCount},
+    {"livesRestore", kDate},
+    {"infLives", kDate},
+    {"infLivesPeriod", {{"long"}, {"99999999999999999999"}}},
+    {"cash", {{"lots"}, {"-1"}}},
+    {"mouseName", kText},
+    {"created", {{"yesterday"}, {std::string(kBadDate)}}},
+    {"notifyEnabled", kFlag},
+    {"level", {{"six"}, {"-3"}}},
+    {"stars", kCount},
+    {"introShowed", kFlag},
+    {"appRate", kCount},
+    {"appRateShowed", kDate},
+    {"lastVisit", kDate},
+    {"unlockedBoosters", kNumbers},
+    {"isEnigmaActivated", kFlag},
+    {"enigmaCurrentId", kText},
+    {"enigmaCompleted", {{"{"}, {R"({"data":[1]})"}}},
+    {"enigmaLastTry", kDate},
+    {"dailyBonusReceived", kDate},
+    // A day outside the series of daily prizes begins it anew.
+    {"dailyBonusReceivedDay", {{"first"}, {"-1", Taken::AsItIs}}},
+    {"isNewPrologue", kFlag},
+    {"hasRealTransaction", kFlag},
+};
+
+const std::map<std::string, KeyCase> kInvestigationCases = {
+    {"season", {{"first"}, {"0"}}},      {"chapter", {{"nine"}, {"-1"}}}, {"completedMissions", kNumbers},
+    {"currentState", {{"Done"}, {"7"}}}, {"isGotPrize", kFlag},
+};
+
+class DamagedValues : public RequestsFixture {
+protected:
+    /// A sound save with a row in each table, as a player who has played a while has.
+    void FillEveryTable() {
+        save().CreateProfile(now());
+        SaveDatabase file = save().Open();
+        file.InTransaction([&] {
+            CurrentInvestigationData investigation;
+            investigation.completedMissions = {1};
+            investigation.currentState = InvestigationState::InProgress;
+            file.SaveInvestigationData(investigation);
+            file.SaveActiveMission({2, 1, now(), now(), false});
+            InvestigationLogEntryData entry{0, InvestigationLogEntryType::ActionStarted, 2, 1, now()};
+            file.SaveInvestigationLogData(entry);
+            file.SaveInventoryItemData({InventoryItemType::Booster, ToNumber(BoosterType::Hammer), 2});
+            PlayerGameData attempt{.level = 3,
+                                   .levelStarted = now(),
+                                   .boosters = "Hammer",
+                                   .moves = 4,
+                                   .goals = 1,
+                                   .reason = FinishGameReason::Complete};
+            file.InsertPlayerGameData(attempt);
+            file.SaveCompleteTutorial({"first", now()});
+            file.SaveCustomizableObjectStateItemData({"hall", "lamp", 1});
+        });
+    }
+
+    /// Starts as the game does, up to the story's load, which reads the investigation's tables. `bytes` is the file as
+    /// the last request found it.
+    Result StartAndLoadTheStory(std::string& bytes) {
+        bytes = ReadFile(save().path());
+        const Result started = Start();
+        if (started.error()) {
+            return started;
+        }
+        bytes = ReadFile(save().path());
+        return Ask(info(), &IInfoService::LoadSavedGame);
+    }
+
+    void ExpectTaken(const std::string& what, const Kept& stored, const std::function<void()>& store) {
+        SCOPED_TRACE(Concat(what, " = ", stored.value));
+        Kill();
+        std::filesystem::remove(save().path());
+        FillEveryTable();
+        store();
+        std::string bytes;
+        const LogCapture log;
+        const Result result = StartAndLoadTheStory(bytes);
+        if (stored.taken == Taken::AsItIs) {
+            EXPECT_GRANTED(result);
+            EXPECT_THAT(log.errors, testing::IsEmpty());
+            return;
+        }
+        if (stored.taken == Taken::AsDefault) {
+            EXPECT_GRANTED(result);
+            EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr(stored.logged)));
+            return;
+        }
+        const Ref<Error> fault = result.error() ? ErrorExtension::FindDeviceError(result.error()) : nullptr;
+        ASSERT_TRUE(fault) << ToText(result.error());
+        EXPECT_EQ(fault->code(), DeviceErrorCode::DAMAGED_SAVE);
+        EXPECT_EQ(fault->localizedMessage(), Lang::deviceErrorDamagedSaveMsg.Format(save().path().string()));
+        EXPECT_TRUE(ReadFile(save().path()) == bytes);
+    }
+
+    void ExpectKeysTaken(const TableCore& table, const SaveRecordData& record,
+                         const std::map<std::string, KeyCase>& cases) {
+        std::set<std::string> keys;
+        for (const SaveProperty& property : record.properties()) {
+            const std::string key(property.name);
+            keys.insert(key);
+            const auto found = cases.find(key);
+            ASSERT_NE(found, cases.end()) << table.name() << "." << key << " has no case";
+            for (const Kept& stored : {found->second.wrong, found->second.outOfRange}) {
+                ExpectTaken(Concat(table.name(), ".", key), stored, [&] {
+                    save().Rows(Concat("INSERT OR REPLACE INTO ", table.name(), " (key, value) VALUES ('", key, "', '",
+                                       stored.value, "')"));
+                });
+            }
+        }
+        EXPECT_EQ(keys.size(), cases.size()) << table.name() << " has cases for keys that it does not have";
+    }
+};
+
+// The cases of the key/value tables name each key of their records; those of the other tables come from the columns.
+TEST_F(DamagedValues, AValueThatTheGameNeverWritesIsToldAsADamagedSaveOrReadAsItsDefault) {
+    const SaveSchema& schema = Schema();
+    ExpectKeysTaken(schema.playerParams, PlayerData(), kPlayerCases);
+    ExpectKeysTaken(schema.investigation, CurrentInvestigationData(), kInvestigationCases);
+
+    const TableCore* const entityTables[] = {&schema.inventory,        &schema.attempts,  &schema.activeMissions,
+                                             &schema.investigationLog, &schema.tutorials, &schema.customizableItems};
+    for (const TableCore* table : entityTables) {
+        for (const Column& column : table->columns()) {
+            const std::string where = Concat(table->name(), ".", column.name);
+            const auto put = [&](const std::string& value) {
+                return
+                    [&, value] { save().Rows(Concat("UPDATE ", table->name(), " SET ", column.name, " = ", value)); };
+            };
+            if (column.type == "varchar") {
+                // Any text is one that the game may have written, and a name that is no booster is passed over.
+                ExpectTaken(where, {"7", Taken::AsItIs}, put("7"));
+                ExpectTaken(where, {"x'00ff'", Taken::AsItIs}, put("x'00ff'"));
+                continue;
+            }
+            // A key that SQLite keeps as a number takes no text.
+            if (column.key != Column::Key::AutoIncrement) {
+                ExpectTaken(where, {"'x'"}, put("'x'"));
+                ExpectTaken(where, {"2.5"}, put("2.5"));
+            }
+            if (column.type == "bigint") {
+                // Ticks before the year 1, or after the year 9999.
+                const std::int64_t afterTheCalendar = DateTime::LastWritable().ticks() + TimeSpan::kTicksPerSecond;
+                ExpectTaken(where, {"-1"}, put("-1"));
+                ExpectTaken(where, {Concat(afterTheCalendar)}, put(Concat(afterTheCalendar)));
+                continue;
+            }
+            // More than a field of 32 bits holds.
+            ExpectTaken(where, {"2^40"}, put(Concat(std::int64_t{1} << 40)));
+            if (column.least != std::numeric_limits<std::int64_t>::min()) {
+                ExpectTaken(where, {Concat(column.least - 1)}, put(Concat(column.least - 1)));
+            }
+        }
+    }
+}
+
+// Numbers that fit their fields and yet name nothing that the game has.
+TEST_F(DamagedValues, ANumberThatNamesNoMemberOrIsNoFlagIsToldAsADamagedSave) {
+    const struct {
+        const char* table;
+        const char* column;
+        int value;
+    } cases[] = {
+        {"inventory_item", "type", 7},
+        {"player_game", "levelDifficulty", 9},
+        {"player_game", "reason", 99},
+        {"investigation_log", "logEntryType", 0},
+        {"investigation_active_missions", "speedUp", 2},
+    };
+    for (const auto& [table, column, value] : cases) {
+        ExpectTaken(Concat(table, ".", column), {Concat(value)},
+                    [&] { save().Rows(Concat("UPDATE ", table, " SET ", column, " = ", value)); });
+    }
+}
+
+}  // namespace
+}  // namespace calverin
