@@ -1,7 +1,7 @@
 -- A save that cannot be read stops the start with an alert in the player's language, and is left as it lay: damaged
 -- bytes are kept byte for byte, and tables of the wrong form keep every row that they held. Bytes that are no sound
--- database are told as a damaged save, with its place, and once a sound copy is back a confirmation goes on with it: no
--- restart can mend them.
+-- database, and values that the game never writes, are told as a damaged save, with its place, and once a sound copy is
+-- back a confirmation goes on with it: no restart can mend them.
 local SAVE = "Internal/calverin.sqlite"
 local function cut(fraction) return function(bytes) return bytes:sub(1, math.floor(#bytes * fraction)) end end
 local function query(...)
@@ -15,15 +15,22 @@ local damages = {
     {"without its last page", function(bytes) return bytes:sub(1, #bytes - 4096) end},
     {"a flipped header", function(bytes) return bytes:sub(1, 20) .. "\255\255" .. bytes:sub(23) end},
 }
+-- Values that the game never writes: the save is damaged, and no restart mends it.
+-- Each with the rows that must be kept.
+local PLAYER, LOG = "SELECT * FROM player_param", "SELECT * FROM investigation_log"
+local wrongValues = {
+    {"a text for a number", PLAYER, query("UPDATE player_param SET value = 'lots' WHERE key = 'cash'")},
+    {"no date of creation", PLAYER, query("UPDATE player_param SET value = NULL WHERE key = 'created'")},
+    {"a level below the first", PLAYER, query("UPDATE player_param SET value = '-3' WHERE key = 'level'")},
+    {"a log entry of text", LOG, query("INSERT INTO investigation_log (logEntryType, mission, actionIndex, entryDate) "
+        .. "VALUES ('x', 'y', 'z', 'w')")},
+    -- The start adds the column that the table lacks, which holds no values.
+    {"a renamed column", "SELECT key, v FROM player_param", query("ALTER TABLE player_param RENAME COLUMN value TO v")},
+}
 local wrongTables = {
-    {"a text for a number", query("UPDATE player_param SET value = 'lots' WHERE key = 'cash'")},
-    {"no date of creation", query("UPDATE player_param SET value = NULL WHERE key = 'created'")},
-    {"a renamed column", query("ALTER TABLE player_param RENAME COLUMN value TO v")},
     {"a view for a table", query("DROP TABLE inventory_item", "CREATE VIEW inventory_item AS SELECT 1 AS type")},
     {"a broken unique key", query("DROP TABLE tutorial_complete", "CREATE TABLE tutorial_complete (tutorialId, finished)",
         "INSERT INTO tutorial_complete VALUES ('a', 1), ('a', 1)")},
-    {"a log entry of text", query("INSERT INTO investigation_log (logEntryType, mission, actionIndex, entryDate) "
-        .. "VALUES ('x', 'y', 'z', 'w')")},
 }
 
 ExpectError("ApplicationController#OnStartupCompleted failed")
@@ -67,6 +74,28 @@ for number, damage in ipairs(damages) do
     WriteData(SAVE, intact)
     Tap(confirm)
     expectGoodStart("once a sound copy is back in the place of the save " .. what)
+    Quit()
+end
+
+for number, case in ipairs(wrongValues) do
+    local what, kept, damage = table.unpack(case)
+    WriteData(SAVE, intact)
+    damage()
+    -- What the start stores before it reads the damaged table, such as the game clock's reading, may change the file.
+    local function rows() return Sql(kept) end
+    local damaged = rows()
+    Start {width = 1280, height = 720}
+    local confirm = ExpectFileTrouble("device_error_damaged_save_msg", SAVE, "with " .. what)
+    if number == 1 then
+        Wait(1)
+        Shot("damaged_value")
+    end
+    Tap(confirm)
+    confirm = ExpectFileTrouble("device_error_damaged_save_msg", SAVE, "with " .. what .. " confirmed")
+    ExpectEqual(rows(), damaged, "the rows of the save with " .. what)
+    WriteData(SAVE, intact)
+    Tap(confirm)
+    expectGoodStart("once a sound copy is back in the place of the save with " .. what)
     Quit()
 end
 
