@@ -9,10 +9,12 @@
 #include "presentation/scene/camera/location_camera.h"
 #include "presentation/scene/location/scene_points.h"
 #include "presentation/scene/location/scene_view.h"
+#include "presentation/scene/state/state_object.h"
 #include "presentation/views/view_task.h"
 #include "story/camera/camera_controller.h"
 #include "story/location/customizable/customizable_object_controller.h"
 #include "story/scene/scene_view_controller.h"
+#include "story/script/api/clip_call_task.h"
 #include "story/script/character/character_controller.h"
 #include "story/script/character_view/character_walk_tasks.h"
 #include "story/script/character_view/iso_character_view.h"
@@ -111,8 +113,9 @@ void EmbeddedScriptRestoreLocationApi::SetActive(Text viewName, bool value) {
     }
 }
 
+// Live play leaves out a state that the object does not declare, and the object keeps the one it had.
 void EmbeddedScriptRestoreLocationApi::SetState(Text viewName, Text stateName) {
-    if (IsNoted(viewName) && !stateName.empty()) {
+    if (IsNoted(viewName) && !stateName.empty() && !LacksState(viewName, stateName)) {
         _visit.entityState[viewName] = stateName;
     }
 }
@@ -228,6 +231,13 @@ std::vector<std::string> EmbeddedScriptRestoreLocationApi::customizedObjectsOnTa
     return found == _customizedObjects.end() ? std::vector<std::string>{} : found->second;
 }
 
+bool EmbeddedScriptRestoreLocationApi::LacksState(Text viewName, Text stateName) const {
+    const Ref<ISceneView>& scene = _scene.view();
+    const Ref<IStateObject> object =
+        scene && !viewName.empty() ? scene->GetEntityBehaviour<IStateObject>(viewName) : nullptr;
+    return object && std::find(object->states().begin(), object->states().end(), stateName) == object->states().end();
+}
+
 template <class View>
 bool EmbeddedScriptRestoreLocationApi::SceneHas(Text name) const {
     const Ref<ISceneView>& scene = _scene.view();
@@ -304,7 +314,7 @@ void EmbeddedScriptRestoreLocationApi::AddViewStates(ICompositeTask& sequence) {
         sequence.Add(_views.CreateSetCustomizableLock(name, value));
     }
     for (const auto& [name, state] : _visit.entityState) {
-        sequence.Add(_views.CreateSetState(name, state));
+        sequence.Add(Make<ClipCallTask>(_views.CreateSetState(name, state), ClipFailure::LacksState, "SetState"));
     }
 }
 
@@ -318,10 +328,12 @@ void EmbeddedScriptRestoreLocationApi::AddAnimations(ICompositeTask& sequence) {
     }
     for (const auto& [name, animationUid] : _visit.setEndAnimations) {
         if (!SceneHas<IIsoCharacterView>(name)) {
-            sequence.Add(_animations.CreateSetEndTask(name, animationUid));
+            sequence.Add(
+                Make<ClipCallTask>(_animations.CreateSetEndTask(name, animationUid), ClipFailure::LacksClip, "SetEnd"));
         } else if (SceneHas<IIsoCharacter3DView>(name)) {
             for (const std::string& played : _visit.playCalls[name]) {
-                sequence.Add(_animations.CreateSetEndTask(name, played));
+                sequence.Add(
+                    Make<ClipCallTask>(_animations.CreateSetEndTask(name, played), ClipFailure::LacksClip, "Play"));
             }
         }
     }

@@ -113,6 +113,8 @@ private:
 
     template <class View>
     bool SceneHas(Text name) const;
+    /// Whether the scene's object of that name declares no such state.
+    bool LacksState(Text viewName, Text stateName) const;
 
     void AddPlacements(ICompositeTask& sequence);
     void AddWalk(ICompositeTask& sequence, const std::string& characterUid, const std::string& pointUid);

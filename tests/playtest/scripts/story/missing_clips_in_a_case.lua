@@ -1,6 +1,6 @@
--- A task of the case whose script names clips and emotions that the content lacks still plays to its end: each line is
--- ended by a tap, the flourishes that are missing are written down, the task is done, and the next start finds nothing
--- left to do again.
+-- A task of the case whose script names clips, states and emotions that the content lacks still plays to its end: each
+-- line is ended by a tap, the flourishes that are missing are written down, the task is done, and the next start
+-- rebuilds the room as play left it, with nothing left to do again.
 Substitute("Streaming/Scripts/s01c00_new/script.txt", [[
 function CreateChapter(f) return f.Chapter(1, 0, "s01c00_title", Cast(f), {Place(f, APARTMENT)}, {}) end
 function CreateInvestigation(f)
@@ -22,8 +22,9 @@ function ApplyMission1Action0()
     end)
     ShowAnimatedEmotion(CALVERIN, "NoSuchFeeling", 0.2)
     Play(CALVERIN, "NoSuchClip")
-    SetState("Fireplace", "NoSuchState")
+    SetEnd("Globe", "NoSuchClip")
     SetState("Fireplace", "Lit")
+    SetState("Fireplace", "NoSuchState")
     ActionCompleted()
 end
 function ApplyMission2Action0() ActionCompleted() end
@@ -33,10 +34,14 @@ PreparePlayer({level = 3, stars = 10})
 ExpectError("[ShowDialogLineTask#OnAnimatedEmotionComplete] Error{domain=Tolvo.Calverin.Dialog, code=6")
 ExpectError("Requested trigger <NoSuchGesture>")
 ExpectError("Animation with name <NoSuchLoop>")
-for _, call in ipairs({"ShowAnimatedEmotion", "Play", "SetState"}) do
+local function lacking(call) return #Containing(LogLines(), "Error in ES API method " .. call .. "(): The content lacks") end
+for _, call in ipairs({"ShowAnimatedEmotion", "Play", "SetEnd", "SetState"}) do
     ExpectError("Error in ES API method " .. call .. "(): The content lacks what the call names")
 end
+local function isLit() return Find("SceneView/Fireplace/Lit") ~= nil end
+
 LaunchIntoStudy()
+Expect(not isLit(), "a cold hearth at first")
 Tap("NotebookButton")
 WaitForWindow("Notebook")
 Wait(1)
@@ -53,10 +58,13 @@ WaitUntil(function() return Story().progress > 0 end, "the first task to be done
 ExpectEqual(#Containing(LogLines(), "Mission action failed"), 0, "tasks of the case that failed")
 ExpectEqual(Story().missions, {2}, "the tasks open after the first")
 Wait(1)
-ExpectEqual(FindAll("SceneView/Fireplace/Lit")[1] ~= nil, true, "the fire lit by the step after the missing state")
+Expect(isLit(), "the fire lit, and kept so by the state that the hearth lacks")
 
+local setEnds = lacking("SetEnd")
 Kill()
 LaunchIntoStudy()
 Wait(2)
 ExpectEqual(#Containing(LogLines(), "failed on restore"), 0, "tasks that fail again at the next start")
 ExpectEqual(Story().missions, {2}, "the tasks open at the next start")
+Expect(isLit(), "the fire lit at the next start")
+ExpectEqual(lacking("SetEnd") - setEnds, 1, "the rebuilt step that the globe lacks")
