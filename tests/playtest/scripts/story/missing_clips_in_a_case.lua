@@ -50,8 +50,15 @@ Tap("NotebookWindow/ActionButton")
 for index, key in ipairs({"study_globe", "study_window", "study_bookcase"}) do
     WaitFor("DialogPanel/=" .. Localize(key))
     Wait(1.2)
-    if index == 1 then Shot("missing_clips_in_a_case") end
     ExpectEqual(#FindAll("Emotion"), 0, "thought clouds over the line of " .. key)
+    if index == 1 then
+        Shot("missing_clips_in_a_case")
+        -- The line whose emotion is missing still asks before the dialog is skipped.
+        Tap("DialogPanel/TopLine/SkipDialog")
+        WaitForWindow("Alert")
+        Tap("UIAlertWindow/Buttons/No")
+        WaitUntilGone("UIAlertWindow")
+    end
     Tap("DialogPanel/SkipLine")
 end
 WaitUntil(function() return Story().progress > 0 end, "the first task to be done", 10)
