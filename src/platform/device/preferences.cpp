@@ -14,9 +14,9 @@ Preferences::Preferences(Path file) : _file(std::move(file)) {
     } catch (const DamagedFileException& failure) {
         Console::Warning("The preferences are damaged and start empty: " + failure.message());
         _values.clear();
-    } catch (const IoException& failure) {
+    } catch (const IoException&) {
         Console::Warning("The preferences cannot be read: they start empty and are left as they are: " +
-                         failure.message());
+                         LocalFault::DescriptionOf(std::current_exception(), LocalFault::Use::Read));
         _values.clear();
         _isLeftAlone = true;
         _saveFault = LocalFault::Of(std::current_exception(), LocalFault::Use::Read);

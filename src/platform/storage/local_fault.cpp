@@ -178,6 +178,19 @@ LocalFault LocalFault::Of(const std::exception_ptr& failure, Use use) {
     }
 }
 
+std::string LocalFault::DescriptionOf(const std::exception_ptr& failure, Use use) {
+    if (const LocalFault fault = Of(failure, use)) {
+        return fault.description();
+    }
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& other) {
+        return other.what();
+    } catch (...) {
+        return "An unknown failure";
+    }
+}
+
 LocalFault LocalFault::OfAccess(const Path& file, Use use) {
     if (Path folder = UnsearchableFolderAbove(file); !folder.empty()) {
         return {Kind::Unsearchable, std::move(folder)};

@@ -68,6 +68,10 @@ struct LocalFault {
     /// What a reader of a file threw for `use`: none but for a `FileException`, or an exception caused by one.
     static LocalFault Of(const std::exception_ptr& failure, Use use);
 
+    /// How a log line tells a failure of `use`: by the fault that it carries, or else, for a reason that no place on
+    /// the device accounts for, in its own words.
+    static std::string DescriptionOf(const std::exception_ptr& failure, Use use);
+
     /// What keeps `file` from `use`, looked for on the way to it: a folder that may not be searched, or written into
     /// when the file is to be written, or the file itself when it is there and may not be read or written. None when
     /// nothing does, as for root.

@@ -20,6 +20,21 @@ using std::filesystem::perms;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The warnings written while it lives, one a line.
+struct WarningsHeard {
+    WarningsHeard() { Console::lineWritten().Add(listen); }
+    ~WarningsHeard() { Console::lineWritten().Remove(listen); }
+    WarningsHeard(const WarningsHeard&) = delete;
+    WarningsHeard& operator=(const WarningsHeard&) = delete;
+
+    std::string lines;
+    const Event<LogLevel, std::string_view>::Handler listen = [this](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) {
+            lines += Concat(line, "\n");
+        }
+    };
+};
+
 class ServicesTest : public EngineFixture {
 protected:
     LocalServices& services() { return engine().Get<LocalServices>(); }
@@ -396,10 +411,11 @@ TEST(Journal, OneThatIsNoPlainFileIsDamagedAndStartsAnew) {
     }
 }
 
-// A service's state that may not be read is no damaged one: the service starts without it and saves nothing over it.
+// A service's state that may not be read is no damaged one: the service starts without it and saves nothing over it,
+// and tells what keeps it as every file's fault is told.
 TEST(LocalService, AStateThatCannotBeReadIsLeftAsItIs) {
     const TempFolder folder;
-    const Path state = folder / "data/Services/remote_settings.json";
+    const Path state = folder / "data/Services/remote_settings.json", seen = folder / "seen";
     WriteFile(state, R"({"Kept": 1})");
     WriteFile(folder / "data/remote_settings.json", R"({"Fetched": 1})");
     MakeUnreadable(state);
@@ -407,6 +423,7 @@ TEST(LocalService, AStateThatCannotBeReadIsLeftAsItIs) {
         permissions(opened, std::filesystem::perms::all);
     }
     EXPECT_TRUE(RunAsOrdinaryUser(folder.path(), [&] {
+        const WarningsHeard warnings;
         Engine engine({.dataFolder = folder / "data"});
         LocalRemoteSettings& settings = engine.Get<LocalServices>().remoteSettings();
         settings.ForceUpdate();
@@ -416,8 +433,11 @@ TEST(LocalService, AStateThatCannotBeReadIsLeftAsItIs) {
         if (settings.GetInt("Fetched", 0) != 1) {
             throw IoException("not fetched");
         }
+        WriteFile(seen, warnings.lines);
     }));
     EXPECT_EQ(ReadUnreadable(state), R"({"Kept": 1})");
+    EXPECT_THAT(ReadFile(seen), testing::HasSubstr(Concat("The file ", state.string(), " is left as it is: Can't read ",
+                                                          state.string())));
 }
 
 // Only a journal damaged as a whole starts anew: one that may not be read is no longer kept, and stays as it was.
@@ -448,19 +468,25 @@ TEST(Journal, JournalsThatOneFaultStopsTellItOnce) {
     permissions(shut, perms::all);
 }
 
+// What keeps it is told as every file's fault is, not in the system's words.
 TEST(Journal, OneThatCannotBeReadIsLeftAsItIs) {
     const TempFolder folder;
-    WriteFile(folder / "journal", "0\n1\n");
-    MakeUnreadable(folder / "journal");
+    const Path file = folder / "journal", seen = folder / "seen";
+    WriteFile(file, "0\n1\n");
+    MakeUnreadable(file);
     EXPECT_TRUE(RunAsOrdinaryUser(folder.path(), [&] {
-        Journal journal(folder / "journal");
+        const WarningsHeard warnings;
+        Journal journal(file);
         journal.Append(2);
         journal.Append(3);
         if (!journal.Read().empty()) {
             throw IoException("read");
         }
+        WriteFile(seen, warnings.lines);
     }));
-    EXPECT_EQ(ReadUnreadable(folder / "journal"), "0\n1\n");
+    EXPECT_EQ(ReadUnreadable(file), "0\n1\n");
+    EXPECT_EQ(ReadFile(seen), Concat("A journal is no longer kept: Can't read ", file.string(), "\n",
+                                     "A journal cannot be read: Can't read ", file.string(), "\n"));
 }
 
 // A journal that can no longer be written says what keeps it, once, as every file's fault is told: a file that may

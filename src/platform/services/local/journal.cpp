@@ -14,13 +14,6 @@ std::string_view LastLines(std::string_view text, std::size_t maxBytes) {
     return text.size() <= maxBytes ? text : text.substr(text.find('\n', text.size() - maxBytes - 1) + 1);
 }
 
-/// What keeps the journal from being written, told as every file's fault is, so that one fault that stops several
-/// journals is one cause. It is changed where it lies, as a database is.
-std::string WhyNotKept(const std::exception_ptr& failure, const std::exception& what) {
-    const LocalFault fault = LocalFault::Of(failure, LocalFault::Use::Change);
-    return fault ? fault.description() : what.what();
-}
-
 }  // namespace
 
 void Journal::Append(const Json& record) {
@@ -36,9 +29,11 @@ void Journal::Append(const Json& record) {
         if (std::filesystem::file_size(_file) > kMaxBytes) {
             WriteFile(_file, LastLines(ReadText(), kMaxBytes / 2));
         }
-    } catch (const std::exception& failure) {
+    } catch (const std::exception&) {
         _isBroken = true;
-        const std::string cause = WhyNotKept(std::current_exception(), failure);
+        // Told as every file's fault is, so that one fault that stops several journals is one cause. A journal is
+        // changed where it lies, as a database is.
+        const std::string cause = LocalFault::DescriptionOf(std::current_exception(), LocalFault::Use::Change);
         if (!_told || _told->IsNew(cause)) {
             Console::Warning(Concat("A journal is no longer kept: ", cause));
         }
@@ -54,8 +49,9 @@ std::vector<Json> Journal::Read() const {
     std::string text;
     try {
         text = ReadText();
-    } catch (const IoException& failure) {
-        Console::Warning(Concat("A journal cannot be read: ", failure.message()));
+    } catch (const IoException&) {
+        Console::Warning(Concat("A journal cannot be read: ",
+                                LocalFault::DescriptionOf(std::current_exception(), LocalFault::Use::Read)));
     }
     std::vector<Json> records;
     for (const std::string_view line : Split(text, '\n', SplitMode::SkipEmpty)) {

@@ -56,8 +56,9 @@ LocalService::Reading LocalService::ReadJson(const Path& file, const std::functi
     } catch (const DamagedFileException& failure) {
         Console::Warning(Concat("Can't read ", file.string(), ": ", failure.message()));
         return Reading::Failed;
-    } catch (const IoException& failure) {
-        Console::Warning(Concat("Can't read ", file.string(), ", which is left as it is: ", failure.message()));
+    } catch (const IoException&) {
+        Console::Warning(Concat("The file ", file.string(), " is left as it is: ",
+                                LocalFault::DescriptionOf(std::current_exception(), LocalFault::Use::Read)));
         return Reading::Unreadable;
     } catch (const Exception& failure) {
         Console::Warning(Concat("Can't read ", file.string(), ": ", failure.message()));
