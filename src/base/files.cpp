@@ -17,38 +17,59 @@ namespace {
 
 using OpenFile = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
-FileException FileError(std::string_view verb, const Path& path, int code) {
-    return FileException(fmt::format("Cannot {} {}: {}", verb, path.string(), std::strerror(code)), code, path);
-}
-
 DamagedFileException DamagedFileError(const Path& path, std::string_view reason) {
     return DamagedFileException(fmt::format("Cannot read {}: {}", path.string(), reason));
 }
-
-/// Owns an open file's descriptor, which may be none (below 0), and closes it.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor) : _descriptor(descriptor) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (_descriptor >= 0) {
-            close(_descriptor);
-        }
-    }
-
-    explicit operator bool() const { return _descriptor >= 0; }
-    int get() const { return _descriptor; }
-
-private:
-    int _descriptor;
-};
 
 bool IsPlainFile(const struct stat& status) {
     return S_ISREG(status.st_mode);
 }
 
 }  // namespace
+
+FileException FileError(std::string_view verb, const Path& path, int error) {
+    return FileException(fmt::format("Cannot {} {}: {}", verb, path.string(), std::strerror(error)), error, path);
+}
+
+FileDescriptor::~FileDescriptor() {
+    if (_descriptor >= 0) {
+        close(_descriptor);
+    }
+}
+
+void ReadBlocks(int descriptor, const Path& path, std::uintmax_t maxBytes,
+                const std::function<void(std::string_view)>& take) {
+    char block[1 << 16];
+    for (std::uintmax_t count = 0; count <= maxBytes;) {
+        const ssize_t size = read(descriptor, block, sizeof block);
+        if (size < 0 && errno == EINTR) {
+            continue;
+        }
+        if (size < 0) {
+            throw FileError("read", path, errno);
+        }
+        if (size == 0) {
+            return;
+        }
+        count += static_cast<std::uintmax_t>(size);
+        take({block, static_cast<std::size_t>(size)});
+    }
+    throw DamagedFileError(path, fmt::format("it is larger than {} bytes", maxBytes));
+}
+
+void WriteWhole(int descriptor, std::string_view bytes, std::string_view verb, const Path& path) {
+    while (!bytes.empty()) {
+        const ssize_t size = write(descriptor, bytes.data(), bytes.size());
+        if (size < 0 && errno == EINTR) {
+            continue;
+        }
+        // A write that takes nothing would be tried for ever.
+        if (size <= 0) {
+            throw FileError(verb, path, size < 0 ? errno : EIO);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(size));
+    }
+}
 
 std::string ReadFile(const Path& path) {
     const OpenFile file(std::fopen(path.c_str(), "rbe"), &std::fclose);
@@ -67,12 +88,21 @@ std::string ReadFile(const Path& path) {
 }
 
 std::optional<std::string> ReadPlainFile(const Path& path, std::uintmax_t maxBytes) {
+    std::string bytes;
+    if (!ReadPlainFileInBlocks(path, maxBytes, [&bytes](std::string_view block) { bytes.append(block); })) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool ReadPlainFileInBlocks(const Path& path, std::uintmax_t maxBytes,
+                           const std::function<void(std::string_view)>& take) {
     // Nothing lies at a path that leads through a plain file, as at one that leads to no entry.
     const auto isGone = [] { return errno == ENOENT || errno == ENOTDIR; };
     struct stat status {};
     if (lstat(path.c_str(), &status) != 0) {
         if (isGone()) {
-            return std::nullopt;
+            return false;
         }
         throw FileError("read", path, errno);
     }
@@ -87,7 +117,7 @@ std::optional<std::string> ReadPlainFile(const Path& path, std::uintmax_t maxByt
             if (isLink) {
                 throw DamagedFileError(path, "it is a link that leads nowhere");
             }
-            return std::nullopt;
+            return false;
         }
         throw FileError("read", path, errno);
     }
@@ -97,7 +127,7 @@ std::optional<std::string> ReadPlainFile(const Path& path, std::uintmax_t maxByt
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file) {
         if (!isLink && isGone()) {
-            return std::nullopt;
+            return false;
         }
         throw FileError("read", path, errno);
     }
@@ -108,22 +138,8 @@ std::optional<std::string> ReadPlainFile(const Path& path, std::uintmax_t maxByt
     if (!IsPlainFile(status)) {
         throw DamagedFileError(path, "it is not a plain file");
     }
-    std::string bytes;
-    char block[1 << 16];
-    while (bytes.size() <= maxBytes) {
-        const ssize_t size = read(file.get(), block, sizeof block);
-        if (size < 0 && errno == EINTR) {
-            continue;
-        }
-        if (size < 0) {
-            throw FileError("read", path, errno);
-        }
-        if (size == 0) {
-            return bytes;
-        }
-        bytes.append(block, static_cast<std::size_t>(size));
-    }
-    throw DamagedFileError(path, fmt::format("it is larger than {} bytes", maxBytes));
+    ReadBlocks(file.get(), path, maxBytes, take);
+    return true;
 }
 
 std::string ReadNamedFile(const Path& path, std::uintmax_t maxBytes) {
@@ -162,16 +178,7 @@ WritableFile::~WritableFile() {
 }
 
 void WritableFile::Write(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t size = write(_descriptor, bytes.data(), bytes.size());
-        if (size < 0 && errno == EINTR) {
-            continue;
-        }
-        if (size < 0) {
-            Fail(errno);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(size));
-    }
+    WriteWhole(_descriptor, bytes, _verb, _path);
 }
 
 void WritableFile::Sync() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,32 @@ private:
     Path _path;
 };
 
+/// The `FileException` of a call that failed with `error` as the game was to `verb` the file at `path`: "Cannot read
+/// PATH: " and the system's reason.
+FileException FileError(std::string_view verb, const Path& path, int error);
+
+/// Owns an open file's or folder's descriptor, which may be none (below 0), and closes it.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor) : _descriptor(descriptor) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor();
+
+    explicit operator bool() const { return _descriptor >= 0; }
+    int get() const { return _descriptor; }
+
+private:
+    int _descriptor;
+};
+
+/// Gives `take` what is left to read of the open file `descriptor`, block by block, to its end. Throws `FileException`
+/// naming `path`, or `DamagedFileException` once more than `maxBytes` are read.
+void ReadBlocks(int descriptor, const Path& path, std::uintmax_t maxBytes,
+                const std::function<void(std::string_view)>& take);
+/// Writes all of `bytes` to the open file `descriptor`, or throws `FileException` naming `verb` and `path`.
+void WriteWhole(int descriptor, std::string_view bytes, std::string_view verb, const Path& path);
+
 /// Throws `FileException`.
 std::string ReadFile(const Path& path);
 
@@ -47,6 +74,10 @@ public:
 /// that leads nowhere or round in a loop, throws `DamagedFileException`. A file that the system does not let the game
 /// read throws `FileException`.
 std::optional<std::string> ReadPlainFile(const Path& path, std::uintmax_t maxBytes);
+
+/// The same, block by block, for a file too large to hold at once: false when nothing lies at `path`.
+bool ReadPlainFileInBlocks(const Path& path, std::uintmax_t maxBytes,
+                           const std::function<void(std::string_view)>& take);
 
 /// A file that the user names, such as on a command line, read as `ReadPlainFile` reads it; nothing at `path` throws
 /// too.

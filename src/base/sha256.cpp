@@ -3,9 +3,8 @@
 #include <fmt/format.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -122,20 +121,10 @@ std::string Sha256::HexOf(std::string_view bytes) {
 }
 
 std::string Sha256::HexOfFile(const Path& path) {
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rbe"), &std::fclose);
-    const auto fail = [&](int code) {
-        return FileException(fmt::format("Cannot read {}: {}", path.string(), std::strerror(code)), code, path);
-    };
-    if (!file) {
-        throw fail(errno);
-    }
     Sha256 sum;
-    std::array<char, 1 << 16> block{};
-    while (const std::size_t size = std::fread(block.data(), 1, block.size(), file.get())) {
-        sum.Update({block.data(), size});
-    }
-    if (std::ferror(file.get())) {
-        throw fail(errno);
+    constexpr std::uintmax_t kAnySize = std::numeric_limits<std::uintmax_t>::max();
+    if (!ReadPlainFileInBlocks(path, kAnySize, [&sum](std::string_view block) { sum.Update(block); })) {
+        throw FileError("read", path, ENOENT);
     }
     return Hex(sum.Finish());
 }

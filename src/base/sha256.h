@@ -22,7 +22,8 @@ public:
     /// The digest in 64 lower-case hexadecimal digits.
     static std::string Hex(const Digest& digest);
     static std::string HexOf(std::string_view bytes);
-    /// Reads the file in blocks. Throws `FileException`.
+    /// Reads the plain file in blocks, as `ReadPlainFile` does, never waiting on what is none. Throws `FileException`,
+    /// also when nothing lies at `path`, and `DamagedFileException` for something that is no plain file.
     static std::string HexOfFile(const Path& path);
 
 private:

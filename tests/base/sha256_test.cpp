@@ -49,6 +49,13 @@ TEST(Sha256, GivesTheSameDigestForAMessageInPiecesAndFromAFile) {
     WriteFile(folder / "large", large);
     EXPECT_EQ(Sha256::HexOfFile(folder / "large"), Sha256::HexOf(large));
     EXPECT_THROW(Sha256::HexOfFile(folder / "absent"), FileException);
+    // What is no plain file, such as a pipe that nobody writes, is refused at once rather than waited on.
+    for (const auto& [what, make] : EndlessFiles()) {
+        const Path file = folder / "endless";
+        std::filesystem::remove(file);
+        make(file);
+        EXPECT_THROW(Sha256::HexOfFile(file), DamagedFileException) << what;
+    }
 }
 
 }  // namespace
