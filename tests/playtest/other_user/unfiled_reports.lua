@@ -35,6 +35,22 @@ WaitUntilGone("UIAlertWindow")
 Wait(1)
 ExpectEqual({filed("The lamp went out."), State().window}, {1, nil}, "once the folder takes the report")
 
+-- A report whose folder takes it while the count of the reports cannot be kept is not filed either, since after a
+-- restart the next report would take its number and remove it; once the count is kept it is filed beside the first.
+SetDataMode("Services", "555")
+report("The bell rang twice.")
+confirm = ExpectFileTrouble("device_error_unwritable_msg", "/Services.", "for the count of the reports", "Working")
+Shot("report_count_not_kept")
+ExpectEqual(filed("The bell rang twice."), 0, "reports filed while their count cannot be kept")
+SetDataMode("Services", "755")
+Tap(confirm)
+WaitUntil(function() return filed("The bell rang twice.") == 1 end, "the report to be filed with its count")
+WaitUntilGone("UIAlertWindow")
+for number, text in ipairs {"The lamp went out.", "The bell rang twice."} do
+    ExpectEqual(Events("user_reports", "sent")[number].number, number, "the number of the report " .. text)
+    Expect(ReadData("Services/Reports/" .. number .. "/report.json"):find(text, 1, true), "the report " .. text)
+end
+
 AllowError("Send report failed")
 SetServiceMode("user_reports", "Refuse")
 report("The clock struck thirteen.")
