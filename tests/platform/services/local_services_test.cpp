@@ -449,20 +449,17 @@ TEST(Journal, JournalsThatOneFaultStopsTellItOnce) {
     std::filesystem::create_directories(shut);
     permissions(shut, kEveryoneReads | perms::owner_exec | perms::group_exec | perms::others_exec);
     EXPECT_TRUE(RunAsOrdinaryUser(root.path(), [&] {
-        std::string warnings;
-        const Event<LogLevel, std::string_view>::Handler listen = [&](LogLevel level, std::string_view line) {
-            if (level == LogLevel::Warning) {
-                warnings += Concat(line, "\n");
-            }
-        };
-        Console::lineWritten().Add(listen);
-        CausesTold told;
-        Journal first(shut / "Services" / "first.jsonl", &told), second(shut / "Services" / "second.jsonl", &told);
-        first.Append(1);
-        second.Append(1);
-        first.Append(2);
-        Console::lineWritten().Remove(listen);
-        WriteFile(seen, warnings);
+        std::string lines;
+        {
+            const WarningsHeard warnings;
+            CausesTold told;
+            Journal first(shut / "Services" / "first.jsonl", &told), second(shut / "Services" / "second.jsonl", &told);
+            first.Append(1);
+            second.Append(1);
+            first.Append(2);
+            lines = warnings.lines;
+        }
+        WriteFile(seen, lines);
     }));
     EXPECT_EQ(ReadFile(seen), Concat("A journal is no longer kept: Can't write to ", shut.string(), "\n"));
     permissions(shut, perms::all);
@@ -533,22 +530,19 @@ TEST(Journal, OneThatCanNoLongerBeWrittenSaysWhy) {
             // A journal that waits fails the case, rather than holding the test up.
             constexpr unsigned kPatienceSeconds = 10;
             alarm(kPatienceSeconds);
-            std::string warnings;
-            const Event<LogLevel, std::string_view>::Handler listen = [&](LogLevel level, std::string_view line) {
-                if (level == LogLevel::Warning) {
-                    warnings += Concat(line, "\n");
-                }
-            };
-            Console::lineWritten().Add(listen);
-            Journal journal(file);
-            journal.Append(1);
-            refuse();
-            journal.Append(2);
-            journal.Append(3);
-            Console::lineWritten().Remove(listen);
+            std::string lines;
+            {
+                const WarningsHeard warnings;
+                Journal journal(file);
+                journal.Append(1);
+                refuse();
+                journal.Append(2);
+                journal.Append(3);
+                lines = warnings.lines;
+            }
             const rlimit unlimited{.rlim_cur = RLIM_INFINITY, .rlim_max = RLIM_INFINITY};
             setrlimit(RLIMIT_FSIZE, &unlimited);
-            WriteFile(seen, warnings);
+            WriteFile(seen, lines);
         })) << what;
         EXPECT_EQ(ReadFile(seen), Concat("A journal is no longer kept: ", told, "\n")) << what;
         if (is_regular_file(symlink_status(file))) {
