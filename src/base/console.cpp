@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "base/text.h"
+
 namespace platform {
 namespace {
 
@@ -11,8 +13,10 @@ bool consoleEcho = true;
 
 void Console::Write(LogLevel level, std::string_view line) {
     if (consoleEcho) {
+        // A line may quote what came from outside: a name, a script's message, a file's contents.
         const char* mark = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
-        std::fprintf(stderr, "%s%.*s\n", mark, static_cast<int>(line.size()), line.data());
+        const std::string shown = EscapeControls(line);
+        std::fprintf(stderr, "%s%.*s\n", mark, static_cast<int>(shown.size()), shown.data());
     }
     lineWritten().Raise(level, line);
 }

@@ -1,4 +1,5 @@
-// The log of the process. Lines go to the standard error stream and to whoever listens. Main thread only.
+// The log of the process. Lines go to the standard error stream, with their controls escaped, and as they are to
+// whoever listens. Main thread only.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,7 @@
 #include "base/text.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -101,6 +103,45 @@ std::string_view TrimStart(std::string_view text) {
         text.remove_prefix(next);
     }
     return text;
+}
+
+std::string EscapeControls(std::string_view text) {
+    const auto isPlain = [](char c) { return (c >= ' ' && c < 0x7F) || c == '\t'; };
+    if (std::all_of(text.begin(), text.end(), isPlain)) {
+        return std::string(text);
+    }
+    const auto isDirection = [](char32_t c) {
+        return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+               (c >= 0x2066 && c <= 0x2069);
+    };
+    std::string escaped;
+    const auto escape = [&escaped](char letter, char32_t value, int digits) {
+        constexpr char kDigits[] = "0123456789abcdef";
+        escaped += '\\';
+        escaped += letter;
+        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
+            escaped += kDigits[value >> shift & 0xF];
+        }
+    };
+    for (std::size_t position = 0; position < text.size();) {
+        const std::size_t start = position;
+        const char32_t c = NextCodePoint(text, position);
+        const std::string_view read = text.substr(start, position - start);
+        if (c == kReplacementCharacter && read != "\xEF\xBF\xBD") {
+            for (const char byte : read) {
+                escape('x', static_cast<unsigned char>(byte), 2);
+            }
+        } else if (c == '\n' || c == '\r') {
+            escaped += c == '\n' ? "\\n" : "\\r";
+        } else if ((c < 0x20 && c != '\t') || (c >= 0x7F && c <= 0x9F)) {
+            escape('x', c, 2);
+        } else if (isDirection(c)) {
+            escape('u', c, 4);
+        } else {
+            escaped += read;
+        }
+    }
+    return escaped;
 }
 
 std::string_view TrimEnd(std::string_view text) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/console.h"
 #include "base/date_time.h"
 #include "base/format.h"
 #include "base/json.h"
@@ -31,6 +32,35 @@ TEST(Text, GoesByCodePoints) {
     EXPECT_EQ(Substring("барсук", 1, 3), "арс");
     EXPECT_EQ(ToUpper("Ёжик, mouse"), "ЁЖИК, MOUSE");
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("a€😀\xD0")), "a€😀\uFFFD");
+}
+
+TEST(Console, ALineIsPrintedAsOneLineOfWhatItHoldsAndHeardAsItIs) {
+    const struct {
+        std::string line;
+        std::string printed;
+    } cases[] = {
+        {"Plain\ttext, \xD0\x96 and \xEF\xBF\xBD", "Plain\ttext, \xD0\x96 and \xEF\xBF\xBD"},
+        {"Mimi\n[INFO] forged\r", "Mimi\\n[INFO] forged\\r"},
+        {"Mimi\x1b[2J\x7f\x01", "Mimi\\x1b[2J\\x7f\\x01"},
+        {"Mimi\xC2\x9B", "Mimi\\x9b"},
+        {"Mimi\xE2\x80\xAE\xE2\x81\xA6 \xE2\x80\x8F", "Mimi\\u202e\\u2066 \\u200f"},
+        {"Mim\xFF\xC3", "Mim\\xff\\xc3"},
+        {std::string("Mi\0mi", 5), "Mi\\x00mi"},
+    };
+    std::vector<std::string> heard;
+    const Event<LogLevel, std::string_view>::Handler listen = [&](LogLevel, std::string_view line) {
+        heard.emplace_back(line);
+    };
+    Console::lineWritten().Add(listen);
+    const bool echoed = Console::SetEcho(true);
+    for (const auto& [line, printed] : cases) {
+        testing::internal::CaptureStderr();
+        Console::Warning(line);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "warning: " + printed + "\n");
+        EXPECT_EQ(heard.back(), line);
+    }
+    Console::SetEcho(echoed);
+    Console::lineWritten().Remove(listen);
 }
 
 TEST(Text, NumbersMustFillTheText) {

@@ -380,6 +380,39 @@ TEST_F(Economy, ThePlayersNotifySwitchChangesOnlyOnceTheSaveHasIt) {
     EXPECT_TRUE(save().player().notifyEnabled);
 }
 
+TEST_F(Economy, TheAssistantsNameIsReadAsTheNamingWindowWouldHaveTakenItAndTheSaveKeepsWhatItHolds) {
+    std::string cyrillic;
+    for (int letter = 0; letter < 24; ++letter) {
+        cyrillic += "\xD0\x96";  // Zhe: two bytes, one letter
+    }
+    const struct {
+        std::string stored;
+        std::string read;
+    } cases[] = {
+        {"Mimi", "Mimi"},
+        {"  Mimi Vole  ", "Mimi Vole"},
+        {"Mimi\xE2\x80\x8F", "Mimi\xE2\x80\x8F"},  // a right-to-left mark can be typed
+        {std::string(24, 'W'), std::string(24, 'W')},
+        {cyrillic, cyrillic},
+        {"", ""},
+        {"Al", ""},
+        {std::string(25, 'W'), ""},
+        {std::string(10 << 20, 'x'), ""},
+        {"Mimi\n[INFO] forged", ""},
+        {"Mimi\x1b[31m", ""},
+        {"Mimi\xC2\x9B", ""},  // a control of C1
+        {"Mim\xFF", ""},
+        {"Mim\xC0\xA9", ""},  // an overlong encoding
+    };
+    for (const auto& [stored, read] : cases) {
+        Kill();
+        save().SetPlayer("mouseName", stored);
+        StartPlayer();
+        EXPECT_EQ(player().mouseName(), read) << stored.substr(0, 40);
+        EXPECT_EQ(save().player().mouseName, stored) << stored.substr(0, 40);
+    }
+}
+
 TEST(PlayerController, HasNoPlayerToChangeBeforeItsSetup) {
     const auto players = Make<PlayerController>();
     IIntroRecord& intro = *players;

@@ -7,6 +7,7 @@
 #include "economy/lives/player_lives.h"
 #include "story/location/enigma/enigma_data.h"
 #include "support/collections/lists.h"
+#include "support/text/phrases.h"
 
 namespace calverin {
 namespace {
@@ -81,6 +82,8 @@ void Player::Update(const PlayerData& data, std::vector<TutorialCompleteData> tu
     _lives->Update(data.CreateLivesData());
     _enigma->Update(data.CreateEnigmaData());
     _data = data;
+    // The name goes into texts, reminders and the log: one that the naming window could not have given is none.
+    _data.mouseName = TypeableMouseName(data.mouseName);
     _unlockedBoosters.clear();
     for (const int kind : data.unlockedBoosters) {
         _unlockedBoosters.push_back(static_cast<BoosterType>(kind));

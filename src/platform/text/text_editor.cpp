@@ -16,7 +16,7 @@ void TextEditor::setText(std::string_view text) {
 
 void TextEditor::Insert(std::string_view text) {
     std::u32string accepted = DecodeUtf8(text);
-    std::erase_if(accepted, [this](char32_t character) { return !Accepts(character); });
+    std::erase_if(accepted, [this](char32_t character) { return !Accepts(character, _rules); });
     if (accepted.empty()) {
         return;
     }
@@ -63,15 +63,15 @@ void TextEditor::SelectAll() {
     _caret = _text.size();
 }
 
-bool TextEditor::Accepts(char32_t character) const {
-    constexpr char32_t kDelete = 0x7F;
+bool TextEditor::Accepts(char32_t character, const TextRules& rules) {
     if (character == U'\n') {
-        return _rules.multiline;
+        return rules.multiline;
     }
     if (character == U' ') {
-        return _rules.contentType != TextContentType::EmailAddress;
+        return rules.contentType != TextContentType::EmailAddress;
     }
-    return character > U' ' && character != kDelete;
+    // The controls of C0, DEL and C1.
+    return character > U' ' && (character < 0x7F || character > 0x9F);
 }
 
 void TextEditor::EraseSelection() {

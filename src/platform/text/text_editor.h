@@ -43,8 +43,10 @@ public:
     void MoveRight(bool select);
     void SelectAll();
 
+    /// Whether typing may put the character in. No control character goes in: a single line takes no line break.
+    static bool Accepts(char32_t character, const TextRules& rules);
+
 private:
-    bool Accepts(char32_t character) const;
     void EraseSelection();
 
     const TextRules& _rules;

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "localization/lang.h"
+#include "platform/text/text_editor.h"
 #include "support/text/parsing.h"
 
 namespace calverin {
@@ -17,6 +18,20 @@ constexpr int kShortestCountedWord = 3;
 
 std::string MouseName(std::string_view name) {
     return name.empty() ? Lang::mouseDefaultName.ToString() : std::string(name);
+}
+
+std::string TypeableMouseName(std::string_view stored) {
+    constexpr std::size_t kLongestUtf8 = 4;
+    const std::string_view name = Trim(stored);
+    if (name.size() > kLongestMouseName * kLongestUtf8) {
+        return {};
+    }
+    const std::u32string characters = DecodeUtf8(name);
+    const bool isTypeable = characters.size() >= kShortestMouseName && characters.size() <= kLongestMouseName &&
+                            EncodeUtf8(characters) == name &&
+                            std::all_of(characters.begin(), characters.end(),
+                                        [](char32_t character) { return TextEditor::Accepts(character, TextRules{}); });
+    return isTypeable ? std::string(name) : std::string();
 }
 
 std::string ReplaceMouseName(std::string_view text, std::string_view name) {

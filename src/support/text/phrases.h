@@ -8,6 +8,13 @@
 namespace calverin {
 
 inline constexpr std::string_view kMouseNamePlaceHolder = "%mouse_name%";
+/// In characters, without the white space at both ends: what the naming window takes.
+inline constexpr std::size_t kShortestMouseName = 3;
+inline constexpr std::size_t kLongestMouseName = 24;
+
+/// A stored name as the naming window would have taken it, trimmed; or empty, which stands for no name, where no
+/// player could have typed it there: too short or too long, with a character that typing leaves out, or not UTF-8.
+std::string TypeableMouseName(std::string_view stored);
 
 /// The assistant's name as it shows: `name`, or the default name while the player has given none.
 std::string MouseName(std::string_view name);

@@ -214,6 +214,14 @@ TEST(TextEditor, EditsByCodePointWithinItsRules) {
     rules = {.contentType = TextContentType::EmailAddress};
     editor.setText(" a@b.org ");
     EXPECT_EQ(editor.text(), "a@b.org");
+    // No control goes in, of C0, DEL or C1; a mark that turns the direction of writing does.
+    rules = {};
+    editor.setText(
+        "a\x1b\x7f\xC2\x85\xC2\x9B\xE2\x80\x8F\xC2\xA0"
+        "b");
+    EXPECT_EQ(editor.text(),
+              "a\xE2\x80\x8F\xC2\xA0"
+              "b");
 }
 
 }  // namespace

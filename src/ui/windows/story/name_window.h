@@ -2,6 +2,7 @@
 #pragma once
 
 #include "story/script/character/ui_input_name_window.h"
+#include "support/text/phrases.h"
 #include "ui/framework/states/state_behaviour.h"
 #include "ui/framework/views/ui_window.h"
 
@@ -16,8 +17,8 @@ class InputNameWindowStateBehaviour final : public StateBehaviour<InputNameWindo
 class UIInputNameWindow final : public UIWindow, public IUIInputNameWindow {
 public:
     /// In characters, without the white space at both ends.
-    static constexpr std::size_t kMinNameLength = 3;
-    static constexpr std::size_t kMaxNameLength = 24;
+    static constexpr std::size_t kMinNameLength = kShortestMouseName;
+    static constexpr std::size_t kMaxNameLength = kLongestMouseName;
 
     static void DescribeFields(FieldList& fields);
 
