@@ -4,6 +4,7 @@
 #include "app/engine/coroutine_runner.h"
 #include "app/time/time_manager.h"
 #include "core/feature/common_task_factory.h"
+#include "presentation/animation/basic_animations.h"
 
 namespace calverin {
 
@@ -49,7 +50,10 @@ void ProgressByFrameTaskBase::OnComplete() {
 }
 
 void CommonTaskFactoryFillPoolTask::DoExecute() {
+    // The main preloader shows with tweens as the controllers are set up, before start-up fills the pool for the rest.
+    constexpr int kPreloaderTweens = 5;
     CommonTaskFactory::FillPool(_pool);
+    _pool.Fill<TweenAnimation>(kPreloaderTweens);
     Succeed();
 }
 

@@ -38,7 +38,8 @@ private:
     RoutineHandle _coroutine;
 };
 
-/// Fills the pool with the composites and calls that the common task factory hands out.
+/// Fills the pool with the composites and calls that the common task factory hands out, and the tweens that the main
+/// preloader takes before start-up fills the pool.
 class CommonTaskFactoryFillPoolTask final : public ApplicationTask {
 public:
     using Inject = Deps<IAutoPoolablePool>;

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_output.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "base/console.h"
 #include "base/format.h"
@@ -9,6 +10,31 @@
 #include "platform/scene/behaviour_registry.h"
 
 namespace platform {
+namespace {
+
+extern "C" {
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+using SetAlsaErrorHandler = int (*)(AlsaErrorHandler handler);
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+}
+
+/// The sound library of Linux writes every step of a failed search for a device to the error stream, some ten lines
+/// before SDL says in one that there is none. It is told to keep quiet, once, before SDL opens it. The library stays
+/// loaded for the life of the process, so that its handler does too.
+void QuietenAlsa() {
+    [[maybe_unused]] static void* const library = [] {
+        void* const loaded = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (loaded) {
+            if (const auto set = reinterpret_cast<SetAlsaErrorHandler>(dlsym(loaded, "snd_lib_error_set_handler"))) {
+                set(&IgnoreAlsaError);
+            }
+        }
+        return loaded;
+    }();
+}
+
+}  // namespace
 
 AudioOutput::~AudioOutput() {
     if (_device != 0) {
@@ -41,6 +67,7 @@ bool AudioOutput::Open() {
         static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(block), size / sizeof(float)});
     };
 
+    QuietenAlsa();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     _device = hasDriver ? SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0) : 0;
     if (_device == 0) {
