@@ -1,6 +1,7 @@
 #include "platform/storage/local_fault.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -178,24 +179,29 @@ TEST(LocalFault, AWriteWhoseFolderIsNotThereNamesWhatStandsInTheWay) {
 // files to them, or one made immutable; and, where missing folders were to be made, the nearest one that is there.
 TEST(LocalFault, ARefusedWriteNamesWhatRefusesIt) {
     const TempFolder root;
-    const Path shared = root / "shared", others = shared / "others.json", bundles = root / "Cache/Bundles";
-    create_directories(shared);
-    WriteFile(others, "{}");
-    permissions(shared, perms::all | perms::sticky_bit);
+    const Path bundles = root / "Cache/Bundles", seen = root / "seen";
     create_directories(bundles);
     permissions(bundles, kEveryoneReads | perms::owner_exec | perms::group_exec | perms::others_exec);
-    const Path seen = root / "seen";
     EXPECT_TRUE(RunAsOrdinaryUser(root.path(), [&] {
         std::error_code made;
         create_directories(bundles / "Android", made);
-        WriteFile(seen, Concat(KindAndPlace(FoundByWriter(others)), " | ",
-                               KindAndPlace(LocalFault::OfWriting(made, bundles / "Android")), " | ",
+        WriteFile(seen, Concat(KindAndPlace(LocalFault::OfWriting(made, bundles / "Android")), " | ",
                                KindAndPlace(FoundByWriter(bundles / "Android/62"))));
     }));
     EXPECT_EQ(ReadFile(seen),
-              Concat(KindAndPlace({Kind::UnwritableFile, others}), " | ", KindAndPlace({Kind::Unwritable, bundles}),
-                     " | ", KindAndPlace({Kind::Unwritable, bundles})));
+              Concat(KindAndPlace({Kind::Unwritable, bundles}), " | ", KindAndPlace({Kind::Unwritable, bundles})));
     permissions(bundles, perms::all);
+
+    // Only root can give a file to another user, and make one immutable.
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "A file of another user's, or an immutable one, needs root to make";
+    }
+    const Path shared = root / "shared", others = shared / "others.json";
+    create_directories(shared);
+    WriteFile(others, "{}");
+    permissions(shared, perms::all | perms::sticky_bit);
+    EXPECT_TRUE(RunAsOrdinaryUser(root.path(), [&] { WriteFile(seen, KindAndPlace(FoundByWriter(others))); }));
+    EXPECT_EQ(ReadFile(seen), KindAndPlace({Kind::UnwritableFile, others}));
 
     const Path fixed = root / "fixed.json";
     WriteFile(fixed, "{}");
