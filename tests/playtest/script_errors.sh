@@ -20,5 +20,5 @@ expect_refused() {
 }
 
 expect_refused 'PressKey("Space")' 'There is no key "Space": use one of Backquote, Backspace, Down, Enter, Escape, Tab, Up.'
-expect_refused 'SetServerFault("/", "Slow")' 'There is no server fault "Slow": use one of Cut, None, ServerError, Stall.'
+expect_refused 'SetServerFault("/", "Slow")' 'There is no server fault "Slow": use one of Cut, None, ServerError, Stall, Trickle.'
 exit $status
