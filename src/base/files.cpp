@@ -197,6 +197,78 @@ void WritableFile::Fail(int error) const {
     throw FileError(_verb, _path, error);
 }
 
+ReadableFile::ReadableFile(Path path) : _path(std::move(path)) {
+    // Not waited on before it is known to be a plain file, as opening a pipe would wait for a writer.
+    _descriptor = open(_path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (_descriptor < 0) {
+        Fail(errno);
+    }
+    struct stat status {};
+    if (fstat(_descriptor, &status) != 0) {
+        const int error = errno;
+        close(std::exchange(_descriptor, -1));
+        Fail(error);
+    }
+    if (!IsPlainFile(status)) {
+        close(std::exchange(_descriptor, -1));
+        const int error = S_ISDIR(status.st_mode) ? EISDIR : ENXIO;
+        throw FileException(fmt::format("Cannot read {}: it is not a plain file", _path.string()), error, _path);
+    }
+}
+
+ReadableFile::ReadableFile(ReadableFile&& other) noexcept
+    : _path(std::move(other._path)), _descriptor(std::exchange(other._descriptor, -1)) {}
+
+ReadableFile::~ReadableFile() {
+    if (_descriptor >= 0) {
+        close(_descriptor);
+    }
+}
+
+std::uint64_t ReadableFile::size() const {
+    struct stat status {};
+    if (fstat(_descriptor, &status) != 0) {
+        Fail(errno);
+    }
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
+std::size_t ReadableFile::ReadAt(std::uint64_t offset, char* bytes, std::size_t count) const {
+    std::size_t total = 0;
+    while (total < count) {
+        const ssize_t size = pread(_descriptor, bytes + total, count - total, static_cast<off_t>(offset + total));
+        if (size < 0 && errno == EINTR) {
+            continue;
+        }
+        if (size < 0) {
+            Fail(errno);
+        }
+        if (size == 0) {
+            break;
+        }
+        total += static_cast<std::size_t>(size);
+    }
+    return total;
+}
+
+std::FILE* ReadableFile::OpenStream() const {
+    const int copy = fcntl(_descriptor, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) {
+        Fail(errno);
+    }
+    std::FILE* stream = fdopen(copy, "rb");
+    if (!stream) {
+        const int error = errno;
+        close(copy);
+        Fail(error);
+    }
+    return stream;
+}
+
+void ReadableFile::Fail(int error) const {
+    throw FileError("read", _path, error);
+}
+
 void WriteFile(const Path& path, std::string_view bytes, Durability durability) {
     // A folder that cannot be made shows as a failed write, with the better message.
     std::error_code ignored;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -82,6 +83,33 @@ bool ReadPlainFileInBlocks(const Path& path, std::uintmax_t maxBytes,
 /// A file that the user names, such as on a command line, read as `ReadPlainFile` reads it; nothing at `path` throws
 /// too.
 std::string ReadNamedFile(const Path& path, std::uintmax_t maxBytes);
+
+/// A plain file open for reading, so that all that is read of it comes from the one file that was opened, even when
+/// another takes its place or it is removed meanwhile. Opening it never waits: anything but a plain file in its place
+/// throws `FileException` at once, with `EISDIR` for a folder and `ENXIO` for anything else. A link counts as what it
+/// leads to.
+class ReadableFile {
+public:
+    /// Throws `FileException`.
+    explicit ReadableFile(Path path);
+    ReadableFile(ReadableFile&& other) noexcept;
+    ReadableFile& operator=(ReadableFile&&) = delete;
+    ~ReadableFile();
+
+    const Path& path() const { return _path; }
+    /// Its size now. Throws `FileException`.
+    std::uint64_t size() const;
+    /// Up to `count` bytes from `offset`, fewer only at the end. Throws `FileException`.
+    std::size_t ReadAt(std::uint64_t offset, char* bytes, std::size_t count) const;
+    /// A stream of its own on the same file, for a reader that wants one, which closes it. Throws `FileException`.
+    std::FILE* OpenStream() const;
+
+private:
+    [[noreturn]] void Fail(int error) const;
+
+    Path _path;
+    int _descriptor = -1;
+};
 
 enum class Durability {
     /// Survives the end of the process.

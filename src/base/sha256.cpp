@@ -129,4 +129,15 @@ std::string Sha256::HexOfFile(const Path& path) {
     return Hex(sum.Finish());
 }
 
+std::string Sha256::HexOfFile(const ReadableFile& file) {
+    Sha256 sum;
+    std::array<char, 1 << 16> block{};
+    std::uint64_t offset = 0;
+    while (const std::size_t size = file.ReadAt(offset, block.data(), block.size())) {
+        sum.Update({block.data(), size});
+        offset += size;
+    }
+    return Hex(sum.Finish());
+}
+
 }  // namespace platform

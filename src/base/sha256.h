@@ -25,6 +25,8 @@ public:
     /// Reads the plain file in blocks, as `ReadPlainFile` does, never waiting on what is none. Throws `FileException`,
     /// also when nothing lies at `path`, and `DamagedFileException` for something that is no plain file.
     static std::string HexOfFile(const Path& path);
+    /// Reads the opened file from its start, whatever its path names now. Throws `FileException`.
+    static std::string HexOfFile(const ReadableFile& file);
 
 private:
     void Compress(const std::uint8_t* block);

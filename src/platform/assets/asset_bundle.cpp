@@ -2,7 +2,9 @@
 
 namespace platform {
 
-AssetBundle::AssetBundle(const std::filesystem::path& file)
+AssetBundle::AssetBundle(const std::filesystem::path& file) : AssetBundle(ReadableFile(file)) {}
+
+AssetBundle::AssetBundle(const ReadableFile& file)
     : _archive(file, kMaxBundleBytes), _index(BundleIndex::FromJson(_archive.Read(kBundleIndexEntry))) {}
 
 bool AssetBundle::Contains(std::string_view path) const {

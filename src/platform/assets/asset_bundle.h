@@ -17,6 +17,8 @@ class AssetBundle final : public AssetSource {
 public:
     /// Reads the file in place. Throws when it is missing, damaged, oversized or no bundle.
     explicit AssetBundle(const std::filesystem::path& file);
+    /// Reads only the file that was opened, whatever its path names meanwhile.
+    explicit AssetBundle(const ReadableFile& file);
 
     const std::string& name() const { return _index.name; }
     bool holdsScenes() const { return !_index.scenes.empty(); }

@@ -48,21 +48,24 @@ void BundleDigests::Read(const std::filesystem::path& pack) {
     }
 }
 
-std::optional<std::string> BundleDigests::Find(std::string_view name, int version) const {
-    const auto found = _digests.find(std::pair{std::string(name), version});
+std::optional<std::string> BundleDigests::Find(const PackBundle& bundle) const {
+    const auto found = _digests.find(bundle);
     return found == _digests.end() ? std::nullopt : std::optional(found->second);
 }
 
-void BundleDigests::Check(const std::filesystem::path& file, std::string_view name, int version) const {
-    const std::optional<std::string> published = Find(name, version);
+void BundleDigests::Check(const ReadableFile& file, const PackBundle& bundle) const {
+    const std::optional<std::string> published = Find(bundle);
     if (!published) {
-        throw FormatException(Concat("The pack publishes no digest of the bundle \"", name, "\" of version ", version,
-                                     " to check it by"));
+        throw FormatException(Concat("The pack publishes no digest of the bundle \"", bundle.name, "\" of version ",
+                                     bundle.version, " for ", bundle.platform, " to check it by"));
     }
     if (const std::string digest = Sha256::HexOfFile(file); digest != *published) {
-        throw FormatException(Concat("The bundle \"", name,
+        throw FormatException(Concat("The bundle \"", bundle.name,
                                      "\" is not the one that the pack publishes: its SHA-256 is ", digest, ", not ",
                                      *published));
+    }
+    if (_onBundleChecked) {
+        _onBundleChecked(file.path());
     }
 }
 
@@ -91,6 +94,15 @@ void BundleDigests::CheckDigest(const std::string& digest, std::string_view path
                                      "\" is not the one that the pack publishes: its SHA-256 is ", digest, ", not ",
                                      *published));
     }
+}
+
+void BundleDigests::AddCopy(const std::filesystem::path& file, std::string path) {
+    _copies.insert_or_assign(std::filesystem::absolute(file).lexically_normal(), std::move(path));
+}
+
+std::optional<std::string> BundleDigests::FindCopy(const std::filesystem::path& file) const {
+    const auto found = _copies.find(std::filesystem::absolute(file).lexically_normal());
+    return found == _copies.end() ? std::nullopt : std::optional(found->second);
 }
 
 void BundleDigests::NoteAddress(std::string_view url) {

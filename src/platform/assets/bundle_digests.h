@@ -4,11 +4,15 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "base/files.h"
+#include "platform/assets/bundle_format.h"
 
 namespace platform {
 
@@ -21,12 +25,17 @@ public:
     /// form, and the list of an older pack publishes no remote file.
     void Read(const std::filesystem::path& pack);
 
-    /// The digest that the pack publishes of the bundle of that name and version.
-    std::optional<std::string> Find(std::string_view name, int version) const;
+    /// The digest that the pack publishes of the bundle at that place.
+    std::optional<std::string> Find(const PackBundle& bundle) const;
 
-    /// Throws `FormatException` unless the file holds the bundle that the pack publishes under that name and version,
-    /// and `FileException` when it cannot be read.
-    void Check(const std::filesystem::path& file, std::string_view name, int version) const;
+    /// Throws `FormatException` unless the opened file holds the bundle that the pack publishes at that place, and
+    /// `FileException` when it cannot be read. What is read of it afterwards is what was checked.
+    void Check(const ReadableFile& file, const PackBundle& bundle) const;
+    /// Called with the path of each bundle that has passed `Check`, before anything else is read of it: a test puts
+    /// another file there.
+    void setOnBundleChecked(std::function<void(const std::filesystem::path&)> onChecked) {
+        _onBundleChecked = std::move(onChecked);
+    }
 
     /// The digest that the pack publishes of its remote file at `path` ("Remote/Video/Intro/intro_en_hd.mp4").
     std::optional<std::string> FindRemoteFile(std::string_view path) const;
@@ -36,6 +45,12 @@ public:
     void CheckRemoteFile(std::string_view bytes, std::string_view path) const;
     void CheckRemoteFileAt(const std::filesystem::path& file, std::string_view path) const;
 
+    /// From now on, what is read of `file` through an address is checked as the pack's remote file at `path`: the file
+    /// is a copy of it, which was checked when it was kept and which anyone may have replaced since.
+    void AddCopy(const std::filesystem::path& file, std::string path);
+    /// The remote file of the pack that `file` is a copy of, if it is one.
+    std::optional<std::string> FindCopy(const std::filesystem::path& file) const;
+
     /// Says in the log, for the first address of plain HTTP that a bundle is to come from, that it is not protected.
     void NoteAddress(std::string_view url);
 
@@ -43,8 +58,10 @@ private:
     static void CheckDigest(const std::string& digest, std::string_view path,
                             const std::optional<std::string>& published);
 
-    std::map<std::pair<std::string, int>, std::string> _digests;
+    std::map<PackBundle, std::string> _digests;
+    std::function<void(const std::filesystem::path&)> _onBundleChecked;
     std::map<std::string, std::string, std::less<>> _remoteFiles;
+    std::map<std::filesystem::path, std::string> _copies;
     bool _hasToldOfPlainHttp = false;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/assets/bundle_format.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 
@@ -58,7 +60,7 @@ std::vector<std::string> ManifestFromJson(std::string_view json) {
     return names;
 }
 
-std::optional<std::pair<std::string, int>> BundleOfPackPath(std::string_view path) {
+std::optional<PackBundle> BundleOfPackPath(std::string_view path) {
     const std::vector<std::string_view> steps = Split(path, '/');
     if (steps.size() != 4 || steps[0] != "Bundles" || !IsContainedPath(path)) {
         return std::nullopt;
@@ -69,7 +71,7 @@ std::optional<std::pair<std::string, int>> BundleOfPackPath(std::string_view pat
         error != std::errc() || last != end) {
         return std::nullopt;
     }
-    return std::pair{std::string(steps[3]), version};
+    return PackBundle{std::string(steps[2]), std::string(steps[3]), version};
 }
 
 bool IsRemoteFilePath(std::string_view path) {
@@ -79,15 +81,28 @@ bool IsRemoteFilePath(std::string_view path) {
 
 void WriteBundleDigests(const std::filesystem::path& pack) {
     std::vector<std::string> paths;
-    std::error_code ignored;
     for (const std::string_view folder : {std::string_view("Bundles"), kRemoteFolderName}) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(pack / folder, ignored)) {
-            std::string path = entry.path().lexically_relative(pack).generic_string();
+        Path looked = pack / folder;
+        std::error_code error;
+        if (!std::filesystem::exists(looked, error) && !error) {
+            continue;
+        }
+        std::filesystem::recursive_directory_iterator entries(looked, error);
+        while (!error && entries != std::filesystem::recursive_directory_iterator()) {
+            looked = entries->path();
+            std::string path = looked.lexically_relative(pack).generic_string();
             // A line of the list ends at the end of its path.
             const bool isListable = path.find_first_of("\n\r") == std::string::npos;
-            if (isListable && entry.is_regular_file(ignored) && (BundleOfPackPath(path) || IsRemoteFilePath(path))) {
+            if (isListable && (BundleOfPackPath(path) || IsRemoteFilePath(path)) && entries->is_regular_file(error)) {
                 paths.push_back(std::move(path));
             }
+            if (!error) {
+                entries.increment(error);
+            }
+        }
+        if (error) {
+            throw FileException(fmt::format("Cannot list {}: {}", looked.string(), error.message()), error.value(),
+                                looked);
         }
     }
     std::sort(paths.begin(), paths.end());
@@ -96,6 +111,7 @@ void WriteBundleDigests(const std::filesystem::path& pack) {
         text += Sha256::HexOfFile(pack / path) + "  " + path + "\n";
     }
     const std::filesystem::path list = pack / kBundleDigestsName;
+    std::error_code ignored;
     if (!std::filesystem::is_regular_file(list, ignored) || ReadFile(list) != text) {
         WriteFile(list, text);
     }

@@ -32,7 +32,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace platform {
@@ -69,14 +68,24 @@ void WriteBundle(const std::filesystem::path& file, const BundleIndex& index,
 std::string ManifestToJson(const std::vector<std::string>& bundleNames);
 std::vector<std::string> ManifestFromJson(std::string_view json);
 
-/// The name and version of the bundle at "Bundles/<version>/<platform>/<name>" in a pack; none for another path.
-std::optional<std::pair<std::string, int>> BundleOfPackPath(std::string_view path);
+/// A bundle's place in a pack: "Bundles/<version>/<platform>/<name>".
+struct PackBundle {
+    std::string platform;
+    std::string name;
+    int version = 0;
+
+    auto operator<=>(const PackBundle&) const = default;
+};
+
+/// The bundle at that path in a pack; none for another path.
+std::optional<PackBundle> BundleOfPackPath(std::string_view path);
 
 /// Whether `path` names a file below `<pack>/Remote/`, and is contained.
 bool IsRemoteFilePath(std::string_view path);
 
 /// Writes the digests of every bundle below `<pack>/Bundles/` and every file below `<pack>/Remote/`, replacing the old
-/// list in one step where it differs. Throws `FileException`.
+/// list in one step where it differs. A pack may lack either folder. Throws `FileException`, also for anything of the
+/// folders that cannot be listed or looked at, and then leaves the old list as it was.
 void WriteBundleDigests(const std::filesystem::path& pack);
 
 /// Whether `path`, joined to a folder, stays inside it: relative, with no empty, "." or ".." step and no backslash.

@@ -11,9 +11,22 @@
 #include "platform/net/web_request.h"
 
 namespace platform {
+namespace {
+
+/// The step before the last: "Android" of ".../Bundles/62/Android/assets?1".
+std::string FolderNameOfUrl(std::string_view url) {
+    const std::string_view path = url.substr(0, url.find_first_of("?#"));
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string() : FileNameOfUrl(path.substr(0, slash));
+}
+
+}  // namespace
 
 BundleRequest::BundleRequest(std::string url, int version)
-    : _url(RequireNotEmpty(std::move(url), "url")), _name(FileNameOfUrl(_url)), _version(version) {}
+    : _url(RequireNotEmpty(std::move(url), "url")),
+      _name(FileNameOfUrl(_url)),
+      _version(version),
+      _platform(FolderNameOfUrl(_url)) {}
 
 void BundleRequest::Send(const Callback& onCompleted) {
     if (std::exchange(_isSent, true)) {
@@ -76,7 +89,7 @@ void BundleRequest::OpenOrDownload() {
 void BundleRequest::OpenLocal(const Path& file) {
     // Read through as a download is, so that a damaged entry is found here rather than by whatever needs it later.
     try {
-        Open(file);
+        Open(ReadableFile(file));
         _bundle->Verify();
     } catch (const std::exception&) {
         // The reason that the system gave, if it refused, else what the file is found to be.
@@ -133,13 +146,15 @@ void BundleRequest::OnDownloaded(const WebRequest& download) {
 }
 
 void BundleRequest::OpenPublished(const Path& file) {
-    // Nothing of a file from elsewhere is read as a bundle before it is known to be the pack's own.
-    PublishedBundleDigests().Check(file, _name, _version);
-    Open(file);
+    // Nothing of a file from elsewhere is read as a bundle before it is known to be the pack's own; and what is read
+    // is the file that was checked, whatever takes its place meanwhile.
+    const ReadableFile opened(file);
+    PublishedBundleDigests().Check(opened, {_platform, _name, _version});
+    Open(opened);
     _bundle->Verify();
 }
 
-void BundleRequest::Open(const Path& file) {
+void BundleRequest::Open(const ReadableFile& file) {
     _bundle = Make<AssetBundle>(file);
     if (_bundle->name() != _name) {
         throw FormatException(Concat("The file holds the bundle \"", _bundle->name(), "\", not \"", _name, "\""));

@@ -22,7 +22,7 @@ class BundleRequest final : public virtual Object {
 public:
     using Callback = Delegate<void(BundleRequest&)>;
 
-    /// The last step of the address is the bundle's name.
+    /// The last step of the address is the bundle's name, and the one before it the platform's folder.
     BundleRequest(std::string url, int version);
 
     /// Once. Whatever happens, the request completes on a later frame.
@@ -53,14 +53,15 @@ private:
     void OpenLocal(const Path& file);
     bool TryOpenCached();
     void OnDownloaded(const WebRequest& download);
-    /// Checks the digest, opens and reads through.
+    /// Checks the digest, opens and reads through, all of the one file that is opened.
     void OpenPublished(const Path& file);
-    void Open(const Path& file);
+    void Open(const ReadableFile& file);
     void Complete();
 
     std::string _url;
     std::string _name;
     int _version;
+    std::string _platform;
     Callback _onCompleted;
     Weak<WebRequest> _download;
     Path _incoming;

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 
 #include "base/exceptions.h"
@@ -60,8 +61,9 @@ bool CanUnpackTo(const zip_stat_t& entry, std::uint64_t fileBytes) {
 
 }  // namespace
 
-ZipArchive::ZipArchive(const std::filesystem::path& file, std::uint64_t maxBytes) : _archive(Open(file, ZIP_RDONLY)) {
-    const std::uint64_t fileBytes = std::filesystem::file_size(file);
+ZipArchive::ZipArchive(const ReadableFile& file, std::uint64_t maxBytes)
+    : _archive(Open(file.path(), &file, ZIP_RDONLY)) {
+    const std::uint64_t fileBytes = file.size();
     if (fileBytes > maxBytes) {
         throw FormatException("The archive is too large");
     }
@@ -92,7 +94,7 @@ ZipArchive::ZipArchive(const std::filesystem::path& file, std::uint64_t maxBytes
 
 void ZipArchive::Write(const std::filesystem::path& file, const std::map<std::string_view, std::string_view>& entries) {
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-    Handle archive = Open(file, ZIP_CREATE | ZIP_TRUNCATE);
+    Handle archive = Open(file, nullptr, ZIP_CREATE | ZIP_TRUNCATE);
     const bool isAdded = std::all_of(entries.begin(), entries.end(), [&archive](const auto& entry) {
         return AddZipEntry(archive.get(), entry.first, entry.second);
     });
@@ -125,22 +127,31 @@ void ZipArchive::Verify() const {
     }
 }
 
-ZipArchive::Handle ZipArchive::Open(const std::filesystem::path& file, int flags) {
+ZipArchive::Handle ZipArchive::Open(const std::filesystem::path& path, const ReadableFile* file, int flags) {
     // Two threads that open their first archives at once can be told that a new one is read-only.
     static std::mutex opening;
     const std::lock_guard lock(opening);
     // As `zip_open` does, but keeping the reason that the system gave, which tells the file's fault from the system's.
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* source = zip_source_file_create(file.c_str(), 0, -1, &error);
+    zip_source_t* source = nullptr;
+    if (file) {
+        std::FILE* stream = file->OpenStream();
+        source = zip_source_filep_create(stream, 0, -1, &error);
+        if (!source) {
+            std::fclose(stream);
+        }
+    } else {
+        source = zip_source_file_create(path.c_str(), 0, -1, &error);
+    }
     Handle archive(source ? zip_open_from_source(source, flags, &error) : nullptr);
     if (!archive) {
         zip_source_free(source);
-        const std::string message = fmt::format("Can't open {}: {}", file.string(), zip_error_strerror(&error));
+        const std::string message = fmt::format("Can't open {}: {}", path.string(), zip_error_strerror(&error));
         const int reason = zip_error_system_type(&error) == ZIP_ET_SYS ? zip_error_code_system(&error) : 0;
         zip_error_fini(&error);
         if (reason != 0) {
-            throw FileException(message, reason, file);
+            throw FileException(message, reason, path);
         }
         throw IoException(message);
     }

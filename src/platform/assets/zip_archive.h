@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/files.h"
+
 struct zip;
 
 namespace platform {
@@ -15,9 +17,10 @@ namespace platform {
 class ZipArchive {
 public:
     /// Throws when the file is unreadable or damaged (entries are stored or deflated, each able to unpack to the size
-    /// that it claims), holds a name that would leave its folder, or is larger than `maxBytes`, packed or unpacked. The
-    /// file may be deleted or replaced while it is open.
-    ZipArchive(const std::filesystem::path& file, std::uint64_t maxBytes);
+    /// that it claims), holds a name that would leave its folder, or is larger than `maxBytes`, packed or unpacked.
+    /// Everything is read from the file that was opened, which its path may name no longer.
+    ZipArchive(const ReadableFile& file, std::uint64_t maxBytes);
+    ZipArchive(const std::filesystem::path& file, std::uint64_t maxBytes) : ZipArchive(ReadableFile(file), maxBytes) {}
 
     /// Replaces `file` in one step. Entries that are compressed already are stored as they are.
     static void Write(const std::filesystem::path& file, const std::map<std::string_view, std::string_view>& entries);
@@ -38,7 +41,8 @@ private:
     };
     using Handle = std::unique_ptr<zip, Discard>;
 
-    static Handle Open(const std::filesystem::path& file, int flags);
+    /// Reads `file` when it is given, else writes at `path`.
+    static Handle Open(const std::filesystem::path& path, const ReadableFile* file, int flags);
 
     Handle _archive;
     std::map<std::string, Entry, std::less<>> _entries;

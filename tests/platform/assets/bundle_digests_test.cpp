@@ -26,7 +26,7 @@ TEST(BundleDigests, PublishTheRemoteFilesOfTheListAndNoOtherPath) {
                                                 other, " Remote/Video/Intro/Intro_en.mp4\n",               //
                                                 other, "  Streaming/Scripts/common.txt\n"));
     const BundleDigests digests(pack.path());
-    EXPECT_EQ(digests.Find("assets", 62), Sha256::HexOf("bundle"));
+    EXPECT_EQ(digests.Find({"Android", "assets", 62}), Sha256::HexOf("bundle"));
     EXPECT_EQ(digests.FindRemoteFile("Remote/Comics/s01c02/Origin 1.jpg"), page);
     for (const char* path : {"Remote/../Bundles.sha256", "Remote", "Remote/Video/Intro/Intro_en.mp4",
                              "Streaming/Scripts/common.txt", "Bundles/62/Android/assets"}) {
@@ -49,12 +49,12 @@ TEST(BundleDigests, AnOlderListOrNoneGivesNoRemoteFile) {
     WriteFile(pack / "Bundles/62/Android/assets", "bundle");
     WriteFile(pack / kBundleDigestsName, Concat(Sha256::HexOf("bundle"), "  Bundles/62/Android/assets\n"));
     BundleDigests digests(pack.path());
-    EXPECT_EQ(digests.Find("assets", 62), Sha256::HexOf("bundle"));
+    EXPECT_EQ(digests.Find({"Android", "assets", 62}), Sha256::HexOf("bundle"));
     EXPECT_THROW(digests.CheckRemoteFile("page", "Remote/Comics/s01c02/Origin_1.jpg"), FormatException);
 
     std::filesystem::remove(pack / kBundleDigestsName);
     digests.Read(pack.path());
-    EXPECT_EQ(digests.Find("assets", 62), std::nullopt);
+    EXPECT_EQ(digests.Find({"Android", "assets", 62}), std::nullopt);
     EXPECT_THROW(digests.CheckRemoteFile("page", "Remote/Comics/s01c02/Origin_1.jpg"), FormatException);
 }
 
@@ -72,6 +72,24 @@ TEST(BundleDigests, TheWrittenListHoldsEveryBundleAndRemoteFile) {
                      Sha256::HexOf("intro"), "  Remote/Video/Intro/Intro_en.mp4\n"));
     const BundleDigests digests(pack.path());
     EXPECT_EQ(digests.FindRemoteFile("Remote/Video/Intro/Intro_en.mp4"), Sha256::HexOf("intro"));
+}
+
+// A pack whose folders cannot all be looked through gets no list that leaves out what could not be seen.
+TEST(BundleDigests, APackThatCannotBeListedWholeKeepsItsList) {
+    const TempFolder pack;
+    WriteFile(pack / "Bundles/62/Android/assets", "bundle");
+    WriteBundleDigests(pack.path());
+    const std::string list = ReadFile(pack / kBundleDigestsName);
+    WriteFile(pack / "Bundles/62/Android/new", "bundle");
+    std::filesystem::create_symlink("loop", pack / "Bundles/62/Android/loop");
+    EXPECT_THAT([&] { WriteBundleDigests(pack.path()); },
+                ThrowsMessage<FileException>(HasSubstr((pack / "Bundles/62/Android/loop").string())));
+    EXPECT_EQ(ReadFile(pack / kBundleDigestsName), list);
+
+    // Neither folder need be there at all.
+    std::filesystem::remove_all(pack / "Bundles");
+    WriteBundleDigests(pack.path());
+    EXPECT_EQ(ReadFile(pack / kBundleDigestsName), "");
 }
 
 }  // namespace

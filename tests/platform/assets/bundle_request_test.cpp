@@ -216,6 +216,34 @@ TEST_F(BundleRequestTest, OnlyTheBundleThatThePackPublishesIsUsedAndCached) {
     EXPECT_THAT(FilesBelow(cacheFolder()), ElementsAre("Bundles/assets/62"));
 }
 
+// Another program may put a forged bundle in the cache at any time, also between the check and the reading.
+TEST_F(BundleRequestTest, WhatIsReadOfACachedBundleIsWhatWasChecked) {
+    Publish("assets", "intact");
+    LoadText(servedUrl(), "assets");
+    const Path cached = *CachedBundles().Find("assets", 62);
+    int swapCount = 0;
+    const auto swap = [&](const Path& checked) {
+        if (checked == cached) {
+            WriteBundle(cached, {"assets"}, {{"assets.png", "forged"}});
+            ++swapCount;
+        }
+    };
+
+    RestartEngine();
+    PublishedBundleDigests().setOnBundleChecked(swap);
+    EXPECT_EQ(Fetch(servedUrl() + "assets")->GetContent()->LoadAsset<TextAsset>("assets.png")->text(), "intact");
+    EXPECT_EQ(swapCount, 1);
+    EXPECT_THAT(_server.requests(), ElementsAre("Bundles/62/Android/assets"));
+}
+
+// A pack may hold the bundles of several platforms, each under the same names.
+TEST_F(BundleRequestTest, ABundleIsCheckedAgainstItsOwnPlatformsDigest) {
+    Publish("assets", "for Android");
+    WriteBundle(_pack / "Bundles/62/iOS/assets", {"assets"}, {{"assets.png", "for iOS"}});
+    WriteBundleDigests(_pack.path());
+    EXPECT_EQ(LoadText(servedUrl(), "assets"), "for Android");
+}
+
 TEST_F(BundleRequestTest, ADamagedCacheFileIsReplaced) {
     Publish("assets", "intact");
     LoadText(servedUrl(), "assets");
