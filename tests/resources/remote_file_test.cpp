@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "app/engine/web_request_manager.h"
+#include "app/engine/engine_web_request_manager.h"
+#include "app/options/options_controller.h"
 #include "core/error_handler.h"
 #include "game_harness/resource_fixture.h"
 #include "harness/http_server.h"
@@ -52,7 +53,7 @@ TEST_F(RemoteFile, OnlyTheFileThatThePackPublishesIsUsedOrKept) {
         const char* refusal;
     } cases[] = {
         {"Remote/Comics/s01c02/Origin_1.jpg?1", nullptr},
-        {"Streaming/notes.txt", nullptr},
+        {"Streaming/notes.txt", "publishes no digest of its remote file \"http://"},
         {"Remote/Video/Intro/Intro_en.mp4?1", "is not the one that the pack publishes"},
         {"Remote/Video/Intro/Intro_ru.mp4?1",
          "publishes no digest of its remote file \"Remote/Video/Intro/Intro_ru.mp4\""},
@@ -77,6 +78,36 @@ TEST_F(RemoteFile, OnlyTheFileThatThePackPublishesIsUsedOrKept) {
     }
 }
 
+// A downloaded copy that another program replaces is refused when it is read, as it would be from the server.
+TEST_F(RemoteFile, AKeptCopyIsCheckedWhenItIsRead) {
+    const Path copy = kept / "Video/Intro_en.mp4";
+    ASSERT_FALSE(Download("Remote/Video/Intro/Intro_en.mp4?1", copy).error());
+    const std::string uri = Shared<IWebRequestManager>().PathToAbsoluteUri(copy.string());
+    const auto read = [&] {
+        const Outcome outcome;
+        Shared<IWebRequestManager>().GetBinary(uri, outcome.callback());
+        StepUntil([&] { return outcome.isDone(); }, 10);
+        return outcome;
+    };
+    EXPECT_EQ(read().data().As<std::string>(), "intro");
+
+    WriteFile(copy, "forged intro");
+    const Outcome forged = read();
+    ASSERT_TRUE(forged.error());
+    EXPECT_THAT(forged.error()->description(), HasSubstr("is not the one that the pack publishes"));
+}
+
+// Until the options are loaded, no address of the network is known to be the pack's.
+TEST_F(RemoteFile, NothingOfTheNetworkIsUsedBeforeTheOptionsAreLoaded) {
+    const auto unloaded = Make<OptionsController>();
+    const auto manager = Make<EngineWebRequestManager>(*unloaded);
+    const Outcome fetched;
+    manager->GetBinary(server.url() + "Remote/Comics/s01c02/Origin_1.jpg?1", fetched.callback());
+    StepUntil([&] { return fetched.isDone(); }, 10);
+    ASSERT_TRUE(fetched.error());
+    EXPECT_THAT(fetched.error()->description(), HasSubstr("publishes no digest of its remote file \"http://"));
+}
+
 // A player that fetches the video itself checks it as well, before it reads it.
 TEST_F(RemoteFile, AVideoPlayedFromTheServerIsCheckedFirst) {
     WriteFile(served / "Remote/Video/Intro/Intro_en.mp4", "forged intro");
@@ -90,6 +121,8 @@ TEST_F(RemoteFile, AVideoPlayedFromTheServerIsCheckedFirst) {
     EXPECT_FALSE(player->isPrepared());
 }
 
+// An address of the network that is not below the pack's remote folder is refused, and so is every one while the
+// pack's address is not known: nothing is published of it.
 TEST(RemoteFileToCheck, IsTheFileOfThePackThatAnAddressBelowItsRemoteFolderNames) {
     const struct {
         const char* uri;
@@ -99,11 +132,14 @@ TEST(RemoteFileToCheck, IsTheFileOfThePackThatAnAddressBelowItsRemoteFolderNames
         {"http://host/pack/Remote/Video/Intro/Intro_en.mp4?1", "http://host/pack/", "Remote/Video/Intro/Intro_en.mp4"},
         {"https://host/Remote/Comics/s01c02/Origin%201.jpg#x", "https://host/", "Remote/Comics/s01c02/Origin 1.jpg"},
         {"http://host/a b/Remote/x.jpg", "http://host/a b/", "Remote/x.jpg"},
-        {"http://host/pack/Bundles/62/Android/assets", "http://host/pack/", std::nullopt},
-        {"http://other/pack/Remote/x.jpg", "http://host/pack/", std::nullopt},
+        {"http://host/pack/Bundles/62/Android/assets", "http://host/pack/",
+         "http://host/pack/Bundles/62/Android/assets"},
+        {"http://other/pack/Remote/x.jpg", "http://host/pack/", "http://other/pack/Remote/x.jpg"},
+        {"http://host/Remote/x.jpg", "", "http://host/Remote/x.jpg"},
+        {"http://host/Remote/x.jpg", "/pack/", "http://host/Remote/x.jpg"},
         {"file:///pack/Remote/x.jpg", "file:///pack/", std::nullopt},
         {"/pack/Remote/x.jpg", "http://host/", std::nullopt},
-        {"http://host/Remote/x.jpg", "", std::nullopt},
+        {"/pack/Remote/x.jpg", "", std::nullopt},
     };
     for (const auto& [uri, base, file] : cases) {
         EXPECT_EQ(RemoteFileToCheck(uri, base), file) << uri;

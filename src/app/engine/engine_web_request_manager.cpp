@@ -71,22 +71,32 @@ std::string UncheckedPathOf(const std::string& targetPath) {
 
 std::optional<std::string> RemoteFileToCheck(std::string_view uri, std::string_view assetsBaseUrl) {
     const std::string scheme = platform::UrlScheme(uri);
-    if (scheme.empty() || scheme == "file" || platform::UrlScheme(assetsBaseUrl).empty()) {
+    if (scheme.empty() || scheme == "file") {
         return std::nullopt;
     }
     const std::string absolute = platform::ToAbsoluteUrl(uri);
-    const std::string folder = platform::ToAbsoluteUrl(Concat(assetsBaseUrl, platform::kRemoteFolderName, "/"));
-    if (!absolute.starts_with(folder)) {
-        return std::nullopt;
+    if (!platform::UrlScheme(assetsBaseUrl).empty()) {
+        const std::string folder = platform::ToAbsoluteUrl(Concat(assetsBaseUrl, platform::kRemoteFolderName, "/"));
+        if (absolute.starts_with(folder)) {
+            const std::string_view rest = std::string_view(absolute).substr(folder.size());
+            // The path between the folder and the query, as the server reads it.
+            return Concat(platform::kRemoteFolderName, "/",
+                          platform::UnescapeUrl(rest.substr(0, rest.find_first_of("?#"))));
+        }
     }
-    const std::string_view rest = std::string_view(absolute).substr(folder.size());
-    // The path between the folder and the query, as the server reads it.
-    return Concat(platform::kRemoteFolderName, "/", platform::UnescapeUrl(rest.substr(0, rest.find_first_of("?#"))));
+    // Nothing of the pack: no digest is published under an address, so that what it brings is refused.
+    return absolute;
 }
 
 std::optional<std::string> EngineWebRequestManager::RemoteFileToCheck(std::string_view uri) const {
+    // A copy of a remote file that was kept is checked whenever it is read.
+    if (const std::string scheme = platform::UrlScheme(uri); scheme.empty() || scheme == "file") {
+        const std::optional<Path> file = scheme.empty() ? Path(uri) : platform::FilePathOfUrl(uri);
+        return file ? platform::PublishedBundleDigests().FindCopy(*file) : std::nullopt;
+    }
+    // Before the options are loaded, no address of the network is known to be the pack's.
     const Ref<IOptions>& options = _optionsController.options();
-    return options ? calverin::RemoteFileToCheck(uri, options->assetsBaseUrl()) : std::nullopt;
+    return calverin::RemoteFileToCheck(uri, options ? options->assetsBaseUrl() : std::string_view());
 }
 
 template <class T>
@@ -191,6 +201,7 @@ void EngineWebRequestManager::DownloadFile(std::string uri, std::string targetPa
                 onComplete(Result(WebLoadError("DownloadFile", request, error.message(), fault)));
                 return;
             }
+            platform::PublishedBundleDigests().AddCopy(target, remoteFile);
             onComplete(Result());
         });
 }

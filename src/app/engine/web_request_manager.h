@@ -21,15 +21,17 @@ struct WebRequestManagerErrorCode {
     enum { UNKNOWN, LOAD_FAILED };
 };
 
-/// The file of the pack that an address of its remote files names ("Remote/Comics/s01c02/Origin_1.jpg" of
-/// "<assets address>Remote/Comics/s01c02/Origin_1.jpg?1"), when what the address brings must be the file whose digest
-/// the local pack publishes. None for an address of anything else, and for a path or a file address: that is a pack on
-/// this machine, trusted as its bundles are.
+/// The file of the pack whose digest, published by the local pack, what the address brings must match: the one that an
+/// address below its remote files names ("Remote/Comics/s01c02/Origin_1.jpg" of "<assets address>Remote/Comics/
+/// s01c02/Origin_1.jpg?1"). Any other address of the network, and every one while no assets address of the network is
+/// known, gives the address itself, of which nothing is published, so that what it brings is refused. None for a path
+/// or a file address: that is a pack on this machine, trusted as its bundles are, unless it is a kept copy of a remote
+/// file (`BundleDigests::AddCopy`), which the manager itself checks.
 std::optional<std::string> RemoteFileToCheck(std::string_view uri, std::string_view assetsBaseUrl);
 
 /// Every failure is `LOAD_FAILED`, and so are an error page, a body that cannot be decoded and a remote file of the
 /// pack that is not the one that the local pack publishes (`RemoteFileToCheck`): such a file is neither decoded nor
-/// kept.
+/// kept. A remote file that is downloaded is checked again each time that its copy is read through the manager.
 class IWebRequestManager : public virtual Object {
 public:
     /// An absolute path becomes a "file://" address. Throws for a relative one.

@@ -6,6 +6,7 @@
 #include "harness/http_server.h"
 #include "localization/lang.h"
 #include "platform/device/device.h"
+#include "platform/net/url.h"
 #include "platform/render/sprite.h"
 #include "platform/video/video_player.h"
 #include "presentation/video/engine_video_player.h"
@@ -56,6 +57,8 @@ TEST_F(Loading, AFailedListIsEmptyAndFailed) {
     EXPECT_EQ(list->ToString(), "RemoteModelList<int>{count=0, state=LoadFailed}");
 }
 
+// A file of this machine, and an answer of the server: what the network brings from anywhere but the pack's remote
+// files is refused anyway.
 TEST_F(Loading, ErrorPagesEmptyTextsAndUndecodableBodiesFail) {
     const Path folder = CurrentDevice().persistentDataPath();
     WriteFile(folder / "text", "hello");
@@ -63,10 +66,10 @@ TEST_F(Loading, ErrorPagesEmptyTextsAndUndecodableBodiesFail) {
     const HttpServer server(folder);
     auto& web = Get<IWebRequestManager>();
     const Outcome text, missing, empty, picture, download;
-    web.GetText(server.url() + "text", text.callback());
+    web.GetText(ToAbsoluteUrl((folder / "text").string()), text.callback());
     web.GetText(server.url() + "missing", missing.callback());
-    web.GetText(server.url() + "empty", empty.callback());
-    web.GetSprite(server.url() + "text", picture.callback());
+    web.GetText(ToAbsoluteUrl((folder / "empty").string()), empty.callback());
+    web.GetSprite(ToAbsoluteUrl((folder / "text").string()), picture.callback());
     web.DownloadFile(server.url() + "missing", folder / "video", download.callback());
     Step(2);
 

@@ -106,6 +106,8 @@ bool StartupPrepareIntroTask::IsPublishedCopy(const std::string& copy, const std
     }
     try {
         platform::PublishedBundleDigests().CheckRemoteFileAt(copy, *remoteFile);
+        // The player checks what it reads again, since the copy may be replaced after this.
+        platform::PublishedBundleDigests().AddCopy(copy, *remoteFile);
         return true;
     } catch (const Exception& failure) {
         LogWarn(Concat("The kept intro video is fetched again: ", failure.message()));
