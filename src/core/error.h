@@ -47,6 +47,7 @@ struct DeviceErrorCode {
         LOCKED,
         FILE_SIZE_LIMIT,
         DAMAGED_STORE_RECORD,
+        LATER_SAVE,
     };
 };
 

@@ -55,6 +55,11 @@ std::optional<std::string_view> BuiltInText(std::string_view key, Language langu
          "and try again.",
          "Сохранение игры повреждено: {0}. Положите на его место исправную копию или уберите его, чтобы начать заново, "
          "и повторите."},
+        {"device_error_later_save_msg",
+         "The save of the game, {0}, comes from a later version of it, with a chapter that this one does not have. "
+         "Update the game, or move the save away to begin anew, and try again.",
+         "Сохранение игры {0} сделано более поздней версией игры, с главой, которой в этой нет. Обновите игру или "
+         "уберите сохранение, чтобы начать заново, и повторите."},
         {"device_error_damaged_store_record_msg",
          "The store's record of your purchases is damaged: {0}. The game leaves it as it is, so that nothing you have "
          "paid for is lost with it. Put a sound copy of that file in its place, or move it away to go on without it, "

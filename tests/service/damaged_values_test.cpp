@@ -20,6 +20,8 @@ enum class Taken {
     AsDefault,
     /// As it stands.
     AsItIs,
+    /// The save is told as one of a later version of the game, naming the file, and is left as it is.
+    AsLaterSave,
 };
 
 struct Kept {
@@ -133,10 +135,13 @@ protected:
             EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr(stored.logged)));
             return;
         }
+        const bool isLater = stored.taken == Taken::AsLaterSave;
         const Ref<Error> fault = result.error() ? ErrorExtension::FindDeviceError(result.error()) : nullptr;
         ASSERT_TRUE(fault) << ToText(result.error());
-        EXPECT_EQ(fault->code(), DeviceErrorCode::DAMAGED_SAVE);
-        EXPECT_EQ(fault->localizedMessage(), Lang::deviceErrorDamagedSaveMsg.Format(save().path().string()));
+        EXPECT_EQ(fault->code(), isLater ? DeviceErrorCode::LATER_SAVE : DeviceErrorCode::DAMAGED_SAVE);
+        EXPECT_EQ(
+            fault->localizedMessage(),
+            (isLater ? Lang::deviceErrorLaterSaveMsg : Lang::deviceErrorDamagedSaveMsg).Format(save().path().string()));
         EXPECT_TRUE(ReadFile(save().path()) == bytes);
     }
 
@@ -217,6 +222,25 @@ TEST_F(DamagedValues, ANumberThatNamesNoMemberOrIsNoFlagIsToldAsADamagedSave) {
     for (const auto& [table, column, value] : cases) {
         ExpectTaken(Concat(table, ".", column), {Concat(value)},
                     [&] { save().Rows(Concat("UPDATE ", table, " SET ", column, " = ", value)); });
+    }
+}
+
+// A save that a later version of the game wrote may name a chapter that this one does not have, which no reinstall
+// brings. The options hold one season, of chapters 0 to 4.
+TEST_F(DamagedValues, AChapterThatThisVersionLacksIsToldAsASaveOfALaterVersion) {
+    const struct {
+        const char* key;
+        int value;
+        Taken taken;
+    } cases[] = {
+        {"chapter", 4, Taken::AsItIs},
+        {"chapter", 5, Taken::AsLaterSave},
+        {"season", 2, Taken::AsLaterSave},
+    };
+    for (const auto& [key, value, taken] : cases) {
+        ExpectTaken(Concat("investigation.", key), {Concat(value), taken}, [&] {
+            save().Rows(Concat("UPDATE investigation SET value = '", value, "' WHERE key = '", key, "'"));
+        });
     }
 }
 

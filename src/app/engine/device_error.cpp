@@ -66,6 +66,9 @@ Telling TellingOf(platform::LocalFault::Kind kind) {
         case Kind::FileSizeLimit:
             return {DeviceErrorCode::FILE_SIZE_LIMIT, &Lang::deviceErrorFileSizeLimitMsg,
                     &Lang::deviceErrorSettingsFileSizeLimitMsg};
+        // Only the save is read by what it names, such as a chapter of a later version.
+        case Kind::LaterVersion:
+            return {DeviceErrorCode::LATER_SAVE, &Lang::deviceErrorLaterSaveMsg};
     }
     return {};
 }

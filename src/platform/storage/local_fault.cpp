@@ -130,6 +130,8 @@ std::string LocalFault::description() const {
             return "Another program holds " + where;
         case Kind::FileSizeLimit:
             return "Past the limit on the size of a file the game may write: " + where;
+        case Kind::LaterVersion:
+            return "A later version's file " + where;
     }
     return {};
 }

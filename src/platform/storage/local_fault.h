@@ -13,7 +13,8 @@ struct LocalFault {
     /// `Unwritable` and `Unsearchable` are said of a folder, `UnwritableFile` of a file that may only be read in a
     /// folder that takes writes, `ResourceLimit` of a file that the system had too little left to open,
     /// `FileSizeLimit` of a file that would grow past the size that the system lets this process write, `Locked` of a
-    /// file that another program holds for longer than the game waits.
+    /// file that another program holds for longer than the game waits, `LaterVersion` of a file that a later version of
+    /// the game wrote, naming what this version does not have.
     enum class Kind {
         None,
         NoRoom,
@@ -29,6 +30,7 @@ struct LocalFault {
         PathTooLong,
         Locked,
         FileSizeLimit,
+        LaterVersion,
     };
 
     /// What the game was doing with a file when the system refused.

@@ -26,6 +26,21 @@ void StoreTimersAnew(Request& request, CurrentInvestigationData& investigation) 
     }
 }
 
+// A save that a later version of the game wrote may name a chapter that this one lacks, which no reinstall brings: the
+// start, which loads the saved game before the chapter, tells the player so, and the file is left as it is. The other
+// requests answer such a chapter by their own rules. Without the seasons of the options nothing is known to be lacking.
+void RequireChapterOfThisVersion(const Request& request, const CurrentInvestigationData& investigation) {
+    const std::vector<int>& lastChapters = request.options.lastSeasonChapterNum;
+    const int season = investigation.season, chapter = investigation.chapter;
+    if (lastChapters.empty() || (season <= request.options.seasonsCount && season <= std::ssize(lastChapters) &&
+                                 chapter <= lastChapters[season - 1])) {
+        return;
+    }
+    throw DatabaseException(Concat("The save names chapter ", chapter, " of season ", season,
+                                   ", which this version of the game does not have"),
+                            {LocalFault::Kind::LaterVersion, request.save.database().path()});
+}
+
 CurrentInvestigationData LoadInvestigation(Request& request, bool withLog) {
     return LoadStage([&] {
         CurrentInvestigationData investigation = request.save.LoadInvestigationData(withLog);
@@ -142,7 +157,9 @@ NextChapterResponseData ChapterAfter(const ServiceOptions& options, int season, 
 }  // namespace
 
 LoadSavedGameResponseData LoadSavedGame(Request& request) {
-    return {LoadInvestigation(request, true)};
+    CurrentInvestigationData investigation = LoadInvestigation(request, true);
+    LoadStage([&] { RequireChapterOfThisVersion(request, investigation); });
+    return {std::move(investigation)};
 }
 
 void StoreGameClock(Request& request, GameClockReading reading) {

@@ -1,7 +1,6 @@
 -- A file of the game's own pack that is gone is named as missing, with the place where it should be, and each retry
--- looks for it again, as for a damaged one: a character's bundle, the chapter's texts, and the texts of a chapter that
--- the save names but the game does not have. A bundle that the server does not have is still a matter of the
--- connection: the server may be the wrong one, or not yet up to date.
+-- looks for it again, as for a damaged one: a character's bundle and the chapter's texts. A bundle that the server does
+-- not have is still a matter of the connection: the server may be the wrong one, or not yet up to date.
 ExpectError("ConnectionErrorHandler")
 local BUNDLE = "Bundles/62/Android/calverin"
 
@@ -21,7 +20,6 @@ local cases = {
     {what = "for the character's bundle", files = {BUNDLE}, place = BUNDLE},
     {what = "for the chapter's texts", files = {TEXTS .. "en.txt", TEXTS .. "ru.txt"},
      place = "Localizations/s01c00_new/s01c00_"},
-    {what = "for a chapter the game lacks", files = {}, chapter = 99, place = "Localizations/s01c99/s01c99_"},
 }
 for number, case in ipairs(cases) do
     local kept = {}
@@ -30,7 +28,6 @@ for number, case in ipairs(cases) do
         Substitute(file)
     end
     PreparePlayer {level = 3}
-    if case.chapter then SetInvestigation("chapter", case.chapter) end
     Start()
     Tap(expectAlert("device_error_title", "device_error_missing_msg", case.place, case.what))
     if number == 1 then Shot("missing_file") end
