@@ -26,6 +26,13 @@ Kill()
 ExpectEqual(fetches(), before + 1, "the fetches of the intro after a copy that does not play")
 ExpectEqual(ReadData(intro) == ReadPack("Remote/Video/Intro/" .. intro:match("[^/]+$")), true, "the pack's intro kept")
 
+-- The pack's own copy is prepared without a fetch; the player checks again what it reads of it.
+before = fetches()
+Start()
+WaitFor("MainLaunchScreen/Play")
+Kill()
+ExpectEqual(fetches(), before, "the fetches of the intro with the pack's own copy kept")
+
 -- The copy waits while the intro is still to be seen, and goes at the first start after it has been.
 ExpectEqual(#intros(), 1, "intros while the intro is to be seen")
 SetPlayer("introShowed", true)
