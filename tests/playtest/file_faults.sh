@@ -1,7 +1,7 @@
 #!/bin/bash
 # Plays file_faults/in_play.lua for the kind of fault that it is given, which the script reads as FAULT_KIND: a full
 # disk as full_disk.sh plays its scripts, every other kind as other_user.sh does, as an ordinary user whom file modes
-# stop.
+# stop. It runs them rather than becoming them, so that its folder is removed when they end.
 set -u
 driver=$1
 kind=$2
@@ -13,6 +13,7 @@ script=$work/in_play_$kind.lua
 chmod 644 "$script"
 chmod 755 "$work"
 if [ "$kind" = full ]; then
-    exec "$here/full_disk.sh" "$driver" "$script" "${@:3}"
+    "$here/full_disk.sh" "$driver" "$script" "${@:3}"
+else
+    "$here/other_user.sh" "$driver" "$script" "${@:3}"
 fi
-exec "$here/other_user.sh" "$driver" "$script" "${@:3}"
