@@ -8,7 +8,11 @@ BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find $(wildcard src apps tools tests) -name '*.h' -o -name '*.cpp')
 
-.PHONY: build run test sanitize rates fuzz bench format check-format packages configure clean
+.PHONY: build run test sanitize rates fuzz bench format check-format packages configure clean folder
+
+# CMake refuses a folder whose path holds one of these, or Ninja misreads what CMake writes for it.
+hash := \#
+UNSERVED := $(strip $(foreach mark,$(hash) ; " \ < > |,$(if $(findstring $(mark),$(CURDIR)),$(mark))))
 
 build: configure
 	cmake --build $(BUILD) --target programs
@@ -63,8 +67,14 @@ check-format: packages
 configure: packages
 	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET)
 
-packages:
+packages: folder
 	@tools/install-packages packages.txt
+
+folder:
+	$(if $(UNSERVED),$(error $(UNSERVED_FOLDER)))
+
+UNSERVED_FOLDER = The folder "$(CURDIR)" has $(patsubst %,"%",$(UNSERVED)) in its path, and no build can be made \
+	under a path with any of $(hash) ; " \ < > |: clone Calverin into another folder
 
 clean:
 	rm -rf build
