@@ -6,5 +6,5 @@ s.chapter("s01c01_new", {
     cover = {s.workshop(), s.actor("tock", 620, {mood = "Worried", turn = 20, scale = 1.3}), s.prop(props.cage(), 1260, 660, 3.2)},
     newspaper = {s.street(), s.prop(props.nightingale(), 960, 600, 4)},
     missions = {"cage", "table", "door", "brokenWindow", "tallClock", "evidenceBoard", "newspaper", "fur"},
-    timers = {[4] = "tock", [7] = "assistant"},
+    timers = {[4] = "calverin", [7] = "calverin"},
 })
