@@ -23,8 +23,13 @@ local gamePanel = ui.box {
         ui.image {
             "Ribbon", sprite = "Kit/Ribbon", sliced = true, size = {520, 152}, scale = 0.68, anchor = "Top", at = {0, -8},
             with.UITutorialKeepClear {},
-            ui.label {"Level", style = "title", fontSize = 48, key = "game_panel_level", align = "Right", at = {-58, 14}, size = {200, 76}},
-            ui.label {"LevelNumber", style = "title", fontSize = 48, text = "1", align = "Left", at = {106, 14}, size = {100, 76}},
+            -- The word and the number take the widths of their texts, and stand together in the middle in any language.
+            ui.box {
+                "Title", at = {0, 14}, size = {400, 76},
+                with.UIHorizontalLayoutGroup {spacing = 14, childAlignment = "MiddleCenter", childControlWidth = true, childForceExpandWidth = false},
+                ui.label {"Level", style = "title", fontSize = 48, key = "game_panel_level", align = "Right", size = {200, 76}},
+                ui.label {"LevelNumber", style = "title", fontSize = 48, text = "1", align = "Left", size = {100, 76}},
+            },
         },
         ui.label {"Moves", style = "caption", key = "game_panel_moves", anchor = "Top", at = {0, -90}, size = {220, 48}},
         ui.label {"MoveCount", style = "figure", text = "0", align = "Midline", anchor = "Top", at = {0, -166}, size = {230, 140}},
