@@ -66,8 +66,12 @@ public:
     /// Throws `ArgumentOutOfRangeException` for a date that the calendar does not have.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
+    /// Held within the calendar, from 0001-01-01 to the end of the year 9999: a clock may read any number.
     static constexpr DateTime FromUnixMilliseconds(std::int64_t milliseconds) {
-        return DateTime(kUnixEpochTicks + milliseconds * TimeSpan::kTicksPerMillisecond);
+        constexpr std::int64_t kFirst = -kUnixEpochTicks / TimeSpan::kTicksPerMillisecond;
+        constexpr std::int64_t kLast = (kEndTicks - 1 - kUnixEpochTicks) / TimeSpan::kTicksPerMillisecond;
+        const std::int64_t held = milliseconds < kFirst ? kFirst : milliseconds > kLast ? kLast : milliseconds;
+        return DateTime(kUnixEpochTicks + held * TimeSpan::kTicksPerMillisecond);
     }
 
     /// Reads "yyyy-MM-dd HH:mm:ss".
@@ -107,7 +111,9 @@ public:
 
 private:
     static constexpr std::int64_t kUnixEpochTicks = 719'162 * TimeSpan::kTicksPerDay;
-    static constexpr std::int64_t kLastWritableTicks = 3'652'059 * TimeSpan::kTicksPerDay - TimeSpan::kTicksPerSecond;
+    /// 10000-01-01.
+    static constexpr std::int64_t kEndTicks = 3'652'059 * TimeSpan::kTicksPerDay;
+    static constexpr std::int64_t kLastWritableTicks = kEndTicks - TimeSpan::kTicksPerSecond;
 
     std::int64_t _ticks = 0;
 };

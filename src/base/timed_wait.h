@@ -19,7 +19,7 @@ struct TimedWait {
     constexpr DateTime start() const { return due - period; }
     /// The start of a wait stored by its start, as a reading by `now` leaves it: whatever the period, the moment lies
     /// beyond it exactly when the start is ahead of the clock, and the wait is then begun anew at `now`.
-    static constexpr DateTime StartReadBy(DateTime start, DateTime now) { return start > now ? now : start; }
+    static constexpr DateTime StartNoLaterThan(DateTime start, DateTime now) { return start > now ? now : start; }
     /// Whether the moment is further off from `now` than the period, so that a reading by `now` stores it anew.
     bool IsBeyondPeriodBy(DateTime now) const;
     /// The wait as a reading by `now` leaves it: begun anew at `now` where the moment lies beyond the period, and

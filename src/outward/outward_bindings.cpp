@@ -43,7 +43,7 @@ void SetupPushNotificationController(IDependencyContrainer& c, IApplication& app
     c.Shared<PushNotificationProvider>().Setup({application, c.Shared<IInvestigationController>(),
                                                 c.Shared<IPlayerController>(), c.Shared<IPushNotificationController>(),
                                                 c.Shared<ILivesController>(), c.Shared<IOptionsController>(),
-                                                c.Shared<ITimeManager>()});
+                                                c.Shared<ITimeManager>(), c.Shared<IGameClock>()});
     c.Shared<PushNotificationController>().Setup(
         {Services().notifications(), c.Shared<IOptionsController>(), c.Shared<IInvestigationController>(),
          c.Shared<IPlayerController>(), c.Shared<ISettingsController>(), c.Shared<IApplicationStateManager>(),

@@ -10,22 +10,23 @@ class IGameService;
 
 /// Added to the time manager, it stores the clock's reading once the save's has been taken in: at once where the
 /// device's clock has moved, and otherwise a minute after the last, one request at a time, so that even after a
-/// restart of the machine a start goes on from near where the game left off. A failure is told once, as a warning,
-/// until a store succeeds again.
+/// restart of the machine a start goes on from near where the game left off. While it is added, the clock takes a
+/// move forward only once it is stored. A store that failed is tried again at the next move or a minute later, and
+/// the failure is told once, as a warning, until a store succeeds again.
 class GameClockKeeper final : public ITimeUpdatable {
 public:
     static constexpr std::int64_t kStoreEveryMilliseconds = 60'000;
 
     GameClockKeeper(IGameClock& clock, IGameService& service) : _clock(clock), _service(service) {}
 
-    void Added(std::int64_t /*currentUnixTimeMilliseconds*/) override { _isAdded = true; }
+    void Added(std::int64_t currentUnixTimeMilliseconds) override;
     bool Update(std::int64_t currentUnixTimeMilliseconds) override;
-    void Removed() override { _isAdded = false; }
+    void Removed() override;
 
     void Leave(ITimeManager& manager);
 
 private:
-    void OnStored(const Result& result);
+    void OnStored(const GameClockReading& reading, const Result& result);
 
     IGameClock& _clock;
     IGameService& _service;
@@ -33,6 +34,7 @@ private:
     bool _isStoring = false;
     bool _isFailing = false;
     bool _hasStored = false;
+    /// The reading last handed over, stored or not.
     GameClockReading _stored;
     std::uint64_t _storedMoves = 0;
 };

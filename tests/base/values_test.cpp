@@ -83,6 +83,9 @@ TEST(DateTime, CountsTicksFromYearOne) {
     EXPECT_EQ(DateTime().ToString(), "0001-01-01 00:00:00");
     EXPECT_EQ(DateTime(1970, 1, 1).ticks(), 621'355'968'000'000'000);
     EXPECT_EQ(DateTime::FromUnixMilliseconds(951'782'400'000), DateTime(2000, 2, 29));
+    // A clock past either end of the calendar reads as that end.
+    EXPECT_EQ(DateTime::FromUnixMilliseconds(-4'000'000'000'000'000'000).ToString(), "0001-01-01 00:00:00");
+    EXPECT_EQ(DateTime::FromUnixMilliseconds(4'000'001'709'553'660'150).ToString(), "9999-12-31 23:59:59");
     EXPECT_EQ(DateTime::Parse("2024-02-28 23:59:59").value() + TimeSpan::FromSeconds(1), DateTime(2024, 2, 29));
     for (const char* bad : {"2023-02-29 00:00:00", "2023-01-01", "2023-01-01 24:00:00"}) {
         EXPECT_EQ(DateTime::Parse(bad), std::nullopt) << bad;

@@ -3,9 +3,12 @@
 namespace calverin {
 
 bool ClockMoveWatch::Update(std::int64_t /*currentUnixTimeMilliseconds*/) {
-    // Timers that come after the watch in the manager have yet to count the move on the tick that finds it.
-    if (!_isMoveSeen) {
-        _isMoveSeen = _clock.moves() != _moves;
+    // Timers that come after the watch in the manager have yet to count the move on the tick that finds it, and a
+    // move held until it is stored may count on a later tick than the one that found it.
+    const std::uint64_t moves = _clock.moves();
+    if (!_isMoveSeen || moves != _moves) {
+        _isMoveSeen = _isMoveSeen || moves != _moves;
+        _moves = moves;
         return false;
     }
     // Kept alive by the manager's list while it tells.

@@ -7,9 +7,10 @@
 
 namespace calverin {
 
-/// Added to the time manager, it calls `onMoved` once, at the tick after the first that finds the device's clock moved
-/// away from real time since the watch was made, when every timer of the manager has counted the move too, and then
-/// leaves the manager; `onMoved` may add a new watch. `Leave` takes it out early, where the manager still has it.
+/// Added to the time manager, it calls `onMoved` once, at the first tick after one that finds the device's clock moved
+/// away from real time since the watch was made and none since, when every timer of the manager has counted the moves
+/// too, and then leaves the manager; `onMoved` may add a new watch. `Leave` takes it out early, where the manager still
+/// has it.
 class ClockMoveWatch final : public ITimeUpdatable {
 public:
     ClockMoveWatch(const IGameClock& clock, std::function<void()> onMoved)

@@ -24,9 +24,7 @@ void TimeManager::RemoveTimer(const Ref<ITimeUpdatable>& timer) {
 
 void TimeManager::Update() {
     const std::int64_t now = currentTimeMilliseconds();
-    // A clock set back ticks at once and on from there, so that nothing waits for it to catch up.
-    const std::int64_t sinceTick = now - _previousTimerUpdateTimeMilliseconds;
-    if (sinceTick >= 0 && sinceTick < kTickMilliseconds) {
+    if (now - _previousTimerUpdateTimeMilliseconds < kTickMilliseconds) {
         return;
     }
     _timerList.ForEach([this, now](const Ref<ITimeUpdatable>& timer) {

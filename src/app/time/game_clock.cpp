@@ -2,11 +2,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/log.h"
 #include "platform/host/engine.h"
 
 namespace calverin {
+namespace {
+
+/// `a - b`, held within what the type holds: the device's clock may read anything.
+std::int64_t Difference(std::int64_t a, std::int64_t b) {
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference)) {
+        return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    }
+    return difference;
+}
+
+std::int64_t Sum(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return b < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    }
+    return sum;
+}
+
+bool IsFollowed(std::int64_t device) {
+    return device >= 0 && device <= GameClock::kLatestDeviceFollowed;
+}
+
+}  // namespace
 
 GameClock::GameClock()
     : GameClock([] { return Engine::Current().time().unixMilliseconds(); },
@@ -17,64 +42,103 @@ GameClock::GameClock(Source device, Source real, std::string boot)
     : _device(std::move(device)), _real(std::move(real)), _boot(std::move(boot)) {}
 
 std::int64_t GameClock::currentTimeMilliseconds() const {
-    return Read().game;
+    Read();
+    return _game;
 }
 
 GameClockReading GameClock::reading() const {
-    return Read();
+    Read();
+    return {_followed, _lastDevice, _lastReal, _boot};
 }
 
-GameClockReading GameClock::Read() const {
+void GameClock::Read() const {
     const std::int64_t read = _device();
     const std::int64_t real = _real();
-    std::int64_t device = read;
-    if (read > kLastFollowed) {
-        device = _isStarted ? std::min(_lastDevice + (real - _lastReal), kLastFollowed) : 0;
+    if (!_isStarted) {
+        _isStarted = true;
+        _lastRead = read;
+        _lastReal = real;
+        _lastDevice = IsFollowed(read) ? read : 0;
+        _followed = _game = std::max(_game, _lastDevice);
+        _ahead = _followed - _lastDevice;
+        return;
     }
-    const auto isJump = [](std::int64_t jump) { return jump > kJumpTolerance || jump < -kJumpTolerance; };
-    if (_isStarted) {
-        // How far the device's clock moved beyond real time: forward eats into what the game's clock is ahead, back
-        // adds to it.
-        const std::int64_t jump = (device - _lastDevice) - (real - _lastReal);
-        if (isJump(jump)) {
-            _ahead = std::max<std::int64_t>(_ahead - jump, 0);
-        }
-        if (isJump(jump) || isJump((read - _lastRead) - (real - _lastReal))) {
-            ++_moves;
-        }
+    // The machine's real time runs on within one run of the game, whatever the device's clock does.
+    const std::int64_t passed = std::max<std::int64_t>(real - _lastReal, 0);
+    const std::int64_t device = IsFollowed(read) ? read : _lastDevice + passed;
+    // How far the device's clock moved beyond real time: forward eats into what the game's clock is ahead, back adds to
+    // it, as the game's goes on in real time.
+    const std::int64_t jump = device - _lastDevice - passed;
+    if (jump > 0) {
+        _ahead = std::max<std::int64_t>(_ahead - jump, 0);
     }
-    _isStarted = true;
+    _followed = std::max(_followed + passed, device + _ahead);
+    _ahead = _followed - device;
+
+    std::int64_t game = _followed;
+    if (_isHolding && _stored) {
+        const auto& [storedGame, storedReal] = *_stored;
+        const std::int64_t reach = storedGame + std::max<std::int64_t>(real - storedReal, 0) + kJumpTolerance;
+        game = std::min(_followed, std::max(_game + passed, reach));
+    }
+    // A move forward that was held, or one that is taken at once, moves every wait with it.
+    bool isMoved = game - (_game + passed) > kJumpTolerance;
+    _game = std::max(_game, game);
+
+    _untoldMove = Sum(_untoldMove, Difference(Difference(read, _lastRead), passed));
+    if (_untoldMove > kJumpTolerance || _untoldMove < -kJumpTolerance) {
+        _untoldMove = 0;
+        isMoved = true;
+    }
+    if (isMoved) {
+        ++_moves;
+    }
     _lastRead = read;
     _lastDevice = device;
     _lastReal = real;
-    _game = std::max(_game, device + _ahead);
-    return {_game, device, real, _boot};
+}
+
+std::optional<std::int64_t> GameClock::RestoredFrom(const GameClockReading& stored) const {
+    const auto inCalendar = [](std::int64_t moment) { return moment >= 0 && moment <= kLatestRestored; };
+    if (!inCalendar(stored.game) || !inCalendar(stored.device) || stored.sinceBoot < 0) {
+        return std::nullopt;
+    }
+    std::int64_t closed = 0;
+    if (!_boot.empty() && stored.boot == _boot && _lastReal >= stored.sinceBoot) {
+        closed = _lastReal - stored.sinceBoot;
+    } else {
+        closed = std::max<std::int64_t>(_lastDevice - stored.device, 0);
+        if (stored.ahead() > 0) {
+            closed = std::min(closed, kClosedCountedAheadAfterRestart);
+        }
+    }
+    if (closed > kLatestRestored - stored.game) {
+        return std::nullopt;
+    }
+    return stored.game + closed;
 }
 
 void GameClock::Restore(std::optional<GameClockReading> stored) {
-    const GameClockReading now = Read();
+    Read();
     _isRestored = true;
     ++_moves;
-    if (stored && stored->game > kLastFollowed) {
-        // Left by a clock that was followed past the calendar: read as a damaged one.
-        ULog::Warn(Concat("The game clock's reading lies past the calendar: ", stored->game));
-        stored.reset();
-    }
-    if (!stored) {
-        return;
-    }
-    std::int64_t closed = 0;
-    if (!_boot.empty() && stored->boot == _boot && now.real >= stored->real) {
-        closed = now.real - stored->real;
-    } else {
-        closed = std::max<std::int64_t>(now.device - stored->device, 0);
-        if (stored->ahead() > 0) {
-            closed = std::min(closed, kClosedCountedAhead);
+    if (stored) {
+        if (const std::optional<std::int64_t> from = RestoredFrom(*stored)) {
+            _followed = std::max(_followed, *from);
+            _game = std::max(_game, *from);
+            _ahead = _followed - _lastDevice;
+        } else {
+            ULog::Warn(Concat("The game clock's reading is damaged, the device's clock is followed: ", stored->game,
+                              " ", stored->device, " ", stored->sinceBoot, " ", stored->boot));
         }
     }
-    const std::int64_t game = std::max(now.game, stored->game + closed);
-    _ahead = game - now.device;
-    _game = game;
+    _stored.emplace(_game, _lastReal);
+}
+
+void GameClock::Stored(const GameClockReading& stored) {
+    if (stored.boot == _boot && (!_stored || stored.game >= _stored->first)) {
+        _stored.emplace(stored.game, stored.sinceBoot);
+    }
 }
 
 }  // namespace calverin

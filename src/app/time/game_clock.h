@@ -11,52 +11,66 @@
 
 namespace calverin {
 
-/// The game's clock, the device's and the machine's real time at one moment, in milliseconds (the first two since
-/// 1970, UTC), with the name of the machine's run that the real time belongs to: what the save keeps of the clock.
+/// The game's clock and the device's at one moment, in milliseconds since 1970 (UTC), with the milliseconds since the
+/// machine's start and the name of that run of the machine: what the save keeps of the clock.
 struct GameClockReading {
     std::int64_t game = 0;
     std::int64_t device = 0;
-    std::int64_t real = 0;
+    std::int64_t sinceBoot = 0;
     std::string boot;
 
     std::int64_t ahead() const { return game - device; }
     bool operator==(const GameClockReading&) const = default;
 };
 
-/// Never runs back while the game runs. It reads the device's clock and the machine's real time, which nobody sets:
-/// where the device's clock is set back, the game's goes on from where it was in real time until the device's passes
-/// it again; where it is put forward, the game's moves with it, as far as it had been ahead. The save keeps its
-/// readings, so that a start goes on from the last as though the game had run in between.
+/// Never runs back, and never runs slower than real time, while the game runs. It reads the device's clock and the
+/// machine's real time, which nobody sets: where the device's clock is set back, the game's goes on in real time from
+/// where it was until the device's passes it again; where it is put forward, the game's moves with it, as far as it
+/// had been ahead. The save keeps its readings, so that a start goes on from the last as though the game had run in
+/// between.
 class IGameClock : public virtual ITimeProvider {
 public:
     /// The device's own, for what leaves the game: notifications, analytics, the count of sessions.
     virtual std::int64_t deviceTimeMilliseconds() const = 0;
+    /// With every move of the device's clock followed, also one that waits to be stored.
     virtual GameClockReading reading() const = 0;
-    /// Rises by one at each reading that finds the device's clock moved away from real time, and when a start goes on
-    /// from the save's reading.
+    /// Rises by one each time the device's clock has moved away from real time by more than `kJumpTolerance` since
+    /// the last, and when a start goes on from the save's reading.
     virtual std::uint64_t moves() const = 0;
     /// Whether the save's last reading has been taken in; until then nothing is to be stored.
     virtual bool isRestored() const = 0;
     /// Goes on from the save's reading, never back from where it is: by the real time since, within one run of the
-    /// machine. After a restart of the machine only the device's clock tells how long the game was closed; it counts as
-    /// far as `kClosedCountedAhead` where the game's clock was ahead of the device's, since a clock put right while the
-    /// game was closed looks the same.
+    /// machine; after a restart of the machine, by the device's clock, as far as `kClosedCountedAheadAfterRestart`
+    /// where the game's clock was ahead of the device's. A reading that gives a moment outside the calendar is taken
+    /// for a damaged one: the game's clock then stays with the device's.
     virtual void Restore(std::optional<GameClockReading> stored) = 0;
+    /// While held, the game's clock takes a move of the device's clock forward only once a reading with it has been
+    /// stored, so that a start never goes on from before what play has shown.
+    virtual void HoldMovesUntilStored(bool hold) = 0;
+    /// The save holds `stored` now.
+    virtual void Stored(const GameClockReading& stored) = 0;
 };
 
 class GameClock final : public IGameClock {
 public:
     using Source = std::function<std::int64_t()>;
 
-    /// A move of the device's clock against real time by less than this is taken for the noise of two clocks.
+    /// A move of the device's clock against real time by no more than this, all the small ones since the last added
+    /// up, is the noise of two clocks: it is not told as a move, and the game's clock may take it before it is stored.
     static constexpr std::int64_t kJumpTolerance = 1000;
-    static constexpr std::int64_t kClosedCountedAhead = 60'000;
-    /// The device's clock is followed no further than a year before the last moment that the save's dates hold, so
-    /// that a wait stored a period ahead still fits: a clock past it is taken for one that has not moved, and the
-    /// game's goes on in real time from its last reading, or from 1970 where it has none yet, until the save's puts it
-    /// right.
-    static constexpr std::int64_t kLastFollowed =
+    /// After a restart of the machine the closed time counts by the device's clock alone, which a person may have put
+    /// right while the game was closed, from ahead of the game's down to the right time: that looks just like time
+    /// that passed. Where the game's clock was ahead, a minute counts, enough for a restart of the phone, and the
+    /// rest is left to the device's clock to catch up with.
+    static constexpr std::int64_t kClosedCountedAheadAfterRestart = 60'000;
+    /// The latest moment of the device's clock that is followed, a year before the last that the save's dates hold,
+    /// so that a wait stored a period ahead still fits. A device's clock before 1970 or past it is taken for one that
+    /// has not moved: the game's goes on in real time from its last reading, or from 1970 where it has none yet, until
+    /// the save's puts it right.
+    static constexpr std::int64_t kLatestDeviceFollowed =
         DateTime::LastWritable().unixMilliseconds() - 366LL * 24 * 3600 * 1000;
+    /// The latest moment that the game's clock is restored to, the last that the save's dates hold.
+    static constexpr std::int64_t kLatestRestored = DateTime::LastWritable().unixMilliseconds();
 
     /// The engine's wall clock and boot time, which a headless host simulates.
     GameClock();
@@ -68,10 +82,14 @@ public:
     std::uint64_t moves() const override { return _moves; }
     bool isRestored() const override { return _isRestored; }
     void Restore(std::optional<GameClockReading> stored) override;
+    void HoldMovesUntilStored(bool hold) override { _isHolding = hold; }
+    void Stored(const GameClockReading& stored) override;
 
 private:
     /// Reads both clocks and brings the game's on.
-    GameClockReading Read() const;
+    void Read() const;
+    /// Whether the save's reading can be gone on from, and if so, from which moment.
+    std::optional<std::int64_t> RestoredFrom(const GameClockReading& stored) const;
 
     Source _device;
     Source _real;
@@ -81,10 +99,18 @@ private:
     mutable std::int64_t _lastRead = 0;
     mutable std::int64_t _lastDevice = 0;
     mutable std::int64_t _lastReal = 0;
+    /// The device's moves against real time since the last that was told.
+    mutable std::int64_t _untoldMove = 0;
+    /// The game's clock with every move followed, and how far it is ahead of the device's.
+    mutable std::int64_t _followed = 0;
     mutable std::int64_t _ahead = 0;
+    /// The game's clock as play reads it: the followed one, but while moves are held, only as far as the save has.
     mutable std::int64_t _game = 0;
     mutable std::uint64_t _moves = 0;
     bool _isRestored = false;
+    bool _isHolding = false;
+    /// The game's clock and the real time of the last reading that the save holds, while the game runs.
+    std::optional<std::pair<std::int64_t, std::int64_t>> _stored;
 };
 
 }  // namespace calverin

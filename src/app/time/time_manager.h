@@ -24,7 +24,7 @@ public:
     virtual void Removed() = 0;
 };
 
-/// `Update` ticks the timers at most every 500 ms, and at once when the clock has been set back.
+/// `Update` ticks the timers at most every 500 ms of its clock.
 class ITimeManager : public virtual ITimeProvider, public virtual IUpdatable, public virtual IDisposable {
 public:
     /// -1 where no frames are counted.

@@ -5,6 +5,7 @@
 #include "app/model/application.h"
 #include "app/options/options.h"
 #include "app/options/options_controller.h"
+#include "app/time/game_clock.h"
 #include "app/time/time_manager.h"
 #include "app/time/timer.h"
 #include "base/math.h"
@@ -172,6 +173,8 @@ void PushNotificationProvider::SetupReturningNotifications() {
         return UpdateNotifications();
     }
     const DateTime now = _with->timeManager.currentTime();
+    // The phone shows them by its own clock, so the daytime that they keep to is that of its clock.
+    const TimeSpan ahead = now - DateTime::FromUnixMilliseconds(_with->clock.reading().device);
     const DateTime base = isFirstRun ? _with->playerController.current()->created() : now;
     const std::vector<ReminderText> texts =
         GetReturningNotificationList(_with->investigationController.investigation());
@@ -181,7 +184,8 @@ void PushNotificationProvider::SetupReturningNotifications() {
             TimeSpan::FromHours((isFirstRun ? kFirstReturningNotifyTimeHours : kCommonReturningNotifyTimeHours)[i]);
         // A profile made by a clock that ran fast puts none of them further off than its hours.
         const DateTime due = TimedWait{base + hours, hours}.EndBy(now);
-        const int seconds = RoundToInt((ShiftIntoDaytime(due, &LocalOffsetAt) - now).totalSeconds());
+        const DateTime onPhone = ShiftIntoDaytime(due - ahead, &LocalOffsetAt) + ahead;
+        const int seconds = RoundToInt((onPhone - now).totalSeconds());
         if (seconds < 1) {
             CancelNotification(id);
             continue;

@@ -12,6 +12,7 @@
 namespace calverin {
 
 class IApplication;
+class IGameClock;
 class IInvestigationController;
 class ILivesController;
 class IOptionsController;
@@ -35,6 +36,7 @@ public:
         ILivesController& livesController;
         IOptionsController& optionsController;
         ITimeManager& timeManager;
+        IGameClock& clock;
     };
 
     /// Until then the other operations do nothing.

@@ -18,7 +18,7 @@ constexpr std::string_view kSaveStateFailed = "Save investigation state failed";
 // the present clock, as the task's model reads it.
 void StoreTimersAnew(Request& request, CurrentInvestigationData& investigation) {
     for (ActiveMissionData& mission : investigation.activeMissions) {
-        const DateTime start = TimedWait::StartReadBy(mission.timerStarted, request.now);
+        const DateTime start = TimedWait::StartNoLaterThan(mission.timerStarted, request.now);
         if (mission.timerStarted.isSet() && start != mission.timerStarted) {
             mission.timerStarted = start;
             AttemptSave("Save active mission on timer start failed.", [&] { request.save.SaveActiveMission(mission); });

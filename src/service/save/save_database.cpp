@@ -292,7 +292,8 @@ std::optional<GameClockReading> SaveDatabase::LoadGameClock() {
     if (rows.empty()) {
         return std::nullopt;
     }
-    // "game device real boot", the boot's name last and possibly empty.
+    // "game device sinceBoot boot": the two clocks, the milliseconds since the machine's start, and the name of that
+    // run of the machine, last and possibly empty.
     GameClockReading reading;
     std::string_view text = rows.front().value;
     const auto read = [&text](std::int64_t& value) {
@@ -303,7 +304,7 @@ std::optional<GameClockReading> SaveDatabase::LoadGameClock() {
         text.remove_prefix(static_cast<std::size_t>(end - text.data()) + 1);
         return true;
     };
-    if (!read(reading.game) || !read(reading.device) || !read(reading.real)) {
+    if (!read(reading.game) || !read(reading.device) || !read(reading.sinceBoot)) {
         ULog::Warn(Concat("The game clock's reading is damaged: ", rows.front().value));
         return std::nullopt;
     }
@@ -314,7 +315,7 @@ std::optional<GameClockReading> SaveDatabase::LoadGameClock() {
 void SaveDatabase::SaveGameClock(GameClockReading reading) {
     SaveKeyValues(_database, Schema().settings,
                   {{std::string(kGameClockKey),
-                    Concat(reading.game, " ", reading.device, " ", reading.real, " ", reading.boot)}});
+                    Concat(reading.game, " ", reading.device, " ", reading.sinceBoot, " ", reading.boot)}});
 }
 
 }  // namespace calverin

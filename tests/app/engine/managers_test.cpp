@@ -94,12 +94,12 @@ TEST_F(Managers, TimersAreTickedAtMostEveryHalfSecondAndToldOnceThatTheyLeave) {
     const auto timer = Make<TickRecorder>(heard);
     manager->AddTimer(timer);
     EXPECT_THROW(manager->AddTimer(timer), ArgumentException);
-    // The first update always ticks; a clock set back before the last tick ticks at once, and every 500 ms from there.
-    for (const std::int64_t now : {10'000, 10'100, 10'400, 10'499, 10'500, 9'000, 9'499, 9'500, 9'999, 9'400}) {
+    // The first update always ticks; a clock set back ticks again only 500 ms past the last tick.
+    for (const std::int64_t now : {10'000, 10'100, 10'400, 10'499, 10'500, 9'000, 9'500, 10'999, 11'000}) {
         clock->now = now;
         manager->Update();
     }
-    EXPECT_EQ(heard, "+10000 10000 10500 9000 9500 9400 ");
+    EXPECT_EQ(heard, "+10000 10000 10500 11000 ");
 
     heard.clear();
     timer->finishes = true;

@@ -181,7 +181,9 @@ private:
     std::vector<Action> GetExecutor() override {
         return std::vector<Action>(7, [this] {
             Clock& clock = Engine::Current().time();
-            clock.setUnixMilliseconds(clock.unixMilliseconds() + 10 - (done == 1 ? setBack : 0));
+            // Real time passes as the work is done.
+            clock.PassRealTime(0.010);
+            clock.setUnixMilliseconds(clock.unixMilliseconds() - (done == 1 ? setBack : 0));
             ++done;
         });
     }
@@ -200,14 +202,14 @@ TEST_F(Timers, FrameBudgetSpreadsStepsUntilTheEndOrAnInterruption) {
     EXPECT_EQ(stopped->done, 3);
 }
 
-// A frame's budget is a wait by the clock, which a clock set back begins anew: the work goes on being spread over
-// frames rather than run whole in one frame that lasts until the clock has caught up.
+// A frame's budget is a wait by the game's clock, which goes on in real time through a clock set back: the work goes on
+// being spread over frames as it would be without, rather than run whole in one frame.
 TEST_F(Timers, FrameBudgetHoldsThroughAClockSetBack) {
     for (const std::int64_t back : {std::int64_t{86'400'000}, std::int64_t{365} * 86'400'000}) {
         const auto steps = container->Resolve<TenMillisecondSteps>();
         steps->setBack = back;
         const Outcome outcome(steps);
-        EXPECT_EQ(steps->done, 4) << "in the first frame, with the clock set back by " << back << " ms";
+        EXPECT_EQ(steps->done, 3) << "in the first frame, with the clock set back by " << back << " ms";
         Step(3);
         EXPECT_TRUE(outcome.succeeded());
         EXPECT_EQ(steps->done, 7);

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <iostream>
 
-#include "app/time/game_clock.h"
 #include "app/time/time_manager.h"
 #include "base/files.h"
+#include "base/time_zone.h"
 #include "economy/lives/lives_due.h"
 #include "game_harness/save_file.h"
 #include "harness/test_files.h"
@@ -34,20 +34,21 @@ std::string ReadSaveText(const ScriptValue& value) {
                                                          : value.AsText();
 }
 
-/// The game's clock: the running game's, or the one that a start goes on with from the save's reading.
+/// The game's clock: the running game's, or, while the game is closed, what the next start is to show by the rule that
+/// the game's clock keeps. The simulated machine never restarts, so a start goes on in real time from what the game's
+/// clock showed as the last run ended, or from the phone's clock where that is later or the save holds no reading.
 DateTime GameNow(const Session& session, const SaveFile& save) {
     if (session.isRunning()) {
         return session.Shared<ITimeManager>().currentTime();
     }
-    std::optional<GameClockReading> stored;
-    if (std::filesystem::exists(save.path())) {
-        stored = save.Open().gameClockAtOpen();
+    std::int64_t now = session.now();
+    const bool hasReading =
+        std::filesystem::exists(save.path()) && !save.Rows("SELECT 1 FROM settings WHERE key = 'gameClock'").empty();
+    if (const auto& atEnd = session.gameClockAtEnd(); atEnd && hasReading) {
+        const auto real = static_cast<std::int64_t>(std::llround(session.bootSeconds() * 1000));
+        now = std::max(now, atEnd->game + (real - atEnd->real));
     }
-    const std::int64_t device = session.now();
-    const auto real = static_cast<std::int64_t>(std::llround(session.bootSeconds() * 1000));
-    GameClock clock([device] { return device; }, [real] { return real; }, "simulated");
-    clock.Restore(stored);
-    return DateTime::FromUnixMilliseconds(clock.currentTimeMilliseconds());
+    return DateTime::FromUnixMilliseconds(now);
 }
 
 DateTime TimeAfter(const Session& session, const SaveFile& save, int seconds) {
@@ -230,6 +231,11 @@ void AddDeviceCommands(Commands& commands, Session& session) {
     // Real time passes without a frame, as in the background or with the game closed.
     commands.AddAction("PassTime", [&](Arguments a) { session.PassTime(a[0].AsInt()); });
     commands.AddQuery("RealTime", [&](Arguments) { return session.bootSeconds(); });
+    // As the phone's owner reads its clock, in local time, now or so many seconds on.
+    commands.AddQuery("PhoneTime", [&](Arguments a) {
+        const DateTime moment = DateTime::FromUnixMilliseconds(session.now()) + TimeSpan::FromSeconds(a.IntOr(0, 0));
+        return SaveRecordUtil::GetValueForSave(moment + LocalOffsetAt(moment));
+    });
 
     commands.AddAction("ExpectError", [&](Arguments a) { session.AllowError(a[0].AsText(), true); });
     commands.AddAction("AllowError", [&](Arguments a) { session.AllowError(a[0].AsText(), false); });

@@ -109,12 +109,25 @@ void Session::SetServiceMode(const std::string& service, ServiceMode mode) {
 }
 
 void Session::Quit() {
+    NoteGameClock();
     engine().Shutdown();
-    Kill();
+    Drop();
     CheckErrors();
 }
 
 void Session::Kill() {
+    NoteGameClock();
+    Drop();
+}
+
+void Session::NoteGameClock() {
+    if (_game) {
+        _gameClockAtEnd = {Shared<ITimeManager>().currentTimeMilliseconds(),
+                           std::llround(engine().time().bootSeconds() * 1000)};
+    }
+}
+
+void Session::Drop() {
     _now = now();
     _boot = bootSeconds();
     _game.reset();

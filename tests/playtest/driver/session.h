@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/composition/game_host.h"
+#include "app/time/time_manager.h"
 #include "base/console.h"
 #include "core/injection/container.h"
 #include "harness/http_server.h"
@@ -67,6 +68,12 @@ public:
 
     /// The device's wall clock, in Unix milliseconds. It stands still between starts.
     std::int64_t now() const;
+    /// The game's clock as the last run of the game left it, and the real time then, in milliseconds.
+    struct GameClockAtEnd {
+        std::int64_t game = 0;
+        std::int64_t real = 0;
+    };
+    const std::optional<GameClockAtEnd>& gameClockAtEnd() const { return _gameClockAtEnd; }
     void setNow(std::int64_t now);
 
     /// Replaces or, without `bytes`, removes a file of the pack for this run. Before `ServePack` and the first start.
@@ -92,6 +99,10 @@ private:
     };
 
     GameHost& game() const;
+    /// What the game's clock shows as the game ends.
+    void NoteGameClock();
+    /// Ends the game or the test scene without a word to it.
+    void Drop();
     void Prepare(Engine& engine) const;
     void OnLine(LogLevel level, std::string_view line);
     /// The server's trickles keep pace with the game's real time, which passes faster than the wall clock's.
@@ -103,6 +114,7 @@ private:
     std::int64_t _now = Clock::kSimulatedEpoch;
     /// The simulated machine's real time, which goes on across the game's starts.
     double _boot = 0;
+    std::optional<GameClockAtEnd> _gameClockAtEnd;
     std::map<std::string, ServiceMode> _serviceModes;
     std::unique_ptr<std::pmr::memory_resource> _logPages;
     std::pmr::monotonic_buffer_resource _logMemory;

@@ -36,7 +36,7 @@ void Enigma::StartTimer() {
     // A last try ahead of the game's clock, which only a save damaged by hand holds, is read as now, as the service
     // stores it; the timer does not end before the moment at which the service takes an answer.
     const DateTime now = _timeController.timeManager().currentTime();
-    _lastTry = TimedWait::StartReadBy(_lastTry, now);
+    _lastTry = TimedWait::StartNoLaterThan(_lastTry, now);
     const TimedWait wait = TimedWait::From(_lastTry, playPeriod());
     if (!wait.IsOverBy(now)) {
         _availabilityTimer = _timeController.CreateCountDownTimerForWait(wait, "Enigma availability timer");

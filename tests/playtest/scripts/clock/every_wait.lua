@@ -177,6 +177,15 @@ local function shownOf(lo, hi)
     return count
 end
 
+--- The seconds from the real time `at` to the first reminder to come back that the game set then: twelve hours on, moved
+--- into 9:00 to 21:00 of the day of the phone's clock.
+local function firstReminderFrom(at)
+    local h, m, s = PhoneTime(-math.floor(RealTime() - at + 0.5)):match("(%d+):(%d+):(%d+)$")
+    local due = tonumber(h) * 3600 + tonumber(m) * 60 + tonumber(s) + 12 * 3600
+    local ofDay = due % kDay
+    return 12 * 3600 + math.min(math.max(ofDay, 9 * 3600), 21 * 3600) - ofDay
+end
+
 --- A kind of wait, `more` with what a reminder of the phone's with an id from `lo` to below `hi` reads: the seconds
 --- until it is due, and 0 once `done()`, where it holds it no longer. It is over once the phone has shown it since the
 --- wait was last read running.
@@ -253,10 +262,12 @@ local kinds = {
     reminder(20000, 30000, function() return TaskLeft() == 0 end, {name = "the reminder that the timed task is over",
         prepare = function() return {notifyEnabled = true} end, store = StartTimedTask, withCasebook = true,
         task = true}),
-    -- The reminder to come back that the phone shows first, the next morning at nine, whenever the game set them anew.
-    -- The phone shows it only while the game is closed: one that runs sets it anew before it is due.
+    -- The reminder to come back that the phone shows first, twelve hours after the game last set the series, moved into
+    -- 9:00 to 21:00 of the phone's day, since the phone shows it by its own clock: at nine the next morning or at nine
+    -- in the evening, as the rows leave the phone's clock. The phone shows it only while the game is closed: one that
+    -- runs sets it anew before it is due.
     reminder(40000, 40001, nil, {name = "the first reminder to come back", renewed = true, closedAtEnd = true,
-        prepare = function() return {notifyEnabled = true} end}),
+        anew = firstReminderFrom, prepare = function() return {notifyEnabled = true} end}),
     -- The last of that series, a week after the game last set the series. The game sets them anew, from its clock, at
     -- each start and whenever the phone's clock moves: there this one's wait of a week (`anew`) begins again.
     reminder(40013, 40014, nil, {name = "the last reminder to come back", renewed = true, closedAtEnd = true,
@@ -392,7 +403,9 @@ end
 
 --- A kind whose wait the game sets anew begins it again, at some moment after `at`.
 local function renew(kind, at)
-    if kind.anew and model then model = {left = kind.anew, since = at} end
+    if kind.anew and model then
+        model = {left = type(kind.anew) == "function" and kind.anew(at) or kind.anew, since = at}
+    end
 end
 
 local function step(kind, s, what)

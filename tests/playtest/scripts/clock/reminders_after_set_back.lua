@@ -20,8 +20,9 @@ local function refreshes()
     return #Filter(Events("notifications", "scheduled"), function(r) return r.id == 40013 end)
 end
 
+-- Both to noon, where the reminders keep to the phone's daytime, so that each refresh moves the last of them.
 local cases = {
-    {name = "the clock set to 1970", back = function() return unixSeconds(SaveTime(0)) end},
+    {name = "the clock set to 1970", back = function() return unixSeconds(SaveTime(0)) - 12 * 3600 end},
     {name = "the clock set back a year", back = function() return 366 * kDay end},
 }
 

@@ -12,10 +12,15 @@ local function Elapsed(from) return (Frame() - from) / FRAMES_A_SECOND end
 
 local cases = {
     -- Five times over, as a player who has found a trick tries it again.
-    {name = "ten minutes back, put right 3 s later", back = 600, on = 600, times = 5},
-    {name = "a day back, put right 3 s later", back = 86400, on = 86400, times = 5},
+    {name = "ten minutes back, put right 3 s later", back = 600, on = 600, times = 5, gained = 0},
+    {name = "a day back, put right 3 s later", back = 86400, on = 86400, times = 5, gained = 0},
     -- A net minute on, which the waits count.
-    {name = "five minutes back, then six on", back = 300, on = 360, times = 1},
+    {name = "five minutes back, then six on", back = 300, on = 360, times = 1, gained = 60},
+    -- Nothing on: a clock that ran back with the phone's would leave the waits ten and five minutes longer.
+    {name = "ten minutes back and left there", back = 600, on = 0, times = 1, gained = 0},
+    {name = "ten minutes back, then five on, twice", back = 600, on = 300, times = 2, gained = 0},
+    -- Each time on by more than it went back, but only past where the game's clock had got to.
+    {name = "a minute back, then two on, three times", back = 60, on = 120, times = 3, gained = 180},
 }
 
 for _, case in ipairs(cases) do
@@ -28,7 +33,7 @@ for _, case in ipairs(cases) do
         MoveClock(case.on)
         Wait(1)
     end
-    local net = case.times * (case.on - case.back)
+    local net = case.gained
     ExpectEqual(Player().lives, 3, case.name .. ": the lives in play")
     ExpectSaveAgrees(case.name)
     local left = TaskLeft()
