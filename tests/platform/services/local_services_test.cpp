@@ -353,6 +353,28 @@ TEST(LocalUserReports, AReportIsFiledOnlyWithItsCountKept) {
     }
 }
 
+// A count that is damaged, or lost with a crash before it reached the disk, starts anew; the reports filed before it
+// keep their numbers, and the next report takes the one after the last of them.
+TEST(LocalUserReports, AReportNeverTakesTheNumberOfOneFiledBefore) {
+    const TempFolder root;
+    const Path data = root / "data", services = data / "Services", count = services / "user_reports.json";
+    for (const char* stored : {"", "{", R"({"reportCount": "many"})", R"({"reportCount": 1})"}) {
+        remove_all(data);
+        WriteFile(count, stored);
+        WriteFile(services / "Reports/1/report.json", "first");
+        WriteFile(services / "Reports/2/report.json", "second");
+        Engine engine({.dataFolder = data});
+        LocalUserReports& reports = engine.Get<LocalServices>().userReports();
+        bool told = false;
+        reports.SendUserReport({.summary = "later"}, [&](bool isSent, const LocalFault&) { told = isSent; });
+        engine.Step();
+        EXPECT_TRUE(told) << stored;
+        EXPECT_EQ(ReadFile(services / "Reports/1/report.json"), "first") << stored;
+        EXPECT_EQ(ReadFile(services / "Reports/2/report.json"), "second") << stored;
+        EXPECT_TRUE(exists(services / "Reports/3/report.json")) << stored;
+    }
+}
+
 TEST_F(ServicesTest, EventsReachTheJournalsUnlessRefused) {
     EXPECT_EQ(Services().analytics().LevelComplete(7, {{"moves", 3}}), AnalyticsResult::Ok);
     services().analytics().setMode(ServiceMode::Refuse);

@@ -1,6 +1,7 @@
 #include "platform/services/local/local_user_reports.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "base/console.h"
 #include "base/format.h"
@@ -19,6 +20,22 @@ void AppendKeepingLatest(std::vector<T>& items, T item, std::size_t limit) {
     if (items.size() > limit) {
         items.erase(items.begin());
     }
+}
+
+/// The highest number of the reports filed in `reports`; 0 when none is.
+int LastFiledNumber(const Path& reports) {
+    int last = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(reports, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        int number = 0;
+        const auto [rest, parsed] = std::from_chars(name.data(), name.data() + name.size(), number);
+        if (parsed == std::errc() && rest == name.data() + name.size()) {
+            last = std::max(last, number);
+        }
+    }
+    return last;
 }
 
 /// Nearest-pixel scaling is good enough to see what was on the screen.
@@ -150,7 +167,8 @@ LocalFault LocalUserReports::Store(const UserReport& report) {
         Console::Warning(Concat("A report is not filed: ", stateFault().description()));
         return stateFault();
     }
-    const int number = _reportCount + 1;
+    // A count that was damaged, or lost with a crash before it reached the disk, starts below the reports filed.
+    const int number = std::max(_reportCount, LastFiledNumber(folder() / "Reports")) + 1;
     const Path folder = ReportFolder(number);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
