@@ -246,8 +246,11 @@ LibraryCost LibraryCallCost(lua_State* lua, LibraryWork work, double left) noexc
         const char* bytes = lua_type(lua, index) == LUA_TSTRING ? lua_tolstring(lua, index, &size) : nullptr;
         return bytes ? std::string_view(bytes, size) : std::string_view();
     };
+    // A text that reads as a number is one, as the library takes it.
     const auto number = [lua](int index, double otherwise) {
-        return lua_type(lua, index) == LUA_TNUMBER ? lua_tonumber(lua, index) : otherwise;
+        int isNumber = 0;
+        const double value = lua_tonumberx(lua, index, &isNumber);
+        return isNumber ? value : otherwise;
     };
     const auto length = [lua](int index) {
         return lua_type(lua, index) == LUA_TTABLE || lua_type(lua, index) == LUA_TSTRING

@@ -149,6 +149,10 @@ TEST_F(Script, WorkThatGrowsWithTheInputIsCountedSoThatALoopOfItStopsOnTheInstru
         list + "local function f(...) for i = 1, 40 do assert(...) end end f(table.unpack(t, 1, 40000))",
         list + "local function f(...) for i = 1, 40 do local copy = {...} end end f(table.unpack(t, 1, 40000))",
         "local t = {} for i = 1, 300 do t[i] = string.rep('x', 1000) .. i end for i = 1, 20 do table.sort(t) end",
+        // A number may come as its text, which the library reads as the number.
+        "for i = 1, 40 do table.unpack({}, 1, '40000') end",
+        text + "for i = 1, 20 do s:byte('1', '-1') end",
+        "for i = 1, 20 do string.rep('x', '100000') end",
     };
     for (const std::string& line : lines) {
         EXPECT_THAT(ErrorOf(line), StartsWith("story.lua:2: the script runs for too long")) << line;
