@@ -48,6 +48,9 @@ struct DeviceErrorCode {
         FILE_SIZE_LIMIT,
         DAMAGED_STORE_RECORD,
         LATER_SAVE,
+        SAVE_GONE,
+        SAVE_REPLACED,
+        SAVE_OF_LATER_FORMAT,
     };
 };
 

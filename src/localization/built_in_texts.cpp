@@ -60,6 +60,25 @@ std::optional<std::string_view> BuiltInText(std::string_view key, Language langu
          "Update the game, or move the save away to begin anew, and try again.",
          "Сохранение игры {0} сделано более поздней версией игры, с главой, которой в этой нет. Обновите игру или "
          "уберите сохранение, чтобы начать заново, и повторите."},
+        {"device_error_save_gone_msg",
+         "The save of the game is no longer at {0}: it was moved or removed while the game ran. Put it back "
+         "there and try again, or close the game and start it again to begin anew.",
+         "Сохранения игры больше нет в {0}: его переместили или удалили, пока игра шла. Верните его на место и "
+         "повторите или закройте игру и запустите её снова, чтобы начать заново."},
+        {"device_error_save_replaced_msg",
+         "The save of the game at {0} is no longer the one that the game has open: while the game ran, another "
+         "program emptied it, wrote over it or put another file in its place. Put back the save that the game "
+         "had and try again, or close the game and start it again to play on from the file that is there now.",
+         "Сохранение игры {0} уже не то, что открыто в игре: пока игра шла, другая программа очистила его, "
+         "записала поверх него или положила на его место другой файл. Верните на место сохранение, которое "
+         "было у игры, и повторите или закройте игру и запустите её снова, чтобы играть дальше с тем файлом, "
+         "что лежит там сейчас."},
+        {"device_error_save_of_later_format_msg",
+         "The save of the game {0} is of a later format, which this version of the game may read but not "
+         "write. Update the game, or put a save that this version wrote in its place, and try again.",
+         "Сохранение игры {0} записано в более новом формате: эта версия игры может его читать, но не "
+         "записывать. Обновите игру или положите на его место сохранение, записанное этой версией, и "
+         "повторите."},
         {"device_error_damaged_store_record_msg",
          "The store's record of your purchases is damaged: {0}. The game leaves it as it is, so that nothing you have "
          "paid for is lost with it. Put a sound copy of that file in its place, or move it away to go on without it, "

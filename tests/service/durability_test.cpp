@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "app/engine/application_manager.h"
@@ -686,27 +687,133 @@ TEST_F(Saving, AFileInThePlaceOfTheInternalFolderIsToldOnAFirstStartToo) {
     EXPECT_EQ(prefs().GetInt(SaveDatabase::kUseInternalKey), 1);
 }
 
-// A save put back whole while the game runs, as a backup moved over it, is what the next request finds and changes,
-// with no fault told of the folder; a damaged one is told damaged at once.
-TEST_F(Saving, ASavePutBackWholeWhileTheGameRunsIsWhatTheNextRequestFinds) {
+/// Writes `bytes` over the file where it lies, as a copy written over it does, which leaves it the same file.
+void WriteInPlace(const Path& file, std::string_view bytes, std::size_t at = 0, bool isTruncated = true) {
+    const auto mode = std::ios::binary | std::ios::in | std::ios::out;
+    std::fstream stream(file, isTruncated ? mode | std::ios::trunc : mode);
+    stream.seekp(static_cast<std::streamoff>(at));
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A save that leaves its place while the game runs, or is emptied or written over there, refuses the request that
+// finds it so, naming the file, and is left as it lies: what the game holds is more than the file there. Once the save
+// is back, the request is stored once. A copy of the save as the game left it counts as the save.
+TEST_F(Saving, ASaveThatIsNoLongerInItsPlaceRefusesUntilItIsBack) {
+    using std::filesystem::rename;
+    const struct {
+        const char* what;
+        std::function<void(const Path&file, const Path&older, const Path&aside)> make, mend;
+        int code;
+    } cases[] = {
+        {"moved away", [](const Path& file, const Path&, const Path& aside) { rename(file, aside); },
+         [](const Path& file, const Path&, const Path& aside) { rename(aside, file); }, DeviceErrorCode::SAVE_GONE},
+        {"removed, a copy kept",
+         [](const Path& file, const Path&, const Path& aside) {
+             std::filesystem::copy_file(file, aside);
+             std::filesystem::remove(file);
+         },
+         [](const Path& file, const Path&, const Path& aside) { rename(aside, file); }, DeviceErrorCode::SAVE_GONE},
+        {"emptied",
+         [](const Path& file, const Path&, const Path& aside) {
+             std::filesystem::copy_file(file, aside);
+             WriteInPlace(file, "");
+         },
+         [](const Path& file, const Path&, const Path& aside) { WriteInPlace(file, ReadFile(aside)); },
+         DeviceErrorCode::SAVE_REPLACED},
+        {"an older copy moved over it",
+         [](const Path& file, const Path& older, const Path& aside) {
+             rename(file, aside);
+             rename(older, file);
+         },
+         [](const Path& file, const Path&, const Path& aside) { rename(aside, file); }, DeviceErrorCode::SAVE_REPLACED},
+        {"an older copy written over it",
+         [](const Path& file, const Path& older, const Path& aside) {
+             std::filesystem::copy_file(file, aside);
+             WriteInPlace(file, ReadFile(older));
+         },
+         [](const Path& file, const Path&, const Path& aside) { WriteInPlace(file, ReadFile(aside)); },
+         DeviceErrorCode::SAVE_REPLACED},
+        {"marked as of a later format",
+         [](const Path& file, const Path&, const Path&) { WriteInPlace(file, "\3", 18, false); },
+         [](const Path& file, const Path&, const Path&) { WriteInPlace(file, "\1", 18, false); },
+         DeviceErrorCode::SAVE_OF_LATER_FORMAT},
+    };
+    for (const auto& [what, make, mend, code] : cases) {
+        SCOPED_TRACE(what);
+        const TempFolder elsewhere;
+        const Path file = save().path(), older = elsewhere / "older", aside = elsewhere / "aside";
+        Kill();
+        std::filesystem::remove(file);
+        save().CreateProfile(now());
+        save().SetPlayer("level", 5);
+        Start();
+        std::filesystem::copy_file(file, older);
+        const Result started = StartLevel(6);
+        ASSERT_FALSE(started.error()) << ToText(started.error());
+
+        make(file, older, aside);
+        const auto lying = [&] { return std::filesystem::exists(file) ? ReadFile(file) : std::string("none"); };
+        const std::string left = lying();
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            const Result refused = Finish(started, FinishGameReason::Complete);
+            const Ref<Error> fault = refused.error() ? ErrorExtension::FindDeviceError(refused.error()) : nullptr;
+            ASSERT_TRUE(fault) << attempt << ": " << ToText(refused.error());
+            EXPECT_EQ(fault->code(), code) << attempt;
+            EXPECT_THAT(fault->description(), testing::HasSubstr(file.string())) << attempt;
+            EXPECT_TRUE(lying() == left) << attempt;
+        }
+
+        mend(file, older, aside);
+        EXPECT_GRANTED(Finish(started, FinishGameReason::Complete));
+        EXPECT_EQ(Stored("level"), "6");
+        EXPECT_EQ(Restart().value().player.level, 6);
+    }
+}
+
+// A program that writes to the save through SQLite while the game runs, as a database tool does, takes it further:
+// the next request goes on from what it wrote. A file that is no save put in its place is told damaged at once.
+TEST_F(Saving, ASaveChangedThroughSQLiteOrDamagedWhileTheGameRunsIsWhatTheNextRequestFinds) {
     save().CreateProfile(now());
     save().SetPlayer("level", 5);
     Start();
+    save().SetPlayer("cash", 777);
+    const Result started = StartLevel(6);
+    EXPECT_GRANTED(Finish(started, FinishGameReason::Complete));
+    EXPECT_EQ(Stored("level"), "6");
+    EXPECT_GT(std::stoi(Stored("cash")), 777);
+
     const Path backup = save().path().string() + ".backup";
-    std::filesystem::copy_file(save().path(), backup);
-    SaveFile(backup).SetPlayer("level", 7);
-    std::filesystem::rename(backup, save().path());
-
-    EXPECT_GRANTED(Game(&IGameService::SetIntroShowed));
-    EXPECT_EQ(Stored("introShowed"), "True");
-    EXPECT_EQ(Stored("level"), "7");
-
     WriteFile(backup, std::string(4096, 'x'));
     std::filesystem::rename(backup, save().path());
     const Result damaged = Game(&IGameService::AppRate, 4);
     const Ref<Error> fault = damaged.error() ? ErrorExtension::FindDeviceError(damaged.error()) : nullptr;
     ASSERT_TRUE(fault) << ToText(damaged.error());
     EXPECT_EQ(fault->code(), DeviceErrorCode::DAMAGED_SAVE);
+}
+
+// SQLite would open a save of a later format for reading alone: it is told as such, with the file, at each start, and
+// one that it may not even read as damaged.
+TEST_F(Saving, ASaveOfALaterFormatIsToldAsSuchAtEachStart) {
+    const struct {
+        std::size_t at;
+        int code;
+    } cases[] = {{18, DeviceErrorCode::SAVE_OF_LATER_FORMAT}, {19, DeviceErrorCode::DAMAGED_SAVE}};
+    for (const auto& [at, code] : cases) {
+        SCOPED_TRACE(at);
+        Kill();
+        std::filesystem::remove(save().path());
+        save().CreateProfile(now());
+        WriteInPlace(save().path(), "\3", at, false);
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            const Ref<Error> refused = Start().error();
+            const Ref<Error> fault = refused ? ErrorExtension::FindDeviceError(refused) : nullptr;
+            ASSERT_TRUE(fault) << attempt << ": " << ToText(refused);
+            EXPECT_EQ(fault->code(), code) << attempt;
+            EXPECT_THAT(fault->description(), testing::HasSubstr(save().path().string())) << attempt;
+        }
+        WriteInPlace(save().path(), "\1", at, false);
+        EXPECT_GRANTED(Start());
+    }
 }
 
 TEST_F(Saving, TheChoiceOfFolderIsNeverRevised) {

@@ -69,6 +69,13 @@ Telling TellingOf(platform::LocalFault::Kind kind) {
         // Only the save is read by what it names, such as a chapter of a later version.
         case Kind::LaterVersion:
             return {DeviceErrorCode::LATER_SAVE, &Lang::deviceErrorLaterSaveMsg};
+        // Only the save, the one file that the game keeps open, is said to be gone, replaced or of a later format.
+        case Kind::Gone:
+            return {DeviceErrorCode::SAVE_GONE, &Lang::deviceErrorSaveGoneMsg};
+        case Kind::Replaced:
+            return {DeviceErrorCode::SAVE_REPLACED, &Lang::deviceErrorSaveReplacedMsg};
+        case Kind::LaterFormat:
+            return {DeviceErrorCode::SAVE_OF_LATER_FORMAT, &Lang::deviceErrorSaveOfLaterFormatMsg};
     }
     return {};
 }

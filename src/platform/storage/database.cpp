@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <fstream>
 
 #include "base/format.h"
 
@@ -67,6 +68,59 @@ LocalFault FaultOfFileAndCompanions(const Path& file) {
     return {};
 }
 
+/// What a database file begins with; its first bytes say which versions of SQLite may read and write it, and count its
+/// changes.
+constexpr std::size_t kHeaderSize = 100;
+constexpr std::string_view kHeaderMagic{"SQLite format 3\0", 16};
+constexpr std::size_t kWriteVersionAt = 18, kReadVersionAt = 19, kChangeCounterAt = 24;
+/// The highest read and write versions that this SQLite knows; a file marked higher it may only read, or not at all.
+constexpr unsigned char kKnownVersion = 2;
+
+bool IsDatabaseHeader(std::string_view header) {
+    return header.size() == kHeaderSize && header.starts_with(kHeaderMagic);
+}
+
+std::uint32_t ChangeCounter(std::string_view header) {
+    if (header.size() < kChangeCounterAt + 4) {
+        return 0;
+    }
+    std::uint32_t counter = 0;
+    for (std::size_t index = kChangeCounterAt; index < kChangeCounterAt + 4; ++index) {
+        counter = counter << 8 | static_cast<unsigned char>(header[index]);
+    }
+    return counter;
+}
+
+/// The first bytes of another file than the open one, which no connection of this process holds.
+std::string HeaderAt(const Path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::string header(kHeaderSize, '\0');
+    stream.read(header.data(), static_cast<std::streamsize>(kHeaderSize));
+    header.resize(static_cast<std::size_t>(std::max<std::streamsize>(stream.gcount(), 0)));
+    return header;
+}
+
+/// The first bytes of the file that `handle` has open, as they lie now, read through that handle: another handle to the
+/// file, once closed, would drop the locks that this process holds on it. Empty when they cannot be read.
+std::string HeaderOf(sqlite3* handle) {
+    sqlite3_file* open = nullptr;
+    if (!handle || sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &open) != SQLITE_OK || !open ||
+        !open->pMethods) {
+        return {};
+    }
+    sqlite3_int64 size = 0;
+    if (open->pMethods->xFileSize(open, &size) != SQLITE_OK) {
+        return {};
+    }
+    std::string header(std::min(kHeaderSize, static_cast<std::size_t>(std::max<sqlite3_int64>(size, 0))), '\0');
+    const int status = open->pMethods->xRead(open, header.data(), static_cast<int>(header.size()), 0);
+    return status == SQLITE_OK ? header : std::string();
+}
+
+bool IsOfLaterFormat(std::string_view header) {
+    return IsDatabaseHeader(header) && static_cast<unsigned char>(header[kWriteVersionAt]) > kKnownVersion;
+}
+
 /// What the system answered to the call that failed. The file keeps it, where the connection's own is what the system
 /// said last, maybe of a call made after.
 int SystemErrorOf(sqlite3* handle) {
@@ -79,11 +133,56 @@ int SystemErrorOf(sqlite3* handle) {
 
 }  // namespace
 
-Database::Database(const Path& file) : _file(file), _handle(Open()), _opened(IdentityAtPath()) {}
+Database::Database(const Path& file) : _file(file), _handle(Open()), _opened(IdentityAtPath()) {
+    RememberHeader();
+}
 
 void Database::Reopen() {
     _handle = Open();
     _opened = IdentityAtPath();
+    RememberHeader();
+}
+
+std::string Database::OpenHeader() const {
+    return HeaderOf(_handle.get());
+}
+
+void Database::RememberHeader() {
+    _header = OpenHeader();
+}
+
+Database::Standing Database::standing() const {
+    struct stat status {};
+    if (lstat(_file.c_str(), &status) != 0) {
+        return errno == ENOENT ? Standing::Gone : Standing::Other;
+    }
+    if (stat(_file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return Standing::Other;
+    }
+    const Identity there{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+    if (there != _opened) {
+        const std::string header = HeaderAt(_file);
+        if (header == _header) {
+            return Standing::Copy;
+        }
+        return header.empty() || IsDatabaseHeader(header) ? Standing::Replaced : Standing::Other;
+    }
+    const std::string header = OpenHeader();
+    if (header == _header) {
+        return Standing::Same;
+    }
+    if (header.empty()) {
+        return Standing::Replaced;
+    }
+    if (!IsDatabaseHeader(header) || static_cast<unsigned char>(header[kReadVersionAt]) > kKnownVersion) {
+        return Standing::Other;
+    }
+    if (IsOfLaterFormat(header)) {
+        return Standing::LaterFormat;
+    }
+    // SQLite counts each commit in the file, so a program that wrote to it through SQLite took it further, where a
+    // copy put over it goes back.
+    return ChangeCounter(header) > ChangeCounter(_header) ? Standing::ChangedElsewhere : Standing::Replaced;
 }
 
 std::optional<Database::Identity> Database::IdentityAtPath() const {
@@ -92,14 +191,6 @@ std::optional<Database::Identity> Database::IdentityAtPath() const {
         return std::nullopt;
     }
     return Identity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
-}
-
-bool Database::isReplaced() const {
-    struct stat status {};
-    if (lstat(_file.c_str(), &status) != 0) {
-        return false;
-    }
-    return IdentityAtPath() != _opened;
 }
 
 Database::Handle Database::Open() const {
@@ -121,6 +212,10 @@ Database::Handle Database::Open() const {
 
 bool Database::isReadOnly() const {
     return sqlite3_db_readonly(_handle.get(), "main") == 1;
+}
+
+bool Database::isOfLaterFormat() const {
+    return IsOfLaterFormat(OpenHeader());
 }
 
 std::vector<SqlRow> Database::Query(const std::string& statement, const SqlRow& arguments) {
@@ -174,8 +269,10 @@ void Database::InTransaction(const std::function<void()>& work) {
     } catch (...) {
         // After some failures SQLite has rolled back by itself, and refuses this.
         sqlite3_exec(_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        RememberHeader();
         throw;
     }
+    RememberHeader();
 }
 
 void Database::RecoverIntoOneFile(const Path& file) {
@@ -237,6 +334,11 @@ LocalFault Database::FaultOf(int status, sqlite3* handle) const {
     }
     if (code == SQLITE_FULL) {
         return {LocalFault::Kind::NoRoom, _file.parent_path()};
+    }
+    // SQLite opens a file of a later format for reading alone, and refuses its writes as it would those of a file
+    // that may only be read.
+    if (code == SQLITE_READONLY && IsOfLaterFormat(HeaderOf(handle))) {
+        return {LocalFault::Kind::LaterFormat, _file};
     }
     const bool isOfSystem = handle && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN);
     const bool isRefused = code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_CANTOPEN;

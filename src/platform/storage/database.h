@@ -51,15 +51,34 @@ public:
 
     const Path& path() const { return _file; }
 
+    /// How what lies at the path stands to the file that is open, as this connection left it.
+    enum class Standing {
+        /// The open file, as this connection left it.
+        Same,
+        /// The open file, changed since by another program through SQLite, as a database tool does.
+        ChangedElsewhere,
+        /// Nothing: the open file was moved or removed.
+        Gone,
+        /// Another file that begins as the open one did: a copy of it, as the connection left it, put back.
+        Copy,
+        /// Another database, or the open file emptied or written over with another copy: no longer the open one.
+        Replaced,
+        /// The open file, marked as of a later format than this SQLite writes.
+        LaterFormat,
+        /// Something that only opening it can judge, as a damaged file or a thing that is no file.
+        Other,
+    };
+
     /// Closes the file and opens what lies at its path now, as after the player has put a sound copy there. The
     /// connection stays as it was if that throws.
     void Reopen();
-    /// Whether another file, or something that is no file, now lies at the path of the one that is open, as after the
-    /// player has put a copy there while the game ran. Not when nothing lies there.
-    bool isReplaced() const;
+    /// Looks at the path outside a transaction, where it takes no lock that another connection could lose.
+    Standing standing() const;
 
     /// Whether the file may only be read, as on a disk that takes no writes.
     bool isReadOnly() const;
+    /// Whether the file is marked as of a later format than this SQLite writes, which it may then only read.
+    bool isOfLaterFormat() const;
 
     std::vector<SqlRow> Query(const std::string& statement, const SqlRow& arguments = {});
     /// A statement that changes the file.
@@ -93,6 +112,10 @@ private:
 
     Handle Open() const;
     std::optional<Identity> IdentityAtPath() const;
+    /// The first bytes of the open file as they lie now.
+    std::string OpenHeader() const;
+    /// Remembers the open file's first bytes, which SQLite changes at each commit.
+    void RememberHeader();
     void Check(int status) const;
     /// What keeps the folder, the file or a companion that lies there from being what SQLite needs: none when they are,
     /// or are missing.
@@ -108,6 +131,8 @@ private:
     Handle _handle;
     /// Of the file that was opened, when there was one to look at.
     std::optional<Identity> _opened;
+    /// The open file's header as this connection left it.
+    std::string _header;
     std::function<void()> _writeHook;
 
     mutable std::mutex _tracesMutex;

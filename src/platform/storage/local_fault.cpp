@@ -132,6 +132,12 @@ std::string LocalFault::description() const {
             return "Past the limit on the size of a file the game may write: " + where;
         case Kind::LaterVersion:
             return "A later version's file " + where;
+        case Kind::Gone:
+            return "Gone from its place while open: " + where;
+        case Kind::Replaced:
+            return "No longer the file that is open: " + where;
+        case Kind::LaterFormat:
+            return "Of a later format, which may only be read: " + where;
     }
     return {};
 }

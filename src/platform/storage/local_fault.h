@@ -14,7 +14,9 @@ struct LocalFault {
     /// folder that takes writes, `ResourceLimit` of a file that the system had too little left to open,
     /// `FileSizeLimit` of a file that would grow past the size that the system lets this process write, `Locked` of a
     /// file that another program holds for longer than the game waits, `LaterVersion` of a file that a later version of
-    /// the game wrote, naming what this version does not have.
+    /// the game wrote, naming what this version does not have. `Gone` and `Replaced` are said of a file that is open:
+    /// nothing, or another file, lies at its path now. `LaterFormat` is said of a database marked as of a later format
+    /// than the game's SQLite writes.
     enum class Kind {
         None,
         NoRoom,
@@ -31,6 +33,9 @@ struct LocalFault {
         Locked,
         FileSizeLimit,
         LaterVersion,
+        Gone,
+        Replaced,
+        LaterFormat,
     };
 
     /// What the game was doing with a file when the system refused.

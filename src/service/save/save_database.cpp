@@ -83,20 +83,26 @@ Record RestoredFrom(const Database& database, const TableCore& table, const std:
     return record;
 }
 
-/// Whether the failure, or one of its causes, is a fault of the file that the player can mend.
-bool IsFaultOfFile(const std::exception_ptr& failure) {
+/// The fault of the file that the failure, or one of its causes, carries, which the player can mend.
+LocalFault FaultOfFile(const std::exception_ptr& failure) {
     if (!failure) {
-        return false;
+        return {};
     }
     try {
         std::rethrow_exception(failure);
     } catch (const DatabaseException& exception) {
-        return static_cast<bool>(exception.fault());
+        return exception.fault();
     } catch (const Exception& exception) {
-        return IsFaultOfFile(exception.inner());
+        return FaultOfFile(exception.inner());
     } catch (...) {
-        return false;
+        return {};
     }
+}
+
+/// Whether the save is not in its place: opening what lies there would lose what the game holds.
+bool IsOutOfPlace(LocalFault::Kind kind) {
+    using Kind = LocalFault::Kind;
+    return kind == Kind::Gone || kind == Kind::Replaced || kind == Kind::LaterFormat;
 }
 
 constexpr std::string_view kGameClockKey = "gameClock";
@@ -123,35 +129,75 @@ SaveDatabase::SaveDatabase(const Path& file, const std::function<void(Database&)
 
 void SaveDatabase::InTransaction(const std::function<void()>& work) {
     try {
-        // A file put in the save's place, as a backup put back, is what the request finds, and is judged as at a start.
-        if (_isToBeReopened || _database.isReplaced()) {
+        if (!_mayBeReplaced) {
+            RequireInPlace();
+        }
+        if (_isToBeReopened) {
             Reopen();
         }
         _database.InTransaction(work);
     } catch (const DatabaseException&) {
-        _userParams.reset();
-        _isToBeReopened = IsFaultOfFile(std::current_exception());
+        NoteFailure(std::current_exception());
         throw Refusal(ServiceErrorCode::SAVE_DATA_FAILED, "Can't commit the request",
                       Lang::serviceErrorSaveDataFailedMsg, std::current_exception());
     } catch (...) {
-        _userParams.reset();
-        _isToBeReopened = IsFaultOfFile(std::current_exception());
+        NoteFailure(std::current_exception());
         throw;
     }
 }
 
-// What lies at the path now may be a file from elsewhere, or none, where a new save begins.
+void SaveDatabase::NoteFailure(const std::exception_ptr& failure) {
+    _userParams.reset();
+    const LocalFault fault = FaultOfFile(failure);
+    // The file is opened anew after a fault, as one that the player may have mended by putting another in its place,
+    // but never over a save that has left its place.
+    _isToBeReopened = fault && !IsOutOfPlace(fault.kind);
+    _mayBeReplaced = _mayBeReplaced || fault.kind == LocalFault::Kind::Damaged;
+}
+
+void SaveDatabase::RequireInPlace() {
+    using Standing = Database::Standing;
+    const auto refuse = [file = _database.path()](LocalFault::Kind kind) {
+        const LocalFault fault{kind, file};
+        return DatabaseException(Concat("Cannot use '", file.string(), "': ", fault.description()), fault);
+    };
+    switch (_database.standing()) {
+        case Standing::Same:
+            return;
+        case Standing::ChangedElsewhere:
+            _userParams.reset();
+            return;
+        case Standing::Copy:
+        case Standing::Other:
+            // Judged as at a start: a copy goes on, and what is no save is told as it is.
+            _isToBeReopened = true;
+            return;
+        case Standing::Gone:
+            throw refuse(LocalFault::Kind::Gone);
+        case Standing::Replaced:
+            throw refuse(LocalFault::Kind::Replaced);
+        case Standing::LaterFormat:
+            throw refuse(LocalFault::Kind::LaterFormat);
+    }
+}
+
+// What lies at the path now may be a file from elsewhere, or, after damage, none, where a new save begins.
 void SaveDatabase::Reopen() {
     _userParams.reset();
     _database.Reopen();
     RequireWritable();
     _database.InTransaction([this] { Schema().CreateOrExtend(_database); });
     _isToBeReopened = false;
+    _mayBeReplaced = false;
 }
 
 void SaveDatabase::RequireWritable() {
+    const Path& file = _database.path();
+    if (_database.isOfLaterFormat()) {
+        const LocalFault fault{LocalFault::Kind::LaterFormat, file};
+        throw DatabaseException(Concat("Cannot open '", file.string(), "' for writing: ", fault.description()), fault);
+    }
     if (_database.isReadOnly()) {
-        const Path& file = _database.path();
         const LocalFault fault = LocalFault::OfRefusedWrite(file);
         throw DatabaseException(Concat("Cannot open '", file.string(), "' for writing: ", fault.description()), fault);
     }

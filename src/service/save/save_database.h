@@ -36,9 +36,10 @@ public:
 
     Database& database() { return _database; }
 
-    /// Keeps all that `work` writes, or nothing. After a fault of the file, such as damage, or once another file lies
-    /// in its place, the file is opened again first, since the player mends it by putting another file in its place or
-    /// moving it away.
+    /// Keeps all that `work` writes, or nothing. A save that is no longer in its place, as moved, removed, emptied or
+    /// written over while the game runs, refuses: the game holds progress that the file there lacks, and keeps it until
+    /// the save is back. A copy of the save as the game left it, put back, is opened and goes on. After damage, what
+    /// lies in its place is opened, since the player mends it by putting a sound copy there or moving it away.
     void InTransaction(const std::function<void()>& work);
 
     /// The record as stored, without the lives that have come due since.
@@ -91,10 +92,16 @@ public:
 private:
     /// SQLite falls back to reading alone, and the game would only learn of it at its first write.
     void RequireWritable();
+    /// Throws when the file at the save's path is not the one that is open, as the game left it.
+    void RequireInPlace();
     void Reopen();
+    /// What a failed transaction leaves for the next.
+    void NoteFailure(const std::exception_ptr& failure);
 
     Database _database;
     bool _isToBeReopened = false;
+    /// After damage, whatever the player puts in the save's place is taken as the save.
+    bool _mayBeReplaced = false;
     /// The rows of `player_param`, once they have been read.
     std::optional<std::vector<KeyValueData>> _userParams;
     std::optional<GameClockReading> _gameClockAtOpen;

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
 #include <future>
 #include <iostream>
 #include <thread>
@@ -204,20 +205,87 @@ TEST(Database, WhatKeepsItFromBeingUsedInPlayIsToldAsAtAStart) {
     }
 }
 
-// Another file put in the place of the open one, as a copy put back, is noticed; the same file, or none, is not.
-TEST(Database, NoticesAnotherFileInItsPlace) {
-    const TempFolder root;
-    const Path file = root / "data.sqlite", copy = root / "copy.sqlite";
-    Database database(file);
-    database.Write("CREATE TABLE note (text)");
-    EXPECT_FALSE(database.isReplaced());
-    database.Query("VACUUM INTO ?", {copy.string()});
-    std::filesystem::rename(copy, file);
-    EXPECT_TRUE(database.isReplaced());
-    database.Reopen();
-    EXPECT_FALSE(database.isReplaced());
-    std::filesystem::rename(file, copy);
-    EXPECT_FALSE(database.isReplaced());
+/// Writes `bytes` over the file where it lies, as a copy written over it does, which leaves it the same file.
+void WriteInPlace(const Path& file, std::string_view bytes, std::size_t at = 0, bool isTruncated = true) {
+    const auto mode = std::ios::binary | std::ios::in | std::ios::out;
+    std::fstream stream(file, isTruncated ? mode | std::ios::trunc : mode);
+    stream.seekp(static_cast<std::streamoff>(at));
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// What lies at the path of the open file is told against that file as the connection left it: a copy of it put back
+// goes on, a program that wrote to it through SQLite took it further, and what else stands there is no longer it.
+TEST(Database, TellsHowWhatLiesAtItsPathStandsToTheOpenFile) {
+    using Standing = Database::Standing;
+    const struct {
+        const char* what;
+        std::function<void(const Path& file, const Path& older, const Path& aside)> make;
+        Standing standing;
+    } cases[] = {
+        {"nothing done", [](const Path&, const Path&, const Path&) {}, Standing::Same},
+        {"moved away", [](const Path& file, const Path&, const Path& aside) { rename(file, aside); }, Standing::Gone},
+        {"removed, and a copy as it was left put back",
+         [](const Path& file, const Path&, const Path& aside) {
+             copy_file(file, aside);
+             remove(file);
+             rename(aside, file);
+         },
+         Standing::Copy},
+        {"an older copy moved over it", [](const Path& file, const Path& older, const Path&) { rename(older, file); },
+         Standing::Replaced},
+        {"an older copy written over it",
+         [](const Path& file, const Path& older, const Path&) { WriteInPlace(file, ReadFile(older)); },
+         Standing::Replaced},
+        {"emptied", [](const Path& file, const Path&, const Path&) { WriteInPlace(file, ""); }, Standing::Replaced},
+        {"another database moved over it",
+         [](const Path& file, const Path&, const Path& aside) {
+             Database(aside).Write("CREATE TABLE other (text)");
+             rename(aside, file);
+         },
+         Standing::Replaced},
+        {"marked as of a later format",
+         [](const Path& file, const Path&, const Path&) { WriteInPlace(file, "\3", 18, false); },
+         Standing::LaterFormat},
+        {"written to by another program through SQLite",
+         [](const Path& file, const Path&, const Path&) { Database(file).Write("INSERT INTO note VALUES ('more')"); },
+         Standing::ChangedElsewhere},
+        {"written over with what is no database",
+         [](const Path& file, const Path&, const Path&) { WriteInPlace(file, std::string(4096, 'x')); },
+         Standing::Other},
+        {"a folder in its place",
+         [](const Path& file, const Path&, const Path& aside) {
+             rename(file, aside);
+             create_directories(file / "kept");
+         },
+         Standing::Other},
+        {"a link in its place that leads nowhere",
+         [](const Path& file, const Path&, const Path& aside) {
+             rename(file, aside);
+             create_symlink("nowhere", file);
+         },
+         Standing::Other},
+    };
+    for (const auto& [what, make, standing] : cases) {
+        const TempFolder root;
+        const Path file = root / "data.sqlite", older = root / "older.sqlite", aside = root / "aside.sqlite";
+        Database database(file);
+        database.InTransaction([&] { database.Write("CREATE TABLE note (text)"); });
+        copy_file(file, older);
+        database.InTransaction([&] { database.Write("INSERT INTO note VALUES ('kept')"); });
+        EXPECT_EQ(database.standing(), Standing::Same) << what;
+
+        make(file, older, aside);
+        EXPECT_EQ(database.standing(), standing) << what;
+        if (standing == Standing::Copy) {
+            database.Reopen();
+            EXPECT_EQ(database.standing(), Standing::Same) << what;
+            EXPECT_EQ(database.Query("SELECT text FROM note"), std::vector<SqlRow>{{"kept"}}) << what;
+        }
+        if (standing == Standing::ChangedElsewhere) {
+            database.InTransaction([&] { database.Write("INSERT INTO note VALUES ('mine')"); });
+            EXPECT_EQ(database.standing(), Standing::Same) << what;
+        }
+    }
 }
 
 // Another program that holds the file, for reading, to write or writing, is waited for, and past the wait told as

@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <cmath>
+#include <fstream>
 #include <iostream>
 
 #include "app/time/time_manager.h"
@@ -128,6 +129,27 @@ void AddFileCommands(Commands& commands, Session& session) {
     commands.AddAction("RemoveData",
                        [&](Arguments a) { std::filesystem::remove_all(session.options().dataFolder / a[0].AsText()); });
     commands.AddQuery("FillData", [&](Arguments a) { return FillDisk(session.options().dataFolder / a[0].AsText()); });
+    commands.AddAction("CopyData", [&](Arguments a) {
+        const Path& data = session.options().dataFolder;
+        WriteFile(data / a[1].AsText(), ReadFile(data / a[0].AsText()));
+    });
+    // Where the file lies, as a copy written over it does: it stays the same file. With no source, it is emptied.
+    commands.AddAction("OverwriteData", [&](Arguments a) {
+        const Path& data = session.options().dataFolder;
+        const std::string bytes = a[1].isNil() ? std::string() : ReadFile(data / a[1].AsText());
+        WritableFile file(data / a[0].AsText(), WritableFile::Mode::Truncate);
+        file.Write(bytes);
+        file.Close();
+    });
+    commands.AddAction("SetDataByte", [&](Arguments a) {
+        std::fstream file(session.options().dataFolder / a[0].AsText(),
+                          std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(a[1].AsInt());
+        file.put(static_cast<char>(a[2].AsInt()));
+        if (!file) {
+            throw IoException("Can't set a byte of " + a[0].AsText());
+        }
+    });
     commands.AddAction("MoveData", [&](Arguments a) {
         std::filesystem::rename(session.options().dataFolder / a[0].AsText(),
                                 session.options().dataFolder / a[1].AsText());

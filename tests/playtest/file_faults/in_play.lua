@@ -8,7 +8,7 @@
 -- and mended for such a target, and what the alert says where. A kind that cannot be made for a target, such as a
 -- companion of a file that has none, leaves it out.
 local SAVE = {file = "Internal/calverin.sqlite", folder = "Internal", companion = "Internal/calverin.sqlite-journal",
-    aside = "Internal/aside", isSave = true}
+    aside = "Internal/aside", older = "Internal/older", isSave = true}
 -- The store's record of purchases paid for and not yet confirmed. It is written beside and put in place whole, so
 -- neither its own mode, nor a pipe or a link in its place, nor a limit that its few bytes stay under keeps it.
 local STORE_RECORD = {file = "Services/store.json", folder = "Services", aside = "Services/aside", isWrittenWhole = true}
@@ -81,13 +81,63 @@ local KINDS = {
         mend = function() LimitFileSize(nil) end},
 }
 
+-- What happens to the save itself, the one file that the game holds open, while it runs: it is moved away or removed,
+-- emptied, put back by an older copy of itself or written over by one, or marked as of a later format than the game
+-- writes. The game's own save, or a copy of it as the game left it, is what mends each. The older copy is the save as
+-- the step's first start found it, before that start wrote to it; a step that begins with a new player has none.
+local function isSave(target) return target.isSave end
+local function hasOlderCopy(target, step) return target.isSave and not step.isNewPlayer end
+local GONE = {key = "device_error_save_gone_msg", allowed = "Gone from its place",
+    place = function(target) return target.file .. ":" end}
+local REPLACED = {key = "device_error_save_replaced_msg", allowed = "No longer the file that is open",
+    place = function(target) return target.file .. " is" end}
+local function saveKind(told, kind)
+    for key, value in pairs(told) do kind[key] = value end
+    return kind
+end
+KINDS.moved = saveKind(GONE, {applies = isSave,
+    make = function(target) MoveData(target.file, target.aside) end,
+    mend = function(target) MoveData(target.aside, target.file) end})
+KINDS.deleted = saveKind(GONE, {applies = isSave,
+    make = function(target)
+        CopyData(target.file, target.aside)
+        RemoveData(target.file)
+    end,
+    mend = function(target) MoveData(target.aside, target.file) end})
+KINDS.emptied = saveKind(REPLACED, {applies = isSave,
+    make = function(target)
+        CopyData(target.file, target.aside)
+        OverwriteData(target.file, nil)
+    end,
+    mend = function(target) OverwriteData(target.file, target.aside) end})
+KINDS.older_copy = saveKind(REPLACED, {applies = hasOlderCopy, keepsOlderCopy = true,
+    make = function(target)
+        MoveData(target.file, target.aside)
+        MoveData(target.older, target.file)
+    end,
+    mend = function(target)
+        RemoveData(target.file)
+        MoveData(target.aside, target.file)
+    end})
+KINDS.written_over = saveKind(REPLACED, {applies = hasOlderCopy, keepsOlderCopy = true,
+    make = function(target)
+        CopyData(target.file, target.aside)
+        OverwriteData(target.file, target.older)
+    end,
+    mend = function(target) OverwriteData(target.file, target.aside) end})
+-- The header's write version, which SQLite writes as 1 and reads up to 2.
+KINDS.later_format = {key = "device_error_save_of_later_format_msg", allowed = "Of a later format", applies = isSave,
+    place = function(target) return target.file .. " is of" end,
+    make = function(target) SetDataByte(target.file, 18, 3) end,
+    mend = function(target) SetDataByte(target.file, 18, 1) end}
+
 --- The steps of play that write, in the order they run. Each prepares the game up to the moment before it writes,
 --- then `act`s, which brings the alert, and once the fault is mended and OK tapped, `after` follows it to its end and
 --- checks what it stored. `stored` is what the save holds of it, which the fault must leave alone.
 local STEPS = {}
 
 -- First, while the pack holds the prologue as it is: the steps after it put a story of their own in its place.
-STEPS[#STEPS + 1] = {name = "the assistant's name",
+STEPS[#STEPS + 1] = {name = "the assistant's name", isNewPlayer = true,
     prepare = function()
         Launch()
         FollowStoryUntil(function() return State().window == "InputMouseName" end, "the name window")
@@ -338,17 +388,29 @@ end
 
 local kind = KINDS[FAULT_KIND]
 Expect(kind, "a kind of fault named " .. tostring(FAULT_KIND))
+local olderKept = true
+if kind.keepsOlderCopy then
+    local start = Start
+    Start = function(...)
+        if not olderKept and #Filter(DataFiles(), function(file) return file == SAVE.file end) > 0 then
+            CopyData(SAVE.file, SAVE.older)
+            olderKept = true
+        end
+        return start(...)
+    end
+end
 AllowError(kind.allowed)
 AllowError("ConnectionErrorHandler")
 AllowError("A journal is no longer kept")
 for turn, step in ipairs(STEPS) do
     local target = step.target or SAVE
-    if not kind.applies or kind.applies(target) then
+    if not kind.applies or kind.applies(target, step) then
         local what = "for " .. step.name .. " (" .. FAULT_KIND .. ")"
         if turn > 1 then
             Kill()
             freshData()
         end
+        olderKept = false
         step.prepare()
         local before = step.stored()
         kind.make(target, turn)
