@@ -123,7 +123,9 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
     // The folder is opened to be read; the lock is on what the game reads and writes in it.
     _descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_descriptor < 0) {
-        FailToLock(path, LocalFault::Of(errno, path, LocalFault::Use::Read), errno);
+        // Taken first: what finds the fault looks at the disk, which may change errno before it is read again.
+        const int reason = errno;
+        FailToLock(path, LocalFault::Of(reason, path, LocalFault::Use::Read), reason);
     }
     if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {
         const int reason = errno;
