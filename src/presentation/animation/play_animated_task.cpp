@@ -69,7 +69,14 @@ void PlayAnimatedTask::OnPlayDidComplete(const Result& result) {
         return;
     }
     if (!_nextLoopAnimationUid.empty()) {
-        StartNextLoop();
+        // The loop that follows is asked for only now, which may be long after the play began.
+        try {
+            StartNextLoop();
+        } catch (const ArgumentException&) {
+            return FailAsRefused(AnimationErrorCode::PLAY_FAILED_ANIMATION_NOT_FOUND);
+        } catch (const InvalidOperationException&) {
+            return FailAsRefused(AnimationErrorCode::PLAY_FAILED_INVALID_STATE);
+        }
     }
     Succeed(_animated);
 }

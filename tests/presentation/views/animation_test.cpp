@@ -168,6 +168,12 @@ TEST_F(Animations, APlayTaskOfAClipThatTheViewLacksFailsAndLeavesItsLoop) {
     const Outcome missing(animations().CreatePlayAnimated(view, "NoSuchClip", "Open"));
     EXPECT_EQ(missing.code(), AnimationErrorCode::PLAY_FAILED_ANIMATION_NOT_FOUND);
     EXPECT_EQ(view->currentAnimationName(), "Idle");
+    // The loop that was to follow is named as the play ends, at once or later.
+    for (const char* clip : {"Pose", "Destroy"}) {
+        const Outcome missingLoop(animations().CreatePlayAnimated(view, clip, "NoSuchLoop"));
+        StepSeconds(1);
+        EXPECT_EQ(missingLoop.code(), AnimationErrorCode::PLAY_FAILED_ANIMATION_NOT_FOUND) << clip;
+    }
 }
 
 TEST_F(Animations, ARelativeLayoutPutsItsPivotOnTheCanvasPointWhateverItsParent) {
