@@ -63,8 +63,8 @@ std::optional<std::string_view> BuiltInText(std::string_view key, Language langu
         {"device_error_save_gone_msg",
          "The save of the game is no longer at {0}: it was moved or removed while the game ran. Put it back "
          "there and try again, or close the game and start it again to begin anew.",
-         "Сохранения игры больше нет в {0}: его переместили или удалили, пока игра шла. Верните его на место и "
-         "повторите или закройте игру и запустите её снова, чтобы начать заново."},
+         "Сохранение игры {0} пропало со своего места: его переместили или удалили, пока игра шла. Верните его на "
+         "место и повторите или закройте игру и запустите её снова, чтобы начать заново."},
         {"device_error_save_replaced_msg",
          "The save of the game at {0} is no longer the one that the game has open: while the game ran, another "
          "program emptied it, wrote over it or put another file in its place. Put back the save that the game "
