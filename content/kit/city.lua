@@ -1,11 +1,16 @@
 -- Emberwick by night. `city.night()` is the whole view, drawn round its middle and large enough (`city.size`) for a
--- screen of any shape from 4:3 to 21:9. The other functions are its parts; buildings and lamps stand on the origin.
+-- screen of any shape from 4:3 to 21:9; `city.night(width)` draws as much wider a view, as the title's is for 32:9. The
+-- other functions are its parts; buildings and lamps stand on the origin.
 local c = require "kit.palette"
 local d = require "kit.draw"
 
 local city = {size = {2560, 1440}}
 
+-- The view that the parts fill; `city.night(width)` widens it while it draws.
 local LEFT, TOP, WIDTH, HEIGHT = -1280, -720, 2560, 1440
+
+--- So many of a thing for the view's width as `count` for the usual one.
+local function across(count) return math.floor(count * WIDTH / city.size[1]) end
 local QUAY = 400
 local WALLS = {"#4a3468", "#3a3a72", "#5a3562", "#34446e", "#54406e"}
 local ROOFS = {"#2a2150", "#3a1f48", "#1f2c52"}
@@ -33,8 +38,8 @@ function city.sky()
     local roll = dice(7)
     return {
         d.fill(d.rect(LEFT, TOP, WIDTH, HEIGHT), d.linear {"#0b0a26", {0.25, "#1d1d54"}, {0.48, "#453a80"}, {0.62, "#8f5588"}, {0.74, "#e0907a"}, "#e0907a"}),
-        times(190, function() return d.fill(d.circle(roll(LEFT, -LEFT), roll(TOP, -60), roll(0.8, 2.4)), c.cream, roll(0.25, 0.9)) end),
-        times(14, function() return d.sparkle(roll(LEFT, -LEFT), roll(TOP, -220), roll(6, 12), c.lamplight) end),
+        times(across(190), function() return d.fill(d.circle(roll(LEFT, -LEFT), roll(TOP, -60), roll(0.8, 2.4)), c.cream, roll(0.25, 0.9)) end),
+        times(across(14), function() return d.sparkle(roll(LEFT, -LEFT), roll(TOP, -220), roll(6, 12), c.lamplight) end),
     }
 end
 
@@ -152,18 +157,24 @@ function city.river()
     local roll = dice(31)
     return {
         d.fill(d.rect(LEFT, 0, WIDTH, 330), d.linear {"#3d2f66", "#1c1a48", "#0d0c26"}),
-        times(34, function()
+        times(across(34), function()
             local x, color = roll(LEFT, -LEFT), pick(roll, {c.amber, c.amber, c.lamplight, "#9c8ce0"})
             return times(9, function(i) return d.fill(d.ellipse(x + roll(-14, 14), 44 + i * roll(17, 21), roll(12, 44), 2.6), color, 0.6 - i * 0.06) end)
         end),
         d.fill(d.rect(LEFT, 0, WIDTH, 52), d.linear {"#4a3a6c", "#211a42"}),
-        times(44, function(i) return d.stroke(("M%d 12v18h30v20m0-20h30"):format(LEFT + i * 60 - 60), NIGHT_LINE, 2, 0.55) end),
+        times(44 + math.ceil((WIDTH - city.size[1]) / 60), function(i) return d.stroke(("M%d 12v18h30v20m0-20h30"):format(LEFT + i * 60 - 60), NIGHT_LINE, 2, 0.55) end),
         d.fill(d.rect(LEFT, -2, WIDTH, 13), d.linear {"#c99a8a", "#5a4678"}),
     }
 end
 
-function city.night()
-    return {
+function city.night(width)
+    local usual = city.size[1]
+    LEFT, WIDTH = -(width or usual) / 2, width or usual
+    -- Lamps every 390 along the quay, as many more on each side as the wider view has room for.
+    local more = math.floor((WIDTH - usual) / 2 / 390)
+    local lamps = {}
+    for i = 1 - more, 7 + more do lamps[#lamps + 1] = d.group {x = (i - 4) * 390 + 195, scale = 0.42, city.lamp()} end
+    local view = {
         city.sky(), city.moon(720, -350, 92),
         city.cloud(860, -280, 1.1, 0.7), city.cloud(-820, -400, 1.3, 0.35), city.cloud(-200, -130, 1.5, 0.3), city.cloud(180, -590, 1.2, 0.25),
         d.at(0, 230, city.skyline(3, 270, "#6a4c8c", 1)), mist(0, 210, 1700, 190, "#f0a088", 0.5),
@@ -171,11 +182,13 @@ function city.night()
         d.at(0, 330, city.skyline(12, 270, "#3e3272", 5)), mist(0, 330, 1700, 170, "#c07a98", 0.45),
         d.at(0, QUAY, {
             city.street(5), city.river(),
-            times(7, function(i) return d.group {x = (i - 4) * 390 + 195, scale = 0.42, city.lamp()} end),
+            lamps,
         }),
         mist(-700, 470, 800, 60, "#b7a3dc", 0.25), mist(620, 520, 900, 70, "#b7a3dc", 0.2),
         d.fill(d.rect(LEFT, TOP, WIDTH, HEIGHT), d.radial({{0.55, c.alpha(c.midnight, 0)}, c.alpha(c.midnight, 0.6)}, 0.5, 0.5, 0.72)),
     }
+    LEFT, WIDTH = -usual / 2, usual
+    return view
 end
 
 return strict(city, "part of the city")

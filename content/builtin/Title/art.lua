@@ -6,7 +6,9 @@ local d = require "kit.draw"
 local logo = require "kit.logo"
 local m = require "kit.motion"
 
-sprite("City", merge(city.size, {trim = false}), city.night())
+-- Wide enough for 32:9, so that the widest screens see the city to their edges.
+local CITY_WIDTH = 3840
+sprite("City", {CITY_WIDTH, city.size[2], trim = false}, city.night(CITY_WIDTH))
 sprite("Logo", {1000, 400}, d.shadow(logo(), 8))
 sprite("Shade", {8, 128, trim = false}, d.fill(d.box(0, 0, 8, 128), d.linear {c.alpha(c.midnight, 0), c.alpha(c.midnight, 0.8), c.alpha(c.midnight, 0.92)}))
 
