@@ -131,6 +131,13 @@ TEST(GameClock, AStartGoesOnFromTheSavesReadingOrFromTheDevicesWhereItIsDamaged)
          kT0 + 11 * kMinute},
         {"a restart of the machine, the device's clock set back a day while closed",
          GameClockReading{kT0, kT0, 5 * kSecond, "run-1"}, kT0 - kDay, 2 * kSecond, "run-2", kT0},
+        // A run of the machine that is not known, or whose real time is behind the reading's, is taken for another.
+        {"no name for the machine's run, ten minutes ahead, five closed",
+         GameClockReading{kT0 + 10 * kMinute, kT0, 5 * kSecond, ""}, kT0 + 5 * kMinute, 35 * kSecond, "",
+         kT0 + 11 * kMinute},
+        {"the run's name again with less real time, ten minutes ahead, five closed",
+         GameClockReading{kT0 + 10 * kMinute, kT0, 10 * kHour, "run-1"}, kT0 + 5 * kMinute, 5 * kSecond, "run-1",
+         kT0 + 11 * kMinute},
         {"the same run, past the last moment followed",
          GameClockReading{kLatestFollowed + 10 * kMinute, kLatestFollowed, 5 * kSecond, "run-1"}, kT0, 35 * kSecond,
          "run-1", kLatestFollowed + 10 * kMinute + 30 * kSecond},
