@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "economy/inventory/player_inventory.h"
+#include "economy/player/player.h"
+#include "economy/player/player_controller.h"
 #include "editor/match3_gameplay_factory.h"
 #include "editor/match3_player.h"
 #include "editor/match3_views.h"
 #include "editor/refusals.h"
 #include "game/level/game_controller_impl.h"
+#include "game/level/game_task_factory.h"
 #include "game_harness/board_bot.h"
 #include "game_harness/test_board.h"
 #include "harness/test_files.h"
@@ -157,6 +160,30 @@ TEST_F(EditorHostTest, PlaysThroughItsOwnControllersAndClock) {
          [&] { players->SaveNotifyEnabled(true, [](const Result&) { ADD_FAILURE() << "an answer"; }); }},
     });
     EXPECT_EQ(PlayToTheEnd(*host), EditorOutcome::Won) << host->report();
+    host->Dispose();
+}
+
+// A start whose steps throw, here the pre-game refusing level -3, ends as that step's failure: the play request that
+// started it is over, so the location takes taps again.
+TEST_F(EditorHostTest, AStartThatThrowsFailsAndLetsTheNextRequestIn) {
+    const Ref<EditorHost> host = Play(WriteLevel(kEasyLevel), 5);
+    IDependencyContrainer& container = host->container();
+    container.Shared<IPlayerController>().current()->setLevel(-4);
+
+    const Ref<ITask> start = container.Shared<IGameTaskFactory>().CreateStartLevel(
+        container.Shared<IPlayerController>().current(), nullptr, {});
+    Ref<Error> error;
+    start->Execute([&error](const TaskResult& result) { error = result.error(); });
+    EXPECT_FALSE(start->isExecuting());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->code(), GameErrorCode::GAME_PARAMS_CREATION_FAILED) << error->description();
+    EXPECT_EQ(error->description(), "Game params creation failed.");
+
+    IGameController& games = container.Shared<IGameController>();
+    for (int request = 0; request < 2; ++request) {
+        games.Play({}, nullptr);
+        EXPECT_FALSE(games.isClaimedStartRunning()) << "request " << request;
+    }
     host->Dispose();
 }
 

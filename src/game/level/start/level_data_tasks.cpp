@@ -28,8 +28,13 @@ void PreGameTask::Setup(Ref<IPlayerInventory> inventory, int level, LevelDataLay
 }
 
 void PreGameTask::DoExecuteIfSetup() {
-    ExecuteChildTask(_resourceController.CreateLoadResource<LevelData>(Asset::LevelData(_level, _levelDataLayer)),
-                     Bind<&PreGameTask::OnLevelDataLoaded>(this));
+    try {
+        ExecuteChildTask(_resourceController.CreateLoadResource<LevelData>(Asset::LevelData(_level, _levelDataLayer)),
+                         Bind<&PreGameTask::OnLevelDataLoaded>(this));
+    } catch (const std::exception&) {
+        SafeFailWithException(GameErrorCode::LEVEL_DATA_LOAD_FAILED, "Load level data failed",
+                              Lang::gameErrorLevelDataLoadFailedMsg);
+    }
 }
 
 void PreGameTask::OnLevelDataLoaded(const TaskResult& result) {

@@ -31,7 +31,10 @@ void StartLevelTask::DoExecuteIfSetup() {
     if (hasEnoughLives()) {
         PreGame();
     } else {
-        ExecuteChildTask(_livesController.CreateShowWindow(), Bind<&StartLevelTask::OnLivesWindowClosed>(this));
+        RunStep(
+            GameErrorCode::SHOW_LIVES_WINDOW_FAILED, "Show lives window failed.",
+            Lang::gameErrorShowLivesWindowFailedMsg, [this] { return _livesController.CreateShowWindow(); },
+            Bind<&StartLevelTask::OnLivesWindowClosed>(this));
     }
 }
 
@@ -55,10 +58,25 @@ void StartLevelTask::OnLivesWindowClosed(const TaskResult& result) {
     }
 }
 
+template <class Create>
+void StartLevelTask::RunStep(int code, std::string_view description, const ILocalizedString& message, Create create,
+                             TaskDidExecuteCallback onComplete) {
+    try {
+        ExecuteChildTask(create(), std::move(onComplete));
+    } catch (const std::exception&) {
+        SafeFailWithException(code, std::string(description), message);
+    }
+}
+
 void StartLevelTask::PreGame() {
-    _player->inventory()->ClearSelectedBoosters();
-    ExecuteChildTask(_gameTaskFactory.CreatePreGame(_player->inventory(), _nextLevel, LevelDataLayer::Default),
-                     Bind<&StartLevelTask::OnPreGameComplete>(this));
+    RunStep(
+        GameErrorCode::GAME_PARAMS_CREATION_FAILED, "Game params creation failed.",
+        Lang::gameErrorGameParamsCreationFailedMsg,
+        [this] {
+            _player->inventory()->ClearSelectedBoosters();
+            return _gameTaskFactory.CreatePreGame(_player->inventory(), _nextLevel, LevelDataLayer::Default);
+        },
+        Bind<&StartLevelTask::OnPreGameComplete>(this));
 }
 
 void StartLevelTask::OnPreGameComplete(const TaskResult& result) {
@@ -71,9 +89,16 @@ void StartLevelTask::OnPreGameComplete(const TaskResult& result) {
         StartGame();
         return;
     }
-    const auto window = As<IShowWindowTask>(_gameViewController.CreateStartLevelWindow(_gameParams, _startState));
-    window->Closing.Add(Bind<&StartLevelTask::OnStartWindowClosing>(this));
-    ExecuteChildTask(window, Bind<&StartLevelTask::OnStartWindowClosed>(this));
+    RunStep(
+        GameErrorCode::SHOW_START_LEVEL_WINDOW_FAILED, "Show start level window failed.",
+        Lang::gameErrorShowStartLevelWindowFailedMsg,
+        [this] {
+            const auto window =
+                As<IShowWindowTask>(_gameViewController.CreateStartLevelWindow(_gameParams, _startState));
+            window->Closing.Add(Bind<&StartLevelTask::OnStartWindowClosing>(this));
+            return window;
+        },
+        Bind<&StartLevelTask::OnStartWindowClosed>(this));
 }
 
 // The level starts while the window is still on its way out.
@@ -93,8 +118,10 @@ void StartLevelTask::OnStartWindowClosed(const TaskResult& result) {
 
 void StartLevelTask::StartGame() {
     _isStartGame = true;
-    ExecuteChildTask(_gameTaskFactory.CreateStartGame(_gameParams, _triggerStorage, _playLevelParams),
-                     Bind<&StartLevelTask::OnStartGameComplete>(this));
+    RunStep(
+        GameErrorCode::START_GAME_FAILED, "Game start failed.", Lang::gameErrorGameStartFailedMsg,
+        [this] { return _gameTaskFactory.CreateStartGame(_gameParams, _triggerStorage, _playLevelParams); },
+        Bind<&StartLevelTask::OnStartGameComplete>(this));
 }
 
 void StartLevelTask::OnStartGameComplete(const TaskResult& result) {
@@ -107,8 +134,13 @@ void StartLevelTask::OnStartGameComplete(const TaskResult& result) {
 
 void StartLevelTask::Cancel() {
     if (_uiController.currentScreen() == Screen::Game) {
-        ExecuteChildTaskAndComplete(_uiController.CreateShowLocationTask(), GameErrorCode::SHOW_LOCATION_FAILED,
-                                    "Show location failed.", Lang::gameErrorShowLocationFailedMsg);
+        try {
+            ExecuteChildTaskAndComplete(_uiController.CreateShowLocationTask(), GameErrorCode::SHOW_LOCATION_FAILED,
+                                        "Show location failed.", Lang::gameErrorShowLocationFailedMsg);
+        } catch (const std::exception&) {
+            SafeFailWithException(GameErrorCode::SHOW_LOCATION_FAILED, "Show location failed.",
+                                  Lang::gameErrorShowLocationFailedMsg);
+        }
     } else {
         Succeed();
     }

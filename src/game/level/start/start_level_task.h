@@ -44,6 +44,11 @@ private:
     void StartGame();
     void OnStartGameComplete(const TaskResult& result);
     void Cancel();
+    /// Makes and runs a step's child. A step that throws, in its making or its start, fails the task as that step's
+    /// failure, so that the start always ends and the location takes taps again.
+    template <class Create>
+    void RunStep(int code, std::string_view description, const ILocalizedString& message, Create create,
+                 TaskDidExecuteCallback onComplete);
 
     IGameViewController& _gameViewController;
     ILivesController& _livesController;
