@@ -16,6 +16,10 @@ for argument; do
 done
 "$@" || exit
 [ -n "$depfile" ] && [ -f "$depfile" ] || exit 0
-# How the compilers write the folder there, as a pattern of sed: "$" doubled, a space and "#" behind a backslash.
-pattern=$(printf '%s/\n' "$folder" | sed 's/\$/$$/g; s/[ #]/\\&/g; s/[][\.*^$/]/\\&/g')
-exec sed -i "s/$pattern/$(printf '%s/\n' "$relative" | sed 's/[\&/]/\\&/g')/g" "$depfile"
+# How the compilers write the folder there, as patterns of sed: "$" doubled, a space and "#" behind a backslash, and a
+# tab behind one too (g++) or as it stands (clang).
+escape() { sed 's/\$/$$/g; s/[ #]/\\&/g; s/[][\.*^$/]/\\&/g'; }
+escaped_tab=$(printf '%s/\n' "$folder" | sed 's/\t/\\&/g' | escape)
+plain_tab=$(printf '%s/\n' "$folder" | escape)
+replacement=$(printf '%s/\n' "$relative" | sed 's/[\&/]/\\&/g')
+exec sed -i -e "s/$escaped_tab/$replacement/g" -e "s/$plain_tab/$replacement/g" "$depfile"
