@@ -164,15 +164,28 @@ protected:
     }
 };
 
-// The cases of the key/value tables name each key of their records; those of the other tables come from the columns.
+// Walks every table of the schema. The cases of the key/value tables name each key of their records; those of the other
+// tables come from the columns.
 TEST_F(DamagedValues, AValueThatTheGameNeverWritesIsToldAsADamagedSaveOrReadAsItsDefault) {
     const SaveSchema& schema = Schema();
-    ExpectKeysTaken(schema.playerParams, PlayerData(), kPlayerCases);
-    ExpectKeysTaken(schema.investigation, CurrentInvestigationData(), kInvestigationCases);
-
-    const TableCore* const entityTables[] = {&schema.inventory,        &schema.attempts,  &schema.activeMissions,
-                                             &schema.investigationLog, &schema.tutorials, &schema.customizableItems};
-    for (const TableCore* table : entityTables) {
+    const PlayerData player;
+    const CurrentInvestigationData investigation;
+    const std::map<const TableCore*, std::pair<const SaveRecordData*, const std::map<std::string, KeyCase>*>>
+        keyValueTables = {{&schema.playerParams, {&player, &kPlayerCases}},
+                          {&schema.investigation, {&investigation, &kInvestigationCases}}};
+    for (const TableCore* table : schema.tables()) {
+        if (const auto found = keyValueTables.find(table); found != keyValueTables.end()) {
+            ExpectKeysTaken(*table, *found->second.first, *found->second.second);
+            continue;
+        }
+        // The store's confirmed purchases, whose rows are only looked for, and the game clock's reading, which is
+        // read as none where damaged.
+        if (table == &schema.settings) {
+            continue;
+        }
+        const bool isKeyValue =
+            table->columns().size() == 2 && table->columns()[0].name == "key" && table->columns()[1].name == "value";
+        EXPECT_FALSE(isKeyValue) << table->name() << " holds the keys of a record that has no cases";
         for (const Column& column : table->columns()) {
             const std::string where = Concat(table->name(), ".", column.name);
             const auto put = [&](const std::string& value) {

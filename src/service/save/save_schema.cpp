@@ -9,11 +9,13 @@ Table<KeyValueData> KeyValueTable(std::string_view name) {
 
 }  // namespace
 
+std::vector<const TableCore*> SaveSchema::tables() const {
+    return {&settings,       &playerParams,     &inventory, &attempts,         &investigation,
+            &activeMissions, &investigationLog, &tutorials, &customizableItems};
+}
+
 void SaveSchema::CreateOrExtend(Database& database) const {
-    const TableCore* const tables[] = {&settings,         &playerParams,  &inventory,
-                                       &attempts,         &investigation, &activeMissions,
-                                       &investigationLog, &tutorials,     &customizableItems};
-    for (const TableCore* table : tables) {
+    for (const TableCore* table : tables()) {
         table->CreateOrExtend(database);
     }
 }

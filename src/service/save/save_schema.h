@@ -17,6 +17,8 @@ struct SaveSchema {
     Table<TutorialCompleteData> tutorials;
     Table<CustomizableItemData> customizableItems;
 
+    /// Every table of the save, in the order they are created.
+    std::vector<const TableCore*> tables() const;
     void CreateOrExtend(Database& database) const;
 };
 
