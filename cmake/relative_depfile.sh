@@ -21,5 +21,7 @@ done
 escape() { sed 's/\$/$$/g; s/[ #]/\\&/g; s/[][\.*^$/]/\\&/g'; }
 escaped_tab=$(printf '%s/\n' "$folder" | sed 's/\t/\\&/g' | escape)
 plain_tab=$(printf '%s/\n' "$folder" | escape)
-replacement=$(printf '%s/\n' "$relative" | sed 's/[\&/]/\\&/g')
+# RELATIVE written there as the compilers write a path (it holds the folder's name where the build folder lies outside
+# it), then for sed.
+replacement=$(printf '%s/\n' "$relative" | sed 's/\$/$$/g; s/[ #]/\\&/g' | sed 's/[\&/]/\\&/g')
 exec sed -i -e "s/$escaped_tab/$replacement/g" -e "s/$plain_tab/$replacement/g" "$depfile"
