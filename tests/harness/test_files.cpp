@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <mutex>
 #include <thread>
@@ -324,6 +325,13 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(_path, ignored);
+}
+
+void WriteInPlace(const Path& file, std::string_view bytes, std::size_t at, bool isTruncated) {
+    const auto mode = std::ios::binary | std::ios::in | std::ios::out;
+    std::fstream stream(file, isTruncated ? mode | std::ios::trunc : mode);
+    stream.seekp(static_cast<std::streamoff>(at));
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace platform

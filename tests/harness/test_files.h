@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/files.h"
@@ -41,6 +42,10 @@ NoPlainFile ATooLargeFile(std::string fields);
 /// Writes `file` until the disk that holds it takes no more, and gives the bytes written. Refuses, with an
 /// `IoException`, a disk with more than 64 MB free: it is meant for a small file system that a test mounted for itself.
 std::uintmax_t FillDisk(const Path& file);
+
+/// Writes `bytes` over `file` where it lies, from the byte `at`, as a copy written over it does, which leaves it the
+/// same file; `isTruncated` empties it first.
+void WriteInPlace(const Path& file, std::string_view bytes, std::size_t at = 0, bool isTruncated = true);
 
 /// The mode of a file that everyone may read and nobody may write.
 constexpr std::filesystem::perms kEveryoneReads =

@@ -1,7 +1,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "app/engine/application_manager.h"
@@ -685,14 +684,6 @@ TEST_F(Saving, AFileInThePlaceOfTheInternalFolderIsToldOnAFirstStartToo) {
     std::filesystem::rename(aside, internal);
     EXPECT_EQ(Start().value().player.level, 5);
     EXPECT_EQ(prefs().GetInt(SaveDatabase::kUseInternalKey), 1);
-}
-
-/// Writes `bytes` over the file where it lies, as a copy written over it does, which leaves it the same file.
-void WriteInPlace(const Path& file, std::string_view bytes, std::size_t at = 0, bool isTruncated = true) {
-    const auto mode = std::ios::binary | std::ios::in | std::ios::out;
-    std::fstream stream(file, isTruncated ? mode | std::ios::trunc : mode);
-    stream.seekp(static_cast<std::streamoff>(at));
-    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // A save that leaves its place while the game runs, or is emptied or written over there, refuses the request that

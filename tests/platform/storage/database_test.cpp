@@ -6,7 +6,6 @@
 #include <sys/resource.h>
 
 #include <csignal>
-#include <fstream>
 #include <future>
 #include <iostream>
 #include <thread>
@@ -203,14 +202,6 @@ TEST(Database, WhatKeepsItFromBeingUsedInPlayIsToldAsAtAStart) {
         EXPECT_EQ(Database(file).Query("SELECT text FROM note"), std::vector<SqlRow>{{"kept"}}) << what;
         std::filesystem::remove_all(folder);
     }
-}
-
-/// Writes `bytes` over the file where it lies, as a copy written over it does, which leaves it the same file.
-void WriteInPlace(const Path& file, std::string_view bytes, std::size_t at = 0, bool isTruncated = true) {
-    const auto mode = std::ios::binary | std::ios::in | std::ios::out;
-    std::fstream stream(file, isTruncated ? mode | std::ios::trunc : mode);
-    stream.seekp(static_cast<std::streamoff>(at));
-    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // What lies at the path of the open file is told against that file as the connection left it: a copy of it put back
