@@ -33,8 +33,9 @@ protected:
         StartPlayer();
     }
 
+    /// Real time goes by: a move of the device's clock counts only once the save holds it.
     void Pass(int seconds) {
-        JumpClock(TimeSpan::FromSeconds(seconds));
+        PassRealTime(TimeSpan::FromSeconds(seconds));
         Step();
     }
 
@@ -126,7 +127,8 @@ TEST_F(Economy, LivesAgreeWithTheSaveWhicheverWayTheClockJumps) {
         });
         RestartAfter();
         for (const int jump : given.jumps) {
-            Pass(jump);
+            JumpClock(TimeSpan::FromSeconds(jump));
+            Step();
         }
         PassRealTime(TimeSpan::FromSeconds(given.realSeconds));
         Step();

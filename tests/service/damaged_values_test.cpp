@@ -232,9 +232,9 @@ TEST_F(DamagedValues, ANumberThatNamesNoMemberOrIsNoFlagIsToldAsADamagedSave) {
         {"investigation_log", "logEntryType", 0},
         {"investigation_active_missions", "speedUp", 2},
     };
-    for (const auto& [table, column, value] : cases) {
-        ExpectTaken(Concat(table, ".", column), {Concat(value)},
-                    [&] { save().Rows(Concat("UPDATE ", table, " SET ", column, " = ", value)); });
+    for (const auto& given : cases) {
+        ExpectTaken(Concat(given.table, ".", given.column), {Concat(given.value)},
+                    [&] { save().Rows(Concat("UPDATE ", given.table, " SET ", given.column, " = ", given.value)); });
     }
 }
 
@@ -250,9 +250,9 @@ TEST_F(DamagedValues, AChapterThatThisVersionLacksIsToldAsASaveOfALaterVersion) 
         {"chapter", 5, Taken::AsLaterSave},
         {"season", 2, Taken::AsLaterSave},
     };
-    for (const auto& [key, value, taken] : cases) {
-        ExpectTaken(Concat("investigation.", key), {Concat(value), taken}, [&] {
-            save().Rows(Concat("UPDATE investigation SET value = '", value, "' WHERE key = '", key, "'"));
+    for (const auto& given : cases) {
+        ExpectTaken(Concat("investigation.", given.key), {Concat(given.value), given.taken}, [&] {
+            save().Rows(Concat("UPDATE investigation SET value = '", given.value, "' WHERE key = '", given.key, "'"));
         });
     }
 }
