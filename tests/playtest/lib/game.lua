@@ -28,16 +28,27 @@ local function riddleIntroShown()
     return hint and hint.text == Localize("enigma_intro_window_text") and Find("TutorialPopup/Next")
 end
 
---- Picks the last of the riddle's answers in the order of their texts, so that where the shuffle put the right one, and
---- with it the prize, does not hang on the seed. Tells whether it tapped.
+--- The answer, by its number in the riddle's texts, that `AnswerRiddle` gives to each riddle: the first is the right one.
+local RIDDLE_ANSWERS = {
+    capital = 4, english_drink = 1, road_snack = 1, home_address = 1, qween = 2, hat = 1, orwen_job = 4,
+    dangerous_street = 1, her_majesty_subjects = 2, foot_soldiers = 4, patron_saint = 4,
+}
+
+--- Gives each riddle the same answer, so that whether it is right, and with it the prize, hangs neither on where the
+--- shuffle put the answers nor on the language of their texts. Tells whether it tapped.
 function AnswerRiddle()
-    local answers = {}
+    local shown = {}
     for number = 1, 4 do
         local answer = FindTappable("EnigmaQuestionWindow/Answer" .. number)
-        if answer then table.insert(answers, answer) end
+        if answer then shown[answer.text] = true end
     end
-    table.sort(answers, function(a, b) return a.text < b.text end)
-    return #answers > 0 and TryTap("EnigmaQuestionWindow/=" .. answers[#answers].text)
+    for id, number in pairs(RIDDLE_ANSWERS) do
+        local text = Localize("enigma_" .. id .. "_an_" .. number)
+        if shown[text] and shown[Localize("enigma_" .. id .. "_an_1")] then
+            return TryTap("EnigmaQuestionWindow/=" .. text)
+        end
+    end
+    return false
 end
 
 --- Does one thing that the story waits for: launches the game, turns a page, ends a line, names the assistant, collects the
