@@ -3,9 +3,15 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <linux/fs.h>
+#include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -152,27 +158,6 @@ void MakeFile(const Path& file, std::filesystem::perms mode) {
     permissions(file, mode);
 }
 
-ImmutableFile::ImmutableFile(Path file) : _file(std::move(file)), _isMade(Mark(true)) {}
-
-ImmutableFile::~ImmutableFile() {
-    if (_isMade) {
-        Mark(false);
-    }
-}
-
-bool ImmutableFile::Mark(bool isImmutable) const {
-    const int descriptor = open(_file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        return false;
-    }
-    int flags = 0;
-    bool isMarked = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    isMarked = isMarked && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
-    close(descriptor);
-    return isMarked;
-}
-
 namespace {
 
 /// Whether a `NoFilesLeft` holds the process now.
@@ -285,7 +270,11 @@ extern "C" int pipe(int ends[2]) noexcept {
 
 namespace platform {
 
-bool RunAsOrdinaryUser(const Path& folder, const std::function<void()>& action) {
+namespace {
+
+/// Runs `action` in a process of its own as an ordinary user, after opening `folder` to everyone and, in that process,
+/// `prepare`. The exit code 3 tells that `prepare` threw.
+bool RunInProcess(const Path& folder, const std::function<void()>& prepare, const std::function<void()>& action) {
     permissions(folder, std::filesystem::perms::all);
     const pid_t child = fork();
     if (child == 0) {
@@ -295,6 +284,13 @@ bool RunAsOrdinaryUser(const Path& folder, const std::function<void()>& action) 
             _exit(2);
         }
         try {
+            if (prepare) {
+                prepare();
+            }
+        } catch (...) {
+            _exit(3);
+        }
+        try {
             action();
         } catch (...) {
             _exit(1);
@@ -302,7 +298,179 @@ bool RunAsOrdinaryUser(const Path& folder, const std::function<void()>& action) 
         _exit(0);
     }
     int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (child <= 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return false;
+    }
+    if (WEXITSTATUS(status) == 3) {
+        throw IoException("Cannot prepare the process of " + folder.string());
+    }
+    return WEXITSTATUS(status) == 0;
+}
+
+/// Sets or clears the immutable flag of `file`; whether the system took it.
+bool MarkImmutable(const Path& file, bool isImmutable) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    int flags = 0;
+    bool isMarked = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    isMarked = isMarked && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    close(descriptor);
+    return isMarked;
+}
+
+/// Writes `text` into a file of the system that takes it in one write, as the maps of a namespace.
+void WriteSystemFile(const char* file, const std::string& text) {
+    const int descriptor = open(file, O_WRONLY | O_CLOEXEC);
+    const bool isWritten =
+        descriptor >= 0 && write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
+    if (!isWritten) {
+        throw IoException(std::string("Cannot write ") + file);
+    }
+}
+
+/// Moves this process, which has no other thread, into namespaces of its own, as the user that it is, and mounts
+/// `file` over itself to be read only there; then lets go of the rights that the namespaces gave it.
+void MountReadOnlyOverItself(const Path& file) {
+    const uid_t user = geteuid();
+    const gid_t group = getegid();
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+        throw IoException("No namespaces here");
+    }
+    // A process that root turned into an ordinary user may not write its own maps until it says that it may.
+    prctl(PR_SET_DUMPABLE, 1);
+    WriteSystemFile("/proc/self/setgroups", "deny");
+    WriteSystemFile("/proc/self/uid_map", std::to_string(user) + " " + std::to_string(user) + " 1");
+    WriteSystemFile("/proc/self/gid_map", std::to_string(group) + " " + std::to_string(group) + " 1");
+    // The flags that the mount of the file's folder holds are kept, since a namespace of its own may not drop them.
+    struct statvfs disk {};
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 || statvfs(file.c_str(), &disk) != 0 ||
+        mount(file.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+        throw IoException("Cannot mount " + file.string());
+    }
+    unsigned long kept = 0;
+    for (const auto& [held, flag] : {std::pair{ST_NOSUID, MS_NOSUID}, std::pair{ST_NODEV, MS_NODEV},
+                                     std::pair{ST_NOEXEC, MS_NOEXEC}, std::pair{ST_NOATIME, MS_NOATIME},
+                                     std::pair{ST_NODIRATIME, MS_NODIRATIME}, std::pair{ST_RELATIME, MS_RELATIME}}) {
+        if ((disk.f_flag & held) != 0) {
+            kept |= flag;
+        }
+    }
+    if (mount(nullptr, file.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY | kept, nullptr) != 0) {
+        throw IoException("Cannot mount " + file.string() + " to be read only");
+    }
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> none{};
+    if (syscall(SYS_capset, &header, none.data()) != 0) {
+        throw IoException("Cannot let go of the namespace's rights");
+    }
+}
+
+}  // namespace
+
+bool RunAsOrdinaryUser(const Path& folder, const std::function<void()>& action) {
+    return RunInProcess(folder, nullptr, action);
+}
+
+std::string KindAndPlace(const LocalFault& fault) {
+    return std::to_string(static_cast<int>(fault.kind)) + " " + fault.path.string();
+}
+
+const char* Describe(FixedFile way) {
+    switch (way) {
+        case FixedFile::Immutable:
+            return "an immutable file";
+        case FixedFile::AnotherUsers:
+            return "another user's file in a folder that keeps each user's files to them";
+        case FixedFile::MountedReadOnly:
+            return "a file mounted over itself to be read only";
+    }
+    return "";
+}
+
+bool RunWithFixedFile(FixedFile way, const Path& folder, const Path& file, const std::function<void()>& action) {
+    using std::filesystem::perms;
+    const Path home = file.parent_path();
+    const perms before = std::filesystem::status(home).permissions();
+    permissions(home, perms::all);
+    switch (way) {
+        case FixedFile::Immutable: {
+            if (!MarkImmutable(file, true)) {
+                permissions(home, before);
+                throw IoException("Cannot make " + file.string() + " immutable");
+            }
+            const auto release = [&] { MarkImmutable(file, false); };
+            try {
+                const bool isDone = RunAsOrdinaryUser(folder, action);
+                release();
+                permissions(home, before);
+                return isDone;
+            } catch (...) {
+                release();
+                throw;
+            }
+        }
+        case FixedFile::AnotherUsers: {
+            // The code runs as another user than root, who owns the file and its folder, whose mode lets the code only
+            // read the file; the owner of the folder could replace it.
+            struct stat owner {};
+            if (geteuid() != 0 || stat(home.c_str(), &owner) != 0 || chown(file.c_str(), 0, 0) != 0 ||
+                chown(home.c_str(), 0, 0) != 0) {
+                permissions(home, before);
+                throw IoException("Cannot give " + file.string() + " to another user");
+            }
+            permissions(file, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+            permissions(home, perms::all | perms::sticky_bit);
+            const bool isDone = RunAsOrdinaryUser(folder, action);
+            if (chown(home.c_str(), owner.st_uid, owner.st_gid) != 0) {
+                throw IoException("Cannot give " + home.string() + " back");
+            }
+            permissions(home, before);
+            return isDone;
+        }
+        case FixedFile::MountedReadOnly: {
+            const bool isDone = RunInProcess(
+                folder, [&] { MountReadOnlyOverItself(file); }, action);
+            permissions(home, before);
+            return isDone;
+        }
+    }
+    return false;
+}
+
+const std::vector<FixedFile>& FixedFileWays() {
+    static const std::vector<FixedFile> ways = [] {
+        std::vector<FixedFile> found;
+        const TempFolder root;
+        const Path folder = root / "probe", file = folder / "fixed";
+        for (const FixedFile way : {FixedFile::Immutable, FixedFile::AnotherUsers, FixedFile::MountedReadOnly}) {
+            std::filesystem::create_directories(folder);
+            WriteFile(file, "kept");
+            try {
+                const bool isFixed = RunWithFixedFile(way, root.path(), file, [&] {
+                    try {
+                        WriteFile(file, "replaced");
+                    } catch (const FileException&) {
+                        return;
+                    }
+                    throw IoException("Replaced");
+                });
+                if (isFixed && ReadFile(file) == "kept") {
+                    found.push_back(way);
+                }
+            } catch (const IoException&) {
+                // Not a way that this process has.
+            }
+            std::filesystem::remove_all(folder);
+        }
+        return found;
+    }();
+    return ways;
 }
 
 void MakeUnreadable(const Path& file) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/files.h"
+#include "platform/storage/local_fault.h"
 
 namespace platform {
 
@@ -54,23 +55,33 @@ constexpr std::filesystem::perms kEveryoneReads =
 /// An empty file of that `mode` at `file`.
 void MakeFile(const Path& file, std::filesystem::perms mode);
 
-/// Makes a file immutable while it lives, where root may and the file system allows: nobody may then write, replace or
-/// remove it, root neither, while its folder takes writes. A test that needs it skips without it.
-class ImmutableFile {
-public:
-    explicit ImmutableFile(Path file);
-    ImmutableFile(const ImmutableFile&) = delete;
-    ImmutableFile& operator=(const ImmutableFile&) = delete;
-    ~ImmutableFile();
+/// The kind of `fault` and its place, which a description may not tell apart, as a line that a process of its own
+/// may write down for the test.
+std::string KindAndPlace(const LocalFault& fault);
 
-    bool isMade() const { return _isMade; }
-
-private:
-    bool Mark(bool isImmutable) const;
-
-    Path _file;
-    bool _isMade;
+/// A way that a file, which is there, comes to be one that the code may neither write nor replace while its folder
+/// takes writes.
+enum class FixedFile {
+    /// Made immutable, which root may do where the file system takes the flag: root may not replace it either.
+    Immutable,
+    /// Another user's, in a folder open to all that keeps each user's files to them: root may give a file away.
+    AnotherUsers,
+    /// Mounted over itself to be read only, as a sandbox mounts a file: in namespaces of the process's own, which any
+    /// user may have where the system lets users have them.
+    MountedReadOnly,
 };
+
+const char* Describe(FixedFile way);
+
+/// The ways that this process can make such a file here, in its temporary folder; each is tried once, on a file that
+/// it then may not replace.
+const std::vector<FixedFile>& FixedFileWays();
+
+/// Runs `action` as `RunAsOrdinaryUser` does, with `folder` opened to everyone, while `file`, which is there and lies
+/// below `folder`, is fixed in `way`; the file is let go afterwards, and its folder given back its mode. The file's
+/// folder is open to all while `action` runs. Whether `action` returned without throwing; throws `IoException` when
+/// the way cannot be made.
+bool RunWithFixedFile(FixedFile way, const Path& folder, const Path& file, const std::function<void()>& action);
 
 /// Holds this process to the files that it has open while it lives: opening one more fails as at the system's limit.
 /// Only the pipe that the sanitizers' check of a type makes for itself gets past the limit.

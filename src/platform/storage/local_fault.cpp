@@ -161,14 +161,21 @@ LocalFault LocalFault::Of(int error, const Path& file, Use use) {
         case ENOENT:
         case ENOTDIR:
             return use == Use::Read ? LocalFault{Kind::Missing, file} : OfWayToMake(file);
+        // What is mounted in a file's place, as a sandbox mounts one, may not be replaced: only the file is at fault.
+        case EBUSY:
+            if (use == Use::Write && IsThere(file)) {
+                return {Kind::UnwritableFile, file};
+            }
+            break;
         case ELOOP:
         case EISDIR:
         case ENXIO:
         case ENODEV:
             return use == Use::Read ? LocalFault{Kind::Damaged, file} : LocalFault{Kind::NotAFile, file};
         default:
-            return use == Use::Read ? LocalFault{Kind::Damaged, file} : LocalFault();
+            break;
     }
+    return use == Use::Read ? LocalFault{Kind::Damaged, file} : LocalFault();
 }
 
 LocalFault LocalFault::Of(const std::exception_ptr& failure, Use use) {

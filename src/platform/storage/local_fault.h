@@ -67,9 +67,10 @@ struct LocalFault {
     static bool IsLimit(int error);
 
     /// What `error`, the `errno` of a failed `use` of `file`, shows. A refusal is looked for on the way to the file,
-    /// so that it names the folder that may not be searched or written, or the file that may not be read or written.
-    /// A reason that nobody can mend on this device, such as a failing disk, makes a file that was to be read damaged,
-    /// and is none otherwise.
+    /// so that it names the folder that may not be searched or written, or the file that may not be read or written;
+    /// a file that something is mounted over, which may not be replaced, is the file's own fault too. A reason that
+    /// nobody can mend on this device, such as a failing disk, makes a file that was to be read damaged, and is none
+    /// otherwise.
     static LocalFault Of(int error, const Path& file, Use use);
 
     /// What a reader of a file threw for `use`: none but for a `FileException`, or an exception caused by one.

@@ -120,20 +120,25 @@ TEST(Preferences, SavesThatFailAlikeLogTheirCauseOnce) {
     EXPECT_EQ(ReadFile(seen), once + once);
 }
 
-// A file that may not be replaced, as one made immutable, is told as the file's own fault, since its folder takes
-// writes.
+// A file that may not be replaced, in each way that it may be here, is told as the file's own fault, since its folder
+// takes writes.
 TEST(Preferences, AFileThatMayNotBeReplacedIsTheFilesFault) {
-    const TempFolder folder;
-    const Path file = folder / "preferences.json";
-    WriteFile(file, R"({"sound": 0})");
-    const ImmutableFile immutable(file);
-    if (!immutable.isMade()) {
-        GTEST_SKIP() << "No file can be made immutable here";
+    ASSERT_FALSE(FixedFileWays().empty()) << "No file can be kept from being replaced here";
+    const TempFolder root;
+    const Path folder = root / "data", file = folder / "preferences.json", seen = root / "seen";
+    for (const FixedFile way : FixedFileWays()) {
+        create_directories(folder);
+        WriteFile(file, R"({"sound": 0})");
+        EXPECT_TRUE(RunWithFixedFile(way, root.path(), file, [&] {
+            Preferences preferences(file);
+            preferences.SetInt("sound", 1);
+            preferences.Save();
+            WriteFile(seen, KindAndPlace(preferences.saveFault()));
+        })) << Describe(way);
+        EXPECT_EQ(ReadFile(seen), KindAndPlace({LocalFault::Kind::UnwritableFile, file})) << Describe(way);
+        EXPECT_EQ(ReadFile(file), R"({"sound": 0})") << Describe(way);
+        remove_all(folder);
     }
-    Preferences preferences(file);
-    preferences.SetInt("sound", 1);
-    preferences.Save();
-    EXPECT_EQ(preferences.saveFault(), (LocalFault{LocalFault::Kind::UnwritableFile, file}));
 }
 
 // A data folder that cannot be locked is refused by what keeps it, as every file's fault is told: here a folder that

@@ -106,20 +106,37 @@ TEST_F(StoreTest, APurchaseIsDeliveredAfterEveryRestartUntilItIsConfirmed) {
     EXPECT_THAT(_shopper->transactions, ElementsAre(first, first, first, testing::Ne(first)));
 }
 
-// A record that may not be replaced, as one made immutable, keeps a purchase from being charged, and is told as the
-// record's own fault, since its folder takes writes.
-TEST_F(StoreTest, ARecordThatMayNotBeReplacedIsTheFilesFault) {
-    Start();
-    Buy("coins");
-    store().ConfirmPendingPurchase(*store().FindProduct("coins"));
-    const Path record = CurrentDevice().persistentDataPath() / "Services/store.json";
-    const ImmutableFile immutable(record);
-    if (!immutable.isMade()) {
-        GTEST_SKIP() << "No file can be made immutable here";
+// A record that may not be replaced, in each way that it may be here, keeps a purchase from being charged, and is told
+// as the record's own fault, since its folder takes writes.
+TEST(LocalStore, ARecordThatMayNotBeReplacedIsTheFilesFault) {
+    ASSERT_FALSE(FixedFileWays().empty()) << "No file can be kept from being replaced here";
+    const TempFolder root;
+    const Path data = root / "data", record = data / "Services/store.json", seen = root / "seen";
+    // Buys coins, confirmed at once when `isConfirmed`, and writes down what the shopper heard and the fault told.
+    const auto buy = [&](bool isConfirmed) {
+        Engine engine({.dataFolder = data});
+        LocalStore& store = engine.Get<LocalServices>().store();
+        const Ref<Shopper> shopper = Make<Shopper>();
+        store.Initialize(shopper, {{"coins"}});
+        engine.Step();
+        engine.Step();
+        store.InitiatePurchase(*store.FindProduct("coins"));
+        engine.Step();
+        if (isConfirmed) {
+            store.ConfirmPendingPurchase(*store.FindProduct("coins"));
+        }
+        WriteFile(seen, Concat(Join(shopper->heard, " "), " | ", KindAndPlace(store.fault())));
+    };
+    for (const FixedFile way : FixedFileWays()) {
+        remove_all(data);
+        EXPECT_TRUE(RunAsOrdinaryUser(root.path(), [&] { buy(true); })) << Describe(way);
+        EXPECT_EQ(ReadFile(seen), "initialized coins | " + KindAndPlace({})) << Describe(way);
+        const std::string before = ReadFile(record);
+        EXPECT_TRUE(RunWithFixedFile(way, root.path(), record, [&] { buy(false); })) << Describe(way);
+        EXPECT_EQ(ReadFile(seen), "initialized Unknown | " + KindAndPlace({LocalFault::Kind::UnwritableFile, record}))
+            << Describe(way);
+        EXPECT_EQ(ReadFile(record), before) << Describe(way);
     }
-    Buy("coins");
-    EXPECT_THAT(_shopper->heard, ElementsAre("initialized", "coins", "Unknown"));
-    EXPECT_EQ(store().fault(), (LocalFault{LocalFault::Kind::UnwritableFile, record}));
 }
 
 TEST_F(StoreTest, PricesComeFromThePack) {

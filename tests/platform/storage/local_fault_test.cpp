@@ -1,7 +1,6 @@
 #include "platform/storage/local_fault.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cerrno>
 
@@ -39,11 +38,6 @@ LocalFault FoundByWriter(const Path& file) {
     } catch (const FileException& failure) {
         return LocalFault::Of(failure.error(), failure.path(), Use::Write);
     }
-}
-
-/// The kind and the place, which a description may not tell apart.
-std::string KindAndPlace(const LocalFault& fault) {
-    return Concat(static_cast<int>(fault.kind), " ", fault.path.string());
 }
 
 /// What opening `file` as a database and writing to it finds.
@@ -174,9 +168,9 @@ TEST(LocalFault, AWriteWhoseFolderIsNotThereNamesWhatStandsInTheWay) {
     permissions(shut, perms::all);
 }
 
-// A write that the system refuses names what refuses it, never a folder that takes writes or is not there: a file that
-// may not be replaced while its folder takes writes, as another user's in a folder open to all that keeps each user's
-// files to them, or one made immutable; and, where missing folders were to be made, the nearest one that is there.
+// A write that the system refuses names what refuses it, never a folder that takes writes or is not there: where
+// missing folders were to be made, the nearest one that is there, and a file that may not be replaced while its
+// folder takes writes.
 TEST(LocalFault, ARefusedWriteNamesWhatRefusesIt) {
     const TempFolder root;
     const Path bundles = root / "Cache/Bundles", seen = root / "seen";
@@ -192,25 +186,22 @@ TEST(LocalFault, ARefusedWriteNamesWhatRefusesIt) {
               Concat(KindAndPlace({Kind::Unwritable, bundles}), " | ", KindAndPlace({Kind::Unwritable, bundles})));
     permissions(bundles, perms::all);
 
-    // Only root can give a file to another user, and make one immutable.
-    if (geteuid() != 0) {
-        GTEST_SKIP() << "A file of another user's, or an immutable one, needs root to make";
+    // A file that may not be replaced, in each way that it may be here, is the file's own fault to its writer, to the
+    // save's database, which writes it where it lies, and to the teller of a refused write.
+    ASSERT_FALSE(FixedFileWays().empty()) << "No file can be kept from being replaced here";
+    const Path shared = root / "shared", fixed = shared / "fixed";
+    for (const FixedFile way : FixedFileWays()) {
+        create_directories(shared);
+        WriteFile(fixed, "");
+        EXPECT_TRUE(RunWithFixedFile(way, root.path(), fixed, [&] {
+            WriteFile(seen, Concat(KindAndPlace(FoundByWriter(fixed)), " | ", KindAndPlace(FoundByDatabase(fixed)),
+                                   " | ", KindAndPlace(LocalFault::OfRefusedWrite(fixed))));
+        })) << Describe(way);
+        const std::string told = KindAndPlace({Kind::UnwritableFile, fixed});
+        EXPECT_EQ(ReadFile(seen), Concat(told, " | ", told, " | ", told)) << Describe(way);
+        EXPECT_EQ(ReadFile(fixed), "") << Describe(way);
+        remove_all(shared);
     }
-    const Path shared = root / "shared", others = shared / "others.json";
-    create_directories(shared);
-    WriteFile(others, "{}");
-    permissions(shared, perms::all | perms::sticky_bit);
-    EXPECT_TRUE(RunAsOrdinaryUser(root.path(), [&] { WriteFile(seen, KindAndPlace(FoundByWriter(others))); }));
-    EXPECT_EQ(ReadFile(seen), KindAndPlace({Kind::UnwritableFile, others}));
-
-    const Path fixed = root / "fixed.json";
-    WriteFile(fixed, "{}");
-    const ImmutableFile immutable(fixed);
-    if (!immutable.isMade()) {
-        GTEST_SKIP() << "No file can be made immutable here";
-    }
-    EXPECT_EQ(FoundByWriter(fixed), (LocalFault{Kind::UnwritableFile, fixed}));
-    EXPECT_EQ(LocalFault::OfRefusedWrite(fixed), (LocalFault{Kind::UnwritableFile, fixed}));
 }
 
 }  // namespace
