@@ -35,6 +35,24 @@ struct WarningsHeard {
     };
 };
 
+/// `record` with `key` given the JSON `value`, or left out where `value` is null. A value that begins with "+" is
+/// added as a second member of that name, after the first.
+Json With(const Json& record, std::string_view key, const char* value) {
+    Json::Members members;
+    const bool isAdded = value && value[0] == '+';
+    for (const auto& member : record.members()) {
+        if (member.first != key || isAdded) {
+            members.push_back(member);
+        } else if (value) {
+            members.emplace_back(member.first, Json::Parse(value));
+        }
+    }
+    if (isAdded) {
+        members.emplace_back(key, Json::Parse(value + 1));
+    }
+    return Json::Record(std::move(members));
+}
+
 class ServicesTest : public EngineFixture {
 protected:
     LocalServices& services() { return engine().Get<LocalServices>(); }
@@ -137,6 +155,56 @@ TEST(LocalStore, ARecordThatMayNotBeReplacedIsTheFilesFault) {
             << Describe(way);
         EXPECT_EQ(ReadFile(record), before) << Describe(way);
     }
+}
+
+// Every field of the record of purchases, each given what the store never writes there. A record that holds one is
+// left as it is, and the store is unavailable until it is mended; what is missing or null reads as none.
+TEST_F(StoreTest, ADamagedRecordOfPurchasesIsLeftAsItIs) {
+    const Path file = CurrentDevice().persistentDataPath() / "Services/store.json";
+    const Json record = Json::Parse(R"({"transactionCount": 3, "pending": {"coins": "local-1-3"}})");
+    const std::vector<std::string> redelivered = {"initialized", "coins"}, none = {"initialized"},
+                                   unavailable = {"PurchasingUnavailable"};
+    const struct {
+        const char* field;
+        const char* value;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"transactionCount", R"("3")", unavailable},
+        {"transactionCount", "3.5", unavailable},
+        {"transactionCount", "true", unavailable},
+        {"transactionCount", "-1", unavailable},
+        {"transactionCount", "2147483647", unavailable},
+        {"transactionCount", "3000000000", unavailable},
+        {"transactionCount", "null", redelivered},
+        {"transactionCount", nullptr, redelivered},
+        {"transactionCount", "+4", redelivered},
+        {"pending", R"(["coins"])", unavailable},
+        {"pending", R"({"coins": 5})", unavailable},
+        {"pending", R"({"coins": ""})", unavailable},
+        {"pending", R"({"coins": null})", unavailable},
+        {"pending", R"("coins")", unavailable},
+        {"pending", R"({"withdrawn": "local-1-2"})", none},
+        {"pending", "[]", none},
+        {"pending", nullptr, none},
+    };
+    WriteFile(file, record.ToString());
+    Start();
+    EXPECT_EQ(_shopper->heard, redelivered);
+    for (const auto& [field, value, expected] : cases) {
+        WriteFile(file, With(record, field, value).ToString());
+        Start();
+        EXPECT_EQ(_shopper->heard, expected) << field << " " << (value ? value : "missing");
+    }
+    for (const auto& [whole, expected] :
+         {std::pair("[]", none), {"7", unavailable}, {"{\"pending\": {\"\xc3\"", unavailable}}) {
+        WriteFile(file, whole);
+        Start();
+        EXPECT_EQ(_shopper->heard, expected) << whole;
+    }
+    // Of two transactions of one product the later is the one redelivered.
+    WriteFile(file, R"({"transactionCount": 3, "pending": {"coins": "local-1-2", "coins": "local-1-3"}})");
+    Start();
+    EXPECT_EQ(_shopper->transactions.back(), "local-1-3");
 }
 
 TEST_F(StoreTest, PricesComeFromThePack) {
@@ -255,6 +323,113 @@ TEST_F(ServicesTest, NotificationsFallDueAcrossARestart) {
     EXPECT_EQ(notifications.scheduled().at(3).dueUnixMilliseconds, Clock::kSimulatedEpoch + 400'000);
 }
 
+// Every field of the kept notifications, each given what the game never writes there. A state that holds one is
+// damaged as a whole and starts anew, with nothing of it kept; what reads as the field's default where it is missing
+// reads so where it is null too.
+TEST_F(ServicesTest, NotificationsThatAreDamagedStartAnewWithNothingOfThem) {
+    const Path file = CurrentDevice().persistentDataPath() / "Services/notifications.json";
+    const std::string far = Concat(Clock::kSimulatedEpoch + 1'000'000'000);
+    const Json item = Json::Parse(R"({"id": 1, "title": "Lives", "text": "Full", "userData": {"kind": "lives"},
+        "profile": "", "badge": 2, "buttons": ["Play"], "due": )" +
+                                  far + R"(, "interval": 0})");
+    const Json state = Json::Parse(R"({"enabled": false, "pushEnabled": false, "allowed": false, "badge": 4})")
+                           .Set("scheduled", Json::Array({item}))
+                           .Set("shown", Json::Array({With(item, "id", "2")}));
+    const std::string kept = "False False False 4 scheduled 1 shown 2", anew = "True True True 0 scheduled shown";
+    const struct {
+        const char* field;
+        const char* value;
+        std::string expected;
+    } topCases[] = {
+        {"enabled", "1", anew},
+        {"enabled", R"("false")", anew},
+        {"enabled", "null", "True False False 4 scheduled 1 shown 2"},
+        {"enabled", nullptr, "True False False 4 scheduled 1 shown 2"},
+        {"enabled", "+true", kept},
+        {"pushEnabled", "0", anew},
+        {"allowed", R"("")", anew},
+        {"allowed", nullptr, "False False True 4 scheduled 1 shown 2"},
+        {"badge", R"("4")", anew},
+        {"badge", "4.5", anew},
+        {"badge", "3000000000", anew},
+        {"badge", "true", anew},
+        {"badge", "-1", "False False False -1 scheduled 1 shown 2"},
+        {"badge", nullptr, "False False False 0 scheduled 1 shown 2"},
+        {"scheduled", R"("none")", anew},
+        {"scheduled", "{}", "False False False 4 scheduled shown 2"},
+        {"scheduled", "[5]", anew},
+        {"scheduled", nullptr, "False False False 4 scheduled shown 2"},
+        {"shown", R"({"id": 2})", anew},
+        {"shown", "[null]", anew},
+    };
+    const struct {
+        const char* field;
+        const char* value;
+        std::string expected;
+    } itemCases[] = {
+        {"id", R"("1")", anew},
+        {"id", "1.5", anew},
+        {"id", "-3", "False False False 4 scheduled -3 shown 2"},
+        {"id", "4294967297", anew},
+        {"id", nullptr, anew},
+        {"title", "5", anew},
+        {"title", nullptr, anew},
+        {"title", R"("a\u0000b")", kept},
+        {"text", "[]", anew},
+        {"profile", "false", anew},
+        {"badge", R"("2")", anew},
+        {"badge", "2.5", anew},
+        {"buttons", R"("Play")", anew},
+        {"buttons", "[1]", anew},
+        {"buttons", nullptr, kept},
+        {"userData", R"({"kind": 1})", anew},
+        {"userData", R"(["lives"])", anew},
+        {"due", R"("soon")", anew},
+        {"due", "1.5", anew},
+        {"due", "1e300", anew},
+        {"due", nullptr, anew},
+        {"interval", "0.5", anew},
+        {"interval", "3000000000", anew},
+        {"interval", "-60", kept},
+        // Long overdue, and repeating: it falls due now, unseen while switched off, and again within the interval.
+        {"due", "-9223372036854775808", kept},
+    };
+    const auto describe = [this] {
+        const LocalNotifications& notifications = services().notifications();
+        std::string text = Concat(notifications.isEnabled(), " ", notifications.isPushEnabled(), " ",
+                                  notifications.isAllowed(), " ", notifications.badge(), " scheduled");
+        for (const auto& [id, scheduled] : notifications.scheduled()) {
+            text += Concat(" ", id);
+        }
+        text += " shown";
+        for (const auto& [id, shown] : notifications.shown()) {
+            text += Concat(" ", id);
+        }
+        return text;
+    };
+    const auto readBack = [&](const std::string& text) {
+        WriteFile(file, text);
+        RestartEngine();
+        Step();
+        return describe();
+    };
+    EXPECT_EQ(readBack(state.ToString()), kept);
+    for (const char* whole : {"[]", "null", "5", "{\"enabled\": false, \"title\": \"\xff\"}"}) {
+        EXPECT_EQ(readBack(whole), anew) << whole;
+    }
+    for (const auto& [field, value, expected] : topCases) {
+        EXPECT_EQ(readBack(With(state, field, value).ToString()), expected)
+            << field << " " << (value ? value : "missing");
+    }
+    for (const auto& [field, value, expected] : itemCases) {
+        const Json repeating = std::string_view(field) == "due" && value && value[0] == '-'
+                                   ? With(With(item, field, value), "interval", "60")
+                                   : With(item, field, value);
+        const Json changed = With(state, "scheduled", nullptr).Set("scheduled", Json::Array({repeating}));
+        EXPECT_EQ(readBack(changed.ToString()), expected) << "item " << field << " " << (value ? value : "missing");
+    }
+}
+
 TEST_F(ServicesTest, ThePlayerComesBackFromTheSystemSettings) {
     LocalNotifications& notifications = services().notifications();
     notifications.setAllowed(false);
@@ -291,6 +466,104 @@ TEST_F(ServicesTest, SocialLoginAlwaysInitialisesAndRemembersThePlayer) {
     EXPECT_THAT(start(ServiceMode::Stall).currentAccessToken().value().permissions, ElementsAre("public_profile"));
     Services().socialLogin().LogOut();
     EXPECT_FALSE(start(ServiceMode::Answer).isLoggedIn());
+}
+
+// A player remembered only in part, or as none of the game's players, is not logged in.
+TEST_F(ServicesTest, SocialLoginForgetsAPlayerKeptDamaged) {
+    const Path file = CurrentDevice().persistentDataPath() / "Services/social_login.json";
+    const Json record = Json::Parse(R"({"user": "local-player", "permissions": ["public_profile"]})");
+    const struct {
+        const char* field;
+        const char* value;
+        const char* expected;
+    } cases[] = {
+        {"user", "5", "out"},
+        {"user", R"("")", "out"},
+        {"user", "null", "out"},
+        {"user", nullptr, "out"},
+        {"user", R"(["local-player"])", "out"},
+        {"permissions", R"("public_profile")", "out"},
+        {"permissions", "[1]", "out"},
+        {"permissions", "[]", "in local-player"},
+        {"permissions", nullptr, "in local-player"},
+        {"permissions", R"(["public_profile", "email"])", "in local-player public_profile email"},
+    };
+    const auto readBack = [&](const std::string& text) {
+        WriteFile(file, text);
+        RestartEngine();
+        Services().socialLogin().Init({}, {});
+        Step();
+        const auto token = Services().socialLogin().currentAccessToken();
+        return token
+                   ? Concat("in ", token->userId, token->permissions.empty() ? "" : " ", Join(token->permissions, " "))
+                   : std::string("out");
+    };
+    EXPECT_EQ(readBack(record.ToString()), "in local-player public_profile");
+    for (const auto& [field, value, expected] : cases) {
+        EXPECT_EQ(readBack(With(record, field, value).ToString()), expected)
+            << field << " " << (value ? value : "missing");
+    }
+    for (const char* whole : {"[]", "true", "{\"user\": \"\xff\"}"}) {
+        EXPECT_EQ(readBack(whole), "out") << whole;
+    }
+}
+
+// Every kind of value that the server or the kept state may hold for a key, read as each type: only a value of the
+// type asked for, and in its range, is answered; any other reads as the default. A server file that holds no object is
+// damaged, answers 500, and leaves the values as they were. Of two values of one key, the later holds.
+TEST_F(ServicesTest, ARemoteSettingIsReadOnlyAsItsOwnType) {
+    const Path server = CurrentDevice().persistentDataPath() / "remote_settings.json";
+    const Path state = CurrentDevice().persistentDataPath() / "Services/remote_settings.json";
+    const auto readAll = [](const IRemoteSettings& settings) {
+        return Concat(settings.GetInt("Key", -1), " ", settings.GetLong("Key", -1), " ", settings.GetFloat("Key", -1),
+                      " ", settings.GetBool("Key", false), " ", settings.GetString("Key", "-"), " ",
+                      settings.GetKeys().size());
+    };
+    const struct {
+        const char* value;
+        const char* expected;
+    } cases[] = {
+        {"5", "5 5 5 False - 1"},
+        {"-5", "-5 -5 -5 False - 1"},
+        {"5.5", "-1 -1 5.5 False - 1"},
+        {"3000000000", "-1 3000000000 3000000000 False - 1"},
+        {"1e300", "-1 -1 -1 False - 1"},
+        {"true", "-1 -1 -1 True - 1"},
+        {R"("5")", "-1 -1 -1 False 5 1"},
+        {R"("")", "-1 -1 -1 False  1"},
+        {"null", "-1 -1 -1 False - 1"},
+        {"[5]", "-1 -1 -1 False - 1"},
+        {R"({"Key": 5})", "-1 -1 -1 False - 1"},
+    };
+    for (const auto& [value, expected] : cases) {
+        const std::string text = Concat(R"({"Key": )", value, "}");
+        WriteFile(server, text);
+        RestartEngine();
+        Services().remoteSettings().ForceUpdate();
+        Step();
+        EXPECT_EQ(readAll(Services().remoteSettings()), expected) << "served " << value;
+        std::filesystem::remove(server);
+        WriteFile(state, text);
+        RestartEngine();
+        EXPECT_EQ(readAll(Services().remoteSettings()), expected) << "kept " << value;
+    }
+
+    WriteFile(server, R"({"Key": 1, "Other": 2, "Key": 3})");
+    RestartEngine();
+    Services().remoteSettings().ForceUpdate();
+    Step();
+    EXPECT_EQ(readAll(Services().remoteSettings()), "3 3 3 False - 2");
+    std::vector<int> codes;
+    Services().remoteSettings().completed.Add(
+        [&](const RemoteSettingsFetch& fetch) { codes.push_back(fetch.responseCode); });
+    for (const char* whole : {"[]", "null", "5", R"("Key")", R"([{"Key": 1}])", "{\"Key\": \"\xff\"}"}) {
+        codes.clear();
+        WriteFile(server, whole);
+        Services().remoteSettings().ForceUpdate();
+        Step();
+        EXPECT_THAT(codes, ElementsAre(500)) << whole;
+        EXPECT_EQ(readAll(Services().remoteSettings()), "3 3 3 False - 2") << whole;
+    }
 }
 
 TEST_F(ServicesTest, AReportHoldsTheLatestEventsAndAScreenshotAndOldReportsGo) {
@@ -389,6 +662,56 @@ TEST(LocalUserReports, AReportNeverTakesTheNumberOfOneFiledBefore) {
         EXPECT_EQ(ReadFile(services / "Reports/1/report.json"), "first") << stored;
         EXPECT_EQ(ReadFile(services / "Reports/2/report.json"), "second") << stored;
         EXPECT_TRUE(exists(services / "Reports/3/report.json")) << stored;
+    }
+}
+
+// Every value that the count of reports, or the name of something in the folder of reports, may hold: one that no
+// report could have given is no count, and the next report takes the number after the last of those filed. Past the
+// last number that a count holds, no report is filed.
+TEST(LocalUserReports, TheNextNumberIsTakenOnlyFromCountsThatAReportGave) {
+    const TempFolder root;
+    const Path data = root / "data", services = data / "Services", count = services / "user_reports.json";
+    const struct {
+        const char* stored;
+        const char* entry;
+        int expected;
+    } cases[] = {
+        {R"({"reportCount": 7})", nullptr, 8},
+        {R"({"reportCount": "7"})", nullptr, 3},
+        {R"({"reportCount": 7.5})", nullptr, 3},
+        {R"({"reportCount": -7})", nullptr, 3},
+        {R"({"reportCount": 2147483647})", nullptr, 0},
+        {R"({"reportCount": 3000000000})", nullptr, 3},
+        {R"({"reportCount": true})", nullptr, 3},
+        {R"({"reportCount": null})", nullptr, 3},
+        {R"({"reportCount": 7, "reportCount": 9})", nullptr, 8},
+        {"{}", nullptr, 3},
+        {"[]", nullptr, 3},
+        {"{}", "7", 8},
+        {"{}", "7x", 3},
+        {"{}", "-7", 3},
+        {"{}", "+7", 3},
+        {"{}", "99999999999", 3},
+        {"{}", "2147483647", 0},
+        {"{}", "2147483646", 2147483647},
+    };
+    for (const auto& [stored, entry, expected] : cases) {
+        remove_all(data);
+        WriteFile(count, stored);
+        WriteFile(services / "Reports/1/report.json", "first");
+        WriteFile(services / "Reports/2/report.json", "second");
+        if (entry) {
+            create_directories(services / "Reports" / entry);
+        }
+        Engine engine({.dataFolder = data});
+        LocalUserReports& reports = engine.Get<LocalServices>().userReports();
+        bool told = false;
+        reports.SendUserReport({.summary = "later"}, [&](bool isSent, const LocalFault&) { told = isSent; });
+        engine.Step();
+        const std::vector<Json> sent = reports.journal().Read();
+        EXPECT_EQ(told, expected != 0) << stored << " " << (entry ? entry : "");
+        EXPECT_EQ(sent.empty() ? 0 : sent.back()["number"].IntOr(0), expected) << stored << " " << (entry ? entry : "");
+        EXPECT_EQ(ReadFile(services / "Reports/2/report.json"), "second") << stored;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/services/local/local_notifications.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "base/json_texts.h"
 #include "platform/host/completion_queue.h"
@@ -44,18 +45,25 @@ Json ScheduledToJson(const LocalNotifications::Scheduled& scheduled) {
 }  // namespace
 
 LocalNotifications::LocalNotifications(Engine& engine) : LocalService(engine, "notifications") {
+    // Read whole before any of it is taken: a damaged state starts anew, with nothing of it kept.
     LoadState([this](const Json& state) {
-        _isEnabled = state["enabled"].BoolOr(true);
-        _isPushEnabled = state["pushEnabled"].BoolOr(true);
-        _isAllowed = state["allowed"].BoolOr(true);
-        _badge = state["badge"].IntOr(0);
+        const bool isEnabled = state["enabled"].BoolOr(true);
+        const bool isPushEnabled = state["pushEnabled"].BoolOr(true);
+        const bool isAllowed = state["allowed"].BoolOr(true);
+        const int badge = state["badge"].IntOr(0);
+        std::map<int, Scheduled> scheduled;
         for (const Json& item : state["scheduled"].items()) {
-            _scheduled[item["id"].AsInt()] = {NotificationFromJson(item), item["due"].AsInt64(),
-                                              item["interval"].AsInt()};
+            scheduled[item["id"].AsInt()] = {NotificationFromJson(item), item["due"].AsInt64(),
+                                             item["interval"].AsInt()};
         }
+        std::map<int, Notification> shown;
         for (const Json& item : state["shown"].items()) {
-            _shown[item["id"].AsInt()] = NotificationFromJson(item);
+            shown[item["id"].AsInt()] = NotificationFromJson(item);
         }
+        std::tie(_isEnabled, _isPushEnabled, _isAllowed, _badge) =
+            std::tuple(isEnabled, isPushEnabled, isAllowed, badge);
+        _scheduled = std::move(scheduled);
+        _shown = std::move(shown);
     });
 }
 
@@ -68,7 +76,13 @@ void LocalNotifications::Update() {
         }
         due.push_back(scheduled.notification);
         if (const std::int64_t interval = scheduled.intervalSeconds * kMillisecondsPerSecond; interval > 0) {
-            scheduled.dueUnixMilliseconds += ((now - scheduled.dueUnixMilliseconds) / interval + 1) * interval;
+            // Unsigned, since one long overdue is further behind than a signed difference holds; where it falls due
+            // next, within an interval from now, is in range.
+            const auto behind =
+                static_cast<std::uint64_t>(now) - static_cast<std::uint64_t>(scheduled.dueUnixMilliseconds);
+            const auto step = static_cast<std::uint64_t>(interval);
+            scheduled.dueUnixMilliseconds = static_cast<std::int64_t>(
+                static_cast<std::uint64_t>(scheduled.dueUnixMilliseconds) + (behind / step + 1) * step);
         }
     }
     if (due.empty()) {

@@ -1,9 +1,23 @@
 #include "platform/services/local/local_remote_settings.h"
 
+#include "base/exceptions.h"
 #include "base/text.h"
 
 namespace platform {
 namespace {
+
+/// The settings that `json` holds, each key once, with the later of two values of one key: a server's answer that is
+/// no object is damaged.
+Json SettingsOf(const Json& json) {
+    if (!json.isRecord()) {
+        throw FormatException("The remote settings are no object");
+    }
+    Json settings = Json::Record();
+    for (const auto& [key, value] : json.members()) {
+        settings.Set(key, value);
+    }
+    return settings;
+}
 
 template <class Number>
 Number SettingOr(const Json& value, Number fallback) {
@@ -13,7 +27,7 @@ Number SettingOr(const Json& value, Number fallback) {
 }  // namespace
 
 LocalRemoteSettings::LocalRemoteSettings(Engine& engine) : LocalService(engine, "remote_settings") {
-    LoadState([this](const Json& state) { _values = Json::Record(state.members()); });
+    LoadState([this](const Json& state) { _values = SettingsOf(state); });
 }
 
 void LocalRemoteSettings::ForceUpdate() {
@@ -26,9 +40,8 @@ void LocalRemoteSettings::Fetch() {
 
     beforeFetchFromServer.Raise();
     Json values = Json::Record();
-    const bool isAnswered = !isRefusing() && ReadJsonFile(serverFile(), [&values](const Json& json) {
-        values = Json::Record(json.members());
-    });
+    const bool isAnswered =
+        !isRefusing() && ReadJsonFile(serverFile(), [&values](const Json& json) { values = SettingsOf(json); });
     const RemoteSettingsFetch fetch{.wasUpdatedFromServer = true,
                                     .settingsChanged = isAnswered && values != _values,
                                     .responseCode = isAnswered ? kOk : kServerError};

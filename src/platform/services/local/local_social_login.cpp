@@ -1,5 +1,6 @@
 #include "platform/services/local/local_social_login.h"
 
+#include "base/exceptions.h"
 #include "base/json_texts.h"
 #include "platform/host/completion_queue.h"
 #include "platform/host/engine.h"
@@ -22,7 +23,11 @@ void LocalSocialLogin::Init(Action onComplete, Delegate<void(bool)> onHideGame) 
     engine().completions().Post([this, onComplete = onComplete.Pinned()] {
         LoadState([this](const Json& state) {
             if (state.Has("user")) {
-                _token = AccessToken{state["user"].AsString(), TextsFromJson(state["permissions"])};
+                AccessToken token{state["user"].AsString(), TextsFromJson(state["permissions"])};
+                if (token.userId.empty()) {
+                    throw FormatException("The player kept has no name");
+                }
+                _token = std::move(token);
             }
         });
         _isInitialized = true;

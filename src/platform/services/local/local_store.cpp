@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "base/console.h"
+#include "base/exceptions.h"
 #include "platform/device/device.h"
 #include "platform/host/engine.h"
 
@@ -51,8 +53,15 @@ void LocalStore::Load() {
     _transactionCount = 0;
     LoadState(
         [this](const Json& state) {
+            // The count only grows from none, and each purchase takes the one after it.
             _transactionCount = state["transactionCount"].IntOr(0);
+            if (_transactionCount < 0 || _transactionCount == std::numeric_limits<int>::max()) {
+                throw FormatException(fmt::format("{} is no count of transactions", _transactionCount));
+            }
             for (const auto& [id, transaction] : state["pending"].members()) {
+                if (transaction.AsString().empty()) {
+                    throw FormatException(fmt::format("The purchase of {} has no transaction", id));
+                }
                 _pending[id] = transaction.AsString();
             }
         },

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "base/console.h"
+#include "base/exceptions.h"
 #include "base/format.h"
 #include "platform/device/device.h"
 #include "platform/host/completion_queue.h"
@@ -84,7 +86,13 @@ Json ReportToJson(const UserReport& report) {
 
 LocalUserReports::LocalUserReports(Engine& engine, IAnalytics& analytics)
     : LocalService(engine, "user_reports"), _analytics(analytics) {
-    LoadState([this](const Json& state) { _reportCount = state["reportCount"].IntOr(0); });
+    LoadState([this](const Json& state) {
+        const int count = state["reportCount"].IntOr(0);
+        if (count < 0) {
+            throw FormatException(Concat(count, " is no count of reports"));
+        }
+        _reportCount = count;
+    });
 }
 
 void LocalUserReports::Configure(const UserReportLimits& limits) {
@@ -168,7 +176,13 @@ LocalFault LocalUserReports::Store(const UserReport& report) {
         return stateFault();
     }
     // A count that was damaged, or lost with a crash before it reached the disk, starts below the reports filed.
-    const int number = std::max(_reportCount, LastFiledNumber(folder() / "Reports")) + 1;
+    const int last = std::max(_reportCount, LastFiledNumber(folder() / "Reports"));
+    if (last == std::numeric_limits<int>::max()) {
+        const LocalFault full{LocalFault::Kind::Damaged, folder() / "user_reports.json"};
+        Console::Warning(Concat("A report is not filed: the count of reports is at its end, ", last));
+        return full;
+    }
+    const int number = last + 1;
     const Path folder = ReportFolder(number);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
