@@ -1,6 +1,7 @@
 #include "platform/device/preferences.h"
 
 #include "base/console.h"
+#include "base/exceptions.h"
 #include "base/format.h"
 #include "base/json.h"
 #include "base/text.h"
@@ -76,7 +77,12 @@ void Preferences::Load() {
         if (value.isString()) {
             SetString(key, value.AsString());
         } else if (value.isRecord()) {
-            SetFloat(key, ParseNumber<float>(value["float"].AsString()).value_or(0));
+            const std::string& text = value["float"].AsString();
+            const std::optional<float> number = ParseNumber<float>(text);
+            if (!number) {
+                throw FormatException(Concat("The value of ", key, " is no number: ", text));
+            }
+            SetFloat(key, *number);
         } else {
             SetInt(key, value.AsInt());
         }

@@ -39,9 +39,32 @@ TEST(Preferences, SavedValuesKeepTheirTypesAndUnsavedOnesAreLost) {
     EXPECT_FALSE(read.HasKey("unsaved"));
 }
 
+// What the game may write, and what a person may put in the file by hand that still reads as one value.
+TEST(Preferences, EveryValueThatFitsItsKindIsRead) {
+    const TempFolder folder;
+    WriteFile(folder / "file", R"({"sound": 0, "sound": 1, "": "blank", "name": "a\u0000b", "least": -2147483648,
+        "whole": 2.0, "share": {"float": "-0.5"}, "far": {"float": "-inf"}, "empty": ""})");
+    const Preferences read(folder / "file");
+    EXPECT_EQ(read.GetInt("sound"), 1);
+    EXPECT_EQ(read.GetString(""), "blank");
+    EXPECT_EQ(read.GetString("name"), std::string("a\0b", 3));
+    EXPECT_EQ(read.GetInt("least"), -2147483648);
+    EXPECT_EQ(read.GetInt("whole"), 2);
+    EXPECT_EQ(read.GetFloat("share"), -0.5F);
+    EXPECT_EQ(read.GetFloat("far"), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(read.HasKey("empty"));
+}
+
+// A value that the game never writes, of any kind, damages the whole file.
 TEST(Preferences, ADamagedFileReadsAsEmptyAndIsWrittenAnew) {
     const TempFolder folder;
-    for (const char* text : {"", R"({"sound": 1, "mus)", R"({"sound": 1, "music": [0]})", "[1]"}) {
+    for (const std::string& text : std::vector<std::string>{
+             "", R"({"sound": 1, "mus)", R"({"sound": 1, "music": [0]})", "[1]", "null", R"("sound")",
+             R"({"sound": 1.5})", R"({"sound": 3000000000})", R"({"sound": -2147483649})", R"({"sound": true})",
+             R"({"sound": null})", R"({"sound": 1, "volume": {"float": 0.5}})", R"({"sound": 1, "volume": {}})",
+             R"({"sound": 1, "volume": {"float": "loud"}})", R"({"sound": 1, "volume": {"float": "1e39"}})",
+             R"({"sound": 1, "volume": {"float": ""}})", "{\"sound\": 1, \"name\": \"\xff\"}",
+             std::string("{\"sound\": 1\0}", 13)}) {
         WriteFile(folder / "file", text);
         Preferences preferences(folder / "file");
         EXPECT_FALSE(preferences.HasKey("sound")) << text;
