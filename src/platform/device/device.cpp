@@ -80,8 +80,15 @@ void CreateDeviceFolder(const Path& path, std::string_view what) {
 }  // namespace
 
 void DeviceProfile::SetLocale(std::string_view locale) {
-    const bool hasLanguage = locale.substr(0, locale.find_first_of("_-.@")).size() == 2;
-    const bool hasRegion = hasLanguage && locale.find_first_of("_-") == 2;
+    // language[_REGION][.codeset][@modifier], each code two Latin letters: anything else names none.
+    const auto isCode = [](std::string_view code) {
+        const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+        return code.size() == 2 && std::all_of(code.begin(), code.end(), isLetter);
+    };
+    const bool hasLanguage = isCode(locale.substr(0, locale.find_first_of("_-.@")));
+    const std::string_view rest = hasLanguage ? locale.substr(2) : std::string_view();
+    const bool hasRegion =
+        (rest.starts_with('_') || rest.starts_with('-')) && isCode(rest.substr(1, rest.find_first_of(".@") - 1));
     languageCode = hasLanguage ? ToLower(locale.substr(0, 2)) : "en";
     regionCode = hasRegion ? ToUpper(locale.substr(3, 2)) : languageCode == "ru" ? "RU" : "US";
     language = languageCode == "en"   ? SystemLanguage::English

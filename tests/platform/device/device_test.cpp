@@ -222,6 +222,12 @@ TEST(Device, ALocaleNameGivesLanguageAndRegion) {
         {"ru_BY.UTF-8", SystemLanguage::Russian, "ru-BY"}, {"ru", SystemLanguage::Russian, "ru-RU"},
         {"en_GB", SystemLanguage::English, "en-GB"},       {"de_DE@euro", SystemLanguage::Unknown, "de-DE"},
         {"C.UTF-8", SystemLanguage::English, "en-US"},     {"", SystemLanguage::English, "en-US"},
+        {"POSIX", SystemLanguage::English, "en-US"},       {"RU_ru", SystemLanguage::Russian, "ru-RU"},
+        {"ru-UA", SystemLanguage::Russian, "ru-UA"},       {"ru_", SystemLanguage::Russian, "ru-RU"},
+        {"ru_.UTF-8", SystemLanguage::Russian, "ru-RU"},   {"ru_U", SystemLanguage::Russian, "ru-RU"},
+        {"ru_1@x", SystemLanguage::Russian, "ru-RU"},      {"12_34", SystemLanguage::English, "en-US"},
+        {"r\xd1_RU", SystemLanguage::English, "en-US"},    {"\xff\xfe", SystemLanguage::English, "en-US"},
+        {"en_\xff\xfe", SystemLanguage::English, "en-US"}, {"ru_RUS", SystemLanguage::Russian, "ru-RU"},
     };
     for (const auto& [locale, language, codes] : cases) {
         DeviceProfile profile;
