@@ -55,9 +55,14 @@ int main(int argc, char** argv) {
 
     CLI::App app("Plays Calverin, headless, by a Lua script. See docs/testing.md.", "calverin-playtest");
     app.add_option("script", script, "The script")->required();
-    app.add_option("--data-dir", options.dataFolder, "The game's data folder, if not a temporary one");
-    app.add_option("--seed", options.seed, "Of all that is random")->capture_default_str();
-    app.add_option("--shots", options.shotsFolder, "Where pictures go; without it none is taken");
+    // An empty folder would otherwise read as none given, and an empty seed as 0.
+    const auto checkGiven = [](const std::string& value) {
+        return std::string(value.empty() ? "must not be empty" : "");
+    };
+    app.add_option("--data-dir", options.dataFolder, "The game's data folder, if not a temporary one")
+        ->check(checkGiven);
+    app.add_option("--seed", options.seed, "Of all that is random")->capture_default_str()->check(checkGiven);
+    app.add_option("--shots", options.shotsFolder, "Where pictures go; without it none is taken")->check(checkGiven);
     app.add_option("--lang", options.language, "Unless the script names one")->check(CLI::IsMember({"en", "ru"}));
     platform::AddSizeOption(app, "Of the screen, unless the script names one", [&options](int width, int height) {
         std::tie(options.width, options.height) = std::pair(width, height);

@@ -46,6 +46,37 @@ refused "--fullscreen: takes no value" calverin --fullscreen=3
 refused "--console: takes no value" calverin --console=yes
 refused "--lang" calverin --lang de
 refused "--bogus" calverin --bogus
+# Every other option of the game, each with what does not fit its kind: a missing or empty value, a value given twice,
+# text where a number belongs, a fraction, a sign, a side out of range, and a folder where a file lies.
+NOFOLDER="No folder in the place of $work/script.lua"
+refused "--data-dir: 1 required DIR missing" calverin --data-dir
+refused "--data-dir: must not be empty" calverin --data-dir ""
+refused "--data-dir: $TWICE" calverin --data-dir "$work/a" --data-dir "$work/b"
+refused "Can't use the data folder $work/script.lua: $NOFOLDER" calverin --data-dir "$work/script.lua"
+refused "Can't use the data folder $work/script.lua/data: $NOFOLDER" calverin --data-dir "$work/script.lua/data"
+refused "--lang: 1 required" calverin --lang=
+refused "--lang: EN not in {en,ru}" calverin --lang EN
+refused "--lang: $TWICE" calverin --lang en --lang ru
+URL="--assets-url: must be an address of http, https or file"
+refused "--assets-url: 1 required URL missing" calverin --assets-url
+refused "$URL" calverin --assets-url ""
+refused "$URL" calverin --assets-url ftp://example.com/
+refused "$URL" calverin --assets-url example.com
+refused "$URL" calverin --assets-url http://
+refused "$URL" calverin --assets-url "https:///packs"
+refused "$URL" calverin --assets-url "http://example.com/my packs/"
+refused "$URL" calverin --assets-url "http://example.com/packs?v=2"
+refused "$URL" calverin --assets-url "http://example.com/packs#top"
+refused "$URL" calverin --assets-url "file://packs"
+refused "--assets-url: $TWICE" calverin --assets-url http://a/ --assets-url http://b/
+for size in "" 640 640x 640x360x 0x0 -640x360 +640x360 640.5x360 640X360 " 640x360" 319x320 320x8193 \
+    99999999999x360 1e3x720 0x280x1E0; do
+    refused "$SIZE" calverin --size "$size"
+done
+refused "--size: 1 required" calverin --size
+refused "--console: $TWICE" calverin --console --console
+refused "--fullscreen: $TWICE" calverin --fullscreen --fullscreen
+refused "not expected: stray" calverin stray
 # Without a display the refusal says so, before any library has its say, and so it does for every display that is
 # named and cannot be reached, whichever driver's library would speak first: an X display without a server, a Wayland
 # display without a runtime folder to find it in (unset, not a full path, not a folder), or without a server, and both.
@@ -111,4 +142,19 @@ refused "--sources" calverin-pack build --sources "$work/missing"
 refused "--size: $TWICE" calverin-playtest "$work/script.lua" --size 640x360 --size 800x600
 refused "$SIZE" calverin-playtest "$work/script.lua" --size 640
 refused "--verbose: takes no value" calverin-playtest "$work/script.lua" --verbose=1
+# So is every other option of the play-tests.
+refused "script is required" calverin-playtest
+refused "not expected: $work/script.lua" calverin-playtest "$work/script.lua" "$work/script.lua"
+refused "--seed: $TWICE" calverin-playtest "$work/script.lua" --seed 1 --seed 1
+for seed in x 1.5 99999999999999999999 ""; do
+    refused "--seed" calverin-playtest "$work/script.lua" --seed "$seed"
+done
+refused "--lang: de not in {en,ru}" calverin-playtest "$work/script.lua" --lang de
+refused "--data-dir: must not be empty" calverin-playtest "$work/script.lua" --data-dir ""
+refused "Can't use the data folder $work/script.lua: $NOFOLDER" calverin-playtest "$work/script.lua" \
+    --data-dir "$work/script.lua"
+refused "--shots: must not be empty" calverin-playtest "$work/script.lua" --shots ""
+refused "Can't use the folder of pictures $work/script.lua/shots: $NOFOLDER" calverin-playtest "$work/script.lua" \
+    --shots "$work/script.lua/shots"
+refused "--verbose: $TWICE" calverin-playtest "$work/script.lua" -v --verbose
 exit $status

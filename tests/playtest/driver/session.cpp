@@ -5,9 +5,11 @@
 #include <sys/mman.h>
 
 #include "base/files.h"
+#include "base/format.h"
 #include "platform/assets/bundle_format.h"
 #include "platform/render/render_system.h"
 #include "platform/services/local/local_services.h"
+#include "platform/storage/local_fault.h"
 #include "playtest/driver/test_scene.h"
 #include "support/random/random_generator.h"
 
@@ -32,6 +34,13 @@ class PageResource final : public std::pmr::memory_resource {
     bool do_is_equal(const memory_resource& other) const noexcept override { return this == &other; }
 };
 
+/// Makes `folder`, and throws, as the game does for its data folder, with what keeps it when it cannot be had.
+void UseFolder(const Path& folder, std::string_view what) {
+    if (const LocalFault fault = LocalFault::MakeFolder(folder)) {
+        throw LocalFaultException(Concat("Can't use ", what, " ", folder.string(), ": ", fault.description()), fault);
+    }
+}
+
 }  // namespace
 
 Session::Session(SessionOptions options)
@@ -45,7 +54,12 @@ Session::Session(SessionOptions options)
         _options.dataFolder = _temporary / "data";
     }
     _options.dataFolder = fs::absolute(_options.dataFolder);
-    fs::create_directories(_options.dataFolder);
+    UseFolder(_options.dataFolder, "the data folder");
+    // Refused at once rather than at the first picture.
+    if (!_options.shotsFolder.empty()) {
+        _options.shotsFolder = fs::absolute(_options.shotsFolder);
+        UseFolder(_options.shotsFolder, "the folder of pictures");
+    }
     RandomGenerator::ReplaceClockSeeds(_options.seed);
     Console::SetEcho(_options.verbose);
     Console::lineWritten().Add(_listener);
@@ -151,7 +165,7 @@ void Session::Step(int frames) {
 
 void Session::SavePicture(std::string_view name) const {
     if (!_options.shotsFolder.empty()) {
-        fs::create_directories(_options.shotsFolder);
+        UseFolder(_options.shotsFolder, "the folder of pictures");
         engine().Get<RenderSystem>().SavePicture(_options.shotsFolder / Concat(name, ".png"));
     }
 }
