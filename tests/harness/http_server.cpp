@@ -120,6 +120,11 @@ void HttpServer::SetFault(const std::string& pathPrefix, Fault fault) {
     _faults[pathPrefix] = fault;
 }
 
+void HttpServer::SetRawAnswer(const std::string& pathPrefix, std::string bytes) {
+    const std::lock_guard lock(_mutex);
+    _rawAnswers[pathPrefix] = std::move(bytes);
+}
+
 std::vector<std::string> HttpServer::requests() const {
     const std::lock_guard lock(_mutex);
     return _requests;
@@ -190,6 +195,11 @@ void HttpServer::Answer(int connection, OpenConnections& open) {
     // Before the request counts as asked for, so that a test that sees it knows when the trickle started.
     const double arrivalSeconds = _clockSeconds;
     const Fault fault = Record(path);
+    if (const std::optional<std::string> raw = RawAnswer(path)) {
+        send(connection, raw->data(), raw->size(), MSG_NOSIGNAL);
+        close(connection);
+        return;
+    }
     if (fault == Fault::Silent) {
         open.stalled.push_back(connection);
         return;
@@ -248,6 +258,17 @@ HttpServer::Fault HttpServer::Record(const std::string& path) {
         }
     }
     return fault;
+}
+
+std::optional<std::string> HttpServer::RawAnswer(const std::string& path) const {
+    const std::lock_guard lock(_mutex);
+    std::optional<std::string> answer;
+    for (const auto& [prefix, bytes] : _rawAnswers) {
+        if (path.starts_with(prefix)) {
+            answer = bytes;
+        }
+    }
+    return answer;
 }
 
 void TrustBundlesOf(const std::filesystem::path& root) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,6 +39,9 @@ public:
 
     /// Applies to every path that starts with `pathPrefix` ("Bundles/"); the longest prefix decides.
     void SetFault(const std::string& pathPrefix, Fault fault);
+    /// For every path that starts with `pathPrefix`, sends `bytes` as they stand, head and all, and hangs up: an answer
+    /// of any form. Before any fault of that path.
+    void SetRawAnswer(const std::string& pathPrefix, std::string bytes);
     /// The seconds of the server's clock, which a trickle follows, so that it keeps pace with a game whose time passes
     /// faster than the wall clock's. It starts at 0 and moves only when it is told. While a trickle runs, this returns
     /// once the server has sent what is due by then, so that a game that runs ahead of the wall clock finds it there.
@@ -71,6 +75,8 @@ private:
     /// Sends what the clock says is due, and closes the trickles that are done or whose client has gone.
     static void MoveOn(std::vector<TrickledAnswer>& trickles, double now);
     Fault Record(const std::string& path);
+    /// The raw answer of the longest prefix of `path` that has one.
+    std::optional<std::string> RawAnswer(const std::string& path) const;
 
     std::filesystem::path _root;
     int _listener = -1;
@@ -78,6 +84,7 @@ private:
     std::string _url;
     mutable std::mutex _mutex;
     std::map<std::string, Fault> _faults;
+    std::map<std::string, std::string> _rawAnswers;
     std::vector<std::string> _requests;
     std::atomic<double> _clockSeconds = 0;
     /// The clock as the last look at the trickles found it, and whether there were any.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "base/format.h"
+#include "base/text.h"
 #include "platform/net/url.h"
 
 namespace platform {
@@ -56,6 +58,8 @@ void Transfer::Configure(const std::string& url) {
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_maxBytes));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Receive);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &ReceiveHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(curl, CURLOPT_PRIVATE, this);
 }
 
@@ -133,6 +137,36 @@ void Transfer::FailToWrite(const std::string& what, std::error_code error, const
 
 std::size_t Transfer::Receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
     return static_cast<Transfer*>(transfer)->Store({bytes, count}) ? count : 0;
+}
+
+std::size_t Transfer::ReceiveHeader(char* bytes, std::size_t, std::size_t count, void* transfer) {
+    return static_cast<Transfer*>(transfer)->ReadHeader({bytes, count}) ? count : 0;
+}
+
+// libcurl takes the digits that a size begins with and the last of several sizes, where either may leave out or cut
+// off the body that the server meant.
+bool Transfer::ReadHeader(std::string_view line) {
+    constexpr std::string_view kSizeName = "content-length:";
+    if (line.starts_with("HTTP/")) {
+        // Each answer of a redirect, or one that only says to go on, has a head of its own.
+        _announcedSize.reset();
+    } else if (line.size() >= kSizeName.size() && ToLower(line.substr(0, kSizeName.size())) == kSizeName) {
+        constexpr std::string_view kBlanks = " \t\r\n";
+        std::string_view size = line.substr(kSizeName.size());
+        size.remove_prefix(std::min(size.find_first_not_of(kBlanks), size.size()));
+        size.remove_suffix(size.size() - (size.find_last_not_of(kBlanks) + 1));
+        if (size.empty() || size.find_first_not_of("0123456789") != std::string_view::npos) {
+            Fail(Concat("The answer announces a size that is no number: \"", EscapeControls(size), "\""));
+            return false;
+        }
+        // Leading zeros aside.
+        size.remove_prefix(std::min(size.find_first_not_of('0'), size.size() - 1));
+        if (_announcedSize && *_announcedSize != size) {
+            Fail(Concat("The answer announces two sizes: ", *_announcedSize, " and ", size));
+        }
+        _announcedSize = std::string(size);
+    }
+    return _failure.empty();
 }
 
 bool Transfer::Store(std::string_view bytes) {

@@ -43,9 +43,12 @@ public:
 
 private:
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer);
+    static std::size_t ReceiveHeader(char* bytes, std::size_t, std::size_t count, void* transfer);
 
     void Configure(const std::string& url);
     bool Store(std::string_view bytes);
+    /// Fails for a size that is no plain number, or that differs from one the same answer has announced already.
+    bool ReadHeader(std::string_view line);
     /// Fails for a write of `file`, the part file or its target, that did not succeed, with the system's reason.
     void FailToWrite(const std::string& what, std::error_code error, const Path& file);
     /// Fails a read of a file on this machine, which no retry mends: it is damaged, unless a fault is known already.
@@ -60,6 +63,8 @@ private:
     std::string _body;
     std::uint64_t _maxBytes;
     std::uint64_t _receivedBytes = 0;
+    /// The size that the head of the current answer announces, as it stands.
+    std::optional<std::string> _announcedSize;
     std::chrono::steady_clock::time_point _lastHeard = std::chrono::steady_clock::now();
     bool _isOver = false;
     std::string _failure;

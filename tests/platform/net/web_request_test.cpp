@@ -9,6 +9,7 @@
 
 #include <thread>
 
+#include "base/format.h"
 #include "harness/engine_fixture.h"
 #include "harness/http_server.h"
 #include "harness/test_files.h"
@@ -191,6 +192,108 @@ TEST_F(WebRequestTest, AnErrorPageIsABodyButHalfAnAnswerIsNot) {
     EXPECT_EQ(Finish(WebRequest::Get(_server.url() + "absent"))->body(), "404 Not Found");
     _server.SetFault("", HttpServer::Fault::Cut);
     EXPECT_EQ(Finish(WebRequest::Get(httpUrl()))->body(), "");
+}
+
+// Every part of an answer that the client reads, each in the forms that a broken or hostile server may send: only a
+// whole answer is a body, and anything else fails the request with a reason and stores nothing. Bytes beyond the size
+// that an answer announces belong to no answer, and a coding of the content that was never asked for is left as it
+// came, for the digest of what is fetched to judge.
+TEST_F(WebRequestTest, AnAnswerOfAnyFormIsWholeOrAnError) {
+    constexpr std::string_view kNetwork = "network error";
+    const std::string ok = "HTTP/1.1 200 OK\r\n";
+    const std::string text = kText;
+    const std::string chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
+    const auto sized = [&](std::string_view size, std::string_view body) {
+        return Concat(ok, "Content-Length: ", size, "\r\n\r\n", body);
+    };
+    const auto redirect = [](std::string_view location) {
+        return Concat("HTTP/1.1 302 Found\r\n", location, "Content-Length: 0\r\n\r\n");
+    };
+    const struct {
+        std::string answer;
+        /// The body of a success, "HTTP error" and the code, or a network error.
+        std::string_view outcome;
+    } cases[] = {
+        // The status line.
+        {"", kNetwork},
+        {"HTTP/1.1 200", kNetwork},
+        {"HTTP/1.1 OK\r\n\r\n" + text, kNetwork},
+        {"HTTP/1.1 2x0 OK\r\n\r\n" + text, kNetwork},
+        {"HTTP/1.1 -200 OK\r\n\r\n" + text, kNetwork},
+        {"HTTP/1.1 20.5 OK\r\n\r\n" + text, kNetwork},
+        {"HTTP/1.1 2000 OK\r\n\r\n" + text, kNetwork},
+        {"HTTP/1.1 99 OK\r\n\r\n" + text, kNetwork},
+        {"HTTP/9.9 200 OK\r\n\r\n" + text, kNetwork},
+        {"Hello\r\n\r\n" + text, kNetwork},
+        {text, kNetwork},
+        {std::string("HTTP/1.1 200\0 OK\r\n\r\n", 19) + text, kNetwork},
+        {"HTTP/1.1 100 Continue\r\n\r\n", kNetwork},
+        {"HTTP/1.1 204 No Content\r\n\r\n", ""},
+        {"HTTP/1.1 404 Not Found\r\nContent-Length: 3\r\n\r\nNo!", "HTTP error 404"},
+        // The head, and the size that it announces.
+        {ok + "Content-Length: 10\r\nX-Cut", kNetwork},
+        {ok + "Content-Length: 10\r\n", kNetwork},
+        {sized("10", text), text},
+        {sized("", text), kNetwork},
+        {sized("ten", text), kNetwork},
+        {sized("-10", text), kNetwork},
+        {sized("10.0", text), kNetwork},
+        {sized("1e1", text), kNetwork},
+        {sized("0x0a", text), kNetwork},
+        {sized("99999999999999999999999", text), kNetwork},
+        {sized(std::to_string(WebRequest::kMaxBytes + 1), text), kNetwork},
+        {sized("20", text), kNetwork},
+        {sized("5", text), "01234"},
+        {sized("0", ""), ""},
+        {sized(" 10 ", text), text},
+        {ok + "Content-Length: 10\r\nContent-Length: 5\r\n\r\n" + text, kNetwork},
+        {ok + "Content-Length: 10\r\nContent-Length: 10\r\n\r\n" + text, text},
+        {ok + std::string("Content-Length: 1\0\r\n\r\n", 22) + text, kNetwork},
+        {ok + std::string("X-Name: a\0b\r\nContent-Length: 10\r\n\r\n", 35) + text, kNetwork},
+        {ok + "X-Long: " + std::string(300 << 10, 'x') + "\r\n\r\n" + text, kNetwork},
+        {ok + "X-Name: \xff\xfe\r\nContent-Length: 10\r\n\r\n" + text, text},
+        {ok + "\r\n" + text, text},
+        // The coding of the transfer, and its chunks.
+        {chunked + "a\r\n" + text + "\r\n0\r\n\r\n", text},
+        {chunked + "5\r\n01234\r\n5\r\n56789\r\n0\r\n\r\n", text},
+        {chunked + "a\r\n" + text + "\r\n", kNetwork},
+        {chunked + "a\r\n01234", kNetwork},
+        {chunked + "zz\r\n" + text + "\r\n0\r\n\r\n", kNetwork},
+        {chunked + "-a\r\n" + text + "\r\n0\r\n\r\n", kNetwork},
+        {chunked + "\r\n" + text + "\r\n0\r\n\r\n", kNetwork},
+        {chunked + "fffffffffffffffffff\r\n" + text + "\r\n0\r\n\r\n", kNetwork},
+        {chunked + "20000001\r\n" + text, kNetwork},
+        {chunked + "5\r\n" + text + "\r\n0\r\n\r\n", kNetwork},
+        {ok + "Transfer-Encoding: gzip\r\n\r\n" + text, kNetwork},
+        {ok + "Transfer-Encoding: magic, chunked\r\n\r\na\r\n" + text + "\r\n0\r\n\r\n", kNetwork},
+        {ok + "Content-Encoding: gzip\r\nContent-Length: 10\r\n\r\n" + text, text},
+        // The address of a redirect.
+        {redirect(""), "HTTP error 302"},
+        {redirect("Location: \r\n"), "HTTP error 302"},
+        {redirect("Location: file:///etc/passwd\r\n"), kNetwork},
+        {redirect("Location: ftp://127.0.0.1/a\r\n"), kNetwork},
+        {redirect("Location: http://127.0.0.1:99999/\r\n"), kNetwork},
+        {redirect("Location: http://[::1\r\n"), kNetwork},
+        {redirect("Location: /raw\r\n"), kNetwork},
+        {redirect("Location: /a%20b.txt\r\n"), text},
+        {redirect("Location: /a b.txt\r\n"), text},
+        {redirect("Location: /\xff\r\n"), "HTTP error 404"},
+    };
+    for (const auto& [answer, outcome] : cases) {
+        _server.SetRawAnswer("raw", answer);
+        const std::string shown = answer.substr(0, 80);
+        const auto request = Finish(WebRequest::Get(_server.url() + "raw"));
+        EXPECT_EQ(request->isNetworkError() ? kNetwork
+                  : request->isHttpError()  ? request->error()
+                                            : request->body(),
+                  outcome)
+            << shown;
+        if (!request->error().empty()) {
+            EXPECT_TRUE(Finish(WebRequest::Download(_server.url() + "raw", _downloads / "file"))->error() != "")
+                << shown;
+            EXPECT_THAT(FilesBelow(_downloads.path()), IsEmpty()) << shown;
+        }
+    }
 }
 
 TEST_F(WebRequestTest, RequestsOwnThemselvesAndCompleteInTheOrderSent) {
