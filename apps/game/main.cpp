@@ -7,6 +7,7 @@
 #include "platform/assets/bundle_format.h"
 #include "platform/device/device.h"
 #include "platform/host/command_line.h"
+#include "platform/host/log_file.h"
 #include "platform/net/url.h"
 
 namespace {
@@ -68,7 +69,13 @@ int main(int argc, char** argv) {
         if (engine.dataFolder.empty()) {
             engine.dataFolder = UserDataFolder("calverin");
         }
-        GameHost(engine, launch).engine().Run();
+        // The terminal tells the player what is theirs to act on; the game's log goes to its file.
+        platform::Console::SetEcho(platform::Echo::Notices);
+        platform::LogFile log;
+        GameHost(engine, launch,
+                 [&log](Engine& opened) { log.Open(opened.Get<platform::Device>().persistentDataPath()); })
+            .engine()
+            .Run();
         return 0;
     } catch (const CLI::Success& help) {
         return app.exit(help);

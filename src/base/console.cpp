@@ -7,16 +7,27 @@
 namespace platform {
 namespace {
 
-bool consoleEcho = true;
+Echo consoleEcho = Echo::Everything;
+
+void Print(LogLevel level, std::string_view line) {
+    // A line may quote what came from outside: a name, a script's message, a file's contents.
+    const char* mark = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+    const std::string shown = EscapeControls(line);
+    std::fprintf(stderr, "%s%.*s\n", mark, static_cast<int>(shown.size()), shown.data());
+}
 
 }  // namespace
 
 void Console::Write(LogLevel level, std::string_view line) {
-    if (consoleEcho) {
-        // A line may quote what came from outside: a name, a script's message, a file's contents.
-        const char* mark = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
-        const std::string shown = EscapeControls(line);
-        std::fprintf(stderr, "%s%.*s\n", mark, static_cast<int>(shown.size()), shown.data());
+    if (consoleEcho == Echo::Everything || (consoleEcho == Echo::Notices && level != LogLevel::Info)) {
+        Print(level, line);
+    }
+    lineWritten().Raise(level, line);
+}
+
+void Console::Log(LogLevel level, std::string_view line) {
+    if (consoleEcho == Echo::Everything) {
+        Print(level, line);
     }
     lineWritten().Raise(level, line);
 }
@@ -26,7 +37,7 @@ Event<LogLevel, std::string_view>& Console::lineWritten() {
     return event;
 }
 
-bool Console::SetEcho(bool echo) {
+Echo Console::SetEcho(Echo echo) {
     return std::exchange(consoleEcho, echo);
 }
 

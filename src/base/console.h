@@ -11,17 +11,30 @@ namespace platform {
 
 NAMED_ENUM(LogLevel, Info, Warning, Error);
 
+/// Which lines the standard error stream shows.
+enum class Echo {
+    /// None.
+    Nothing,
+    /// The warnings and errors that the platform tells the player, and none of the game's log.
+    Notices,
+    /// Every line.
+    Everything,
+};
+
 class Console {
 public:
     static void Info(std::string_view line) { Write(LogLevel::Info, line); }
     static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
     static void Error(std::string_view line) { Write(LogLevel::Error, line); }
+    /// A line that the platform tells: a notice for the player when it is a warning or an error.
     static void Write(LogLevel level, std::string_view line);
+    /// A line of the game's log, for whoever looks into the log: the developer's, never a notice.
+    static void Log(LogLevel level, std::string_view line);
 
     static Event<LogLevel, std::string_view>& lineWritten();
 
-    /// Whether lines are printed; listeners hear them either way. Returns the setting that it replaced.
-    static bool SetEcho(bool echo);
+    /// Which lines are printed; listeners hear every line either way. Returns the setting that it replaced.
+    static Echo SetEcho(Echo echo);
 };
 
 }  // namespace platform

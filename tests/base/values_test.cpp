@@ -52,13 +52,57 @@ TEST(Console, ALineIsPrintedAsOneLineOfWhatItHoldsAndHeardAsItIs) {
         heard.emplace_back(line);
     };
     Console::lineWritten().Add(listen);
-    const bool echoed = Console::SetEcho(true);
+    const Echo echoed = Console::SetEcho(Echo::Everything);
     for (const auto& [line, printed] : cases) {
         testing::internal::CaptureStderr();
         Console::Warning(line);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "warning: " + printed + "\n");
         EXPECT_EQ(heard.back(), line);
     }
+    Console::SetEcho(echoed);
+    Console::lineWritten().Remove(listen);
+}
+
+TEST(Console, TheTerminalShowsTheNoticesOnlyOrEveryLineAndListenersHearThemAll) {
+    using Write = void (*)(LogLevel, std::string_view);
+    const Write notice = &Console::Write;
+    const Write note = &Console::Log;
+    const struct {
+        Echo echo;
+        Write write;
+        LogLevel level;
+        std::string printed;
+    } cases[] = {
+        {Echo::Everything, notice, LogLevel::Info, "line\n"},
+        {Echo::Everything, notice, LogLevel::Warning, "warning: line\n"},
+        {Echo::Everything, notice, LogLevel::Error, "error: line\n"},
+        {Echo::Everything, note, LogLevel::Info, "line\n"},
+        {Echo::Everything, note, LogLevel::Warning, "warning: line\n"},
+        {Echo::Everything, note, LogLevel::Error, "error: line\n"},
+        {Echo::Notices, notice, LogLevel::Info, ""},
+        {Echo::Notices, notice, LogLevel::Warning, "warning: line\n"},
+        {Echo::Notices, notice, LogLevel::Error, "error: line\n"},
+        {Echo::Notices, note, LogLevel::Info, ""},
+        {Echo::Notices, note, LogLevel::Warning, ""},
+        {Echo::Notices, note, LogLevel::Error, ""},
+        {Echo::Nothing, notice, LogLevel::Warning, ""},
+        {Echo::Nothing, notice, LogLevel::Error, ""},
+        {Echo::Nothing, note, LogLevel::Error, ""},
+    };
+    std::vector<std::string> heard;
+    const Event<LogLevel, std::string_view>::Handler listen = [&](LogLevel level, std::string_view line) {
+        heard.push_back(Concat(level, " ", line));
+    };
+    Console::lineWritten().Add(listen);
+    const Echo echoed = Console::SetEcho(Echo::Everything);
+    for (const auto& [echo, write, level, printed] : cases) {
+        Console::SetEcho(echo);
+        testing::internal::CaptureStderr();
+        write(level, "line");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), printed) << static_cast<int>(echo) << " " << Concat(level);
+        EXPECT_EQ(heard.back(), Concat(level, " line"));
+    }
+    EXPECT_EQ(heard.size(), std::size(cases));
     Console::SetEcho(echoed);
     Console::lineWritten().Remove(listen);
 }

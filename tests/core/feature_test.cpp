@@ -145,7 +145,7 @@ TEST(TaskBase, FailsWithTheExceptionBeingHandledAndLogsIt) {
         lines.emplace_back(line);
     };
     Console::lineWritten().Add(listener);
-    const bool echo = Console::SetEcho(false);
+    const Echo echo = Console::SetEcho(Echo::Nothing);
     for (const bool throws : {false, true}) {
         const auto task = Make<RiskyTask>();
         task->throws = throws;

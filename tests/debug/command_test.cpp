@@ -40,7 +40,7 @@ std::vector<std::string> LinesOf(std::string_view line) {
         lines.emplace_back(text);
     };
     platform::Console::lineWritten().Add(listener);
-    const bool echo = platform::Console::SetEcho(false);
+    const platform::Echo echo = platform::Console::SetEcho(platform::Echo::Nothing);
     RunCommandLine(commands, line);
     platform::Console::SetEcho(echo);
     platform::Console::lineWritten().Remove(listener);

@@ -27,7 +27,7 @@ void Play(const AudioClip& clip, bool loop) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Console::SetEcho(false);
+    Console::SetEcho(Echo::Nothing);
     return 0;
 }
 

@@ -81,7 +81,7 @@ Ref<AssetBundle> TryOpen(const char* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Console::SetEcho(false);
+    Console::SetEcho(Echo::Nothing);
     gFile = std::filesystem::temp_directory_path() / ("bundle_fuzzer." + std::to_string(getpid()));
     std::atexit(RemoveFile);
     return 0;

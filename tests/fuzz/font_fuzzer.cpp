@@ -16,7 +16,7 @@ constexpr std::string_view kDrawn = "gЖ";
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Console::SetEcho(false);
+    Console::SetEcho(Echo::Nothing);
     return 0;
 }
 

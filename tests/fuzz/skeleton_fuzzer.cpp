@@ -23,7 +23,7 @@ void ShowImages(const Skeleton& skeleton) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Console::SetEcho(false);
+    Console::SetEcho(Echo::Nothing);
     gSprite = Make<Sprite>(Make<Texture>(PixelSize{64, 32}));
     return 0;
 }

@@ -22,7 +22,7 @@ void Step(Animator& animator) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Console::SetEcho(false);
+    Console::SetEcho(Echo::Nothing);
     fuzz::StartEngine("state_machine_fuzzer");
     return 0;
 }

@@ -13,7 +13,7 @@ using namespace platform;
 
 /// The engine knows the game's behaviours and holds no content, so a field that names an asset finds none.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Console::SetEcho(false);
+    Console::SetEcho(Echo::Nothing);
     Engine& engine = fuzz::StartEngine("template_fuzzer");
     calverin::RegisterGameBehaviours(engine.behaviours());
     return 0;

@@ -7,7 +7,7 @@
 using namespace platform;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Console::SetEcho(false);
+    Console::SetEcho(Echo::Nothing);
     return 0;
 }
 

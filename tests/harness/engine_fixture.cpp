@@ -20,7 +20,7 @@ struct EngineFixture::State {
             errors.emplace_back(line);
         }
     };
-    bool echoed = Console::SetEcho(false);
+    Echo echoed = Console::SetEcho(Echo::Nothing);
 };
 
 EngineFixture::EngineFixture(EngineOptions options) : _state(std::make_unique<State>()) {

@@ -1,6 +1,6 @@
 #!/bin/bash
-# Starts the game's own program without a display, in both languages, and sees its start-up succeed with no error line.
-# A data folder that cannot be made is refused in one line.
+# Starts the game's own program without a display, in both languages, and sees its start-up succeed with no error line
+# in its log and no line in the terminal. A data folder that cannot be made is refused in one line.
 set -u
 game=$1
 work=$(mktemp -d)
@@ -60,13 +60,13 @@ if command -v Xvfb >/dev/null; then
     env -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-9 DISPLAY=":$x_display" "$game" --data-dir \
         "$work/x11" --size 640x360 2>"$work/x11.log" &
     pid=$!
-    timeout 300 grep -q -m1 "#OnStartupCompleted" <(tail -n +1 -F --pid=$pid "$work/x11.log" 2>/dev/null)
+    timeout 300 grep -q -m1 "#OnStartupCompleted" <(tail -n +1 -F --pid=$pid "$work/x11/calverin.log" 2>/dev/null)
     kill $pid
     wait $pid
     pid=
     kill $server
     wait $server
-    grep -q "#OnStartupCompleted completed" "$work/x11.log" && ! grep -q "XDG_RUNTIME_DIR" "$work/x11.log" ||
+    grep -q "#OnStartupCompleted completed" "$work/x11/calverin.log" && ! grep -q "XDG_RUNTIME_DIR" "$work/x11.log" ||
         fail "A game with an X display beside a Wayland one that cannot be found did not start quietly." "$work/x11.log"
 fi
 
@@ -94,12 +94,19 @@ if [ "$(id -u)" = 0 ]; then
         fail "A data folder that may not be reached was not refused by its cause: exit status $status." "$work/locked.log"
 fi
 
-# Starts the game in the background on a data folder and waits until its start-up has ended; sets `pid`.
+# Waits until the log of the game that `pid` names, in the data folder `folder`, has a line that holds `text`.
+await_in_log() {
+    local folder=$1 text=$2
+    timeout 300 grep -q -m1 "$text" <(tail -n +1 -F --pid=$pid "$folder/calverin.log" 2>/dev/null)
+}
+
+# Starts the game in the background on a data folder, with the terminal's lines in `log`, and waits until its start-up
+# has ended; sets `pid`.
 start_in_background() {
     local folder=$1 log=$2
     "$game" --data-dir "$folder" --size 640x360 2>"$log" &
     pid=$!
-    timeout 300 grep -q -m1 "#OnStartupCompleted" <(tail -n +1 -F --pid=$pid "$log" 2>/dev/null)
+    await_in_log "$folder" "#OnStartupCompleted"
 }
 
 # A file named Internal is told on a first start too, and no save begins beside it, which would hide the one that the
@@ -107,13 +114,13 @@ start_in_background() {
 mkdir -p "$work/internal" && touch "$work/internal/Internal"
 "$game" --data-dir "$work/internal" --size 640x360 2>"$work/internal.log" &
 pid=$!
-timeout 60 grep -q -m1 "ConnectionErrorHandler" <(tail -n +1 -F --pid=$pid "$work/internal.log" 2>/dev/null)
+await_in_log "$work/internal" "ConnectionErrorHandler"
 kill $pid
 wait $pid
 pid=
-grep -qF "No folder in the place of $work/internal/Internal" "$work/internal.log" &&
+grep -qF "No folder in the place of $work/internal/Internal" "$work/internal/calverin.log" &&
     [ ! -e "$work/internal/calverin.sqlite" ] ||
-    fail "A data folder whose Internal is a file was not told, or a save began beside it." "$work/internal.log"
+    fail "A data folder whose Internal is a file was not told, or a save began beside it." "$work/internal/calverin.log"
 
 # A second game on the data folder of a running one is refused and leaves it alone; a killed game leaves no lock.
 start_in_background "$work/shared" "$work/first.log"
@@ -128,14 +135,15 @@ status=$?
 refused $status "$work/windowless.log" "in use by another running game" ||
     fail "A second game on one data folder was not refused before its window: exit status $status." "$work/windowless.log"
 kill -0 $first 2>/dev/null || fail "The first game did not stay." "$work/first.log"
+[ ! -e "$work/shared/calverin.previous.log" ] || fail "A refused game moved the running one's log aside."
 kill -KILL $first
 wait $first 2>/dev/null
 start_in_background "$work/shared" "$work/after_kill.log"
 kill $pid
 wait $pid
 pid=
-grep -q "#OnStartupCompleted completed" "$work/after_kill.log" ||
-    fail "The game did not start on the folder of a killed one." "$work/after_kill.log"
+grep -q "#OnStartupCompleted completed" "$work/shared/calverin.log" ||
+    fail "The game did not start on the folder of a killed one." "$work/shared/calverin.log"
 
 # Ends the game that `pid` names by SIGTERM, and waits for it at most 30 s; sets `status`, 124 for a game that stayed.
 end_in_time() {
@@ -155,23 +163,26 @@ end_in_time
 mkfifo "$work/pipe/Internal/calverin.sqlite-journal"
 "$game" --data-dir "$work/pipe" --size 640x360 2>"$work/pipe.log" &
 pid=$!
-timeout 60 grep -q -m1 "ConnectionErrorHandler" <(tail -n +1 -F --pid=$pid "$work/pipe.log" 2>/dev/null)
+await_in_log "$work/pipe" "ConnectionErrorHandler"
 end_in_time
-[ $status = 0 ] && grep -qF "No file in the place of $work/pipe/Internal/calverin.sqlite-journal" "$work/pipe.log" ||
+[ $status = 0 ] && grep -qF "No file in the place of $work/pipe/Internal/calverin.sqlite-journal" \
+    "$work/pipe/calverin.log" ||
     fail "A pipe for the save's journal was not told, or the game did not end in order: exit status $status." \
-        "$work/pipe.log"
+        "$work/pipe/calverin.log"
 
 for language in en ru; do
     log="$work/$language.log"
     "$game" --data-dir "$work/$language" --size 640x360 --lang $language 2>"$log" &
     pid=$!
-    timeout 300 grep -q -m1 "#OnStartupCompleted" <(tail -n +1 -F --pid=$pid "$log" 2>/dev/null)
+    await_in_log "$work/$language" "UIController#OnApplicationStarted"
     kill $pid
     wait $pid
     status=$?
     pid=
     [ $status = 0 ] || fail "The game did not end in order ($language): exit status $status." "$log"
-    grep -q "#OnStartupCompleted completed" "$log" || fail "Start-up did not succeed ($language)." "$log"
-    grep -q "^error" "$log" && fail "Start-up logged an error ($language)." "$log"
+    grep -q "#OnStartupCompleted completed" "$work/$language/calverin.log" ||
+        fail "Start-up did not succeed ($language)." "$work/$language/calverin.log"
+    grep -q "^error" "$work/$language/calverin.log" && fail "Start-up logged an error ($language)." "$work/$language/calverin.log"
+    [ -s "$log" ] && fail "Start-up printed to the terminal ($language)." "$log"
 done
 exit 0

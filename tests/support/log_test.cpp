@@ -77,7 +77,7 @@ protected:
     std::vector<std::string> lines;
 
 private:
-    bool _echo = Console::SetEcho(false);
+    Echo _echo = Console::SetEcho(Echo::Nothing);
     Delegate<void(LogLevel, std::string_view)> _listener = [this](LogLevel level, std::string_view line) {
         lines.push_back(Concat(level, " ", line));
     };

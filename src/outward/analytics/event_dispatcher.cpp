@@ -38,8 +38,13 @@ void EngineAnalyticsEventDispatcher::SendCustom(const AnalyticsParams& params, F
 }
 
 void EngineAnalyticsEventDispatcher::Dispatched(AnalyticsResult result, FailureLog log, std::string_view event) {
-    const auto error = log == FailureLog::Game ? &ULog::Error : &Console::Error;
-    const auto warn = log == FailureLog::Game ? &ULog::Warn : &Console::Warning;
+    // The engine's log takes them as lines of the game's log, which the player is not told.
+    const auto error = [log](std::string_view line) {
+        log == FailureLog::Game ? ULog::Error(line) : Console::Log(LogLevel::Error, line);
+    };
+    const auto warn = [log](std::string_view line) {
+        log == FailureLog::Game ? ULog::Warn(line) : Console::Log(LogLevel::Warning, line);
+    };
     switch (result) {
         case AnalyticsResult::Ok:
             LogUtil::Trace(LogSection::Analytics, typeName(), " - Event ", event, " dispatched");

@@ -54,7 +54,7 @@ std::optional<size_t> Animator::FindParameter(std::string_view name, ParameterTy
 std::optional<size_t> Animator::FindParameterOrWarn(std::string_view name, ParameterType type) const {
     const std::optional<size_t> index = FindParameter(name, type);
     if (!index) {
-        Console::Warning(Concat("The animator of ", object().path(), " has no such parameter: ", name));
+        Console::Log(LogLevel::Warning, Concat("The animator of ", object().path(), " has no such parameter: ", name));
     }
     return index;
 }
@@ -118,7 +118,7 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
             return;
         }
     }
-    Console::Warning(Concat("The animator of ", object().path(), " has no such state: ", stateName));
+    Console::Log(LogLevel::Warning, Concat("The animator of ", object().path(), " has no such state: ", stateName));
 }
 
 bool Animator::IsTrigger(const AnimatorTransition::Condition& condition) const {

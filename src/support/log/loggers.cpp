@@ -30,37 +30,37 @@ void CountInAnalytics(Send send) {
     try {
         send(SAnalytics::app());
     } catch (const std::exception& failure) {
-        Console::Warning(Concat("Analytics send failed: ", failure));
+        Console::Log(LogLevel::Warning, Concat("Analytics send failed: ", failure));
     }
 }
 
 }  // namespace
 
 void DebugLogger::Trace(std::string_view message) {
-    Console::Info(FormatLog(message));
+    Console::Log(LogLevel::Info, FormatLog(message));
 }
 
 void DebugLogger::Debug(std::string_view message) {
-    Console::Info("[DEBUG] " + FormatLog(message));
+    Console::Log(LogLevel::Info, "[DEBUG] " + FormatLog(message));
 }
 
 void DebugLogger::Info(std::string_view message) {
-    Console::Info("[INFO] " + FormatLog(message));
+    Console::Log(LogLevel::Info, "[INFO] " + FormatLog(message));
 }
 
 void DebugLogger::Warn(std::string_view message) {
     WarningOccur(message);
-    Console::Warning(FormatLog(message));
+    Console::Log(LogLevel::Warning, FormatLog(message));
 }
 
 void DebugLogger::Error(std::string_view message) {
     ErrorOccur(message, false);
-    Console::Error(FormatLog(message));
+    Console::Log(LogLevel::Error, FormatLog(message));
 }
 
 void DebugLogger::Fatal(std::string_view message) {
     ErrorOccur(message, true);
-    Console::Error(Concat(kFatalPrefix, FormatLog(message)));
+    Console::Log(LogLevel::Error, Concat(kFatalPrefix, FormatLog(message)));
 }
 
 std::string DebugLogger::FormatLog(std::string_view message) {

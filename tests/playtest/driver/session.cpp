@@ -61,7 +61,7 @@ Session::Session(SessionOptions options)
         UseFolder(_options.shotsFolder, "the folder of pictures");
     }
     RandomGenerator::ReplaceClockSeeds(_options.seed);
-    Console::SetEcho(_options.verbose);
+    Console::SetEcho(_options.verbose ? Echo::Everything : Echo::Nothing);
     Console::lineWritten().Add(_listener);
 }
 

@@ -73,7 +73,7 @@ private:
 class ErrorLines final : public virtual Object {
 public:
     void Listen() {
-        _echo = Console::SetEcho(false);
+        _echo = Console::SetEcho(Echo::Nothing);
         Console::lineWritten().Add(Bind<&ErrorLines::OnLine>(this));
     }
     std::vector<std::string> Stop() {
@@ -89,7 +89,7 @@ private:
         }
     }
 
-    bool _echo = true;
+    Echo _echo = Echo::Everything;
     std::vector<std::string> _lines;
 };
 

@@ -1,0 +1,108 @@
+#include "platform/host/log_file.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "base/format.h"
+#include "harness/test_files.h"
+
+namespace platform {
+namespace {
+
+using std::filesystem::perms;
+
+/// The warnings that the console hears meanwhile, which the terminal does not show.
+struct WarningsHeard {
+    WarningsHeard() { Console::lineWritten().Add(listen); }
+    ~WarningsHeard() {
+        Console::lineWritten().Remove(listen);
+        Console::SetEcho(echo);
+    }
+
+    std::string lines;
+    const Echo echo = Console::SetEcho(Echo::Nothing);
+    const Event<LogLevel, std::string_view>::Handler listen = [this](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) {
+            lines += Concat(line, "\n");
+        }
+    };
+};
+
+TEST(LogFile, KeepsEveryLineFromItsStartAndMovesTheLastStartsLogAside) {
+    const TempFolder folder;
+    WriteFile(folder / "calverin.log", "the last start\n");
+    const WarningsHeard warnings;
+    {
+        LogFile log;
+        Console::Info("before the folder is held");
+        Console::Log(LogLevel::Warning, "a note\nwith a forged [INFO] line");
+        log.Open(folder.path());
+        Console::Error("a notice");
+        Console::Log(LogLevel::Info, "[INFO] a traced line");
+    }
+    Console::Info("after the log has closed");
+    EXPECT_EQ(ReadFile(folder / "calverin.log"),
+              "before the folder is held\n"
+              "warning: a note\\nwith a forged [INFO] line\n"
+              "error: a notice\n"
+              "[INFO] a traced line\n");
+    EXPECT_EQ(ReadFile(folder / "calverin.previous.log"), "the last start\n");
+    EXPECT_EQ(warnings.lines, "a note\nwith a forged [INFO] line\n");
+}
+
+TEST(LogFile, WhatKeepsItFromItsFileIsToldOnceAndTheGameGoesOn) {
+    const TempFolder folder;
+    // Made by the user who plays, who may then take the right to write into it.
+    const Path data = folder / "data";
+    const Path file = data / "calverin.log";
+    const struct {
+        const char* what;
+        std::function<void()> refuse;
+        std::string told;
+    } cases[] = {
+        {"a pipe", [&] { MakePipe(file); }, Concat("No file in the place of ", file.string())},
+        {"a folder", [&] { create_directory(file); }, Concat("No file in the place of ", file.string())},
+        {"a folder that may only be read",
+         [&] { permissions(data, perms::owner_write, std::filesystem::perm_options::remove); },
+         Concat("Can't write to ", data.string())},
+        {"a limit on the size of a file",
+         [&] {
+             signal(SIGXFSZ, SIG_IGN);
+             const rlimit limit{.rlim_cur = 64, .rlim_max = RLIM_INFINITY};
+             setrlimit(RLIMIT_FSIZE, &limit);
+         },
+         Concat("Past the limit on the size of a file the game may write: ", file.string())},
+    };
+    const Path seen = folder / "seen";
+    for (const auto& [what, refuse, told] : cases) {
+        remove_all(data);
+        EXPECT_TRUE(RunAsOrdinaryUser(folder.path(), [&, &refuse = refuse] {
+            // A log that waits on a pipe fails the case, rather than holding the test up.
+            constexpr unsigned kPatienceSeconds = 10;
+            alarm(kPatienceSeconds);
+            std::string lines;
+            {
+                const WarningsHeard warnings;
+                LogFile log;
+                create_directory(data);
+                refuse();
+                log.Open(data);
+                for (int line = 0; line < 10; ++line) {
+                    Console::Log(LogLevel::Info, "a line of the game's log");
+                }
+                lines = warnings.lines;
+            }
+            const rlimit unlimited{.rlim_cur = RLIM_INFINITY, .rlim_max = RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &unlimited);
+            permissions(data, perms::owner_all, std::filesystem::perm_options::add);
+            WriteFile(seen, lines);
+        })) << what;
+        EXPECT_EQ(ReadFile(seen), Concat("The game's log is not kept in ", file.string(), ": ", told, "\n")) << what;
+    }
+}
+
+}  // namespace
+}  // namespace platform
