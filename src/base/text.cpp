@@ -40,19 +40,22 @@ char32_t NextCodePoint(std::string_view text, std::size_t& position) {
     if (lead < 0x80) {
         return lead;
     }
-    const std::size_t trailing = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-    if (lead < 0xC2 || lead > 0xF4 || position + trailing > text.size()) {
+    if (lead < 0xC2 || lead > 0xF4) {
         return kReplacementCharacter;
     }
+    const std::size_t trailing = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
     char32_t codePoint = lead & (0x3F >> trailing);
-    for (const unsigned char byte : text.substr(position, trailing)) {
-        if ((byte & 0xC0) != 0x80) {
+    for (std::size_t i = 0; i < trailing; ++i, ++position) {
+        // A sequence cut short is one replacement; what follows is read anew.
+        if (position == text.size() || (static_cast<unsigned char>(text[position]) & 0xC0) != 0x80) {
             return kReplacementCharacter;
         }
-        codePoint = codePoint << 6 | (byte & 0x3F);
+        codePoint = codePoint << 6 | (static_cast<unsigned char>(text[position]) & 0x3F);
     }
-    position += trailing;
-    return codePoint <= 0x10FFFF ? codePoint : kReplacementCharacter;
+    // Written longer than it needs, half of a surrogate pair, or past the last code point.
+    constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    const bool isSurrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    return codePoint < kLeast[trailing] || isSurrogate || codePoint > 0x10FFFF ? kReplacementCharacter : codePoint;
 }
 
 void AppendCodePoint(std::string& text, char32_t codePoint) {

@@ -34,6 +34,27 @@ TEST(Text, GoesByCodePoints) {
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("a€😀\xD0")), "a€😀\uFFFD");
 }
 
+// Each sequence that is no UTF-8 reads as one replacement character: one cut short, a byte that follows no lead, a
+// lead that none may be, a code point written longer than it needs, which would pass a slash or a quote through
+// unseen, half of a surrogate pair, and one past the last code point.
+TEST(Text, WhatIsNoUtf8ReadsAsReplacements) {
+    const struct {
+        const char* bytes;
+        const char* expected;
+    } cases[] = {
+        {"a\xD0", "a\uFFFD"},           {"\xE2\x82z", "\uFFFDz"},           {"\x80z", "\uFFFDz"},
+        {"\xFFz", "\uFFFDz"},           {"\xC0\xAF", "\uFFFD\uFFFD"},       {"\xE0\x80\xAF", "\uFFFD"},
+        {"\xF0\x80\x80\xA2", "\uFFFD"}, {"\xE0\x9F\xBF", "\uFFFD"},         {"\xE0\xA0\x80", "\u0800"},
+        {"\xED\xA0\x80", "\uFFFD"},     {"\xED\xBF\xBF", "\uFFFD"},         {"\xED\x9F\xBF", "\uD7FF"},
+        {"\xEE\x80\x80", "\uE000"},     {"\xF0\x90\x80\x80", "\U00010000"}, {"\xF4\x8F\xBF\xBF", "\U0010FFFF"},
+        {"\xF4\x90\x80\x80", "\uFFFD"},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        EXPECT_EQ(EncodeUtf8(DecodeUtf8(bytes)), expected) << bytes;
+        EXPECT_EQ(CodePointCount(bytes), CodePointCount(expected)) << bytes;
+    }
+}
+
 TEST(Console, ALineIsPrintedAsOneLineOfWhatItHoldsAndHeardAsItIs) {
     const struct {
         std::string line;

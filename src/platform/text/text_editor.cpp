@@ -64,7 +64,7 @@ void TextEditor::SelectAll() {
 }
 
 bool TextEditor::Accepts(char32_t character, const TextRules& rules) {
-    if (character == U'\n') {
+    if (character == U'\n' || character == 0x2028 || character == 0x2029) {
         return rules.multiline;
     }
     if (character == U' ') {

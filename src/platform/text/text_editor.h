@@ -43,7 +43,8 @@ public:
     void MoveRight(bool select);
     void SelectAll();
 
-    /// Whether typing may put the character in. No control character goes in: a single line takes no line break.
+    /// Whether typing may put the character in. No control character goes in: a single line takes no line break, nor a
+    /// line or paragraph separator.
     static bool Accepts(char32_t character, const TextRules& rules);
 
 private:

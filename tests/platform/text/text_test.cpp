@@ -222,6 +222,16 @@ TEST(TextEditor, EditsByCodePointWithinItsRules) {
     EXPECT_EQ(editor.text(),
               "a\xE2\x80\x8F\xC2\xA0"
               "b");
+    // Pasted bytes: what is no UTF-8 goes in as one replacement a sequence, a NUL not at all, and a single line takes
+    // none of the other line breaks; however much is pasted, only the limit goes in.
+    editor.setText(std::string("a\xE0\x80\xAF\0b\r\n\u2028\u2029c", 15));
+    EXPECT_EQ(editor.text(), "a\uFFFDbc");
+    rules = {.characterLimit = 40};
+    editor.setText(std::string(1 << 20, 'y'));
+    EXPECT_EQ(editor.text(), std::string(40, 'y'));
+    rules = {.multiline = true};
+    editor.setText("a\r\nb\u2028c");
+    EXPECT_EQ(editor.text(), "a\nb\u2028c");
 }
 
 }  // namespace
