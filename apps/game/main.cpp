@@ -1,9 +1,11 @@
 // The game.
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
-#include <algorithm>
+
 #include <iostream>
 
 #include "app/composition/game_host.h"
+#include "base/text.h"
 #include "platform/assets/bundle_format.h"
 #include "platform/device/device.h"
 #include "platform/host/command_line.h"
@@ -14,29 +16,15 @@ namespace {
 
 using namespace calverin;
 
-/// Whether `url` can be the base of the content's addresses: a web address with a host, or a file address of an
-/// absolute path, with nothing after its path, since the names of the files are put after it.
-bool IsContentBaseUrl(std::string_view url) {
-    const std::string scheme = platform::UrlScheme(url);
-    const bool isSpaced = std::any_of(url.begin(), url.end(), [](char c) { return c >= 0 && c <= ' '; });
-    if (isSpaced || url.find_first_of("?#\x7f") != std::string_view::npos ||
-        !url.substr(scheme.size()).starts_with("://")) {
-        return false;
-    }
-    const std::string_view rest = url.substr(scheme.size() + 3);
-    const std::string_view host = rest.substr(0, rest.find('/'));
-    if (scheme == "file") {
-        return (host.empty() || host == "localhost") && rest.size() > host.size();
-    }
-    return (scheme == "http" || scheme == "https") && !host.empty();
-}
-
 void AddOptions(CLI::App& app, EngineOptions& engine, LaunchOptions& launch) {
+    // The base of the content's addresses, which the names of the files are put after.
     const auto checkUrl = [](const std::string& url) {
-        return IsContentBaseUrl(url) ? std::string()
-                                     : "must be an address of http, https or file, with a host or a full path and "
-                                       "nothing after it, such as http://127.0.0.1:8000/, not " +
-                                           url;
+        const std::string problem = platform::BaseUrlProblem(url);
+        return problem.empty() ? problem
+                               : fmt::format(
+                                     "must be an address of http, https or file, such as "
+                                     "http://127.0.0.1:8000/, and \"{}\" {}",
+                                     platform::EscapeControls(url), problem);
     };
     // An empty folder would otherwise read as none given and quietly play on the default one.
     const auto checkFolder = [](const std::string& folder) {

@@ -8,6 +8,7 @@
 #include "core/injection/dependency_container.h"
 #include "debug/debug_bindings.h"
 #include "platform/host/engine.h"
+#include "platform/net/url.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/scene.h"
 #include "platform/services/attribution_settings.h"
@@ -59,7 +60,9 @@ void AppInitComponent::StartAttribution() const {
 
 void AppInitComponent::BuildContainer() {
     const Ref<IOptionsObject> options = _referenceProvider->optionsObject();
-    if (const std::string& url = engine().Get<LaunchOptions>().assetsUrl; !url.empty()) {
+    if (const std::string& given = engine().Get<LaunchOptions>().assetsUrl; !given.empty()) {
+        // With its scheme in lower case and its other bytes escaped, as every address that it begins.
+        const std::string url = platform::ToAbsoluteUrl(given);
         options->setAssetsBaseUrl(url.ends_with('/') ? url : url + '/');
     }
     _container = Make<DependencyContainer>();

@@ -1,9 +1,12 @@
 #include "platform/net/url.h"
 
+#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <memory>
 
 #include "base/exceptions.h"
 #include "base/text.h"
@@ -72,6 +75,48 @@ std::string ToAbsoluteUrl(std::string_view pathOrUrl) {
         throw ArgumentException(fmt::format("Neither an address nor an absolute path: \"{}\"", pathOrUrl), "pathOrUrl");
     }
     return scheme + EscapeUrl(pathOrUrl.substr(scheme.size()), kUrlDelimiters);
+}
+
+std::string BaseUrlProblem(std::string_view url) {
+    const std::string scheme = UrlScheme(url);
+    if (scheme != "http" && scheme != "https" && scheme != "file") {
+        return "has no scheme of http, https or file";
+    }
+    if (std::any_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7F; })) {
+        return "holds a space or a control character";
+    }
+    if (url.find_first_of("?#") != std::string_view::npos) {
+        return "holds a query or a fragment, after which no file's name can be put";
+    }
+    const std::string_view rest = url.substr(scheme.size() + 1);
+    if (!rest.starts_with("//")) {
+        return fmt::format("lacks the // after {}:", scheme);
+    }
+    const std::string_view authority = rest.substr(2, rest.find('/', 2) - 2);
+    if (scheme == "file") {
+        return authority.empty() ? "" : "names no absolute path of this machine, as file:///path/ does";
+    }
+    // The server, after any user, and before a port unless the colon is one of an IPv6 address in brackets.
+    const std::string_view server = authority.substr(authority.rfind('@') + 1);
+    const std::size_t colon = server.rfind(':');
+    const bool hasPort = colon != std::string_view::npos && server.find(']', colon) == std::string_view::npos;
+    if (server.substr(0, hasPort ? colon : server.size()).empty()) {
+        return "names no server";
+    }
+    if (hasPort) {
+        const std::string_view digits = server.substr(colon + 1);
+        int port = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || port < 1 ||
+            port > std::numeric_limits<std::uint16_t>::max()) {
+            return "names no port from 1 to 65535";
+        }
+    }
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), &curl_url_cleanup);
+    if (const CURLUcode error = curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0)) {
+        return fmt::format("is no address: {}", curl_url_strerror(error));
+    }
+    return "";
 }
 
 std::optional<std::filesystem::path> FilePathOfUrl(std::string_view url) {

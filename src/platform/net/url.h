@@ -15,6 +15,11 @@ std::string UrlScheme(std::string_view url);
 /// hold escaped. Throws for a relative path.
 std::string ToAbsoluteUrl(std::string_view pathOrUrl);
 
+/// What keeps `url` from being a base address that files are fetched below: an http, https or file address of a
+/// folder, with a server and a port in range where it goes to one, a file address of an absolute path on this machine,
+/// and neither a query nor a fragment. Said of the address ("names no server"); empty when there is nothing.
+std::string BaseUrlProblem(std::string_view url);
+
 /// The local path of a file address, without its query; none for any other address.
 std::optional<std::filesystem::path> FilePathOfUrl(std::string_view url);
 

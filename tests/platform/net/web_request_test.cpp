@@ -381,5 +381,54 @@ TEST(Url, PathsAndAddressesBecomeAbsoluteAddresses) {
     EXPECT_THROW(ToAbsoluteUrl("Remote/Video/Intro.mp4?1"), ArgumentException);
 }
 
+// The base address that files are fetched below, as the player gives it.
+TEST(Url, ABaseAddressIsAFolderOfAServerOrOfThisMachine) {
+    constexpr std::string_view kScheme = "no scheme";
+    constexpr std::string_view kPort = "port";
+    const struct {
+        std::string_view url;
+        /// Part of what is wrong; empty when nothing is.
+        std::string_view problem;
+    } cases[] = {
+        {"http://127.0.0.1:8000/", ""},
+        {"HTTPS://assets.example/calverin", ""},
+        {"http://[::1]:8000/", ""},
+        {"file:///srv/o'brien/pack/", ""},
+        {"http://127.0.0.1/%D1%8F/", ""},
+        {"http://127.0.0.1/\xff/", ""},
+        {"", kScheme},
+        {"pack", kScheme},
+        {"/srv/pack/", kScheme},
+        {"127.0.0.1:8000", kScheme},
+        {"ftp://127.0.0.1/", kScheme},
+        {"javascript:alert(1)", kScheme},
+        {"http:127.0.0.1/", "//"},
+        {"http:///pack/", "server"},
+        {"http://:8000/", "server"},
+        {"http://127.0.0.1:99999/", kPort},
+        {"http://127.0.0.1:65536/", kPort},
+        {"http://127.0.0.1:0/", kPort},
+        {"http://127.0.0.1:-1/", kPort},
+        {"http://127.0.0.1:80.5/", kPort},
+        {"http://127.0.0.1:eighty/", kPort},
+        {"http://[::1/", "no address"},
+        {"http://127.0.0.1/pack/?v=1", "query"},
+        {"http://127.0.0.1/pack/#top", "query"},
+        {"http://127.0.0.1/my pack/", "space"},
+        {"http://127.0.0.1/\tpack/", "space"},
+        {"file://srv/pack/", "absolute path"},
+        {"file://localhost/srv/pack/", "absolute path"},
+        {"file:srv/pack/", "//"},
+    };
+    for (const auto& [url, problem] : cases) {
+        const std::string said = BaseUrlProblem(url);
+        if (problem.empty()) {
+            EXPECT_EQ(said, "") << url;
+        } else {
+            EXPECT_THAT(said, HasSubstr(problem)) << url;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platform
