@@ -28,6 +28,8 @@ struct Kept {
     std::string value;
     Taken taken = Taken::AsDamage;
     std::string logged = {};
+    /// Whether the one line is a warning, rather than an error.
+    bool isWarned = false;
 };
 
 /// A value of the wrong kind, and one out of the range of its key.
@@ -70,6 +72,71 @@ const std::map<std::string, KeyCase> kPlayerCases = {
     {"dailyBonusReceivedDay", {{"first"}, {"-1", Taken::AsItIs}}},
     {"isNewPrologue", kFlag},
     {"hasRealTransaction", kFlag},
+};
+
+/// The cases of a column of an entity table, as SQL: values of the wrong type, and values out of the column's range.
+struct ColumnCases {
+    std::vector<Kept> wrong;
+    std::vector<Kept> outOfRange;
+};
+
+const Kept kWord{"'x'"};
+const Kept kFraction{"2.5"};
+/// More than a field of 32 bits holds.
+const Kept kPastThirtyTwoBits{"1099511627776"};
+const ColumnCases kNumber{{kWord, kFraction}, {kPastThirtyTwoBits}};
+const ColumnCases kNotNegative{{kWord, kFraction}, {kPastThirtyTwoBits, {"-1"}}};
+const ColumnCases kSixteenBits{{kWord, kFraction}, {{"-1"}, {"65536"}}};
+// Ticks before the year 1, and after the year 9999.
+const ColumnCases kTicks{{kWord, kFraction}, {{"-1"}, {"3155378976000000000"}}};
+// Any text is one that the game may have written, and a name that is no booster is passed over.
+const ColumnCases kAnyText{{{"7", Taken::AsItIs}, {"x'00ff'", Taken::AsItIs}},
+                           {{Concat("'", std::string(300, 'x'), "'"), Taken::AsItIs}}};
+// A key that SQLite keeps as the row's number takes no other value.
+const ColumnCases kRowNumber{{}, {kPastThirtyTwoBits}};
+
+/// Every column of the entity tables.
+const std::map<std::string, ColumnCases> kColumnCases = {
+    {"inventory_item.type", kNumber},
+    {"inventory_item.itemId", kNotNegative},
+    {"inventory_item.count", kNotNegative},
+    {"player_game.id", kRowNumber},
+    {"player_game.level", {{kWord, kFraction}, {kPastThirtyTwoBits, {"0"}}}},
+    {"player_game.levelStarted", kTicks},
+    {"player_game.levelDifficulty", kNumber},
+    {"player_game.boosters", kAnyText},
+    {"player_game.moves", kNumber},
+    {"player_game.goals", kNumber},
+    {"player_game.reason", kNumber},
+    {"investigation_active_missions.num", kSixteenBits},
+    {"investigation_active_missions.currentAction", kSixteenBits},
+    {"investigation_active_missions.actionStarted", kTicks},
+    {"investigation_active_missions.timerStarted", kTicks},
+    {"investigation_active_missions.speedUp", {{kWord, kFraction}, {kPastThirtyTwoBits, {"2"}}}},
+    {"investigation_log.id", kRowNumber},
+    {"investigation_log.logEntryType", {{kWord, kFraction}, {{"256"}, kPastThirtyTwoBits}}},
+    {"investigation_log.mission", kSixteenBits},
+    {"investigation_log.actionIndex", kSixteenBits},
+    {"investigation_log.entryDate", kTicks},
+    {"tutorial_complete.tutorialId", kAnyText},
+    {"tutorial_complete.finished", kTicks},
+    {"customizable_item.locationUid", kAnyText},
+    {"customizable_item.objectUid", kAnyText},
+    {"customizable_item.state", kNotNegative},
+};
+
+/// The cases of the key of a key/value table, whose value is a number, as SQL: a key that names nothing that the table
+/// holds is passed over.
+const KeyCase kKeyOfNothing{{"x'00ff'", Taken::AsItIs}, {"'noSuchKey'", Taken::AsItIs}};
+
+/// The keys of `settings`: the game clock's reading, which is read as none where damaged, and a confirmed purchase of
+/// the store, whose row is only looked for.
+const std::map<std::string, KeyCase> kSettingsCases = {
+    {"gameClock",
+     {{"soon", Taken::AsDefault, "The game clock's reading is damaged: soon", true},
+      {"-1 -1 -1 boot", Taken::AsDefault, "The game clock's reading is damaged, the device's clock is followed",
+       true}}},
+    {"transaction:local-1", {{"7", Taken::AsItIs}, {std::string(300, 'x'), Taken::AsItIs}}},
 };
 
 const std::map<std::string, KeyCase> kInvestigationCases = {
@@ -132,7 +199,12 @@ protected:
         }
         if (stored.taken == Taken::AsDefault) {
             EXPECT_GRANTED(result);
-            EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr(stored.logged)));
+            if (stored.isWarned) {
+                EXPECT_THAT(log.errors, testing::IsEmpty());
+                EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr(stored.logged)).Times(1));
+            } else {
+                EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr(stored.logged)));
+            }
             return;
         }
         const bool isLater = stored.taken == Taken::AsLaterSave;
@@ -164,8 +236,8 @@ protected:
     }
 };
 
-// Walks every table of the schema. The cases of the key/value tables name each key of their records; those of the other
-// tables come from the columns.
+// Walks every table of the schema: each key of the key/value tables, and each column of the others, has its cases
+// here.
 TEST_F(DamagedValues, AValueThatTheGameNeverWritesIsToldAsADamagedSaveOrReadAsItsDefault) {
     const SaveSchema& schema = Schema();
     const PlayerData player;
@@ -173,50 +245,50 @@ TEST_F(DamagedValues, AValueThatTheGameNeverWritesIsToldAsADamagedSaveOrReadAsIt
     const std::map<const TableCore*, std::pair<const SaveRecordData*, const std::map<std::string, KeyCase>*>>
         keyValueTables = {{&schema.playerParams, {&player, &kPlayerCases}},
                           {&schema.investigation, {&investigation, &kInvestigationCases}}};
+    std::set<std::string> columns;
     for (const TableCore* table : schema.tables()) {
+        const bool isKeyValue =
+            table->columns().size() == 2 && table->columns()[0].name == "key" && table->columns()[1].name == "value";
+        if (isKeyValue) {
+            for (const Kept& stored : {kKeyOfNothing.wrong, kKeyOfNothing.outOfRange}) {
+                ExpectTaken(Concat(table->name(), ".key"), stored, [&] {
+                    save().Rows(
+                        Concat("INSERT INTO ", table->name(), " (key, value) VALUES (", stored.value, ", '1')"));
+                });
+            }
+        }
         if (const auto found = keyValueTables.find(table); found != keyValueTables.end()) {
             ExpectKeysTaken(*table, *found->second.first, *found->second.second);
             continue;
         }
-        // The store's confirmed purchases, whose rows are only looked for, and the game clock's reading, which is
-        // read as none where damaged.
         if (table == &schema.settings) {
+            for (const auto& [key, cases] : kSettingsCases) {
+                for (const Kept& stored : {cases.wrong, cases.outOfRange}) {
+                    ExpectTaken(Concat("settings.", key), stored, [&] {
+                        save().Rows(Concat("INSERT OR REPLACE INTO settings (key, value) VALUES ('", key, "', '",
+                                           stored.value, "')"));
+                    });
+                }
+            }
             continue;
         }
-        const bool isKeyValue =
-            table->columns().size() == 2 && table->columns()[0].name == "key" && table->columns()[1].name == "value";
         EXPECT_FALSE(isKeyValue) << table->name() << " holds the keys of a record that has no cases";
         for (const Column& column : table->columns()) {
             const std::string where = Concat(table->name(), ".", column.name);
-            const auto put = [&](const std::string& value) {
-                return
-                    [&, value] { save().Rows(Concat("UPDATE ", table->name(), " SET ", column.name, " = ", value)); };
-            };
-            if (column.type == "varchar") {
-                // Any text is one that the game may have written, and a name that is no booster is passed over.
-                ExpectTaken(where, {"7", Taken::AsItIs}, put("7"));
-                ExpectTaken(where, {"x'00ff'", Taken::AsItIs}, put("x'00ff'"));
-                continue;
-            }
-            // A key that SQLite keeps as a number takes no text.
-            if (column.key != Column::Key::AutoIncrement) {
-                ExpectTaken(where, {"'x'"}, put("'x'"));
-                ExpectTaken(where, {"2.5"}, put("2.5"));
-            }
-            if (column.type == "bigint") {
-                // Ticks before the year 1, or after the year 9999.
-                const std::int64_t afterTheCalendar = DateTime::LastWritable().ticks() + TimeSpan::kTicksPerSecond;
-                ExpectTaken(where, {"-1"}, put("-1"));
-                ExpectTaken(where, {Concat(afterTheCalendar)}, put(Concat(afterTheCalendar)));
-                continue;
-            }
-            // More than a field of 32 bits holds.
-            ExpectTaken(where, {"2^40"}, put(Concat(std::int64_t{1} << 40)));
-            if (column.least != std::numeric_limits<std::int64_t>::min()) {
-                ExpectTaken(where, {Concat(column.least - 1)}, put(Concat(column.least - 1)));
+            columns.insert(where);
+            const auto found = kColumnCases.find(where);
+            ASSERT_NE(found, kColumnCases.end()) << where << " has no cases";
+            EXPECT_FALSE(found->second.outOfRange.empty()) << where << " has no value out of its range";
+            for (const std::vector<Kept>* values : {&found->second.wrong, &found->second.outOfRange}) {
+                for (const Kept& stored : *values) {
+                    ExpectTaken(where, stored, [&] {
+                        save().Rows(Concat("UPDATE ", table->name(), " SET ", column.name, " = ", stored.value));
+                    });
+                }
             }
         }
     }
+    EXPECT_EQ(columns.size(), kColumnCases.size()) << "Cases for columns that the save does not have";
 }
 
 // Numbers that fit their fields and yet name nothing that the game has.
