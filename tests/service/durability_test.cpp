@@ -686,16 +686,16 @@ TEST_F(Saving, AFileInThePlaceOfTheInternalFolderIsToldOnAFirstStartToo) {
     EXPECT_EQ(prefs().GetInt(SaveDatabase::kUseInternalKey), 1);
 }
 
-// A save that leaves its place while the game runs, or is emptied or written over there, refuses the request that
-// finds it so, naming the file, and is left as it lies: what the game holds is more than the file there. Once the save
-// is back, the request is stored once. A copy of the save as the game left it counts as the save.
+// A save that leaves its place while the game runs, or is emptied or written over there, refuses each step of play that
+// writes and finds it so, naming the file, and is left as it lies: what the game holds is more than the file there.
+// Once the save is back, the step is stored once. A copy of the save as the game left it counts as the save.
 TEST_F(Saving, ASaveThatIsNoLongerInItsPlaceRefusesUntilItIsBack) {
     using std::filesystem::rename;
     const struct {
         const char* what;
         std::function<void(const Path&file, const Path&older, const Path&aside)> make, mend;
         int code;
-    } cases[] = {
+    } changes[] = {
         {"moved away", [](const Path& file, const Path&, const Path& aside) { rename(file, aside); },
          [](const Path& file, const Path&, const Path& aside) { rename(aside, file); }, DeviceErrorCode::SAVE_GONE},
         {"removed, a copy kept",
@@ -729,35 +729,91 @@ TEST_F(Saving, ASaveThatIsNoLongerInItsPlaceRefusesUntilItIsBack) {
          [](const Path& file, const Path&, const Path&) { WriteInPlace(file, "\1", 18, false); },
          DeviceErrorCode::SAVE_OF_LATER_FORMAT},
     };
-    for (const auto& [what, make, mend, code] : cases) {
-        SCOPED_TRACE(what);
-        const TempFolder elsewhere;
-        const Path file = save().path(), older = elsewhere / "older", aside = elsewhere / "aside";
-        Kill();
-        std::filesystem::remove(file);
-        save().CreateProfile(now());
-        save().SetPlayer("level", 5);
-        Start();
-        std::filesystem::copy_file(file, older);
-        const Result started = StartLevel(6);
-        ASSERT_FALSE(started.error()) << ToText(started.error());
+    // Each step of play that writes, made on a player of level 5 with 5000 coins, 3 stars and two hammers, who has seen
+    // the intro since the older copy was made, and whose level 6 has begun where `isInLevel`; and what it stores, as
+    // the rows of a query.
+    const struct {
+        const char* what;
+        bool isInLevel;
+        std::function<Result(const Result& started)> request;
+        const char* query;
+        const char* stored;
+    } steps[] = {
+        {"a level's start", false, [&](const Result&) { return StartLevel(6); },
+         "SELECT level, reason FROM player_game", "6|0"},
+        {"a level's end", true, [&](const Result& started) { return Finish(started, FinishGameReason::Complete); },
+         "SELECT value FROM player_param WHERE key IN ('level', 'cash') ORDER BY key", "5050\n6"},
+        {"a purchase with coins", false, [&](const Result&) { return Buy("calverin.booster.bombs"); },
+         "SELECT (SELECT value FROM player_param WHERE key = 'cash'), count FROM inventory_item WHERE itemId = 3",
+         "4100|3"},
+        {"a store purchase", false, [&](const Result&) { return Checkout("calverin.coins.pack_1", "t"); },
+         "SELECT value FROM player_param WHERE key IN ('cash', 'hasRealTransaction') "
+         "UNION ALL SELECT key FROM settings WHERE key LIKE 'transaction:%'",
+         "6000\nTrue\ntransaction:t"},
+        {"a booster's use", false, [&](const Result&) { return Game(&IGameService::UseBooster, BoosterType::Hammer); },
+         "SELECT count FROM inventory_item WHERE itemId = 4", "1"},
+        {"the investigation's start", false, [&](const Result&) { return Game(&IGameService::InvestigationStarting); },
+         "SELECT value FROM investigation WHERE key = 'currentState'", "Starting"},
+        {"an action of the investigation", false,
+         [&](const Result&) {
+             const Result begun = Game(&IGameService::InvestigationStarting);
+             return begun.error() ? begun : Game(&IGameService::DoAction, 1, 0, 1);
+         },
+         "SELECT 'mission', num, currentAction FROM investigation_active_missions "
+         "UNION ALL SELECT 'log', mission, logEntryType FROM investigation_log "
+         "UNION ALL SELECT 'stars', value, '' FROM player_param WHERE key = 'stars'",
+         "mission|1|0\nlog|1|3\nstars|2|"},
+        {"the daily bonus", false, [&](const Result&) { return Game(&IGameService::TakeDailyBonus); },
+         "SELECT value FROM player_param WHERE key IN ('cash', 'dailyBonusReceivedDay') ORDER BY key", "5500\n1"},
+        {"a tutorial's end", false, [&](const Result&) { return Game(&IGameService::CompleteTutorial, "swap"); },
+         "SELECT tutorialId FROM tutorial_complete", "swap"},
+        {"an object's look", false,
+         [&](const Result&) { return Game(&IGameService::SetCustomizableObjectState, "office", "lamp", 1); },
+         "SELECT locationUid, objectUid, state FROM customizable_item", "office|lamp|1"},
+        {"the game clock", false,
+         [&](const Result&) {
+             return Game(&IGameService::StoreGameClock, GameClockReading{1, 2, 3, "boot"});
+         },
+         "SELECT value FROM settings WHERE key = 'gameClock'", "1 2 3 boot"},
+        {"the player's name", false, [&](const Result&) { return Game(&IGameService::SetMouseName, "Pip"); },
+         "SELECT value FROM player_param WHERE key = 'mouseName'", "Pip"},
+    };
+    for (const auto& [what, make, mend, code] : changes) {
+        for (const auto& [step, isInLevel, request, query, stored] : steps) {
+            SCOPED_TRACE(Concat(what, ", ", step));
+            const TempFolder elsewhere;
+            const Path file = save().path(), older = elsewhere / "older", aside = elsewhere / "aside";
+            Kill();
+            std::filesystem::remove(file);
+            save().CreateProfile(now());
+            save().SetPlayer("level", 5);
+            save().SetPlayer("cash", 5000);
+            save().SetPlayer("stars", 3);
+            save().SetBoosters(BoosterType::Hammer, 2);
+            Start();
+            std::filesystem::copy_file(file, older);
+            // What makes the copy older than the save.
+            EXPECT_GRANTED(Game(&IGameService::SetIntroShowed));
+            const Result started = isInLevel ? StartLevel(6) : Result();
+            ASSERT_FALSE(started.error()) << ToText(started.error());
 
-        make(file, older, aside);
-        const auto lying = [&] { return std::filesystem::exists(file) ? ReadFile(file) : std::string("none"); };
-        const std::string left = lying();
-        for (int attempt = 1; attempt <= 2; ++attempt) {
-            const Result refused = Finish(started, FinishGameReason::Complete);
-            const Ref<Error> fault = refused.error() ? ErrorExtension::FindDeviceError(refused.error()) : nullptr;
-            ASSERT_TRUE(fault) << attempt << ": " << ToText(refused.error());
-            EXPECT_EQ(fault->code(), code) << attempt;
-            EXPECT_THAT(fault->description(), testing::HasSubstr(file.string())) << attempt;
-            EXPECT_TRUE(lying() == left) << attempt;
+            make(file, older, aside);
+            const auto lying = [&] { return std::filesystem::exists(file) ? ReadFile(file) : std::string("none"); };
+            const std::string left = lying();
+            for (int attempt = 1; attempt <= 2; ++attempt) {
+                const Result refused = request(started);
+                const Ref<Error> fault = refused.error() ? ErrorExtension::FindDeviceError(refused.error()) : nullptr;
+                ASSERT_TRUE(fault) << attempt << ": " << ToText(refused.error());
+                EXPECT_EQ(fault->code(), code) << attempt;
+                EXPECT_THAT(fault->description(), testing::HasSubstr(file.string())) << attempt;
+                EXPECT_TRUE(lying() == left) << attempt;
+            }
+
+            mend(file, older, aside);
+            EXPECT_GRANTED(request(started));
+            EXPECT_EQ(save().Rows(query), stored);
+            EXPECT_GRANTED(Restart());
         }
-
-        mend(file, older, aside);
-        EXPECT_GRANTED(Finish(started, FinishGameReason::Complete));
-        EXPECT_EQ(Stored("level"), "6");
-        EXPECT_EQ(Restart().value().player.level, 6);
     }
 }
 
