@@ -1,5 +1,7 @@
 #include "platform/assets/bundle_digests.h"
 
+#include <set>
+
 #include "base/console.h"
 #include "base/exceptions.h"
 #include "base/files.h"
@@ -34,16 +36,34 @@ void BundleDigests::Read(const std::filesystem::path& pack) {
                                 failure.what()));
     }
     const std::string list = text.value_or("");
-    for (const std::string_view line : Split(list, '\n', SplitMode::SkipEmpty)) {
-        const std::string_view digest = line.substr(0, kDigestLength);
+    // A place that the list gives two digests is trusted by neither.
+    std::set<std::string, std::less<>> twice;
+    const auto publish = [&twice](auto& digests, auto place, std::string digest, std::string_view path) {
+        if (twice.contains(path)) {
+            return;
+        }
+        if (const auto [found, isNew] = digests.try_emplace(std::move(place), digest);
+            !isNew && found->second != digest) {
+            digests.erase(found);
+            twice.emplace(path);
+            Console::Warning(Concat("The list of bundle digests gives ", EscapeControls(path),
+                                    " two digests: neither is trusted, and no copy from a server is used"));
+        }
+    };
+    for (std::string_view line : Split(list, '\n', SplitMode::SkipEmpty)) {
+        // As `sha256sum --check` reads a list that has been through an editor of another system.
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        const std::string digest = ToLower(line.substr(0, kDigestLength));
         if (!IsDigest(digest) || line.substr(kDigestLength, 2) != "  ") {
             continue;
         }
         const std::string_view path = line.substr(kDigestLength + 2);
         if (auto bundle = BundleOfPackPath(path)) {
-            _digests.insert_or_assign(std::move(*bundle), std::string(digest));
+            publish(_digests, std::move(*bundle), digest, path);
         } else if (IsRemoteFilePath(path)) {
-            _remoteFiles.insert_or_assign(std::string(path), std::string(digest));
+            publish(_remoteFiles, std::string(path), digest, path);
         }
     }
 }

@@ -65,10 +65,12 @@ std::optional<PackBundle> BundleOfPackPath(std::string_view path) {
     if (steps.size() != 4 || steps[0] != "Bundles" || !IsContainedPath(path)) {
         return std::nullopt;
     }
+    // In the one form that the pack writes, so that no two paths name one bundle.
+    const std::string_view digits = steps[1];
     int version = 0;
-    const char* end = steps[1].data() + steps[1].size();
-    if (const auto [last, error] = std::from_chars(steps[1].data(), end, version);
-        error != std::errc() || last != end) {
+    const char* end = digits.data() + digits.size();
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos || (digits.size() > 1 && digits[0] == '0') ||
+        std::from_chars(digits.data(), end, version).ec != std::errc()) {
         return std::nullopt;
     }
     return PackBundle{std::string(steps[2]), std::string(steps[3]), version};

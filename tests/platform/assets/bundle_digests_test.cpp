@@ -5,6 +5,7 @@
 #include "base/exceptions.h"
 #include "base/format.h"
 #include "base/sha256.h"
+#include "base/text.h"
 #include "harness/test_files.h"
 #include "platform/assets/bundle_format.h"
 
@@ -41,6 +42,71 @@ TEST(BundleDigests, PublishTheRemoteFilesOfTheListAndNoOtherPath) {
     WriteFile(pack / "copy", "other");
     EXPECT_THROW(digests.CheckRemoteFileAt(pack / "copy", "Remote/Comics/s01c02/Origin 1.jpg"), FormatException);
     EXPECT_THROW(digests.CheckRemoteFileAt(pack / "absent", "Remote/Comics/s01c02/Origin 1.jpg"), FileException);
+}
+
+// Every field of a line, each in the forms that a damaged or edited list may hold: a line publishes its digest only as
+// the list's writer writes it, and a place that two lines give two digests is published by neither.
+TEST(BundleDigests, ALineOfAnyOtherFormPublishesNothing) {
+    const std::string digest = Sha256::HexOf("bundle");
+    const std::string other = Sha256::HexOf("other");
+    const std::string upper = ToUpper(digest);
+    const struct {
+        std::string line;
+        /// The bundle, of version 62 for Android, or the remote file that the line names.
+        std::string_view name;
+        std::optional<std::string> published;
+    } cases[] = {
+        {digest + "  Bundles/62/Android/assets", "assets", digest},
+        {digest + "  Remote/Video/Intro.mp4", "Remote/Video/Intro.mp4", digest},
+        {digest + "  Remote/Comics/o'brien 1.jpg", "Remote/Comics/o'brien 1.jpg", digest},
+        // The digest.
+        {upper + "  Bundles/62/Android/assets", "assets", digest},
+        {digest.substr(1) + "  Bundles/62/Android/assets", "assets", std::nullopt},
+        {digest + "0  Bundles/62/Android/assets", "assets", std::nullopt},
+        {"z" + digest.substr(1) + "  Bundles/62/Android/assets", "assets", std::nullopt},
+        {"  Bundles/62/Android/assets", "assets", std::nullopt},
+        {std::string(64, ' ') + "  Bundles/62/Android/assets", "assets", std::nullopt},
+        // What parts it from the path.
+        {digest + " Bundles/62/Android/assets", "assets", std::nullopt},
+        {digest + " *Bundles/62/Android/assets", "assets", std::nullopt},
+        {digest + "\tBundles/62/Android/assets", "assets", std::nullopt},
+        {digest + "  Bundles/62/Android/assets\r", "assets", digest},
+        // The path.
+        {digest + "  ", "", std::nullopt},
+        {digest + "  /Bundles/62/Android/assets", "assets", std::nullopt},
+        {digest + "  Bundles/62/Android/../Android/assets", "assets", std::nullopt},
+        {digest + "  Bundles/62/Android/./assets", "assets", std::nullopt},
+        {digest + "  Bundles/62//Android/assets", "assets", std::nullopt},
+        {digest + "  Bundles/62/Android\\assets", "Android\\assets", std::nullopt},
+        {digest + std::string("  Bundles/62/Android/assets\0x", 30), "assets", std::nullopt},
+        {digest + "  Bundles/062/Android/assets", "assets", std::nullopt},
+        {digest + "  Bundles/+62/Android/assets", "assets", std::nullopt},
+        {digest + "  Bundles/-62/Android/assets", "assets", std::nullopt},
+        {digest + "  Bundles/62.0/Android/assets", "assets", std::nullopt},
+        {digest + "  Bundles/sixty-two/Android/assets", "assets", std::nullopt},
+        {digest + "  Bundles/99999999999999999999/Android/assets", "assets", std::nullopt},
+        {digest + "  Remote/../Bundles.sha256", "Remote/../Bundles.sha256", std::nullopt},
+        {digest + "  /Remote/Video/Intro.mp4", "Remote/Video/Intro.mp4", std::nullopt},
+        {digest + "  Remote/", "Remote/", std::nullopt},
+        // Twice.
+        {Concat(digest, "  Bundles/62/Android/assets\n", digest, "  Bundles/62/Android/assets"), "assets", digest},
+        {Concat(digest, "  Bundles/62/Android/assets\n", other, "  Bundles/62/Android/assets"), "assets", std::nullopt},
+        {Concat(other, "  Bundles/62/Android/assets\n", digest, "  Bundles/62/Android/assets\n", other,
+                "  Bundles/62/Android/assets"),
+         "assets", std::nullopt},
+        {Concat(digest, "  Remote/a.jpg\n", other, "  Remote/a.jpg"), "Remote/a.jpg", std::nullopt},
+    };
+    for (const auto& [line, name, published] : cases) {
+        const TempFolder pack;
+        WriteFile(pack / kBundleDigestsName, line + "\n");
+        const BundleDigests digests(pack.path());
+        const std::string shown = EscapeControls(line);
+        if (name.starts_with(kRemoteFolderName)) {
+            EXPECT_EQ(digests.FindRemoteFile(name), published) << shown;
+        } else {
+            EXPECT_EQ(digests.Find({"Android", std::string(name), 62}), published) << shown;
+        }
+    }
 }
 
 // The list of an older pack has bundles alone, and one without a list publishes nothing: no remote file passes.
