@@ -161,9 +161,10 @@ LocalFault LocalFault::Of(int error, const Path& file, Use use) {
         case ENOENT:
         case ENOTDIR:
             return use == Use::Read ? LocalFault{Kind::Missing, file} : OfWayToMake(file);
-        // What is mounted in a file's place, as a sandbox mounts one, may not be replaced: only the file is at fault.
+        // A file that is mounted in its place, as a sandbox mounts one, may not be replaced: only the file is at fault.
         case EBUSY:
-            if (use == Use::Write && IsThere(file)) {
+            if (struct stat status{};
+                use == Use::Write && stat(file.c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) {
                 return {Kind::UnwritableFile, file};
             }
             break;

@@ -146,6 +146,20 @@ TEST(LocalFault, TellsALimitOfTheSystemAsOne) {
     EXPECT_EQ(LocalFault::Of(EIO, file, Use::Change), LocalFault());
 }
 
+// A write refused as busy is the fault of a file in the place, which something is mounted over, and of no folder: one
+// that takes no files is told by where they were to be written.
+TEST(LocalFault, ABusyPlaceIsTheFaultOfTheFileAlone) {
+    const TempFolder root;
+    const Path file = root / "store.json", folder = root / "Reports";
+    WriteFile(file, "{}");
+    create_directories(folder);
+    EXPECT_EQ(KindAndPlace(LocalFault::Of(EBUSY, file, Use::Write)), KindAndPlace({Kind::UnwritableFile, file}));
+    EXPECT_EQ(LocalFault::Of(EBUSY, root / "none.json", Use::Write), LocalFault());
+    EXPECT_EQ(LocalFault::Of(EBUSY, file, Use::Read), (LocalFault{Kind::Damaged, file}));
+    const std::error_code busy(EBUSY, std::generic_category());
+    EXPECT_EQ(KindAndPlace(LocalFault::OfWriting(busy, folder)), KindAndPlace({Kind::Unwritable, folder}));
+}
+
 // A file where a folder on the way to a file belongs is named as such, whatever the system said of the file, as is a
 // folder that takes no writes where the missing ones are to be made; a folder that is there leaves the file's fault to
 // its error.
