@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "app/options/options.h"
 #include "app/options/options_controller.h"
 #include "app/time/time_manager.h"
@@ -17,6 +21,23 @@
 #include "story/location/enigma/enigma_controller.h"
 
 namespace calverin::debug {
+namespace {
+
+/// Refuses, before anything changes, an addition that would carry `count` past the largest count that it holds.
+void RequireRoom(int count, int addition) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    if (addition > 0 && count > kMost - addition) {
+        throw ArgumentOutOfRangeException("value", Concat(count, " and ", addition, " would pass ", kMost));
+    }
+}
+
+/// The count after the change, within 0 and the largest count; the save may hold more than the model.
+int StockAfter(int count, int change) {
+    const std::int64_t after = std::int64_t{count} + change;
+    return static_cast<int>(std::clamp<std::int64_t>(after, 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
 
 IPlayer& PlayerCommand::player() {
     return *Require<IPlayerController>().current();
@@ -40,7 +61,7 @@ void PlayerCommand::UpdateRecord(std::vector<std::string> keys, Delegate<void(Pl
 }
 
 void PlayerCommand::UpdateStock(std::string key, int PlayerData::*stock, int change) {
-    UpdateRecord({std::move(key)}, [=](PlayerData& record) { record.*stock = std::max(0, record.*stock + change); });
+    UpdateRecord({std::move(key)}, [=](PlayerData& record) { record.*stock = StockAfter(record.*stock, change); });
 }
 
 void PlayerCommand::UpdateBoosterRow(BoosterType booster, int change) {
@@ -48,7 +69,7 @@ void PlayerCommand::UpdateBoosterRow(BoosterType booster, int change) {
     Execute(tables.CreateLoadInventoryItemDataList(), [&tables, booster, change](const ResultData& loaded) {
         for (InventoryItemData row : loaded.As<std::vector<InventoryItemData>>()) {
             if (row.itemId == ToNumber(booster)) {
-                row.count = std::max(0, row.count + change);
+                row.count = StockAfter(row.count, change);
                 return Execute(tables.CreateSaveInventoryItemData(row));
             }
         }
@@ -67,6 +88,7 @@ IPlayerController* PlayerCommand::players() {
 
 void PlayerCommand::AddStars(int value) {
     if (IPlayerController* const controller = players()) {
+        RequireRoom(player().stars(), value);
         controller->AddStars(value, ItemAcquireContext::ConsoleCommand);
         UpdateStock("stars", &PlayerData::stars, value);
     }
@@ -88,6 +110,7 @@ void PlayerCommand::SetNextLevel(int level) {
 }
 
 void PlayerCommand::AddLives(int count) {
+    RequireRoom(player().lives()->count(), count);
     Require<ILivesController>().AddLives(count, ItemAcquireContext::ConsoleCommand);
     UpdateStock("lives", &PlayerData::lives, count);
     ULog::Info(Concat("Lives: ", player().lives()->count()));
@@ -121,6 +144,7 @@ void PlayerCommand::SetUnlimitedLives(int seconds) {
 }
 
 void PlayerCommand::AddCash(int value) {
+    RequireRoom(player().cash(), value);
     Require<IPlayerController>().AddCoins(value, ItemAcquireContext::ConsoleCommand);
     UpdateStock("cash", &PlayerData::cash, value);
     ULog::Info(Concat("Cash: ", player().cash()));
@@ -133,6 +157,7 @@ void PlayerCommand::SpendCash(int value) {
 }
 
 void PlayerCommand::AddBooster(BoosterType booster, int value) {
+    RequireRoom(player().inventory()->GetBooster(booster)->count(), value);
     Require<IInventoryController>().AddBoosters(booster, value, ItemAcquireContext::ConsoleCommand);
     UpdateBoosterRow(booster, value);
 }

@@ -69,6 +69,16 @@ ExpectEqual(SavedBoosters("Hammer"), 5, "the saved hammers")
 ExpectConsole("SpendBooster Hammer 2", "Player has 3 boosters <Hammer>")
 ExpectEqual(SavedBoosters("Hammer"), 3, "the saved hammers after spending")
 ExpectConsoleError("AddBooster Rainbow 1", "Booster Rainbow not found")
+-- A count goes up to the largest that it holds and not past it: a change that would pass it is refused, and neither
+-- the model nor the save changes.
+Console("AddStars 2147483647")
+for _, line in ipairs {"AddStars 1", "AddCash 2147483647", "AddLives 2147483647", "AddBooster Hammer 2147483647"} do
+    ExpectConsoleError(line, "would pass 2147483647")
+end
+ExpectEqual({Player().stars, savedNumber("stars"), Player().coins, savedNumber("cash"), Player().lives,
+    savedNumber("lives"), SavedBoosters("Hammer")}, {2147483647, 2147483647, 300, 300, 5, 5, 3},
+    "the counts after changes past the largest")
+Console("SpendStars 2147483647")
 
 Console("SetNextLevel 8")
 ExpectEqual({Player().level, savedNumber("level")}, {7, 7}, "the level before level 8")
