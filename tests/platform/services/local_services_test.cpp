@@ -18,6 +18,7 @@ namespace {
 
 using std::filesystem::perms;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// The warnings written while it lives, one a line.
@@ -217,6 +218,75 @@ TEST_F(StoreTest, PricesComeFromThePack) {
               "1005 EUR €10.05");
     Buy("withdrawn");
     EXPECT_EQ(_shopper->heard.back(), "ProductUnavailable");
+}
+
+// Every field of the price list, each in the forms that a damaged or edited list may hold: a list with any field that
+// cannot be a price, a currency or a symbol is refused whole, with a warning that names the file, and every product
+// keeps the price of a product that it does not list.
+TEST_F(StoreTest, APriceListWithAnyFieldOfAnotherFormIsRefusedWhole) {
+    constexpr std::string_view kUnlisted = "199 USD $1.99 on sale";
+    const auto list = [](std::string_view currency, std::string_view prices) {
+        return Concat(R"({"currency": )", currency, R"(, "symbol": "€", "prices": )", prices, "}");
+    };
+    const struct {
+        std::string text;
+        /// The price of "coins", its currency and its text, and whether it is on sale.
+        std::string_view offer;
+    } cases[] = {
+        {list(R"("EUR")", R"({"coins": 1005})"), "1005 EUR €10.05 on sale"},
+        {list(R"("EUR")", R"({"coins": 0})"), "0 EUR €0.00 withdrawn"},
+        {list(R"("EUR")", R"({"gems": 1005})"), "199 EUR €1.99 on sale"},
+        {list(R"("EUR")", R"({"coins": 7, "gems": 1005})"), "7 EUR €0.07 on sale"},
+        {R"({"prices": {"coins": 1005}})", "1005 USD $10.05 on sale"},
+        {R"({"currency": "EUR", "symbol": "", "prices": {"coins": 1005}})", "1005 EUR 10.05 on sale"},
+        {"", kUnlisted},
+        {"{", kUnlisted},
+        {"[]", kUnlisted},
+        {"1005", kUnlisted},
+        {"\"coins\"", kUnlisted},
+        // The currency.
+        {list("978", R"({"coins": 1005})"), kUnlisted},
+        {list(R"("")", R"({"coins": 1005})"), kUnlisted},
+        {list(R"("eur")", R"({"coins": 1005})"), kUnlisted},
+        {list(R"("EURO")", R"({"coins": 1005})"), kUnlisted},
+        {list(R"("E\u0000R")", R"({"coins": 1005})"), kUnlisted},
+        {list("null", R"({"coins": 1005})"), "1005 USD €10.05 on sale"},
+        {list(R"("EUR", "currency": "GBP")", R"({"coins": 1005})"), kUnlisted},
+        // The symbol.
+        {R"({"symbol": 1, "prices": {"coins": 1005}})", kUnlisted},
+        {R"({"symbol": ["$"], "prices": {"coins": 1005}})", kUnlisted},
+        {"{\"symbol\": \"\xff\", \"prices\": {\"coins\": 1005}}", kUnlisted},
+        // The prices.
+        {list(R"("EUR")", "null"), "199 EUR €1.99 on sale"},
+        {list(R"("EUR")", "[1005]"), kUnlisted},
+        {list(R"("EUR")", "1005"), kUnlisted},
+        {list(R"("EUR")", R"({"gems": 5, "coins": "1005"})"), kUnlisted},
+        {list(R"("EUR")", R"({"gems": 5, "coins": 10.05})"), kUnlisted},
+        {list(R"("EUR")", R"({"gems": 5, "coins": 1005.0})"), "1005 EUR €10.05 on sale"},
+        {list(R"("EUR")", R"({"gems": 5, "coins": -1005})"), kUnlisted},
+        {list(R"("EUR")", R"({"gems": 5, "coins": 1e12})"), kUnlisted},
+        {list(R"("EUR")", R"({"gems": 5, "coins": 99999999999999999999999})"), kUnlisted},
+        {list(R"("EUR")", R"({"gems": 5, "coins": null})"), kUnlisted},
+        {list(R"("EUR")", R"({"gems": 5, "coins": true})"), kUnlisted},
+        {list(R"("EUR")", R"({"coins": 1005, "coins": 5})"), kUnlisted},
+        {list(R"("EUR")", R"({"coins": 1005, "": 5})"), kUnlisted},
+    };
+    const Path file = CurrentDevice().streamingAssetsPath() / "Store/prices.json";
+    for (const auto& [text, offer] : cases) {
+        WriteFile(file, text);
+        const WarningsHeard warnings;
+        Start({{"coins"}, {"gems"}});
+        const StoreProduct& coins = *store().FindProduct("coins");
+        EXPECT_EQ(Concat(coins.priceHundredths, " ", coins.isoCurrencyCode, " ", coins.localizedPriceString,
+                         coins.availableToPurchase ? " on sale" : " withdrawn"),
+                  offer)
+            << text;
+        const bool isRefused = offer == kUnlisted;
+        EXPECT_EQ(warnings.lines.find(file.string()) != std::string::npos, isRefused) << text << warnings.lines;
+        if (isRefused) {
+            EXPECT_EQ(store().FindProduct("gems")->priceHundredths, 199) << text;
+        }
+    }
 }
 
 TEST_F(StoreTest, AStalledAnswerIsGivenInTheModeThatFollows) {

@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <set>
 
 #include "base/console.h"
 #include "base/exceptions.h"
+#include "base/text.h"
 #include "platform/device/device.h"
 #include "platform/host/engine.h"
 
@@ -16,15 +19,49 @@ namespace {
 /// The device poses as an Android phone, so this is the store whose identifiers count.
 constexpr const char* kStoreName = "GooglePlay";
 
+/// Throws where `record` has two members of one name, since either could be the one meant.
+void CheckUnique(const Json& record, std::string_view what) {
+    std::set<std::string_view> names;
+    for (const auto& member : record.members()) {
+        if (!names.insert(member.first).second) {
+            throw FormatException(fmt::format("{} name \"{}\" twice", what, EscapeControls(member.first)));
+        }
+    }
+}
+
 struct PriceList {
     static constexpr int kUnlistedPrice = 199;
 
+    /// Takes the whole list, or throws `FormatException` and keeps what it had.
     void Read(const Json& json) {
-        currency = json["currency"].StringOr(currency);
-        symbol = json["symbol"].StringOr(symbol);
-        for (const auto& [id, price] : json["prices"].members()) {
-            prices[id] = price.AsInt();
+        if (!json.isRecord()) {
+            throw FormatException("The price list is no record");
         }
+        CheckUnique(json, "The price list's fields");
+        PriceList read;
+        read.currency = json["currency"].StringOr(currency);
+        if (read.currency.size() != 3 ||
+            !std::all_of(read.currency.begin(), read.currency.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+            throw FormatException(
+                fmt::format("\"{}\" is no code of a currency, such as USD", EscapeControls(read.currency)));
+        }
+        read.symbol = json["symbol"].StringOr(symbol);
+        const Json& prices = json["prices"];
+        if (!prices.isNull() && !prices.isRecord()) {
+            throw FormatException("The prices are no record");
+        }
+        CheckUnique(prices, "The prices");
+        for (const auto& [id, price] : prices.members()) {
+            const bool isPrice = price.isNumber() && price.AsDouble() >= 0 &&
+                                 price.AsDouble() <= std::numeric_limits<int>::max() &&
+                                 price.AsDouble() == std::trunc(price.AsDouble());
+            if (id.empty() || !isPrice) {
+                throw FormatException(
+                    fmt::format("The price of \"{}\" is no whole number of hundredths from 0 up", EscapeControls(id)));
+            }
+            read.prices[id] = price.AsInt();
+        }
+        *this = std::move(read);
     }
 
     StoreProduct Offer(const ProductDefinition& definition) const {
