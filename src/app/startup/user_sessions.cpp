@@ -1,6 +1,8 @@
 #include "app/startup/user_sessions.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "app/engine/device_managers.h"
 #include "app/model/application.h"
@@ -30,7 +32,9 @@ UserSessions::UserSessions(IApplicationController& applicationController, IPlaye
       _performanceController(performanceController) {}
 
 void UserSessions::StartNewSession() {
-    const int session = _playerPrefs.GetInt(kSessionNumKey) + 1;
+    // A count below none is none, and one at the largest stays there.
+    const int stored = std::max(_playerPrefs.GetInt(kSessionNumKey), 0);
+    const int session = stored == std::numeric_limits<int>::max() ? stored : stored + 1;
     _applicationController.application()->setSessionNum(session);
 
     const auto minutes = static_cast<int>(_clock.deviceTimeMilliseconds() / 60'000);
@@ -38,10 +42,13 @@ void UserSessions::StartNewSession() {
         FirstSession();
         _playerPrefs.SetInt(kFirstSessionTimeKey, minutes);
     } else if (session == 2 && _playerPrefs.HasKey(kFirstSessionTimeKey)) {
-        const int firstSessionMinutes = _playerPrefs.GetInt(kFirstSessionTimeKey);
+        const std::int64_t firstSessionMinutes = _playerPrefs.GetInt(kFirstSessionTimeKey);
         _playerPrefs.DeleteKey(kFirstSessionTimeKey);
-        // A clock set back since the first session counts as no time passed.
-        SAnalytics::app().SecondSession(std::max(minutes - firstSessionMinutes, 0));
+        // A clock set back since the first session counts as no time passed, and a first session further back than
+        // the count holds as the most that it holds.
+        const std::int64_t passed =
+            std::clamp<std::int64_t>(minutes - firstSessionMinutes, 0, std::numeric_limits<int>::max());
+        SAnalytics::app().SecondSession(static_cast<int>(passed));
     }
     _playerPrefs.SetInt(kSessionNumKey, session);
     SAnalytics::app().Session(session);
