@@ -79,6 +79,12 @@ refused "--size: 1 required" calverin --size
 refused "--console: $TWICE" calverin --console --console
 refused "--fullscreen: $TWICE" calverin --fullscreen --fullscreen
 refused "not expected: stray" calverin stray
+# So is a data folder that the environment gives, and that cannot be had.
+launcher=(env XDG_DATA_HOME="$work/script.lua")
+refused "Can't use the data folder $work/script.lua/calverin: $NOFOLDER" calverin
+launcher=(env -u XDG_DATA_HOME HOME="$work/script.lua")
+refused "Can't use the data folder $work/script.lua/.local/share/calverin: $NOFOLDER" calverin
+launcher=()
 # Without a display the refusal says so, before any library has its say, and so it does for every display that is
 # named and cannot be reached, whichever driver's library would speak first: an X display without a server, a Wayland
 # display without a runtime folder to find it in (unset, not a full path, not a folder), or without a server, and both.

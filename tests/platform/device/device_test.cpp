@@ -269,5 +269,28 @@ TEST(UserDataFolder, WithoutAFullHomeInTheEnvironmentLiesInTheAccountsHome) {
     EXPECT_EQ(UserDataFolder("calverin"), Path("/somewhere/home/.local/share/calverin"));
 }
 
+// Only a full path is a folder of data: any other is passed over, as if it were not set.
+TEST(UserDataFolder, ComesFromAFullDataHomeInTheEnvironment) {
+    const ScopedEnvironment home("HOME", "/somewhere/home");
+    const struct {
+        std::optional<std::string> value;
+        const char* expected;
+    } cases[] = {
+        {std::nullopt, "/somewhere/home/.local/share/calverin"},
+        {"", "/somewhere/home/.local/share/calverin"},
+        {"data", "/somewhere/home/.local/share/calverin"},
+        {"~/data", "/somewhere/home/.local/share/calverin"},
+        {"./data", "/somewhere/home/.local/share/calverin"},
+        {"/data", "/data/calverin"},
+        {"/data/", "/data/calverin"},
+        {"/it's \"my\" data", "/it's \"my\" data/calverin"},
+        {"/данные", "/данные/calverin"},
+    };
+    for (const auto& [value, expected] : cases) {
+        const ScopedEnvironment dataHome("XDG_DATA_HOME", value);
+        EXPECT_EQ(UserDataFolder("calverin"), Path(expected)) << value.value_or("unset");
+    }
+}
+
 }  // namespace
 }  // namespace platform
