@@ -97,14 +97,20 @@ std::optional<std::vector<int>> Argument<std::vector<int>>::Read(const Word& wor
     if (word.kind != Word::Kind::List) {
         return std::nullopt;
     }
+    // Items go between commas or spaces; a comma with no item before or after it is one left out.
     std::vector<int> values;
-    const std::string items = ReplaceAll(word.text, ",", " ");
-    for (const std::string_view item : Split(items, ' ', SplitMode::SkipEmpty)) {
-        const auto value = ParseNumber<int>(item);
-        if (!value) {
+    const std::vector<std::string_view> pieces = Split(word.text, ',');
+    for (const std::string_view piece : pieces) {
+        if (pieces.size() > 1 && Trim(piece).empty()) {
             return std::nullopt;
         }
-        values.push_back(*value);
+        for (const std::string_view item : Split(piece, ' ', SplitMode::SkipEmpty)) {
+            const auto value = ParseNumber<int>(item);
+            if (!value) {
+                return std::nullopt;
+            }
+            values.push_back(*value);
+        }
     }
     return values;
 }
