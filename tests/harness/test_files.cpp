@@ -334,6 +334,36 @@ void WriteSystemFile(const char* file, const std::string& text) {
     }
 }
 
+}  // namespace
+
+void MountReadOnlyInPlace(const Path& file) {
+    // The flags that the mount of the file's folder holds are kept, since a namespace of its own may not drop them.
+    struct statvfs disk {};
+    if (statvfs(file.c_str(), &disk) != 0 || mount(file.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+        throw IoException("Cannot mount " + file.string());
+    }
+    unsigned long kept = 0;
+    for (const auto& [held, flag] : {std::pair{ST_NOSUID, MS_NOSUID}, std::pair{ST_NODEV, MS_NODEV},
+                                     std::pair{ST_NOEXEC, MS_NOEXEC}, std::pair{ST_NOATIME, MS_NOATIME},
+                                     std::pair{ST_NODIRATIME, MS_NODIRATIME}, std::pair{ST_RELATIME, MS_RELATIME}}) {
+        if ((disk.f_flag & held) != 0) {
+            kept |= flag;
+        }
+    }
+    if (mount(nullptr, file.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY | kept, nullptr) != 0) {
+        umount2(file.c_str(), MNT_DETACH);
+        throw IoException("Cannot mount " + file.string() + " to be read only");
+    }
+}
+
+void Unmount(const Path& file) {
+    if (umount2(file.c_str(), 0) != 0) {
+        throw IoException("Cannot unmount " + file.string());
+    }
+}
+
+namespace {
+
 /// Moves this process, which has no other thread, into namespaces of its own, as the user that it is, and mounts
 /// `file` over itself to be read only there; then lets go of the rights that the namespaces gave it.
 void MountReadOnlyOverItself(const Path& file) {
@@ -347,23 +377,10 @@ void MountReadOnlyOverItself(const Path& file) {
     WriteSystemFile("/proc/self/setgroups", "deny");
     WriteSystemFile("/proc/self/uid_map", std::to_string(user) + " " + std::to_string(user) + " 1");
     WriteSystemFile("/proc/self/gid_map", std::to_string(group) + " " + std::to_string(group) + " 1");
-    // The flags that the mount of the file's folder holds are kept, since a namespace of its own may not drop them.
-    struct statvfs disk {};
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 || statvfs(file.c_str(), &disk) != 0 ||
-        mount(file.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0) {
-        throw IoException("Cannot mount " + file.string());
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        throw IoException("Cannot keep the mounts to this process");
     }
-    unsigned long kept = 0;
-    for (const auto& [held, flag] : {std::pair{ST_NOSUID, MS_NOSUID}, std::pair{ST_NODEV, MS_NODEV},
-                                     std::pair{ST_NOEXEC, MS_NOEXEC}, std::pair{ST_NOATIME, MS_NOATIME},
-                                     std::pair{ST_NODIRATIME, MS_NODIRATIME}, std::pair{ST_RELATIME, MS_RELATIME}}) {
-        if ((disk.f_flag & held) != 0) {
-            kept |= flag;
-        }
-    }
-    if (mount(nullptr, file.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY | kept, nullptr) != 0) {
-        throw IoException("Cannot mount " + file.string() + " to be read only");
-    }
+    MountReadOnlyInPlace(file);
     __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> none{};
     if (syscall(SYS_capset, &header, none.data()) != 0) {

@@ -73,6 +73,12 @@ enum class FixedFile {
 
 const char* Describe(FixedFile way);
 
+/// Mounts `file` over itself to be read only, for a process that may mount, as one in namespaces of its own: it may
+/// then be neither written nor replaced. Throws `IoException` when it cannot be mounted.
+void MountReadOnlyInPlace(const Path& file);
+/// Lets go of what is mounted over `file`.
+void Unmount(const Path& file);
+
 /// The ways that this process can make such a file here, in its temporary folder; each is tried once, on a file that
 /// it then may not replace.
 const std::vector<FixedFile>& FixedFileWays();

@@ -168,6 +168,10 @@ void AddFileCommands(Commands& commands, Session& session) {
         const auto mode = static_cast<std::filesystem::perms>(std::stoi(a[1].AsText(), nullptr, 8));
         std::filesystem::permissions(session.options().dataFolder / a[0].AsText(), mode);
     });
+    // As a sandbox mounts a file of the game's: where the driver may mount, in namespaces of its own.
+    commands.AddAction("MountDataReadOnly",
+                       [&](Arguments a) { MountReadOnlyInPlace(session.options().dataFolder / a[0].AsText()); });
+    commands.AddAction("UnmountData", [&](Arguments a) { Unmount(session.options().dataFolder / a[0].AsText()); });
     commands.AddAction("LinkData", [&](Arguments a) {
         std::filesystem::create_symlink(a[1].AsText(), session.options().dataFolder / a[0].AsText());
     });

@@ -69,6 +69,12 @@ local KINDS = {
             RemoveData(target.folder)
             MoveData(target.folder .. "-aside", target.folder)
         end},
+    -- Mounted over itself to be read only, as a sandbox mounts a file: it may be neither written nor replaced.
+    mounted_read_only = {key = "device_error_unwritable_file_msg", allowed = "Can't write to",
+        applies = function(target) return target.isWrittenWhole end,
+        place = function(target) return target.file .. " " end,
+        make = function(target) MountDataReadOnly(target.file) end,
+        mend = function(target) UnmountData(target.file) end},
     held = {key = "device_error_locked_msg", allowed = "Another program holds",
         applies = function(target) return target.isSave end,
         place = function(target) return target.file .. "," end,
