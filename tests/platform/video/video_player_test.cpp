@@ -21,7 +21,8 @@ protected:
         _player->endReached.Add([this] { _events.push_back("ended"); });
         _player->errorReceived.Add([this] { _events.push_back("error"); });
         _player->setTargetCamera(_camera);
-        _player->setUrl(SourcePath("tests/platform/video/red_then_blue.mp4").string() + "?1");
+        // Its address, for the checkout's path may hold a "#", which after a path would start a fragment.
+        _player->setUrl(ToAbsoluteUrl(SourcePath("tests/platform/video/red_then_blue.mp4").string()) + "?1");
     }
 
     void Prepare() {
