@@ -4,25 +4,37 @@
 # skipped. Without a display, `bench` runs under Xvfb for its window cases.
 
 PRESET ?= release
-BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find $(wildcard src apps tools tests) -name '*.h' -o -name '*.cpp')
 
 .PHONY: build run test sanitize rates fuzz bench format check-format packages configure clean folder
 
-# CMake refuses a folder whose path holds one of these, or Ninja misreads what CMake writes for it.
+# CMake refuses a build folder whose path holds a "#", and fails on any path with one of the other marks below. A
+# checkout whose path holds one is built through a link to it in the user's cache folder, named by a digest of its
+# path, so that CMake, the compilers and the tests only see the link's path; the build still lands in build/. No build
+# can be made where the link's own path holds one of them, nor under a "\", which CMake and CTest take for a "/" once
+# they have followed the link back to the checkout.
 hash := \#
-UNSERVED := $(strip $(foreach mark,$(hash) ; " \ < > |,$(if $(findstring $(mark),$(CURDIR)),$(mark))))
+marks = $(strip $(foreach mark,$(hash) ; " \ < > |,$(if $(findstring $(mark),$(1)),$(mark))))
+quote = '$(subst ','\'',$(1))'
+ifneq ($(call marks,$(CURDIR)),)
+LINK := $(shell cache=$${XDG_CACHE_HOME:-}; case $$cache in (/*) ;; (*) cache=$$HOME/.cache ;; esac; \
+	printf '%s/calverin/checkouts/%s' "$$cache" "$$(pwd -P | sha256sum | cut -c1-16)")
+ROOT := $(LINK)/
+endif
+BUILD := $(ROOT)build/$(PRESET)
+# For the shell.
+build := $(call quote,$(BUILD))
 
 build: configure
-	cmake --build $(BUILD) --target programs
+	cmake --build $(build) --target programs
 
 run: build
-	$(BUILD)/bin/calverin $(ARGS)
+	$(build)/bin/calverin $(ARGS)
 
 test: configure
-	cmake --build $(BUILD)
-	tools/run-tests $(BUILD) --parallel $(JOBS) --output-on-failure $(CTEST_ARGS)
+	cmake --build $(build)
+	tools/run-tests $(build) --parallel $(JOBS) --output-on-failure $(CTEST_ARGS)
 
 # A sanitized build may take SANITIZE_MAX_MB of disk, as du measures its folder once it is built: past that it fails
 # before its tests run.
@@ -30,7 +42,7 @@ SANITIZE_MAX_MB ?= 3000
 
 sanitize:
 	$(MAKE) configure PRESET=sanitize
-	cmake --build build/sanitize
+	cmake --build $(call quote,$(ROOT)build/sanitize)
 	@size=$$(du -s --block-size=MB build/sanitize | cut -f1); size=$${size%MB}; \
 	if [ "$$size" -gt $(SANITIZE_MAX_MB) ]; then \
 		echo "build/sanitize takes $$size MB (du -s), more than the $(SANITIZE_MAX_MB) MB that a sanitized build may take." >&2; \
@@ -40,20 +52,20 @@ sanitize:
 	$(MAKE) test PRESET=sanitize CTEST_ARGS="--label-exclude long"
 
 bench: build
-	cmake --build $(BUILD) --target calverin-bench
+	cmake --build $(build) --target calverin-bench
 	$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(if $(shell command -v xvfb-run),xvfb-run -a -s "-screen 0 1920x1080x24")) \
-		$(BUILD)/bin/calverin-bench $(ARGS)
+		$(build)/bin/calverin-bench $(ARGS)
 
 rates: configure
-	cmake --build $(BUILD) --target calverin-rates
-	$(BUILD)/bin/calverin-rates $(ARGS)
+	cmake --build $(build) --target calverin-rates
+	$(build)/bin/calverin-rates $(ARGS)
 
 # Seeds kept outside tests/fuzz/TARGET: the pack copies its fonts from here, and they are too large to keep twice.
 FUZZ_SEEDS_font := /usr/share/fonts/truetype/paratype
 
 fuzz:
 	$(MAKE) configure PRESET=fuzz
-	cmake --build build/fuzz --target $(TARGET)_fuzzer
+	cmake --build $(call quote,$(ROOT)build/fuzz) --target $(TARGET)_fuzzer
 	mkdir -p build/fuzz/corpus/$(TARGET)
 	build/fuzz/bin/$(TARGET)_fuzzer -max_total_time=60 build/fuzz/corpus/$(TARGET) $(wildcard tests/fuzz/$(TARGET)) \
 		$(FUZZ_SEEDS_$(TARGET)) $(ARGS)
@@ -65,16 +77,27 @@ check-format: packages
 	@echo $(SOURCES) | xargs -P $(JOBS) -n 64 clang-format --dry-run --Werror
 
 configure: packages
-	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET)
+	@test -f $(build)/build.ninja || cmake$(if $(LINK), -S $(call quote,$(LINK))) --preset $(PRESET)
 
 packages: folder
 	@tools/install-packages packages.txt
 
 folder:
-	$(if $(UNSERVED),$(error $(UNSERVED_FOLDER)))
+	$(if $(UNSERVED_FOLDER),$(error $(UNSERVED_FOLDER)))
+	@$(if $(LINK),[ "$$(readlink $(call quote,$(LINK)))" = "$$(pwd -P)" ] || { \
+		mkdir -p "$$(dirname $(call quote,$(LINK)))" && ln -sfn "$$(pwd -P)" $(call quote,$(LINK)) && \
+		echo $(call quote,$(LINKED_FOLDER)); })
 
-UNSERVED_FOLDER = The folder "$(CURDIR)" has $(patsubst %,"%",$(UNSERVED)) in its path, and no build can be made \
-	under a path with any of $(hash) ; " \ < > |: clone Calverin into another folder
+LINKED_FOLDER = CMake cannot build under a path with $(call marks,$(CURDIR)) in it: it builds this checkout through \
+	"$(LINK)", a link to it, and the build lands in build/ here.
+ifneq ($(findstring \,$(CURDIR)),)
+UNSERVED_FOLDER = The folder "$(CURDIR)" has \ in its path, which CMake and CTest take for a /: clone Calverin into \
+	another folder
+else ifneq ($(call marks,$(LINK)),)
+UNSERVED_FOLDER = The folder "$(CURDIR)" has $(call marks,$(CURDIR)) in its path, which CMake cannot build under, \
+	and the link to it in "$(LINK)" would have $(call marks,$(LINK)) in its own: set XDG_CACHE_HOME to a folder \
+	without any of $(hash) ; " \ < > |, or clone Calverin into another folder
+endif
 
 clean:
-	rm -rf build
+	rm -rf build$(if $(LINK), $(call quote,$(LINK)))
