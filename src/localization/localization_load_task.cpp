@@ -69,6 +69,13 @@ Ref<LocalizedStrings> LocalizationLoadTask::ParseOrFail(const Ref<IResource<std:
         LocalizationParser::Parse(
             text,
             [&](std::string_view key, std::string value) {
+                // The count ends the file, so that a line after it, or a second count, is of a file that has been
+                // put together from others.
+                if (count) {
+                    throw ArgumentException(key == kTextCountKey
+                                                ? Concat("The file gives ", kTextCountKey, " twice")
+                                                : Concat("The text ", key, " comes after ", kTextCountKey));
+                }
                 if (key == kTextCountKey) {
                     count = std::move(value);
                     return;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "game_harness/resource_fixture.h"
@@ -54,6 +55,21 @@ TEST_F(LocalizationFileLoad, AFileBecomesOneWholeGroupOrNone) {
         {3, "", LocalizationErrorCode::PARSE_FAILED, "failed dur to null strings"},
         {4, "chapter_text_c=1\nchapter_text_c=2", LocalizationErrorCode::PARSE_FAILED, "failed dur to exception: "},
         {5, "chapter_text_d=1\nno sign", LocalizationErrorCode::PARSE_FAILED, "at line 2"},
+        // The count of the file's texts, which only a whole number of them passes, and only once.
+        {6, "chapter_text_e=E\n_texts_in_file=one", LocalizationErrorCode::PARSE_FAILED, "says one"},
+        {7, "chapter_text_e=E\n_texts_in_file=", LocalizationErrorCode::PARSE_FAILED, "says "},
+        {8, "chapter_text_e=E\n_texts_in_file=-1", LocalizationErrorCode::PARSE_FAILED, "says -1"},
+        {9, "chapter_text_e=E\n_texts_in_file=1.0", LocalizationErrorCode::PARSE_FAILED, "says 1.0"},
+        {10, "chapter_text_e=E\n_texts_in_file=0x1", LocalizationErrorCode::PARSE_FAILED, "says 0x1"},
+        {11, "chapter_text_e=E\n_texts_in_file=18446744073709551617", LocalizationErrorCode::PARSE_FAILED, "says 1"},
+        {12, "chapter_text_e=E\n_texts_in_file=1\n_texts_in_file=1", LocalizationErrorCode::PARSE_FAILED,
+         "_texts_in_file twice"},
+        {13, "_texts_in_file=1\nchapter_text_e=E", LocalizationErrorCode::PARSE_FAILED, "after _texts_in_file"},
+        {14, "chapter_text_e=E\n_texts_in_file=1 ", -1, ""},
+        // Texts that the file holds as they stand: a malformed byte shows as the sign of one, and a control as itself.
+        {15, "chapter_text_f=\xff\xfe\n_texts_in_file=1", -1, ""},
+        {16, "chapter_text_g=a\tb\\0\x01\n_texts_in_file=1", -1, ""},
+        {17, "chapter_text_h=\n_texts_in_file=1", -1, ""},
     };
     for (const auto& [chapter, text, code, description] : cases) {
         const Outcome outcome = LoadChapter({9, chapter}, text);
@@ -66,13 +82,15 @@ TEST_F(LocalizationFileLoad, AFileBecomesOneWholeGroupOrNone) {
             ASSERT_TRUE(fault) << text;
             EXPECT_EQ(fault->code(), DeviceErrorCode::DAMAGED) << text;
             EXPECT_THAT(fault->description(),
-                        HasSubstr(Concat("Localizations/s09c0", chapter, "/s09c0", chapter, "_en.txt")))
+                        HasSubstr(fmt::format("Localizations/s09c{0:02}/s09c{0:02}_en.txt", chapter)))
                 << text;
         }
-        EXPECT_EQ(HasGroup(Concat("s09c0", chapter, "_en.txt_en")), code < 0) << text;
+        EXPECT_EQ(HasGroup(fmt::format("s09c{:02}_en.txt_en", chapter)), code < 0) << text;
     }
     EXPECT_EQ(Shared<ILocalizationManager>().GetString("chapter_text_b"), "Beta");
     EXPECT_FALSE(Shared<ILocalizationManager>().HasString("chapter_text_d"));
+    EXPECT_EQ(Shared<ILocalizationManager>().GetString("chapter_text_f"), "\xff\xfe");
+    EXPECT_EQ(Shared<ILocalizationManager>().GetString("chapter_text_h"), "");
 }
 
 // A main file cut short, or without the lines of some texts that the game shows, would show their keys: it is damaged.
