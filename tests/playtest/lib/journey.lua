@@ -70,8 +70,7 @@ local function followHint(key)
     elseif key == "customizable_2" then
         Tap("CustomizationConfirmButton")
     elseif key == "customizable_4" then
-        local arrow = Find("TutorialPopup/Arrow")
-        Hold({x = arrow.x + ScreenSize().y / 6, y = arrow.y}, 2)
+        HoldTheTable()
     else
         WaitFor("TutorialPopup/Next")
         Wait(0.6)

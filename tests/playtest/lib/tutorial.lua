@@ -13,6 +13,12 @@ function CompleteTutorialsExcept(...)
     for _, id in ipairs {...} do Sql("DELETE FROM tutorial_complete WHERE tutorialId = '" .. id .. "'") end
 end
 
+--- The long press that the hint "customizable_4" asks for, on the table itself: how far the table stands from the
+--- hint's arrow depends on how large the room is drawn, which follows the screen's width where it is wider than 16:9.
+function HoldTheTable()
+    Hold("Table", 2)
+end
+
 --- Waits until the hint reads the text "tutorial_text_<key>" and stands still. Meanwhile it reads the story on.
 function ReadHint(key)
     FollowStoryUntil(function()

@@ -36,8 +36,7 @@ for _, each in ipairs(SHAPES) do
     SkipHint("customizable_3")
     ReadHint("customizable_4")
     judge(shape, "before the press")
-    local arrow = Find("TutorialPopup/Arrow")
-    Hold({x = arrow.x + ScreenSize().y / 6, y = arrow.y}, 2)
+    HoldTheTable()
     waitForRest("the choice's window to wait", function()
         return State().window == "Customization" and #FindAll("CustomizationPanel/Area") == 3
     end)

@@ -15,7 +15,6 @@ Tap("SettingsWindow/Close")
 
 SkipHint("customizable_3")
 ReadHint("customizable_4")
-local arrow = Find("TutorialPopup/Arrow")
-Hold({x = arrow.x + ScreenSize().y / 6, y = arrow.y}, 2)
+HoldTheTable()
 WaitForTutorialEnd("UserCustomization")
 WaitForWindow("Customization")
