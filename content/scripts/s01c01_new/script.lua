@@ -181,8 +181,8 @@ end
 function ApplyMission7Action0Start()
     MoveCamera("Armchair", 0.8)
     Customize("Armchair")
-    Walk(CALVERIN, "At_Armchair")
-    MoveCamera("ArmchairView", 0.8)
+    -- The camera comes along as he walks: the view that framed the choice may be too short to show him whole there.
+    Together(function() Walk(CALVERIN, "At_Armchair") end, function() MoveCamera("ArmchairView", 0.8) end)
     Dialog(function()
         Say(CALVERIN, "Happy", "s01c01_paper_1")
     end)
