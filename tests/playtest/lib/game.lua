@@ -171,6 +171,21 @@ function ExpectPlacesKept(before, after, what)
     end
 end
 
+--- Whether `text` names `place`: a point at its end stands for the end of the path, which the sentence goes on after
+--- with a point in English and, in Russian, now and then with a comma.
+local function namesPlace(text, place)
+    local path, ended = place:match("^(.-)(%.?)$")
+    local from, to = text:find(path, 1, true)
+    while from do
+        local rest = text:sub(to + 1)
+        if ended == "" or rest:match("^%s") or rest:match("^[%.,;:!?]?$") or rest:match("^[%.,;:!?][^%w_/%-]") then
+            return true
+        end
+        from, to = text:find(path, to + 1, true)
+    end
+    return false
+end
+
 --- Waits for the alert of a fault on this device at the start, which says what is wrong in the words of `key` and where,
 --- `place`, and nothing of a restart, which could not mend it; gives its OK. `state`, of the application, is "Starting"
 --- unless given, for a fault met in play.
@@ -179,7 +194,7 @@ function ExpectFileTrouble(key, place, what, state)
     local text = Text("UIAlertWindow")
     Expect(text:find(Localize("device_error_title"), 1, true), "the title of the alert " .. what)
     Expect(text:find(Localize(key):match("^[^{]*"), 1, true), "the words of the alert " .. what)
-    Expect(text:find(place, 1, true), "the place in the alert " .. what)
+    Expect(namesPlace(text, place), "the place in the alert " .. what)
     Expect(not text:find(Localize("startup_failed_error_message"), 1, true), "no word of a restart " .. what)
     ExpectEqual(State().application, state or "Starting", "the state " .. what)
     return confirm

@@ -9,20 +9,34 @@ local LOST_AT_ONCE = "moves 1\ncolors 25 25 25 25 0 0\ncollect 900 Red Crystal\n
 --- A shown text with the no-break spaces that hold a number to its unit as plain ones.
 function Spaced(text) return (text:gsub("\194\160", " ")) end
 
---- The seconds that a shown wait counts, from "05 m 00 s", "23 h 54 m", "3 min", "1 day" or "411 weeks"; nil for any
---- other text.
+-- The length of each unit that a wait is shown in, in English and in Russian.
+local UNIT_SECONDS = {
+    s = 1, m = 60, min = 60, h = 3600, day = DAY, days = DAY, week = 7 * DAY, weeks = 7 * DAY,
+    ["с"] = 1, ["мин"] = 60, ["ч"] = 3600, ["день"] = DAY, ["дня"] = DAY, ["дней"] = DAY,
+    ["неделя"] = 7 * DAY, ["недели"] = 7 * DAY, ["недель"] = 7 * DAY,
+}
+
+--- The seconds that a shown wait counts, from "05 m 00 s", "23 h 54 m", "3 min", "1 day" or "411 weeks", or the same in
+--- Russian ("05 мин 00 с", "23 ч 54 мин", "1 день"): the first count with a unit, and one more right after it; nil for
+--- any other text.
 function ShownSeconds(text)
     if not text then return nil end
-    text = Spaced(text)
-    local a, b = text:match("(%d+) h (%d+) m")
-    if a then return a * 3600 + b * 60 end
-    a, b = text:match("(%d+) m (%d+) s")
-    if a then return a * 60 + b end
-    for unit, length in pairs({h = 3600, min = 60, day = DAY, week = 7 * DAY}) do
-        a = text:match("(%d+) " .. unit)
-        if a then return a * length end
+    local first, stop
+    for at, count, unit, after in Spaced(text):gmatch("()(%d+) ([^%s%d%p]+)()") do
+        local length = UNIT_SECONDS[unit]
+        if first then return (length and at == stop + 1) and first + count * length or first end
+        if length then first, stop = count * length, after end
     end
-    return nil
+    return first
+end
+
+--- The seconds of a running timer as the casebook and the task's window show it, minutes and seconds of two digits each
+--- with their units ("05 m 00 s", "05 мин 00 с"); nil for any other text, such as the hours and minutes of a wait on the
+--- HUD.
+function TimerSeconds(text)
+    local minutes, minuteUnit, seconds, secondUnit = Spaced(text):match("^(%d%d) (%S+) (%d%d) (%S+)$")
+    if not (minutes and UNIT_SECONDS[minuteUnit] == 60 and UNIT_SECONDS[secondUnit] == 1) then return nil end
+    return tonumber(minutes) * 60 + tonumber(seconds)
 end
 
 --- The seconds since midnight by the present clock.
@@ -155,7 +169,7 @@ function TaskLeft()
     for _, label in ipairs(FindAll("NotebookWindow/=")) do
         local text = label.text
         if text == Localize("mission_action_complete_btn_name") then left = 0 end
-        left = left or ShownSeconds(Spaced(text):match("^%d%d m %d%d s$"))
+        left = left or TimerSeconds(text)
     end
     Tap("NotebookWindow/Close")
     WaitUntil(function() return not State().window end, "the casebook to close")
@@ -168,8 +182,8 @@ function RiddleWait()
     local panel = Find("EnigmaPanel")
     Expect(panel, "the riddle's panel")
     if panel.text == "" then return 0 end
-    local hours = Spaced(panel.text):match("^(%d+) h$")
-    return hours and (hours - 1) * 3600 or ShownSeconds(panel.text)
+    local shown, unit = ShownSeconds(panel.text), Spaced(panel.text):match("^%d+ (%S+)$")
+    return (unit and UNIT_SECONDS[unit] == 3600) and shown - 3600 or shown
 end
 
 --- From the study, buys unlimited lives in the window of the lives, and closes it.

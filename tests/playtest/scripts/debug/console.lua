@@ -174,25 +174,27 @@ ExpectConsoleError("OpenActionWithTimerWindow 7", "Mission with such num is not 
 ExpectConsole("CloseWindows", "")
 
 -- The story: a started timer is set to half a minute.
-local function timerText()
+local function timerSeconds()
     Console("OpenNotebook")
     WaitForWindow("Notebook")
-    local text = Filter(Map(Texts(), Spaced), function(text) return text:match("^%d%d m %d%d s$") end)[1]
+    local seconds
+    for _, text in ipairs(Texts()) do seconds = seconds or TimerSeconds(text) end
     Console("CloseWindows")
     WaitUntil(function() return #State().windows == 0 end, "the notebook to close")
-    return text
+    return seconds
 end
+local function halfMinute(seconds) return seconds and seconds >= 20 and seconds <= 39 end
 Console("AddStars 5")
 Tap("NotebookButton")
 Tap("NotebookWindow/ActionButton")
 WaitUntilGone("NotebookWindow")
-ExpectEqual(timerText(), "10 m 00 s", "the timer at its start")
+ExpectEqual(timerSeconds(), 600, "the timer at its start")
 Console("SetMissionTimer 30 0")
-Expect(timerText():match("^00 m [23]%d s$"), "the timer to show half a minute")
+Expect(halfMinute(timerSeconds()), "the timer to show half a minute")
 ExpectConsoleError("SetMissionTimer 30 1", "Unavailable index 1: there are only 1 missions.")
 ExpectConsoleError("SetMissionTimer 900 0", "The timer holds from 0 to 600 seconds, not 900.")
 ExpectConsoleError("SetMissionTimer -5 0", "The timer holds from 0 to 600 seconds, not -5.")
-Expect(timerText():match("^00 m [23]%d s$"), "the timer to keep its half minute")
+Expect(halfMinute(timerSeconds()), "the timer to keep its half minute")
 
 -- The location.
 Console("SetCustomState Armchair 3 false")

@@ -6,7 +6,7 @@ LaunchIntoPrologueLevel()
 local before = Player()
 FollowStoryUntil(function() return Board() and Board().waiting end, "the board")
 Expect(PlayBoard(), "the bot to win")
-WaitFor("EndLevelPopupWindow/=Splendid!", 120)
+WaitFor("EndLevelPopupWindow/=" .. Localize("end_level_popup_praise"), 120)
 -- The button answers once the whole result has come in.
 Wait(2)
 Tap("EndLevelPopupWindow/Skip")

@@ -17,7 +17,7 @@ for _, shape in ipairs(SHAPES) do
     LaunchIntoPrologueLevel {width = shape[1], height = shape[2]}
     FollowStoryUntil(function() return Board() and Board().waiting end, "the board")
     Expect(PlayBoard(), "the bot to win")
-    WaitFor("EndLevelPopupWindow/=Splendid!", 120)
+    WaitFor("EndLevelPopupWindow/=" .. Localize("end_level_popup_praise"), 120)
     Wait(2)
     Tap("EndLevelPopupWindow/Skip")
     WaitUntil(function()

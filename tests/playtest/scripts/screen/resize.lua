@@ -139,10 +139,11 @@ local SCREENS = {
             LaunchIntoPrologueLevel {width = shape[1], height = shape[2]}
             FollowStoryUntil(function() return Board() and Board().waiting end, "the board")
             Expect(PlayBoard(), "the bot to win")
-            WaitFor("EndLevelPopupWindow/=Splendid!", 120)
+            WaitFor("EndLevelPopupWindow/=" .. Localize("end_level_popup_praise"), 120)
         end,
         look = function()
-            return {places = placesOf {"EndLevelPopupWindow/=Splendid!", "EndLevelPopupWindow/Skip"}}
+            local praise = "EndLevelPopupWindow/=" .. Localize("end_level_popup_praise")
+            return {places = placesOf {praise, "EndLevelPopupWindow/Skip"}}
         end},
     -- At 21:9 the framing lifts the first line's view off the balloon by where Calverin stands in his breath at that
     -- moment: a few hundredths of a unit apart from one moment to the next.
@@ -157,7 +158,9 @@ local SCREENS = {
             Launch {width = shape[1], height = shape[2]}
             WaitUntil(function()
                 local line = lineShown() and Find("DialogPanel/Balloon/Paper/Line")
-                if line and line.text == "That's catchy. Who else has heard it?" then return true end
+                -- The line is the first chapter's, whose texts the prologue has not loaded.
+                local inChapter = Story() and Story().chapter == 1
+                if line and inChapter and line.text == Localize("s01c01_cage_4") then return true end
                 PlayOn()
             end, "a line framed lower", 600)
         end,

@@ -1,5 +1,5 @@
 -- A remote file from the server that is not the one whose digest the pack publishes is refused as a damaged download
--- is, and never kept: the intro video that a new player is to see (the Russian one, served as the English one), and a
+-- is, and never kept: the intro video that a new player is to see (the other language's, served as this one's), and a
 -- page of the opening comics (the second page, served as the first). Once the server sends the pack's own, the alert's
 -- confirmation fetches them again. A copy of a forged intro that an earlier start kept is not played, but fetched again.
 ExpectError("ConnectionErrorHandler")
@@ -11,12 +11,16 @@ local function refusals(path)
     return #Containing(LogLines(), 'The remote file "' .. path .. '" is not the one that the pack publishes')
 end
 
+-- Each language's intro is served as the other's, so that the one that the game plays is forged in either.
 local own, forged = {}, {}
 for _, size in ipairs {"", "480p_", "720p_"} do
-    local name = VIDEO .. "Intro_" .. size .. "en.mp4"
-    own[name], forged[name] = ReadPack(name), Expect(ReadPack(VIDEO .. "Intro_" .. size .. "ru.mp4"), "an intro")
-    Substitute(name, forged[name])
+    for language, other in pairs {en = "ru", ru = "en"} do
+        local name = VIDEO .. "Intro_" .. size .. language .. ".mp4"
+        local theOther = Expect(ReadPack(VIDEO .. "Intro_" .. size .. other .. ".mp4"), "an intro")
+        own[name], forged[name] = ReadPack(name), theOther
+    end
 end
+for name, bytes in pairs(forged) do Substitute(name, bytes) end
 local ownPage = ReadPack(PAGE)
 Substitute(PAGE, ReadPack("Remote/Comics/s01c00_new/Origin_2.jpg"))
 ServePack()

@@ -38,8 +38,7 @@ local function casebook()
     Wait(0.5)
     local left, price, texts = nil, nil, Texts()
     for i, text in ipairs(texts) do
-        local minutes, seconds = Spaced(text):match("^(%d%d) m (%d%d) s$")
-        if minutes then left = tonumber(minutes) * 60 + tonumber(seconds) end
+        left = left or TimerSeconds(text)
         if text == Localize("mission_action_speed_up_btn_name") then price = tonumber(texts[i + 1]) end
     end
     Tap("NotebookWindow/Close")

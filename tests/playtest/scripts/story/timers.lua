@@ -57,14 +57,13 @@ local function secondsLeft()
     Tap("NotebookButton")
     WaitForWindow("Notebook")
     Wait(0.5)
-    local minutes, seconds
+    local left
     for _, text in ipairs(Texts()) do
-        minutes, seconds = Spaced(text):match("^(%d%d) m (%d%d) s$")
-        if minutes then break end
+        left = left or TimerSeconds(text)
     end
     Tap("NotebookWindow/Close")
     WaitUntil(function() return not State().window end, "the casebook to close")
-    return minutes and tonumber(minutes) * 60 + tonumber(seconds)
+    return left
 end
 
 local function expectLeft(low, high, what)
