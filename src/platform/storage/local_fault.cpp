@@ -322,6 +322,10 @@ LocalFault LocalFault::MakeFolder(const Path& folder) {
     if (LocalFault fault = OfFolderPlace(folder)) {
         return fault;
     }
+    // Which name on the way is too long the system does not say: the folder asked for is.
+    if (made == std::errc::filename_too_long) {
+        return {Kind::PathTooLong, folder};
+    }
     return OfWriting(made ? made : std::make_error_code(std::errc::io_error), NearestPlace(folder));
 }
 

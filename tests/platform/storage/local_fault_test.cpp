@@ -182,6 +182,19 @@ TEST(LocalFault, AWriteWhoseFolderIsNotThereNamesWhatStandsInTheWay) {
     permissions(shut, perms::all);
 }
 
+// A folder whose path, or a name on it, is longer than the system takes is the one named, not the folder above it.
+TEST(LocalFault, AFolderTooLongToMakeIsNamed) {
+    const TempFolder root;
+    const Path longName = root / std::string(300, 'a') / "data";
+    Path longPath = root.path();
+    for (int step = 0; step < 25; ++step) {
+        longPath /= std::string(200, 'b');
+    }
+    for (const Path& folder : {longName, longPath}) {
+        EXPECT_EQ(KindAndPlace(LocalFault::MakeFolder(folder)), KindAndPlace({Kind::PathTooLong, folder}));
+    }
+}
+
 // A write that the system refuses names what refuses it, never a folder that takes writes or is not there: where
 // missing folders were to be made, the nearest one that is there, and a file that may not be replaced while its
 // folder takes writes.
