@@ -110,6 +110,39 @@ TEST_F(Settings, KeyPointsAreAddedOnceAndDamageReadsAsNone) {
     Get<IPlayerPrefs>().SetString("points", "4,x");
     EXPECT_TRUE(settings.ShowedKeyPoints().empty());
     EXPECT_EQ(log.errors.size(), 1U);
+
+    // Every other piece that is no unsigned 16-bit decimal damages the whole list alike; the largest and 0 are pages.
+    for (const std::string& damaged : std::vector<std::string>{"1,,2", ",1", "1,", "70000", "65536", "-1", " 1", "1 ",
+                                                               "1.5", "+1", "0x1", "\xef\xbc\x91",
+                                                               std::string("1\0"
+                                                                           "2",
+                                                                           3)}) {
+        log.errors.clear();
+        Get<IPlayerPrefs>().SetString("points", damaged);
+        EXPECT_TRUE(settings.ShowedKeyPoints().empty()) << damaged;
+        EXPECT_EQ(log.errors.size(), 1U) << damaged;
+    }
+    Get<IPlayerPrefs>().SetString("points", "65535,0");
+    EXPECT_EQ(settings.ShowedKeyPoints(), (KeyPointNumbers{65535, 0}));
+}
+
+// A switch is on where it is missing or holds 1, and off for any other value, of any kind.
+TEST_F(Settings, ASwitchIsOnOnlyForOneOrNone) {
+    auto& settings = Get<ILocalSettingsManager>();
+    auto& prefs = Get<IPlayerPrefs>();
+    const struct {
+        std::function<void()> store;
+        bool expected;
+    } cases[] = {
+        {[&] { prefs.DeleteKey("sound"); }, true},    {[&] { prefs.SetInt("sound", 1); }, true},
+        {[&] { prefs.SetInt("sound", 0); }, false},   {[&] { prefs.SetInt("sound", 2); }, false},
+        {[&] { prefs.SetInt("sound", -1); }, false},  {[&] { prefs.SetString("sound", "1"); }, false},
+        {[&] { prefs.SetFloat("sound", 1); }, false},
+    };
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        cases[row].store();
+        EXPECT_EQ(settings.IsSoundEnabled(), cases[row].expected) << row;
+    }
 }
 
 // Each write of the local settings is saved at once, and a save that a folder in the file's place refuses is told as
