@@ -91,7 +91,12 @@ void GameplayCommand::Win(int movesRest) {
     if (!IsGameStateOneOf(state, GameState::Playing, GameState::BoosterActivating, GameState::OutOfMoves)) {
         return ReportGameState(state);
     }
-    game.ReplaceTurnCounter(state.movesState().count + state.movesState().addedCount - movesRest);
+    // No fewer moves than none can remain, nor more than the level has.
+    const int moves = state.movesState().count + state.movesState().addedCount;
+    if (movesRest < 0 || movesRest > moves) {
+        return ULog::Info("Invalid arguments");
+    }
+    game.ReplaceTurnCounter(moves - movesRest);
     ResetSelectedItem(game);
     state.CreateEntity().setGoalsCompletedGameStateIntent(true);
 }

@@ -271,6 +271,11 @@ Console("Shuffle")
 WaitUntil(function() return BoardText() ~= board end, "the shuffle to change the board")
 ExpectWindow("OpenAddMovesWindow 1", "AddMoves")
 WaitForBoard()
+-- No fewer moves than none can remain, nor more than the level has; the level goes on.
+for _, line in ipairs {"Win -1", "Win 24", "Win 2147483647", "Win -2147483648"} do
+    ExpectConsole(line, "Invalid arguments")
+end
+ExpectEqual({State().screen, Board().turns}, {"Game", 0}, "the level after wins with moves out of range")
 -- Twenty moves and three added, of which three are to remain.
 Console("Win 3")
 ExpectEqual(Board().turns, 20, "the turns after Win 3")
