@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include "app/engine/video_player.h"
 #include "app/input/input_controller.h"
 #include "core/log.h"
@@ -72,9 +75,18 @@ void GameplayCommand::AddBonusMoves(int count) {
     if (count < 0) {
         return ULog::Info("Invalid arguments");
     }
-    if (const auto gameplay = GetGameplay()) {
-        gameplay->AddMoves(count, ItemAcquireContext::ConsoleCommand);
+    const auto gameplay = GetGameplay();
+    if (!gameplay) {
+        return;
     }
+    // Nor so many that the level's moves would pass the largest count.
+    const StateContext& state = Contexts::sharedInstance().state;
+    const std::int64_t moves =
+        state.hasMovesState() ? std::int64_t{state.movesState().count} + state.movesState().addedCount : 0;
+    if (moves + count > std::numeric_limits<int>::max()) {
+        return ULog::Info("Invalid arguments");
+    }
+    gameplay->AddMoves(count, ItemAcquireContext::ConsoleCommand);
 }
 
 void GameplayCommand::UpdateField() {

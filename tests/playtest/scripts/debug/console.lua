@@ -253,6 +253,10 @@ local moves = Board().moves
 Console("AddBonusMoves 3")
 WaitUntil(function() return Board().moves == moves + 3 end, "three more moves")
 ExpectConsole("AddBonusMoves -1", "Invalid arguments")
+-- Nor as many as would carry the level's moves past the largest count.
+ExpectConsole("AddBonusMoves 2147483647", "Invalid arguments")
+Step(2)
+ExpectEqual(Board().moves, moves + 3, "the moves after adding more than a count holds")
 ExpectConsoleError("AddBonusMoves 0", "count should be positive")
 ExpectConsole("AddBonus [1, 0, 2]", "Invalid argument at 1")
 -- Each bonus puts its combo on the board.
