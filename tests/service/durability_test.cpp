@@ -687,8 +687,9 @@ TEST_F(Saving, AFileInThePlaceOfTheInternalFolderIsToldOnAFirstStartToo) {
 }
 
 // A save that leaves its place while the game runs, or is emptied or written over there, refuses each step of play that
-// writes and finds it so, naming the file, and is left as it lies: what the game holds is more than the file there.
-// Once the save is back, the step is stored once. A copy of the save as the game left it counts as the save.
+// writes and finds it so, naming the file, and is left as it lies: what the game holds is more than the file there,
+// also when the copy over it has been through more commits elsewhere. Once the save is back, the step is stored once.
+// A copy of the save as the game left it counts as the save.
 TEST_F(Saving, ASaveThatIsNoLongerInItsPlaceRefusesUntilItIsBack) {
     using std::filesystem::rename;
     const struct {
@@ -720,6 +721,18 @@ TEST_F(Saving, ASaveThatIsNoLongerInItsPlaceRefusesUntilItIsBack) {
         {"an older copy written over it",
          [](const Path& file, const Path& older, const Path& aside) {
              std::filesystem::copy_file(file, aside);
+             WriteInPlace(file, ReadFile(older));
+         },
+         [](const Path& file, const Path&, const Path& aside) { WriteInPlace(file, ReadFile(aside)); },
+         DeviceErrorCode::SAVE_REPLACED},
+        {"an older copy taken further elsewhere written over it",
+         [](const Path& file, const Path& older, const Path& aside) {
+             std::filesystem::copy_file(file, aside);
+             // Through SQLite, as a database tool would, past the count of the save's own commits.
+             for (int commit = 1; commit <= 20; ++commit) {
+                 SaveFile(older).Rows(
+                     Concat("INSERT INTO settings (key, value) VALUES ('elsewhere ", commit, "', '')"));
+             }
              WriteInPlace(file, ReadFile(older));
          },
          [](const Path& file, const Path&, const Path& aside) { WriteInPlace(file, ReadFile(aside)); },

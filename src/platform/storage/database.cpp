@@ -72,7 +72,7 @@ LocalFault FaultOfFileAndCompanions(const Path& file) {
 /// changes.
 constexpr std::size_t kHeaderSize = 100;
 constexpr std::string_view kHeaderMagic{"SQLite format 3\0", 16};
-constexpr std::size_t kWriteVersionAt = 18, kReadVersionAt = 19, kChangeCounterAt = 24;
+constexpr std::size_t kWriteVersionAt = 18, kReadVersionAt = 19, kChangeCounterAt = 24, kProgramFieldAt = 60;
 /// The highest read and write versions that this SQLite knows; a file marked higher it may only read, or not at all.
 constexpr unsigned char kKnownVersion = 2;
 
@@ -80,15 +80,32 @@ bool IsDatabaseHeader(std::string_view header) {
     return header.size() == kHeaderSize && header.starts_with(kHeaderMagic);
 }
 
-std::uint32_t ChangeCounter(std::string_view header) {
-    if (header.size() < kChangeCounterAt + 4) {
+/// The number of four bytes of the header at `at`, highest first.
+std::uint32_t FieldOf(std::string_view header, std::size_t at) {
+    if (header.size() < at + 4) {
         return 0;
     }
-    std::uint32_t counter = 0;
-    for (std::size_t index = kChangeCounterAt; index < kChangeCounterAt + 4; ++index) {
-        counter = counter << 8 | static_cast<unsigned char>(header[index]);
+    std::uint32_t field = 0;
+    for (std::size_t index = at; index < at + 4; ++index) {
+        field = field << 8 | static_cast<unsigned char>(header[index]);
     }
-    return counter;
+    return field;
+}
+
+std::uint32_t ChangeCounter(std::string_view header) {
+    return FieldOf(header, kChangeCounterAt);
+}
+
+/// The version of the tables' layout, which SQLite takes further with each change of it.
+std::int64_t SchemaVersionOf(sqlite3* handle) {
+    sqlite3_stmt* statement = nullptr;
+    std::int64_t version = -1;
+    if (sqlite3_prepare_v2(handle, "PRAGMA schema_version", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        version = sqlite3_column_int64(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    return version;
 }
 
 /// The first bytes of another file than the open one, which no connection of this process holds.
@@ -181,8 +198,11 @@ Database::Standing Database::standing() const {
         return Standing::LaterFormat;
     }
     // SQLite counts each commit in the file, so a program that wrote to it through SQLite took it further, where a
-    // copy put over it goes back.
-    return ChangeCounter(header) > ChangeCounter(_header) ? Standing::ChangedElsewhere : Standing::Replaced;
+    // copy put over it goes back; such a program leaves the mark of this connection's last commit, where a copy that
+    // went further elsewhere bears an older one.
+    const bool isFurther = ChangeCounter(header) > ChangeCounter(_header) &&
+                           FieldOf(header, kProgramFieldAt) == FieldOf(_header, kProgramFieldAt);
+    return isFurther ? Standing::ChangedElsewhere : Standing::Replaced;
 }
 
 std::optional<Database::Identity> Database::IdentityAtPath() const {
@@ -264,7 +284,15 @@ void Database::InTransaction(const std::function<void()>& work) {
     }
     Query("BEGIN IMMEDIATE");
     try {
+        // The lock taken keeps the count of commits where it is until this one.
+        const std::uint32_t commit = _isMarkingCommits ? ChangeCounter(OpenHeader()) + 1 : 0;
+        const std::int64_t changes = _isMarkingCommits ? sqlite3_total_changes64(_handle.get()) : 0;
+        const std::int64_t layout = _isMarkingCommits ? SchemaVersionOf(_handle.get()) : 0;
         work();
+        if (_isMarkingCommits &&
+            (sqlite3_total_changes64(_handle.get()) != changes || SchemaVersionOf(_handle.get()) != layout)) {
+            Write(Concat("PRAGMA user_version = ", static_cast<std::int32_t>(commit)));
+        }
         Write("COMMIT");
     } catch (...) {
         // After some failures SQLite has rolled back by itself, and refuses this.

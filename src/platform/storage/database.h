@@ -55,7 +55,8 @@ public:
     enum class Standing {
         /// The open file, as this connection left it.
         Same,
-        /// The open file, changed since by another program through SQLite, as a database tool does.
+        /// The open file, changed since by another program through SQLite, as a database tool does, and bearing the
+        /// mark of this connection's last commit where it marks them.
         ChangedElsewhere,
         /// Nothing: the open file was moved or removed.
         Gone,
@@ -89,6 +90,10 @@ public:
     /// companions from being used, as a start would find it, is told before SQLite touches them: it would open a
     /// journal that may only be read for reading, fail to write it, remove it and tell nothing but an I/O error.
     void InTransaction(const std::function<void()>& work);
+    /// Marks each transaction that changes the file with the number of its commit, in the field of the file's header
+    /// that SQLite leaves to the program: a program that takes the file further through SQLite leaves the mark of this
+    /// connection's last commit, where a copy of it that went further elsewhere bears an older one.
+    void setMarksCommits(bool isMarking) { _isMarkingCommits = isMarking; }
 
     /// Folds a write-ahead log or an unfinished journal into the file, which can then be moved alone.
     static void RecoverIntoOneFile(const Path& file);
@@ -134,6 +139,7 @@ private:
     /// The open file's header as this connection left it.
     std::string _header;
     std::function<void()> _writeHook;
+    bool _isMarkingCommits = false;
 
     mutable std::mutex _tracesMutex;
     std::deque<std::string> _traces;

@@ -116,6 +116,8 @@ std::string StoreTransactionKey(std::string_view transactionUid) {
 SaveDatabase::SaveDatabase(const Path& file) : SaveDatabase(file, [](Database&) {}) {}
 
 SaveDatabase::SaveDatabase(const Path& file, const std::function<void(Database&)>& prepare) : _database(file) {
+    // So that a copy of the save that went further elsewhere is not taken for the save taken further by a tool.
+    _database.setMarksCommits(true);
     RequireWritable();
     prepare(_database);
     _database.InTransaction([this] { Schema().CreateOrExtend(_database); });
