@@ -96,7 +96,7 @@ local function hasOlderCopy(target, step) return target.isSave and not step.isNe
 local GONE = {key = "device_error_save_gone_msg", allowed = "Gone from its place",
     place = function(target) return target.file .. ":" end}
 local REPLACED = {key = "device_error_save_replaced_msg", allowed = "No longer the file that is open",
-    place = function(target) return target.file .. " is" end}
+    place = function(target) return target.file .. " " end}
 local function saveKind(told, kind)
     for key, value in pairs(told) do kind[key] = value end
     return kind
@@ -133,7 +133,7 @@ KINDS.written_over = saveKind(REPLACED, {applies = hasOlderCopy, keepsOlderCopy 
     mend = function(target) OverwriteData(target.file, target.aside) end})
 -- The header's write version, which SQLite writes as 1 and reads up to 2.
 KINDS.later_format = {key = "device_error_save_of_later_format_msg", allowed = "Of a later format", applies = isSave,
-    place = function(target) return target.file .. " is of" end,
+    place = function(target) return target.file .. " " end,
     make = function(target) SetDataByte(target.file, 18, 3) end,
     mend = function(target) SetDataByte(target.file, 18, 1) end}
 

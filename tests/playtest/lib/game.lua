@@ -171,10 +171,10 @@ function ExpectPlacesKept(before, after, what)
     end
 end
 
---- Whether `text` names `place`: a point at its end stands for the end of the path, which the sentence goes on after
---- with a point in English and, in Russian, now and then with a comma.
+--- Whether `text` names `place`: a point, a comma, a colon or a space at its end stands for the end of the path, which
+--- the sentence goes on after as the language has it, in English with one mark and in Russian often with another.
 local function namesPlace(text, place)
-    local path, ended = place:match("^(.-)(%.?)$")
+    local path, ended = place:match("^(.-)([%.,:;%s]?)$")
     local from, to = text:find(path, 1, true)
     while from do
         local rest = text:sub(to + 1)
