@@ -34,8 +34,11 @@ std::string BundleIndex::ToJson() const {
 
 BundleIndex BundleIndex::FromJson(std::string_view json) {
     const Json record = Json::Parse(json);
+    RequireDistinctMembers(record, "is a field of the index");
     BundleIndex index{record["name"].AsString(), TextsFromJson(record["scenes"])};
     CheckBundleName(index.name);
+    RequireDistinct({index.scenes.begin(), index.scenes.end()}, "is a scene");
+    RequireDistinctMembers(record["aliases"], "is an alias");
     for (const auto& [alias, target] : record["aliases"].members()) {
         index.aliases.emplace(alias, target.AsString());
     }
@@ -55,8 +58,14 @@ std::string ManifestToJson(const std::vector<std::string>& bundleNames) {
 }
 
 std::vector<std::string> ManifestFromJson(std::string_view json) {
-    std::vector<std::string> names = TextsFromJson(Json::Parse(json)["bundles"]);
+    const Json record = Json::Parse(json);
+    RequireDistinctMembers(record, "is a field of the manifest");
+    if (!record["bundles"].isArray()) {
+        throw FormatException("The manifest lists no bundles");
+    }
+    std::vector<std::string> names = TextsFromJson(record["bundles"]);
     std::for_each(names.begin(), names.end(), CheckBundleName);
+    RequireDistinct({names.begin(), names.end()}, "is a bundle of the manifest");
     return names;
 }
 

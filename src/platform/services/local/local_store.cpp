@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <set>
 
 #include "base/console.h"
 #include "base/exceptions.h"
+#include "base/json_texts.h"
 #include "base/text.h"
 #include "platform/device/device.h"
 #include "platform/host/engine.h"
@@ -19,16 +19,6 @@ namespace {
 /// The device poses as an Android phone, so this is the store whose identifiers count.
 constexpr const char* kStoreName = "GooglePlay";
 
-/// Throws where `record` has two members of one name, since either could be the one meant.
-void CheckUnique(const Json& record, std::string_view what) {
-    std::set<std::string_view> names;
-    for (const auto& member : record.members()) {
-        if (!names.insert(member.first).second) {
-            throw FormatException(fmt::format("{} name \"{}\" twice", what, EscapeControls(member.first)));
-        }
-    }
-}
-
 struct PriceList {
     static constexpr int kUnlistedPrice = 199;
 
@@ -37,7 +27,7 @@ struct PriceList {
         if (!json.isRecord()) {
             throw FormatException("The price list is no record");
         }
-        CheckUnique(json, "The price list's fields");
+        RequireDistinctMembers(json, "is a field of the price list");
         PriceList read;
         read.currency = json["currency"].StringOr(currency);
         if (read.currency.size() != 3 ||
@@ -50,7 +40,7 @@ struct PriceList {
         if (!prices.isNull() && !prices.isRecord()) {
             throw FormatException("The prices are no record");
         }
-        CheckUnique(prices, "The prices");
+        RequireDistinctMembers(prices, "is given a price");
         for (const auto& [id, price] : prices.members()) {
             const bool isPrice = price.isNumber() && price.AsDouble() >= 0 &&
                                  price.AsDouble() <= std::numeric_limits<int>::max() &&
