@@ -128,6 +128,21 @@ TEST_F(WebRequestTest, FetchesHttpAndFileAddressesIntoMemoryAndIntoNewFolders) {
     }
 }
 
+// The characters of a name that an address must escape, or may hold as they stand.
+TEST_F(WebRequestTest, ANameOfAnyCharactersIsFetchedAsItStands) {
+    for (const std::string name : {"it's", "50% #1?", "a;b=c&d", "я", "\xff"}) {
+        WriteFile(_served / name / "file", name);
+        // As a path of this machine's becomes an address of it, so does a path of the server's.
+        const std::string escaped = ToAbsoluteUrl("/" + name).substr(std::string_view("file:///").size());
+        for (const std::string& url :
+             {ToAbsoluteUrl((_served / name / "file").string()), Concat(_server.url(), escaped, "/file")}) {
+            const auto request = Finish(WebRequest::Get(url));
+            EXPECT_EQ(request->error(), "") << url;
+            EXPECT_EQ(request->body(), name) << url;
+        }
+    }
+}
+
 TEST_F(WebRequestTest, AFailedDownloadLeavesTheTargetAsItWas) {
     WriteFile(_downloads / "file", "before");
     _server.SetFault("a b", HttpServer::Fault::Cut);
