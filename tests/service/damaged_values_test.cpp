@@ -262,8 +262,10 @@ TEST_F(DamagedValues, AValueThatTheGameNeverWritesIsToldAsADamagedSaveOrReadAsIt
             continue;
         }
         if (table == &schema.settings) {
-            for (const auto& [key, cases] : kSettingsCases) {
-                for (const Kept& stored : {cases.wrong, cases.outOfRange}) {
+            // Named apart, since a lambda may not take a structured binding in every compiler that builds this.
+            for (const auto& entry : kSettingsCases) {
+                const std::string& key = entry.first;
+                for (const Kept& stored : {entry.second.wrong, entry.second.outOfRange}) {
                     ExpectTaken(Concat("settings.", key), stored, [&] {
                         save().Rows(Concat("INSERT OR REPLACE INTO settings (key, value) VALUES ('", key, "', '",
                                            stored.value, "')"));
