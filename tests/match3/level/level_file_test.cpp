@@ -3,9 +3,18 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "economy/inventory/inventory_item.h"
 #include "harness/test_files.h"
+#include "match3/level/board_builder.h"
 #include "match3/level/file/level_schema.h"
 #include "match3/level/file/level_text.h"
+#include "match3/level/game_factory.h"
+#include "match3/level/goal_data.h"
+#include "match3/model/contexts.h"
+#include "match3/model/level/accumulative_bonus.h"
+#include "match3/model/level/game_params.h"
+#include "match3/model/level/goal.h"
+#include "match3/rules/entity_factory.h"
 
 namespace calverin {
 namespace {
@@ -90,6 +99,286 @@ TEST(LevelFile, RefusesForeignClassesAndDamage) {
          {std::string(), good.substr(0, good.size() - 1), good + "x",
           ReplaceAll(good, "HealthComponent", "WealthComponent"), ReplaceAll(good, "CalverinMain", "SomebodyElse")}) {
         EXPECT_THROW(SimpleBinaryFormatter::Deserialize(bad), FormatException);
+    }
+}
+
+class LevelFileFactory final : public IGameFactory {
+public:
+    Ref<IColorElementGoal> CreateColorElementGoal(ElementColor color, int count, ElementType elementType,
+                                                  GoalType goalType) override {
+        return Make<ColorElementGoal>(goalType, elementType, color, count);
+    }
+    Ref<IElementGoal> CreateElementGoal(GoalType goalType, ElementType elementType, int count) override {
+        return Make<ElementGoal>(goalType, elementType, count);
+    }
+    Ref<IAccumulativeBonus> CreateAccumulativeBonus(const AccumulativeBonusData& data) override {
+        return Make<AccumulativeBonus>(data);
+    }
+    Ref<IGameplay> CreateGameplay(Ref<IGameParams>, Ref<IGame>, Ref<IGameplayTriggerStorage>,
+                                  PlayLevelParams) override {
+        throw NotImplementedException();
+    }
+};
+
+/// What a level file comes to on its way to the board: empty when it plays, or the first error met.
+std::string WayToTheBoard(const std::string& bytes) {
+    try {
+        const LevelData level = SimpleBinaryFormatter::Deserialize(bytes);
+        LevelFileFactory factory;
+        std::vector<Ref<IGoal>> goals = CreateGoals(level.goals, factory);
+        Ref<IAccumulativeBonus> bonus =
+            level.accumulativeBonus ? factory.CreateAccumulativeBonus(*level.accumulativeBonus) : nullptr;
+        const auto params = Make<GameParams>(std::move(goals), level, std::vector<BoosterType>(),
+                                             Make<ModelList<Ref<IInventoryBooster>>>(),
+                                             Make<ModelList<Ref<IInventoryBooster>>>(), std::move(bonus));
+        GameContext game;
+        SetLevelData(game, *Make<EntityFactory>(game), params->levelData());
+        return "";
+    } catch (const ArgumentException& error) {
+        return Concat(error.what(), " (", error.paramName(), ")");
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+/// A level that holds a record of every kind that a file may hold.
+LevelData EveryRecord() {
+    return ParseLevelText(R"(level 4
+revision 2
+moves 20
+difficulty Hard
+colors 40 -1 -1 -1 0 0
+bonus Moves 30
+collect 12 Red Crystal
+collect 1 Statuette
+
+_    Rh2  |<   sA4
+.g1  o    .i3^ k
+*g2  c2   .w4  u
+@    !    -    .
+statuette 0,1 1x2 Top
+portal 3,2 1,0
+belt clockwise 1,0 to 3,0 to 3,1 1,1
+)");
+}
+
+template <class Record>
+Record& First(LevelData& level) {
+    for (ElementData& element : level.elements) {
+        for (ElementDataComponent& component : element.components) {
+            if (auto* record = std::get_if<Record>(&component)) {
+                return *record;
+            }
+        }
+    }
+    throw std::logic_error(ShortName<Record>());
+}
+
+ElementData& FirstOf(LevelData& level, ElementType type) {
+    return *std::find_if(level.elements.begin(), level.elements.end(),
+                         [&](const ElementData& element) { return element.type == type; });
+}
+
+template <class Record>
+Record& Param(LevelData& level, std::size_t goal) {
+    return std::get<Record>(*std::find_if(level.goals.at(goal).params.begin(), level.goals.at(goal).params.end(),
+                                          [](const GoalParamData& p) { return std::holds_alternative<Record>(p); }));
+}
+
+/// Every member of every record of the file, each with the values that matter for its type.
+TEST(LevelFile, TakesOrRefusesEveryValueOfEveryMember) {
+    using Change = std::function<void(LevelData&)>;
+    const auto enumCases = [](std::string_view name, auto set) {
+        using E = std::remove_reference_t<decltype(set(std::declval<LevelData&>()))>;
+        return std::vector<std::tuple<std::string, Change, std::string>>{
+            {Concat(name, " 99"), [set](LevelData& l) { set(l) = static_cast<E>(99); },
+             Concat("Not a level: 99 is not a value of ", ShortName<E>())},
+            {Concat(name, " -1"), [set](LevelData& l) { set(l) = static_cast<E>(-1); },
+             Concat("Not a level: -1 is not a value of ", ShortName<E>())},
+        };
+    };
+    std::vector<std::tuple<std::string, Change, std::string>> cases = {
+        {"as written", [](LevelData&) {}, ""},
+        // Stored and never read.
+        {"version -1", [](LevelData& l) { l.version = -1; }, ""},
+        {"moveTimeSeconds -1", [](LevelData& l) { l.moveTimeSeconds = std::numeric_limits<int>::min(); }, ""},
+        {"revision -1", [](LevelData& l) { l.revision = -1; }, ""},
+        // The level flow puts the number asked for in place of one that differs, before this.
+        {"level 0", [](LevelData& l) { l.level = 0; }, "levelData"},
+        {"level -1", [](LevelData& l) { l.level = -1; }, "levelData"},
+        {"movesCount 0", [](LevelData& l) { l.movesCount = 0; }, "levelData"},
+        {"movesCount -5", [](LevelData& l) { l.movesCount = -5; }, "levelData"},
+        {"movesCount largest", [](LevelData& l) { l.movesCount = std::numeric_limits<int>::max(); }, ""},
+        {"fieldWidth 0", [](LevelData& l) { l.fieldWidth = 0; }, "Invalid field size: 0x4"},
+        {"fieldWidth -4", [](LevelData& l) { l.fieldWidth = -4; }, "Invalid field size: -4x4"},
+        {"fieldWidth largest", [](LevelData& l) { l.fieldWidth = std::numeric_limits<int>::max(); },
+         "Invalid field size: 2147483647x4"},
+        {"fieldHeight 0", [](LevelData& l) { l.fieldHeight = 0; }, "Invalid field size: 4x0"},
+        {"fieldHeight 101", [](LevelData& l) { l.fieldHeight = 101; }, "Invalid field size: 4x101"},
+        {"fieldHeight smaller than the elements", [](LevelData& l) { l.fieldHeight = 2; },
+         "Position (0, 2) is outside the field"},
+        {"skipActivateUnspentMoves", [](LevelData& l) { l.skipActivateUnspentMoves = true; }, ""},
+        {"elements empty", [](LevelData& l) { l.elements.clear(); }, ""},
+        {"position x -1", [](LevelData& l) { l.elements[1].position.x = -1; }, "Position (-1, 0) is outside"},
+        {"position y 4", [](LevelData& l) { l.elements[1].position.y = 4; }, "Position (1, 4) is outside"},
+        {"components empty", [](LevelData& l) { FirstOf(l, ElementType::Crate).components.clear(); },
+         "Required HealthComponent not found"},
+        {"goals empty", [](LevelData& l) { l.goals.clear(); }, "goalDatas"},
+        {"goals three", [](LevelData& l) { l.goals.push_back(l.goals[0]); }, "goals"},
+        {"goal params empty", [](LevelData& l) { l.goals[0].params.clear(); }, "Unexpected element goal: "},
+        {"goal count 0", [](LevelData& l) { Param<CountGoalParamData>(l, 0).count = 0; }, "count"},
+        {"goal count -1", [](LevelData& l) { Param<CountGoalParamData>(l, 0).count = -1; }, "count"},
+        {"goal count twice", [](LevelData& l) { l.goals[0].params.push_back(CountGoalParamData{-1}); }, ""},
+        {"accumulativeBonus absent", [](LevelData& l) { l.accumulativeBonus.reset(); }, ""},
+        {"activationCost 0", [](LevelData& l) { l.accumulativeBonus->activationCost = 0; },
+         "activationCost should be positive"},
+        {"activationCost -30", [](LevelData& l) { l.accumulativeBonus->activationCost = -30; },
+         "activationCost should be positive"},
+        {"colorProbabilitySet absent", [](LevelData& l) { l.colorProbabilitySet.reset(); }, ""},
+        {"colorProbabilitySet empty", [](LevelData& l) { l.colorProbabilitySet->clear(); }, "probabilities"},
+        {"colorProbabilitySet all 0", [](LevelData& l) { l.colorProbabilitySet = std::vector(6, 0); }, "probabilities"},
+        {"colorProbabilitySet beyond 100", [](LevelData& l) { l.colorProbabilitySet = std::vector(9, 1000); }, ""},
+        {"difficulty None", [](LevelData& l) { l.difficulty = LevelDifficulty::None; }, ""},
+        {"health 0", [](LevelData& l) { First<HealthComponent>(l).value = 0; }, "health should be between"},
+        {"health 10", [](LevelData& l) { First<HealthComponent>(l).value = 10; }, "health should be between"},
+        {"color None", [](LevelData& l) { First<ColorComponent>(l).value = ElementColor::None; },
+         "Invalid ColorComponent color: None"},
+        {"numCrystals 0", [](LevelData& l) { First<CasketComponent>(l).numCrystals = 0; }, "numCrystals"},
+        {"numCrystals -1", [](LevelData& l) { First<CasketComponent>(l).numCrystals = -1; }, "numCrystals"},
+        {"size 0", [](LevelData& l) { First<SizeComponent>(l).width = 0; }, "Invalid statuette size: 0x2"},
+        {"size 255", [](LevelData& l) { First<SizeComponent>(l).height = 255; }, "Invalid statuette size: 1x255"},
+        {"direction None", [](LevelData& l) { First<StatuetteHeadComponent>(l).direction = Direction2D::None; },
+         "Invalid direction value: None"},
+        {"portal None", [](LevelData& l) { First<PortalComponent>(l).type = PortalType::None; },
+         "portal type should not be None"},
+        {"targetPosition outside",
+         [](LevelData& l) {
+             First<PortalComponent>(l).targetPosition = {4, 0};
+         },
+         "Position (4, 0) is outside the field"},
+        {"blockAxis None", [](LevelData& l) { First<BarrierComponent>(l).blockAxis = Axis2D::None; },
+         "block axis should not be None"},
+        {"effectAxis None", [](LevelData& l) { First<LineComboComponent>(l).effectAxis = Axis2D::None; }, "effectAxis"},
+        {"isClockwise", [](LevelData& l) { First<ConveyorComponent>(l).isClockwise = false; }, ""},
+        {"belt positions empty", [](LevelData& l) { First<PositionsComponent>(l).value.clear(); },
+         "Required positions values not found"},
+        {"belt position outside",
+         [](LevelData& l) {
+             First<PositionsComponent>(l).value[0] = {0, -1};
+         },
+         "Position (0, -1) is outside the field"},
+    };
+    for (auto& rows : {
+             enumCases(
+                 "difficulty", [](LevelData & l) -> auto& { return l.difficulty; }),
+             enumCases(
+                 "bonus type", [](LevelData & l) -> auto& { return l.accumulativeBonus->type; }),
+             enumCases(
+                 "goal type", [](LevelData & l) -> auto& { return l.goals[0].type; }),
+             enumCases(
+                 "goal color", [](LevelData & l) -> auto& { return Param<ColorGoalParamData>(l, 0).color; }),
+             enumCases(
+                 "goal element",
+                 [](LevelData & l) -> auto& { return Param<ElementTypeGoalParamData>(l, 1).elementType; }),
+             enumCases(
+                 "element type", [](LevelData & l) -> auto& { return l.elements[0].type; }),
+             enumCases(
+                 "color", [](LevelData & l) -> auto& { return First<ColorComponent>(l).value; }),
+             enumCases(
+                 "blockAxis", [](LevelData & l) -> auto& { return First<BarrierComponent>(l).blockAxis; }),
+             enumCases(
+                 "effectAxis", [](LevelData & l) -> auto& { return First<LineComboComponent>(l).effectAxis; }),
+             enumCases(
+                 "direction", [](LevelData & l) -> auto& { return First<StatuetteHeadComponent>(l).direction; }),
+             enumCases(
+                 "portal type", [](LevelData & l) -> auto& { return First<PortalComponent>(l).type; }),
+         }) {
+        cases.insert(cases.end(), rows.begin(), rows.end());
+    }
+    for (const auto& [what, change, outcome] : cases) {
+        LevelData level = EveryRecord();
+        change(level);
+        if (outcome.empty()) {
+            EXPECT_EQ(WayToTheBoard(SimpleBinaryFormatter::Serialize(level)), "") << what;
+        } else {
+            EXPECT_THAT(WayToTheBoard(SimpleBinaryFormatter::Serialize(level)), testing::HasSubstr(outcome)) << what;
+        }
+    }
+}
+
+std::string EveryName(std::string_view, std::string_view className) {
+    return std::string(className);
+}
+
+/// The values of the root's members as other types than the ones recorded.
+TEST(LevelFile, RefusesAMemberOfAnotherType) {
+    using nrbf::Primitive;
+    using nrbf::Scalar;
+    using Change = std::function<void(nrbf::Graph&, std::size_t member)>;
+    const auto set = [](nrbf::Value value) {
+        return [value](nrbf::Graph& graph, std::size_t member) {
+            nrbf::Type& type = graph.classes[0].members[member].type;
+            if (const auto* scalar = std::get_if<Scalar>(&value)) {
+                type = {.kind = nrbf::Type::Kind::Primitive, .primitive = scalar->type};
+            } else {
+                type = {.kind = nrbf::Type::Kind::Object};
+            }
+            graph.nodes[0].values[member] = value;
+        };
+    };
+    const auto text = [](std::string words) {
+        return [words](nrbf::Graph& graph, std::size_t member) {
+            graph.classes[0].members[member].type = {.kind = nrbf::Type::Kind::String};
+            graph.nodes[0].values[member] = graph.Add({.kind = nrbf::Node::Kind::String, .text = words});
+        };
+    };
+    const std::tuple<std::string, Change, std::string> cases[] = {
+        {"movesCount", text("20"), "Not a level: expected int"},
+        {"movesCount", set(Scalar{Primitive::Double, std::bit_cast<std::int64_t>(20.5)}), "Not a level: expected int"},
+        {"movesCount", set(Scalar{Primitive::Byte, 20}), "Not a level: expected int"},
+        {"movesCount", set(Scalar{Primitive::Boolean, 1}), "Not a level: expected int"},
+        {"movesCount", set(std::monostate{}), "Not a level: expected int"},
+        {"movesCount", [](nrbf::Graph& graph, std::size_t member) { graph.classes[0].members[member].name = "moves"; },
+         "Value is out of range. (levelData)"},
+        {"movesCount",
+         [](nrbf::Graph& graph, std::size_t member) {
+             graph.classes[0].members[member].name = std::string("movesCount\0", 11);
+         },
+         "Value is out of range. (levelData)"},
+        {"movesCount",
+         [](nrbf::Graph& graph, std::size_t member) {
+             graph.classes[0].members.push_back(graph.classes[0].members[member]);
+             graph.nodes[0].values.push_back(Scalar{Primitive::Int32, -1});
+         },
+         "Not a level: expected one member named movesCount"},
+        {"skipActivateUnspentMoves", set(Scalar{Primitive::Int32, 1}), "Not a level: expected bool"},
+        {"skipActivateUnspentMoves", set(Scalar{Primitive::Boolean, 2}), ""},
+        {"difficulty", text("Hard"), "Not a level: expected Tolvo.Calverin.Game.Model.Gameplay.LevelDifficulty"},
+        {"difficulty", set(Scalar{Primitive::Int32, 2}), ""},
+        {"difficulty", set(Scalar{Primitive::Int32, 7}), "Not a level: 7 is not a value of LevelDifficulty"},
+        {"elements", text("[]"), "Not a level: expected an array"},
+        {"elements", set(std::monostate{}), ""},
+        {"goals", set(std::monostate{}), "Value is out of range. (goalDatas)"},
+        {"goals",
+         [](nrbf::Graph& graph, std::size_t member) { graph.nodes[0].values[member] = graph.nodes[0].values[8]; },
+         "Not a level: expected Tolvo.Calverin.Game.Controller.Gameplay.Data.GoalData"},
+        {"accumulativeBonus", text("Moves"),
+         "Not a level: expected Tolvo.Calverin.Game.Controller.Gameplay.Data.AccumulativeBonusData"},
+    };
+    const nrbf::Graph written = nrbf::Read(SimpleBinaryFormatter::Serialize(EveryRecord()), &EveryName);
+    for (const auto& [name, change, outcome] : cases) {
+        nrbf::Graph graph = written;
+        const auto& members = graph.classes[0].members;
+        const auto member = static_cast<std::size_t>(
+            std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.name == name; }) -
+            members.begin());
+        ASSERT_LT(member, members.size()) << name;
+        change(graph, member);
+        if (outcome.empty()) {
+            EXPECT_EQ(WayToTheBoard(nrbf::Write(graph)), "") << name;
+        } else {
+            EXPECT_THAT(WayToTheBoard(nrbf::Write(graph)), testing::HasSubstr(outcome)) << name << " " << outcome;
+        }
     }
 }
 

@@ -16,7 +16,8 @@ public:
     static constexpr std::uintmax_t kMaxFileBytes = 1 << 24;
 
     /// Any input gives a record or a `FormatException`. Members are matched by name; one that is missing stays at
-    /// zero, and an absent array reads as an empty one. Whether the record makes a playable board is not judged here.
+    /// zero, and an absent array reads as an empty one, while a name recorded twice or a number that no value of its
+    /// enumeration has is refused. Whether the record makes a playable board is not judged here.
     static LevelData Deserialize(std::string_view bytes);
 
     static std::string Serialize(const LevelData& level);

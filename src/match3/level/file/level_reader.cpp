@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "base/format.h"
@@ -103,12 +104,17 @@ private:
         if (members.size() > kMostMembers) {
             ThrowExpected("fewer members");
         }
-        for (std::size_t i = 0; i < members.size(); ++i) {
-            if (members[i].name == name) {
-                return Read(record.values[i], target);
-            }
+        const auto named = [&](const nrbf::Class::Member& member) { return member.name == name; };
+        const auto found = std::find_if(members.begin(), members.end(), named);
+        if (found == members.end()) {
+            target = T{};
+            return;
         }
-        target = T{};
+        // Two values under one name leave no way to tell which was meant.
+        if (std::find_if(std::next(found), members.end(), named) != members.end()) {
+            ThrowExpected(Concat("one member named ", name));
+        }
+        Read(record.values[static_cast<std::size_t>(found - members.begin())], target);
     }
 
     template <class T>
@@ -128,6 +134,10 @@ private:
             Read(value, number);
         } else {
             ReadMember(RecordOf(value, Schema<E>::kName), level_schema::kEnumMember, number);
+        }
+        // The rules guard against `None` where they cannot use it, but take any other number for a value.
+        if (!IsDefined(static_cast<E>(number))) {
+            throw FormatException(Concat("Not a level: ", number, " is not a value of ", ShortName<E>()));
         }
         return static_cast<E>(number);
     }
