@@ -44,6 +44,19 @@ protected:
     TempFolder kept;
 };
 
+// A folder where the kept file belongs is told as what it is, at the file's place rather than at its folder.
+TEST_F(RemoteFile, AFolderWhereTheFileBelongsIsNamed) {
+    const Path target = kept / "copy";
+    std::filesystem::create_directories(target / "inside");
+    const Outcome downloaded = Download("Remote/Comics/s01c02/Origin_1.jpg?1", target);
+    ASSERT_TRUE(downloaded.error());
+    const Ref<Error> fault = ErrorExtension::FindDeviceError(downloaded.error());
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->code(), DeviceErrorCode::NOT_A_FILE);
+    EXPECT_THAT(fault->description(), testing::EndsWith(" " + target.string()));
+    EXPECT_THAT(FilesBelow(kept.path()), IsEmpty());
+}
+
 TEST_F(RemoteFile, OnlyTheFileThatThePackPublishesIsUsedOrKept) {
     WriteFile(served / "Remote/Video/Intro/Intro_ru.mp4", "made later");
     WriteFile(served / "Remote/Video/Intro/Intro_en.mp4", "forged intro");

@@ -197,7 +197,12 @@ void EngineWebRequestManager::DownloadFile(std::string uri, std::string targetPa
             std::filesystem::rename(unchecked, target, error);
             if (error) {
                 std::filesystem::remove(unchecked, ignored);
-                const auto fault = platform::LocalFault::OfWriting(error, Path(target).parent_path(), target);
+                // Something that is no plain file at the target's place, or else a fault of its folder.
+                using platform::LocalFault;
+                const LocalFault ofFile = LocalFault::Of(error.value(), target, LocalFault::Use::Write);
+                const LocalFault fault = ofFile.kind == LocalFault::Kind::NotAFile
+                                             ? ofFile
+                                             : LocalFault::OfWriting(error, Path(target).parent_path(), target);
                 onComplete(Result(WebLoadError("DownloadFile", request, error.message(), fault)));
                 return;
             }

@@ -34,7 +34,7 @@ BundleCache::BundleCache(const std::filesystem::path& folder)
 }
 
 std::optional<std::filesystem::path> BundleCache::Find(std::string_view name, int version) const {
-    const std::filesystem::path file = FolderOf(name) / std::to_string(version);
+    const std::filesystem::path file = FileOf(name, version);
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(file, ignored)) {
         return std::nullopt;
@@ -48,10 +48,10 @@ std::filesystem::path BundleCache::NextIncomingPath() {
 }
 
 void BundleCache::Add(std::string_view name, int version, const std::filesystem::path& incoming) {
-    const std::filesystem::path folder = FolderOf(name);
+    const std::filesystem::path file = FileOf(name, version);
     DropExpired();
-    std::filesystem::create_directories(folder);
-    std::filesystem::rename(incoming, folder / std::to_string(version));
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::rename(incoming, file);
 }
 
 void BundleCache::ClearAllCachedVersions(std::string_view name) {
@@ -69,6 +69,10 @@ std::filesystem::path BundleCache::FolderOf(std::string_view name) const {
         throw ArgumentException(fmt::format("Not a bundle name: \"{}\"", name), "name");
     }
     return _bundles / name;
+}
+
+std::filesystem::path BundleCache::FileOf(std::string_view name, int version) const {
+    return FolderOf(name) / std::to_string(version);
 }
 
 void BundleCache::DropExpired() {

@@ -31,6 +31,8 @@ public:
 
     /// Where the versions of a bundle lie.
     std::filesystem::path FolderOf(std::string_view name) const;
+    /// Where one version of a bundle lies once cached.
+    std::filesystem::path FileOf(std::string_view name, int version) const;
 
 private:
     void DropExpired();

@@ -133,7 +133,12 @@ void BundleRequest::OnDownloaded(const WebRequest& download) {
             CachedBundles().Add(_name, _version, _incoming);
         } catch (const std::filesystem::filesystem_error& failure) {
             _error = failure.what();
-            _localFault = LocalFault::OfWriting(failure.code(), CachedBundles().FolderOf(_name));
+            // Something that is no plain file at the file's place, or else a fault of its folder.
+            const Path file = CachedBundles().FileOf(_name, _version);
+            const LocalFault ofFile = LocalFault::Of(failure.code().value(), file, LocalFault::Use::Write);
+            _localFault = ofFile.kind == LocalFault::Kind::NotAFile
+                              ? ofFile
+                              : LocalFault::OfWriting(failure.code(), file.parent_path(), file);
         } catch (const std::exception& failure) {
             _error = failure.what();
         }

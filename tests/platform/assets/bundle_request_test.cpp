@@ -269,5 +269,33 @@ TEST_F(BundleRequestTest, ABundleThatLayUnusedExpiresWhenAnotherIsCached) {
     EXPECT_THAT(FilesBelow(cacheFolder()), ElementsAre("Bundles/new/62", "Bundles/used/62"));
 }
 
+// What stands in the place of the cache's file or of its folder, and keeps the download out, is named.
+TEST_F(BundleRequestTest, WhatStandsWhereTheCacheFileBelongsIsNamed) {
+    using Kind = LocalFault::Kind;
+    Publish("assets", "served");
+    const Path folder = cacheFolder() / "Bundles/assets";
+    const struct {
+        Path made;
+        bool isFolder;
+        LocalFault fault;
+    } cases[] = {
+        {folder / "62", true, {Kind::NotAFile, folder / "62"}},
+        {folder, false, {Kind::NotAFolder, folder}},
+    };
+    for (const auto& [made, isFolder, fault] : cases) {
+        std::filesystem::remove_all(folder);
+        if (isFolder) {
+            std::filesystem::create_directories(made / "inside");
+        } else {
+            WriteFile(made, "a file");
+        }
+        RestartEngine();
+        const auto request = Fetch(servedUrl() + "assets");
+        EXPECT_NE(request->error(), "") << made;
+        EXPECT_EQ(request->localFault().kind, fault.kind) << made;
+        EXPECT_EQ(request->localFault().path, fault.path) << made;
+    }
+}
+
 }  // namespace
 }  // namespace platform
