@@ -93,6 +93,15 @@ private:
         _states.Declare(json["name"].AsString(), _machine._states.size());
         _machine._states.push_back({json["name"].AsString(), IndexIfNamed(_clips, json["clip"]),
                                     json["speed"].FloatOr(1), IndexIfNamed(_parameters, json["speedParameter"])});
+        const AnimatorState& state = _machine._states.back();
+        // Time never runs backwards, so a clip played at a negative speed would stand still for ever.
+        if (state.speed < 0) {
+            throw FormatException(Concat("The state \"", state.name, "\" has a negative speed."));
+        }
+        if (state.speedParameter && _machine._parameters[*state.speedParameter].type != ParameterType::Float) {
+            throw FormatException(Concat("The speed of \"", state.name, "\" follows \"",
+                                         _machine._parameters[*state.speedParameter].name, "\", which is no float."));
+        }
     }
 
     void ReadTransition(const Json& json) {
