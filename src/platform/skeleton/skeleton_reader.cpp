@@ -53,6 +53,7 @@ public:
 
     void Read(const Json& json) {
         _data._defaultMix = json["mix"].FloatOr(0);
+        _skins.Declare(kDefaultName, _data._skins.size());
         _data._skins.push_back({std::string(kDefaultName), {}});
         AddBone(kRootBoneName, std::nullopt, {});
         for (const Json& bone : json["bones"].items()) {
@@ -114,10 +115,13 @@ private:
     }
 
     void ReadSkin(const std::string& name, const Json& slots) {
+        // Only the first of two skins of one name could ever be found.
+        _skins.Declare(name, _data._skins.size());
         Skin skin{name, _data._skins.front().attachments};
-        for (const auto& [slot, attachments] : slots.members()) {
+        for (const auto& [slotName, attachments] : slots.members()) {
+            const size_t slot = _slots[slotName];
             for (const auto& [attachment, json] : attachments.members()) {
-                skin.attachments[_attachments[_slots[slot]][attachment]] = ReadAttachment(json);
+                skin.attachments[_attachments[slot][attachment]] = ReadAttachment(json);
             }
         }
         _data._skins.push_back(std::move(skin));
@@ -220,6 +224,7 @@ private:
     const SkeletonData::SpriteSource& _sprites;
     NameIndex _bones{"bone"};
     NameIndex _slots{"slot"};
+    NameIndex _skins{"skin"};
     NameIndex _animations{"animation"};
     /// By slot.
     std::vector<NameIndex> _attachments;
