@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "base/json.h"
 
 namespace platform {
@@ -17,8 +19,12 @@ SpriteLayout ReadSpriteLayout(const Json& entry, const Texture& page) {
     const Json& border = entry["border"];
     const Vec2 corner(rect[0].AsFloat(), rect[1].AsFloat());
     const Vec2 stored(rect[2].AsFloat(), rect[3].AsFloat());
-    const Vec2 size = ReadAtlasPair(entry["size"], stored);
     const Vec2 offset = ReadAtlasPair(entry["offset"], {0, 0});
+    if (offset.x < 0 || offset.y < 0) {
+        throw FormatException("The trimmed pixels lie outside the sprite.");
+    }
+    // A size too small for the stored pixels grows to hold them, measured from the top as the offset is.
+    const Vec2 size = glm::max(ReadAtlasPair(entry["size"], stored), offset + stored);
     return {.rect = {corner.x, static_cast<float>(page.height()) - corner.y - stored.y, stored.x, stored.y},
             .size = size,
             .trimOffset = {offset.x, size.y - offset.y - stored.y},
@@ -53,7 +59,12 @@ Sprite::Sprite(Ref<Texture> texture, const SpriteLayout& layout)
         throw ArgumentOutOfRangeException("rect", "The sprite does not lie on its texture.");
     }
     if (pixelsPerUnit() <= 0) {
-        throw ArgumentOutOfRangeException("pixelsPerUnit");
+        throw ArgumentOutOfRangeException("pixelsPerUnit", "The pixels per unit must be positive.");
+    }
+    // Slicing would reach past the sprite's pixels.
+    const SpriteBorder& edges = border();
+    if (std::min({edges.left, edges.bottom, edges.right, edges.top}) < 0) {
+        throw ArgumentOutOfRangeException("border", "A border cannot be negative.");
     }
     _layout.size = glm::max(_layout.size, trimOffset() + rect().size());
     _quad = QuadCorners(trimmedBounds(), uvRect());
@@ -98,6 +109,9 @@ Ref<SpriteAtlas> SpriteAtlas::Decode(const AssetFile& file) {
 
     SpritesByName sprites;
     for (const auto& [name, entry] : atlas["sprites"].members()) {
+        if (sprites.contains(name)) {
+            throw FormatException(fmt::format("Sprite \"{}\" is named twice", name));
+        }
         try {
             sprites[name] = ReadAtlasSprite(entry, pages);
         } catch (const Exception& fault) {

@@ -71,6 +71,63 @@ TEST_F(Sprites, DamagedFilesAreRefusedAtLoading) {
     }
 }
 
+// Every key of an atlas, each with the values that matter for its type; an empty outcome is a sprite that loads.
+TEST_F(Sprites, AnAtlasTakesOrRefusesEveryValueOfEveryKey) {
+    Assets().AddFile("Page.png", PaintedBitmap("R", 8).EncodePng());
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("pages": [3], "sprites": {})", "Expected a text but found 3"},
+        {R"("pages": ["Lost.png"], "sprites": {})", "There is no asset \"Lost.png\""},
+        {R"("pages": ["Page.png"], "sprites": {"Gem": {"rect": [0, 0, "8", 8]}})",
+         "Sprite \"Gem\": Expected a number but found \"8\""},
+        {R"("pages": ["Page.png"], "sprites": {"Gem": {"rect": [0, 0, 8]}})",
+         "Sprite \"Gem\": Expected a number but found null"},
+        {R"("pages": ["Page.png"], "sprites": {"Gem": {"rect": [0, 0, 0, 8]}})",
+         "Sprite \"Gem\": The sprite does not lie on its texture"},
+        {R"("pages": ["Page.png"], "sprites": {"Gem": {"rect": [-1, 0, 8, 8]}})",
+         "Sprite \"Gem\": The sprite does not lie on its texture"},
+        {R"("pages": ["Page.png"], "sprites": {"Gem": {"rect": [0, 0, 4, 4], "page": 0.5}})",
+         "Sprite \"Gem\": Expected an integer but found 0.5"},
+        {R"("pages": ["Page.png"], "sprites": {"Gem": {"rect": [0, 0, 4, 4], "page": -1}})",
+         "Sprite \"Gem\": There is no page -1"},
+        {R"("pages": ["Page.png"], "sprites": {"Gem": {"rect": [0, 0, 4, 4], "page": "0"}})",
+         "Sprite \"Gem\": Expected a number but found \"0\""},
+        {R"("pages": ["Page.png"], "sprites": {"Gem": {"rect": [0, 0, 4, 4], "pixelsPerUnit": 0}})",
+         "Sprite \"Gem\": The pixels per unit must be positive"},
+        {R"("pages": ["Page.png"], "sprites": {"Gem": {"rect": [0, 0, 4, 4], "pixelsPerUnit": "many"}})",
+         "Sprite \"Gem\": Expected a number but found \"many\""},
+        {R"("pages": ["Page.png"], "sprites": {"Gem": {"rect": [0, 0, 4, 4], "border": [-1, 0, 0, 0]}})",
+         "Sprite \"Gem\": A border cannot be negative"},
+        {R"("pages": ["Page.png"], "sprites": {"Gem": {"rect": [0, 0, 4, 4], "border": ["wide"]}})",
+         "Sprite \"Gem\": Expected a number but found \"wide\""},
+        {R"("pages": ["Page.png"], "sprites": {"Gem": {"rect": [0, 0, 4, 4], "border": [9, 9, 9, 9]}})", ""},
+        {R"("pages": ["Page.png"], "sprites": {"Gem": {"rect": [0, 0, 4, 4], "size": [2, 2]}})", ""},
+        {R"("pages": ["Page.png"], "sprites": {"Gem": {"rect": [0, 0, 4, 4], "size": ["big", 2]}})",
+         "Sprite \"Gem\": Expected a number but found \"big\""},
+        {R"("pages": ["Page.png"], "sprites": {"Gem": {"rect": [0, 0, 4, 4], "offset": [-2, 0]}})",
+         "Sprite \"Gem\": The trimmed pixels lie outside the sprite"},
+        {R"("pages": ["Page.png"], "sprites": {"Gem": {"rect": [0, 0, 4, 4], "pivot": "middle"}})",
+         "Sprite \"Gem\": Expected an array but found \"middle\""},
+        {R"("pages": ["Page.png"], "sprites": {"Gem": {"rect": [0, 0, 4, 4], "pivot": [2, -1]}})", ""},
+        {R"("pages": ["Page.png"], "sprites": {"Gem": {"rect": [0, 0, 4, 4]}, "Gem": {"rect": [4, 4, 4, 4]}})",
+         "Sprite \"Gem\" is named twice"},
+    };
+    for (int i = 0; const auto& [json, refusal] : cases) {
+        const std::string path = "Atlas" + std::to_string(i++) + ".atlas";
+        Assets().AddFile(path, "{" + json + "}");
+        if (refusal.empty()) {
+            EXPECT_NE(Assets().Require<SpriteAtlas>(path)->Find("Gem"), nullptr) << json;
+        } else {
+            EXPECT_THAT([&] { Assets().Require<SpriteAtlas>(path); },
+                        testing::ThrowsMessage<Exception>(testing::HasSubstr(refusal)))
+                << json;
+        }
+    }
+    // The stored pixels keep to the top left of a size that was too small for them.
+    const Ref<Sprite> grown = Assets().Require<SpriteAtlas>("Atlas14.atlas")->Find("Gem");
+    EXPECT_EQ(grown->size(), Vec2(4, 4));
+    EXPECT_EQ(grown->trimOffset(), Vec2(0, 0));
+}
+
 TEST(TextureAlpha, IsReadOnceForEveryReaderUntilThePictureChanges) {
     Bitmap picture({3, 2});
     for (int x = 0; x < 3; ++x) {
