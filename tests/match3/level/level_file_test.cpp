@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+
 #include "base/text.h"
 #include "economy/inventory/inventory_item.h"
 #include "harness/test_files.h"
@@ -366,7 +368,8 @@ TEST(LevelFile, RefusesAMemberOfAnotherType) {
          "Not a level: expected Tolvo.Calverin.Game.Controller.Gameplay.Data.AccumulativeBonusData"},
     };
     const nrbf::Graph written = nrbf::Read(SimpleBinaryFormatter::Serialize(EveryRecord()), &EveryName);
-    for (const auto& [name, change, outcome] : cases) {
+    for (const auto& [memberName, change, outcome] : cases) {
+        const std::string& name = memberName;
         nrbf::Graph graph = written;
         const auto& members = graph.classes[0].members;
         const auto member = static_cast<std::size_t>(
