@@ -331,5 +331,39 @@ TEST_F(DamagedValues, AChapterThatThisVersionLacksIsToldAsASaveOfALaterVersion) 
     }
 }
 
+// SQLite refuses a row more to a table that numbers its rows itself once the number is the last there is, as though the
+// disk were full. The disk has room: the save is told damaged, naming the file, and is left as it is.
+TEST_F(DamagedValues, ARowNumberAtItsEndIsToldAsADamagedSave) {
+    const struct {
+        const char* table;
+        const char* seq;
+        std::function<Result()> request;
+    } cases[] = {
+        {"player_game", "9223372036854775807", [&] { return StartLevel(4); }},
+        // Past what the attempt's number holds.
+        {"player_game", "1099511627776", [&] { return StartLevel(4); }},
+        {"investigation_log", "9223372036854775807", [&] { return Game(&IGameService::DoAction, 2, 1, 1); }},
+    };
+    for (const auto& given : cases) {
+        SCOPED_TRACE(Concat(given.table, " ", given.seq));
+        Kill();
+        std::filesystem::remove(save().path());
+        FillEveryTable();
+        save().SetPlayer("stars", 3);
+        save().Rows(Concat("UPDATE sqlite_sequence SET seq = ", given.seq, " WHERE name = '", given.table, "'"));
+        ASSERT_FALSE(Start().error());
+        const std::string bytes = ReadFile(save().path());
+        const Result refused = given.request();
+        const Ref<Error> fault = refused.error() ? ErrorExtension::FindDeviceError(refused.error()) : nullptr;
+        if (!fault) {
+            ADD_FAILURE() << ToText(refused.error());
+            continue;
+        }
+        EXPECT_EQ(fault->code(), DeviceErrorCode::DAMAGED_SAVE);
+        EXPECT_EQ(fault->localizedMessage(), Lang::deviceErrorDamagedSaveMsg.Format(save().path().string()));
+        EXPECT_TRUE(ReadFile(save().path()) == bytes);
+    }
+}
+
 }  // namespace
 }  // namespace calverin

@@ -1,5 +1,6 @@
 #include "platform/storage/table.h"
 
+#include <limits>
 #include <map>
 
 #include "base/format.h"
@@ -107,9 +108,30 @@ void TableCore::InsertRecord(Database& database, void* record) const {
             row[index] = std::monostate();
         }
     }
+    // SQLite numbers the row past the greatest number that the table has held, and refuses it, as though the disk
+    // were full, once that is the last there is. The game never comes near it: the file is damaged.
+    if (assigned) {
+        const std::vector<SqlRow> greatest = database.Query(
+            Concat("SELECT max(coalesce((SELECT CAST(seq AS INTEGER) FROM sqlite_sequence WHERE name = ?), 0), "
+                   "coalesce((SELECT max(rowid) FROM ",
+                   _quotedName, "), 0))"),
+            {_name});
+        const auto* number =
+            greatest.empty() || greatest[0].empty() ? nullptr : std::get_if<std::int64_t>(&greatest[0][0]);
+        if (number && *number == std::numeric_limits<std::int64_t>::max()) {
+            throw DatabaseException(Concat("The numbers of the rows of ", _name, " have come to their end"),
+                                    {LocalFault::Kind::Damaged, database.path()});
+        }
+    }
     WriteRow(database, "INSERT", row);
     if (assigned) {
-        assigned->set(record, database.lastInsertId());
+        try {
+            assigned->set(record, database.lastInsertId());
+        } catch (const DatabaseException& failure) {
+            throw DatabaseException(
+                Concat(failure.message(), ": ", _name, ".", assigned->name, " was given ", database.lastInsertId()),
+                {LocalFault::Kind::Damaged, database.path()});
+        }
     }
 }
 
