@@ -1,5 +1,7 @@
 #include "platform/render/material.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "base/json.h"
@@ -41,13 +43,24 @@ Ref<Material> Material::Decode(const AssetFile& file) {
         ReadValue(json["color"], material->_color);
     }
     if (json.Has("blend")) {
+        // A list would be read as flags, and the modes are none.
+        if (json["blend"].isArray() || json["blend"].isRecord()) {
+            throw FormatException(fmt::format("A material has one blend mode, not {}.", json["blend"].ToString()));
+        }
         material->setBlendMode(static_cast<BlendMode>(ReadEnum(json["blend"], EnumTableOf(BlendMode{}))));
     }
     if (json.Has("texture")) {
         material->setMainTexture(file.library().Require<Texture>(json["texture"].AsString()));
     }
     for (const auto& [name, value] : json["properties"].members()) {
-        material->Set(name, ReadMaterialNumbers(value));
+        if (!FindProperty(material->properties().get(), name).empty()) {
+            throw FormatException(fmt::format("The property \"{}\" is given twice.", name));
+        }
+        std::vector<float> numbers = ReadMaterialNumbers(value);
+        if (numbers.empty()) {
+            throw FormatException(fmt::format("The property \"{}\" has no value.", name));
+        }
+        material->Set(name, std::move(numbers));
     }
     return material;
 }

@@ -585,6 +585,40 @@ TEST_F(Sprites, APictureIsReadFromItsBundleWhenFirstDrawnAndAFailedReadDrawsNoth
     EXPECT_EQ(Pixel(30, 10), kBlack);
 }
 
+// Every key of a material, each with the values that matter for its type; an empty outcome is a material that loads.
+TEST_F(Sprites, AMaterialTakesOrRefusesEveryValueOfEveryKey) {
+    Assets().AddFile("Page.png", PaintedBitmap("R", 8).EncodePng());
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"shader": "UI/Shiny"})", "Unknown shader \"UI/Shiny\""},
+        {R"({"shader": 3})", "Expected a text but found 3"},
+        {R"({"color": "#zzzzzz"})", "\"#zzzzzz\" is no colour"},
+        {R"({"color": 7})", "Expected an array but found 7"},
+        {R"({"blend": "Glow"})", "\"Glow\" is no BlendMode"},
+        {R"({"blend": 99})", "99 is no BlendMode"},
+        {R"({"blend": ["Normal", "Additive"]})", "A material has one blend mode, not [\"Normal\",\"Additive\"]"},
+        {R"({"texture": "Lost.png"})", "There is no asset \"Lost.png\""},
+        {R"({"texture": 1})", "Expected a text but found 1"},
+        {R"({"texture": "Page.png"})", ""},
+        {R"({"properties": {"_Hole": "wide"}})", "Expected an array but found \"wide\""},
+        {R"({"properties": {"_Hole": true}})", "Expected an array but found true"},
+        {R"({"properties": {"_Hole": [[1]]}})", "Expected a number but found [1]"},
+        {R"({"properties": {"_Hole": []}})", "The property \"_Hole\" has no value"},
+        {R"({"properties": {"_Hole": 1, "_Hole": 2}})", "The property \"_Hole\" is given twice"},
+        {R"({"properties": [1]})", "Expected a record but found [1]"},
+    };
+    for (int i = 0; const auto& [json, refusal] : cases) {
+        const std::string path = "Material" + std::to_string(i++) + ".mat";
+        Assets().AddFile(path, json);
+        if (refusal.empty()) {
+            EXPECT_NE(Assets().Require<Material>(path), nullptr) << json;
+        } else {
+            EXPECT_THAT([&] { Assets().Require<Material>(path); },
+                        testing::ThrowsMessage<Exception>(testing::HasSubstr(refusal)))
+                << json;
+        }
+    }
+}
+
 TEST_F(Sprites, AnOwnMaterialLeavesTheSharedOneAlone) {
     Assets().AddFile("Grey.mat", R"({"shader": "UI/Grey", "properties": {"_Hole": [1, 2, 3, 4]}})");
     const Ref<Material> shared = Assets().Require<Material>("Grey.mat");
