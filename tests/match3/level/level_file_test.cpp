@@ -408,10 +408,11 @@ belt clockwise 1,0 to 3,0 to 3,1 1,1
 }
 
 TEST(LevelText, NamesTheLineThatIsWrong) {
-    for (const char* line :
-         {". . .", ". c", "moves many", "moves 3 4", "collect 3 Gold", "belt 0,0 to 1,1", "portal 1,1"}) {
+    for (const char* line : {". . .", ". c", "moves many", "moves 3 4", "moves 1.5", "moves 99999999999", "level 7",
+                             "collect 3 Gold", "collect Red", "difficulty Tough", "bonus 30", "colors 50 half",
+                             "statuette 0,0 300x1 Top", "statuette 0,0 1x1", "belt 0,0 to 1,1", "portal 1,1"}) {
         try {
-            ParseLevelText(std::string("# A comment\n. .\n") + line);
+            ParseLevelText(std::string("level 1 # A comment\n. .\n") + line);
             ADD_FAILURE() << line;
         } catch (const LevelTextException& error) {
             EXPECT_EQ(error.line(), 3);

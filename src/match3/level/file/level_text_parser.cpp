@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -83,6 +84,13 @@ public:
 
 private:
     bool ReadSetting(LineWords& words) {
+        // Goals add up; of a setting given twice only the last would count, unseen.
+        static constexpr std::string_view kOnce[] = {"level",      "revision", "moves", "no-finale",
+                                                     "difficulty", "bonus",    "colors"};
+        if (std::find(std::begin(kOnce), std::end(kOnce), words.Peek()) != std::end(kOnce) &&
+            !_settingsGiven.insert(std::string(words.Peek())).second) {
+            throw FormatException(Concat("\"", words.Peek(), "\" is given twice"));
+        }
         if (words.TakeIf("level")) {
             _level.level = words.TakeNumber();
         } else if (words.TakeIf("revision")) {
@@ -180,6 +188,7 @@ private:
 
     LevelData _level;
     std::vector<ElementData> _spanning;
+    std::set<std::string, std::less<>> _settingsGiven;
 };
 
 }  // namespace
