@@ -137,8 +137,12 @@ std::int64_t ReadInteger(const Json& json, std::int64_t min, std::uint64_t max) 
     return value;
 }
 
-std::int64_t ReadEnum(const Json& json, const EnumTable& table) {
+std::int64_t ReadEnum(const Json& json, const EnumTable& table, bool isFlags) {
     if (json.isArray() || json.isRecord()) {
+        // Values of any other enumeration would combine into one that means something else, or nothing.
+        if (!isFlags || json.isRecord()) {
+            throw FormatException(fmt::format("One {} is expected, not {}.", table.name(), json.ToString()));
+        }
         std::int64_t flags = 0;
         for (const Json& item : json.items()) {
             flags |= ReadEnum(item, table);

@@ -197,13 +197,15 @@ void ReadValue(const Json& json, Color& value);
 void ReadValue(const Json& json, Rect& value);
 void ReadValue(const Json& json, Json& value);
 std::int64_t ReadInteger(const Json& json, std::int64_t min, std::uint64_t max);
-std::int64_t ReadEnum(const Json& json, const EnumTable& table);
+/// A value by its name or number, or, for an enumeration of flags, a list of them.
+std::int64_t ReadEnum(const Json& json, const EnumTable& table, bool isFlags = false);
 
 template <class T>
 struct FieldCodec {
     static void Read(const Json& json, T& value, FieldReader&) {
         if constexpr (NamedEnum<T>) {
-            value = static_cast<T>(ReadEnum(json, EnumTableOf(value)));
+            value = static_cast<T>(ReadEnum(
+                json, EnumTableOf(value), requires(T flags) { flags | flags; }));
         } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
             value = static_cast<T>(ReadInteger(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
         } else {

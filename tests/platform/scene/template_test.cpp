@@ -144,6 +144,34 @@ TEST_F(Templates, AnInspectorHearsOfEveryProblemWithItsPlace) {
     EXPECT_EQ(result->root().GetComponent<Lantern>()->brightness, 2);
 }
 
+// A field of an enumeration takes one of its values; only an enumeration of flags takes a list of them.
+TEST_F(Templates, AnEnumerationFieldTakesOneOfItsValues) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("Gas")", ""},
+        {"2", ""},
+        {R"("gas")", "\"gas\" is no Fuel."},
+        {"3", "3 is no Fuel."},
+        {"1.5", "Expected an integer but found 1.5"},
+        {"true", "Expected a text but found true"},
+        {R"(["Oil", "Gas"])", "One Fuel is expected, not [\"Oil\",\"Gas\"]."},
+        {R"({"Oil": 1})", "One Fuel is expected, not {\"Oil\":1}."},
+    };
+    for (const auto& [value, problem] : cases) {
+        std::vector<std::string> heard;
+        const TemplateInspector inspector{[&](auto&, auto& text) { heard.push_back(text); }, nullptr};
+        const auto result = Template::FromJson(
+            Json::Parse(std::string(R"({"name": "A", "behaviours": [{"behaviour": "Lantern", "fuel": )") + value +
+                        "}]}"),
+            inspector);
+        if (*problem == '\0') {
+            EXPECT_THAT(heard, testing::IsEmpty()) << value;
+            EXPECT_EQ(result->root().GetComponent<Lantern>()->fuel, Fuel::Gas) << value;
+        } else {
+            EXPECT_THAT(heard, testing::ElementsAre(problem)) << value;
+        }
+    }
+}
+
 TEST_F(Templates, ASingleSceneReplacesAllButTheKeptObjects) {
     Assets().AddFile("Scenes/Street.scene", kStreet);
     Assets().AddFile("Scenes/Fog.scene", R"({"children": [{"name": "Fog"}]})");
