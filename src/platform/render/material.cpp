@@ -43,10 +43,6 @@ Ref<Material> Material::Decode(const AssetFile& file) {
         ReadValue(json["color"], material->_color);
     }
     if (json.Has("blend")) {
-        // A list would be read as flags, and the modes are none.
-        if (json["blend"].isArray() || json["blend"].isRecord()) {
-            throw FormatException(fmt::format("A material has one blend mode, not {}.", json["blend"].ToString()));
-        }
         material->setBlendMode(static_cast<BlendMode>(ReadEnum(json["blend"], EnumTableOf(BlendMode{}))));
     }
     if (json.Has("texture")) {

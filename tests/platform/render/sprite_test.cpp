@@ -595,7 +595,7 @@ TEST_F(Sprites, AMaterialTakesOrRefusesEveryValueOfEveryKey) {
         {R"({"color": 7})", "Expected an array but found 7"},
         {R"({"blend": "Glow"})", "\"Glow\" is no BlendMode"},
         {R"({"blend": 99})", "99 is no BlendMode"},
-        {R"({"blend": ["Normal", "Additive"]})", "A material has one blend mode, not [\"Normal\",\"Additive\"]"},
+        {R"({"blend": ["Normal", "Additive"]})", "One BlendMode is expected, not [\"Normal\",\"Additive\"]"},
         {R"({"texture": "Lost.png"})", "There is no asset \"Lost.png\""},
         {R"({"texture": 1})", "Expected a text but found 1"},
         {R"({"texture": "Page.png"})", ""},
