@@ -74,7 +74,10 @@ Ref<IGameParams> MakeGameParams(std::string_view text, std::vector<BoosterType> 
             lines = Concat(setting, '\n', lines);
         }
     }
-    const LevelData data = ParseLevelText(lines);
+    return MakeGameParams(ParseLevelText(lines), std::move(selectedBoosters));
+}
+
+Ref<IGameParams> MakeGameParams(const LevelData& data, std::vector<BoosterType> selectedBoosters) {
     const auto factory = Make<PlainModelFactory>();
     return Make<GameParams>(
         CreateGoals(data.goals, *factory), data, std::move(selectedBoosters), Make<ModelList<Ref<IInventoryBooster>>>(),

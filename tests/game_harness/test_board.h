@@ -28,6 +28,8 @@ class IFinishGameHandler;
 std::string MainLayerText(const GameContext& game);
 
 Ref<IGameParams> MakeGameParams(std::string_view text, std::vector<BoosterType> selectedBoosters = {});
+/// The same of a level as read, with its goals and bonus made as the game makes them.
+Ref<IGameParams> MakeGameParams(const LevelData& data, std::vector<BoosterType> selectedBoosters = {});
 
 /// What the board has told the world outside.
 struct BoardEvents {

@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "economy/inventory/inventory_item.h"
+#include "game_harness/test_board.h"
 #include "harness/test_files.h"
 #include "match3/level/board_builder.h"
 #include "match3/level/file/level_schema.h"
@@ -104,35 +105,11 @@ TEST(LevelFile, RefusesForeignClassesAndDamage) {
     }
 }
 
-class LevelFileFactory final : public IGameFactory {
-public:
-    Ref<IColorElementGoal> CreateColorElementGoal(ElementColor color, int count, ElementType elementType,
-                                                  GoalType goalType) override {
-        return Make<ColorElementGoal>(goalType, elementType, color, count);
-    }
-    Ref<IElementGoal> CreateElementGoal(GoalType goalType, ElementType elementType, int count) override {
-        return Make<ElementGoal>(goalType, elementType, count);
-    }
-    Ref<IAccumulativeBonus> CreateAccumulativeBonus(const AccumulativeBonusData& data) override {
-        return Make<AccumulativeBonus>(data);
-    }
-    Ref<IGameplay> CreateGameplay(Ref<IGameParams>, Ref<IGame>, Ref<IGameplayTriggerStorage>,
-                                  PlayLevelParams) override {
-        throw NotImplementedException();
-    }
-};
-
 /// What a level file comes to on its way to the board: empty when it plays, or the first error met.
 std::string WayToTheBoard(const std::string& bytes) {
     try {
         const LevelData level = SimpleBinaryFormatter::Deserialize(bytes);
-        LevelFileFactory factory;
-        std::vector<Ref<IGoal>> goals = CreateGoals(level.goals, factory);
-        Ref<IAccumulativeBonus> bonus =
-            level.accumulativeBonus ? factory.CreateAccumulativeBonus(*level.accumulativeBonus) : nullptr;
-        const auto params = Make<GameParams>(std::move(goals), level, std::vector<BoosterType>(),
-                                             Make<ModelList<Ref<IInventoryBooster>>>(),
-                                             Make<ModelList<Ref<IInventoryBooster>>>(), std::move(bonus));
+        const auto params = MakeGameParams(level);
         GameContext game;
         SetLevelData(game, *Make<EntityFactory>(game), params->levelData());
         return "";
