@@ -60,7 +60,9 @@ void UIPlayerCountPanel::OnUpdate() {
     _elapsed = std::min(kProfileCounterSeconds, _elapsed + engine().time().deltaTime());
     const float share = _elapsed / kProfileCounterSeconds;
     const float eased = 1 - (1 - share) * (1 - share);
-    Write(_from + static_cast<int>(std::nearbyint(static_cast<float>(_to - _from) * eased)));
+    // In doubles, which hold every count and its distance from another exactly, where floats and ints may not.
+    const double shown = std::nearbyint(static_cast<double>(_from) + (static_cast<double>(_to) - _from) * eased);
+    Write(static_cast<int>(std::clamp<double>(shown, std::min(_from, _to), std::max(_from, _to))));
 }
 
 void UIPlayerCountPanel::Write(int count) {

@@ -78,6 +78,9 @@ end
 ExpectEqual({Player().stars, savedNumber("stars"), Player().coins, savedNumber("cash"), Player().lives,
     savedNumber("lives"), SavedBoosters("Hammer")}, {2147483647, 2147483647, 300, 300, 5, 5, 3},
     "the counts after changes past the largest")
+-- The top bar counts up to the largest count too, and shows it as it is.
+Wait(2)
+ExpectEqual(Text("StarsPanel/Counter/Value"), "2147483647", "the stars shown at the largest count")
 Console("SpendStars 2147483647")
 
 Console("SetNextLevel 8")
