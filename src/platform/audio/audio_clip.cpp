@@ -1,10 +1,26 @@
 #include "platform/audio/audio_clip.h"
 
+#include "base/exceptions.h"
+#include "platform/audio/mixer.h"
+
 namespace platform {
+namespace {
+
+/// Its first frame is decoded, so that a file that the mixer could not play is refused here, and not heard as silence.
+double MeasurePlayableSound(const MediaBytes& bytes) {
+    MediaStream stream(bytes, MediaTrack::Audio);
+    const AVFrame* first = stream.NextFrame();
+    if (!first) {
+        throw FormatException("The file holds no sound");
+    }
+    RequirePlayable(*first);
+    return MediaStream(bytes, MediaTrack::Audio).MeasureLength();
+}
+
+}  // namespace
 
 AudioClip::AudioClip(std::string fileBytes)
-    : _bytes(std::make_shared<const std::string>(std::move(fileBytes))),
-      _length(MediaStream(_bytes, MediaTrack::Audio).MeasureLength()) {}
+    : _bytes(std::make_shared<const std::string>(std::move(fileBytes))), _length(MeasurePlayableSound(_bytes)) {}
 
 Ref<AudioClip> AudioClip::Decode(const AssetFile& file) {
     return Make<AudioClip>(file.Read());

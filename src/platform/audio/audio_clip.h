@@ -10,7 +10,7 @@ namespace platform {
 
 class AudioClip final : public Asset {
 public:
-    /// From the bytes of an MP3, WAV or Ogg file. Throws `FormatException` for anything else.
+    /// From the bytes of an MP3, WAV or Ogg file that the mixer can play. Throws `FormatException` for anything else.
     explicit AudioClip(std::string fileBytes);
     static Ref<AudioClip> Decode(const AssetFile& file);
 

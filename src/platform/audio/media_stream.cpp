@@ -1,6 +1,7 @@
 #include "platform/audio/media_stream.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <span>
 
@@ -15,6 +16,9 @@ namespace platform {
 namespace {
 
 constexpr int kMediaBufferBytes = 8192;
+
+/// No sound encoder puts more than a fraction of a second in a packet, so a longer one is a damaged count.
+constexpr double kLongestSoundPacketSeconds = 1;
 
 /// Other formats, play lists among them, could make the reader open further files.
 constexpr const char* kMediaFormats = "mp3,wav,ogg,mp4";
@@ -55,14 +59,24 @@ MediaStream::~MediaStream() = default;
 
 double MediaStream::MeasureLength() {
     RequireTrack();
-    std::int64_t length = _stream->duration;
-    if (length == AV_NOPTS_VALUE) {
-        length = 0;
-        while (ReadPacket()) {
-            length += _packet->duration;
-        }
+    // A header may claim more than the file holds, when the file was cut short or damaged, so the packets have the
+    // last word. The header's length, which leaves the encoder's lead-in out, stands where they bear it out.
+    const double secondsPerTick = av_q2d(_stream->time_base);
+    const bool isSound = _stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO;
+    double packets = 0;
+    while (ReadPacket()) {
+        const double seconds = static_cast<double>(std::max<std::int64_t>(_packet->duration, 0)) * secondsPerTick;
+        packets += isSound ? std::min(seconds, kLongestSoundPacketSeconds) : seconds;
     }
-    return static_cast<double>(length) * av_q2d(_stream->time_base);
+    double length = packets;
+    if (_stream->duration != AV_NOPTS_VALUE && _stream->duration >= 0) {
+        const double header = static_cast<double>(_stream->duration) * secondsPerTick;
+        length = packets > 0 ? std::min(header, packets) : header;
+    }
+    if (!std::isfinite(length) || length < 0) {
+        throw FormatException("The track's length can't be told");
+    }
+    return length;
 }
 
 const AVFrame* MediaStream::NextFrame() {

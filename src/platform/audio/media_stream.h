@@ -30,7 +30,8 @@ public:
 
     bool hasTrack() const { return _stream != nullptr; }
 
-    /// The track's length in seconds, found without decoding. May use the stream up.
+    /// The track's length in seconds, no more than its packets last, found without decoding. Uses the stream up.
+    /// Throws when it can't be told.
     double MeasureLength();
 
     /// The next frame, valid until the next call; null at the end. Throws on damaged data.

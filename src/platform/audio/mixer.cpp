@@ -11,6 +11,15 @@ extern "C" {
 
 namespace platform {
 
+void RequirePlayable(const AVFrame& frame) {
+    if (frame.sample_rate < kLowestSoundRate || frame.sample_rate > kHighestSoundRate) {
+        throw FormatException("The sound's rate is out of range: " + std::to_string(frame.sample_rate));
+    }
+    if (frame.ch_layout.nb_channels < 1) {
+        throw FormatException("The sound has no channels");
+    }
+}
+
 Voice::Voice(MediaBytes bytes, const Controls& controls) : _bytes(std::move(bytes)), _heardGain(controls.gain) {
     SetControls(controls);
 }
@@ -61,6 +70,7 @@ bool Voice::DecodeMore() {
 }
 
 void Voice::Resample(const AVFrame& frame) {
+    RequirePlayable(frame);
     if (!_resampler) {
         _resampler.reset(swr_alloc());
     }

@@ -17,6 +17,12 @@ namespace platform {
 /// Samples are 32-bit floats, left and right in turn.
 inline constexpr int kMixRate = 44100;
 inline constexpr int kMixChannels = 2;
+/// The sample rates that a voice takes. From a rate far below the mix's, one frame would become minutes of samples.
+inline constexpr int kLowestSoundRate = 8000;
+inline constexpr int kHighestSoundRate = 384000;
+
+/// Throws `FormatException` for a decoded frame that a voice can't play.
+void RequirePlayable(const AVFrame& frame);
 
 /// One playing of one file. The main thread sets the controls; the device's thread does the rest.
 class Voice {
