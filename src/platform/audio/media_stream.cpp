@@ -79,6 +79,11 @@ double MediaStream::MeasureLength() {
     return length;
 }
 
+std::pair<int, int> MediaStream::DeclaredPictureSize() const {
+    RequireTrack();
+    return {_stream->codecpar->width, _stream->codecpar->height};
+}
+
 const AVFrame* MediaStream::NextFrame() {
     if (!_codec) {
         OpenCodec();

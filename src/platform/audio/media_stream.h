@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 struct AVCodecContext;
 struct AVFormatContext;
@@ -29,6 +30,8 @@ public:
     ~MediaStream();
 
     bool hasTrack() const { return _stream != nullptr; }
+    /// The width and height of a video track's pictures as its header gives them; 0 where it gives none.
+    std::pair<int, int> DeclaredPictureSize() const;
 
     /// The track's length in seconds, no more than its packets last, found without decoding. Uses the stream up.
     /// Throws when it can't be told.

@@ -29,11 +29,11 @@ std::uint32_t ReadBigEndian(std::string_view bytes, std::size_t offset, std::siz
 }
 
 std::optional<PixelSize> PlausibleSize(std::uint32_t width, std::uint32_t height) {
-    if (std::min(width, height) == 0 || std::max(width, height) > kLargestPictureSide ||
-        std::uint64_t{width} * height > kLargestPictureArea) {
+    if (std::max(width, height) > kLargestPictureSide) {
         return std::nullopt;
     }
-    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+    const PixelSize size{static_cast<int>(width), static_cast<int>(height)};
+    return Bitmap::IsPlausible(size) ? std::optional(size) : std::nullopt;
 }
 
 std::optional<PixelSize> MeasurePng(std::string_view bytes) {
@@ -113,6 +113,14 @@ std::optional<PixelSize> Bitmap::Measure(std::string_view bytes) {
         return MeasurePng(bytes);
     }
     return bytes.starts_with("\xFF\xD8") ? MeasureJpeg(bytes) : std::nullopt;
+}
+
+bool Bitmap::IsPlausible(PixelSize size) {
+    const auto side = [](int length) {
+        return length > 0 && static_cast<std::uint32_t>(length) <= kLargestPictureSide;
+    };
+    return side(size.width) && side(size.height) &&
+           std::uint64_t(size.width) * std::uint64_t(size.height) <= kLargestPictureArea;
 }
 
 std::string Bitmap::EncodePng() const {

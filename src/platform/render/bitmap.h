@@ -52,6 +52,8 @@ public:
     static std::optional<Bitmap> Decode(std::string_view bytes);
     /// The size that such a file declares, read without decoding it.
     static std::optional<PixelSize> Measure(std::string_view bytes);
+    /// Whether a picture of that size is one that a file of the pack may hold and the renderer takes.
+    static bool IsPlausible(PixelSize size);
     std::string EncodePng() const;
 
     PixelSize size() const { return _size; }

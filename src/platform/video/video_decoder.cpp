@@ -11,14 +11,35 @@ extern "C" {
 }
 
 namespace platform {
+namespace {
 
-VideoDecoder::VideoDecoder(MediaBytes bytes)
-    : _stream(std::move(bytes), MediaTrack::Video), _next(_stream.NextFrame()) {
-    if (!_next) {
+void RequirePlausible(int width, int height) {
+    if (!Bitmap::IsPlausible({width, height})) {
+        throw FormatException("The video's pictures are " + std::to_string(width) + "x" + std::to_string(height) +
+                              " pixels, more than can be shown or none");
+    }
+}
+
+/// Refuses a size that can't be shown before a picture of it is decoded, where the header tells it.
+const AVFrame* FirstPicture(MediaStream& stream) {
+    if (const auto [width, height] = stream.DeclaredPictureSize(); width != 0 || height != 0) {
+        RequirePlausible(width, height);
+    }
+    const AVFrame* first = stream.NextFrame();
+    if (!first) {
         throw FormatException("The video has no picture");
     }
-    _width = _next->width;
-    _height = _next->height;
+    RequirePlausible(first->width, first->height);
+    return first;
+}
+
+}  // namespace
+
+VideoDecoder::VideoDecoder(MediaBytes bytes)
+    : _stream(std::move(bytes), MediaTrack::Video),
+      _next(FirstPicture(_stream)),
+      _width(_next->width),
+      _height(_next->height) {
     AdvanceTo(_stream.TimeOf(*_next));
 }
 

@@ -13,7 +13,7 @@ class Bitmap;
 
 class VideoDecoder {
 public:
-    /// Decodes the first picture. Throws when there is none.
+    /// Decodes the first picture. Throws when there is none, or its pictures are too large to be shown.
     explicit VideoDecoder(MediaBytes bytes);
 
     int width() const { return _width; }
