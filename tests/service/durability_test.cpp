@@ -277,7 +277,7 @@ TEST_F(Saving, AKillWhileTheTablesOfAnOldSaveAreExtendedLosesNothingAndTheNextSt
         for (const char* statement : {
                  "CREATE TABLE settings (key varchar primary key not null, value varchar)",
                  "CREATE TABLE player_param (key varchar primary key not null, value varchar)",
-                 "INSERT INTO player_param VALUES ('level', '12'), ('cash', '340')",
+                 "INSERT INTO player_param VALUES ('created', '2020-05-06 07:08:09'), ('level', '12'), ('cash', '340')",
                  "CREATE TABLE player_game (id integer primary key autoincrement not null, level integer, "
                  "levelStarted bigint)",
                  "INSERT INTO player_game (level, levelStarted) VALUES (11, 5), (12, 6)",

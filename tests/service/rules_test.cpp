@@ -249,12 +249,14 @@ TEST_F(Rules, EveryDateOfThePlayerThatAClockPastTheYear9999GaveIsStoredSoThatThe
     const ResultOf<AuthResponseData> started = Restart();
     ASSERT_FALSE(started.error()) << ToText(started.error());
     const PlayerData player = started.value().player;
-    for (const DateTime date : {player.infLives, player.appRateShowed, player.dailyBonusReceived}) {
+    for (const DateTime date : {player.infLives, player.appRateShowed}) {
         EXPECT_EQ(date, DateTime::LastWritable());
     }
-    // The waits of the next life and of the riddle, read by the present clock, are begun anew from it.
+    // The waits of the next life, of the riddle and of the next daily bonus, read by the present clock, are begun anew
+    // from it.
     EXPECT_LE(player.livesRestore, now() + kRestorePeriod);
     EXPECT_LE(player.enigmaLastTry, now());
+    EXPECT_LE(player.dailyBonusReceived, now());
     // And a level lost with the device's clock there, which the game's clock does not follow.
     JumpClock(beyond - now() + TimeSpan::FromDays(1));
     const Result lost = Finish(StartLevel(), FinishGameReason::Fail);

@@ -28,8 +28,15 @@ void StorePlayerWaitsAnew(Request& request, PlayerData& player) {
     readAnew(riddle, player.enigmaLastTry, riddle.ReadBy(now).start());
     const TimedWait unlimited = UnlimitedLivesWait(player.infLives, player.infLivesPeriod, now);
     readAnew(unlimited, player.infLives, unlimited.EndBy(now));
+    // A daily bonus taken by a clock that has not come yet is taken now, so that the next comes the next day and not
+    // on the day after that moment, which may be years away.
+    const DateTime bonus = TimedWait::StartNoLaterThan(player.dailyBonusReceived, now);
+    if (bonus != player.dailyBonusReceived) {
+        player.dailyBonusReceived = bonus;
+        isAnew = true;
+    }
     if (isAnew) {
-        SavePlayerParams(request, player, {"livesRestore", "enigmaLastTry", "infLives"});
+        SavePlayerParams(request, player, {"livesRestore", "enigmaLastTry", "infLives", "dailyBonusReceived"});
     }
 }
 

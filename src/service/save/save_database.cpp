@@ -210,7 +210,15 @@ PlayerData SaveDatabase::LoadPlayerData() {
     if (_userParams) {
         return RestoredFrom<PlayerData>(_database, table, *_userParams);
     }
-    const auto player = RestoredFrom<PlayerData>(_database, table, LoadEntryList(_database, table));
+    const std::vector<KeyValueData> entries = LoadEntryList(_database, table);
+    const auto player = RestoredFrom<PlayerData>(_database, table, entries);
+    // The first start stores the whole profile at once: values without its moment of creation are none that the game
+    // wrote, and a new profile would start over them.
+    if (!entries.empty() && !player.created.isSet()) {
+        throw DatabaseException(
+            Concat(table.name(), " holds ", entries.size(), " values of a profile, but not when it was created"),
+            {LocalFault::Kind::Damaged, _database.path()});
+    }
     _userParams = player.GetKeyValueRecords();
     return player;
 }
