@@ -1,3 +1,4 @@
+#include "base/console.h"
 #include "harness/test_files.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/render/render_fixture.h"
@@ -52,12 +53,6 @@ TEST_F(Sprites, AnAtlasPlacesTrimmedPixelsWhereTheyWereBeforeTrimming) {
 
 TEST_F(Sprites, DamagedFilesAreRefusedAtLoading) {
     const std::string png = PaintedBitmap("R", 8).EncodePng();
-    // A picture of 16384 x 16384 would take a gigabyte once decoded.
-    const std::string huge = std::string(png).replace(16, 8, std::string("\0\0\x40\0\0\0\x40\0", 8));
-    for (const std::string& bytes : {std::string("GIF89a"), png.substr(0, 20), png.substr(0, png.size() - 20),
-                                     std::string("\xFF\xD8\xFF"), huge}) {
-        EXPECT_THROW(Texture::FromFileBytes(bytes), FormatException);
-    }
     // Past its header this is no JPEG, and no reader of another format may take it for one.
     ExpectError("Cannot decode");
     const std::string notJpeg(
@@ -68,6 +63,114 @@ TEST_F(Sprites, DamagedFilesAreRefusedAtLoading) {
         Assets().AddFile("Bad.atlas", R"({"pages": ["Page.png"], "sprites": {"Gem": )" + sprite + "}}");
         EXPECT_THAT([] { Assets().Require<SpriteAtlas>("Bad.atlas"); },
                     testing::ThrowsMessage<Exception>(testing::HasSubstr("Gem")));
+    }
+}
+
+/// `png` with `bytes` written over its header from the byte `at` of the header's data, and the check sum that follows
+/// set to match, as a writer would have set it.
+std::string WithPngHeader(std::string png, std::size_t at, std::string_view bytes) {
+    constexpr std::size_t kHeaderName = 12;
+    constexpr std::size_t kHeaderData = 16;
+    constexpr std::size_t kHeaderBytes = 13;
+    png.replace(kHeaderData + at, bytes.size(), bytes);
+    std::uint32_t sum = 0xFFFFFFFF;
+    for (std::size_t i = kHeaderName; i < kHeaderData + kHeaderBytes; ++i) {
+        sum ^= static_cast<unsigned char>(png[i]);
+        for (int bit = 0; bit < 8; ++bit) {
+            sum = (sum & 1) != 0 ? (sum >> 1) ^ 0xEDB88320u : sum >> 1;
+        }
+    }
+    sum = ~sum;
+    for (int i = 0; i < 4; ++i) {
+        png[kHeaderData + kHeaderBytes + i] = static_cast<char>((sum >> (24 - 8 * i)) & 0xFF);
+    }
+    return png;
+}
+
+/// `count` bytes of `value`, the most significant first.
+std::string BigEndian(std::uint32_t value, int count) {
+    std::string bytes;
+    for (int i = count - 1; i >= 0; --i) {
+        bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
+    return bytes;
+}
+
+/// `jpeg` with `bytes` written over its first frame header from the byte `at` after its marker.
+std::string WithJpegFrame(std::string jpeg, std::size_t at, std::string_view bytes) {
+    return jpeg.replace(jpeg.find("\xFF\xC0") + at, bytes.size(), bytes);
+}
+
+// Every field of a picture file's header, each with the values that matter: a file that can't be drawn as it says is
+// refused when it is loaded, or, where only decoding tells, drawn as one blank pixel after one error line. Rows that a
+// JPEG file lacks are filled in, and those that a PNG file holds beyond its height left out.
+TEST_F(Sprites, EveryFieldOfAPictureFileGivesItsSizeOrARefusal) {
+    const PixelSize kRefused{-1, -1};
+    const PixelSize kBlank{1, 1};
+    const std::string png = PaintedBitmap("RG/BW", 4).EncodePng();
+    const std::string jpeg = ReadFile(SourcePath("tests/platform/render/red.jpg"));
+    const std::size_t data = png.find("IDAT") - 4;
+    const std::size_t dataBytes =
+        static_cast<unsigned char>(png[data + 2]) * 256u + static_cast<unsigned char>(png[data + 3]);
+    const std::string withoutData = std::string(png).erase(data, 12 + dataBytes);
+    const struct {
+        const char* what;
+        std::string bytes;
+        PixelSize size;
+    } cases[] = {
+        {"a PNG file as it should be", png, {8, 8}},
+        {"a JPEG file as it should be", jpeg, {8, 4}},
+        {"empty", "", kRefused},
+        {"text", "8x8", kRefused},
+        {"NUL bytes", std::string(64, '\0'), kRefused},
+        {"a picture of another format", "GIF89a", kRefused},
+        {"a JPEG file's first bytes", "\xFF\xD8\xFF", kRefused},
+        {"PNG: width 0", WithPngHeader(png, 0, BigEndian(0, 4)), kRefused},
+        {"PNG: height 0", WithPngHeader(png, 4, BigEndian(0, 4)), kRefused},
+        {"PNG: width -1", WithPngHeader(png, 0, BigEndian(0xFFFFFFFF, 4)), kRefused},
+        {"PNG: width 2^31", WithPngHeader(png, 0, BigEndian(0x80000000, 4)), kRefused},
+        {"PNG: 16385 x 1, a side too long", WithPngHeader(png, 0, BigEndian(16385, 4) + BigEndian(1, 4)), kRefused},
+        {"PNG: 4097 x 4096, too many pixels", WithPngHeader(png, 0, BigEndian(4097, 4) + BigEndian(4096, 4)), kRefused},
+        // It would take a gigabyte once decoded.
+        {"PNG: 16384 x 16384", WithPngHeader(png, 0, BigEndian(16384, 4) + BigEndian(16384, 4)), kRefused},
+        {"PNG: more rows than it holds", WithPngHeader(png, 4, BigEndian(16, 4)), kBlank},
+        {"PNG: fewer rows than it holds", WithPngHeader(png, 4, BigEndian(4, 4)), {8, 4}},
+        {"PNG: 3 bits a sample", WithPngHeader(png, 8, "\x03"), kBlank},
+        {"PNG: colour type 5", WithPngHeader(png, 9, "\x05"), kBlank},
+        {"PNG: compression 1", WithPngHeader(png, 10, "\x01"), kBlank},
+        {"PNG: filter 1", WithPngHeader(png, 11, "\x01"), kBlank},
+        {"PNG: interlace 2", WithPngHeader(png, 12, "\x02"), kBlank},
+        {"PNG: a header's check sum that does not match", std::string(png).replace(29, 1, "\x55"), kBlank},
+        {"PNG: no data", withoutData, kBlank},
+        {"PNG: cut within its header", png.substr(0, 20), kRefused},
+        {"PNG: cut in half", png.substr(0, png.size() / 2), kRefused},
+        {"PNG: cut short of its end", png.substr(0, png.size() - 20), kRefused},
+        {"JPEG: height 0", WithJpegFrame(jpeg, 5, BigEndian(0, 2)), kRefused},
+        {"JPEG: width 0", WithJpegFrame(jpeg, 7, BigEndian(0, 2)), kRefused},
+        {"JPEG: 65535 x 65535", WithJpegFrame(jpeg, 5, BigEndian(65535, 2) + BigEndian(65535, 2)), kRefused},
+        {"JPEG: more rows than it holds", WithJpegFrame(jpeg, 5, BigEndian(64, 2)), {8, 64}},
+        {"JPEG: no channels", WithJpegFrame(jpeg, 9, "\x00"), {8, 4}},
+        {"JPEG: 12 bits a sample", WithJpegFrame(jpeg, 4, "\x0C"), kBlank},
+        {"JPEG: cut in half", jpeg.substr(0, jpeg.size() / 2), kRefused},
+        {"JPEG: cut short of its end", jpeg.substr(0, jpeg.size() - 10), {8, 4}},
+    };
+    for (const auto& [what, bytes, size] : cases) {
+        int errors = 0;
+        const Event<LogLevel, std::string_view>::Handler count = [&](LogLevel level, std::string_view) {
+            errors += level == LogLevel::Error ? 1 : 0;
+        };
+        Console::lineWritten().Add(count);
+        try {
+            const PixelSize drawn = Texture::FromFileBytes(bytes)->ProducePixels().size();
+            EXPECT_EQ(drawn, size) << what;
+            EXPECT_EQ(errors, size == kBlank ? 1 : 0) << what;
+        } catch (const FormatException&) {
+            EXPECT_EQ(size, kRefused) << what;
+        }
+        Console::lineWritten().Remove(count);
+        if (size == kBlank) {
+            ExpectError("Cannot decode");
+        }
     }
 }
 
