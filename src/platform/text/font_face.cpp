@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "base/exceptions.h"
 
@@ -19,6 +20,9 @@ namespace {
 /// to draw; it is left blank.
 constexpr float kLargestGlyphEms = 6;
 constexpr std::size_t kMostGlyphEdges = 1 << 14;
+/// For a face whose line metrics are damaged: lines an em apart, four fifths of it above the baseline.
+constexpr float kFallbackAscender = 0.8f;
+constexpr float kFallbackDescender = -0.2f;
 
 /// Turns the curves of a glyph into edges that stray from them by no more than a tolerance.
 class OutlineFlattener {
@@ -94,6 +98,45 @@ private:
     std::vector<OutlineEdge> _edges;
 };
 
+/// A damaged file may put the ascender below the baseline, or either of them beyond any glyph, and so make a line's
+/// height negative or many ems.
+bool ArePlausibleLineMetrics(float ascender, float descender) {
+    return ascender > 0 && ascender <= kLargestGlyphEms && descender <= 0 && descender >= -kLargestGlyphEms;
+}
+
+/// FreeType reads a table only when it is first needed, so a file that was cut short would load and then draw its
+/// glyphs blank. A single face's file lists its tables first; a collection of faces is taken as it is.
+bool HoldsItsTables(std::string_view bytes) {
+    constexpr std::size_t kDirectoryAt = 12;
+    constexpr std::size_t kEntrySize = 16;
+    const auto number = [bytes](std::size_t at, std::size_t size) {
+        std::uint64_t value = 0;
+        for (const char byte : bytes.substr(at, size)) {
+            value = value << 8 | static_cast<std::uint8_t>(byte);
+        }
+        return value;
+    };
+    if (bytes.starts_with("ttcf") || bytes.size() < kDirectoryAt) {
+        return true;
+    }
+    const std::size_t count = number(4, 2);
+    if (bytes.size() < kDirectoryAt + count * kEntrySize) {
+        return false;
+    }
+    for (std::size_t entry = kDirectoryAt; entry < kDirectoryAt + count * kEntrySize; entry += kEntrySize) {
+        if (number(entry + 8, 4) + number(entry + 12, 4) > bytes.size()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// A face that counts no advances would set every glyph of a line in one place.
+bool HasAdvances(FT_Face face) {
+    const auto* header = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+    return !header || header->number_Of_HMetrics > 0;
+}
+
 std::uint32_t KerningKey(GlyphId left, GlyphId right) {
     return std::uint32_t{left} << 16 | right;
 }
@@ -120,10 +163,20 @@ FontFace::FontFace(std::string fileBytes) : _fileBytes(std::move(fileBytes)) {
     if (!face || !FT_IS_SCALABLE(face)) {
         throw ArgumentException("Not a scalable font file.", "fileBytes");
     }
+    if (!HoldsItsTables(_fileBytes)) {
+        throw ArgumentException("A font file that was cut short.", "fileBytes");
+    }
+    if (face->num_glyphs < 1 || !HasAdvances(face)) {
+        throw ArgumentException("A font file without glyphs or their advances.", "fileBytes");
+    }
 
     _emsPerUnit = 1.0f / face->units_per_EM;
     _ascender = face->ascender * _emsPerUnit;
     _descender = face->descender * _emsPerUnit;
+    if (!ArePlausibleLineMetrics(_ascender, _descender)) {
+        _ascender = kFallbackAscender;
+        _descender = kFallbackDescender;
+    }
     for (const OutlineEdge& edge : Outline(GlyphFor(U'H'))) {
         _capHeight = std::max(_capHeight, edge.to.y);
     }

@@ -164,24 +164,81 @@ TEST(GlyphAtlas, AFontThatHasShownOnlyBlanksGivesATextureOfNothing) {
     EXPECT_EQ(pixels.At(0, 0).r, 0);
 }
 
-/// The default font with another number of units to the em, which its glyphs are measured in.
-std::string FontWithUnitsPerEm(std::uint16_t units) {
+/// The default font with the big-endian number of `size` bytes that stands `at` bytes into its table `table` set to
+/// `value`.
+std::string FontWithField(std::string_view table, std::size_t at, std::uint32_t value, int size) {
     std::string bytes = DefaultFontFile();
-    const auto number = [&bytes](std::size_t at, int size) {
-        std::uint32_t value = 0;
-        for (int i = 0; i < size; ++i) {
-            value = value << 8 | static_cast<std::uint8_t>(bytes.at(at + static_cast<std::size_t>(i)));
+    const auto number = [&bytes](std::size_t from, int count) {
+        std::uint32_t read = 0;
+        for (int i = 0; i < count; ++i) {
+            read = read << 8 | static_cast<std::uint8_t>(bytes.at(from + static_cast<std::size_t>(i)));
         }
-        return value;
+        return read;
     };
     for (std::size_t entry = 12; entry < 12 + 16 * number(4, 2); entry += 16) {
-        if (bytes.compare(entry, 4, "head") == 0) {
-            const std::size_t unitsAt = number(entry + 8, 4) + 18;
-            bytes.at(unitsAt) = static_cast<char>(units >> 8);
-            bytes.at(unitsAt + 1) = static_cast<char>(units & 0xFF);
+        if (bytes.compare(entry, 4, table) == 0) {
+            const std::size_t field = number(entry + 8, 4) + at;
+            for (int i = 0; i < size; ++i) {
+                bytes.at(field + static_cast<std::size_t>(i)) =
+                    static_cast<char>((value >> (8 * (size - 1 - i))) & 0xFF);
+            }
         }
     }
     return bytes;
+}
+
+/// The default font with another number of units to the em, which its glyphs are measured in.
+std::string FontWithUnitsPerEm(std::uint16_t units) {
+    return FontWithField("head", 18, units, 2);
+}
+
+// Every field of a font file that the face reads, each with the values that matter: a file that can't set a line is
+// refused, and line metrics that no face could have give way to a line an em high.
+TEST(FontFace, EveryFieldOfTheFileGivesAFaceThatSetsLinesOrARefusal) {
+    const std::string font = DefaultFontFile();
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool isRefused;
+        float ascender;
+        float descender;
+        bool hasW;
+    } cases[] = {
+        {"as it should be", font, false, 1.018f, -0.276f, true},
+        {"empty", "", true},
+        {"text", "not a font", true},
+        {"NUL bytes", std::string(64, '\0'), true},
+        {"cut within its list of tables", font.substr(0, 100), true},
+        {"cut in half", font.substr(0, font.size() / 2), true},
+        {"cut short of its last byte", font.substr(0, font.size() - 1), true},
+        {"a list of tables naming one twice", std::string(font).replace(font.find("hmtx"), 4, "hhea"), true},
+        {"0 units to the em", FontWithUnitsPerEm(0), true},
+        {"15 units to the em", FontWithUnitsPerEm(15), true},
+        {"65535 units to the em", FontWithUnitsPerEm(65535), true},
+        {"an ascender of 32767", FontWithField("hhea", 4, 32767, 2), false, 0.8f, -0.2f, true},
+        {"an ascender of -32768", FontWithField("hhea", 4, 0x8000, 2), false, 0.8f, -0.2f, true},
+        {"a descender of 32767", FontWithField("hhea", 6, 32767, 2), false, 0.8f, -0.2f, true},
+        {"a descender of -32768", FontWithField("hhea", 6, 0x8000, 2), false, 0.8f, -0.2f, true},
+        // Then the ones of the table of other metrics count.
+        {"an ascender and descender of 0", FontWithField("hhea", 4, 0, 4), false, 0.77f, -0.23f, true},
+        {"no glyphs", FontWithField("maxp", 4, 0, 2), true},
+        {"one glyph, and a map naming those beyond it", FontWithField("maxp", 4, 1, 2), false, 1.018f, -0.276f, false},
+        {"no advances", FontWithField("hhea", 34, 0, 2), true},
+        {"more advances than glyphs", FontWithField("hhea", 34, 65535, 2), false, 1.018f, -0.276f, true},
+    };
+    for (const auto& [what, bytes, isRefused, ascender, descender, hasW] : cases) {
+        try {
+            const FontFace face(bytes);
+            EXPECT_FALSE(isRefused) << what;
+            EXPECT_NEAR(face.ascender(), ascender, 0.001f) << what;
+            EXPECT_NEAR(face.descender(), descender, 0.001f) << what;
+            const GlyphId w = face.GlyphFor(U'W');
+            EXPECT_EQ(w != 0, hasW) << what;
+            EXPECT_GT(face.Advance(w), 0) << what;
+        } catch (const ArgumentException&) {
+            EXPECT_TRUE(isRefused) << what;
+        }
+    }
 }
 
 TEST(GlyphAtlas, AGlyphTooLargeForAnyLetterIsLeftBlank) {
