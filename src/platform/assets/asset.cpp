@@ -46,6 +46,12 @@ struct AssetAddress {
     std::string part;
 };
 
+/// A decoding that failed before, of the same file in the same source: said once, and not tried again until the
+/// library's contents change.
+class RepeatedFailure final : public InvalidOperationException {
+    using InvalidOperationException::InvalidOperationException;
+};
+
 std::string FileStem(std::string_view path) {
     return std::filesystem::path(path).stem().string();
 }
@@ -72,11 +78,16 @@ struct AssetLibrary::State {
         Weak<Asset> asset;
         Ref<Asset> kept;
         bool isDecoding = false;
+        /// Why the file could not be decoded from `failedSource`; empty when it has not failed.
+        std::string failure;
+        Weak<AssetSource> failedSource;
     };
 
     std::vector<Ref<AssetSource>> Sources() const;
     std::optional<Location> Locate(std::string_view path) const;
     Ref<Asset> Fetch(AssetLibrary& library, std::string_view path, const Kind& kind);
+    /// What failed may load now that another file, which it names, is there.
+    void ForgetFailures();
 
     Ref<MemoryFiles> memory = Make<MemoryFiles>();
     std::vector<Ref<AssetSource>> held{memory};
@@ -122,6 +133,9 @@ Ref<Asset> AssetLibrary::State::Fetch(AssetLibrary& library, std::string_view pa
     if (slot.isDecoding) {
         throw InvalidOperationException(fmt::format("The asset \"{}\" names itself", path));
     }
+    if (!slot.failure.empty() && slot.failedSource.get() == source.get()) {
+        throw RepeatedFailure(slot.failure);
+    }
 
     Ref<Asset> asset;
     slot.isDecoding = true;
@@ -129,7 +143,9 @@ Ref<Asset> AssetLibrary::State::Fetch(AssetLibrary& library, std::string_view pa
         asset = kind.decode(AssetFile(library, source, address.file, address.part));
     } catch (const std::exception& failure) {
         slot.isDecoding = false;
-        throw InvalidOperationException(fmt::format("Can't load the asset \"{}\": {}", path, failure.what()));
+        slot.failure = fmt::format("Can't load the asset \"{}\": {}", path, failure.what());
+        slot.failedSource = source;
+        throw InvalidOperationException(slot.failure);
     }
     slot.isDecoding = false;
 
@@ -142,6 +158,13 @@ Ref<Asset> AssetLibrary::State::Fetch(AssetLibrary& library, std::string_view pa
     }
     slot.asset = asset;
     return slot.kept = asset;
+}
+
+void AssetLibrary::State::ForgetFailures() {
+    for (auto& [key, slot] : slots) {
+        slot.failure.clear();
+        slot.failedSource = {};
+    }
 }
 
 std::string AssetFile::Read() const {
@@ -163,6 +186,8 @@ AssetLibrary::~AssetLibrary() = default;
 Ref<Asset> AssetLibrary::Load(std::string_view path, const Kind& kind) {
     try {
         return _state->Fetch(*this, path, kind);
+    } catch (const RepeatedFailure&) {
+        return {};
     } catch (const InvalidOperationException& failure) {
         Console::Error(failure.what());
         return {};
@@ -195,12 +220,14 @@ std::optional<std::string> AssetLibrary::FindScene(std::string_view name) const 
 void AssetLibrary::AddFile(std::string path, std::string bytes) {
     std::erase_if(_state->slots, [&](const auto& slot) { return AssetAddress::Parse(slot.first.first).file == path; });
     _state->memory->Add(std::move(path), std::move(bytes));
+    _state->ForgetFailures();
 }
 
 void AssetLibrary::Hold(Ref<AssetSource> source) {
     auto& held = _state->held;
     if (std::find(held.begin(), held.end(), source) == held.end()) {
         held.push_back(std::move(source));
+        _state->ForgetFailures();
     }
 }
 
@@ -210,6 +237,7 @@ void AssetLibrary::Release(const AssetSource& source) {
     if (found != held.end()) {
         _state->released.emplace_back(*found);
         held.erase(found);
+        _state->ForgetFailures();
     }
 }
 
@@ -221,6 +249,7 @@ Ref<AssetSource> AssetLibrary::FindHeld(std::string_view name) const {
 }
 
 void AssetLibrary::UnloadUnusedAssets() {
+    _state->ForgetFailures();
     for (auto& [key, slot] : _state->slots) {
         slot.kept = {};
     }

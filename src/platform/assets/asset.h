@@ -89,13 +89,14 @@ public:
     AssetLibrary();
     ~AssetLibrary();
 
-    /// The asset at "path" or "path#part". Empty when there is none, or (with an error line) when it is damaged.
+    /// The asset at "path" or "path#part". Empty when there is none, or when it is damaged: then with an error line,
+    /// which a damaged file gives once, until the library's files change.
     template <class T>
     Ref<T> Load(std::string_view path) {
         return As<T>(Load(path, KindOf<T>()));
     }
 
-    /// As `Load`, but throws, saying what is missing or wrong.
+    /// As `Load`, but throws, saying what is missing or wrong, each time.
     template <class T>
     Ref<T> Require(std::string_view path) {
         return As<T>(Require(path, KindOf<T>()));

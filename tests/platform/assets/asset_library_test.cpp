@@ -23,6 +23,20 @@ public:
     Ref<Note> named;
 };
 
+/// A file that is damaged unless it reads "sound", counting the times that it is decoded.
+class Counted final : public Asset {
+public:
+    static Ref<Counted> Decode(const AssetFile& file) {
+        ++decodings;
+        if (file.Read() != "sound") {
+            throw FormatException("Not a sound");
+        }
+        return Make<Counted>();
+    }
+
+    static inline int decodings = 0;
+};
+
 class AssetLibraryTest : public EngineFixture {
 protected:
     Ref<AssetBundle> Hold(const BundleIndex& index, const std::map<std::string, std::string>& entries = {}) {
@@ -98,6 +112,28 @@ TEST_F(AssetLibraryTest, MissingAndCircularNamesLoadNothing) {
 
     Assets().AddFile("parent", "found");
     EXPECT_EQ(Assets().Load<Note>("orphan")->named->text, "found");
+}
+
+// A sound that is played many times a second is decoded, and its fault told, once, until the library's files change;
+// who requires it hears of the fault each time.
+TEST_F(AssetLibraryTest, ADamagedFileIsDecodedAndToldOfOnceUntilTheFilesChange) {
+    Counted::decodings = 0;
+    Assets().AddFile("Fall.mp3", "damaged");
+    ExpectError("Can't load the asset \"Fall.mp3\": Not a sound");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(Assets().Load<Counted>("Fall.mp3"));
+    }
+    EXPECT_THAT([] { Assets().Require<Counted>("Fall.mp3"); },
+                testing::ThrowsMessage<InvalidOperationException>(testing::HasSubstr("Not a sound")));
+    EXPECT_EQ(Counted::decodings, 1);
+
+    // A bundle held meanwhile may hold what the file names.
+    Hold({.name = "other"}, {{"Other.mp3", "sound"}});
+    ExpectError("Can't load the asset \"Fall.mp3\": Not a sound");
+    EXPECT_FALSE(Assets().Load<Counted>("Fall.mp3"));
+    EXPECT_EQ(Counted::decodings, 2);
+    Assets().AddFile("Fall.mp3", "sound");
+    EXPECT_TRUE(Assets().Load<Counted>("Fall.mp3"));
 }
 
 TEST(ZipArchive, RefusesWhatUnpacksBeyondTheLimit) {

@@ -9,6 +9,8 @@
 #include "presentation/audio/audio_bindings.h"
 #include "presentation/audio/audio_controller.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/audio/audio_tasks.h"
+#include "resources/path_resolver.h"
 
 namespace calverin {
 namespace {
@@ -38,6 +40,21 @@ TEST_F(Audio, EveryEffectEndsWhileMutedAndOneSourceServesThemAll) {
         }
     }
     EXPECT_EQ(manager->soundsContainer()->children().size(), 1u);
+}
+
+// Each play of a damaged clip fails on its own, as a missing one does, and the others play on; the file's fault is
+// told once, and the file is not decoded again each time that the clip is asked for.
+TEST_F(Audio, ADamagedClipFailsEachPlayAndItsFileIsToldOfOnce) {
+    settings->setSoundEnabled(false);
+    const std::string path = Shared<IPathResolver>().GetPath(Asset::SoundEffect(SoundEffect::ElementFall1));
+    platform::Assets().AddFile(path, "damaged");
+    ExpectError(Concat("Can't load the asset \"", path, "\""));
+    for (int i = 0; i < 3; ++i) {
+        const Outcome outcome = Await(audio().CreatePlaySoundEffect(SoundEffect::ElementFall1));
+        ASSERT_TRUE(outcome.error());
+        EXPECT_EQ(outcome.error()->code(), AudioErrorCode::CREATE_AUDIO_PLAYER_FAILED);
+    }
+    EXPECT_TRUE(Await(audio().CreatePlaySoundEffect(SoundEffect::ElementFall2)).succeeded());
 }
 
 TEST_F(Audio, VolumesStayWithinTheirRangeAndMoveOnlyByMoreThanAThousandth) {
