@@ -312,6 +312,25 @@ TEST_F(DamagedValues, ANumberThatNamesNoMemberOrIsNoFlagIsToldAsADamagedSave) {
     }
 }
 
+// A task's moments that its row holds only together: a timer that runs without a start of its task, or one hurried
+// without having run, is none that the game wrote.
+TEST_F(DamagedValues, ATaskThatLacksAMomentThatItsStateNeedsIsToldAsADamagedSave) {
+    const struct {
+        const char* set;
+        Taken taken;
+    } cases[] = {
+        {"actionStarted = 0", Taken::AsDamage},
+        {"timerStarted = 0, speedUp = 1", Taken::AsDamage},
+        {"actionStarted = 0, timerStarted = 0, speedUp = 1", Taken::AsDamage},
+        {"timerStarted = 0", Taken::AsItIs},
+        {"actionStarted = 0, timerStarted = 0", Taken::AsItIs},
+    };
+    for (const auto& given : cases) {
+        ExpectTaken("investigation_active_missions", {given.set, given.taken},
+                    [&] { save().Rows(Concat("UPDATE investigation_active_missions SET ", given.set)); });
+    }
+}
+
 // A save that a later version of the game wrote may name a chapter that this one does not have, which no reinstall
 // brings. The options hold one season, of chapters 0 to 4.
 TEST_F(DamagedValues, AChapterThatThisVersionLacksIsToldAsASaveOfALaterVersion) {

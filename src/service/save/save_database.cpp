@@ -280,6 +280,15 @@ CurrentInvestigationData SaveDatabase::LoadInvestigationData(bool loadLogEntries
     auto investigation = RestoredFrom<CurrentInvestigationData>(_database, table, LoadEntryList(_database, table));
     investigation.activeMissions =
         AttemptLoad("Can't load active missions.", [&] { return LoadEntryList(_database, Schema().activeMissions); });
+    // A timer runs only in a task begun, and is hurried only once it runs: the task could not be restored.
+    for (const ActiveMissionData& mission : investigation.activeMissions) {
+        const bool isTimerAlone = mission.timerStarted.isSet() && !mission.actionStarted.isSet();
+        if (isTimerAlone || (mission.speedUp && !mission.timerStarted.isSet())) {
+            throw DatabaseException(Concat(Schema().activeMissions.name(), " holds mission ", mission.num,
+                                           isTimerAlone ? " with a timer but no start" : " hurried without a timer"),
+                                    {LocalFault::Kind::Damaged, _database.path()});
+        }
+    }
     if (loadLogEntries) {
         investigation.logDataList = AttemptLoad("Can't load log entries.", [&] {
             return LoadEntryList(_database, Schema().investigationLog, "ORDER BY id");

@@ -22,6 +22,8 @@ local wrongValues = {
     {"a text for a number", PLAYER, query("UPDATE player_param SET value = 'lots' WHERE key = 'cash'")},
     {"no date of creation", PLAYER, query("UPDATE player_param SET value = NULL WHERE key = 'created'")},
     {"a level below the first", PLAYER, query("UPDATE player_param SET value = '-3' WHERE key = 'level'")},
+    {"a task hurried without its timer", "SELECT * FROM investigation_active_missions",
+        query("INSERT INTO investigation_active_missions VALUES (1, 0, 638450208000000000, 0, 1)")},
     {"a log entry of text", LOG, query("INSERT INTO investigation_log (logEntryType, mission, actionIndex, entryDate) "
         .. "VALUES ('x', 'y', 'z', 'w')")},
     -- The start adds the column that the table lacks, which holds no values.
