@@ -174,6 +174,30 @@ TEST_F(Sprites, EveryFieldOfAPictureFileGivesItsSizeOrARefusal) {
     }
 }
 
+// A picture is read again from its bundle whenever its pixels are needed anew, and loaded again once it has been
+// unloaded; a bundle written over in place meanwhile, as a copy is, changes neither.
+TEST_F(Sprites, APictureIsDrawnAsItsBundleWasWhenOpened) {
+    const TempFolder folder;
+    const Path file = folder / "pictures";
+    WriteBundle(file, {.name = "pictures"}, {{"Gem.png", PaintedBitmap("R", 20).EncodePng()}});
+    Assets().Hold(Make<AssetBundle>(file));
+    Ref<Sprite> gem = Assets().Require<Sprite>("Gem.png");
+
+    WriteBundle(folder / "other", {.name = "pictures"},
+                {{"Gem.png", PaintedBitmap("G", 40).EncodePng()}, {"Other.png", PaintedBitmap("B").EncodePng()}});
+    WriteInPlace(file, ReadFile(folder / "other"));
+    gem->texture()->Invalidate();
+    EXPECT_EQ(gem->texture()->ProducePixels().At(0, 0), kRed);
+    const auto first = gem->texture()->objectId();
+    gem = nullptr;
+    Assets().UnloadUnusedAssets();
+    const Ref<Texture> again = Assets().Require<Texture>("Gem.png");
+    EXPECT_NE(again->objectId(), first);
+    EXPECT_EQ(again->size(), (PixelSize{20, 20}));
+    EXPECT_EQ(again->ProducePixels().At(0, 0), kRed);
+    EXPECT_FALSE(Assets().Load<Texture>("Other.png"));
+}
+
 // Every key of an atlas, each with the values that matter for its type; an empty outcome is a sprite that loads.
 TEST_F(Sprites, AnAtlasTakesOrRefusesEveryValueOfEveryKey) {
     Assets().AddFile("Page.png", PaintedBitmap("R", 8).EncodePng());
