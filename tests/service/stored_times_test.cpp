@@ -196,5 +196,74 @@ TEST_F(StoredTimes, EveryMomentOfTheSaveIsReadByTheStartThatFindsIt) {
     }
 }
 
+// The device's clock set back while the game runs or while it is shut, and an older copy of the save put back over it,
+// whose moments and whose reading of the clock are older than the game's: play goes on from what the save holds by
+// real time, the game's clock never runs back, and no wait lasts longer than its period.
+TEST_F(StoredTimes, AClockSetBackOrAnOlderCopyOfTheSaveGoesOnByRealTimeAndNothingWaitsBeyondItsPeriod) {
+    const auto putBackCopy = [&](const std::string& copy) {
+        Kill();
+        WriteFile(save().path(), copy);
+    };
+    const struct {
+        const char* what;
+        /// With the game running, ten minutes after the copy was taken with two lives and the next due in five, and
+        /// after the daily bonus taken since.
+        std::function<void(const std::string& copy)> change;
+        std::string expected;
+    } cases[] = {
+        {"nothing", [&](const std::string&) { Kill(); }, "4 lives, next +15m, clock +10m, bonus refused"},
+        {"set back a day while running",
+         [&](const std::string&) {
+             JumpClock(-kWholeDay);
+             Kill();
+         },
+         "4 lives, next +15m, clock +10m, bonus refused"},
+        {"set back a day while shut",
+         [&](const std::string&) {
+             Kill();
+             JumpClock(-kWholeDay);
+         },
+         "4 lives, next +15m, clock +10m, bonus refused"},
+        // The device's clock alone then tells the time: the waits that lie a day ahead of it are begun anew.
+        {"set back a day while shut, with the clock's reading gone",
+         [&](const std::string&) {
+             Kill();
+             save().Rows("DELETE FROM settings WHERE key = 'gameClock'");
+             JumpClock(-kWholeDay);
+         },
+         "2 lives, next -1425m, clock -1430m, bonus refused"},
+        {"an older copy put back", putBackCopy, "4 lives, next +15m, clock +10m, bonus given"},
+        {"an older copy put back and the clock set back a day",
+         [&](const std::string& copy) {
+             putBackCopy(copy);
+             JumpClock(-kWholeDay);
+         },
+         "4 lives, next +15m, clock +10m, bonus given"},
+    };
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.what);
+        Kill();
+        std::filesystem::remove(save().path());
+        ASSERT_TRUE(Start().value().isNewUser);
+        const DateTime start = wholeNow();
+        EditPlayer([&](PlayerData& player) {
+            player.lives = 2;
+            player.livesRestore = start + TimeSpan::FromMinutes(5);
+        });
+        Kill();
+        const std::string copy = ReadFile(save().path());
+        ASSERT_FALSE(Start().error());
+        EXPECT_GRANTED(Game(&IGameService::TakeDailyBonus));
+        PassRealTime(TimeSpan::FromMinutes(10));
+        given.change(copy);
+        ASSERT_FALSE(Start().error());
+        const PlayerData player = save().player();
+        const bool isBonusGiven = !Game(&IGameService::TakeDailyBonus).error();
+        EXPECT_EQ(Concat(player.lives, " lives, next ", Offset(player.livesRestore, start), ", clock ",
+                         Offset(now(), start), ", bonus ", isBonusGiven ? "given" : "refused"),
+                  given.expected);
+    }
+}
+
 }  // namespace
 }  // namespace calverin
