@@ -9,12 +9,12 @@
 namespace calverin {
 namespace {
 
-constexpr std::string_view COST_FORMAT_DECIMAL = "{0},{1:D2}";
 constexpr std::string_view COST_FORMAT_INTEGER = "{0}";
 
+/// The decimal mark is the language's: "1.99" in English, "1,99" in Russian, whatever the device's own locale.
 std::string FormatHundredths(std::uint32_t value) {
     return value % 100 == 0 ? Format(COST_FORMAT_INTEGER, value / 100)
-                            : Format(COST_FORMAT_DECIMAL, value / 100, value % 100);
+                            : Lang::costFormatDecimal.Format(value / 100, value % 100);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ WaitForWindow("Bank")
 Wait(1)
 Shot("bank_prices")
 local packs = FindAll("BankWindow/Packs/CoinPackRenderer/Buy")
-ExpectEqual(Map(packs, function(pack) return pack.text end), {"$0,99", "$75", "$1,99", "$1,99", "$1,99"}, "the prices")
+ExpectEqual(Map(packs, function(pack) return pack.text end), {"$0.99", "$75", "$1.99", "$1.99", "$1.99"}, "the prices")
 
 Tap(packs[1])
 WaitForWindow("PurchaseComplete")
