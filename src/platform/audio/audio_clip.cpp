@@ -6,6 +6,10 @@
 namespace platform {
 namespace {
 
+/// A loop starts its file anew at each round, which for a shorter sound would take the mixer longer than the sound
+/// lasts.
+constexpr double kShortestSoundSeconds = 0.005;
+
 /// Its first frame is decoded, so that a file that the mixer could not play is refused here, and not heard as silence.
 double MeasurePlayableSound(const MediaBytes& bytes) {
     MediaStream stream(bytes, MediaTrack::Audio);
@@ -14,7 +18,11 @@ double MeasurePlayableSound(const MediaBytes& bytes) {
         throw FormatException("The file holds no sound");
     }
     RequirePlayable(*first);
-    return MediaStream(bytes, MediaTrack::Audio).MeasureLength();
+    const double length = MediaStream(bytes, MediaTrack::Audio).MeasureLength();
+    if (length < kShortestSoundSeconds) {
+        throw FormatException("The sound is too short to be heard");
+    }
+    return length;
 }
 
 }  // namespace

@@ -159,6 +159,8 @@ TEST(AudioClip, EveryFieldOfTheFileGivesTheLengthThatItHoldsOrARefusal) {
         {"an MP4 video, by its sound", ReadFile(SourcePath("tests/platform/video/red_then_blue.mp4")), 1, 1},
         {"a WAV header alone", "RIFF1234WAVE", kRefused, kRefused},
         {"WAV: no samples", Wav({.bytesPresent = 0}), kRefused, kRefused},
+        {"WAV: one sample, which a loop would start anew all the time", Wav({.bytesPresent = 2}), kRefused, kRefused},
+        {"WAV: a short sound, 48 samples", Wav({.bytesPresent = 96}), 0.006, 0.006},
         {"WAV: an unknown encoding", Wav({.encoding = 0x1234}), kRefused, kRefused},
         {"WAV: encoding 0", Wav({.encoding = 0}), kRefused, kRefused},
         {"WAV: no channels", Wav({.channels = 0}), kRefused, kRefused},
