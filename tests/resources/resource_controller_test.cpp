@@ -158,6 +158,25 @@ TEST_F(Resources, StartUpSparesOnlyTheIntroThatIsStillToBeShown) {
     EXPECT_TRUE(filesLeft(true).empty());
 }
 
+// The temporary folder's links lead elsewhere: what they lead to is none of the game's, and stays.
+TEST_F(Resources, StartUpDeletesNothingThatALinkInTheTemporaryFolderLeadsTo) {
+    const Path temp = Shared<IApplicationManager>().temporaryDataPath();
+    const TempFolder elsewhere;
+    std::filesystem::create_directories(temp);
+    std::filesystem::create_directories(elsewhere / "folder");
+    WriteFile(elsewhere / "folder/kept", "x");
+    WriteFile(elsewhere / "file", "x");
+    std::filesystem::create_directory_symlink(elsewhere / "folder", temp / "to a folder");
+    std::filesystem::create_symlink(elsewhere / "file", temp / "to a file");
+    const auto clear = container().Resolve<StartupClearTemporaryDirectoryTask>();
+    clear->Setup(VideoResolution::FullHD, [] { return true; });
+    EXPECT_TRUE(Await(clear).succeeded());
+    EXPECT_EQ(FilesBelow(elsewhere.path()), (std::vector<std::string>{"file", "folder/kept"}));
+    // The link to a file is the folder's own entry, and goes; the one to a folder is left, with all below it.
+    EXPECT_FALSE(std::filesystem::is_symlink(std::filesystem::symlink_status(temp / "to a file")));
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(temp / "to a folder")));
+}
+
 TEST_F(Resources, TheVariantFollowsTheDeviceAndIsReportedOnce) {
     const std::tuple<float, float, ResourceVariant> cases[] = {
         {400, 0.5f, ResourceVariant::X3}, {400, 0.49f, ResourceVariant::X2}, {200, 1, ResourceVariant::X1}};

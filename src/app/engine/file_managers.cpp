@@ -16,13 +16,17 @@ void ThrowIfFileFailed(const std::error_code& error, std::string_view action, co
     }
 }
 
+// A file may be reached through a link, which deleting it removes alone; a folder only as itself, so that a walk
+// through the folders below stays below.
 std::vector<std::string> ListFolderEntries(const Path& folder, fs::file_type type) {
     std::error_code error;
     std::vector<std::string> paths;
     for (fs::directory_iterator entry(RequireNotEmpty(folder, "path"), error), end; !error && entry != end;
          entry.increment(error)) {
         std::error_code unreadable;
-        if (entry->status(unreadable).type() == type) {
+        const fs::file_status status =
+            type == fs::file_type::directory ? entry->symlink_status(unreadable) : entry->status(unreadable);
+        if (status.type() == type) {
             paths.push_back(entry->path());
         }
     }

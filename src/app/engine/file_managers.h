@@ -25,7 +25,8 @@ public:
     /// With its missing parents. A folder that exists is no error.
     virtual void CreateDirectory(const Path& path) = 0;
 
-    /// Both give the whole paths of what lies directly in the folder, sorted.
+    /// Both give the whole paths of what lies directly in the folder, sorted: files also where a link leads to one,
+    /// folders only where no link leads there.
     virtual std::vector<std::string> GetDirectories(const Path& path) const = 0;
     virtual std::vector<std::string> GetFiles(const Path& path) const = 0;
 };
