@@ -364,9 +364,9 @@ void Unmount(const Path& file) {
 
 namespace {
 
-/// Moves this process, which has no other thread, into namespaces of its own, as the user that it is, and mounts
-/// `file` over itself to be read only there; then lets go of the rights that the namespaces gave it.
-void MountReadOnlyOverItself(const Path& file) {
+/// Moves this process, which has no other thread, into namespaces of its own, as the user that it is, where it may
+/// mount what only it sees.
+void EnterNamespacesOfItsOwn() {
     const uid_t user = geteuid();
     const gid_t group = getegid();
     if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
@@ -380,7 +380,10 @@ void MountReadOnlyOverItself(const Path& file) {
     if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
         throw IoException("Cannot keep the mounts to this process");
     }
-    MountReadOnlyInPlace(file);
+}
+
+/// Lets go of the rights that the namespaces gave, so that file modes stop the process again.
+void LetGoOfNamespaceRights() {
     __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> none{};
     if (syscall(SYS_capset, &header, none.data()) != 0) {
@@ -388,10 +391,30 @@ void MountReadOnlyOverItself(const Path& file) {
     }
 }
 
+/// Mounts `file` over itself to be read only, in namespaces of this process's own.
+void MountReadOnlyOverItself(const Path& file) {
+    EnterNamespacesOfItsOwn();
+    MountReadOnlyInPlace(file);
+    LetGoOfNamespaceRights();
+}
+
 }  // namespace
 
 bool RunAsOrdinaryUser(const Path& folder, const std::function<void()>& action) {
     return RunInProcess(folder, nullptr, action);
+}
+
+bool RunOnSmallDisk(const Path& folder, const Path& disk, const std::function<void()>& action) {
+    return RunInProcess(
+        folder,
+        [&] {
+            EnterNamespacesOfItsOwn();
+            if (mount("calverin-test", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k,mode=0755") != 0) {
+                throw IoException("Cannot mount a small file system on " + disk.string());
+            }
+            LetGoOfNamespaceRights();
+        },
+        action);
 }
 
 std::string KindAndPlace(const LocalFault& fault) {

@@ -105,6 +105,10 @@ private:
 /// Runs `action` in a process of its own as an ordinary user, whom file modes stop where they do not stop root, after
 /// opening `folder` to everyone. Whether `action` returned without throwing; checks belong after it, in the caller.
 bool RunAsOrdinaryUser(const Path& folder, const std::function<void()>& action);
+/// Runs `action` as `RunAsOrdinaryUser` does, with a small file system of a few hundred kilobytes mounted on the folder
+/// `disk`, which is there, in namespaces of the process's own: `FillDisk` fills it. Throws `IoException` where the
+/// system allows no such namespace.
+bool RunOnSmallDisk(const Path& folder, const Path& disk, const std::function<void()>& action);
 
 /// Takes every right to `file` from everyone, for a test of what the code does with a file that it may not read; only
 /// root reads it then, so the test runs that code through `RunAsOrdinaryUser`.

@@ -80,20 +80,15 @@ void LogFile::Append(LogLevel level, std::string_view line) {
         return;
     }
     const char* mark = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
-    const std::string text = Concat(mark, EscapeControls(line), "\n");
-    for (std::size_t written = 0; written < text.size();) {
-        const ssize_t count = write(_descriptor, text.data() + written, text.size() - written);
-        if (count < 0 && errno == EINTR) {
-            continue;
+    try {
+        WriteWhole(_descriptor, Concat(mark, EscapeControls(line), "\n"), "write", _path);
+    } catch (const FileException& failure) {
+        LocalFault fault = LocalFault::Of(failure.error(), failure.path(), LocalFault::Use::Write);
+        if (!fault) {
+            fault = LocalFault::OfWriting(std::error_code(failure.error(), std::generic_category()),
+                                          _path.parent_path(), _path);
         }
-        if (count <= 0) {
-            const int reason = count < 0 ? errno : ENOSPC;
-            const LocalFault fault =
-                LocalFault::OfWriting(std::error_code(reason, std::system_category()), _path.parent_path(), _path);
-            GiveUp(fault ? fault.description() : FaultOf(reason, _path));
-            return;
-        }
-        written += static_cast<std::size_t>(count);
+        GiveUp(fault.description());
     }
 }
 
