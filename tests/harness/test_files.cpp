@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -272,12 +274,41 @@ namespace platform {
 
 namespace {
 
+/// Waits for `child` to end, for at most `patience`: a child that still runs then is killed with all that it started,
+/// and the test that runs fails naming `what`. Whether the child ended by itself, and how, in `status`.
+bool AwaitChild(pid_t child, std::chrono::seconds patience, const std::string& what, int& status) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    // Most children end within milliseconds: the wait between looks grows from one to fifty.
+    for (auto pause = std::chrono::milliseconds(1);; pause = std::min(pause * 2, std::chrono::milliseconds(50))) {
+        const pid_t ended = waitpid(child, &status, WNOHANG);
+        if (ended == child) {
+            return true;
+        }
+        if (ended < 0 && errno != EINTR) {
+            return false;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            break;
+        }
+        std::this_thread::sleep_for(pause);
+    }
+    kill(-child, SIGKILL);
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    ADD_FAILURE() << what << " still ran after " << patience.count()
+                  << " s, and was killed with all that it started: taken for hung";
+    return false;
+}
+
 /// Runs `action` in a process of its own as an ordinary user, after opening `folder` to everyone and, in that process,
-/// `prepare`. The exit code 3 tells that `prepare` threw.
-bool RunInProcess(const Path& folder, const std::function<void()>& prepare, const std::function<void()>& action) {
+/// `prepare`. The exit code 3 tells that `prepare` threw. The process and all that it starts are a group of their own,
+/// which is killed once it has run for longer than `patience`.
+bool RunInProcess(const Path& folder, const std::function<void()>& prepare, const std::function<void()>& action,
+                  std::chrono::seconds patience = kProcessPatience) {
     permissions(folder, std::filesystem::perms::all);
     const pid_t child = fork();
     if (child == 0) {
+        setpgid(0, 0);
         constexpr uid_t kNobody = 65534;
         if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0 ||
                                setresuid(kNobody, kNobody, kNobody) != 0)) {
@@ -297,8 +328,13 @@ bool RunInProcess(const Path& folder, const std::function<void()>& prepare, cons
         }
         _exit(0);
     }
+    if (child < 0) {
+        return false;
+    }
+    // Set on both sides, so that the group is there whichever runs first.
+    setpgid(child, child);
     int status = 0;
-    if (child <= 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+    if (!AwaitChild(child, patience, "The process of its own over " + folder.string(), status) || !WIFEXITED(status)) {
         return false;
     }
     if (WEXITSTATUS(status) == 3) {
@@ -400,8 +436,8 @@ void MountReadOnlyOverItself(const Path& file) {
 
 }  // namespace
 
-bool RunAsOrdinaryUser(const Path& folder, const std::function<void()>& action) {
-    return RunInProcess(folder, nullptr, action);
+bool RunAsOrdinaryUser(const Path& folder, const std::function<void()>& action, std::chrono::seconds patience) {
+    return RunInProcess(folder, nullptr, action, patience);
 }
 
 bool RunOnSmallDisk(const Path& folder, const Path& disk, const std::function<void()>& action) {

@@ -3,6 +3,7 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -102,9 +103,15 @@ private:
     rlimit _before{};
 };
 
+/// How long a process of a test's own may run, far longer than any takes on a loaded machine: one that runs longer is
+/// taken for hung, killed with all that it started, and fails the test that runs, which ends rather than waiting.
+constexpr std::chrono::seconds kProcessPatience{300};
+
 /// Runs `action` in a process of its own as an ordinary user, whom file modes stop where they do not stop root, after
-/// opening `folder` to everyone. Whether `action` returned without throwing; checks belong after it, in the caller.
-bool RunAsOrdinaryUser(const Path& folder, const std::function<void()>& action);
+/// opening `folder` to everyone. Whether `action` returned without throwing, within `patience`; checks belong after
+/// it, in the caller.
+bool RunAsOrdinaryUser(const Path& folder, const std::function<void()>& action,
+                       std::chrono::seconds patience = kProcessPatience);
 /// Runs `action` as `RunAsOrdinaryUser` does, with a small file system of a few hundred kilobytes mounted on the folder
 /// `disk`, which is there, in namespaces of the process's own: `FillDisk` fills it. Throws `IoException` where the
 /// system allows no such namespace.

@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <thread>
+
+#include "base/format.h"
+#include "harness/test_files.h"
+
+namespace platform {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(ProcessOfItsOwn, OneThatHangsIsKilledWithAllThatItStartedAndFailsTheTest) {
+    const TempFolder folder;
+    const Path started = folder / "started";
+    // What the process starts comes to this one when the process ends, to be waited for.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    testing::TestPartResultArray failures;
+    bool isDone = true;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        isDone = RunAsOrdinaryUser(
+            folder.path(),
+            [&] {
+                if (const pid_t helper = fork(); helper == 0) {
+                    for (;;) {
+                        pause();
+                    }
+                } else {
+                    WriteFile(started, std::to_string(helper));
+                }
+                for (;;) {
+                    pause();
+                }
+            },
+            std::chrono::seconds(1));
+    }
+    EXPECT_FALSE(isDone);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_THAT(failures.GetTestPartResult(0).message(),
+                HasSubstr(Concat("The process of its own over ", folder.path().string(),
+                                 " still ran after 1 s, and was killed with all that it started")));
+    // A machine too slow to have started the helper within the second leaves nothing to look for.
+    if (std::filesystem::exists(started)) {
+        const pid_t helper = std::stoi(ReadFile(started));
+        int status = 0;
+        // The signal is sent at once, and lands as soon as the system gets to it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (waitpid(helper, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the helper that the process started";
+    }
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+}
+
+}  // namespace
+}  // namespace platform
