@@ -84,9 +84,12 @@ mkfifo "/tmp/.X$((base + 5))-lock"
 holds $((base + 5)) $((base + 6)) "With a pipe for a lock"
 rm -f "/tmp/.X$((base + 5))-lock"
 
-# Nobody's guard laid by root, who holds its lock; nobody reaches the script through a copy.
+# Another user's guard laid by root, who holds its lock; that user reaches the script through a copy. The user is one
+# of no account whose guard folder is not there yet, since an ordinary user's stays once it has run the tests.
 if [ "$(id -u)" = 0 ]; then
-    planted=/tmp/.calverin-displays-65534
+    other=64000
+    while [ -e "/tmp/.calverin-displays-$other" ] && [ $other -lt 64999 ]; do other=$((other + 1)); done
+    planted=/tmp/.calverin-displays-$other
     if mkdir -m 755 "$planted" 2>/dev/null; then
         : >"$planted/guard"
         exec {held}<"$planted/guard"
@@ -96,15 +99,15 @@ if [ "$(id -u)" = 0 ]; then
         chmod 644 "$work/free_display.sh"
         saved=$script
         script=$work/free_display.sh
-        as=(setpriv --reuid=65534 --regid=65534 --clear-groups env -C /)
+        as=(setpriv --reuid=$other --regid=$other --clear-groups env -C /)
         let_go $((base + 7))
-        holds $((base + 7)) $((base + 7)) "For nobody, whose guard root laid and holds"
+        holds $((base + 7)) $((base + 7)) "For user $other, whose guard root laid and holds"
         as=()
         script=$saved
         exec {held}<&-
         rm -rf "$planted"
     else
-        echo "Nobody has a folder for its guard already: a guard laid by another user is not tried." >&2
+        fail "Cannot lay a guard for user $other in $planted."
     fi
 fi
 
