@@ -86,7 +86,7 @@ TEST_F(Pack, SpritesAreTrimmedAndKeepTheirPlacePixelsAndSettings) {
 
 TEST_F(Pack, TextsScriptsAndLoosePicturesLandWhereTheGameAsks) {
     Write("texts/shop.en.txt", "# The shop\r\nbuy=Buy = pay\r\n");
-    Write("texts/windows/exit.en.txt", "stay=Stay");
+    Write("texts/windows/exit.en.txt", "\xEF\xBB\xBFstay=Stay");
     Write("texts/s01c00_new/dialogs.ru.txt", "hello=Привет");
     Write("texts/s01c00_new/origin.ru.txt", "once=Однажды");
     Write("scripts/s01c00_new/script.lua", "Unknown()");
@@ -149,7 +149,7 @@ TEST_F(Pack, OnlyWhatChangedIsMadeAgain) {
 TEST_F(Pack, AFaultNamesItsFileAndLineAndLeavesThePackAlone) {
     const struct {
         const char* file;
-        const char* text;
+        std::string_view text;
         const char* place;
         const char* message;
     } cases[] = {
@@ -178,14 +178,21 @@ TEST_F(Pack, AFaultNamesItsFileAndLineAndLeavesThePackAlone) {
         {"texts/b.en.txt", "ok=Fine", "texts/b.en.txt:1: ", "already written at texts/a.en.txt:1"},
         {"texts/b.en.txt", "_texts_in_file=9", "texts/b.en.txt:1: ", "the build's own"},
         {"texts/b.de.txt", "", "texts/b.de.txt: ", "is named"},
+        {"texts/b.en.txt", "buy=Buy\rstay=Stay", "texts/b.en.txt:1: ", "control character"},
+        {"texts/b.en.txt", "\nbuy=Bu\xff", "texts/b.en.txt:2: ", "not UTF-8"},
+        {"texts/b.en.txt", std::string_view("buy=B\0y", 7), "texts/b.en.txt:1: ", "holds a NUL"},
+        {"texts/b.en.txt", "buy=", "texts/b.en.txt:1: ", "the key buy has no text"},
+        {"texts/b.en.txt", "купить=Buy", "texts/b.en.txt:1: ", "key=value"},
     };
     Write("assets/Icons/dots.lua", kDotSource);
     Write("assets/_helper.lua", "return {Fail = function()\nerror('helper failed') end}");
     Write("texts/a.en.txt", "ok=OK");
     Build();
     for (const auto& [file, text, place, message] : cases) {
+        SCOPED_TRACE(fmt::format("{}: {}", file, EscapeControls(text)));
         Write(file, text);
-        EXPECT_THAT(TryBuild(), testing::Contains(testing::AllOf(StartsWith(place), HasSubstr(message))));
+        EXPECT_NO_THROW(
+            EXPECT_THAT(TryBuild(), testing::Contains(testing::AllOf(StartsWith(place), HasSubstr(message)))));
         std::filesystem::remove(sources() / file);
         Build();
         EXPECT_EQ(summary.filesWritten, 0U);

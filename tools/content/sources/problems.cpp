@@ -4,7 +4,14 @@
 
 #include <charconv>
 
+#include "base/text.h"
+
 namespace calverin::content {
+
+bool IsCleanText(std::string_view text) {
+    // A malformed byte decodes as U+FFFD, which encodes otherwise.
+    return text.find('\0') == std::string_view::npos && EncodeUtf8(DecodeUtf8(text)) == text;
+}
 
 std::string Location::ToString() const {
     return line > 0 ? fmt::format("{}:{}", file, line) : file;

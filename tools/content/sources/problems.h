@@ -6,6 +6,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/exceptions.h"
@@ -31,6 +32,9 @@ struct Problem {
 
     auto operator<=>(const Problem&) const = default;
 };
+
+/// Whether `text` is well-formed UTF-8 that holds no NUL, as a name or a line of text must be.
+bool IsCleanText(std::string_view text);
 
 /// A fault in a source, or in a program that converts it.
 class ContentError : public FormatException {

@@ -15,6 +15,13 @@ bool IsDigit(unsigned char character) {
     return std::isdigit(character);
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+/// All but the tab, which a text may hold.
+bool IsControl(char character) {
+    return (static_cast<unsigned char>(character) < ' ' && character != '\t') || character == '\x7F';
+}
+
 bool IsTextKey(std::string_view key) {
     const auto isAllowed = [](unsigned char character) { return std::isalnum(character) || character == '_'; };
     return !key.empty() && !IsDigit(key[0]) && std::all_of(key.begin(), key.end(), isAllowed);
@@ -40,15 +47,26 @@ std::string TextFileOf(const SourceFile& source) {
 std::string ReadTextLines(const SourceFile& source, TextTable& keys, Problems& problems) {
     std::string lines;
     Location where{source.path};
-    for (const std::string_view rawLine : Split(source.text, '\n')) {
+    std::string_view text = source.text;
+    // Some editors open a file of UTF-8 with its mark.
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    for (const std::string_view rawLine : Split(text, '\n')) {
         ++where.line;
         const std::string_view line = Trim(rawLine);
         if (line.empty() || line.starts_with('#') || line.starts_with("//")) {
             continue;
         }
         const std::string key(line.substr(0, line.find('=')));
-        if (key == line || !IsTextKey(key)) {
+        if (!IsCleanText(line)) {
+            problems.Add(where, "the line is not UTF-8, or holds a NUL");
+        } else if (std::any_of(line.begin(), line.end(), IsControl)) {
+            problems.Add(where, "the line holds a control character; a new line in a text is written \\n");
+        } else if (key == line || !IsTextKey(key)) {
             problems.Add(where, "expected key=value, with a key of ASCII letters, digits and \"_\"");
+        } else if (key.size() + 1 == line.size()) {
+            problems.Add(where, fmt::format("the key {} has no text", key));
         } else if (key == kTextCountKey) {
             problems.Add(where, fmt::format("the key {} is the build's own, for the count of a file's texts", key));
         } else if (const auto [first, isNew] =
