@@ -26,6 +26,8 @@ end
 --- Rises over `attack` seconds and dies away over the rest of `length`.
 local function synthesised(spec, source)
     local length, attack = spec.length or 0.2, spec.attack or 0.004
+    assert(type(length) == "number" and length > 0 and length <= 600, "a layer's length is seconds above 0")
+    assert(type(attack) == "number" and attack >= 0 and attack < length, "a layer's attack is seconds, shorter than its length")
     local synth = ("synth %g %s fade q %g fade p 0 %g %g"):format(length, source, attack, length, (length - attack) * 0.99)
     return {synth = synth, at = spec.at, gain = spec.gain, effects = spec.effects}
 end

@@ -128,8 +128,12 @@ local svg = require "kit.svg"
 --- The drawing's origin is the pivot, or with `corner = true` the upper left corner. `trim = false` keeps empty margins.
 function sprite(name, options, drawing)
     local width, height = options[1], options[2]
-    assert(width and height and drawing, "expected sprite(name, {width, height}, drawing)")
+    local function isPixels(n) return type(n) == "number" and n > 0 and n % 1 == 0 end
+    assert(isPixels(width) and isPixels(height) and drawing,
+        "expected sprite(name, {width, height}, drawing), with a size in whole pixels")
     local pivot = options.pivot or {0.5, 0.5}
+    assert(type(pivot) == "table" and type(pivot[1]) == "number" and type(pivot[2]) == "number",
+        "a sprite's pivot is two numbers, {x, y}")
     local border = options.border
     border = type(border) == "number" and {border, border, border, border} or border
     local box = options.corner and {0, 0, width, height} or {-pivot[1] * width, (pivot[2] - 1) * height, width, height}
@@ -178,18 +182,27 @@ end
 function video(name, storyboard)
     for _, language in ipairs {"en", "ru"} do
         local board = storyboard(language)
+        local fade = board.fade or 0.6
+        assert(type(fade) == "number" and fade >= 0, "a video's fade is seconds, 0 or more")
         local shots = map(board, function(shot)
             local zoom, focus = shot.zoom or {1, 1.06}, shot.focus or {960, 540}
+            local seconds = shot.seconds or 3
+            assert(type(seconds) == "number" and seconds >= fade and seconds <= 600,
+                "a shot's seconds are at least the video's fade, and at most 600")
+            assert(type(zoom) == "table" and type(zoom[1]) == "number" and type(zoom[2]) == "number"
+                and zoom[1] > 0 and zoom[2] > 0, "a shot's zoom is two numbers above 0, {from, to}")
+            assert(type(focus) == "table" and type(focus[1]) == "number" and type(focus[2]) == "number",
+                "a shot's focus is two numbers, {x, y}")
             return {
                 svg = svg.document({0, 0, 1920, 1080}, shot), caption = shot.caption and svg.document({0, 0, 1920, 1080}, shot.caption),
-                seconds = shot.seconds or 3,
+                seconds = seconds,
                 zoomFrom = zoom[1], zoomTo = zoom[2], focusX = focus[1] / 1920, focusY = focus[2] / 1080,
             }
         end)
         assert(#shots > 0, "a video needs a shot")
         for suffix, height in pairs {[""] = 1080, _720p = 720, _480p = 480} do
             declare("video", ("%s%s_%s.mp4"):format(name, suffix, language), {
-                shots = shots, height = height, fade = board.fade or 0.6,
+                shots = shots, height = height, fade = fade,
                 sound = board.music and {layers = {{abc = board.music}}},
             })
         end

@@ -1,5 +1,7 @@
 #include "content/media/sound.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -28,6 +30,32 @@ constexpr float kMusicLoudness = -23;
 constexpr double kMomentSeconds = 0.08;
 constexpr float kHighestPeak = 0.89f;
 constexpr float kAudibleLevel = 0.002f;
+
+/// A layer starts at most this long after the sound, so that a slip of the pen cannot ask for hours of samples.
+constexpr double kLatestLayerSeconds = 600;
+/// A gain past this is no longer a level but a slip.
+constexpr double kLargestGain = 60;
+
+/// A number of the recipe, which the author may leave out.
+double NumberOf(const Json& recipe, std::string_view field, double least, double most) {
+    const Json& value = recipe[field];
+    if (value.isNull()) {
+        return 0;
+    }
+    if (!value.isNumber() || !(value.AsDouble() >= least && value.AsDouble() <= most)) {
+        throw ContentError(
+            fmt::format("a sound's {} takes a number from {} to {}, not {}", field, least, most, value.ToString()));
+    }
+    return value.AsDouble();
+}
+
+const Json& TextOf(const Json& recipe, std::string_view field) {
+    const Json& value = recipe[field];
+    if (!value.isNull() && !value.isString()) {
+        throw ContentError(fmt::format("a sound's {} takes a text, not {}", field, value.ToString()));
+    }
+    return value;
+}
 
 size_t SampleCount(double seconds) {
     return 2 * static_cast<size_t>(std::llround(std::max(seconds, 0.0) * kSampleRate));
@@ -136,25 +164,30 @@ std::string EncodeMp3(const Samples& samples) {
 
 std::string RenderSound(const Json& recipe) {
     constexpr float kLayerLoudness = -28;
-    const bool loops = recipe["loop"].BoolOr(false);
+    const Json& loop = recipe["loop"];
+    if (!loop.isNull() && !loop.isBool()) {
+        throw ContentError(fmt::format("a sound's loop is true or false, not {}", loop.ToString()));
+    }
+    const bool loops = loop.BoolOr(false);
+    const auto gain = static_cast<float>(NumberOf(recipe, "gain", -kLargestGain, kLargestGain));
     Samples mix;
     double loopSeconds = 0;
     for (const Json& layer : recipe["layers"].items()) {
-        const double start = layer["at"].FloatOr(0);
+        const double start = NumberOf(layer, "at", 0, kLatestLayerSeconds);
+        const auto layerGain = static_cast<float>(NumberOf(layer, "gain", -kLargestGain, kLargestGain));
         Samples samples;
         if (layer.Has("abc")) {
-            const std::string midi = AbcToMidi(layer["abc"].AsString());
+            const std::string midi = AbcToMidi(TextOf(layer, "abc").AsString());
             loopSeconds = std::max(loopSeconds, start + MidiSeconds(midi));
             samples = PlayMidi(midi);
         } else {
-            samples = RunSox({}, layer["synth"].AsString());
+            samples = RunSox({}, TextOf(layer, "synth").AsString());
         }
-        Level(samples, LoudestMoment(samples), kLayerLoudness + layer["gain"].FloatOr(0));
-        MixInto(mix, ApplyEffects(std::move(samples), layer["effects"]), SampleCount(start));
+        Level(samples, LoudestMoment(samples), kLayerLoudness + layerGain);
+        MixInto(mix, ApplyEffects(std::move(samples), TextOf(layer, "effects")), SampleCount(start));
     }
-    mix = ApplyEffects(std::move(mix), recipe["effects"]);
+    mix = ApplyEffects(std::move(mix), TextOf(recipe, "effects"));
 
-    const float gain = recipe["gain"].FloatOr(0);
     if (!loops) {
         // The tail is cut at the common level, so that a recipe's gain moves its loudness and never its length.
         Level(mix, LoudestMoment(mix), kEffectLoudness);

@@ -26,6 +26,15 @@ std::string_view TextAt(lua_State* lua, int index) {
     return {text, size};
 }
 
+/// A text that goes into a document or a name, and so must be UTF-8.
+std::string_view CleanTextAt(lua_State* lua, int index) {
+    const std::string_view text = TextAt(lua, index);
+    if (!IsCleanText(text)) {
+        throw ContentError(fmt::format("the text \"{}\" is not UTF-8, or holds a NUL", EscapeControls(text)));
+    }
+    return text;
+}
+
 int PushText(lua_State* lua, std::string_view text) {
     lua_pushlstring(lua, text.data(), text.size());
     return 1;
@@ -41,9 +50,17 @@ Json TopTableToJson(lua_State* lua, int depth) {
     std::map<double, Json> items;
     for (lua_pushnil(lua); lua_next(lua, -2); lua_pop(lua, 1)) {
         if (lua_type(lua, -2) == LUA_TNUMBER) {
-            items.emplace(lua_tonumber(lua, -2), TopToJson(lua, depth + 1));
+            // A list keeps its order and closes its gaps, but a place between or before its items is a slip.
+            const double place = lua_tonumber(lua, -2);
+            if (!(place >= 1) || place != std::trunc(place)) {
+                throw ContentError(fmt::format("a table has the key {}, where a list has 1, 2, 3...", place));
+            }
+            items.emplace(place, TopToJson(lua, depth + 1));
+        } else if (lua_type(lua, -2) == LUA_TSTRING) {
+            members.emplace_back(CleanTextAt(lua, -2), TopToJson(lua, depth + 1));
         } else {
-            members.emplace_back(TextAt(lua, -2), TopToJson(lua, depth + 1));
+            throw ContentError(fmt::format("a table has a {} for a key, where it takes a name or a place in a list",
+                                           luaL_typename(lua, -2)));
         }
     }
     std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -65,7 +82,7 @@ Json TopToJson(lua_State* lua, int depth) {
         case LUA_TBOOLEAN:
             return lua_toboolean(lua, -1) != 0;
         case LUA_TSTRING:
-            return TextAt(lua, -1);
+            return CleanTextAt(lua, -1);
         case LUA_TTABLE:
             return TopTableToJson(lua, depth);
         case LUA_TNUMBER: {
@@ -113,10 +130,14 @@ int DeclareFromLua(lua_State* lua, SourceFile& source) {
                                                              {"document", AssetKind::Document},
                                                              {"sound", AssetKind::Sound},
                                                              {"video", AssetKind::Video}};
-    const AssetKind kind = kinds.at(TextAt(lua, 1));
-    SourceAsset& asset = source.Declare(kind, TextAt(lua, 2));
+    const auto kind = kinds.find(TextAt(lua, 1));
+    if (kind == kinds.end()) {
+        throw ContentError(fmt::format("declare takes the kind file, image, document, sound or video, not \"{}\"",
+                                       EscapeControls(TextAt(lua, 1))));
+    }
+    SourceAsset& asset = source.Declare(kind->second, TextAt(lua, 2));
     asset.origin = CallerOutsideKit(lua, source);
-    if (kind == AssetKind::File || kind == AssetKind::Image) {
+    if (kind->second == AssetKind::File || kind->second == AssetKind::Image) {
         asset.bytes = TextAt(lua, 3);
     } else {
         asset.data = TopToJson(lua, 0);
