@@ -34,11 +34,14 @@ Json NumbersOfAttribute(std::string_view tag, std::string_view attribute, size_t
         return {};
     }
     const std::string_view quoted = tag.substr(found + attribute.size() + 1);
+    const size_t end = quoted.empty() ? std::string_view::npos : quoted.find(quoted[0], 1);
+    if ((!quoted.starts_with('"') && !quoted.starts_with('\'')) || end == std::string_view::npos) {
+        throw ContentError(fmt::format("{} takes its numbers in quotes", attribute));
+    }
     Json numbers = Json::Array();
-    for (const std::string_view word :
-         Split(quoted.substr(1, quoted.find(quoted[0], 1) - 1), ' ', SplitMode::SkipEmpty)) {
+    for (const std::string_view word : Split(quoted.substr(1, end - 1), ' ', SplitMode::SkipEmpty)) {
         const auto number = ParseNumber<double>(word);
-        if (!number) {
+        if (!number || !std::isfinite(*number)) {
             throw ContentError(fmt::format("{} holds \"{}\", which is no number", attribute, word));
         }
         numbers.Append(*number);
@@ -111,13 +114,22 @@ Json ReadSpriteSettings(std::string_view svg) {
         const char* member;
         const char* attribute;
         size_t count;
-    } known[] = {{"pivot", "data-pivot", 2},
-                 {"border", "data-border", 4},
-                 {"trim", "data-trim", 1},
-                 {"pixelsPerUnit", "data-pixels-per-unit", 1}};
+        /// What each number may be.
+        bool (*isAllowed)(double);
+        const char* allowed;
+    } known[] = {{"pivot", "data-pivot", 2, [](double) { return true; }, ""},
+                 {"border", "data-border", 4, [](double n) { return n >= 0 && n == std::trunc(n); }, "whole pixels"},
+                 {"trim", "data-trim", 1, [](double n) { return n == 0 || n == 1; }, "0 or 1"},
+                 {"pixelsPerUnit", "data-pixels-per-unit", 1, [](double n) { return n > 0; }, "above 0"}};
     Json settings = Json::Record();
-    for (const auto& [member, attribute, count] : known) {
+    for (const auto& [member, attribute, count, isAllowed, allowed] : known) {
         if (Json value = NumbersOfAttribute(tag, attribute, count); !value.isNull()) {
+            for (const Json& number : value.isArray() ? value.items() : Json::Items{value}) {
+                if (!isAllowed(number.AsDouble())) {
+                    throw ContentError(
+                        fmt::format("{} holds {}, where it takes {}", attribute, number.AsDouble(), allowed));
+                }
+            }
             settings.Set(member, std::move(value));
         }
     }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/text.h"
 #include "content/sources/problems.h"
 
 namespace calverin::content {
@@ -31,7 +32,7 @@ public:
 
     void Check() const {
         if (_error) {
-            throw ContentError(_error->message);
+            throw ContentError(std::string(Trim(_error->message)));
         }
     }
 
@@ -57,6 +58,10 @@ PixelBox RequireSize(RsvgHandle* document) {
     double height = 0;
     if (!rsvg_handle_get_intrinsic_size_in_pixels(document, &width, &height) || std::min(width, height) < 1) {
         throw ContentError("the <svg> element needs a width and a height in pixels");
+    }
+    if (width != std::trunc(width) || height != std::trunc(height)) {
+        throw ContentError(
+            fmt::format("the <svg> element is {} x {} pixels, where a picture has whole pixels", width, height));
     }
     if (std::max(width, height) > kLargestPictureSide) {
         throw ContentError(fmt::format("a picture may be at most {} pixels wide and high", kLargestPictureSide));
