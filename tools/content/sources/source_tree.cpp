@@ -46,6 +46,20 @@ void ReadStoryScript(SourceFile& source, Problems& problems) {
 void ReadLevel(SourceFile& source, Problems& problems) {
     try {
         const LevelData level = ParseLevelText(source.text);
+        // The game finds a level by its number alone, and an author finds it by its file's name.
+        if (level.level < 1) {
+            throw ContentError("a level needs the line \"level N\", with N from 1");
+        }
+        const std::string name = source.stem();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) {
+            throw ContentError("a level's file is named after its number, as 016.level");
+        }
+        if (ParseNumber<int>(name) != level.level) {
+            throw ContentError(fmt::format("the file is named for level {}, but holds level {}", name, level.level));
+        }
+        if (level.fieldWidth < 1 || level.fieldHeight < 1) {
+            throw ContentError("the level has no board");
+        }
         source.Declare(AssetKind::File, fmt::format("/Level_0_{}.data", level.level)).bytes =
             SimpleBinaryFormatter::Serialize(level);
     } catch (const LevelTextException& error) {
