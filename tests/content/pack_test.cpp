@@ -231,6 +231,11 @@ TEST_F(Pack, AFaultNamesItsFileAndLineAndLeavesThePackAlone) {
          "assets/A.svg: ", "data-trim holds 2, where it takes 0 or 1"},
         {"assets/A.abc", "X:1\nK:C\nCD ?? E|", "assets/A.abc: ", "line-char 3"},
         {"assets/A.psd", "", "assets/A.psd: ", "no kind of source"},
+        {"assets/O'Hara Street/a:b.lua", "\nx = = 1", "assets/O'Hara Street/a:b.lua:2: ", "unexpected symbol"},
+        {"assets/O'Hara Street/a:1.lua", "\n\nspirte()", "assets/O'Hara Street/a:1.lua:3: ", "no global"},
+        {"assets/back\\slash/a.lua", "", "assets/back\\slash/a.lua: ", "the folder \"back\\slash\" cannot land"},
+        {"chapters/s01c\xe9/a.lua", "", "chapters/s01c\\xe9/a.lua: ", "the folder \"s01c\\xe9\" cannot land"},
+        {"assets/caf\xe9/a.lua", "", "assets/caf\\xe9/a.lua: ", "the folder \"caf\\xe9\" cannot land"},
         {"stray/a.lua", "", "stray/a.lua: ", "nothing in this folder"},
         {"scripts/common.lua", "\nfunction (", "scripts/common.lua:2: ", "expected"},
         {"levels/016.level", "", "levels/016.level: ", "needs the line \"level N\""},
@@ -257,7 +262,7 @@ TEST_F(Pack, AFaultNamesItsFileAndLineAndLeavesThePackAlone) {
     Write("texts/a.en.txt", "ok=OK");
     Build();
     for (const auto& [file, text, place, message] : cases) {
-        SCOPED_TRACE(fmt::format("{}: {}", file, EscapeControls(text)));
+        SCOPED_TRACE(EscapeControls(fmt::format("{}: {}", file, text)));
         Write(file, text);
         EXPECT_NO_THROW(
             EXPECT_THAT(TryBuild(), testing::Contains(testing::AllOf(StartsWith(place), HasSubstr(message)))));

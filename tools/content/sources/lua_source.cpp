@@ -112,6 +112,15 @@ Location CallerOutsideKit(lua_State* lua, const SourceFile& source) {
 
 /// Lua's own messages start with "file:line: ", where a long file name is cut short.
 Problem SplitLuaMessage(std::string_view message, const Path& file) {
+    // A name that holds a colon is only told apart when it is whole.
+    const std::string prefix = file.string() + ":";
+    if (!file.empty() && message.starts_with(prefix)) {
+        const std::string_view rest = message.substr(prefix.size());
+        const size_t colon = rest.find(':');
+        if (const auto line = ParseNumber<int>(rest.substr(0, colon)); line && colon != std::string_view::npos) {
+            return {{file, *line}, std::string(Trim(rest.substr(colon + 1)))};
+        }
+    }
     const std::vector<std::string_view> parts = Split(message, ':');
     const auto line = parts.size() > 2 ? ParseNumber<int>(parts[1]) : std::nullopt;
     if (!line) {

@@ -18,12 +18,13 @@ std::string Location::ToString() const {
 }
 
 Location Location::Parse(const std::string& text) {
+    // A file's own name may hold a colon.
     const size_t colon = text.rfind(':');
-    Location location{text.substr(0, colon)};
-    if (colon != std::string::npos) {
-        std::from_chars(text.data() + colon + 1, text.data() + text.size(), location.line);
+    const auto line = colon == std::string::npos ? std::nullopt : ParseNumber<int>(text.substr(colon + 1));
+    if (!line || text.find_first_not_of("0123456789", colon + 1) != std::string::npos) {
+        return {text};
     }
-    return location;
+    return {text.substr(0, colon), *line};
 }
 
 void Problems::Add(Location where, std::string message) {
@@ -50,7 +51,7 @@ std::vector<std::string> Problems::Describe() const {
     const std::lock_guard lock(_mutex);
     std::vector<std::string> lines;
     for (const auto& [where, message] : _problems) {
-        lines.push_back(fmt::format("{}: {}", where.ToString(), message));
+        lines.push_back(fmt::format("{}: {}", EscapeControls(where.ToString()), message));
     }
     return lines;
 }

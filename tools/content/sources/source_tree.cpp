@@ -127,6 +127,14 @@ Destination DestinationOf(const Path& file) {
         throw ContentError("nothing in this folder lands in the pack; docs/content.md lists the folders");
     }
     const Path folder = file.parent_path();
+    for (const Path& name : folder) {
+        if (!IsCleanText(name.string()) || !IsBundleName(name.string())) {
+            throw ContentError(
+                fmt::format("the folder \"{}\" cannot land in the pack: its name is UTF-8 without a NUL "
+                            "or \"\\\"",
+                            EscapeControls(name.string())));
+        }
+    }
     auto step = std::next(folder.begin());
     Destination destination{area->store, std::string(area->bundle), std::string(area->root), std::string(area->root)};
     if (area->store != Store::Loose && area->bundle.empty()) {
