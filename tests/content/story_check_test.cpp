@@ -1,4 +1,5 @@
 // The check of the chapter scripts, on a room of the kit and a chapter that gets much wrong.
+#include "base/format.h"
 #include "content/content_fixture.h"
 #include "content/inspect/check.h"
 #include "story/script/runner/script_calls.h"

@@ -61,10 +61,10 @@ void AddPreviewCommand(CommandLine& commandLine) {
     preview->add_option("-a,--animation", request->animations, "Animations or states to show as strips of frames");
     preview->add_option("--skin", request->skin, "The skin of its skeletons");
     preview->add_option("--frames", request->frames, "Pictures in a strip")->check(CLI::Range(1, 60));
-    preview->add_option("--seconds", request->seconds, "The time of the last picture")->check(CLI::Range(0.0, 600.0));
+    preview->add_option("--seconds", request->seconds, "The time of the last picture")->check(NumberFrom(0, 600));
     preview->add_option("--width", request->width, "Of the screen")->check(CLI::Range(64, 4096));
     preview->add_option("--height", request->height, "Of the screen")->check(CLI::Range(64, 4096));
-    preview->add_option("--zoom", request->zoom, "Enlarges what stands in the world")->check(CLI::Range(0.05, 16.0));
+    preview->add_option("--zoom", request->zoom, "Enlarges what stands in the world")->check(NumberFrom(0.05, 16));
     preview->add_option("--lang", request->language, "The language of its texts")->check(CLI::IsMember({"en", "ru"}));
     preview->add_option("--background", request->background, "A colour");
     preview->callback([&commandLine, request, output] {

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "base/text.h"
 #include "content/media/contact_sheet.h"
 #include "content/pack/pack_builder.h"
 #include "platform/assets/bundle_format.h"
@@ -53,6 +54,18 @@ void WriteSheet(const SheetRequest& request, const Catalogue& catalogue, const P
 
 }  // namespace
 
+CLI::Validator NumberFrom(double least, double most) {
+    return CLI::Validator(
+        [least, most](const std::string& text) -> std::string {
+            const std::optional<double> number = ParseNumber<double>(text);
+            if (number && *number >= least && *number <= most) {
+                return {};
+            }
+            return fmt::format("Value {} is no number from {} to {}", text, least, most);
+        },
+        fmt::format("NUMBER in [{} - {}]", least, most));
+}
+
 CommandLine::CommandLine(const std::string& description)
     : _app(std::make_unique<CLI::App>(description)), _pack(DefaultPackFolder()) {
     // The build folder has a link to the checkout.
@@ -77,7 +90,7 @@ void CommandLine::AddSheetCommand() {
     CLI::App* sheet = _app->add_subcommand("sheet", "Draw sprites side by side into a PNG file");
     sheet->add_option("filter", request->filters, "Part of a sprite's path, or of its source's")->required();
     sheet->add_option("-o,--output", request->output, "The PNG file")->capture_default_str();
-    sheet->add_option("--scale", request->scale, "Enlarge or reduce")->check(CLI::Range(0.05, 8.0));
+    sheet->add_option("--scale", request->scale, "Enlarge or reduce")->check(NumberFrom(0.05, 8));
     sheet->add_option("--background", request->background, "A colour")->capture_default_str();
     sheet->callback(
         [this, request] { WriteSheet(*request, ReadSources(_sources, _problems), Products(cache()), _problems); });

@@ -10,9 +10,13 @@
 
 namespace CLI {
 class App;
-}
+class Validator;
+}  // namespace CLI
 
 namespace calverin::content {
+
+/// A number from `least` to `most`; unlike CLI::Range, it refuses "nan", which no comparison holds false for.
+CLI::Validator NumberFrom(double least, double most);
 
 class CommandLine {
 public:
