@@ -169,11 +169,6 @@ FontFace::FontFace(std::string fileBytes) : _fileBytes(std::move(fileBytes)) {
     if (face->num_glyphs < 1 || !HasAdvances(face)) {
         throw ArgumentException("A font file without glyphs or their advances.", "fileBytes");
     }
-    // FreeType chooses the map of Unicode characters, and makes one where there is none; with nothing in it, every
-    // letter would be the placeholder.
-    if (FT_UInt first = 0; !face->charmap || (FT_Get_First_Char(face, &first), first == 0)) {
-        throw ArgumentException("A font file that maps no Unicode character to a glyph.", "fileBytes");
-    }
 
     _emsPerUnit = 1.0f / face->units_per_EM;
     _ascender = face->ascender * _emsPerUnit;

@@ -23,8 +23,8 @@ struct OutlineEdge {
 
 class FontFace {
 public:
-    /// Takes the bytes of a TrueType file that maps Unicode characters to glyphs with advances; throws an argument
-    /// error for anything else. Line metrics that no face could have give way to ones of a line an em high.
+    /// Takes the bytes of a TrueType file that has glyphs and their advances; throws an argument error for anything
+    /// else. Line metrics that no face could have give way to ones of a line an em high.
     explicit FontFace(std::string fileBytes);
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;

@@ -221,9 +221,10 @@ TEST(FontFace, EveryFieldOfTheFileGivesAFaceThatSetsLinesOrARefusal) {
         {"a descender of -32768", FontWithField("hhea", 6, 0x8000, 2), false, 0.8f, -0.2f, true},
         // Then the ones of the table of other metrics count.
         {"an ascender and descender of 0", FontWithField("hhea", 4, 0, 4), false, 0.77f, -0.23f, true},
-        // Then one is made from the names of the glyphs.
+        // Then a map is made from the names of the glyphs.
         {"no map of characters", std::string(font).replace(font.find("cmap"), 4, "cmaq"), false, 1.018f, -0.276f, true},
-        {"a map of characters of no known encoding", FontWithField("cmap", 4, 0xFFFFFFFF, 4), true},
+        {"a map of characters of no known encoding", FontWithField("cmap", 4, 0xFFFFFFFF, 4), false, 1.018f, -0.276f,
+         true},
         {"no glyphs", FontWithField("maxp", 4, 0, 2), true},
         {"one glyph, and a map naming those beyond it", FontWithField("maxp", 4, 1, 2), false, 1.018f, -0.276f, false},
         {"no advances", FontWithField("hhea", 34, 0, 2), true},
