@@ -9,11 +9,13 @@ set -u
 script=$1
 work=$(mktemp -d)
 helpers=()
+# The other user's guard folder that the test lays, once it has.
+laid=""
 base=$((5000 + $$ % 300 * 12))
 range() { seq "$base" $((base + 11)); }
 socket=/tmp/.X11-unix/X$((base + 2))
 trap 'kill ${helpers[@]+"${helpers[@]}"} 2>/dev/null; for n in $(range); do rm -f "/tmp/.X$n-lock"; done
-    [ ! -f "$work/socket" ] || rm -f "$socket"; rm -rf "$work"' EXIT
+    [ ! -f "$work/socket" ] || rm -f "$socket"; [ -z "$laid" ] || rm -rf "$laid"; rm -rf "$work"' EXIT
 status=0
 fail() {
     echo "$1" >&2
@@ -91,6 +93,7 @@ if [ "$(id -u)" = 0 ]; then
     while [ -e "/tmp/.calverin-displays-$other" ] && [ $other -lt 64999 ]; do other=$((other + 1)); done
     planted=/tmp/.calverin-displays-$other
     if mkdir -m 755 "$planted" 2>/dev/null; then
+        laid=$planted
         : >"$planted/guard"
         exec {held}<"$planted/guard"
         flock "$held"
@@ -106,6 +109,7 @@ if [ "$(id -u)" = 0 ]; then
         script=$saved
         exec {held}<&-
         rm -rf "$planted"
+        laid=""
     else
         fail "Cannot lay a guard for user $other in $planted."
     fi
