@@ -41,7 +41,7 @@ TEST_F(ContentCommandLine, RefusesEveryBadValueOfItsOptions) {
         {{"--sources", (sources() / "missing").string(), "build"}, "No such file or directory"},
         {{"--sources", file.string(), "build"}, "it is not a folder"},
         {{"--sources", "", "build"}, "Cannot read"},
-        {{"--pack", file.string(), "build"}, "dots.lua"},
+        {{"--pack", file.string(), "build"}, "Cannot make the pack in"},
         {{"sheet", "Dot", "--scale", "nan", "-o", "a.png"}, "--scale: Value nan is no number from 0.05 to 8"},
         {{"sheet", "Dot", "--scale", "inf", "-o", "a.png"}, "--scale: Value inf is no number"},
         {{"sheet", "Dot", "--scale", "-1", "-o", "a.png"}, "--scale: Value -1 is no number"},

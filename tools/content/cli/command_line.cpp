@@ -39,6 +39,14 @@ std::vector<const SourceAsset*> ChooseImages(const Catalogue& catalogue, const s
 }
 
 void WriteSheet(const SheetRequest& request, const Catalogue& catalogue, const Products& products, Problems& problems) {
+    // A write would only find the file missing, and after the sprites are drawn.
+    std::error_code error;
+    if (const Path folder = request.output.parent_path(); !folder.empty()) {
+        std::filesystem::create_directories(folder, error);
+    }
+    if (error) {
+        throw ContentError(fmt::format("Cannot write {}: {}", request.output.string(), error.message()));
+    }
     const std::vector<const SourceAsset*> images = ChooseImages(catalogue, request.filters);
     products.Prepare(images, {}, problems);
     if (!problems.empty()) {

@@ -1,6 +1,10 @@
 #include "content/pack/pack_builder.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "base/text.h"
 #include "content/pack/bundle_plan.h"
@@ -65,6 +69,13 @@ void WritePlannedBundle(const BundlePlan& bundle, const Products& products, cons
 }  // namespace
 
 BuildSummary BuildPack(const Catalogue& catalogue, const Products& products, const Path& pack, Problems& problems) {
+    // Before a minute of work that could not be kept, and with the reason that a write would miss.
+    std::error_code error;
+    std::filesystem::create_directories(pack, error);
+    if (error || access(pack.c_str(), W_OK | X_OK) != 0) {
+        throw ContentError(fmt::format("Cannot make the pack in {}: {}", pack.string(),
+                                       error ? error.message() : std::strerror(errno)));
+    }
     const std::vector<BundlePlan> bundles = PlanBundles(catalogue, problems);
     Ledger before = ReadLedger(pack);
     Ledger after;
