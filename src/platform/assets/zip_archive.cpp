@@ -86,8 +86,9 @@ ZipArchive::ZipArchive(const ReadableFile& file, std::uint64_t maxBytes)
             throw FormatException("The archive is too large when unpacked");
         }
         bytesLeft -= entry.size;
-        if (!isFolder) {
-            _entries.emplace(name, Entry{index, entry.size});
+        // Which of two entries of one name is read would be left to the order of the directory.
+        if (!isFolder && !_entries.emplace(name, Entry{index, entry.size}).second) {
+            throw FormatException(fmt::format("The entry \"{}\" stands twice", name));
         }
     }
 }

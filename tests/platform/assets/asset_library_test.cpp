@@ -145,6 +145,18 @@ TEST(ZipArchive, RefusesWhatUnpacksBeyondTheLimit) {
     EXPECT_THROW(ZipArchive(folder / "zip", 199'999), FormatException);
 }
 
+TEST(ZipArchive, RefusesANameThatStandsTwice) {
+    const TempFolder folder;
+    ZipArchive::Write(folder / "zip", {{"Fall.mp3", "first"}, {"Fall.mp4", "second"}});
+    std::string bytes = ReadFile(folder / "zip");
+    for (std::size_t at = bytes.find("Fall.mp4"); at != std::string::npos; at = bytes.find("Fall.mp4", at)) {
+        bytes.replace(at, 8, "Fall.mp3");
+    }
+    WriteFile(folder / "twice", bytes);
+    EXPECT_THAT([&] { ZipArchive(folder / "twice", 1 << 20); },
+                testing::ThrowsMessage<FormatException>(testing::HasSubstr("\"Fall.mp3\" stands twice")));
+}
+
 TEST(ZipArchive, RefusesAnEntryThatClaimsMoreThanItsBytesCanHold) {
     const TempFolder folder;
     const std::string zeros(100'000, '\0');
