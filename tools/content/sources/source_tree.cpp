@@ -81,6 +81,12 @@ void ReadVerbatim(SourceFile& source, Problems&) {
     source.Declare(AssetKind::File, source.path.filename().string()).bytes = source.text;
 }
 
+/// Copied as it is, once it is known to be JSON that the game can read.
+void ReadJson(SourceFile& source, Problems& problems) {
+    Json::Parse(source.text);
+    ReadVerbatim(source, problems);
+}
+
 struct SourceKind {
     /// Empty for every area.
     std::string_view area;
@@ -96,7 +102,7 @@ constexpr SourceKind kSourceKinds[] = {
     {"", ".svg", ReadSvg},
     {"", ".abc", ReadTune},
     {"", ".txt", ReadVerbatim},
-    {"", ".json", ReadVerbatim},
+    {"", ".json", ReadJson},
 };
 
 std::string AreaNameOf(const Path& file) {
