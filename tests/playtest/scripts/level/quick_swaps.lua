@@ -1,6 +1,7 @@
 -- A drag that ends on a neighbour swaps however quick the hand was: when the press, the moves and the release reach the
 -- game within one frame or two, each of them still reaches the board, in order. A slow drag and a tap on each crystal
 -- swap as they did. Each gesture plays the least of the moves on the first level, so that the level goes on.
+PreparePlayer()
 LaunchBeforeTutorials({level = 0, lives = 5}, "")
 TapOnUntil(Board, "level 1", "StartLevelWindow/Play", "Windows/Continue", "PlayButton")
 
