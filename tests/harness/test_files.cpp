@@ -272,10 +272,6 @@ extern "C" int pipe(int ends[2]) noexcept {
 
 namespace platform {
 
-namespace {
-
-/// Waits for `child` to end, for at most `patience`: a child that still runs then is killed with all that it started,
-/// and the test that runs fails naming `what`. Whether the child ended by itself, and how, in `status`.
 bool AwaitChild(pid_t child, std::chrono::seconds patience, const std::string& what, int& status) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     // Most children end within milliseconds: the wait between looks grows from one to fifty.
@@ -292,13 +288,18 @@ bool AwaitChild(pid_t child, std::chrono::seconds patience, const std::string& w
         }
         std::this_thread::sleep_for(pause);
     }
-    kill(-child, SIGKILL);
+    // A child that leads no group of its own is killed alone.
+    if (kill(-child, SIGKILL) != 0) {
+        kill(child, SIGKILL);
+    }
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     ADD_FAILURE() << what << " still ran after " << patience.count()
                   << " s, and was killed with all that it started: taken for hung";
     return false;
 }
+
+namespace {
 
 /// Runs `action` in a process of its own as an ordinary user, after opening `folder` to everyone and, in that process,
 /// `prepare`. The exit code 3 tells that `prepare` threw. The process and all that it starts are a group of their own,

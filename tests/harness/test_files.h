@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sys/resource.h>
+#include <sys/types.h>
 
 #include <chrono>
 #include <cstdint>
@@ -106,6 +107,11 @@ private:
 /// How long a process of a test's own may run, far longer than any takes on a loaded machine: one that runs longer is
 /// taken for hung, killed with all that it started, and fails the test that runs, which ends rather than waiting.
 constexpr std::chrono::seconds kProcessPatience{300};
+
+/// Waits for `child` to end, for at most `patience`: a child that still runs then is killed, with all of its process
+/// group when it leads one, and the test that runs fails naming `what`. Whether the child ended by itself, and how, in
+/// `status`.
+bool AwaitChild(pid_t child, std::chrono::seconds patience, const std::string& what, int& status);
 
 /// Runs `action` in a process of its own as an ordinary user, whom file modes stop where they do not stop root, after
 /// opening `folder` to everyone. Whether `action` returned without throwing, within `patience`; checks belong after

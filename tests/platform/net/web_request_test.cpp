@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -39,11 +40,14 @@ public:
         _pid = Run({"openssl", "s_server", "-www", "-accept", "127.0.0.1:0", "-key", key, "-cert", certificate},
                    output[1]);
         close(output[1]);
-        // It names its port once it listens.
+        // It names its port once it listens; one that says nothing for a minute is taken for hung.
+        constexpr int kSilenceMilliseconds = 60'000;
         std::string said;
         char byte = 0;
+        pollfd answer{output[0], POLLIN, 0};
         while (said.find("ACCEPT 127.0.0.1:") == said.npos || !said.ends_with('\n')) {
-            if (read(output[0], &byte, 1) != 1) {
+            if (poll(&answer, 1, kSilenceMilliseconds) != 1 || read(output[0], &byte, 1) != 1) {
+                ADD_FAILURE() << "The https server named no port, only: " << said;
                 break;
             }
             said += byte;
@@ -75,12 +79,18 @@ private:
             argv.push_back(argument.data());
         }
         argv.push_back(nullptr);
+        // A group of its own, which is killed whole should it hang.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes, 0);
         pid_t pid = 0;
-        EXPECT_EQ(posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+        EXPECT_EQ(posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ), 0);
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
-        if (output < 0) {
+        if (output < 0 && pid > 0) {
             int status = 0;
-            waitpid(pid, &status, 0);
+            EXPECT_TRUE(AwaitChild(pid, kProcessPatience, Concat("openssl ", arguments[1]), status));
             EXPECT_EQ(status, 0);
         }
         return pid;
