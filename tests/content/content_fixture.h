@@ -26,13 +26,14 @@ protected:
     /// Returns the problems.
     std::vector<std::string> TryBuild() {
         Problems problems;
-        catalogue = ReadSources({sources(), {SourcePath("content")}}, problems);
+        catalogue = ReadSources({sources(), {SourcePath("content")}, limits}, problems);
         summary = problems.empty() ? BuildPack(catalogue, Products(Cache(cache())), pack(), problems) : BuildSummary{};
         return problems.Describe();
     }
 
     void Build() { ASSERT_THAT(TryBuild(), testing::IsEmpty()); }
 
+    LuaLimits limits;
     Catalogue catalogue;
     BuildSummary summary;
 

@@ -276,5 +276,25 @@ TEST_F(Pack, AFaultNamesItsFileAndLineAndLeavesThePackAlone) {
     }
 }
 
+TEST_F(Pack, ASourceThatNeverEndsIsStoppedAtItsLine) {
+    limits = {.steps = 20'000'000, .bytes = 64 << 20};
+    const struct {
+        const char* text;
+        const char* place;
+        const char* message;
+    } cases[] = {
+        {"\nwhile true do end", "assets/a.lua:2: ", "past 20 million steps"},
+        {"local t = {}\nfor i = 1, math.huge do t[i] = {} end", "assets/a.lua: ", "more than 64 MB"},
+        {"local s = 'x'\nwhile true do s = s .. s end", "assets/a.lua: ", "more than 64 MB"},
+    };
+    for (const auto& [text, place, message] : cases) {
+        SCOPED_TRACE(text);
+        Write("assets/a.lua", text);
+        EXPECT_THAT(TryBuild(), testing::ElementsAre(testing::AllOf(StartsWith(place), HasSubstr(message))));
+    }
+    Write("assets/a.lua", kDotSource);
+    Build();
+}
+
 }  // namespace
 }  // namespace calverin::content

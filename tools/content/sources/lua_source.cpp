@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <lua.hpp>
 #include <memory>
 
@@ -244,19 +245,73 @@ bool LoadSource(lua_State* lua, const SourceFile& source, Problems& problems) {
     return false;
 }
 
+/// What a running source has taken of its limits.
+struct Budget {
+    LuaLimits limits;
+    size_t bytes = 0;
+    std::uint64_t steps = 0;
+};
+
+constexpr int kStepsBetweenCounts = 100'000;
+
+void* AllocateWithin(void* budgetData, void* block, size_t oldSize, size_t newSize) {
+    auto& budget = *static_cast<Budget*>(budgetData);
+    // Without a block, the old size tells the kind of object that is wanted.
+    const size_t held = block ? oldSize : 0;
+    if (newSize == 0) {
+        std::free(block);
+        budget.bytes -= held;
+        return nullptr;
+    }
+    if (newSize > held && budget.bytes + (newSize - held) > budget.limits.bytes) {
+        return nullptr;
+    }
+    void* moved = std::realloc(block, newSize);
+    if (moved) {
+        budget.bytes = budget.bytes - held + newSize;
+    }
+    return moved;
+}
+
+void CountSteps(lua_State* lua, lua_Debug*) {
+    void* budgetData = nullptr;
+    lua_getallocf(lua, &budgetData);
+    auto& budget = *static_cast<Budget*>(budgetData);
+    budget.steps += kStepsBetweenCounts;
+    if (budget.steps > budget.limits.steps) {
+        luaL_error(lua, "the source runs past %d million steps; does a loop never end?",
+                   static_cast<int>(budget.limits.steps / 1'000'000));
+    }
+}
+
 }  // namespace
 
 void RunLuaSource(SourceFile& source, Problems& problems) {
     constexpr int kErrorHandler = 1;
-    const LuaState state(luaL_newstate(), lua_close);
+    Budget budget{source.limits};
+    const LuaState state(lua_newstate(AllocateWithin, &budget), lua_close);
     lua_State* lua = state.get();
+    if (!lua) {
+        throw ContentError("Lua cannot start");
+    }
+    lua_sethook(lua, CountSteps, LUA_MASKCOUNT, kStepsBetweenCounts);
     OpenEnvironment(lua, source);
     PushFunction<LocateError>(lua, source);
     luaL_loadstring(lua, "require 'kit.prelude'; (...)()");
-    if (LoadSource(lua, source, problems) && lua_pcall(lua, 1, 0, kErrorHandler) != LUA_OK) {
+    if (!LoadSource(lua, source, problems)) {
+        return;
+    }
+    if (const int status = lua_pcall(lua, 1, 0, kErrorHandler); status == LUA_ERRMEM) {
+        // Lua gives no handler the chance to say where.
+        problems.Add({source.path}, fmt::format("the source needs more than {} MB", source.limits.bytes >> 20));
+    } else if (status != LUA_OK) {
         const std::string report(TextAt(lua, -1));
         const size_t lineEnd = report.find('\n');
-        problems.Add(Location::Parse(report.substr(0, lineEnd)), report.substr(lineEnd + 1));
+        if (lineEnd == std::string::npos) {
+            problems.Add({source.path}, report);
+        } else {
+            problems.Add(Location::Parse(report.substr(0, lineEnd)), report.substr(lineEnd + 1));
+        }
     }
 }
 

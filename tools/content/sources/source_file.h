@@ -1,6 +1,7 @@
 // One file of the sources, and the assets that its reader finds in it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,14 @@
 
 namespace calverin::content {
 
+/// What one Lua source may take before it is stopped, so that a loop or a list without end fails at its line rather
+/// than hang the build or fill the memory. The largest source of the game takes some 15 million steps and 10 MB.
+struct LuaLimits {
+    /// Instructions of Lua's machine.
+    std::uint64_t steps = 1'000'000'000;
+    size_t bytes = size_t{1} << 30;
+};
+
 struct SourceFile {
     /// Relative to the sources' folder.
     Path path;
@@ -18,6 +27,7 @@ struct SourceFile {
     /// Where Lua's `require` looks.
     std::vector<Path> libraryFolders;
     std::vector<SourceAsset> assets;
+    LuaLimits limits;
 
     /// The file's name without its last extension.
     std::string stem() const { return path.stem(); }

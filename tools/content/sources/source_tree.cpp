@@ -175,7 +175,7 @@ Catalogue ReadSources(const SourceTree& tree, Problems& problems) {
     for (const Path& file : ListSources(tree.folder)) {
         problems.Guard({file}, [&] {
             (AreaNameOf(file) == "texts" ? texts : sources)
-                .push_back({file, ReadFile(tree.folder / file), DestinationOf(file), libraryFolders});
+                .push_back({file, ReadFile(tree.folder / file), DestinationOf(file), libraryFolders, {}, tree.limits});
         });
     }
     ParallelFor(sources.size(), [&](size_t index) {

@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "content/sources/catalogue.h"
+#include "content/sources/source_file.h"
 
 namespace calverin::content {
 
@@ -12,6 +13,7 @@ struct SourceTree {
     Path folder;
     /// Searched by Lua's `require` after `folder`, so that a small tree can borrow the kit of another.
     std::vector<Path> libraryFolders;
+    LuaLimits limits;
 };
 
 /// Reads what it can; whatever is faulty is in `problems`.
