@@ -296,5 +296,24 @@ TEST_F(Pack, ASourceThatNeverEndsIsStoppedAtItsLine) {
     Build();
 }
 
+TEST_F(Pack, AFolderOrFileThatMayNotBeReadIsNamedAndTheRestIsRead) {
+    Write("assets/Open/dots.lua", kDotSource);
+    Write("assets/Open/closed.lua", "file('C.txt', '')");
+    Write("assets/Closed/b.lua", "file('B.txt', '')");
+    MakeUnreadable(sources() / "assets/Open/closed.lua");
+    MakeUnreadable(sources() / "assets/Closed");
+    const Path seen = sources().parent_path() / "seen.txt";
+    EXPECT_TRUE(RunAsOrdinaryUser(sources().parent_path(), [&] {
+        Problems problems;
+        const Catalogue read = ReadSources({sources(), {SourcePath("content")}}, problems);
+        WriteFile(seen, fmt::format("{}\n{}", fmt::join(problems.Describe(), "\n"), read.assets.size()));
+    }));
+    EXPECT_EQ(ReadFile(seen), fmt::format("assets/Closed: Cannot read this folder: Permission denied\n"
+                                          "assets/Open/closed.lua: Cannot read {}: Permission denied\n"
+                                          "1",
+                                          (sources() / "assets/Open/closed.lua").string()));
+    std::filesystem::permissions(sources() / "assets/Closed", std::filesystem::perms::owner_all);
+}
+
 }  // namespace
 }  // namespace calverin::content

@@ -115,13 +115,30 @@ bool IsSource(const Path& file) {
     return AreaNameOf(file) != "kit" && !name.starts_with('_') && !name.starts_with('.') && file.extension() != ".md";
 }
 
-std::vector<Path> ListSources(const Path& folder) {
-    std::vector<Path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (Path file = entry.path().lexically_relative(folder); entry.is_regular_file() && IsSource(file)) {
+/// A folder that cannot be read is a problem of its own, and the rest are still listed.
+void ListSourcesBelow(const Path& root, const Path& folder, std::vector<Path>& files, Problems& problems) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(root / folder, error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::filesystem::directory_entry& entry = *entries;
+        std::error_code ignored;
+        Path file = folder / entry.path().filename();
+        // A link to a folder is not followed, so that no folder is read twice or without end.
+        if (entry.is_directory(ignored) && !entry.is_symlink(ignored)) {
+            ListSourcesBelow(root, file, files, problems);
+        } else if (entry.is_regular_file(ignored) && IsSource(file)) {
             files.push_back(std::move(file));
         }
     }
+    if (error) {
+        problems.Add({folder.empty() ? root.string() : folder.string()},
+                     fmt::format("Cannot read this folder: {}", error.message()));
+    }
+}
+
+std::vector<Path> ListSources(const Path& folder, Problems& problems) {
+    std::vector<Path> files;
+    ListSourcesBelow(folder, {}, files, problems);
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -172,7 +189,7 @@ Catalogue ReadSources(const SourceTree& tree, Problems& problems) {
 
     std::vector<SourceFile> sources;
     std::vector<SourceFile> texts;
-    for (const Path& file : ListSources(tree.folder)) {
+    for (const Path& file : ListSources(tree.folder, problems)) {
         problems.Guard({file}, [&] {
             (AreaNameOf(file) == "texts" ? texts : sources)
                 .push_back({file, ReadFile(tree.folder / file), DestinationOf(file), libraryFolders, {}, tree.limits});
