@@ -32,6 +32,11 @@ public:
         }
         if (value.isRecord() && value.Has(kSizeMember)) {
             const SourceAsset* sprite = Follow(owner, value[kSizeMember].AsString(), where);
+            if (sprite && sprite->kind != AssetKind::Image) {
+                _problems.Add(
+                    where, fmt::format("{} is no picture, so it has no size", sprite->path.substr(kBundleRoot.size())));
+                return Json();
+            }
             return sprite ? SizeOf(*sprite) : Json();
         }
         if (value.isRecord()) {
