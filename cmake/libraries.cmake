@@ -4,7 +4,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 pkg_check_modules(SYSTEM REQUIRED
-    fmt sdl2 SDL2_image SDL2_mixer glesv2 freetype2 sqlite3 lua5.2 libzip libcurl
+    fmt sdl2 SDL2_image SDL2_mixer glesv2 libpng freetype2 sqlite3 lua5.2 libzip libcurl
     libavformat libavcodec libavutil libswscale libswresample)
 
 include_directories(SYSTEM ${SYSTEM_INCLUDE_DIRS})

@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstring>
 #include <memory>
 
 #include "base/exceptions.h"
@@ -56,6 +59,88 @@ std::optional<PixelSize> MeasureJpeg(std::string_view bytes) {
     return std::nullopt;
 }
 
+/// What the PNG reader works through: its bytes, and where its complaints go instead of the standard error stream.
+struct PngReading {
+    std::string_view bytes;
+    std::size_t offset = 0;
+    std::vector<std::string>* warnings = nullptr;
+    std::optional<Bitmap> bitmap;
+    std::vector<png_bytep> rows;
+    /// Whether every row was read: what damage follows the pixels then only gets told.
+    bool isWhole = false;
+
+    void Tell(const char* message) const {
+        if (warnings) {
+            warnings->emplace_back(message);
+        }
+    }
+};
+
+PngReading& ReadingOf(png_structp png) {
+    return *static_cast<PngReading*>(png_get_error_ptr(png));
+}
+
+void ReadPngBytes(png_structp png, png_bytep data, png_size_t length) {
+    PngReading& reading = *static_cast<PngReading*>(png_get_io_ptr(png));
+    if (length > reading.bytes.size() - reading.offset) {
+        png_error(png, "Read past the end of the file");
+    }
+    std::memcpy(data, reading.bytes.data() + reading.offset, length);
+    reading.offset += length;
+}
+
+[[noreturn]] void FailPng(png_structp png, png_const_charp message) {
+    ReadingOf(png).Tell(message);
+    png_longjmp(png, 1);
+}
+
+void WarnPng(png_structp png, png_const_charp message) {
+    ReadingOf(png).Tell(message);
+}
+
+/// Reads the whole picture into `reading.bitmap` as straight RGBA, whatever the file's colour type and depth. A
+/// failure jumps out of here: whatever must be freed then lives in `reading`.
+void ReadPngPixels(png_structp png, png_infop info, PngReading& reading) {
+    png_set_read_fn(png, &reading, &ReadPngBytes);
+    png_read_info(png, info);
+    // Palettes, grey of under 8 bits and a transparent colour all become channels of 8 bits with an alpha.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const std::optional<PixelSize> size =
+        PlausibleSize(png_get_image_width(png, info), png_get_image_height(png, info));
+    if (!size || png_get_rowbytes(png, info) != static_cast<std::size_t>(size->width) * sizeof(Color32)) {
+        png_error(png, "Not a picture of a size or layout that can be drawn");
+    }
+    reading.bitmap.emplace(*size);
+    for (int y = 0; y < size->height; ++y) {
+        reading.rows.push_back(reinterpret_cast<png_bytep>(reading.bitmap->Row(y)));
+    }
+    png_read_image(png, reading.rows.data());
+    reading.isWhole = true;
+    png_read_end(png, nullptr);
+}
+
+std::optional<Bitmap> DecodePng(std::string_view bytes, std::vector<std::string>* warnings) {
+    PngReading reading{.bytes = bytes, .warnings = warnings};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, &FailPng, &WarnPng);
+    if (!png) {
+        return std::nullopt;
+    }
+    png_infop info = png_create_info_struct(png);
+    // Every object that lives across the jump is reached through `reading`, whose address never changes.
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return reading.isWhole ? std::move(reading.bitmap) : std::nullopt;
+    }
+    ReadPngPixels(png, info, reading);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return std::move(reading.bitmap);
+}
+
 /// A stream that only appends to `bytes`.
 SDL_RWops AppendingStream(std::string& bytes) {
     SDL_RWops stream{};
@@ -84,15 +169,17 @@ Bitmap::Bitmap(PixelSize size, Color32 fill) : _size(size) {
     _pixels.assign(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height), fill);
 }
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, std::vector<std::string>* warnings) {
     if (!Measure(bytes)) {
         return std::nullopt;
+    }
+    if (bytes.starts_with(kPngSignature)) {
+        return DecodePng(bytes, warnings);
     }
     // Only the reader of the format that the header names: the library would try its others, which leak, on a JPEG
     // that its own reader refuses.
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SurfacePtr surface(bytes.starts_with(kPngSignature) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream),
-                       SDL_FreeSurface);
+    SurfacePtr surface(IMG_LoadJPG_RW(stream), SDL_FreeSurface);
     SDL_RWclose(stream);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -48,8 +48,9 @@ public:
     Bitmap() = default;
     explicit Bitmap(PixelSize size, Color32 fill = {0, 0, 0, 0});
 
-    /// Reads a PNG or JPEG file's bytes; none when they are damaged or of another kind.
-    static std::optional<Bitmap> Decode(std::string_view bytes);
+    /// Reads a PNG or JPEG file's bytes; none when they are damaged or of another kind. What the reader has to say of
+    /// a damaged file, it adds to `warnings`, and never prints.
+    static std::optional<Bitmap> Decode(std::string_view bytes, std::vector<std::string>* warnings = nullptr);
     /// The size that such a file declares, read without decoding it.
     static std::optional<PixelSize> Measure(std::string_view bytes);
     /// Whether a picture of that size is one that a file of the pack may hold and the renderer takes.

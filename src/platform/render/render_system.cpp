@@ -114,7 +114,7 @@ void RenderSystem::Prepare(const Ref<Texture>& texture) {
         })) {
         return;
     }
-    std::function<std::optional<Bitmap>()> decode;
+    std::function<std::optional<Bitmap>(std::vector<std::string>&)> decode;
     try {
         decode = texture->DecodingOfFile();
     } catch (const Exception&) {
@@ -126,17 +126,20 @@ void RenderSystem::Prepare(const Ref<Texture>& texture) {
     }
     decoding.emplace_back(texture, revision);
     auto pixels = std::make_shared<std::optional<Bitmap>>();
+    auto warnings = std::make_shared<std::vector<std::string>>();
     _engine.completions().RunInBackground(
-        [decode = std::move(decode), pixels] { *pixels = decode(); },
-        [this, preparation = std::weak_ptr(_preparation), weak = Weak<Texture>(texture), revision,
-         pixels](const std::exception_ptr& failure) {
+        [decode = std::move(decode), pixels, warnings] { *pixels = decode(*warnings); },
+        [this, preparation = std::weak_ptr(_preparation), weak = Weak<Texture>(texture), revision, pixels,
+         warnings](const std::exception_ptr& failure) {
             const std::shared_ptr<Preparation> shared = preparation.lock();
             const Ref<Texture> texture = weak.Lock();
             if (!shared || !texture) {
                 return;
             }
             std::erase_if(shared->decoding, [&](const auto& entry) { return entry.first.get() == texture.get(); });
+            // Pixels not taken are decoded again at the first draw, which tells what the reader says then.
             if (!failure && *pixels && texture->OfferPixels(std::move(**pixels), revision)) {
+                texture->LogDecodingWarnings(*warnings);
                 shared->decoded.push_back(texture);
             }
             // Headless, no frame is drawn that the upload could wait for.

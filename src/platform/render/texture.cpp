@@ -26,6 +26,12 @@ AlphaChannel AlphaOf(const Bitmap& pixels, PixelSize size) {
     return channel;
 }
 
+void LogWarnings(std::string_view source, const std::vector<std::string>& warnings) {
+    for (const std::string& warning : warnings) {
+        Console::Log(LogLevel::Warning, fmt::format("{}: {}", source, warning));
+    }
+}
+
 }  // namespace
 
 // Keeps no copy of the file, which would only double what the device holds: `read` gives the bytes again whenever
@@ -35,9 +41,12 @@ Ref<Texture> Texture::OfFile(std::string_view bytes, std::function<std::string()
     if (!size) {
         throw FormatException("Not a whole PNG or JPEG picture");
     }
-    const Ref<Texture> texture = Make<Texture>(*size, [read, source = std::move(source)] {
+    const Ref<Texture> texture = Make<Texture>(*size, [read, source] {
         try {
-            if (std::optional<Bitmap> pixels = Bitmap::Decode(read())) {
+            std::vector<std::string> warnings;
+            std::optional<Bitmap> pixels = Bitmap::Decode(read(), &warnings);
+            LogWarnings(source, warnings);
+            if (pixels) {
                 return std::move(*pixels);
             }
             Console::Error(fmt::format("Cannot decode {}", source));
@@ -47,6 +56,7 @@ Ref<Texture> Texture::OfFile(std::string_view bytes, std::function<std::string()
         return Bitmap({1, 1});
     });
     texture->_readFile = std::move(read);
+    texture->_source = std::move(source);
     return texture;
 }
 
@@ -100,11 +110,15 @@ Bitmap Texture::ProducePixels() const {
     return pixels;
 }
 
-std::function<std::optional<Bitmap>()> Texture::DecodingOfFile() const {
+std::function<std::optional<Bitmap>(std::vector<std::string>&)> Texture::DecodingOfFile() const {
     if (!_readFile || _recording) {
         return nullptr;
     }
-    return [bytes = _readFile()] { return Bitmap::Decode(bytes); };
+    return [bytes = _readFile()](std::vector<std::string>& warnings) { return Bitmap::Decode(bytes, &warnings); };
+}
+
+void Texture::LogDecodingWarnings(const std::vector<std::string>& warnings) const {
+    LogWarnings(_source, warnings);
 }
 
 bool Texture::OfferPixels(Bitmap pixels, unsigned revision) {

@@ -60,8 +60,11 @@ public:
     Bitmap ProducePixels() const;
     /// What decodes the picture as it is now, its file read at once: it touches nothing else, so that it may run on
     /// another thread, and gives nothing where the file cannot be decoded. Empty for a picture that no file gives.
-    /// Throws when the file is damaged.
-    std::function<std::optional<Bitmap>()> DecodingOfFile() const;
+    /// Throws when the file is damaged. What the reader has to say of the file goes to `warnings`, for
+    /// `LogDecodingWarnings` to tell on the main thread.
+    std::function<std::optional<Bitmap>(std::vector<std::string>& warnings)> DecodingOfFile() const;
+    /// Writes to the game's log what the reader said of the picture's file.
+    void LogDecodingWarnings(const std::vector<std::string>& warnings) const;
     /// Pixels decoded ahead of time for the picture of that revision, kept until `ProducePixels` takes them, the
     /// picture changes or they are dropped. False, and nothing kept, when the picture has changed since.
     bool OfferPixels(Bitmap pixels, unsigned revision);
@@ -85,6 +88,8 @@ private:
     std::function<Bitmap()> _produce;
     /// Set while the picture is the file's.
     std::function<std::string()> _readFile;
+    /// Where the file comes from, as the log names it.
+    std::string _source;
     mutable std::optional<Bitmap> _offered;
     unsigned _offeredRevision = 0;
     std::shared_ptr<const DrawList> _recording;

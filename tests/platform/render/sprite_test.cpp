@@ -1,4 +1,5 @@
 #include "base/console.h"
+#include "base/text.h"
 #include "harness/test_files.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/render/render_fixture.h"
@@ -172,6 +173,45 @@ TEST_F(Sprites, EveryFieldOfAPictureFileGivesItsSizeOrARefusal) {
             ExpectError("Cannot decode");
         }
     }
+}
+
+// What the picture reader says of a damaged file goes to the game's log, as a line that names the file, and never to
+// the terminal, which shows the player only the game's own notices.
+TEST_F(Sprites, TheReaderOfADamagedPictureWritesToTheLogAndNotToTheTerminal) {
+    const std::string png = PaintedBitmap("RG/BW", 4).EncodePng();
+    const std::size_t data = png.find("IDAT") - 4;
+    // A text chunk whose check sum does not match: the reader passes over it and draws the rest.
+    const std::string damagedText = std::string(png).insert(data, std::string("\0\0\0\2tEXta\0\0\0\0\0", 14));
+    const struct {
+        const char* what;
+        std::string bytes;
+        PixelSize drawn;
+        std::vector<std::string> logged;
+        std::string terminal;
+    } cases[] = {
+        {"a damaged text chunk", damagedText, {8, 8}, {"warning a picture: tEXt: CRC error"}, ""},
+        {"more rows than it holds",
+         WithPngHeader(png, 4, BigEndian(16, 4)),
+         {1, 1},
+         {"warning a picture: Not enough image data", "error Cannot decode a picture"},
+         "error: Cannot decode a picture\n"},
+    };
+    const Echo echo = Console::SetEcho(Echo::Notices);
+    for (const auto& given : cases) {
+        std::vector<std::string> logged;
+        const Event<LogLevel, std::string_view>::Handler listen = [&](LogLevel level, std::string_view line) {
+            logged.push_back(fmt::format("{} {}", ToLower(EnumName(level)), line));
+        };
+        Console::lineWritten().Add(listen);
+        testing::internal::CaptureStderr();
+        const PixelSize drawn = Texture::FromFileBytes(given.bytes)->ProducePixels().size();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), given.terminal) << given.what;
+        Console::lineWritten().Remove(listen);
+        EXPECT_EQ(drawn, given.drawn) << given.what;
+        EXPECT_EQ(logged, given.logged) << given.what;
+    }
+    Console::SetEcho(echo);
+    ExpectError("Cannot decode");
 }
 
 // A picture is read again from its bundle whenever its pixels are needed anew, and loaded again once it has been
