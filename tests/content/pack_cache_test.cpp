@@ -93,5 +93,35 @@ TEST_F(PackCache, FollowsNoLinkBelowItsFolder) {
     EXPECT_THAT(FilesBelow(elsewhere), ElementsAre("abcd"));
 }
 
+// What the cache gives back is checked where it is read: an atlas's index must parse, and a sprite that an atlas is
+// made anew from must be a picture. Either damaged names the cache, which may be deleted.
+TEST_F(PackCache, ADamagedEntryNamesTheCacheThatMayBeDeleted) {
+    Write("assets/dots.lua", kDotSource);
+    Build();
+    std::vector<Path> entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(cache())) {
+        if (entry.is_regular_file()) {
+            WriteFile(entry.path(), "junk");
+            entries.push_back(entry.path());
+        }
+    }
+    std::filesystem::remove_all(pack());
+    EXPECT_THAT([&] { TryBuild(); },
+                testing::ThrowsMessage<ContentError>(HasSubstr(fmt::format(
+                    "the cache in {} holds a damaged Assets/BundlesContent/assets.atlas", cache().string()))));
+
+    // Without its atlas, the atlas is made again, from the damaged sprite.
+    for (const Path& entry : entries) {
+        if (std::filesystem::exists(entry.string() + ".0")) {
+            std::filesystem::remove(entry);
+        }
+    }
+    EXPECT_THAT([&] { TryBuild(); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("holds a damaged Assets/BundlesContent/Dot.png")));
+
+    std::filesystem::remove_all(cache());
+    Build();
+}
+
 }  // namespace
 }  // namespace calverin::content

@@ -20,6 +20,7 @@ public:
     /// anyone's.
     static std::optional<Path> DefaultFolder();
 
+    const Path& folder() const { return _folder; }
     bool Contains(const std::string& key) const;
     /// Throws `FileException`.
     std::string Read(const std::string& key) const;

@@ -51,6 +51,14 @@ std::string PageKey(const std::string& atlasKey, size_t page) {
     return fmt::format("{}.{}", atlasKey, page);
 }
 
+/// What the cache gave back is not what was written there: someone or something changed it under the build.
+[[noreturn]] void ReportDamage(const Cache& cache, const std::string& path, const FormatException& error) {
+    throw ContentError(
+        fmt::format("the cache in {} holds a damaged {} ({}); the cache may be deleted, and the next "
+                    "build makes anew what it held",
+                    cache.folder().string(), path, error.what()));
+}
+
 }  // namespace
 
 std::string KeyOf(const SourceAsset& asset) {
@@ -109,7 +117,11 @@ size_t Products::Prepare(const std::vector<const SourceAsset*>& assets, const st
 void Products::Pack(const AtlasPlan& plan) const {
     std::vector<AtlasSprite> sprites;
     for (const auto& [name, sprite] : plan.sprites) {
-        sprites.push_back({name, Picture::FromFileBytes(BytesOf(*sprite)), ReadSpriteSettings(sprite->bytes)});
+        try {
+            sprites.push_back({name, Picture::FromFileBytes(BytesOf(*sprite)), ReadSpriteSettings(sprite->bytes)});
+        } catch (const FormatException& error) {
+            ReportDamage(_cache, sprite->path, error);
+        }
     }
     const Atlas atlas = PackAtlas(sprites);
     const std::string key = KeyOf(plan);
@@ -129,9 +141,13 @@ std::string Products::BytesOf(const SourceAsset& asset) const {
 std::map<std::string, std::string> Products::FilesOf(const AtlasPlan& atlas) const {
     const std::string key = KeyOf(atlas);
     std::map<std::string, std::string> files{{atlas.path, _cache.Read(key)}};
-    const Json pages = Json::Parse(files[atlas.path])["pages"];
-    for (size_t page = 0; page < pages.items().size(); ++page) {
-        files[pages[page].AsString()] = _cache.Read(PageKey(key, page));
+    try {
+        const Json pages = Json::Parse(files[atlas.path])["pages"];
+        for (size_t page = 0; page < pages.items().size(); ++page) {
+            files[pages[page].AsString()] = _cache.Read(PageKey(key, page));
+        }
+    } catch (const FormatException& error) {
+        ReportDamage(_cache, atlas.path, error);
     }
     return files;
 }
