@@ -1,5 +1,7 @@
 #include "content/media/midi.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -92,9 +94,32 @@ void ReadTrack(MidiReader track, MidiTiming& timing) {
     }
 }
 
+/// abc2midi takes any word for an instrument, and a number past the last, without a word of warning.
+void CheckInstruments(std::string_view abc) {
+    constexpr std::string_view kProgram = "%%MIDI program";
+    int line = 0;
+    for (const std::string_view text : Split(abc, '\n')) {
+        ++line;
+        if (!Trim(text).starts_with(kProgram)) {
+            continue;
+        }
+        const std::vector<std::string_view> words =
+            Split(Trim(text).substr(kProgram.size()), ' ', SplitMode::SkipEmpty);
+        const auto number = [&](size_t index) { return ParseNumber<int>(words[index]).value_or(-1); };
+        const bool hasChannel = words.size() == 2 && number(0) >= 1 && number(0) <= 16;
+        if ((words.size() != 1 && !hasChannel) || number(words.size() - 1) < 0 || number(words.size() - 1) > 127) {
+            throw ContentError(
+                fmt::format("line {}: {} takes an instrument from 0 to 127, after a channel from 1 to "
+                            "16 if it names one, not \"{}\"",
+                            line, kProgram, Trim(Trim(text).substr(kProgram.size()))));
+        }
+    }
+}
+
 }  // namespace
 
 std::string AbcToMidi(std::string_view abc) {
+    CheckInstruments(abc);
     const Workspace workspace;
     WriteFile(workspace.File("tune.abc"), abc);
     const std::string report = RunProgram({"abc2midi", workspace.File("tune.abc"), "-o", workspace.File("tune.mid")});
