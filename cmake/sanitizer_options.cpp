@@ -10,12 +10,14 @@ extern "C" __attribute__((used, visibility("default"))) const char* __asan_defau
     return "intercept_tls_get_addr=0";
 }
 
-// The GL driver, and the message bus that a window talks to, keep their allocations to the end of the process. To tell
-// them from ours, the leak checker needs the driver still loaded by then.
+// The GL driver, the message bus that a window talks to and the font list that the SVG renderer reads keep their
+// allocations to the end of the process, as does the C library's search path of locales when LOCPATH names one. To
+// tell them from ours, the leak checker needs the driver still loaded by then.
 extern "C" __attribute__((used, visibility("default"))) int dlclose(void*) {
     return 0;
 }
 
 extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libLLVM\nleak:libdbus-1.so\n";
+    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libLLVM\nleak:libdbus-1.so\nleak:libfontconfig.so\n"
+           "leak:argz_add_sep\n";
 }
