@@ -109,26 +109,22 @@ TEST(LogFile, AFullDiskIsToldOnceAndTheGameGoesOn) {
     const Path data = folder / "data";
     const Path seen = folder / "seen";
     create_directory(data);
-    bool isDone = false;
-    try {
-        isDone = RunOnSmallDisk(folder.path(), data, [&] {
-            std::string lines;
-            {
-                const WarningsHeard warnings;
-                LogFile log;
-                Console::Log(LogLevel::Info, "a line kept until the folder is held");
-                FillDisk(data / "filler");
-                log.Open(data);
-                for (int line = 0; line < 10; ++line) {
-                    Console::Log(LogLevel::Info, "a line of the game's log");
-                }
-                lines = warnings.lines;
+    // Where the system allows no small file system of a process's own, `RunOnSmallDisk` throws and the test fails.
+    const bool isDone = RunOnSmallDisk(folder.path(), data, [&] {
+        std::string lines;
+        {
+            const WarningsHeard warnings;
+            LogFile log;
+            Console::Log(LogLevel::Info, "a line kept until the folder is held");
+            FillDisk(data / "filler");
+            log.Open(data);
+            for (int line = 0; line < 10; ++line) {
+                Console::Log(LogLevel::Info, "a line of the game's log");
             }
-            WriteFile(seen, lines);
-        });
-    } catch (const IoException&) {
-        GTEST_SKIP() << "No small file system of a process's own here";
-    }
+            lines = warnings.lines;
+        }
+        WriteFile(seen, lines);
+    });
     EXPECT_TRUE(isDone);
     EXPECT_EQ(ReadFile(seen), Concat("The game's log is not kept in ", (data / "calverin.log").string(),
                                      ": No room left in ", data.string(), "\n"));
