@@ -170,7 +170,7 @@ bool Transfer::ReadHeader(std::string_view line) {
 }
 
 bool Transfer::Store(std::string_view bytes) {
-    _lastHeard = std::chrono::steady_clock::now();
+    Hear();
     _receivedBytes += bytes.size();
     if (_receivedBytes > _maxBytes) {
         FailToRead("The answer is too large");

@@ -32,6 +32,9 @@ public:
     /// Set when the answer could not be stored, or when a file of this machine could not be read whole.
     const LocalFault& localFault() const { return _localFault; }
 
+    /// Notes that bytes of the answer have arrived, which libcurl may keep to itself until a line of the head, or of
+    /// a chunk's size, is whole.
+    void Hear() { _lastHeard = std::chrono::steady_clock::now(); }
     /// How long ago something last arrived.
     std::chrono::steady_clock::duration silence() const { return std::chrono::steady_clock::now() - _lastHeard; }
     float progress() const;

@@ -1,6 +1,12 @@
 #include "platform/net/web_client.h"
 
 #include <curl/curl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include "platform/host/completion_queue.h"
 #include "platform/host/engine.h"
@@ -11,8 +17,74 @@ namespace platform {
 
 using namespace std::chrono_literals;
 
+/// The sockets that libcurl opens for the transfers; a connection that is kept for the next transfer keeps its socket.
+/// Bytes that wait on a transfer's socket are an answer that is arriving, though libcurl hands nothing on until a line
+/// of the head, or of a chunk's size, is whole.
+class WebClient::Sockets {
+public:
+    Sockets() = default;
+    Sockets(const Sockets&) = delete;
+    Sockets& operator=(const Sockets&) = delete;
+
+    static curl_socket_t Open(void* sockets, curlsocktype, curl_sockaddr* address) {
+        const curl_socket_t opened = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+        if (opened != CURL_SOCKET_BAD) {
+            static_cast<Sockets*>(sockets)->_open.push_back(opened);
+        }
+        return opened;
+    }
+
+    static int Close(void* sockets, curl_socket_t socket) {
+        std::erase(static_cast<Sockets*>(sockets)->_open, socket);
+        return close(socket);
+    }
+
+    /// Has libcurl open and close the transfer's sockets through these.
+    void Watch(const Transfer& transfer) {
+        CURL* curl = transfer.handle();
+        curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, &Open);
+        curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, this);
+        curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, &Close);
+        curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, this);
+    }
+
+    /// Whether bytes wait to be read on the socket of the transfer's connection, which libcurl names by its port here.
+    bool HaveArrived(const Transfer& transfer) const {
+        long port = 0;
+        if (curl_easy_getinfo(transfer.handle(), CURLINFO_LOCAL_PORT, &port) != CURLE_OK || port <= 0) {
+            return false;
+        }
+        for (const curl_socket_t socket : _open) {
+            if (LocalPortOf(socket) == port) {
+                pollfd watched{socket, POLLIN, 0};
+                return poll(&watched, 1, 0) == 1;
+            }
+        }
+        return false;
+    }
+
+private:
+    static long LocalPortOf(curl_socket_t socket) {
+        sockaddr_storage address{};
+        socklen_t size = sizeof address;
+        if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            return 0;
+        }
+        if (address.ss_family == AF_INET) {
+            return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+        }
+        if (address.ss_family == AF_INET6) {
+            return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+        }
+        return 0;
+    }
+
+    std::vector<curl_socket_t> _open;
+};
+
 WebClient::WebClient(CompletionQueue& completions, bool waitsForAnswers)
     : _completions(completions),
+      _sockets(std::make_unique<Sockets>()),
       _multi(nullptr, [](void* multi) { curl_multi_cleanup(multi); }),
       _waitsForAnswers(waitsForAnswers) {}
 
@@ -29,6 +101,7 @@ void WebClient::Add(Ref<WebRequest> request) {
         _multi.reset(curl_multi_init());
     }
     if (!request->_transfer->isOver()) {
+        _sockets->Watch(*request->_transfer);
         curl_multi_add_handle(_multi.get(), request->_transfer->handle());
     }
     _requests.push_back(std::move(request));
@@ -59,6 +132,12 @@ void WebClient::Update() {
 }
 
 bool WebClient::Perform() {
+    // Before libcurl reads what has come.
+    for (const auto& request : _requests) {
+        if (!request->_transfer->isOver() && _sockets->HaveArrived(*request->_transfer)) {
+            request->_transfer->Hear();
+        }
+    }
     int count = 0;
     curl_multi_perform(_multi.get(), &count);
     while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &count)) {

@@ -29,11 +29,15 @@ public:
     void Update();
 
 private:
+    class Sockets;
+
     /// Tells whether some transfer is still running.
     bool Perform();
     bool WaitForData(std::chrono::milliseconds patience);
 
     CompletionQueue& _completions;
+    /// Before the transfers' handles, which close their sockets as they go.
+    std::unique_ptr<Sockets> _sockets;
     std::unique_ptr<void, void (*)(void*)> _multi;
     std::vector<Ref<WebRequest>> _requests;
     std::chrono::milliseconds _stallTimeout = std::chrono::seconds(45);

@@ -1,10 +1,13 @@
 #include "platform/net/web_request.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,6 +102,88 @@ private:
     TempFolder _folder;
     pid_t _pid = 0;
     std::string _url;
+};
+
+/// A server on the loopback interface that answers each request with the same pieces, a pause of real time before
+/// each, and then hangs up, or holds the connection open without a word until it is told to stop.
+class PacedServer {
+public:
+    PacedServer() {
+        _listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(_listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+        EXPECT_EQ(listen(_listener, 4), 0);
+        EXPECT_EQ(getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+        _url = Concat("http://127.0.0.1:", ntohs(address.sin_port), "/paced");
+        EXPECT_EQ(pipe(_stop), 0);
+    }
+    PacedServer(const PacedServer&) = delete;
+    PacedServer& operator=(const PacedServer&) = delete;
+    ~PacedServer() {
+        Stop();
+        close(_listener);
+        close(_stop[0]);
+        close(_stop[1]);
+    }
+
+    const std::string& url() const { return _url; }
+
+    /// Serves one connection: waits `pause` before each piece, and holds on after the last when `hangs`. With a
+    /// `first` answer, that answers a first request at once, and the pieces a second on the same connection.
+    void Serve(std::vector<std::string> pieces, std::chrono::milliseconds pause, bool hangs, std::string first = {}) {
+        Stop();
+        _thread = std::thread([this, pieces = std::move(pieces), pause, hangs, first = std::move(first)] {
+            const int connection = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (!first.empty()) {
+                ReadRequest(connection);
+                send(connection, first.data(), first.size(), MSG_NOSIGNAL);
+            }
+            ReadRequest(connection);
+            for (const std::string& piece : pieces) {
+                if (Waits(pause.count())) {
+                    break;
+                }
+                send(connection, piece.data(), piece.size(), MSG_NOSIGNAL);
+            }
+            if (hangs) {
+                Waits(-1);
+            }
+            close(connection);
+        });
+    }
+
+    void Stop() {
+        if (_thread.joinable()) {
+            EXPECT_EQ(write(_stop[1], "x", 1), 1);
+            _thread.join();
+            char rung = 0;
+            EXPECT_EQ(read(_stop[0], &rung, 1), 1);
+        }
+    }
+
+private:
+    /// Up to the blank line that ends its head.
+    static void ReadRequest(int connection) {
+        std::string request;
+        char byte = 0;
+        while (!request.ends_with("\r\n\r\n") && read(connection, &byte, 1) == 1) {
+            request += byte;
+        }
+    }
+
+    /// Tells whether the server was told to stop within the time.
+    bool Waits(int milliseconds) {
+        pollfd stop{_stop[0], POLLIN, 0};
+        return poll(&stop, 1, milliseconds) == 1;
+    }
+
+    int _listener = -1;
+    int _stop[2] = {-1, -1};
+    std::string _url;
+    std::thread _thread;
 };
 
 class WebRequestTest : public EngineFixture {
@@ -382,6 +467,59 @@ TEST_F(WebRequestTest, AStalledRequestTimesOut) {
     _server.SetFault("", HttpServer::Fault::Stall);
     engine().Get<WebClient>().setStallTimeout(50ms);
     EXPECT_THAT(Finish(WebRequest::Get(httpUrl()))->error(), HasSubstr("stalled"));
+}
+
+// Silence is what fails a request, wherever in the answer it falls; bytes that keep coming, however slowly, never do,
+// whether they are of the body or of the head, of a chunk or of the size that opens it.
+TEST_F(WebRequestTest, ASilentPeerStallsAtEveryStepOfTheAnswerAndASlowOneNever) {
+    constexpr std::string_view kStalled = "The connection has stalled";
+    constexpr auto kStall = 750ms;
+    constexpr auto kPause = 150ms;
+    const std::string text = kText;
+    const std::vector<std::string> sized = {
+        "HTTP/1.1 20", "0 OK\r\nContent-Le", "ngth: 10\r\n", "X-Note: a", "bc\r\n", "\r\n", "01234", "56789"};
+    const std::vector<std::string> chunked = {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+                                              "a\r\n0123456789\r\n",
+                                              "0",
+                                              ";x",
+                                              "=y",
+                                              "\r",
+                                              "\n",
+                                              "\r",
+                                              "\n"};
+    const auto upTo = [](const std::vector<std::string>& pieces, std::size_t count) {
+        return std::vector<std::string>(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(count));
+    };
+    const struct {
+        const char* step;
+        std::vector<std::string> pieces;
+        bool hangs;
+        std::string_view outcome;
+    } cases[] = {
+        {"before the head", {}, true, kStalled},
+        {"within the status line", upTo(sized, 1), true, kStalled},
+        {"within a line of the head", upTo(sized, 2), true, kStalled},
+        {"between lines of the head", upTo(sized, 3), true, kStalled},
+        {"between the head and the body", upTo(sized, 6), true, kStalled},
+        {"within the body", upTo(sized, 7), true, kStalled},
+        {"between chunks", upTo(chunked, 2), true, kStalled},
+        {"within the last chunk's size line", upTo(chunked, 4), true, kStalled},
+        {"an answer that trickles in a piece at a time", sized, false, text},
+        {"chunks whose ends trickle in", chunked, false, text},
+    };
+    PacedServer server;
+    engine().Get<WebClient>().setStallTimeout(kStall);
+    for (const auto& [step, pieces, hangs, outcome] : cases) {
+        server.Serve(pieces, kPause, hangs);
+        const auto request = Finish(WebRequest::Get(server.url()));
+        EXPECT_EQ(request->error().empty() ? request->body() : request->error(), outcome) << step;
+        server.Stop();
+    }
+
+    // A connection that was kept from an earlier answer.
+    server.Serve(sized, kPause, false, "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nfirst");
+    EXPECT_EQ(Finish(WebRequest::Get(server.url()))->body(), "first");
+    EXPECT_EQ(Finish(WebRequest::Get(server.url()))->body(), text);
 }
 
 TEST_F(WebRequestTest, AnHttpsServerMustProveWhoItIs) {
