@@ -16,11 +16,20 @@ namespace {
 
 using testing::HasSubstr;
 
+/// While it lives, what the processes of this one start comes to this one when they end, to be waited for; afterwards
+/// no longer, whichever way the test leaves, so that no later test of the process inherits orphans.
+class OrphansComeHere {
+public:
+    OrphansComeHere() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
+    OrphansComeHere(const OrphansComeHere&) = delete;
+    OrphansComeHere& operator=(const OrphansComeHere&) = delete;
+    ~OrphansComeHere() { prctl(PR_SET_CHILD_SUBREAPER, 0); }
+};
+
 TEST(ProcessOfItsOwn, OneThatHangsIsKilledWithAllThatItStartedAndFailsTheTest) {
     const TempFolder folder;
     const Path started = folder / "started";
-    // What the process starts comes to this one when the process ends, to be waited for.
-    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    const OrphansComeHere reaper;
     testing::TestPartResultArray failures;
     bool isDone = true;
     {
@@ -58,7 +67,6 @@ TEST(ProcessOfItsOwn, OneThatHangsIsKilledWithAllThatItStartedAndFailsTheTest) {
         }
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the helper that the process started";
     }
-    prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 }  // namespace
