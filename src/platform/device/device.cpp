@@ -50,17 +50,36 @@ DeviceProfile ProfileOfThisMachine(const std::string& language) {
     return profile;
 }
 
-Path MakeTemporaryDataFolder() {
-    std::string folder = std::filesystem::temp_directory_path() / "engine-data-XXXXXX";
-    if (!mkdtemp(folder.data())) {
-        throw IoException("Can't create " + folder);
-    }
-    return folder;
-}
-
 /// Without a trailing separator, since the game joins paths as text.
 Path AbsoluteFolder(const std::string& folder) {
     return (std::filesystem::absolute(folder) / "").lexically_normal().parent_path();
+}
+
+/// The system's folder for temporary files: the one that TMPDIR names, from the working folder if it is relative, and
+/// /tmp where it names none.
+Path TemporaryFilesFolder() {
+    const std::string named = EnvironmentValue("TMPDIR");
+    return named.empty() ? Path("/tmp") : AbsoluteFolder(named);
+}
+
+Path MakeTemporaryDataFolder() {
+    const Path within = TemporaryFilesFolder();
+    std::string folder = within / "engine-data-XXXXXX";
+    if (mkdtemp(folder.data())) {
+        return folder;
+    }
+    // Taken first: what finds the fault looks at the disk, which may change errno before it is read again.
+    const int reason = errno;
+    LocalFault fault = LocalFault::OfFolderPlace(within);
+    if (!fault && reason != ENOENT) {
+        fault = LocalFault::Of(reason, folder, LocalFault::Use::Write);
+    }
+    const std::string cause = fault              ? fault.description()
+                              : reason == ENOENT ? std::string("there is no such folder")
+                                                 : std::string(std::strerror(reason));
+    const std::string_view naming = EnvironmentValue("TMPDIR").empty() ? "" : ", which TMPDIR names";
+    throw LocalFaultException(Concat("Can't make a temporary data folder in ", within.string(), naming, ": ", cause),
+                              fault);
 }
 
 /// Throws `LocalFaultException` naming `what` and the fault when the folder cannot be had.
