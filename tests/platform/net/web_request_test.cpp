@@ -338,6 +338,7 @@ TEST_F(WebRequestTest, AnAnswerOfAnyFormIsWholeOrAnError) {
         {text, kNetwork},
         {std::string("HTTP/1.1 200\0 OK\r\n\r\n", 19) + text, kNetwork},
         {"HTTP/1.1 100 Continue\r\n\r\n", kNetwork},
+        {"HTTP/1.1 100 Continue\r\nContent-Length: 5\r\n\r\n" + sized("10", text), text},
         {"HTTP/1.1 204 No Content\r\n\r\n", ""},
         {"HTTP/1.1 404 Not Found\r\nContent-Length: 3\r\n\r\nNo!", "HTTP error 404"},
         // The head, and the size that it announces.
@@ -367,6 +368,9 @@ TEST_F(WebRequestTest, AnAnswerOfAnyFormIsWholeOrAnError) {
         // The coding of the transfer, and its chunks.
         {chunked + "a\r\n" + text + "\r\n0\r\n\r\n", text},
         {chunked + "5\r\n01234\r\n5\r\n56789\r\n0\r\n\r\n", text},
+        {chunked + "a;note=x\r\n" + text + "\r\n0\r\n\r\n", text},
+        {chunked + "a\r\n" + text + "\r\n0\r\nX-Trailer: y\r\n\r\n", text},
+        {chunked + "a\r\n" + text + "\r\n0\r\nX-Trailer", kNetwork},
         {chunked + "a\r\n" + text + "\r\n", kNetwork},
         {chunked + "a\r\n01234", kNetwork},
         {chunked + "zz\r\n" + text + "\r\n0\r\n\r\n", kNetwork},
