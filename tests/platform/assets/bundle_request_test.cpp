@@ -281,9 +281,11 @@ TEST_F(BundleRequestTest, WhatStandsWhereTheCacheFileBelongsIsNamed) {
     } cases[] = {
         {folder / "62", true, {Kind::NotAFile, folder / "62"}},
         {folder, false, {Kind::NotAFolder, folder}},
+        {cacheFolder() / "Bundles", false, {Kind::NotAFolder, cacheFolder() / "Bundles"}},
+        {cacheFolder(), false, {Kind::NotAFolder, cacheFolder()}},
     };
     for (const auto& [made, isFolder, fault] : cases) {
-        std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(cacheFolder());
         if (isFolder) {
             std::filesystem::create_directories(made / "inside");
         } else {
