@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "base/exceptions.h"
 
@@ -269,10 +270,46 @@ void ReadableFile::Fail(int error) const {
     throw FileError("read", _path, error);
 }
 
+void MakeFolders(const Path& folder) {
+    // Up to the nearest place where something lies, or that cannot be looked at; then down again, making each.
+    std::vector<Path> missing;
+    for (Path place = folder; !place.empty(); place = place.parent_path()) {
+        struct stat status {};
+        if (stat(place.c_str(), &status) == 0) {
+            if (missing.empty() && !S_ISDIR(status.st_mode)) {
+                throw FileError("make the folder", folder, ENOTDIR);
+            }
+            break;
+        }
+        // A place that may not be looked at is tried too: making it tells why not.
+        missing.push_back(place);
+        if ((errno != ENOENT && errno != ENOTDIR) || place == place.parent_path()) {
+            break;
+        }
+    }
+    for (auto next = missing.rbegin(); next != missing.rend(); ++next) {
+        // One that another has made meanwhile is as good as made.
+        if (mkdir(next->c_str(), 0777) != 0) {
+            const int error = errno;
+            std::error_code unseen;
+            if (error != EEXIST || !std::filesystem::is_directory(*next, unseen)) {
+                throw FileError("make the folder", *next, error == EEXIST ? ENOTDIR : error);
+            }
+        }
+    }
+}
+
 void WriteFile(const Path& path, std::string_view bytes, Durability durability) {
-    // A folder that cannot be made shows as a failed write, with the better message.
+    if (const Path folder = path.parent_path(); !folder.empty()) {
+        try {
+            MakeFolders(folder);
+        } catch (const FileException& failure) {
+            throw FileException(fmt::format("Cannot write {}: cannot make the folder {}: {}", path.string(),
+                                            failure.path().string(), std::strerror(failure.error())),
+                                failure.error(), path);
+        }
+    }
     std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
 
     const Path side = fmt::format("{}.{}.part", path.string(), gettid());
     try {

@@ -153,8 +153,13 @@ private:
     int _descriptor = -1;
 };
 
+/// Makes `folder`, with the folders above it that are missing. Throws `FileException` that names the first folder on
+/// the way that cannot be made, with the system's reason: "Cannot make the folder PATH: Permission denied". Something
+/// else than a folder in the place of `folder` is told as "Not a directory".
+void MakeFolders(const Path& folder);
+
 /// Creates the folder if needed, writes beside the file and renames: a reader sees the old bytes or the new, never a
-/// mix. Throws `FileException`.
+/// mix. Throws `FileException` of the file, whose message names the folder on its way that cannot be made.
 void WriteFile(const Path& path, std::string_view bytes, Durability durability = Durability::Process);
 
 /// Adds `bytes` to the end of the file, which it makes if need be; no reader sees them before the call returns. Throws

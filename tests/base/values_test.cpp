@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/console.h"
@@ -219,6 +220,60 @@ TEST(Files, AWriteCreatesItsFolderAndAFailureLeavesNothing) {
     EXPECT_THROW(WriteFile(folder / "a", "over a folder"), IoException);
     EXPECT_THROW(ReadFile(folder / "a"), IoException);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+// A write whose folder cannot be made names that folder, the first on the way that the system refuses, with the
+// system's own reason; the error and the path of the failure stay the file's, for whoever tells the player.
+TEST(Files, AWriteThatCannotMakeItsFolderNamesItWithTheReason) {
+    using std::filesystem::perms;
+    const TempFolder root;
+    const Path plain = root / "plain";
+    const Path closed = root / "closed";
+    const Path shut = root / "shut";
+    WriteFile(plain, "");
+    create_directories(closed);
+    permissions(closed, kEveryoneReads | perms::owner_exec | perms::group_exec | perms::others_exec);
+    create_directories(shut);
+    permissions(shut, perms::none);
+    // What the write tells, its `errno` and its path.
+    const auto unmade = [](const Path& file, const Path& folder, const char* reason, int error) {
+        return fmt::format("Cannot write {}: cannot make the folder {}: {} | {} {}", file.string(), folder.string(),
+                           reason, error, file.string());
+    };
+    const struct {
+        Path file;
+        std::string told;
+    } cases[] = {
+        {plain / "a/b/file", unmade(plain / "a/b/file", plain / "a", "Not a directory", ENOTDIR)},
+        {plain / "file", unmade(plain / "file", plain, "Not a directory", ENOTDIR)},
+        {closed / "a/b/file", unmade(closed / "a/b/file", closed / "a", "Permission denied", EACCES)},
+        {shut / "a/file", unmade(shut / "a/file", shut / "a", "Permission denied", EACCES)},
+        // The folder is there, and takes no file.
+        {closed / "file", fmt::format("Cannot write {}: Permission denied | {} {}", (closed / "file").string(), EACCES,
+                                      (closed / "file").string())},
+    };
+    const Path seen = root / "seen";
+    EXPECT_TRUE(RunAsOrdinaryUser(root.path(), [&] {
+        std::string told;
+        for (const auto& given : cases) {
+            try {
+                WriteFile(given.file, "text");
+                told += "written\n";
+            } catch (const FileException& failure) {
+                told += fmt::format("{} | {} {}\n", failure.what(), failure.error(), failure.path().string());
+            }
+        }
+        WriteFile(seen, told);
+    }));
+    permissions(closed, perms::all);
+    permissions(shut, perms::all);
+    const std::string text = ReadFile(seen);
+    const std::vector<std::string_view> told = Split(text, '\n', SplitMode::SkipEmpty);
+    ASSERT_EQ(told.size(), std::size(cases));
+    for (std::size_t i = 0; i < told.size(); ++i) {
+        EXPECT_EQ(told[i], cases[i].told) << cases[i].file;
+    }
+    EXPECT_THAT(FilesBelow(root.path()), ElementsAre("plain", "seen"));
 }
 
 TEST(Files, APlainFileOfBoundedSizeIsReadAndAnythingElseIsDamaged) {

@@ -93,6 +93,47 @@ TEST_F(PackCache, FollowsNoLinkBelowItsFolder) {
     EXPECT_THAT(FilesBelow(elsewhere), ElementsAre("abcd"));
 }
 
+// A cache whose folder cannot be made, or the folder of a key in it, names the folder and the system's reason.
+TEST_F(PackCache, AFolderThatCannotBeMadeIsNamedWithTheReason) {
+    using std::filesystem::perms;
+    const Path plain = work / "plain";
+    const Path closed = work / "closed";
+    WriteFile(plain, "");
+    create_directories(closed / "cache");
+    for (const Path& folder : {closed, closed / "cache"}) {
+        permissions(folder, kEveryoneReads | perms::owner_exec | perms::group_exec | perms::others_exec);
+    }
+    const struct {
+        Path cache;
+        std::string told;
+    } cases[] = {
+        {plain / "cache", fmt::format("Cannot make the folder {}: Not a directory", (plain / "cache").string())},
+        {closed / "new", fmt::format("Cannot make the folder {}: Permission denied", (closed / "new").string())},
+        {closed / "cache", fmt::format("Cannot make the folder {}: Permission denied", (closed / "cache/ab").string())},
+    };
+    const Path seen = work / "seen";
+    EXPECT_TRUE(RunAsOrdinaryUser(work.path(), [&] {
+        std::string told;
+        for (const auto& given : cases) {
+            try {
+                Cache(given.cache).Write("abcd", "made");
+                told += "written\n";
+            } catch (const FileException& failure) {
+                told += std::string(failure.what()) + "\n";
+            }
+        }
+        WriteFile(seen, told);
+    }));
+    for (const Path& folder : {closed, closed / "cache"}) {
+        permissions(folder, perms::all);
+    }
+    std::string expected;
+    for (const auto& given : cases) {
+        expected += given.told + "\n";
+    }
+    EXPECT_EQ(ReadFile(seen), expected);
+}
+
 // What the cache gives back is checked where it is read: an atlas's index must parse, and a sprite that an atlas is
 // made anew from must be a picture. Either damaged names the cache, which may be deleted.
 TEST_F(PackCache, ADamagedEntryNamesTheCacheThatMayBeDeleted) {

@@ -13,15 +13,15 @@ namespace calverin::content {
 namespace {
 
 /// The folder of a key's first two characters, opened without following a link there; none when it is missing or
-/// is no folder of its own.
+/// is no folder of its own. Throws `FileException` when it is to be made and cannot be.
 FileDescriptor OpenKeyFolder(const Path& folder, const std::string& key, bool create) {
     const FileDescriptor root(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!root) {
         return FileDescriptor(-1);
     }
     const std::string name = key.substr(0, 2);
-    if (create) {
-        mkdirat(root.get(), name.c_str(), 0755);
+    if (create && mkdirat(root.get(), name.c_str(), 0755) != 0 && errno != EEXIST) {
+        throw FileError("make the folder", folder / name, errno);
     }
     return FileDescriptor(openat(root.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
@@ -68,8 +68,7 @@ std::string Cache::Read(const std::string& key) const {
 }
 
 void Cache::Write(const std::string& key, std::string_view bytes) const {
-    std::error_code ignored;
-    std::filesystem::create_directories(_folder, ignored);
+    MakeFolders(_folder);
     const FileDescriptor folder = OpenKeyFolder(_folder, key, true);
     if (!folder) {
         throw FileError("write", FileOf(key), errno);
