@@ -1,6 +1,7 @@
 // The level editor's player: one level file, on the game's board, without story or save.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <memory>
 
 #include "editor/host/editor_host.h"
 #include "platform/assets/bundle_format.h"
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
         platform::ParseCommandLine(app, argc, argv);
         engine.contentFolder = DefaultPackFolder();
         const Ref<editor::EditorHost> host = Make<editor::EditorHost>(engine);
+        // The host's container holds the host, whose engine would then outlive the run, and with it the temporary
+        // data folder that its end removes.
+        const std::unique_ptr<editor::EditorHost, void (*)(editor::EditorHost*)> disposal(
+            host.get(), [](editor::EditorHost* ended) { ended->Dispose(); });
         host->Setup(settings);
         RunUntilClosed(*host);
         return 0;
