@@ -1,5 +1,6 @@
 #include "platform/net/web_client.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -7,6 +8,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/host/completion_queue.h"
 #include "platform/host/engine.h"
@@ -48,14 +52,15 @@ public:
         curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, this);
     }
 
-    /// Whether bytes wait to be read on the socket of the transfer's connection, which libcurl names by its port here.
+    /// Whether bytes wait to be read on the socket of the transfer's connection, which libcurl names only by the
+    /// addresses and ports at its two ends.
     bool HaveArrived(const Transfer& transfer) const {
-        long port = 0;
-        if (curl_easy_getinfo(transfer.handle(), CURLINFO_LOCAL_PORT, &port) != CURLE_OK || port <= 0) {
+        const std::optional<Ends> ends = EndsOf(transfer.handle());
+        if (!ends) {
             return false;
         }
         for (const curl_socket_t socket : _open) {
-            if (LocalPortOf(socket) == port) {
+            if (EndsOf(socket) == ends) {
                 pollfd watched{socket, POLLIN, 0};
                 return poll(&watched, 1, 0) == 1;
             }
@@ -64,19 +69,64 @@ public:
     }
 
 private:
-    static long LocalPortOf(curl_socket_t socket) {
-        sockaddr_storage address{};
-        socklen_t size = sizeof address;
-        if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-            return 0;
+    struct Ends {
+        std::string localAddress;
+        long localPort;
+        std::string peerAddress;
+        long peerPort;
+
+        bool operator==(const Ends&) const = default;
+    };
+
+    /// Of the transfer's connection, once it has one.
+    static std::optional<Ends> EndsOf(CURL* curl) {
+        char* localAddress = nullptr;
+        char* peerAddress = nullptr;
+        Ends ends{.localAddress = {}, .localPort = 0, .peerAddress = {}, .peerPort = 0};
+        if (curl_easy_getinfo(curl, CURLINFO_LOCAL_IP, &localAddress) != CURLE_OK ||
+            curl_easy_getinfo(curl, CURLINFO_LOCAL_PORT, &ends.localPort) != CURLE_OK ||
+            curl_easy_getinfo(curl, CURLINFO_PRIMARY_IP, &peerAddress) != CURLE_OK ||
+            curl_easy_getinfo(curl, CURLINFO_PRIMARY_PORT, &ends.peerPort) != CURLE_OK || !localAddress ||
+            !peerAddress || ends.localPort <= 0 || ends.peerPort <= 0) {
+            return std::nullopt;
         }
+        ends.localAddress = localAddress;
+        ends.peerAddress = peerAddress;
+        return ends;
+    }
+
+    static std::optional<Ends> EndsOf(curl_socket_t socket) {
+        sockaddr_storage local{};
+        sockaddr_storage peer{};
+        socklen_t localSize = sizeof local;
+        socklen_t peerSize = sizeof peer;
+        if (getsockname(socket, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 ||
+            getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) {
+            return std::nullopt;
+        }
+        const auto localEnd = EndOf(local);
+        const auto peerEnd = EndOf(peer);
+        if (!localEnd || !peerEnd) {
+            return std::nullopt;
+        }
+        return Ends{localEnd->first, localEnd->second, peerEnd->first, peerEnd->second};
+    }
+
+    /// The address, as libcurl writes it, and the port.
+    static std::optional<std::pair<std::string, long>> EndOf(const sockaddr_storage& address) {
+        char text[INET6_ADDRSTRLEN] = {};
         if (address.ss_family == AF_INET) {
-            return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+            const auto& ip4 = reinterpret_cast<const sockaddr_in&>(address);
+            if (inet_ntop(AF_INET, &ip4.sin_addr, text, sizeof text)) {
+                return std::pair{std::string(text), static_cast<long>(ntohs(ip4.sin_port))};
+            }
+        } else if (address.ss_family == AF_INET6) {
+            const auto& ip6 = reinterpret_cast<const sockaddr_in6&>(address);
+            if (inet_ntop(AF_INET6, &ip6.sin6_addr, text, sizeof text)) {
+                return std::pair{std::string(text), static_cast<long>(ntohs(ip6.sin6_port))};
+            }
         }
-        if (address.ss_family == AF_INET6) {
-            return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
-        }
-        return 0;
+        return std::nullopt;
     }
 
     std::vector<curl_socket_t> _open;
