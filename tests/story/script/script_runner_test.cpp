@@ -297,6 +297,86 @@ TEST_F(StoryScript, ABadDataFunctionIsNamed) {
     }
 }
 
+// A chapter's script may come in a downloaded bundle that no check has read, so each parameter of each operation of the
+// data factory refuses a value of the wrong kind or out of its width, and the data function stops with it.
+TEST_F(StoryScript, EachParameterOfTheDataFactoryRefusesAValueItCannotHold) {
+    const struct {
+        const char* call;
+        const char* error;
+    } cases[] = {
+        {"f.Action('one', 0)", "integer expected, got string"},
+        {"f.Action(0, 0)", "MissionActionType expected, got 0"},
+        {"f.Action(4, 0)", "MissionActionType expected, got 4"},
+        {"f.Action(1, '60')", "integer expected, got string"},
+        {"f.Action(1, 2^31)", "integer expected, got number"},
+        {"f.Action(1, 0/0)", "integer expected, got number"},
+        {"f.Action(1, 0, {})", "string expected, got table"},
+        {"f.ActionWithTimer(nil, 'key')", "integer expected, got nil"},
+        {"f.ActionWithTimer(60, true)", "string expected, got boolean"},
+        {"f.Mission(-1, 't', {}, {}, 0)", "a number from 0 to 65535 expected, got -1"},
+        {"f.Mission(1, {}, {}, {}, 0)", "string expected, got table"},
+        {"f.Mission(1, 't', 2, {}, 0)", "table expected, got number"},
+        {"f.Mission(1, 't', {'a'}, {}, 0)", "integer expected, got string"},
+        {"f.Mission(1, 't', {65536}, {}, 0)", "a number from 0 to 65535 expected, got 65536"},
+        {"f.Mission(1, 't', {}, {f.Speech({})}, 0)", "MissionActionData expected"},
+        {"f.Mission(1, 't', {}, {}, 65536)", "a number from 0 to 65535 expected, got 65536"},
+        {"f.Mission(1, 't', {}, {}, 0, {f.SimpleAction()})", "SpeechData expected"},
+        {"f.Investigation(256, {})", "a number from 0 to 255 expected, got 256"},
+        {"f.Investigation(1, {f.SimpleAction()})", "MissionData expected"},
+        {"f.Chapter('one', 1, 't', {}, {}, {})", "integer expected, got string"},
+        {"f.Chapter(1, 65536, 't', {}, {}, {})", "a number from 0 to 65535 expected, got 65536"},
+        {"f.Chapter(1, 1, {}, {}, {}, {})", "string expected, got table"},
+        {"f.Chapter(1, 1, 't', {f.Location('a', {})}, {}, {})", "CharacterData expected"},
+        {"f.Chapter(1, 1, 't', {}, {'a'}, {})", "LocationData expected"},
+        {"f.Chapter(1, 1, 't', {}, {}, 'pages')", "table expected, got string"},
+        {"f.Chapter(1, 1, 't', {}, {}, {}, f.Speech({}))", "NewspaperData expected"},
+        {"f.Chapter(1, 1, 't', {}, {}, {}, nil, {f.ReturningNotification('a', 'b')})",
+         "ReturningNotificationsKeyPointData expected"},
+        {"f.Character({}, 'name')", "string expected, got table"},
+        {"f.Character('A', function() end)", "string expected, got function"},
+        {"f.Location(true, {})", "string expected, got boolean"},
+        {"f.Location('Room', 'scene')", "table expected, got string"},
+        {"f.Location('Room', {{}})", "string expected, got table"},
+        {"f.Newspaper({}, 't', 'a', 'w')", "string expected, got table"},
+        {"f.Newspaper('n', {}, 'a', 'w')", "string expected, got table"},
+        {"f.Newspaper('n', 't', {}, 'w')", "string expected, got table"},
+        {"f.Newspaper('n', 't', 'a', {})", "string expected, got table"},
+        {"f.KeyPointPage(-1, 'd', {})", "a number from 0 to 65535 expected, got -1"},
+        {"f.KeyPointPage(1, {}, {})", "string expected, got table"},
+        {"f.KeyPointPage(1, 'd', {-1})", "a number from 0 to 65535 expected, got -1"},
+        {"f.ReturningNotificationsKeyPoint('one', {})", "integer expected, got string"},
+        {"f.ReturningNotificationsKeyPoint(1, {f.Speech({})})", "ReturningNotificationData expected"},
+        {"f.ReturningNotification({}, 'd')", "string expected, got table"},
+        {"f.ReturningNotification('t', {})", "string expected, got table"},
+        {"f.Speech('key')", "table expected, got string"},
+        {"f.Speech({{}})", "string expected, got table"},
+        {"f.InteractiveEnvironment({f.InteractiveObject('Desk', {})})", "InteractiveLocationData expected"},
+        {"f.InteractiveLocation({}, {})", "string expected, got table"},
+        {"f.InteractiveLocation('Room', {1})", "InteractiveObjectData expected"},
+        {"f.InteractiveObject({}, {})", "string expected, got table"},
+        {"f.InteractiveObject('Desk')", "a list of groups of actions expected, got nil"},
+        {"f.InteractiveObject('Desk', {nil, {}})", "a group of actions expected, got nil"},
+        {"f.InteractiveObject('Desk', {{1}})", "InteractiveActionData expected"},
+        {"f.InteractiveAction(5)", "function expected, got number"},
+        {"f.InteractiveAction(function() end, f.Speech({}))", "InteractiveActionRestrictionUnionData expected"},
+        {"f.InteractiveAction(function() end, nil, 'A')", "table expected, got string"},
+        {"f.InteractiveAction(function() end, nil, {}, 'yes')", "boolean expected, got string"},
+        {"f.InvestigationRestrictionUnion(nil, {})", "a logic operator expected, got nil"},
+        {"f.InvestigationRestrictionUnion('and', {1})", "InteractiveActionRestrictionData expected"},
+        {"f.InvestigationRestriction('one', '<')", "integer expected, got string"},
+        {"f.InvestigationRestriction(1, {})", "string expected, got table"},
+    };
+    for (const auto& [call, error] : cases) {
+        SCOPED_TRACE(call);
+        const Ref<IEmbeddedScriptRunner> runner = Runner(Concat("function CreateChapter(f) return ", call, " end"));
+        runner->Init();
+        const std::string message = MessageOf([&] { runner->GetChapterData(); });
+        EXPECT_TRUE(message.starts_with("Runtime exception in function <CreateChapter>\nInfo: \nscript.lua:1: "))
+            << message;
+        EXPECT_NE(message.find(error), std::string::npos) << message;
+    }
+}
+
 TEST_F(StoryScript, AFailedRunIsLoggedByWhatRan) {
     const Ref<IEmbeddedScriptRunner> runner = Runner("function Go() error('late') end x = nil + 1");
     EXPECT_THROW(runner->Init(), ScriptRuntimeException);

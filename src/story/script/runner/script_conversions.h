@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/enum.h"
 #include "base/format.h"
 #include "platform/script/script_value.h"
 
@@ -42,7 +43,14 @@ struct ScriptConversion {
             }
             return static_cast<T>(number);
         } else if constexpr (std::is_enum_v<T>) {
-            return static_cast<T>(ScriptConversion<std::underlying_type_t<T>>::From(value));
+            const auto number = ScriptConversion<std::underlying_type_t<T>>::From(value);
+            // A script from a bundle that no check has read may give any number; the game only knows the members.
+            if constexpr (NamedEnum<T>) {
+                if (!EnumTableOf(T()).Find(static_cast<std::int64_t>(number))) {
+                    throw ScriptRuntimeException(Concat(EnumTableOf(T()).name(), " expected, got ", +number));
+                }
+            }
+            return static_cast<T>(number);
         } else if constexpr (std::is_same_v<T, std::string>) {
             return value.AsText();
         } else if constexpr (std::is_same_v<T, ScriptTable>) {
