@@ -1,5 +1,7 @@
 #include "platform/assets/bundle_digests.h"
 
+#include <array>
+#include <cerrno>
 #include <set>
 
 #include "base/console.h"
@@ -11,6 +13,7 @@
 #include "platform/assets/bundle_format.h"
 #include "platform/host/engine.h"
 #include "platform/net/url.h"
+#include "platform/net/web_request.h"
 
 namespace platform {
 namespace {
@@ -21,6 +24,25 @@ constexpr std::size_t kDigestLength = 64;
 
 bool IsDigest(std::string_view text) {
     return text.size() == kDigestLength && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+/// Of the opened file from its start; none when it is larger than `maxBytes`, or grows past it while it is read, since
+/// no file of the pack's is, and it is read no further.
+std::optional<std::string> DigestUpTo(const ReadableFile& file, std::uint64_t maxBytes) {
+    if (file.size() > maxBytes) {
+        return std::nullopt;
+    }
+    Sha256 sum;
+    std::array<char, 1 << 16> block{};
+    std::uint64_t offset = 0;
+    while (const std::size_t size = file.ReadAt(offset, block.data(), block.size())) {
+        offset += size;
+        if (offset > maxBytes) {
+            return std::nullopt;
+        }
+        sum.Update({block.data(), size});
+    }
+    return Sha256::Hex(sum.Finish());
 }
 
 }  // namespace
@@ -79,9 +101,14 @@ void BundleDigests::Check(const ReadableFile& file, const PackBundle& bundle) co
         throw FormatException(Concat("The pack publishes no digest of the bundle \"", bundle.name, "\" of version ",
                                      bundle.version, " for ", bundle.platform, " to check it by"));
     }
-    if (const std::string digest = Sha256::HexOfFile(file); digest != *published) {
+    const std::optional<std::string> digest = DigestUpTo(file, kMaxBundleBytes);
+    if (!digest) {
+        throw FormatException(
+            Concat("The bundle \"", bundle.name, "\" is larger than any bundle: ", file.size(), " bytes"));
+    }
+    if (*digest != *published) {
         throw FormatException(Concat("The bundle \"", bundle.name,
-                                     "\" is not the one that the pack publishes: its SHA-256 is ", digest, ", not ",
+                                     "\" is not the one that the pack publishes: its SHA-256 is ", *digest, ", not ",
                                      *published));
     }
     if (_onBundleChecked) {
@@ -101,7 +128,21 @@ void BundleDigests::CheckRemoteFile(std::string_view bytes, std::string_view pat
 
 void BundleDigests::CheckRemoteFileAt(const std::filesystem::path& file, std::string_view path) const {
     const std::optional<std::string> published = FindRemoteFile(path);
-    CheckDigest(published ? Sha256::HexOfFile(file) : "", path, published);
+    if (!published) {
+        CheckDigest("", path, published);
+    }
+    // No file of the pack's is larger than any download, and one that grows past it while it is read is read no
+    // further.
+    std::error_code unknown;
+    if (const std::uintmax_t size = std::filesystem::file_size(file, unknown);
+        !unknown && size > WebRequest::kMaxBytes) {
+        throw FormatException(Concat("The remote file \"", path, "\" is larger than any download: ", size, " bytes"));
+    }
+    Sha256 sum;
+    if (!ReadPlainFileInBlocks(file, WebRequest::kMaxBytes, [&sum](std::string_view block) { sum.Update(block); })) {
+        throw FileError("read", file, ENOENT);
+    }
+    CheckDigest(Sha256::Hex(sum.Finish()), path, published);
 }
 
 void BundleDigests::CheckDigest(const std::string& digest, std::string_view path,

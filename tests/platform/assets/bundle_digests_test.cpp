@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "harness/test_files.h"
 #include "platform/assets/bundle_format.h"
+#include "platform/net/web_request.h"
 
 namespace platform {
 namespace {
@@ -42,6 +43,19 @@ TEST(BundleDigests, PublishTheRemoteFilesOfTheListAndNoOtherPath) {
     WriteFile(pack / "copy", "other");
     EXPECT_THROW(digests.CheckRemoteFileAt(pack / "copy", "Remote/Comics/s01c02/Origin 1.jpg"), FormatException);
     EXPECT_THROW(digests.CheckRemoteFileAt(pack / "absent", "Remote/Comics/s01c02/Origin 1.jpg"), FileException);
+}
+
+// A kept copy larger than any download, such as one that another program keeps writing to, is no file of the pack's
+// and is not read through to tell so.
+TEST(BundleDigests, ACopyLargerThanAnyDownloadIsRefusedUnread) {
+    const TempFolder pack;
+    WriteFile(pack / kBundleDigestsName, Concat(Sha256::HexOf("intro"), "  Remote/Video/Intro/Intro_en.mp4\n"));
+    const BundleDigests digests(pack.path());
+    WriteFile(pack / "copy", "");
+    std::filesystem::resize_file(pack / "copy", WebRequest::kMaxBytes + 1);
+    EXPECT_THAT([&] { digests.CheckRemoteFileAt(pack / "copy", "Remote/Video/Intro/Intro_en.mp4"); },
+                ThrowsMessage<FormatException>(
+                    HasSubstr(Concat("is larger than any download: ", WebRequest::kMaxBytes + 1, " bytes"))));
 }
 
 // Every field of a line, each in the forms that a damaged or edited list may hold: a line publishes its digest only as

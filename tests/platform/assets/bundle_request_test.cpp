@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "base/console.h"
 #include "base/text.h"
 #include "harness/engine_fixture.h"
 #include "harness/http_server.h"
@@ -251,6 +252,28 @@ TEST_F(BundleRequestTest, ADamagedCacheFileIsReplaced) {
     WriteFile(cached, ReplaceAll(ReadFile(cached), "intact", "broken"));
 
     EXPECT_EQ(LoadText(servedUrl(), "assets"), "intact");
+}
+
+// A file in the cache larger than any bundle, such as one that another program keeps writing to, is no bundle of the
+// pack's, and is fetched again without being read through first.
+TEST_F(BundleRequestTest, ACacheFileLargerThanAnyBundleIsFetchedAgainUnread) {
+    Publish("assets", "intact");
+    LoadText(servedUrl(), "assets");
+    const Path cached = *CachedBundles().Find("assets", 62);
+    std::filesystem::resize_file(cached, kMaxBundleBytes + 1);
+
+    std::vector<std::string> warnings;
+    const Event<LogLevel, std::string_view>::Handler listen = [&warnings](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) {
+            warnings.emplace_back(line);
+        }
+    };
+    Console::lineWritten().Add(listen);
+    EXPECT_EQ(LoadText(servedUrl(), "assets"), "intact");
+    Console::lineWritten().Remove(listen);
+    EXPECT_THAT(warnings,
+                testing::Contains(HasSubstr(fmt::format("is larger than any bundle: {} bytes", kMaxBundleBytes + 1))));
+    EXPECT_EQ(_server.requests().size(), 2U);
 }
 
 TEST_F(BundleRequestTest, ABundleThatLayUnusedExpiresWhenAnotherIsCached) {
