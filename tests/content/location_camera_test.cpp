@@ -407,19 +407,44 @@ protected:
     }
 };
 
+// However wide the screen, the room fills it, as the screen's controls stand over it: a wider one sees less height.
+TEST_P(LocationsPanned, FillTheWholeScreen) {
+    const Vec2 screen = GetParam().screen;
+    const Rect drawn = camera().GetCamera()->pixelRect();
+    EXPECT_EQ(drawn.min(), Vec2(0));
+    EXPECT_EQ(drawn.max(), screen);
+    EXPECT_FLOAT_EQ(camera().aspect(), screen.x / screen.y);
+    ExpectViewInsideBorders();
+
+    // A conversation sees the room between side bars beyond 21:9, at the zoom that it found, and gives the screen back
+    // at its end.
+    const float zoom = camera().zoom();
+    camera().HoldConversationPicture(true);
+    const float shown = std::min(screen.x, std::round(screen.y * kWidestLocationAspect));
+    EXPECT_EQ(camera().GetCamera()->pixelRect().width, shown);
+    EXPECT_NEAR(camera().GetCamera()->pixelRect().center().x, screen.x / 2, 0.5f);
+    EXPECT_NEAR(camera().zoom(), zoom, 1e-4f);
+    camera().HoldConversationPicture(false);
+    EXPECT_EQ(camera().GetCamera()->pixelRect().max(), screen);
+    EXPECT_NEAR(camera().zoom(), zoom, 1e-4f);
+}
+
 TEST_P(LocationsPanned, ShowTheirWallsAndFloorWholeWithOnlyAStripOfNightBeyond) {
     const IIsoWorld& world = *views().view()->world();
     Pan(600, 100);
     Photograph(Concat(GetParam().scene, "-back-", camera().pixelWidth(), "x", camera().pixelHeight()));
+    // The flat view of a screen wider than 21:9 meets the slanted borders a little further out: it still shows only
+    // the room's own walls there, and none of the night beyond them.
+    const float strip = camera().aspect() > 21.0f / 9 + 0.01f ? 0.6f : 0.5f;
     const float above = HeldView().max().y - world.IsoToScreen(GetParam().highest).y;
     EXPECT_GT(above, 0);
-    EXPECT_LT(above, 0.5f);
+    EXPECT_LT(above, strip);
 
     Pan(100, 600);
     Photograph(Concat(GetParam().scene, "-front-", camera().pixelWidth(), "x", camera().pixelHeight()));
     const float below = world.IsoToScreen({0, 0, 0}).y - HeldView().min().y;
     EXPECT_GT(below, 0);
-    EXPECT_LT(below, 0.5f);
+    EXPECT_LT(below, strip);
     // Panned to the side, it shows the side corner and nothing beyond it.
     Pan({900, 400}, {100, 400});
 
@@ -512,25 +537,26 @@ TEST_P(LocationsPanned, BringEveryThingAndEveryStandingPlaceWhollyIntoViewAtRest
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Game, LocationsPanned, testing::ValuesIn([] {
-        const PannedLocation locations[] = {
-            {"0000_CalverinApartment", {11, 10}, {11, 10.1f, 4}},
-            {"0001_TockWorkshop", {11, 10}, {11, 10.1f, 4.5f}},
-            {"0002_LanternSquare", {13, 12}, {13, 12, 6.2f}},
-        };
-        std::vector<PannedLocation> cases;
-        for (const PannedLocation& location : locations) {
-            for (const Vec2 screen : {Vec2(1920, 1080), Vec2(2520, 1080), Vec2(3840, 1080), Vec2(1024, 768)}) {
-                cases.push_back({location.scene, location.floor, location.highest, screen});
-            }
-        }
-        return cases;
-    }()),
-    [](const testing::TestParamInfo<PannedLocation>& info) {
-        return Concat(std::string_view(info.param.scene).substr(5), "_", static_cast<int>(info.param.screen.x), "x",
-                      static_cast<int>(info.param.screen.y));
-    });
+INSTANTIATE_TEST_SUITE_P(Game, LocationsPanned, testing::ValuesIn([] {
+                             const PannedLocation locations[] = {
+                                 {"0000_CalverinApartment", {11, 10}, {11, 10.1f, 4}},
+                                 {"0001_TockWorkshop", {11, 10}, {11, 10.1f, 4.5f}},
+                                 {"0002_LanternSquare", {13, 12}, {13, 12, 6.2f}},
+                             };
+                             std::vector<PannedLocation> cases;
+                             for (const PannedLocation& location : locations) {
+                                 for (const Vec2 screen : {Vec2(1920, 1080), Vec2(2520, 1080), Vec2(2560, 1080),
+                                                           Vec2(3840, 1080), Vec2(1024, 768)}) {
+                                     cases.push_back({location.scene, location.floor, location.highest, screen});
+                                 }
+                             }
+                             return cases;
+                         }()),
+                         [](const testing::TestParamInfo<PannedLocation>& info) {
+                             return Concat(std::string_view(info.param.scene).substr(5), "_",
+                                           static_cast<int>(info.param.screen.x), "x",
+                                           static_cast<int>(info.param.screen.y));
+                         });
 
 }  // namespace
 }  // namespace calverin::content

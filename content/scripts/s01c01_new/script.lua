@@ -133,7 +133,8 @@ function ApplyMission4Action0Completed()
         Say(CALVERIN, "Happy", "s01c01_sill_3")
     end)
     SetState("HighWindow", "Mended")
-    MoveCamera("Lamp", 0.8)
+    -- Mistress Tock steps back to watch, where she stands clear of the choice's panel.
+    Together(function() Walk(TOCK, "Talk_3") end, function() MoveCamera("Lamp", 0.8) end)
     Customize("Lamp")
     ActionCompleted()
 end

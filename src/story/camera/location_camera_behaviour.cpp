@@ -72,6 +72,16 @@ void LocationCameraBehaviour::OnScreenChanged() {
     }
 }
 
+void LocationCameraBehaviour::HoldConversationPicture(bool isHeld) {
+    const Ref<Camera> camera = GetCamera();
+    const float widest = isHeld ? kWidestLocationAspect : 0;
+    if (!camera || camera->widestAspect() == widest) {
+        return;
+    }
+    camera->setWidestAspect(widest);
+    OnScreenChanged();
+}
+
 float LocationCameraBehaviour::WideScale() const {
     constexpr float kWidestAspect = 16.0f / 9;
     const float shape = aspect();
@@ -130,10 +140,6 @@ void LocationCameraBehaviour::FreeMovementZoom(float relativeDelta) {
 }
 
 void LocationCameraBehaviour::OnAwake() {
-    // A shorter view than the widest would leave the heads of those who talk under the letterbox.
-    if (const Ref<Camera> camera = GetCamera()) {
-        camera->setWidestAspect(kWidestLocationAspect);
-    }
     if (!_isoWorld && !(_isoWorld = EntityBehaviourUtil::GetEntityBehaviour<IsoWorld>(Inactive::Skip))) {
         LogUtil::Error("IsoWorld not found!", typeName());
     }

@@ -56,6 +56,7 @@ public:
     void ToggleFreeMovement(bool enable) override;
     void FreeMovementDrag(const Vec3& prevScreenPosition, const Vec3& newScreenPosition) override;
     void FreeMovementZoom(float relativeDelta) override;
+    void HoldConversationPicture(bool isHeld) override;
 
 private:
     void OnAwake() override;

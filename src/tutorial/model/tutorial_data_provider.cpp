@@ -133,7 +133,7 @@ std::vector<TutorialData> CreateTutorialTable() {
         {Id::UserCustomization,
          {Progress{1, 1, 6}, Progress{1, 1, 7, 0, MathRelation::Less}, kOnLocation, kNoPreloader, noWindows}, {
             Tell({noWindows}, {Text(Lang::tutorialTextCustomizable3),
-                               TutorialCameraToViewParams{"tutorial_customization_point", 0.5f}}),
+                               TutorialCameraToViewParams{"tutorial_customization_point", 0.5f, 0.9f}}),
             With(&TutorialStepData::switchCoverState, false,
                  Ask({}, {Furniture("Table", Right), TextBeside(Lang::tutorialTextCustomizable4, Bottom)},
                      TutorialCompleteStartUserCustomizationTrigger{})),

@@ -8,8 +8,9 @@ namespace calverin {
 class IEngineTimeManager;
 class IIsoView;
 
-/// The rooms are framed for screens from 4:3 to 21:9: a wider one shows the widest view between black side bars, and
-/// what frames the room on the screen, as a conversation's letterbox does, keeps to that picture.
+/// A room fills any screen, and a wider one than 16:9 sees less of its height. While a conversation is on, a screen
+/// wider than 21:9 shows the widest view between black side bars, since a shorter one would leave the heads of those
+/// who talk under the letterbox and the panel; the letterbox keeps to that picture.
 constexpr float kWidestLocationAspect = 21.0f / 9;
 
 /// While a conversation frames its lines: the view that the story gave the camera, which its end goes back to, and the
@@ -56,6 +57,9 @@ public:
     virtual std::optional<Vec3> CheckIntersectionWithMapBorders(const Vec3& toPosition, float toZoom) const = 0;
     /// The zoom, raised as far as it takes to keep the view inside the borders.
     virtual float ZoomInsideMapBordersByTarget(const Vec3& toPosition, float toZoom) const = 0;
+
+    /// Whether a conversation is on, which draws the room as `kWidestLocationAspect` tells.
+    virtual void HoldConversationPicture(bool isHeld) { static_cast<void>(isHeld); }
 
     virtual void SetupFreeMovement(IEngineTimeManager& timeManager) = 0;
     virtual void ToggleFreeMovement(bool enable) = 0;

@@ -5,6 +5,7 @@
 #include "economy/player/player.h"
 #include "localization/lang.h"
 #include "presentation/animation/entity_animation.h"
+#include "presentation/scene/camera/location_camera.h"
 #include "presentation/scene/location/scene_view.h"
 #include "resources/resource_controller.h"
 #include "story/camera/dialog_camera.h"
@@ -76,6 +77,7 @@ void ShowDialogLineTask::DoExecuteIfSetup() {
                         Lang::dialogErrorShowFailedMsg);
     }
     _dialogs.ShowDialogPanel(_panel);
+    HoldConversationPicture(true);
 
     const std::string& written = _line->localizedText();
     const std::string text = written.empty() ? written : ReplaceMouseName(written, _player->mouseName());
@@ -95,6 +97,7 @@ void ShowDialogLineTask::OnComplete() {
     _routines.InterruptCoroutine(_reading);
     _routines.InterruptCoroutine(_framing);
     if (_panel && (_line->isLastLine() || isDialogSkipped())) {
+        HoldConversationPicture(false);
         _dialog->KeepCameraReturn(_routines.InvokeCoroutine(DialogCamera::ReturnToStory(_scene)));
     }
     if (const Ref<IShowCharacterSpeechTask> cloud = std::exchange(_cloudTask, nullptr)) {
@@ -111,6 +114,14 @@ void ShowDialogLineTask::DidComplete() {
         _dialogs.HideDialogPanel(panel);
     }
     DialogTask::DidComplete();
+}
+
+void ShowDialogLineTask::HoldConversationPicture(bool isHeld) {
+    if (const Ref<ISceneView>& scene = _scene.view()) {
+        if (const Ref<ILocationCamera> camera = scene->locationCamera()) {
+            camera->HoldConversationPicture(isHeld);
+        }
+    }
 }
 
 // The panel.

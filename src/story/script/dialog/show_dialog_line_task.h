@@ -48,6 +48,8 @@ private:
     void OnComplete() override;
     void DidComplete() override;
 
+    /// While the conversation is on, the room shows the picture that its letterbox and panel are framed for.
+    void HoldConversationPicture(bool isHeld);
     /// False when it has failed the task.
     bool FillPanel(const std::string& text);
     Ref<Sprite> GetEmotionImage(const Ref<ICharacter>& character) const;

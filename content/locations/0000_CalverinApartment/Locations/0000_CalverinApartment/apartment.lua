@@ -170,8 +170,9 @@ location.scene(UID, {
     -- Past the table's far end, towards the evidence board: clear of whoever stands at the table and at Talk_2.
     point {"Past_Table", at = {9.6, 1.1}, facing = "W"},
     -- The view that the tutorial takes the camera to for a choice of the table's look, and leaves the player to play in:
-    -- far enough back that on a wide screen, the shortest view, it takes in those who stand at Talk_1 and Talk_2 whole.
-    point {"tutorial_customization_point", at = {5.1, 3.6}, facing = "SE"},
+    -- in the middle of the room's width and far enough back that on a 32:9 screen, the shortest view, it takes in the
+    -- table and those who stand at Talk_1 and Talk_2 behind it whole.
+    point {"tutorial_customization_point", at = {5.8, 5.3}, facing = "SE"},
     location.marker {"mission_action_4_0", at = {6, 1.5, 2}},
     -- Before the armchair, whose paper the task reads, beside Calverin at it and short of the fireplace: further left
     -- the pin stood over him, his hat and an arm peeking out beside it.

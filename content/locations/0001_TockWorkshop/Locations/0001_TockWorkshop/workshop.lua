@@ -217,7 +217,7 @@ location.scene(UID, {
     -- On the open floor in front, between the ledger and Mistress Tock and below the crate and the drummer: further
     -- back the pin stood over the drummer, whose hat peeked out beside it as if a piece of the timer's bar had stayed
     -- behind. Any nearer the front, it would stand on the bottom line of a wide screen.
-    location.marker {"mission_action_4_0", at = {2.7, 3.5, 0}},
+    location.marker {"mission_action_4_0", at = {2.7, 3.5, 1}},
     -- Where the camera stands for a conversation. A view that is centred on the feet of those who talk leaves their heads
     -- under the top of the letterbox on a wide screen, whose view is the shortest, so each of these lies behind where
     -- they stand: a tile and a quarter back lifts the view by 0.8 of a unit, which keeps their heads between the
@@ -226,7 +226,7 @@ location.scene(UID, {
     -- towards it, where the border holds a view back a little; whoever talks at the window stands beside a portrait,
     -- and only a tile back keeps the head clear of it.
     location.marker {"TalkView", at = {6.25, 5.75}},
-    location.marker {"HighWindowView", at = {6.7, 7.2}},
+    location.marker {"HighWindowView", at = {6.16, 6.66}},
     -- At the bench, where the pendulum lies above the dialog's balloon and those who talk of it stand whole below the
     -- letterbox; on a wide screen the front border holds it back to the lowest view there is.
     location.marker {"WorkbenchView", at = {6.8, 4.7}},

@@ -195,7 +195,7 @@ location.scene(UID, {
     point {"At_TeaStall", at = {10.6, 1.9}, facing = "SW"},
     -- A step back from the fountain, towards the middle: a choice of its look frames it low, beside its panel, and
     -- whoever stands here stays above the panel.
-    point {"By_Fountain", at = {5.4, 4.6}, facing = "E"},
+    point {"By_Fountain", at = {6.1, 5.3}, facing = "E"},
     -- Before the bandstand, near enough to the middle that he shows whole in its view and in the town's.
     point {"At_Bandstand", at = {8.75, 7.75}, facing = "NW"},
     -- In the middle of the square, where Mrs Pennywhistle comes out to see the town gather at the bandstand: far
@@ -211,10 +211,10 @@ location.scene(UID, {
     -- the middle and above the dialog's portraits and clear of them, which at the square's left border would hide her
     -- by the postbox, and past the lamplighter at his lamp.
     point {"Past_TeaStall", at = {3.5, 10.4}, facing = "E"},
-    location.marker {"mission_action_4_0", at = {7.3, 2.4, 2.6}},
+    location.marker {"mission_action_4_0", at = {7.3, 2.4, 1.2}},
     -- On the ground before the bandstand, between Orwen at its foot and the middle: higher up, at the bandstand's back,
     -- the pin stood past the top of the screen in the bandstand's view, and wholly so at 21:9.
-    location.marker {"mission_action_7_0", at = {10.3, 6.9, 0}},
+    location.marker {"mission_action_7_0", at = {9.55, 5.15, 0}},
     -- Where the camera stands for a conversation. A view that is centred on the feet of those who talk leaves their heads
     -- under the top of the letterbox on a wide screen, whose view is the shortest, so each of these lies behind where
     -- they stand: a tile and a quarter back lifts the view by 0.8 of a unit, which keeps their heads between the
@@ -226,7 +226,7 @@ location.scene(UID, {
     -- Where Mrs Pennywhistle waits for the hour, in front of the clock shop.
     location.marker {"ClockShopView", at = {3.15, 3.75}},
     -- The empty bandstand with those who talk before it, Orwen at its foot and the others in the middle.
-    location.marker {"BandstandView", at = {8.15, 7.15}},
+    location.marker {"BandstandView", at = {9.0, 8.0}},
     -- The whole town round the new bandstand, and Mrs Pennywhistle before it, with the tea stall whole on the right.
     location.marker {"TownView", at = {9.85, 9.1}},
     location.marker {"FountainView", at = {4.8, 3.1}},
