@@ -73,8 +73,8 @@ end
 
 function ApplyMission2Action0()
     -- She makes room for him at the table, where he would stand in front of her.
-    Together(function() Walk(CALVERIN, "At_Table") end, function() Walk(RUVORA, "Past_Table") end,
-        function() MoveCamera("Table", 1) end)
+    Together(function() Walk(CALVERIN, "At_Table") end, function() Walk(RUVORA, "On_Rug") end,
+        function() Walk(TOCK, "Behind_Table") end, function() MoveCamera("Table", 1) end)
     CleanCustomize("Table")
     Customize("Table")
     MoveCamera("TableView", 0.8)
@@ -140,12 +140,15 @@ function ApplyMission4Action0Completed()
 end
 
 function ApplyMission5Action0()
-    -- Mistress Tock comes round to look, further back, where she stands clear of the choice's panel, and the balloon
-    -- leaves her whole in the bench's view.
-    Together(function() Walk(TOCK, "Talk_3") end, function() MoveCamera("Workbench", 0.8) end)
+    -- They gather before the bench to look, low enough in the room that a 32:9 view of the bench clear of the choice's
+    -- buttons takes in their heads; then Mistress Tock steps back, further back, where the balloon leaves her whole in
+    -- the bench's view.
+    Together(function() Walk(TOCK, "Talk_2") end, function() Walk(CALVERIN, "Bench_Watch_1") end,
+        function() Walk(RUVORA, "Bench_Watch_2") end, function() MoveCamera("Workbench", 0.8) end)
     Customize("Workbench")
     Play("Pendulum", "Roll")
-    Together(function() Walk(RUVORA, "At_Pendulum") end, function() MoveCamera("WorkbenchView", 0.8) end)
+    Together(function() Walk(RUVORA, "At_Pendulum") end, function() Walk(TOCK, "Talk_3") end,
+        function() Walk(CALVERIN, "Talk_1") end, function() MoveCamera("WorkbenchView", 0.8) end)
     Dialog(function()
         Say(RUVORA, "Default", "s01c01_clock_1")
         Gesture(TOCK, "Surprise")

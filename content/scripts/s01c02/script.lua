@@ -155,8 +155,6 @@ function ApplyMission6Action0()
         Say(CALVERIN, "Surprised", "s01c02_bunting_5")
         Say(RUVORA, "spec:Happy", "s01c02_bunting_6")
     end)
-    -- The bandstand is next: its pin stands at its foot, which only its own view takes in on the shortest screen.
-    MoveCamera("BandstandView", 0.8)
     ActionCompleted()
 end
 

@@ -165,10 +165,14 @@ location.scene(UID, {
     point {"At_Globe", at = {3.5, 8}, facing = "NW"},
     point {"At_TeaTray", at = {2, 3}, facing = "SW"},
     point {"At_Armchair", at = {7.5, 6.5}, facing = "NE"},
-    point {"At_Table", at = {7.5, 1.7}, facing = "SW"},
+    -- At the table's far end and near the front, with Mistress Tock just behind the table and Ruvora on the rug: on a
+    -- 32:9 screen, whose view is the shortest, a view of the table clear of its choice's buttons takes in their heads.
+    point {"At_Table", at = {7.5, 0.6}, facing = "SW"},
     point {"At_Cage", at = {0.2, 6.3}, facing = "SE"},
-    -- Past the table's far end, towards the evidence board: clear of whoever stands at the table and at Talk_2.
-    point {"Past_Table", at = {9.6, 1.1}, facing = "W"},
+    -- On the rug, where she leaves him room at the table and stands clear of the choice's panel: past the table's far
+    -- end, by the wall, she held a 32:9 view of the table over its confirm button.
+    point {"On_Rug", at = {4.4, 4.4}, facing = "SE"},
+    point {"Behind_Table", at = {5.6, 2.8}, facing = "S"},
     -- The view that the tutorial takes the camera to for a choice of the table's look, and leaves the player to play in:
     -- in the middle of the room's width and far enough back that on a 32:9 screen, the shortest view, it takes in the
     -- table and those who stand at Talk_1 and Talk_2 behind it whole.

@@ -210,6 +210,10 @@ location.scene(UID, {
     point {"At_Clutter", at = {4.3, 8.2}, facing = "NE"},
     point {"At_Pedestal", at = {8.5, 5.5}, facing = "NW"},
     point {"At_Workbench", at = {5.5, 2.5}, facing = "SE"},
+    -- Before the bench, between the ledger and the bench, where those who watch a choice of its look stand clear of its
+    -- panel and low enough in the room for a 32:9 view of the bench.
+    point {"Bench_Watch_1", at = {3.15, 5.3}, facing = "SE"},
+    point {"Bench_Watch_2", at = {3.25, 7.05}, facing = "SE"},
     -- Just beyond the pendulum, turned to it and to Tock at Talk_2, and clear of him and of the balloon and the
     -- portraits in the view at the bench.
     point {"At_Pendulum", at = {9.2, 4.5}, facing = "SW"},
