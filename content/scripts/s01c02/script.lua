@@ -159,7 +159,11 @@ function ApplyMission6Action0()
 end
 
 function ApplyMission7Action0Start()
-    Together(function() Walk(ORWEN, "At_Bandstand") end, function() MoveCamera("BandstandView", 1) end)
+    -- Calverin and Tock go over to build it with him. There the player's detective stays in the bandstand's view at
+    -- every screen, so that the end of its timer, which brings him into view where he is out of it, leaves the view
+    -- and its pin where they are; and Tock, where he stands once it is built, is out of Orwen's way.
+    Together(function() Walk(ORWEN, "At_Bandstand") end, function() Walk(CALVERIN, "Building_Bandstand") end,
+        function() Walk(TOCK, "By_Bandstand_3") end, function() MoveCamera("BandstandView", 1) end)
     Dialog(function()
         Say(ORWEN, "Default", "s01c02_bandstand_1")
         Say(CALVERIN, "Happy", "s01c02_bandstand_2")

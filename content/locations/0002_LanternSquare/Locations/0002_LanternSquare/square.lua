@@ -201,6 +201,8 @@ location.scene(UID, {
     -- In the middle of the square, where Mrs Pennywhistle comes out to see the town gather at the bandstand: far
     -- enough back that the town's view, which stands her feet above the dialog's panel, shows the bandstand's roof.
     point {"Before_Bandstand", at = {8.7, 5.45}, facing = "NE"},
+    -- Beside Orwen as the bandstand goes up, low enough in its view that he stays in it whole at 32:9.
+    point {"Building_Bandstand", at = {6.55, 7.8}, facing = "NE"},
     -- Round the new bandstand, on its left, either side of the lamp: a choice of its look frames it just above its
     -- panel, and those who stand here stay above the panel, or beside it, apart, short of the bunting overhead and
     -- with the lamp in front of nobody.
