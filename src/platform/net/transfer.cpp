@@ -25,6 +25,9 @@ Transfer::Transfer(const std::string& url, Path partFile, std::uint64_t maxBytes
         // A file on this machine is one of the game's own, which no retry over the network brings back.
         _localFault = LocalFault::OfReading(_file);
         Fail("There is no file " + _file.string());
+    } else if (!_file.empty() && std::filesystem::file_size(_file, ignored) > _maxBytes && !ignored) {
+        // Told before any of it is read.
+        FailToRead("The answer is too large");
     } else if (!_partFile.empty()) {
         std::error_code error;
         std::filesystem::create_directories(_partFile.parent_path(), error);
