@@ -27,14 +27,20 @@ protected:
     std::vector<std::string> TryBuild() {
         Problems problems;
         catalogue = ReadSources({sources(), {SourcePath("content")}, limits}, problems);
-        summary = problems.empty() ? BuildPack(catalogue, Products(Cache(cache())), pack(), problems) : BuildSummary{};
+        summary = problems.empty() ? BuildPack(catalogue, products(), pack(), problems) : BuildSummary{};
         return problems.Describe();
     }
 
     void Build() { ASSERT_THAT(TryBuild(), testing::IsEmpty()); }
 
+    /// Over the cache of the fixture; what they note goes to `notes`.
+    Products products() {
+        return Products(Cache(cache()), [this](const std::string& line) { notes.push_back(line); });
+    }
+
     LuaLimits limits;
     Catalogue catalogue;
+    std::vector<std::string> notes;
     BuildSummary summary;
 
 private:

@@ -2,6 +2,7 @@
 #include "content/media/process.h"
 #include "content/pack/bundle_plan.h"
 #include "content/pack/cache.h"
+#include "content/sources/digest.h"
 
 namespace calverin::content {
 namespace {
@@ -83,7 +84,7 @@ TEST_F(PackCache, FollowsNoLinkBelowItsFolder) {
     std::filesystem::create_symlink(elsewhere / "abcd", folder / "ef/efgh");
 
     for (const char* key : {"abcd", "efgh"}) {
-        EXPECT_FALSE(cache.Contains(key)) << key;
+        EXPECT_NE(cache.Look(key), Cache::Found::Whole) << key;
         EXPECT_THROW(cache.Read(key), FileException) << key;
     }
     EXPECT_THROW(cache.Write("abcd", "made"), FileException);
@@ -134,31 +135,138 @@ TEST_F(PackCache, AFolderThatCannotBeMadeIsNamedWithTheReason) {
     EXPECT_EQ(ReadFile(seen), expected);
 }
 
-// What the cache gives back is checked where it is read: an atlas's index must parse, and a sprite that an atlas is
-// made anew from must be a picture. Either damaged names the cache, which may be deleted.
-TEST_F(PackCache, ADamagedEntryNamesTheCacheThatMayBeDeleted) {
+// However an entry of the cache comes to be damaged, the next build makes it anew rather than copy it into the pack,
+// and tells so in one line that names what was made and the entry. The build runs as an ordinary user, whom a file
+// that may not be read stops.
+TEST_F(PackCache, ADamagedEntryIsMadeAnewAndTold) {
+    using std::filesystem::perms;
     Write("assets/dots.lua", kDotSource);
     Build();
-    std::vector<Path> entries;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(cache())) {
-        if (entry.is_regular_file()) {
-            WriteFile(entry.path(), "junk");
-            entries.push_back(entry.path());
+    const std::string bundle = ReadFile(pack() / kBundlesFolder / "assets");
+    const Path pristine = work / "pristine";
+    std::filesystem::copy(cache(), pristine, std::filesystem::copy_options::recursive);
+    // The atlas's index, its one page beside it, and the sprite that the page was packed from.
+    Path index;
+    Path page;
+    Path sprite;
+    for (const std::string& file : FilesBelow(cache())) {
+        if (file.ends_with(".0")) {
+            page = cache() / file;
+            index = cache() / file.substr(0, file.size() - 2);
+        }
+    }
+    for (const std::string& file : FilesBelow(cache())) {
+        if (!file.ends_with(".sum") && cache() / file != index && cache() / file != page) {
+            sprite = cache() / file;
+        }
+    }
+    ASSERT_FALSE(page.empty());
+    ASSERT_FALSE(sprite.empty());
+    const std::string pageBytes = ReadFile(page);
+    const std::string indexBytes = ReadFile(index);
+    const std::string spriteBytes = ReadFile(sprite);
+    const Path record = page.string() + ".sum";
+    const auto told = [](const char* path, const Path& entry, const std::string& why) {
+        return fmt::format("Assets/BundlesContent/{} is made anew, since the cache held it damaged: {} ({})", path, why,
+                           entry.string());
+    };
+    const auto shorter = [](std::size_t held, std::size_t recorded) {
+        return fmt::format("it holds {} bytes where its record gives {}", held, recorded);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+        std::string note;
+    } cases[] = {
+        {"a page cut short", [&] { WriteInPlace(page, pageBytes.substr(0, pageBytes.size() / 2)); },
+         told("assets.atlas.0.png", page, shorter(pageBytes.size() / 2, pageBytes.size()))},
+        {"a page emptied", [&] { WriteInPlace(page, ""); },
+         told("assets.atlas.0.png", page, shorter(0, pageBytes.size()))},
+        {"one byte of a page changed",
+         [&] { WriteInPlace(page, std::string(1, static_cast<char>(pageBytes[60] ^ 1)), 60, false); },
+         told("assets.atlas.0.png", page, "its bytes are not those whose digest its record gives")},
+        {"a folder in the place of a page",
+         [&] {
+             std::filesystem::remove(page);
+             WriteFile(page / "inside/file", "");
+         },
+         told("assets.atlas.0.png", page, "it is no plain file")},
+        {"a page that may not be read", [&] { MakeUnreadable(page); },
+         told("assets.atlas.0.png", page, "it cannot be read: Permission denied")},
+        {"the record of a page missing", [&] { std::filesystem::remove(record); },
+         told("assets.atlas.0.png", page, "it has no record of its size and digest")},
+        {"the record of a page damaged", [&] { WriteInPlace(record, "junk"); },
+         told("assets.atlas.0.png", page, "its record is damaged")},
+        {"the index of the atlas cut short", [&] { WriteInPlace(index, indexBytes.substr(0, 10)); },
+         told("assets.atlas", index, shorter(10, indexBytes.size()))},
+        // Without its index, the atlas is packed anew, from the sprite.
+        {"a sprite cut short, of an atlas without its index",
+         [&] {
+             std::filesystem::remove(index);
+             WriteInPlace(sprite, spriteBytes.substr(0, 8));
+         },
+         told("Dot.png", sprite, shorter(8, spriteBytes.size()))},
+    };
+    // Everything that the build writes is the ordinary user's.
+    const auto giveAway = [](const Path& folder) {
+        if (geteuid() != 0) {
+            return;
+        }
+        constexpr uid_t kNobody = 65534;
+        EXPECT_EQ(lchown(folder.c_str(), kNobody, kNobody), 0);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            EXPECT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
+        }
+    };
+    const Path seen = work / "seen";
+    for (const auto& [what, damage, note] : cases) {
+        std::filesystem::remove_all(cache());
+        std::filesystem::remove_all(pack());
+        std::filesystem::copy(pristine, cache(), std::filesystem::copy_options::recursive);
+        damage();
+        giveAway(cache());
+        permissions(sources().parent_path(), perms::all);
+        EXPECT_TRUE(RunAsOrdinaryUser(work.path(), [&] {
+            Problems problems;
+            BuildPack(catalogue, products(), pack(), problems);
+            WriteFile(seen, Join(problems.Describe(), "\n") + "|" + Join(notes, "\n"));
+        })) << what;
+        EXPECT_EQ(ReadFile(seen), "|" + note) << what;
+        EXPECT_EQ(ReadFile(pack() / kBundlesFolder / "assets"), bundle) << what;
+        for (const Path& entry : {index, page}) {
+            EXPECT_EQ(Cache(cache()).Look(entry.filename()), Cache::Found::Whole) << what << " " << entry;
+        }
+    }
+
+    // The line is the tool's own, among what it prints.
+    std::filesystem::remove_all(cache());
+    std::filesystem::remove_all(pack());
+    std::filesystem::copy(pristine, cache(), std::filesystem::copy_options::recursive);
+    WriteInPlace(page, "");
+    const std::string output = RunProgram({(ProgramFolder() / "calverin-pack").string(), "build", "--sources",
+                                           sources().string(), "--pack", pack().string(), "--cache", cache().string()});
+    EXPECT_THAT(output, HasSubstr("note: " + told("assets.atlas.0.png", page, shorter(0, pageBytes.size())) + "\n"));
+    EXPECT_EQ(ReadFile(pack() / kBundlesFolder / "assets"), bundle);
+}
+
+// An entry changed together with its record, as only a person would, is still refused where it is read: a sprite that
+// an atlas is made anew from must be a picture, and the failure names the cache, which may be deleted.
+TEST_F(PackCache, AnEntryChangedWithItsRecordNamesTheCacheThatMayBeDeleted) {
+    Write("assets/dots.lua", kDotSource);
+    Build();
+    for (const std::string& file : FilesBelow(cache())) {
+        const Path entry = cache() / file;
+        if (file.ends_with(".0")) {
+            std::filesystem::remove(entry.string().substr(0, entry.string().size() - 2));
+        } else if (!file.ends_with(".sum") && !std::filesystem::exists(entry.string() + ".0")) {
+            WriteFile(entry, "junk");
+            WriteFile(entry.string() + ".sum", "4 " + Digest({"junk"}) + "\n");
         }
     }
     std::filesystem::remove_all(pack());
     EXPECT_THAT([&] { TryBuild(); },
-                testing::ThrowsMessage<ContentError>(HasSubstr(fmt::format(
-                    "the cache in {} holds a damaged Assets/BundlesContent/assets.atlas", cache().string()))));
-
-    // Without its atlas, the atlas is made again, from the damaged sprite.
-    for (const Path& entry : entries) {
-        if (std::filesystem::exists(entry.string() + ".0")) {
-            std::filesystem::remove(entry);
-        }
-    }
-    EXPECT_THAT([&] { TryBuild(); },
-                testing::ThrowsMessage<ContentError>(HasSubstr("holds a damaged Assets/BundlesContent/Dot.png")));
+                testing::ThrowsMessage<ContentError>(HasSubstr(
+                    fmt::format("the cache in {} holds a damaged Assets/BundlesContent/Dot.png", cache().string()))));
 
     std::filesystem::remove_all(cache());
     Build();

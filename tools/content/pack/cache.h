@@ -10,7 +10,9 @@
 
 namespace calverin::content {
 
-/// Nothing is read or written through a link below the folder, which may itself be a link.
+/// Nothing is read or written through a link below the folder, which may itself be a link. Beside each entry lies its
+/// record, of the entry's size and digest, written after it: an entry that a crash, a full disk or a person cut short
+/// or changed, or whose record is missing, is told apart from a whole one.
 class Cache {
 public:
     explicit Cache(Path folder) : _folder(std::move(folder)) {}
@@ -20,16 +22,28 @@ public:
     /// anyone's.
     static std::optional<Path> DefaultFolder();
 
+    enum class Found {
+        /// The entry is there, of the size and digest that its record gives.
+        Whole,
+        Missing,
+        /// Something is there that is no whole entry.
+        Damaged,
+    };
+
     const Path& folder() const { return _folder; }
-    bool Contains(const std::string& key) const;
-    /// Throws `FileException`.
+    /// Where the entry of `key` lies.
+    Path FileOf(const std::string& key) const { return _folder / key.substr(0, 2) / key; }
+    /// Reads the entry whole to tell. For a damaged one, what is wrong with it goes to `why`: "it holds 3 bytes where
+    /// its record gives 120".
+    Found Look(const std::string& key, std::string* why = nullptr) const;
+    /// Throws `FileException` for an entry that cannot be read, and `DamagedFileException` for one whose bytes are not
+    /// those of its record.
     std::string Read(const std::string& key) const;
-    /// Makes the folder if need be. Throws `FileException`.
+    /// Makes the folder if need be, and puts the entry and its record in place of whatever lies there. Throws
+    /// `FileException`.
     void Write(const std::string& key, std::string_view bytes) const;
 
 private:
-    Path FileOf(const std::string& key) const { return _folder / key.substr(0, 2) / key; }
-
     Path _folder;
 };
 

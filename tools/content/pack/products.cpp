@@ -15,10 +15,10 @@ namespace calverin::content {
 namespace {
 
 /// Raise one when the code that makes its kind of product changes what comes out.
-constexpr std::string_view kImageRevision = "image 1";
-constexpr std::string_view kAtlasRevision = "atlas 1";
-constexpr std::string_view kSoundRevision = "sound 2";
-constexpr std::string_view kVideoRevision = "video 2";
+constexpr std::string_view kImageRevision = "image 2";
+constexpr std::string_view kAtlasRevision = "atlas 2";
+constexpr std::string_view kSoundRevision = "sound 3";
+constexpr std::string_view kVideoRevision = "video 3";
 
 bool IsJpeg(const SourceAsset& image) {
     return !image.isSprite() && image.path.ends_with(".jpg");
@@ -51,8 +51,12 @@ std::string PageKey(const std::string& atlasKey, size_t page) {
     return fmt::format("{}.{}", atlasKey, page);
 }
 
+std::string PagePath(const std::string& atlasPath, size_t page) {
+    return fmt::format("{}.{}.png", atlasPath, page);
+}
+
 /// What the cache gave back is not what was written there: someone or something changed it under the build.
-[[noreturn]] void ReportDamage(const Cache& cache, const std::string& path, const FormatException& error) {
+[[noreturn]] void ReportDamage(const Cache& cache, const std::string& path, const Exception& error) {
     throw ContentError(
         fmt::format("the cache in {} holds a damaged {} ({}); the cache may be deleted, and the next "
                     "build makes anew what it held",
@@ -82,12 +86,55 @@ std::string KeyOf(const AtlasPlan& atlas) {
     return Digest({kAtlasRevision, atlas.path, members});
 }
 
+Products::Products(Cache cache, std::function<void(const std::string&)> note)
+    : _cache(std::move(cache)), _note(std::move(note)) {
+    if (!_note) {
+        _note = [](const std::string& line) { fmt::print(stderr, "note: {}\n", line); };
+    }
+}
+
+bool Products::IsToBeMade(const std::string& key, const std::string& path) const {
+    std::string why;
+    switch (_cache.Look(key, &why)) {
+        case Cache::Found::Whole:
+            return false;
+        case Cache::Found::Missing:
+            return true;
+        case Cache::Found::Damaged:
+            break;
+    }
+    _note(fmt::format("{} is made anew, since the cache held it damaged: {} ({})", path, why,
+                      _cache.FileOf(key).string()));
+    return true;
+}
+
+bool Products::IsToBeMade(const AtlasPlan& atlas) const {
+    const std::string key = KeyOf(atlas);
+    if (IsToBeMade(key, atlas.path)) {
+        return true;
+    }
+    size_t pageCount = 0;
+    try {
+        pageCount = Json::Parse(_cache.Read(key))["pages"].items().size();
+    } catch (const Exception& error) {
+        _note(fmt::format("{} is made anew, since the cache held it damaged: {} ({})", atlas.path, error.what(),
+                          _cache.FileOf(key).string()));
+        return true;
+    }
+    for (size_t page = 0; page < pageCount; ++page) {
+        if (IsToBeMade(PageKey(key, page), PagePath(atlas.path, page))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 size_t Products::Prepare(const std::vector<const SourceAsset*>& assets, const std::vector<const AtlasPlan*>& atlases,
                          Problems& problems) const {
     std::vector<const SourceAsset*> wanted = assets;
     std::vector<const AtlasPlan*> missingAtlases;
     for (const AtlasPlan* atlas : atlases) {
-        if (!_cache.Contains(KeyOf(*atlas))) {
+        if (IsToBeMade(*atlas)) {
             missingAtlases.push_back(atlas);
             for (const auto& [name, sprite] : atlas->sprites) {
                 wanted.push_back(sprite);
@@ -97,7 +144,7 @@ size_t Products::Prepare(const std::vector<const SourceAsset*>& assets, const st
     std::set<std::string> keys;
     std::erase_if(wanted, [&](const SourceAsset* asset) {
         const std::string key = KeyOf(*asset);
-        return !IsCostly(*asset) || _cache.Contains(key) || !keys.insert(key).second;
+        return !IsCostly(*asset) || !keys.insert(key).second || !IsToBeMade(key, asset->path);
     });
     // The slowest first, so that no core is left working alone at the end.
     std::stable_sort(wanted.begin(), wanted.end(), [](const SourceAsset* a, const SourceAsset* b) {
@@ -121,6 +168,8 @@ void Products::Pack(const AtlasPlan& plan) const {
             sprites.push_back({name, Picture::FromFileBytes(BytesOf(*sprite)), ReadSpriteSettings(sprite->bytes)});
         } catch (const FormatException& error) {
             ReportDamage(_cache, sprite->path, error);
+        } catch (const DamagedFileException& error) {
+            ReportDamage(_cache, sprite->path, error);
         }
     }
     const Atlas atlas = PackAtlas(sprites);
@@ -128,25 +177,35 @@ void Products::Pack(const AtlasPlan& plan) const {
     Json pages;
     for (size_t page = 0; page < atlas.pages.size(); ++page) {
         _cache.Write(PageKey(key, page), atlas.pages[page].ToPng());
-        pages.Append(fmt::format("{}.{}.png", plan.path, page));
+        pages.Append(PagePath(plan.path, page));
     }
     // Written last: whoever finds it finds its pages.
     _cache.Write(key, Json::Record({{"pages", pages}, {"sprites", atlas.sprites}}).ToString());
 }
 
 std::string Products::BytesOf(const SourceAsset& asset) const {
-    return IsCostly(asset) ? _cache.Read(KeyOf(asset)) : Produce(asset);
+    if (!IsCostly(asset)) {
+        return Produce(asset);
+    }
+    try {
+        return _cache.Read(KeyOf(asset));
+    } catch (const DamagedFileException& error) {
+        ReportDamage(_cache, asset.path, error);
+    }
 }
 
 std::map<std::string, std::string> Products::FilesOf(const AtlasPlan& atlas) const {
     const std::string key = KeyOf(atlas);
-    std::map<std::string, std::string> files{{atlas.path, _cache.Read(key)}};
+    std::map<std::string, std::string> files;
     try {
+        files[atlas.path] = _cache.Read(key);
         const Json pages = Json::Parse(files[atlas.path])["pages"];
         for (size_t page = 0; page < pages.items().size(); ++page) {
             files[pages[page].AsString()] = _cache.Read(PageKey(key, page));
         }
     } catch (const FormatException& error) {
+        ReportDamage(_cache, atlas.path, error);
+    } catch (const DamagedFileException& error) {
         ReportDamage(_cache, atlas.path, error);
     }
     return files;

@@ -1,6 +1,7 @@
 // What assets become, each made once and then taken from the cache.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,9 +24,11 @@ std::string KeyOf(const AtlasPlan& atlas);
 
 class Products {
 public:
-    explicit Products(Cache cache) : _cache(std::move(cache)) {}
+    /// Tells a line such as "note: ... is made anew" to `note`, or else to the error stream.
+    explicit Products(Cache cache, std::function<void(const std::string&)> note = {});
 
-    /// Draws, mixes and packs, in parallel, whatever the cache lacks. Returns how many assets that was.
+    /// Draws, mixes and packs, in parallel, whatever the cache lacks or holds damaged, each damaged entry told in a
+    /// line of its own. Returns how many assets that was.
     size_t Prepare(const std::vector<const SourceAsset*>& assets, const std::vector<const AtlasPlan*>& atlases,
                    Problems& problems) const;
 
@@ -36,8 +39,13 @@ public:
 
 private:
     void Pack(const AtlasPlan& plan) const;
+    /// Whether the entry of `key`, of the product at `path`, is to be made: missing or damaged, which is told.
+    bool IsToBeMade(const std::string& key, const std::string& path) const;
+    /// Whether any of the atlas's files is to be made.
+    bool IsToBeMade(const AtlasPlan& atlas) const;
 
     Cache _cache;
+    std::function<void(const std::string&)> _note;
 };
 
 }  // namespace calverin::content
