@@ -116,6 +116,39 @@ TEST_F(StoryScript, DefaultsStandForArgumentsThatAreLeftOut) {
     }
 }
 
+// No number of seconds, speed, zoom or strength is infinite or not a number: a wait for ever would hold the story with
+// the player's input off. Each such parameter of the calls refuses them at the call, as it refuses a text.
+TEST_F(StoryScript, EveryNumberOfTheCallsMustBeFinite) {
+    const struct {
+        const char* call;
+        const char* error;
+    } cases[] = {
+        {"Delay(1/0)", "in Delay: a finite number expected, got inf"},
+        {"Delay(0/0)", "in Delay: a finite number expected, got nan"},
+        {"Walk('A', 'p', 1/0)", "in Walk: a finite number expected, got inf"},
+        {"WalkToObject('A', 'Desk', 0/0)", "in WalkToObject: a finite number expected, got nan"},
+        {"ShowAnimatedEmotion('A', 'Idea', 1/0)", "in ShowAnimatedEmotion: a finite number expected, got inf"},
+        {"MoveTo('A', 'p', 1e39)", "in MoveTo: a finite number expected, got inf"},
+        {"MoveCamera('A', -1/0)", "in MoveCamera: a finite number expected, got -inf"},
+        {"MoveCamera('A', 1, 0/0)", "in MoveCamera: a finite number expected, got nan"},
+        {"MoveCamera('A', 1, 1, 1/0)", "in MoveCamera: a finite number expected, got inf"},
+        {"CameraTo('A', 1/0)", "in CameraTo: a finite number expected, got inf"},
+        {"CameraTo('A', 1, 0/0)", "in CameraTo: a finite number expected, got nan"},
+        {"ZoomCamera(1/0, 1)", "in ZoomCamera: a finite number expected, got inf"},
+        {"ZoomCamera(1, 0/0)", "in ZoomCamera: a finite number expected, got nan"},
+        {"ShakeCamera(1/0, 1, 10)", "in ShakeCamera: a finite number expected, got inf"},
+        {"ShakeCamera(1, 0/0, 10)", "in ShakeCamera: a finite number expected, got nan"},
+        {"ShakeCamera(1, 1, 2^31)", "in ShakeCamera: integer expected, got number"},
+        {"FadeIn(1/0)", "in FadeIn: a finite number expected, got inf"},
+        {"FadeOut(0/0)", "in FadeOut: a finite number expected, got nan"},
+    };
+    for (const auto& [call, error] : cases) {
+        const std::string message = MessageOf([&] { Runner(call)->Init(); });
+        EXPECT_NE(message.find(Concat("script.lua:1: ", error)), std::string::npos) << call << ": " << message;
+    }
+    EXPECT_EQ(Play("Walk('A', 'p', 1e38)"), Notes{"A>p - 1e+38 True"});
+}
+
 /// The functions that a script finds among its globals.
 std::set<std::string> GlobalFunctions(ScriptInterpreter& script) {
     std::set<std::string> names;

@@ -1,6 +1,7 @@
 // Reads the values of a script as the game's own types. A value of another type throws `ScriptRuntimeException`.
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -34,7 +35,14 @@ struct ScriptConversion {
         if constexpr (std::is_same_v<T, bool>) {
             return value.AsBool();
         } else if constexpr (std::is_same_v<T, float>) {
-            return value.AsFloat();
+            // Seconds, speeds, zooms and strengths: one that is infinite or no number would stall what waits on it.
+            const float number = value.AsFloat();
+            if (!std::isfinite(number)) {
+                // The sign of a NaN depends on how it was made, and tells nothing.
+                throw ScriptRuntimeException(
+                    Concat("a finite number expected, got ", std::isnan(number) ? "nan" : Concat(number)));
+            }
+            return number;
         } else if constexpr (std::is_integral_v<T>) {
             const int number = value.AsInt();
             if (!std::in_range<T>(number)) {

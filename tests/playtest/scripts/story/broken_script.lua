@@ -1,4 +1,4 @@
--- A chapter script that loops for ever, eats memory, reaches for what the sandbox leaves out or passes wrong arguments
+-- A chapter script that loops or waits for ever, eats memory, reaches for what the sandbox leaves out or passes wrong arguments
 -- gets an error with its file and line, and the save comes to no harm: once the script is put right, play goes on.
 
 local SCRIPT = "Streaming/Scripts/s01c00_new/script.txt"
@@ -50,6 +50,7 @@ local faults = {
     {"load('return 1')()", "attempt to call global 'load'"},
     {"Delay()", "in Delay: number expected, got nil"},
     {"Walk(RUVORA, 'Talk_1', 'fast')", "in Walk: number expected, got string"},
+    {"Delay(1/0)", "in Delay: a finite number expected, got inf"},
 }
 
 --- The failed action counts as started, so every later start plays it again and meets the fault there, which it logs
