@@ -93,6 +93,20 @@ TEST_F(Resources, AFailedLoadSaysWhy) {
     EXPECT_EQ(Await(resources().CreateDeleteFile("/no/such/file")).code(), ResourceErrorCode::FILE_NOT_EXIST);
 }
 
+// What the held bundles lack is named, whatever kind it is, so that the log says which file to look for.
+TEST_F(Resources, AMissingSpriteOrClipIsNamedWithItsPath) {
+    const std::pair<Ref<IAnyResource>, const char*> cases[] = {
+        {resources().GetResource<Sprite>(Asset::ChapterCover({9, 9})), "Icons/Chapters/s09c09/ChapterCover.png"},
+        {resources().GetResource<AudioClip>(Asset::GameplaySoundTrack(99)), "Soundtrack/SoundtrackGameplay_99.mp3"},
+    };
+    for (const auto& [resource, path] : cases) {
+        const Outcome outcome(resources().CreateLoadResource(resource));
+        ASSERT_EQ(outcome.code(), ResourceErrorCode::LOAD_FAILED) << path;
+        const std::string& description = outcome.error()->description();
+        EXPECT_NE(description.find(Concat("Path: Assets/BundlesContent/", path)), std::string::npos) << description;
+    }
+}
+
 // A file left to delete that cannot be reached, or that is no file, is told as what keeps it, not as one that is gone,
 // and so is one that is there and may not be taken away, in a folder that may not be written: as an ordinary user,
 // whom the modes of a folder stop.

@@ -53,7 +53,9 @@ void LoadResourceTask::LoadModel() {
             return CompleteOrFail(_resourceController.GetSprite(path, asset, asset.seasonChapter()),
                                   Concat("Load asset <", asset, "> from resources failed. Path: ", path));
         case AssetType::AudioClip:
-            return CompleteOrFail(_resourceController.GetAudio(path, asset), "Load resource failed");
+            return CompleteOrFail(
+                _resourceController.GetAudio(path, asset),
+                Concat("Load resource failed: no held bundle has the audio clip <", asset, ">. Path: ", path));
         case AssetType::UILocalizedImage:
         case AssetType::LocalizedSprite:
             return LoadLocalizedSprite(asset, path);
