@@ -68,10 +68,10 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& help) {
         return app.exit(help);
     } catch (const CLI::ParseError& error) {
-        std::cerr << "calverin: " << error.what() << '\n';
+        std::cerr << "calverin: " << platform::EscapeControls(error.what()) << '\n';
         return 2;
     } catch (const std::exception& error) {
-        std::cerr << "calverin: " << error.what() << '\n';
+        std::cerr << "calverin: " << platform::EscapeControls(error.what()) << '\n';
         return 1;
     }
 }

@@ -85,6 +85,12 @@ refused "Can't use the data folder $work/script.lua/calverin: $NOFOLDER" calveri
 launcher=(env -u XDG_DATA_HOME HOME="$work/script.lua")
 refused "Can't use the data folder $work/script.lua/.local/share/calverin: $NOFOLDER" calverin
 launcher=()
+# A name that holds a line break is told in the one line, the break escaped.
+broken=$work/$'line\nbreak'
+touch "$broken"
+refused "Can't use the data folder $work/line\\nbreak/data: No folder in the place of $work/line\\nbreak" calverin \
+    --data-dir "$broken/data"
+refused "$work/line\\nbreak is not a level file" calverin-editor "$broken"
 # Without a display the refusal says so, before any library has its say, and so it does for every display that is
 # named and cannot be reached, whichever driver's library would speak first: an X display without a server, a Wayland
 # display without a runtime folder to find it in (unset, not a full path, not a folder), or without a server, and both.
