@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "base/exceptions.h"
@@ -200,7 +201,12 @@ std::int64_t Json::AsInt64() const {
 }
 
 float Json::AsFloat() const {
-    return static_cast<float>(AsDouble());
+    const double value = AsDouble();
+    // A float would take it for infinity, which no reader of a file means.
+    if (std::abs(value) > std::numeric_limits<float>::max()) {
+        ThrowExpected("a number within the range of a float");
+    }
+    return static_cast<float>(value);
 }
 
 double Json::AsDouble() const {

@@ -172,6 +172,33 @@ TEST_F(Templates, AnEnumerationFieldTakesOneOfItsValues) {
     }
 }
 
+// A number that no float can hold is refused with its place, as an integer past its field's width is, rather than
+// read as infinite: in a position, a rotation, a scale, a field, a colour, each the same.
+TEST_F(Templates, ANumberPastTheRangeOfAFloatIsRefusedWhereverItStands) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("position": [1e39, 0, 0])", "A: position | Expected a number within the range of a float but found 1e+39"},
+        {R"("rotation": -1e39)", "A: rotation | Expected a number within the range of a float but found -1e+39"},
+        {R"("scale": 1e39)", "A: scale | Expected a number within the range of a float but found 1e+39"},
+        {R"("scale": [1, 1e39])", "A: scale | Expected a number within the range of a float but found 1e+39"},
+        {R"("behaviours": [{"behaviour": "Candle", "brightness": 1e39}])",
+         "A: Candle.brightness | Expected a number within the range of a float but found 1e+39"},
+        {R"("behaviours": [{"behaviour": "Lantern", "tint": [1, 1, 1e300]}])",
+         "A: Lantern.tint | Expected a number within the range of a float but found 1e+300"},
+        {R"("behaviours": [{"behaviour": "Candle", "brightness": 3.4e38}])", nullptr},
+    };
+    for (const auto& [members, problem] : cases) {
+        std::vector<std::string> heard;
+        const TemplateInspector inspector{[&](auto& place, auto& text) { heard.push_back(place + " | " + text); },
+                                          nullptr};
+        Template::FromJson(Json::Parse(std::string(R"({"name": "A", )") + members + "}"), inspector);
+        if (problem) {
+            EXPECT_THAT(heard, testing::ElementsAre(problem)) << members;
+        } else {
+            EXPECT_THAT(heard, testing::IsEmpty()) << members;
+        }
+    }
+}
+
 TEST_F(Templates, ASingleSceneReplacesAllButTheKeptObjects) {
     Assets().AddFile("Scenes/Street.scene", kStreet);
     Assets().AddFile("Scenes/Fog.scene", R"({"children": [{"name": "Fog"}]})");
