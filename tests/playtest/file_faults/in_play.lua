@@ -88,8 +88,8 @@ local KINDS = {
 }
 
 -- What happens to the save itself, the one file that the game holds open, while it runs: it is moved away or removed,
--- emptied, put back by an older copy of itself or written over by one, or marked as of a later format than the game
--- writes. The game's own save, or a copy of it as the game left it, is what mends each. The older copy is the save as
+-- emptied or cut short, put back by an older copy of itself or written over by one, or marked as of a later format
+-- than the game writes. The game's own save, or a copy of it as the game left it, is what mends each. The older copy is the save as
 -- the step's first start found it, before that start wrote to it; a step that begins with a new player has none.
 local function isSave(target) return target.isSave end
 local function hasOlderCopy(target, step) return target.isSave and not step.isNewPlayer end
@@ -131,6 +131,18 @@ KINDS.written_over = saveKind(REPLACED, {applies = hasOlderCopy, keepsOlderCopy 
         OverwriteData(target.file, target.older)
     end,
     mend = function(target) OverwriteData(target.file, target.aside) end})
+-- Cut short where it lies, as a copy that ran out of room leaves it: the header stays as the game left it.
+KINDS.cut_short = {key = "device_error_damaged_save_msg", allowed = "Damaged", applies = isSave,
+    place = function(target) return target.file .. "." end,
+    make = function(target)
+        CopyData(target.file, target.aside)
+        local cut = target.folder .. "/cut"
+        local bytes = ReadData(target.file)
+        WriteData(cut, bytes:sub(1, math.floor(#bytes / 2)))
+        OverwriteData(target.file, cut)
+        RemoveData(cut)
+    end,
+    mend = function(target) OverwriteData(target.file, target.aside) end}
 -- The header's write version, which SQLite writes as 1 and reads up to 2.
 KINDS.later_format = {key = "device_error_save_of_later_format_msg", allowed = "Of a later format", applies = isSave,
     place = function(target) return target.file .. " " end,
