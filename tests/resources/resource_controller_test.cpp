@@ -189,6 +189,16 @@ TEST_F(Resources, StartUpDeletesNothingThatALinkInTheTemporaryFolderLeadsTo) {
     // The link to a file is the folder's own entry, and goes; the one to a folder is left, with all below it.
     EXPECT_FALSE(std::filesystem::is_symlink(std::filesystem::symlink_status(temp / "to a file")));
     EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(temp / "to a folder")));
+
+    // So does the temporary folder itself, as one put on another disk.
+    std::filesystem::remove_all(temp);
+    std::filesystem::create_directory_symlink(elsewhere / "folder", temp);
+    WriteFile(elsewhere / "folder/Video/Intro_ru.mp4", "x");
+    const auto again = container().Resolve<StartupClearTemporaryDirectoryTask>();
+    again->Setup(VideoResolution::FullHD, [] { return true; });
+    EXPECT_TRUE(Await(again).succeeded());
+    EXPECT_EQ(FilesBelow(elsewhere.path()),
+              (std::vector<std::string>{"file", "folder/Video/Intro_ru.mp4", "folder/kept"}));
 }
 
 TEST_F(Resources, TheVariantFollowsTheDeviceAndIsReportedOnce) {

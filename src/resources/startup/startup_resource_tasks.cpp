@@ -1,6 +1,7 @@
 #include "resources/startup/startup_resource_tasks.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "app/engine/application_manager.h"
 #include "app/engine/device_managers.h"
@@ -75,7 +76,10 @@ void StartupClearTemporaryDirectoryTask::OnFileDeleted(const TaskResult& result)
 
 std::vector<std::string> StartupClearTemporaryDirectoryTask::CollectFiles() const {
     std::vector<std::string> folders{_applicationManager.temporaryDataPath()};
-    if (!_directoryManager.Exists(folders.front())) {
+    // Walked only as itself, as the folders below it are: a link in its place leads to files that are none of the
+    // game's.
+    std::error_code unreadable;
+    if (!_directoryManager.Exists(folders.front()) || std::filesystem::is_symlink(folders.front(), unreadable)) {
         return {};
     }
     std::vector<std::string> files;
