@@ -149,6 +149,106 @@ TEST_F(StoryScript, EveryNumberOfTheCallsMustBeFinite) {
     EXPECT_EQ(Play("Walk('A', 'p', 1e38)"), Notes{"A>p - 1e+38 True"});
 }
 
+// Each parameter of each call that takes any refuses a value of another kind at its line, before the call does
+// anything; StartDialog, EndDialog, ActionCompleted, InvestigationCompleted, ShowChapterTitle, ShowInputNameWindow and
+// OfferEnableNotifications take none. A number stands for its text, as Lua itself has it.
+TEST_F(StoryScript, EachParameterOfTheCallsRefusesAValueOfAnotherKind) {
+    const struct {
+        const char* call;
+        const char* error;
+    } cases[] = {
+        {"Parallel(5)", "in Parallel: function expected, got number"},
+        {"Sequence('steps')", "in Sequence: function expected, got string"},
+        {"Delay('1')", "in Delay: number expected, got string"},
+        {"Walk({}, 'p')", "in Walk: string expected, got table"},
+        {"Walk('A', {})", "in Walk: string expected, got table"},
+        {"Walk('A', 'p', 'fast')", "in Walk: number expected, got string"},
+        {"Walk('A', 'p', 1, 'no')", "in Walk: boolean expected, got string"},
+        {"WalkToObject({}, 'Desk')", "in WalkToObject: string expected, got table"},
+        {"WalkToObject('A', {})", "in WalkToObject: string expected, got table"},
+        {"WalkToObject('A', 'Desk', 'fast')", "in WalkToObject: number expected, got string"},
+        {"WalkToObject('A', 'Desk', 1, 'no')", "in WalkToObject: boolean expected, got string"},
+        {"SetupAnim({}, 'Hop')", "in SetupAnim: string expected, got table"},
+        {"SetupAnim('A', {})", "in SetupAnim: string expected, got table"},
+        {"SetupAnim('A', 'Hop', 5)", "in SetupAnim: table expected, got number"},
+        {"ApplyAnim({})", "in ApplyAnim: string expected, got table"},
+        {"ResetAnim(true)", "in ResetAnim: string expected, got boolean"},
+        {"SetPlayerCharacter({})", "in SetPlayerCharacter: string expected, got table"},
+        {"Say({}, 'Default', 'key')", "in Say: string expected, got table"},
+        {"Say('A', {}, 'key')", "in Say: string expected, got table"},
+        {"Say('A', 'Default', {})", "in Say: string expected, got table"},
+        {"Say('A', 'Default', 'key', {})", "in Say: string expected, got table"},
+        {"Say('A', 'Default', 'key', 'B', {})", "in Say: string expected, got table"},
+        {"Say('A', 'Default', 'key', 'B', 'name', {})", "in Say: string expected, got table"},
+        {"Say('A', 'Default', 'key', 'B', 'name', 'Default', {})", "in Say: string expected, got table"},
+        {"Say('A', 'Default', 'key', 'B', 'name', 'Default', 'Joy', 'yes')", "in Say: boolean expected, got string"},
+        {"Say('A', 'Default', 'key', 'B', 'name', 'Default', 'Joy', true, 'yes')",
+         "in Say: boolean expected, got string"},
+        {"Speech({}, {})", "in Speech: string expected, got table"},
+        {"Speech('A', 'key')", "in Speech: table expected, got string"},
+        {"Speech('A', {'key'})", "in Speech: table expected, got string"},
+        {"Speech('A', {{{}}})", "in Speech: string expected, got table"},
+        {"ShowAnimatedEmotion({}, 'Idea', 1)", "in ShowAnimatedEmotion: string expected, got table"},
+        {"ShowAnimatedEmotion('A', {}, 1)", "in ShowAnimatedEmotion: string expected, got table"},
+        {"ShowAnimatedEmotion('A', 'Idea', 'long')", "in ShowAnimatedEmotion: number expected, got string"},
+        {"SetTo({}, 'p')", "in SetTo: string expected, got table"},
+        {"SetTo('A', {})", "in SetTo: string expected, got table"},
+        {"MoveTo({}, 'p')", "in MoveTo: string expected, got table"},
+        {"MoveTo('A', {})", "in MoveTo: string expected, got table"},
+        {"MoveTo('A', 'p', 'soon')", "in MoveTo: number expected, got string"},
+        {"SetActive({}, true)", "in SetActive: string expected, got table"},
+        {"SetActive('Door', 'yes')", "in SetActive: boolean expected, got string"},
+        {"SetState({}, 'Open')", "in SetState: string expected, got table"},
+        {"SetState('Door', {})", "in SetState: string expected, got table"},
+        {"Play({}, 'Hop')", "in Play: string expected, got table"},
+        {"Play('A', {})", "in Play: string expected, got table"},
+        {"SetEnd({}, 'Hop')", "in SetEnd: string expected, got table"},
+        {"SetEnd('A', {})", "in SetEnd: string expected, got table"},
+        {"SetAllInteractive('yes')", "in SetAllInteractive: boolean expected, got string"},
+        {"SetInteractive({}, true)", "in SetInteractive: string expected, got table"},
+        {"SetInteractive('Desk', 1)", "in SetInteractive: boolean expected, got number"},
+        {"SetLock({}, true)", "in SetLock: string expected, got table"},
+        {"SetLock('Desk', 'no')", "in SetLock: boolean expected, got string"},
+        {"SetCustomizableLock({}, true)", "in SetCustomizableLock: string expected, got table"},
+        {"SetCustomizableLock('Chair', 'no')", "in SetCustomizableLock: boolean expected, got string"},
+        {"Customize({})", "in Customize: string expected, got table"},
+        {"CleanCustomize({})", "in CleanCustomize: string expected, got table"},
+        {"CustomizableStatePlay({}, 'Rock')", "in CustomizableStatePlay: string expected, got table"},
+        {"CustomizableStatePlay('Chair', {})", "in CustomizableStatePlay: string expected, got table"},
+        {"SetupLocation(5)", "in SetupLocation: function expected, got number"},
+        {"ChangeLocation({})", "in ChangeLocation: string expected, got table"},
+        {"ShowLocationCaption({}, 'late')", "in ShowLocationCaption: string expected, got table"},
+        {"ShowLocationCaption('study', {})", "in ShowLocationCaption: string expected, got table"},
+        {"MoveCamera({}, 1)", "in MoveCamera: string expected, got table"},
+        {"MoveCamera('A', 'slow')", "in MoveCamera: number expected, got string"},
+        {"MoveCamera('A', 1, 'near')", "in MoveCamera: number expected, got string"},
+        {"MoveCamera('A', 1, 1, 'slow')", "in MoveCamera: number expected, got string"},
+        {"MoveCamera('A', 1, 1, 1, 'yes')", "in MoveCamera: boolean expected, got string"},
+        {"CameraTo({})", "in CameraTo: string expected, got table"},
+        {"CameraTo('A', 'fast')", "in CameraTo: number expected, got string"},
+        {"CameraTo('A', 1, 'near')", "in CameraTo: number expected, got string"},
+        {"CameraTo('A', 1, 1, 'yes')", "in CameraTo: boolean expected, got string"},
+        {"ZoomCamera('near', 1)", "in ZoomCamera: number expected, got string"},
+        {"ZoomCamera(1, 'slow')", "in ZoomCamera: number expected, got string"},
+        {"ZoomCamera(1, 1, 'yes')", "in ZoomCamera: boolean expected, got string"},
+        {"ShakeCamera('long', 1, 10)", "in ShakeCamera: number expected, got string"},
+        {"ShakeCamera(1, 'hard', 10)", "in ShakeCamera: number expected, got string"},
+        {"ShakeCamera(1, 1, 'many')", "in ShakeCamera: integer expected, got string"},
+        {"ShakeCamera(1, 1, 10, 'yes')", "in ShakeCamera: boolean expected, got string"},
+        {"ShakeCamera(1, 1, 10, true, 'no')", "in ShakeCamera: boolean expected, got string"},
+        {"ShakeCamera(1, 1, 10, true, false, {})", "in ShakeCamera: string expected, got table"},
+        {"FadeIn('slow')", "in FadeIn: number expected, got string"},
+        {"FadeOut('slow')", "in FadeOut: number expected, got string"},
+        {"PlayLevel('yes')", "in PlayLevel: boolean expected, got string"},
+        {"TmpAction('five')", "in TmpAction: integer expected, got string"},
+    };
+    for (const auto& [call, error] : cases) {
+        const std::string message = MessageOf([&] { Runner(call)->Init(); });
+        EXPECT_NE(message.find(Concat("script.lua:1: ", error)), std::string::npos) << call << ": " << message;
+    }
+    EXPECT_EQ(Play("Walk(7, 8)"), Notes{"7>8 - 1 True"});
+}
+
 /// The functions that a script finds among its globals.
 std::set<std::string> GlobalFunctions(ScriptInterpreter& script) {
     std::set<std::string> names;
