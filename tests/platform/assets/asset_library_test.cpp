@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "harness/engine_fixture.h"
 #include "harness/test_files.h"
 #include "platform/assets/asset_bundle.h"
@@ -134,6 +136,43 @@ TEST_F(AssetLibraryTest, ADamagedFileIsDecodedAndToldOfOnceUntilTheFilesChange) 
     EXPECT_EQ(Counted::decodings, 2);
     Assets().AddFile("Fall.mp3", "sound");
     EXPECT_TRUE(Assets().Load<Counted>("Fall.mp3"));
+}
+
+// The bundle stays open while the game runs, and a file written over in place, with the same node, may then hold
+// other bytes, fewer or none: reading an entry after that gives what was checked or refuses, never other bytes.
+TEST(ZipArchive, AFileWrittenOverInPlaceWhileOpenIsReadAsCheckedOrRefused) {
+    const TempFolder folder;
+    const std::string stored = "a picture's bytes, stored as they are";
+    const std::string deflated(100'000, 'z');
+    ZipArchive::Write(folder / "zip", {{"Stored.png", stored}, {"Deflated", deflated}});
+    const std::string bytes = ReadFile(folder / "zip");
+    const auto overwrite = [&](const std::string& with) {
+        std::ofstream file(folder / "zip", std::ios::binary | std::ios::in | std::ios::out | std::ios::trunc);
+        file << with;
+    };
+    std::string changed = bytes;
+    changed.replace(changed.find("picture"), 7, "PICTURE");
+    const struct {
+        const char* what;
+        std::string with;
+    } cases[] = {
+        {"emptied", ""},
+        {"cut in half", bytes.substr(0, bytes.size() / 2)},
+        {"with other bytes", changed},
+        {"with zeros", std::string(bytes.size(), '\0')},
+    };
+    for (const auto& [what, with] : cases) {
+        WriteFile(folder / "zip", bytes);
+        const ZipArchive archive(folder / "zip", 1 << 20);
+        overwrite(with);
+        for (const auto& [name, content] : {std::pair{"Stored.png", stored}, std::pair{"Deflated", deflated}}) {
+            try {
+                EXPECT_EQ(archive.Read(name), content) << what << " " << name;
+            } catch (const Exception& refusal) {
+                EXPECT_NE(refusal.message().find(name), std::string::npos) << what << ": " << refusal.message();
+            }
+        }
+    }
 }
 
 TEST(ZipArchive, RefusesWhatUnpacksBeyondTheLimit) {
