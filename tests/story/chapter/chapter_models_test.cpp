@@ -159,8 +159,17 @@ TEST_F(ChapterModels, OriginComicsNameTheAssistantAndNeedTheirBalloons) {
 
 TEST(OriginComicsFile, AnEmptyObjectHasNoPagesAndAnythingMalformedIsRefused) {
     EXPECT_TRUE(OriginComicsData::Parse("{}", {1, 0}).pages.empty());
-    for (const char* text : {"{", "[]", R"({"season": 70000})", R"({"chapter": -1})", R"({"pages": 3})",
-                             R"({"pages": [{"balloons": [{"rect": {"x": "left"}}]}]})"}) {
+    // A row for each member of the file, and for each of a page, a balloon and its rectangle.
+    for (const char* text :
+         {"{", "[]", R"({"season": 70000})", R"({"season": "2"})", R"({"chapter": -1})", R"({"chapter": 1.5})",
+          R"({"pages": 3})", R"({"pages": [5]})", R"({"pages": [{"balloons": 5}]})",
+          R"({"pages": [{"balloons": ["one"]}]})", R"({"pages": [{"balloons": [{"rect": 5}]}]})",
+          R"({"pages": [{"balloons": [{"rect": {"x": "left"}}]}]})",
+          R"({"pages": [{"balloons": [{"rect": {"y": "top"}}]}]})",
+          R"({"pages": [{"balloons": [{"rect": {"width": true}}]}]})",
+          R"({"pages": [{"balloons": [{"rect": {"height": {}}}]}]})",
+          R"({"pages": [{"balloons": [{"rect": {"x": 1e39}}]}]})",
+          R"({"pages": [{"balloons": [{"localizedTextKey": 5}]}]})"}) {
         EXPECT_THROW(OriginComicsData::Parse(text, {1, 0}), FormatException) << text;
     }
 }
