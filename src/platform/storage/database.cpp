@@ -354,9 +354,7 @@ bool Database::IsPathTooLong() const {
 // itself is none of these: the player cannot mend it.
 LocalFault Database::FaultOf(int status, sqlite3* handle) const {
     const int code = status & 0xff;
-    // The game's writes keep to the constraints of the tables that it makes: one that they break was put there by
-    // another program, as a tool that changed the tables.
-    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_CONSTRAINT) {
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
         return {LocalFault::Kind::Damaged, _file};
     }
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {

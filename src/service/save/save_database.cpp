@@ -211,9 +211,6 @@ PlayerData SaveDatabase::LoadPlayerData() {
         return RestoredFrom<PlayerData>(_database, table, *_userParams);
     }
     const std::vector<KeyValueData> entries = LoadEntryList(_database, table);
-    if (entries.empty()) {
-        RequireNoProgress();
-    }
     const auto player = RestoredFrom<PlayerData>(_database, table, entries);
     // The first start stores the whole profile at once: values without its moment of creation are none that the game
     // wrote, and a new profile would start over them.
@@ -224,24 +221,6 @@ PlayerData SaveDatabase::LoadPlayerData() {
     }
     _userParams = player.GetKeyValueRecords();
     return player;
-}
-
-// Progress is only ever stored for a profile: a new one would start over it.
-void SaveDatabase::RequireNoProgress() {
-    const SaveSchema& schema = Schema();
-    for (const TableCore* table : schema.tables()) {
-        if (table == &schema.settings || table == &schema.playerParams) {
-            continue;
-        }
-        const std::vector<SqlRow> rows = AttemptLoad(Concat("Load entries of ", table->name(), " failed"), [&] {
-            return _database.Query(Concat("SELECT 1 FROM \"", table->name(), "\" LIMIT 1"));
-        });
-        if (!rows.empty()) {
-            throw DatabaseException(Concat(Schema().playerParams.name(), " holds no profile, but ", table->name(),
-                                           " holds the progress of one"),
-                                    {LocalFault::Kind::Damaged, _database.path()});
-        }
-    }
 }
 
 void SaveDatabase::SavePlayerData(const PlayerData& player) {
