@@ -133,7 +133,36 @@ TEST_F(InvestigationModels, MissionsBecomeAvailableByDependencyAndLimit) {
     Finish(investigation, 4);
     EXPECT_EQ(NumsOf(investigation->GetAvailableMissions()), (Nums{2, 3}));
 
-    EXPECT_THROW(NewInvestigation({NewMission(1, 9)}, 1)->setState(InvestigationState::InProgress), FormatException);
+    EXPECT_THROW(NewInvestigation({NewMission(1, 9)}, 1), ArgumentException);
+}
+
+// A mission that waits for one the chapter lacks, or for one that waits for it, could never be offered: the
+// investigation is refused as it is made, before the player has done the missions before it and is left with none.
+TEST_F(InvestigationModels, AMissionThatCouldNeverBeOfferedIsRefusedAtOnce) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::uint16_t, std::uint16_t>> missions;
+        const char* refusal;
+    } cases[] = {
+        {"a mission the chapter lacks", {{1, 0}, {2, 1}, {3, 9}}, "Could not find dependecy with num: 9"},
+        {"itself", {{1, 0}, {2, 2}}, "Mission 2 waits for a mission that waits for it"},
+        {"a circle", {{1, 3}, {2, 1}, {3, 2}}, "Mission 1 waits for a mission that waits for it"},
+        {"one behind a circle", {{1, 0}, {2, 3}, {3, 2}, {4, 3}}, "Mission 2 waits for a mission that waits for it"},
+        {"a chain out of order", {{3, 2}, {2, 1}, {1, 0}}, nullptr},
+    };
+    for (const auto& [what, nums, refusal] : cases) {
+        Missions missions;
+        for (const auto& [num, dependency] : nums) {
+            missions.push_back(NewMission(num, dependency));
+        }
+        try {
+            NewInvestigation(missions, 1);
+            EXPECT_FALSE(refusal) << what;
+        } catch (const ArgumentException& exception) {
+            EXPECT_NE(exception.message().find(refusal ? refusal : "no refusal"), std::string::npos)
+                << what << ": " << exception.message();
+        }
+    }
 }
 
 TEST_F(InvestigationModels, ProgressLeavesOutTheWayToTheNextChapter) {

@@ -1,5 +1,7 @@
 #include "story/investigation/model/investigation_model.h"
 
+#include <algorithm>
+
 #include "app/time/time_manager.h"
 #include "story/chapter/chapter.h"
 #include "support/collections/lists.h"
@@ -18,6 +20,39 @@ Investigation::Investigation(const ITimeManager& timeManager, Ref<IChapter> chap
     }
     if (_missions.empty()) {
         throw ArgumentException("missions must not be empty", "missions");
+    }
+    RequireEveryMissionCanBeOffered();
+}
+
+// A mission that waits for one the chapter lacks, or for one that waits for it in turn, is never offered: the check of
+// availability would only find it out once the missions before it are done, and leave the player with none to do.
+void Investigation::RequireEveryMissionCanBeOffered() const {
+    for (const Ref<IMission>& mission : _missions) {
+        for (const std::uint16_t num : mission->dependencies()) {
+            if (num != 0 && !GetMissionByNum(num)) {
+                throw ArgumentException(Concat("Could not find dependecy with num: ", num), "missions");
+            }
+        }
+    }
+    std::vector<std::uint16_t> reachable{0};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Ref<IMission>& mission : _missions) {
+            const auto& waits = mission->dependencies();
+            const bool isReady = std::all_of(waits.begin(), waits.end(), [&](std::uint16_t num) {
+                return std::find(reachable.begin(), reachable.end(), num) != reachable.end();
+            });
+            if (isReady && std::find(reachable.begin(), reachable.end(), mission->num()) == reachable.end()) {
+                reachable.push_back(mission->num());
+                grew = true;
+            }
+        }
+    }
+    for (const Ref<IMission>& mission : _missions) {
+        if (std::find(reachable.begin(), reachable.end(), mission->num()) == reachable.end()) {
+            throw ArgumentException(Concat("Mission ", mission->num(), " waits for a mission that waits for it"),
+                                    "missions");
+        }
     }
 }
 

@@ -56,6 +56,7 @@ private:
     void RestoreMissions(const CurrentInvestigationData& data);
     void UpdateAvailableMissions();
     bool AreDependenciesCompleted(const IMission& mission) const;
+    void RequireEveryMissionCanBeOffered() const;
     Missions GetStoryMissions() const;
     std::vector<Ref<ISpeech>> GetAvailableSpeeches() const;
     void DoManagedDispose() override;
