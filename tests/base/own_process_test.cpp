@@ -69,5 +69,17 @@ TEST(ProcessOfItsOwn, OneThatHangsIsKilledWithAllThatItStartedAndFailsTheTest) {
     }
 }
 
+// gtest waits for the process of a death test with no limit: one that hangs is ended after its patience, and fails as
+// one that died otherwise than expected, saying why.
+TEST(ProcessOfItsOwn, ADeathTestThatHangsIsEndedAfterItsPatience) {
+    const auto hang = [] {
+        for (;;) {
+            pause();
+        }
+    };
+    EXPECT_EXIT(WithinPatience(hang, std::chrono::seconds(1)), testing::KilledBySignal(SIGALRM),
+                "The death test still ran after 1 s, and was ended: taken for hung");
+}
+
 }  // namespace
 }  // namespace platform

@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -29,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/child_process.h"
 #include "base/exceptions.h"
 
 namespace platform {
@@ -273,30 +275,38 @@ extern "C" int pipe(int ends[2]) noexcept {
 namespace platform {
 
 bool AwaitChild(pid_t child, std::chrono::seconds patience, const std::string& what, int& status) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    // Most children end within milliseconds: the wait between looks grows from one to fifty.
-    for (auto pause = std::chrono::milliseconds(1);; pause = std::min(pause * 2, std::chrono::milliseconds(50))) {
-        const pid_t ended = waitpid(child, &status, WNOHANG);
-        if (ended == child) {
-            return true;
-        }
-        if (ended < 0 && errno != EINTR) {
-            return false;
-        }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            break;
-        }
-        std::this_thread::sleep_for(pause);
+    const ChildEnd end = AwaitChildWithin(child, patience, status);
+    if (end == ChildEnd::Killed) {
+        ADD_FAILURE() << what << " still ran after " << patience.count()
+                      << " s, and was killed with all that it started: taken for hung";
     }
-    // A child that leads no group of its own is killed alone.
-    if (kill(-child, SIGKILL) != 0) {
-        kill(child, SIGKILL);
-    }
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    ADD_FAILURE() << what << " still ran after " << patience.count()
-                  << " s, and was killed with all that it started: taken for hung";
-    return false;
+    return end == ChildEnd::Ended;
+}
+
+namespace {
+
+/// What the process of a death test that is taken for hung writes before it ends; made before the alarm is set, since
+/// the signal's handler may only write.
+std::array<char, 128> gHungDeathTestLine{};
+std::size_t gHungDeathTestLineLength = 0;
+
+void EndHungDeathTest(int signal) {
+    static_cast<void>(write(STDERR_FILENO, gHungDeathTestLine.data(), gHungDeathTestLineLength));
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+}  // namespace
+
+void WithinPatience(const std::function<void()>& action, std::chrono::seconds patience) {
+    const int length = std::snprintf(gHungDeathTestLine.data(), gHungDeathTestLine.size(),
+                                     "The death test still ran after %lld s, and was ended: taken for hung\n",
+                                     static_cast<long long>(patience.count()));
+    gHungDeathTestLineLength = std::min(static_cast<std::size_t>(std::max(length, 0)), gHungDeathTestLine.size() - 1);
+    std::signal(SIGALRM, EndHungDeathTest);
+    alarm(static_cast<unsigned>(patience.count()));
+    action();
+    alarm(0);
 }
 
 namespace {

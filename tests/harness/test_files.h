@@ -113,6 +113,11 @@ constexpr std::chrono::seconds kProcessPatience{300};
 /// `status`.
 bool AwaitChild(pid_t child, std::chrono::seconds patience, const std::string& what, int& status);
 
+/// For the statement of a death test, which gtest waits for with no limit of its own: runs `action` in the process that
+/// the death test made, once an alarm is set that ends that process after `patience` with a line on its error stream
+/// that says so. A death test that hangs then fails as one that died otherwise than it expected.
+void WithinPatience(const std::function<void()>& action, std::chrono::seconds patience = kProcessPatience);
+
 /// Runs `action` in a process of its own as an ordinary user, whom file modes stop where they do not stop root, after
 /// opening `folder` to everyone. Whether `action` returned without throwing, within `patience`; checks belong after
 /// it, in the caller.

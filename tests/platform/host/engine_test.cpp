@@ -3,6 +3,7 @@
 #include <csignal>
 #include <thread>
 
+#include "harness/test_files.h"
 #include "platform/host/completion_queue.h"
 #include "platform/scene/probe.h"
 
@@ -97,12 +98,11 @@ TEST_F(Frames, SigtermEndsAStuckRunByTheSignalItself) {
     };
     for (const auto& [where, reaction] : stuck) {
         const auto run = [&, &reaction = reaction] {
-            // Should the end not come, the alarm's signal fails the test.
-            alarm(30);
             AddProbe("a")->reactions["update"] = reaction;
             engine().Run();
         };
-        EXPECT_EXIT(run(), testing::KilledBySignal(SIGTERM), "") << where;
+        // Should the end not come, the alarm's signal fails the test.
+        EXPECT_EXIT(WithinPatience(run, std::chrono::seconds(30)), testing::KilledBySignal(SIGTERM), "") << where;
     }
 }
 

@@ -352,7 +352,8 @@ TEST(Database, AWritePastTheLimitOnAFilesSizeIsToldAsOne) {
         }
         std::exit(100);
     };
-    EXPECT_EXIT(writeUntilRefused(), testing::ExitedWithCode(static_cast<int>(LocalFault::Kind::FileSizeLimit)),
+    EXPECT_EXIT(WithinPatience(writeUntilRefused),
+                testing::ExitedWithCode(static_cast<int>(LocalFault::Kind::FileSizeLimit)),
                 "Past the limit on the size of a file the game may write: " + file.string());
 }
 

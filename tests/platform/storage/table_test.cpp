@@ -70,7 +70,7 @@ TEST_F(Storage, AKillInsideATransactionThatHasReachedTheFileLosesAllOfIt) {
             doomed.setWriteHook([] { std::raise(SIGKILL); });
         });
     };
-    EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EXIT(WithinPatience(writeAndDie), testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(notes.Select(database), std::vector{first});
 }
 
