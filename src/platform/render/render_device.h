@@ -24,8 +24,14 @@ public:
     /// Draws off screen, at any size, and reads the result back.
     Bitmap Capture(const DrawList& list);
 
-    /// Uploads a picture as its first draw would, unless it is up at its revision already.
+    /// Uploads a picture as its first draw would, unless it is up at its revision already. A picture that the
+    /// renderer does not take, as one larger than it takes, is drawn as one blank pixel, after an error line.
     void Upload(const Ref<Texture>& texture);
+    /// The longest side of a picture that the renderer takes, as it tells.
+    int largestTextureSide() const;
+    /// From now on takes pictures of at most `side` pixels a side, as a renderer that takes no more would; never more
+    /// than the renderer takes.
+    void LimitTextureSide(int side);
     bool IsResident(const Texture& texture) const;
 
     /// How many draw calls the last picture took, with those of the render textures that it filled.

@@ -41,6 +41,8 @@ public:
     static Ref<Texture> Decode(const AssetFile& file);
 
     PixelSize size() const { return _size; }
+    /// Where the picture's file comes from, as the log names it; empty for one that no file gives.
+    const std::string& source() const { return _source; }
     int width() const { return _size.width; }
     int height() const { return _size.height; }
 

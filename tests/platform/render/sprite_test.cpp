@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "base/console.h"
 #include "base/text.h"
 #include "harness/test_files.h"
@@ -172,6 +174,48 @@ TEST_F(Sprites, EveryFieldOfAPictureFileGivesItsSizeOrARefusal) {
         if (size == kBlank) {
             ExpectError("Cannot decode");
         }
+    }
+}
+
+// The renderer's own limit, which it tells, holds for a picture that no file gives: one pixel wider than it takes is
+// drawn blank, after an error line.
+TEST_F(Sprites, APictureWiderThanTheRendererTakesIsBlankAfterAnError) {
+    rendering().device();
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    const Ref<Texture> texture = Make<Texture>(Bitmap({side + 1, 1}, kRed));
+    AddSprite(Make<Sprite>(texture, SpriteLayout{.rect = Rect::FromMinMax({0, 0}, texture->size().ToVec2()),
+                                                 .pivot = {0, 0},
+                                                 .pixelsPerUnit = 1}),
+              {0, 10});
+    ExpectError(fmt::format("Cannot show a picture: it is {} x 1 pixels, and the renderer takes at most {} a side",
+                            side + 1, side));
+    Shoot();
+    EXPECT_EQ(Pixel(50, 10), kBlack);
+}
+
+// A picture larger than the renderer takes is drawn as one blank pixel, as one that cannot be decoded is, after one
+// error line that names it however often it is drawn; the pictures that it takes are drawn as before.
+TEST_F(Sprites, APictureLargerThanTheRendererTakesIsBlankAfterOneError) {
+    rendering().device().LimitTextureSide(16);
+    Assets().AddFile("Art/Large.png", PaintedBitmap("R", 20).EncodePng());
+    Assets().AddFile("Art/Largest.png", PaintedBitmap("G", 16).EncodePng());
+    const auto fileSprite = [](const char* path) {
+        const Ref<Texture> texture = Assets().Require<Texture>(path);
+        return Make<Sprite>(texture, SpriteLayout{.rect = Rect::FromMinMax({0, 0}, texture->size().ToVec2()),
+                                                  .pivot = {0, 0},
+                                                  .pixelsPerUnit = 1});
+    };
+    AddSprite(fileSprite("Art/Large.png"), {10, 10});
+    AddSprite(fileSprite("Art/Largest.png"), {100, 10});
+    AddSprite(PaintedSprite("B", 17), {150, 10});
+    ExpectError("Cannot show Art/Large.png: it is 20 x 20 pixels, and the renderer takes at most 16 a side");
+    ExpectError("Cannot show a picture: it is 17 x 17 pixels, and the renderer takes at most 16 a side");
+    for (int shot = 0; shot < 2; ++shot) {
+        Shoot();
+        EXPECT_EQ(Pixel(20, 20), kBlack) << shot;
+        EXPECT_EQ(Pixel(108, 18), kGreen) << shot;
+        EXPECT_EQ(Pixel(158, 18), kBlack) << shot;
     }
 }
 

@@ -1,9 +1,13 @@
 #include "platform/render/render_device.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <unordered_map>
 
+#include "base/console.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/gl/gl_program.h"
 #include "platform/render/gl/gl_texture.h"
@@ -28,6 +32,9 @@ template <class T>
 void FillBuffer(GLenum binding, const std::vector<T>& items) {
     glBufferData(binding, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
 }
+
+/// How the log names a picture that no file gives.
+const std::string kUnnamedPicture = "a picture";
 
 void SetCapability(GLenum capability, bool isOn) {
     isOn ? glEnable(capability) : glDisable(capability);
@@ -56,6 +63,8 @@ public:
     std::size_t residentTextureCount() const { return _residents.size(); }
     bool IsResident(const Texture& texture) const;
     GlTexture& MakeResident(const Ref<Texture>& texture);
+    int largestTextureSide() const { return _largestTextureSide; }
+    void LimitTextureSide(int side) { _largestTextureSide = std::clamp(side, 1, _rendererTextureSide); }
 
 private:
     struct Resident {
@@ -65,6 +74,8 @@ private:
     };
 
     void Execute(const DrawList& list, GlTexture* target);
+    /// Puts the picture up, or else one blank pixel after an error line that tells why.
+    void Fill(const Texture& texture, GlTexture& resident);
     void BindTarget(const DrawBatch& batch, GlTexture* target, PixelSize size);
     void DrawTriangles(const DrawBatch& batch, PixelSize targetSize);
     GlTexture& Mask(int depth);
@@ -80,6 +91,8 @@ private:
     std::map<std::pair<const char*, ShaderVariant>, GlProgram> _programs;
     std::unordered_map<ObjectId, Resident> _residents;
     std::size_t _drawCallCount = 0;
+    int _rendererTextureSide = 0;
+    int _largestTextureSide = 0;
 };
 
 RenderDevice::Backend::Backend() {
@@ -96,6 +109,8 @@ RenderDevice::Backend::Backend() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     _white.Upload(Bitmap({1, 1}, Color32{}));
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_rendererTextureSide);
+    _largestTextureSide = _rendererTextureSide;
 }
 
 void RenderDevice::Backend::DrawPicture(const DrawList& list, GlTexture* target) {
@@ -172,13 +187,33 @@ GlTexture& RenderDevice::Backend::MakeResident(const Ref<Texture>& texture) {
     if (resident.revision != texture->revision()) {
         resident.source = texture;
         resident.revision = texture->revision();
-        if (const DrawList* recording = texture->recording()) {
-            Execute(*recording, &resident.texture);
-        } else {
-            resident.texture.Upload(texture->ProducePixels());
-        }
+        Fill(*texture, resident.texture);
     }
     return resident.texture;
+}
+
+void RenderDevice::Backend::Fill(const Texture& texture, GlTexture& resident) {
+    const PixelSize size = texture.size();
+    const std::string& name = texture.source().empty() ? kUnnamedPicture : texture.source();
+    std::string refusal;
+    if (std::max(size.width, size.height) > _largestTextureSide) {
+        refusal = fmt::format("it is {} x {} pixels, and the renderer takes at most {} a side", size.width, size.height,
+                              _largestTextureSide);
+    } else if (const DrawList* recording = texture.recording()) {
+        Execute(*recording, &resident);
+    } else {
+        // What an earlier call left is not this upload's to tell; GL keeps at most one error of each kind.
+        for (int kind = 0; kind < 8 && glGetError() != GL_NO_ERROR; ++kind) {
+        }
+        resident.Upload(texture.ProducePixels());
+        if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+            refusal = fmt::format("the renderer refused it (GL error 0x{:04X})", error);
+        }
+    }
+    if (!refusal.empty()) {
+        Console::Error(fmt::format("Cannot show {}: {}", name, refusal));
+        resident.Upload(Bitmap({1, 1}));
+    }
 }
 
 bool RenderDevice::Backend::IsResident(const Texture& texture) const {
@@ -214,6 +249,14 @@ void RenderDevice::Upload(const Ref<Texture>& texture) {
 
 bool RenderDevice::IsResident(const Texture& texture) const {
     return _backend->IsResident(texture);
+}
+
+int RenderDevice::largestTextureSide() const {
+    return _backend->largestTextureSide();
+}
+
+void RenderDevice::LimitTextureSide(int side) {
+    _backend->LimitTextureSide(side);
 }
 
 std::size_t RenderDevice::drawCallCount() const {
