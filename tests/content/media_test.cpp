@@ -67,6 +67,26 @@ TEST_F(Media, MusicLoopsWithItsTailAndEffectsAreEquallyLoud) {
     EXPECT_LT(Listen("Notes.mp3").size() / kRate, 4);
 }
 
+// A program of the build that hangs is stopped once it has run for the patience, and fails the source that needed it,
+// naming the program.
+TEST_F(Media, AProgramThatHangsIsStoppedAndFailsItsSource) {
+    const TempFolder programs;
+    WriteFile(programs / "sox", "#!/bin/sh\nexec sleep 1000\n");
+    permissions(programs / "sox", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (programs.path().string() + ":" + path).c_str(), 1);
+    const std::chrono::seconds patience = SetProgramPatience(std::chrono::seconds(1));
+    Write("remote/effects.lua", R"(
+        local a = require "kit.audio"
+        sound("Tone", {a.tone {"C5", length = 0.3}})
+    )");
+    const std::vector<std::string> problems = TryBuild();
+    SetProgramPatience(patience);
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_THAT(problems, testing::ElementsAre(testing::AllOf(testing::StartsWith("remote/effects.lua:"),
+                                                              testing::HasSubstr("sox still ran after 1 s"))));
+}
+
 TEST_F(Media, AnEffectsGainMovesItsLoudnessAndNotItsLength) {
     Write("remote/effects.lua", R"(
         local a = require "kit.audio"

@@ -6,14 +6,26 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
+#include "base/child_process.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "content/sources/problems.h"
 
 namespace calverin::content {
+namespace {
+
+/// In seconds; read by the threads that build.
+std::atomic<std::chrono::seconds::rep> gProgramPatience = kProgramPatience.count();
+
+}  // namespace
+
+std::chrono::seconds SetProgramPatience(std::chrono::seconds patience) {
+    return std::chrono::seconds(gProgramPatience.exchange(patience.count()));
+}
 
 std::string RunProgram(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
@@ -36,11 +48,16 @@ std::string RunProgram(const std::vector<std::string>& arguments) {
         throw ContentError(fmt::format("cannot run {}: {}", argv[0], std::strerror(refusal)));
     }
 
+    // The child stays in the tool's process group, so that an interrupt from the terminal reaches it too.
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    const std::chrono::seconds patience(gProgramPatience.load());
+    const ChildEnd end = AwaitChildWithin(child, patience, status);
     std::string output = ReadFile(log);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (end == ChildEnd::Killed) {
+        throw ContentError(
+            fmt::format("{} still ran after {} s, and was stopped: {}", argv[0], patience.count(), Trim(output)));
+    }
+    if (end != ChildEnd::Ended || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw ContentError(fmt::format("{} failed: {}", argv[0], Trim(output)));
     }
     return output;

@@ -1,14 +1,23 @@
 // The outside programs that turn recipes into sound and video, and a place for their files.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace calverin::content {
 
-/// Runs a program, never through a shell, and returns what it printed. Throws ContentError with that when it fails.
+/// How long a program may run before it is taken for hung: far longer than any that the build runs takes on a loaded
+/// machine.
+inline constexpr std::chrono::seconds kProgramPatience{600};
+
+/// Runs a program, never through a shell, and returns what it printed. Throws ContentError with that when it fails,
+/// and when it still runs after the patience, after stopping it.
 std::string RunProgram(const std::vector<std::string>& arguments);
+
+/// Sets the patience of `RunProgram`, `kProgramPatience` unless a test shortens it; returns the one before.
+std::chrono::seconds SetProgramPatience(std::chrono::seconds patience);
 
 /// A temporary folder that is removed with all that it holds.
 class Workspace {
