@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "base/console.h"
+#include "base/format.h"
 #include "base/text.h"
 #include "harness/engine_fixture.h"
 #include "harness/http_server.h"
@@ -274,6 +275,27 @@ TEST_F(BundleRequestTest, ACacheFileLargerThanAnyBundleIsFetchedAgainUnread) {
     EXPECT_THAT(warnings,
                 testing::Contains(HasSubstr(fmt::format("is larger than any bundle: {} bytes", kMaxBundleBytes + 1))));
     EXPECT_EQ(_server.requests().size(), 2U);
+}
+
+// A download that fills the disk is the disk's fault, named by the folder that it was stored in, and leaves nothing
+// behind; a bundle that fits is cached as ever.
+TEST_F(BundleRequestTest, ADownloadThatFillsTheDiskLeavesNothingAndNamesTheFolder) {
+    WriteBundle(FolderOf() / "large", {"large"}, {{"large.png", std::string(400 << 10, 'x')}});
+    Publish("small", "text");
+    const Path data = CurrentDevice().persistentDataPath();
+    const Path seen = data / "seen";
+    create_directories(cacheFolder());
+    permissions(_pack.path(), std::filesystem::perms::all);
+    // Where the system allows no small file system of a process's own, `RunOnSmallDisk` throws and the test fails.
+    EXPECT_TRUE(RunOnSmallDisk(data, cacheFolder(), [&] {
+        const auto large = Fetch(servedUrl() + "large");
+        const std::string afterLarge = Join(FilesBelow(cacheFolder()), ",");
+        const auto small = Fetch(servedUrl() + "small");
+        WriteFile(seen, Concat(KindAndPlace(large->localFault()), "|", afterLarge, "|", small->error(), "|",
+                               Join(FilesBelow(cacheFolder()), ",")));
+    }));
+    EXPECT_EQ(ReadFile(seen),
+              Concat(KindAndPlace({LocalFault::Kind::NoRoom, cacheFolder() / "Incoming"}), "||", "|Bundles/small/62"));
 }
 
 TEST_F(BundleRequestTest, ABundleThatLayUnusedExpiresWhenAnotherIsCached) {
