@@ -5,6 +5,7 @@
 #include "economy/products/product_storage_controller.h"
 #include "game/level/game_controller.h"
 #include "localization/lang.h"
+#include "match3/rules/base/game_tasks.h"
 #include "story/chapter/chapter_controller.h"
 #include "story/investigation/controller/investigation_controller_impl.h"
 #include "story/investigation/investigation_factory.h"
@@ -72,9 +73,28 @@ void InvestigationController::StartInvestigation() {
                 Bind<&InvestigationController::OnInvestigationStarted>(this));
 }
 
+namespace {
+
+/// Whether a level failed on the way, which the level's own flow has told the player of.
+bool IsToldByTheLevel(const Ref<Error>& error) {
+    for (const Error* cause = error.get(); cause; cause = cause->parentError().get()) {
+        if (cause->domain() == GameErrorCode::kDomain) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// An opening that failed leaves no task to do until the next start plays it again: the player hears why nothing
+// follows.
 void InvestigationController::OnInvestigationStarted(const TaskResult& result) {
     if (result.error()) {
         ULog::Error(Concat("Start investigation error: ", result.error()));
+        if (!result.isInterrupted() && !IsToldByTheLevel(result.error())) {
+            app().windows.ShowErrorAlert(result.error());
+        }
         return;
     }
     ListenToAvailableMissions();
