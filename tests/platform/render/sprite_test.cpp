@@ -195,7 +195,7 @@ TEST_F(Sprites, APictureWiderThanTheRendererTakesIsBlankAfterAnError) {
 }
 
 // A picture larger than the renderer takes is drawn as one blank pixel, as one that cannot be decoded is, after one
-// error line that names it however often it is drawn; the pictures that it takes are drawn as before.
+// error line that names it however often it is drawn, also anew; the pictures that it takes are drawn as before.
 TEST_F(Sprites, APictureLargerThanTheRendererTakesIsBlankAfterOneError) {
     rendering().device().LimitTextureSide(16);
     Assets().AddFile("Art/Large.png", PaintedBitmap("R", 20).EncodePng());
@@ -206,12 +206,15 @@ TEST_F(Sprites, APictureLargerThanTheRendererTakesIsBlankAfterOneError) {
                                                   .pivot = {0, 0},
                                                   .pixelsPerUnit = 1});
     };
-    AddSprite(fileSprite("Art/Large.png"), {10, 10});
+    const Ref<SpriteRenderer> large = AddSprite(fileSprite("Art/Large.png"), {10, 10});
     AddSprite(fileSprite("Art/Largest.png"), {100, 10});
     AddSprite(PaintedSprite("B", 17), {150, 10});
     ExpectError("Cannot show Art/Large.png: it is 20 x 20 pixels, and the renderer takes at most 16 a side");
     ExpectError("Cannot show a picture: it is 17 x 17 pixels, and the renderer takes at most 16 a side");
-    for (int shot = 0; shot < 2; ++shot) {
+    for (int shot = 0; shot < 3; ++shot) {
+        if (shot == 2) {
+            large->sprite()->texture()->Invalidate();
+        }
         Shoot();
         EXPECT_EQ(Pixel(20, 20), kBlack) << shot;
         EXPECT_EQ(Pixel(108, 18), kGreen) << shot;

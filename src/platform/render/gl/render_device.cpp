@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 #include "base/console.h"
 #include "platform/render/draw_list.h"
@@ -71,11 +72,13 @@ private:
         Weak<Texture> source;
         std::optional<unsigned> revision;
         GlTexture texture;
+        /// Once told, a refusal is not told again for a later picture of the texture, as the next frame of a video.
+        bool isRefusalTold = false;
     };
 
     void Execute(const DrawList& list, GlTexture* target);
     /// Puts the picture up, or else one blank pixel after an error line that tells why.
-    void Fill(const Texture& texture, GlTexture& resident);
+    void Fill(const Texture& texture, Resident& resident);
     void BindTarget(const DrawBatch& batch, GlTexture* target, PixelSize size);
     void DrawTriangles(const DrawBatch& batch, PixelSize targetSize);
     GlTexture& Mask(int depth);
@@ -187,12 +190,12 @@ GlTexture& RenderDevice::Backend::MakeResident(const Ref<Texture>& texture) {
     if (resident.revision != texture->revision()) {
         resident.source = texture;
         resident.revision = texture->revision();
-        Fill(*texture, resident.texture);
+        Fill(*texture, resident);
     }
     return resident.texture;
 }
 
-void RenderDevice::Backend::Fill(const Texture& texture, GlTexture& resident) {
+void RenderDevice::Backend::Fill(const Texture& texture, Resident& resident) {
     const PixelSize size = texture.size();
     const std::string& name = texture.source().empty() ? kUnnamedPicture : texture.source();
     std::string refusal;
@@ -200,20 +203,23 @@ void RenderDevice::Backend::Fill(const Texture& texture, GlTexture& resident) {
         refusal = fmt::format("it is {} x {} pixels, and the renderer takes at most {} a side", size.width, size.height,
                               _largestTextureSide);
     } else if (const DrawList* recording = texture.recording()) {
-        Execute(*recording, &resident);
+        Execute(*recording, &resident.texture);
     } else {
         // What an earlier call left is not this upload's to tell; GL keeps at most one error of each kind.
         for (int kind = 0; kind < 8 && glGetError() != GL_NO_ERROR; ++kind) {
         }
-        resident.Upload(texture.ProducePixels());
+        resident.texture.Upload(texture.ProducePixels());
         if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
             refusal = fmt::format("the renderer refused it (GL error 0x{:04X})", error);
         }
     }
-    if (!refusal.empty()) {
-        Console::Error(fmt::format("Cannot show {}: {}", name, refusal));
-        resident.Upload(Bitmap({1, 1}));
+    if (refusal.empty()) {
+        return;
     }
+    if (!std::exchange(resident.isRefusalTold, true)) {
+        Console::Error(fmt::format("Cannot show {}: {}", name, refusal));
+    }
+    resident.texture.Upload(Bitmap({1, 1}));
 }
 
 bool RenderDevice::Backend::IsResident(const Texture& texture) const {
