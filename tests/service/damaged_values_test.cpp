@@ -350,6 +350,101 @@ TEST_F(DamagedValues, AChapterThatThisVersionLacksIsToldAsASaveOfALaterVersion) 
     }
 }
 
+// A layout of the tables that the game never makes, as a database tool leaves it: what keeps the game's own writes
+// from the file, or a profile gone from a save that holds the progress of one, is told as a damaged save at the first
+// request that meets it, naming the file, and the file is left as it is; a retry cannot mend it, a sound copy can.
+TEST_F(DamagedValues, ALayoutThatTheGameNeverMakesIsToldAsADamagedSave) {
+    // Where the damage is met: at the start, or at the start of a level, once the game has started.
+    enum Met { AtStart, AtALevel };
+    const struct {
+        const char* what;
+        std::vector<std::string> statements;
+        Met met;
+        Taken taken;
+    } cases[] = {
+        {"the profile's table as a view",
+         {"CREATE TABLE kept AS SELECT * FROM player_param", "DROP TABLE player_param",
+          "CREATE VIEW player_param AS SELECT key, value FROM kept"},
+         AtStart,
+         Taken::AsDamage},
+        {"a column that needs a value and has none",
+         {"ALTER TABLE player_param RENAME TO kept",
+          "CREATE TABLE player_param (key TEXT PRIMARY KEY NOT NULL, value TEXT, note TEXT NOT NULL)",
+          "INSERT INTO player_param SELECT key, value, '' FROM kept", "DROP TABLE kept"},
+         AtStart,
+         Taken::AsDamage},
+        {"a check on the games' levels",
+         {"ALTER TABLE player_game RENAME TO kept",
+          "CREATE TABLE player_game (id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
+          "level INTEGER CHECK (level < 3 OR id = 1), levelStarted BIGINT, levelDifficulty INTEGER, "
+          "boosters VARCHAR, moves INTEGER, goals INTEGER, reason INTEGER)",
+          "INSERT INTO player_game SELECT * FROM kept", "DROP TABLE kept"},
+         AtALevel,
+         Taken::AsDamage},
+        {"a level that may be played once",
+         {"CREATE UNIQUE INDEX once ON player_game (level)"},
+         AtALevel,
+         Taken::AsDamage},
+        {"no profile beside the progress of one", {"DELETE FROM player_param"}, AtStart, Taken::AsDamage},
+        {"no table of the profile beside the progress of one", {"DROP TABLE player_param"}, AtStart, Taken::AsDamage},
+        // Nothing that the game would not have written: the later of two rows holds, as the game's own writes come
+        // later.
+        {"the profile's keys without their key",
+         {"ALTER TABLE player_param RENAME TO kept", "CREATE TABLE player_param (key TEXT, value TEXT)",
+          "INSERT INTO player_param SELECT * FROM kept", "INSERT INTO player_param VALUES ('level', '9')",
+          "DROP TABLE kept"},
+         AtStart,
+         Taken::AsItIs},
+        {"no profile beside the tutorials seen",
+         {"DELETE FROM player_param", "DELETE FROM inventory_item", "DELETE FROM player_game",
+          "DELETE FROM investigation", "DELETE FROM investigation_active_missions", "DELETE FROM investigation_log",
+          "DELETE FROM customizable_item"},
+         AtStart,
+         Taken::AsItIs},
+        // A new player, as on a first start.
+        {"nothing at all",
+         {"DELETE FROM player_param", "DELETE FROM inventory_item", "DELETE FROM player_game",
+          "DELETE FROM investigation", "DELETE FROM investigation_active_missions", "DELETE FROM investigation_log",
+          "DELETE FROM tutorial_complete", "DELETE FROM customizable_item"},
+         AtStart,
+         Taken::AsItIs},
+    };
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.what);
+        Kill();
+        std::filesystem::remove(save().path());
+        FillEveryTable();
+        for (const std::string& statement : given.statements) {
+            save().Rows(statement);
+        }
+        if (given.met == AtALevel) {
+            ASSERT_FALSE(Start().error());
+        }
+        const std::string bytes = ReadFile(save().path()), rows = save().Dump();
+        const Result result = given.met == AtStart ? Result(Start()) : StartLevel(3);
+        if (given.taken == Taken::AsItIs) {
+            EXPECT_GRANTED(result);
+            continue;
+        }
+        const Ref<Error> fault = result.error() ? ErrorExtension::FindDeviceError(result.error()) : nullptr;
+        if (!fault) {
+            ADD_FAILURE() << ToText(result.error());
+            continue;
+        }
+        EXPECT_EQ(fault->code(), DeviceErrorCode::DAMAGED_SAVE);
+        EXPECT_EQ(fault->localizedMessage(), Lang::deviceErrorDamagedSaveMsg.Format(save().path().string()));
+        // A missing table is made as the file is opened, and holds nothing.
+        std::string rowsAfter = save().Dump();
+        if (const std::size_t made = rowsAfter.find("[player_param]\n\n");
+            made != std::string::npos && rows.find("[player_param]") == std::string::npos) {
+            rowsAfter.erase(made, std::string_view("[player_param]\n\n").size());
+            EXPECT_EQ(rowsAfter, rows);
+            continue;
+        }
+        EXPECT_TRUE(ReadFile(save().path()) == bytes);
+    }
+}
+
 // SQLite refuses a row more to a table that numbers its rows itself once the number is the last there is, as though the
 // disk were full. The disk has room: the save is told damaged, naming the file, and is left as it is.
 TEST_F(DamagedValues, ARowNumberAtItsEndIsToldAsADamagedSave) {

@@ -831,7 +831,8 @@ TEST_F(Saving, ASaveThatIsNoLongerInItsPlaceRefusesUntilItIsBack) {
 }
 
 // A program that writes to the save through SQLite while the game runs, as a database tool does, takes it further:
-// the next request goes on from what it wrote. A file that is no save put in its place is told damaged at once.
+// the next request goes on from what it wrote, as a start would find it. A file that is no save put in its place is
+// told damaged at once.
 TEST_F(Saving, ASaveChangedThroughSQLiteOrDamagedWhileTheGameRunsIsWhatTheNextRequestFinds) {
     save().CreateProfile(now());
     save().SetPlayer("level", 5);
@@ -841,6 +842,22 @@ TEST_F(Saving, ASaveChangedThroughSQLiteOrDamagedWhileTheGameRunsIsWhatTheNextRe
     EXPECT_GRANTED(Finish(started, FinishGameReason::Complete));
     EXPECT_EQ(Stored("level"), "6");
     EXPECT_GT(std::stoi(Stored("cash")), 777);
+
+    // A table dropped is made anew, as a start would make it.
+    save().SetPlayer("cash", 5000);
+    save().Rows("DROP TABLE inventory_item");
+    EXPECT_GRANTED(Buy("calverin.booster.bombs"));
+    EXPECT_EQ(save().Rows("SELECT itemId, count FROM inventory_item"), "3|3");
+
+    // A view in a table's place is none that the game made.
+    save().Rows("ALTER TABLE customizable_item RENAME TO kept");
+    save().Rows("CREATE VIEW customizable_item AS SELECT * FROM kept");
+    const Result viewed = Game(&IGameService::SetCustomizableObjectState, "office", "lamp", 1);
+    const Ref<Error> notATable = viewed.error() ? ErrorExtension::FindDeviceError(viewed.error()) : nullptr;
+    ASSERT_TRUE(notATable) << ToText(viewed.error());
+    EXPECT_EQ(notATable->code(), DeviceErrorCode::DAMAGED_SAVE);
+    save().Rows("DROP VIEW customizable_item");
+    save().Rows("ALTER TABLE kept RENAME TO customizable_item");
 
     const Path backup = save().path().string() + ".backup";
     WriteFile(backup, std::string(4096, 'x'));

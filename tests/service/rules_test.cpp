@@ -317,11 +317,11 @@ TEST_F(Rules, AStartOpensAnAttemptAndTakesNoLife) {
     EXPECT_EQ(save().Rows("SELECT boosters, levelDifficulty FROM player_game WHERE id = 2"), "|1");
     EXPECT_EQ(Stored("lives"), "5");
 
-    // Without a profile there is nothing to play with.
+    // Without a profile there is nothing to play with, and its attempts tell of a profile that was lost.
     save().Rows("DELETE FROM player_param");
     Kill();
     Connect();
-    EXPECT_REFUSED(StartLevel(), LOAD_DATA_FAILED);
+    EXPECT_REFUSED(StartLevel(), LOAD_DATA_FAILED, LOAD_DATA_FAILED, DeviceErrorCode::DAMAGED_SAVE);
     EXPECT_EQ(save().Rows("SELECT count(*) FROM player_game"), "2");
 }
 

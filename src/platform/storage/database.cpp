@@ -354,7 +354,11 @@ bool Database::IsPathTooLong() const {
 // itself is none of these: the player cannot mend it.
 LocalFault Database::FaultOf(int status, sqlite3* handle) const {
     const int code = status & 0xff;
-    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+    // The game's writes keep to the constraints of the tables that it makes: one that they break was put there by
+    // another program, as a tool that changed the tables. A trigger's refusal is told in its own words.
+    const bool isBrokenConstraint =
+        code == SQLITE_CONSTRAINT && (handle ? sqlite3_extended_errcode(handle) : status) != SQLITE_CONSTRAINT_TRIGGER;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || isBrokenConstraint) {
         return {LocalFault::Kind::Damaged, _file};
     }
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {

@@ -40,6 +40,12 @@ TableCore::TableCore(std::string_view name, std::vector<Column> columns)
 }
 
 void TableCore::CreateOrExtend(Database& database) const {
+    // A view or an index of the table's name, which no write could change, is left by another program.
+    const std::vector<SqlRow> kinds =
+        database.Query("SELECT type FROM sqlite_master WHERE name = ? COLLATE NOCASE", {_name});
+    if (!kinds.empty() && kinds.front() != SqlRow{std::string("table")}) {
+        throw DatabaseException(Concat(_name, " is no table"), {LocalFault::Kind::Damaged, database.path()});
+    }
     std::vector<std::string> declarations;
     for (const Column& column : _columns) {
         declarations.push_back(ColumnDeclaration(column));

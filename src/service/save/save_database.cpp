@@ -167,7 +167,8 @@ void SaveDatabase::RequireInPlace() {
         case Standing::Same:
             return;
         case Standing::ChangedElsewhere:
-            _userParams.reset();
+            // Opened anew, as a start would find it: the program may have dropped or changed a table.
+            _isToBeReopened = true;
             return;
         case Standing::Copy:
         case Standing::Other:
@@ -211,6 +212,9 @@ PlayerData SaveDatabase::LoadPlayerData() {
         return RestoredFrom<PlayerData>(_database, table, *_userParams);
     }
     const std::vector<KeyValueData> entries = LoadEntryList(_database, table);
+    if (entries.empty()) {
+        RequireNoProgress();
+    }
     const auto player = RestoredFrom<PlayerData>(_database, table, entries);
     // The first start stores the whole profile at once: values without its moment of creation are none that the game
     // wrote, and a new profile would start over them.
@@ -221,6 +225,25 @@ PlayerData SaveDatabase::LoadPlayerData() {
     }
     _userParams = player.GetKeyValueRecords();
     return player;
+}
+
+// Progress is only ever stored for a profile: a new one would start over it. The tutorials seen are none that a new
+// profile loses.
+void SaveDatabase::RequireNoProgress() {
+    const SaveSchema& schema = Schema();
+    for (const TableCore* table : schema.tables()) {
+        if (table == &schema.settings || table == &schema.playerParams || table == &schema.tutorials) {
+            continue;
+        }
+        const std::vector<SqlRow> rows = AttemptLoad(Concat("Load entries of ", table->name(), " failed"), [&] {
+            return _database.Query(Concat("SELECT 1 FROM \"", table->name(), "\" LIMIT 1"));
+        });
+        if (!rows.empty()) {
+            throw DatabaseException(Concat(Schema().playerParams.name(), " holds no profile, but ", table->name(),
+                                           " holds the progress of one"),
+                                    {LocalFault::Kind::Damaged, _database.path()});
+        }
+    }
 }
 
 void SaveDatabase::SavePlayerData(const PlayerData& player) {

@@ -94,6 +94,8 @@ private:
     void RequireWritable();
     /// Throws when the file at the save's path is not the one that is open, as the game left it.
     void RequireInPlace();
+    /// Throws when a table other than the profile's and the settings holds a row.
+    void RequireNoProgress();
     void Reopen();
     /// What a failed transaction leaves for the next.
     void NoteFailure(const std::exception_ptr& failure);

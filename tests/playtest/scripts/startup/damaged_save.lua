@@ -1,7 +1,7 @@
 -- A save that cannot be read stops the start with an alert in the player's language, and is left as it lay: damaged
 -- bytes are kept byte for byte, and tables of the wrong form keep every row that they held. Bytes that are no sound
--- database, and values that the game never writes, are told as a damaged save, with its place, and once a sound copy is
--- back a confirmation goes on with it: no restart can mend them.
+-- database, values that the game never writes and tables of a form that it never makes are told as a damaged save,
+-- with its place, and once a sound copy is back a confirmation goes on with it: no restart can mend them.
 local SAVE = "Internal/calverin.sqlite"
 local function cut(fraction) return function(bytes) return bytes:sub(1, math.floor(#bytes * fraction)) end end
 local function query(...)
@@ -35,24 +35,12 @@ local wrongTables = {
         "INSERT INTO tutorial_complete VALUES ('a', 1), ('a', 1)")},
 }
 
-ExpectError("ApplicationController#OnStartupCompleted failed")
 ExpectError("ConnectionErrorHandler")
 PreparePlayer {level = 7, cash = 1234}
 Start()
 WaitForStartup()
 Quit()
 local intact = ReadData(SAVE)
-
-local function expectRefusedStart(what, lang)
-    Start {lang = lang}
-    WaitForStartup()
-    ExpectEqual(State().application, "Ready", "the state with " .. what)
-    ExpectEqual(Text("UIAlertWindow"), Localize("error_title") .. "\n" .. Localize("startup_failed_error_message"),
-        "the alert with " .. what)
-    ExpectEqual(Controls(), {}, "the controls with " .. what)
-    Expect(not Find("=" .. Localize("main_preloader_loading")), "no loading label under the alert with " .. what)
-    Kill()
-end
 
 local function expectGoodStart(what)
     WaitForStartup()
@@ -105,9 +93,16 @@ for _, case in ipairs(wrongTables) do
     local what, damage = case[1], case[2]
     WriteData(SAVE, intact)
     damage()
-    expectRefusedStart(what)
+    Start {width = 1280, height = 720}
+    local confirm = ExpectFileTrouble("device_error_damaged_save_msg", SAVE, "with " .. what)
+    Tap(confirm)
+    confirm = ExpectFileTrouble("device_error_damaged_save_msg", SAVE, "with " .. what .. " confirmed")
     local rows = Sql("SELECT * FROM player_param WHERE key IN ('level', 'stars') ORDER BY key")
     Expect(rows:find("^level|7") and rows:find("\nstars|0"), "the rows with " .. what .. ", which are " .. rows)
+    WriteData(SAVE, intact)
+    Tap(confirm)
+    expectGoodStart("once a sound copy is back in the place of the save with " .. what)
+    Quit()
 end
 
 WriteData(SAVE, intact)
