@@ -32,6 +32,7 @@
 
 #include "base/child_process.h"
 #include "base/exceptions.h"
+#include "platform/device/device.h"
 
 namespace platform {
 
@@ -569,13 +570,7 @@ std::string ReadUnreadable(const Path& file) {
     return ReadFile(file);
 }
 
-TempFolder::TempFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "calverin-test-XXXXXX";
-    if (!mkdtemp(name.data())) {
-        throw IoException("Cannot create " + name);
-    }
-    _path = name;
-}
+TempFolder::TempFolder() : _path(MakeTemporaryFolder("calverin-test-")) {}
 
 TempFolder::~TempFolder() {
     std::error_code ignored;

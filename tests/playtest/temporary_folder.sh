@@ -1,7 +1,7 @@
 #!/bin/bash
 # The level editor keeps its data in a folder of its own for temporary files, in the folder that TMPDIR names, and
 # removes it at its end, when asked to end as when it is closed; a TMPDIR that names no folder is refused in one line
-# that names it.
+# that names it, by the editor and by the play-test driver, which keeps its files there too.
 set -u
 bin=$1
 work=$(mktemp -d)
@@ -50,11 +50,17 @@ mkdir -p "$odd" "$work/relative"
 played "$odd" "$odd"
 played relative "$work/relative"
 
-(cd "$work" && TMPDIR=$work/missing timeout 60 "$bin/calverin-editor" "$level") >"$work/missing.log" 2>&1
-code=$?
-expected="Can't make a temporary data folder in $work/missing, which TMPDIR names: there is no such folder"
-if [ $code -lt 1 ] || [ $code -gt 125 ] || [ "$(wc -l <"$work/missing.log")" != 1 ] ||
-    ! grep -qF -- "$expected" "$work/missing.log"; then
-    fail "A TMPDIR that names no folder was not refused in one line: exit status $code." "$work/missing.log"
-fi
+expected="Can't make a temporary folder in $work/missing, which TMPDIR names: there is no such folder"
+touch "$work/script.lua"
+for program in calverin-editor calverin-playtest; do
+    argument=$level
+    [ $program = calverin-playtest ] && argument=$work/script.lua
+    (cd "$work" && TMPDIR=$work/missing timeout 60 "$bin/$program" "$argument") >"$work/missing.log" 2>&1
+    code=$?
+    if [ $code -lt 1 ] || [ $code -gt 125 ] || [ "$(wc -l <"$work/missing.log")" != 1 ] ||
+        ! grep -qF -- "$expected" "$work/missing.log"; then
+        fail "$program was not refused in one line for a TMPDIR that names no folder: exit status $code." \
+            "$work/missing.log"
+    fi
+done
 exit $status

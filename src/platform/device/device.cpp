@@ -62,26 +62,6 @@ Path TemporaryFilesFolder() {
     return named.empty() ? Path("/tmp") : AbsoluteFolder(named);
 }
 
-Path MakeTemporaryDataFolder() {
-    const Path within = TemporaryFilesFolder();
-    std::string folder = within / "engine-data-XXXXXX";
-    if (mkdtemp(folder.data())) {
-        return folder;
-    }
-    // Taken first: what finds the fault looks at the disk, which may change errno before it is read again.
-    const int reason = errno;
-    LocalFault fault = LocalFault::OfFolderPlace(within);
-    if (!fault && reason != ENOENT) {
-        fault = LocalFault::Of(reason, folder, LocalFault::Use::Write);
-    }
-    const std::string cause = fault              ? fault.description()
-                              : reason == ENOENT ? std::string("there is no such folder")
-                                                 : std::string(std::strerror(reason));
-    const std::string_view naming = EnvironmentValue("TMPDIR").empty() ? "" : ", which TMPDIR names";
-    throw LocalFaultException(Concat("Can't make a temporary data folder in ", within.string(), naming, ": ", cause),
-                              fault);
-}
-
 /// Throws `LocalFaultException` naming `what` and the fault when the folder cannot be had.
 void CreateDeviceFolder(const Path& path, std::string_view what) {
     if (const LocalFault fault = LocalFault::MakeFolder(path)) {
@@ -119,7 +99,7 @@ Device::Device(Engine& engine)
     : _engine(engine),
       _profile(ProfileOfThisMachine(engine.options().language)),
       _isDataTemporary(engine.options().dataFolder.empty()),
-      _dataPath(_isDataTemporary ? MakeTemporaryDataFolder() : AbsoluteFolder(engine.options().dataFolder)),
+      _dataPath(_isDataTemporary ? MakeTemporaryFolder("engine-data-") : AbsoluteFolder(engine.options().dataFolder)),
       _contentPath(engine.options().contentFolder.empty() ? _dataPath / "Content"
                                                           : AbsoluteFolder(engine.options().contentFolder)) {
     // The internal folder is made when it is first asked for, by `InternalFolder`, which can tell what keeps it away.
@@ -199,6 +179,25 @@ Path UserHomeFolder() {
     throw IoException(
         "Can't find the home folder: HOME names no full path and the account names none; give the data "
         "folder with --data-dir");
+}
+
+Path MakeTemporaryFolder(std::string_view prefix) {
+    const Path within = TemporaryFilesFolder();
+    std::string folder = within / Concat(prefix, "XXXXXX");
+    if (mkdtemp(folder.data())) {
+        return folder;
+    }
+    // Taken first: what finds the fault looks at the disk, which may change errno before it is read again.
+    const int reason = errno;
+    LocalFault fault = LocalFault::OfFolderPlace(within);
+    if (!fault && reason != ENOENT) {
+        fault = LocalFault::Of(reason, folder, LocalFault::Use::Write);
+    }
+    const std::string cause = fault              ? fault.description()
+                              : reason == ENOENT ? std::string("there is no such folder")
+                                                 : std::string(std::strerror(reason));
+    const std::string_view naming = EnvironmentValue("TMPDIR").empty() ? "" : ", which TMPDIR names";
+    throw LocalFaultException(Concat("Can't make a temporary folder in ", within.string(), naming, ": ", cause), fault);
 }
 
 Path UserDataFolder(std::string_view applicationName) {

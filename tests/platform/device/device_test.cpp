@@ -320,13 +320,13 @@ TEST(Device, WithoutADataFolderTheDataIsKeptWhereTMPDIRSaysUntilTheEngineEnds) {
         {odd.string() + "/", odd},
         {"relative", root / "relative"},
         {(root / "missing").string(), std::nullopt,
-         Concat("Can't make a temporary data folder in ", (root / "missing").string(),
+         Concat("Can't make a temporary folder in ", (root / "missing").string(),
                 ", which TMPDIR names: there is no such folder")},
         {(root / "file").string(), std::nullopt,
-         Concat("Can't make a temporary data folder in ", (root / "file").string(),
+         Concat("Can't make a temporary folder in ", (root / "file").string(),
                 ", which TMPDIR names: No folder in the place of ", (root / "file").string())},
         {(root / "file/below").string(), std::nullopt,
-         Concat("Can't make a temporary data folder in ", (root / "file/below").string(),
+         Concat("Can't make a temporary folder in ", (root / "file/below").string(),
                 ", which TMPDIR names: No folder in the place of ", (root / "file").string())},
     };
     for (const auto& [value, within, told] : cases) {
@@ -363,7 +363,7 @@ TEST(Device, WithoutADataFolderTheDataIsKeptWhereTMPDIRSaysUntilTheEngineEnds) {
             WriteFile(seen, refused.message());
         }
     }));
-    EXPECT_EQ(ReadFile(seen), Concat("Can't make a temporary data folder in ", closed.string(),
+    EXPECT_EQ(ReadFile(seen), Concat("Can't make a temporary folder in ", closed.string(),
                                      ", which TMPDIR names: Can't write to ", closed.string()));
 }
 
