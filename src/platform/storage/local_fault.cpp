@@ -302,10 +302,10 @@ LocalFault LocalFault::OfFolderPlace(const Path& folder) {
     if (kind == std::filesystem::file_type::none || kind == std::filesystem::file_type::not_found) {
         return {};
     }
-    // A link counts as what it leads to, and one that leads nowhere as no folder; one that may not be followed is
-    // another fault.
+    // A link counts as what it leads to, and one that leads nowhere, or only to links that lead back, as no folder;
+    // one that may not be followed is another fault.
     std::error_code error;
-    if (std::filesystem::is_directory(place, error) || (error && error.value() != ENOENT)) {
+    if (std::filesystem::is_directory(place, error) || (error && error.value() != ENOENT && error.value() != ELOOP)) {
         return {};
     }
     return {Kind::NotAFolder, place};

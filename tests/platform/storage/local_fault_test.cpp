@@ -171,6 +171,15 @@ TEST(LocalFault, AWriteWhoseFolderIsNotThereNamesWhatStandsInTheWay) {
     const std::error_code notAFolder(ENOTDIR, std::generic_category());
     EXPECT_EQ(LocalFault::OfWriting(notAFolder, file / "Video"), (LocalFault{Kind::NotAFolder, file}));
     EXPECT_EQ(LocalFault::MakeFolder(file / "Video"), (LocalFault{Kind::NotAFolder, file}));
+    // Links that lead to each other lead to no folder, as one that leads nowhere does.
+    const Path loop = root / "loop", nowhere = root / "nowhere";
+    std::filesystem::create_symlink(root / "back", loop);
+    std::filesystem::create_symlink(loop, root / "back");
+    std::filesystem::create_symlink(root / "missing", nowhere);
+    for (const Path& link : {loop, nowhere}) {
+        EXPECT_EQ(KindAndPlace(LocalFault::MakeFolder(link / "data")), KindAndPlace({Kind::NotAFolder, link}));
+        EXPECT_EQ(KindAndPlace(LocalFault::MakeFolder(link)), KindAndPlace({Kind::NotAFolder, link}));
+    }
     EXPECT_EQ(LocalFault::Of(ENOTDIR, file / "Video" / "intro.mp4", Use::Write), (LocalFault{Kind::NotAFolder, file}));
     EXPECT_EQ(LocalFault::Of(ENOENT, root / "file.json", Use::Write), LocalFault());
     permissions(shut, kEveryoneReads | perms::owner_exec | perms::group_exec | perms::others_exec);
