@@ -143,7 +143,8 @@ TEST_F(StoryScript, EveryNumberOfTheCallsMustBeFinite) {
         {"FadeOut(0/0)", "in FadeOut: a finite number expected, got nan"},
     };
     for (const auto& [call, error] : cases) {
-        const std::string message = MessageOf([&] { Runner(call)->Init(); });
+        const char* script = call;
+        const std::string message = MessageOf([&] { Runner(script)->Init(); });
         EXPECT_NE(message.find(Concat("script.lua:1: ", error)), std::string::npos) << call << ": " << message;
     }
     EXPECT_EQ(Play("Walk('A', 'p', 1e38)"), Notes{"A>p - 1e+38 True"});
@@ -243,7 +244,8 @@ TEST_F(StoryScript, EachParameterOfTheCallsRefusesAValueOfAnotherKind) {
         {"TmpAction('five')", "in TmpAction: integer expected, got string"},
     };
     for (const auto& [call, error] : cases) {
-        const std::string message = MessageOf([&] { Runner(call)->Init(); });
+        const char* script = call;
+        const std::string message = MessageOf([&] { Runner(script)->Init(); });
         EXPECT_NE(message.find(Concat("script.lua:1: ", error)), std::string::npos) << call << ": " << message;
     }
     EXPECT_EQ(Play("Walk(7, 8)"), Notes{"7>8 - 1 True"});
