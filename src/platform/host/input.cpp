@@ -122,7 +122,9 @@ bool Input::BeginTouch(const Touch& event) {
 }
 
 bool Input::Apply(const WheelEvent& event) {
-    _wheel += event.notches;
+    if (std::isfinite(event.notches)) {
+        _wheel = std::clamp(_wheel + event.notches, -kMostNotches, kMostNotches);
+    }
     return true;
 }
 

@@ -41,6 +41,9 @@ class Input {
 public:
     /// The pinch of one notch of the wheel, away from the user.
     static constexpr float kPinchPerNotch = 1.1f;
+    /// The most notches that one frame counts either way: more than any hand turns, few enough that the pinch stays a
+    /// ratio that can be used.
+    static constexpr float kMostNotches = 100;
 
     /// The pointer is the mouse with its left button, or the first finger.
     Vec2 pointerPosition() const { return _pointerPosition; }
@@ -61,7 +64,7 @@ public:
     /// Oldest first. A touch is listed for the last time in the frame in which it ends.
     const std::vector<Touch>& touches() const { return _touches; }
 
-    /// This frame's notches, positive away from the user.
+    /// This frame's notches, positive away from the user, within `kMostNotches`; a step that is no number is dropped.
     float wheel() const { return _wheel; }
     /// The wheel as a pinch: the ratio of the new distance between two fingers to the old, 1 at rest.
     float wheelPinch() const;

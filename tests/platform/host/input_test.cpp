@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <limits>
+#include <vector>
+
 #include "harness/engine_fixture.h"
 
 namespace platform {
@@ -85,6 +88,47 @@ TEST_F(RawInput, TheWheelIsAPinchForOneFrame) {
     EXPECT_FLOAT_EQ(input.wheelPinch(), 1.21f);
     Step();
     EXPECT_EQ(input.wheelPinch(), 1);
+}
+
+// What a wheel's driver hands over in one frame, as it stands: a frame counts at most 100 notches either way, and a
+// step that is no number is dropped, so that the pinch stays a ratio that a camera can use.
+TEST_F(RawInput, TheWheelTakesAnyStepsOfAFrameAsAFiniteCountOfNotches) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    const struct {
+        std::vector<float> sent;
+        float wheel;
+        float pinch;
+    } rows[] = {
+        {{}, 0, 1},
+        {{0}, 0, 1},
+        {{0.25f}, 0.25f, 1.0241137f},
+        {{0.5f}, 0.5f, 1.0488088f},
+        {{-1}, -1, 0.9090909f},
+        {{1, 1}, 2, 1.21f},
+        {{1, -1}, 0, 1},
+        {{100}, 100, 13780.612f},
+        {{1e6f}, 100, 13780.612f},
+        {{-1e6f}, -100, 7.2565716e-5f},
+        {{1e30f}, 100, 13780.612f},
+        {{kLargest, kLargest}, 100, 13780.612f},
+        {{-kLargest, -kLargest}, -100, 7.2565716e-5f},
+        {{kNaN}, 0, 1},
+        {{kInfinity}, 0, 1},
+        {{-kInfinity}, 0, 1},
+        {{1, kNaN, 1}, 2, 1.21f},
+    };
+    for (const auto& row : rows) {
+        for (const float notches : row.sent) {
+            input.SendWheel(notches);
+        }
+        Step();
+        const std::string what = ::testing::PrintToString(row.sent);
+        EXPECT_FLOAT_EQ(input.wheel(), row.wheel) << what;
+        // 1.1 is not exact in a float, and a hundred powers of it draw away from the decimal figure.
+        EXPECT_NEAR(input.wheelPinch(), row.pinch, row.pinch * 1e-5f) << what;
+    }
 }
 
 }  // namespace
