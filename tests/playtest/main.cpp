@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "base/files.h"
+#include "base/text.h"
 #include "platform/host/command_line.h"
 #include "platform/script/script_interpreter.h"
 #include "playtest/driver/screen.h"
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& help) {
         return app.exit(help);
     } catch (const std::exception& error) {
-        std::cerr << "calverin-playtest: " << error.what() << '\n';
+        std::cerr << "calverin-playtest: " << platform::EscapeControls(error.what()) << '\n';
         return 2;
     }
 }

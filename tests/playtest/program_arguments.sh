@@ -91,6 +91,7 @@ touch "$broken"
 refused "Can't use the data folder $work/line\\nbreak/data: No folder in the place of $work/line\\nbreak" calverin \
     --data-dir "$broken/data"
 refused "$work/line\\nbreak is not a level file" calverin-editor "$broken"
+refused "$work/line\\nbreak/script.lua" calverin-playtest "$broken/script.lua"
 # Without a display the refusal says so, before any library has its say, and so it does for every display that is
 # named and cannot be reached, whichever driver's library would speak first: an X display without a server, a Wayland
 # display without a runtime folder to find it in (unset, not a full path, not a folder), or without a server, and both.
