@@ -73,7 +73,8 @@ bool Input::Apply(const MouseEvent& event) {
     if (pointerSwitched()) {
         return false;
     }
-    if (_touches.empty()) {
+    // A finger that is the pointer keeps it; one that came while the mouse was held leaves it to the mouse.
+    if (!_pointerFinger) {
         _mouseSeen = true;
         _touchActive = false;
         MovePointer(event.position, event.button.value_or(_pointerHeld));

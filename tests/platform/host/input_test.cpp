@@ -81,6 +81,34 @@ TEST_F(RawInput, OnlyTheFirstFingerIsThePointer) {
     EXPECT_EQ(NextFrameSeen(), "free 12");
 }
 
+// The mouse and a finger at once, as on a laptop with a touch screen: whichever went down first is the pointer, and
+// the other neither takes it nor keeps it held.
+TEST_F(RawInput, TheMouseAndAFingerAtOnceLeaveThePointerToTheFirst) {
+    input.SendMouseDown({1, 0});
+    EXPECT_EQ(NextFrameSeen(), "pressed 1");
+    input.SendTouch(7, TouchPhase::Began, {5, 0});
+    EXPECT_EQ(NextFrameSeen(), "held 1 7B0");
+    input.SendMouseMove({2, 0});
+    EXPECT_EQ(NextFrameSeen(), "held 2 7S0");
+    input.SendMouseUp({3, 0});
+    EXPECT_EQ(NextFrameSeen(), "released 3 7S0");
+    input.SendMouseMove({4, 0});
+    EXPECT_EQ(NextFrameSeen(), "free 4 7S0");
+    input.SendTouch(7, TouchPhase::Ended, {6, 0});
+    EXPECT_EQ(NextFrameSeen(), "free 4 7E1");
+    input.SendMouseMove({8, 0});
+    EXPECT_EQ(NextFrameSeen(), "free 8");
+
+    input.SendTouch(9, TouchPhase::Began, {10, 0});
+    EXPECT_EQ(NextFrameSeen(), "pressed 10 9B0");
+    input.SendMouseDown({20, 0});
+    input.SendMouseUp({21, 0});
+    EXPECT_EQ(NextFrameSeen(), "held 10 9S0");
+    input.SendTouch(9, TouchPhase::Ended, {11, 0});
+    EXPECT_EQ(NextFrameSeen(), "released 11 9E1");
+    EXPECT_EQ(NextFrameSeen(), "free 11");
+}
+
 TEST_F(RawInput, TheWheelIsAPinchForOneFrame) {
     input.SendWheel(1);
     input.SendWheel(1);
