@@ -240,6 +240,8 @@ void AddDeviceCommands(Commands& commands, Session& session) {
     commands.AddAction("Quit", [&](Arguments) { session.Quit(); });
     commands.AddAction("Kill", [&](Arguments) { session.Kill(); });
     commands.AddAction("SetBackground", [&](Arguments a) { session.engine().SetPaused(a[0].AsBool()); });
+    // As another window takes the keyboard and the pointer, and gives them back: the game stays in the foreground.
+    commands.AddAction("SetFocus", [&](Arguments a) { session.engine().SetFocus(a[0].AsBool()); });
     // As a player drags the window's corner: the game learns the new size between two frames.
     commands.AddAction("Resize", [&](Arguments a) {
         const int width = a[0].AsInt();
