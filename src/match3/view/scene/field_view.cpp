@@ -120,9 +120,10 @@ void FieldView::OnPointerDown(PointerEvent& event) {
     }
 }
 
+// From the cell that was pressed: a quick hand's first move that the game sees may lie on the neighbour already.
 void FieldView::OnBeginDrag(PointerEvent& event) {
     CancelDrag();
-    _dragging = _dragHandler && _dragHandler->OnBeginDrag(CellUnder(event));
+    _dragging = _dragHandler && _dragHandler->OnBeginDrag(CellAt(event.pressHit.worldPosition));
     if (!_dragging) {
         EndGesture(event);
     }
@@ -140,7 +141,11 @@ void FieldView::OnEndDrag(PointerEvent& event) {
 }
 
 Vec2 FieldView::CellUnder(const PointerEvent& event) const {
-    const Position cell = ViewPointToField(event.worldPosition);
+    return CellAt(event.worldPosition);
+}
+
+Vec2 FieldView::CellAt(const Vec3& worldPoint) const {
+    const Position cell = ViewPointToField(worldPoint);
     return {cell.x, cell.y};
 }
 

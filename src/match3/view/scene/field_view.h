@@ -113,6 +113,7 @@ private:
     void DoManagedDispose() override;
 
     Vec2 CellUnder(const PointerEvent& event) const;
+    Vec2 CellAt(const Vec3& worldPoint) const;
     void CancelDrag();
     void EndGesture(PointerEvent& event);
 

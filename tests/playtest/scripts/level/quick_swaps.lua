@@ -1,6 +1,7 @@
 -- A drag that ends on a neighbour swaps however quick the hand was: when the press, the moves and the release reach the
--- game within one frame or two, each of them still reaches the board, in order. A slow drag and a tap on each crystal
--- swap as they did. Each gesture plays the least of the moves on the first level, so that the level goes on.
+-- game within one frame or two, each of them still reaches the board, in order; and the crystal that was pressed is
+-- the one that swaps, also where the first move that the game sees lies on the neighbour already and the last beyond.
+-- A slow drag and a tap on each crystal swap as they did. Each gesture plays the least of the moves on the first level, so that the level goes on.
 PreparePlayer()
 LaunchBeforeTutorials({level = 0, lives = 5}, "")
 TapOnUntil(Board, "level 1", "StartLevelWindow/Play", "Windows/Continue", "PlayButton")
@@ -21,6 +22,12 @@ local GESTURES = {
     {"a flick pressed in one frame and moved and released in the next", function(from, to)
         Press(from)
         PointerFrame {{move = along(from, to, 0.2)}, {move = along(from, to, 0.6)}, {move = to}, {release = to}}
+    end},
+    {"a flick whose first move lands on the neighbour", function(from, to)
+        Press(from)
+        MoveTo(along(from, to, 0.6))
+        MoveTo(along(from, to, 1.6))
+        Release(along(from, to, 1.6))
     end},
     {"a slow drag", function(from, to) Drag(from, to, 12) end},
     {"a tap on each crystal", function(from, to)
