@@ -221,8 +221,15 @@ TEST_F(Controls, AScrollViewFollowsDragAndWheelWithinItsContent) {
         "behaviours": [{"behaviour": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                         "sizeDelta": [0, 1000]}]}]})");
     const Ref<ScrollView> view = object->GetComponent<ScrollView>();
+    // From the press on, however quick the hand: the content keeps under the finger.
     Drag({960, 400}, {960, 600}, 10);
-    EXPECT_NEAR(view->offset(), 180, 0.1f);
+    EXPECT_NEAR(view->offset(), 200, 0.1f);
+    Drag({960, 600}, {960, 500}, 1);
+    EXPECT_NEAR(view->offset(), 100, 0.1f);
+    Drag({960, 400}, {960, 3400}, 1);
+    EXPECT_EQ(view->offset(), 600);
+    Drag({960, 600}, {960, 550}, 1);
+    EXPECT_NEAR(view->offset(), 550, 0.1f);
     engine().input().SendWheel(-50);
     Step();
     EXPECT_EQ(view->offset(), 600);

@@ -18,8 +18,10 @@ float ScrollView::maxOffset() const {
     return std::max(_content->rect().height - rectTransform().rect().height, 0.0f);
 }
 
+// Grabbed where it was pressed, so that the content keeps under the finger from there, however far the first move that
+// counts as a drag has gone.
 void ScrollView::OnBeginDrag(PointerEvent& event) {
-    _grabbedHeight = HeightOf(event) - offset();
+    _grabbedHeight = HeightAt(event.pressHit.worldPosition) - offset();
 }
 
 void ScrollView::OnDrag(PointerEvent& event) {
@@ -35,7 +37,11 @@ void ScrollView::OnUpdate() {
 }
 
 float ScrollView::HeightOf(const PointerEvent& event) const {
-    return object().InverseTransformPoint(event.worldPosition).y;
+    return HeightAt(event.worldPosition);
+}
+
+float ScrollView::HeightAt(const Vec3& worldPoint) const {
+    return object().InverseTransformPoint(worldPoint).y;
 }
 
 }  // namespace platform

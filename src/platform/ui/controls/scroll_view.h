@@ -25,6 +25,7 @@ public:
 private:
     void OnUpdate() override;
     float HeightOf(const PointerEvent& event) const;
+    float HeightAt(const Vec3& worldPoint) const;
 
     Ref<RectTransform> _content;
     float _grabbedHeight = 0;
