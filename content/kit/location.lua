@@ -382,8 +382,9 @@ local function roomCamera(width, height, top, options)
     local roof = math.max(top, span[2]) + band + FRONT_MARGIN
     local wanted = math.max(span[2] / 2 + 3, size * 1.15 + 1.5)
     local reachY = math.max(math.min(wanted, (roof - bottom) / 2), size + band + HAIR)
-    -- The closest view is as tall on every screen, while a screen wider than 16:9 starts closer, by its width: on the
-    -- widest it can still come a third closer.
+    -- The closest view is as tall on every screen up to 21:9, while a screen wider than 16:9 starts closer, by its
+    -- width: at 21:9 it can still come a third closer. A wider screen, whose usual view comes closer still, brings the
+    -- closest in with it, and comes as much closer.
     local minSize, maxSize = size / 1.8, math.max(size, math.min(widest, reachY - band - HAIR))
     local y = bottom + reachY
     local ceiling = math.max(y + reachY, roof)

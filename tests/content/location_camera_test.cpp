@@ -558,5 +558,42 @@ INSTANTIATE_TEST_SUITE_P(Game, LocationsPanned, testing::ValuesIn([] {
                                            static_cast<int>(info.param.screen.y));
                          });
 
+// How far the player can zoom the study, whose usual view is its largest: a pinch comes 1.8 times closer on a 16:9
+// screen. A wider one starts closer by its width, with the same closest view, so that at 21:9 the closest is
+// 1.8 × 16/21 times closer. Past 21:9, where the room still fills the screen, the closest view comes closer with the
+// usual one, and stays as much closer as at 21:9.
+struct StudyZoomRange {
+    Vec2 screen;
+    float closest;
+};
+
+class StudyZoom : public LocationKit, public testing::WithParamInterface<StudyZoomRange> {
+protected:
+    StudyZoom() : LocationKit(Screen(GetParam().screen), "0000_CalverinApartment") {}
+};
+
+TEST_P(StudyZoom, ThePlayerCanZoomInAndBackOutOnEveryShapeOfScreen) {
+    auto& input = Get<IInputController>();
+    StepSeconds(1);
+    EXPECT_NEAR(camera().zoom(), 1, 1e-4f);
+    // Spread as far as a pinch may, the view springs back to the closest; pinched together, to the usual one.
+    for (const auto& [spread, zoom] : {std::pair(10.0f, GetParam().closest), std::pair(0.1f, 1.0f)}) {
+        SCOPED_TRACE(spread);
+        input.onPinch.Raise(spread);
+        StepSeconds(1);
+        EXPECT_NEAR(camera().zoom(), zoom, 1e-3f);
+        ExpectViewInsideBorders();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, StudyZoom,
+                         testing::Values(StudyZoomRange{{1920, 1080}, 1.8f}, StudyZoomRange{{2520, 1080}, 1.3714f},
+                                         StudyZoomRange{{2880, 1080}, 1.3714f}, StudyZoomRange{{3840, 1080}, 1.3714f},
+                                         StudyZoomRange{{5120, 1080}, 1.3714f}),
+                         [](const testing::TestParamInfo<StudyZoomRange>& info) {
+                             return Concat(static_cast<int>(info.param.screen.x), "x",
+                                           static_cast<int>(info.param.screen.y));
+                         });
+
 }  // namespace
 }  // namespace calverin::content

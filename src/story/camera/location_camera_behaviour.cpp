@@ -35,6 +35,13 @@ void LocationCameraBehaviour::setIsoPosition(const Vec3& isoPosition) {
     _lastPosition = position();
 }
 
+float LocationCameraBehaviour::freeMinSize() const {
+    const float least =
+        (_minSize > 0 ? _minSize : FREE_MOVEMENT_DEFAULT_MIN_SIZE) * NarrowScale() * BeyondWidestScale();
+    // Limits that crossed would leave a pinch no range, and the spring would hold the view at the largest size.
+    return std::min(least, LargestSize());
+}
+
 float LocationCameraBehaviour::freeMaxSize() {
     if (!_fit) {
         FitToScreen();
@@ -45,14 +52,10 @@ float LocationCameraBehaviour::freeMaxSize() {
 void LocationCameraBehaviour::FitToScreen() {
     // A wider screen than 16:9 sees no more of the location's width, and a narrower one no less: it sees what a 16:9
     // screen sees, and more of the night above and below.
-    ShapeFit fit{.defaultSize = _defaultSize, .maxSize = _maxSize > 0 ? _maxSize : FREE_MOVEMENT_DEFAULT_MAX_SIZE};
-    fit.maxSize *= WideScale();
+    ShapeFit fit{.defaultSize = _defaultSize * NarrowScale(), .maxSize = LargestSize()};
     // The first fit that lowers the default size starts the camera at it; a later one keeps the zoom that play left.
     const bool isLowered = fit.maxSize < fit.defaultSize;
     fit.defaultSize = std::min(fit.defaultSize, fit.maxSize);
-    const float scale = NarrowScale();
-    fit.maxSize *= scale;
-    fit.defaultSize *= scale;
 
     const float zoomNow = !_fit && isLowered ? 1 : zoom();
     const float resized = fit.defaultSize / defaultSize();
@@ -86,6 +89,15 @@ float LocationCameraBehaviour::WideScale() const {
     constexpr float kWidestAspect = 16.0f / 9;
     const float shape = aspect();
     return shape > kWidestAspect ? kWidestAspect / shape : 1;
+}
+
+float LocationCameraBehaviour::BeyondWidestScale() const {
+    const float shape = aspect();
+    return shape > kWidestLocationAspect ? kWidestLocationAspect / shape : 1;
+}
+
+float LocationCameraBehaviour::LargestSize() const {
+    return (_maxSize > 0 ? _maxSize : FREE_MOVEMENT_DEFAULT_MAX_SIZE) * WideScale() * NarrowScale();
 }
 
 float LocationCameraBehaviour::NarrowScale() const {

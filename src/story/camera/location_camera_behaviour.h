@@ -29,10 +29,10 @@ public:
 
     /// The template's, until the sizes are first fitted to the screen's shape: see `freeMaxSize`.
     float defaultSize() const override { return _fit ? _fit->defaultSize : _defaultSize; }
-    // On a screen narrower than 16:9 the sizes grow by `NarrowScale`, so that it sees the width that a 16:9 one sees.
-    float freeMinSize() const override {
-        return (_minSize > 0 ? _minSize : FREE_MOVEMENT_DEFAULT_MIN_SIZE) * NarrowScale();
-    }
+    /// On a screen narrower than 16:9 the sizes grow by `NarrowScale`, so that it sees the width that a 16:9 one sees.
+    /// On one wider than the widest conversation picture the closest view comes in by `BeyondWidestScale`, as the
+    /// largest does there, so that the player can still come as much closer; it never stands above the largest.
+    float freeMinSize() const override;
     float freeMaxSize() override;
     // The band grows and shrinks with the sizes, so that beside the view it is as wide on every screen as on a 16:9
     // one: a wider screen, let go by a border, comes to rest seeing as far to that side.
@@ -69,6 +69,10 @@ private:
     float NarrowScale() const;
     /// How much shorter than a 16:9 screen of its width this one is; 1 for a 16:9 screen or a narrower one.
     float WideScale() const;
+    /// The same against the widest conversation picture; 1 for a screen of that shape or a narrower one.
+    float BeyondWidestScale() const;
+    /// The largest size at the screen's shape, which `freeMaxSize` keeps once fitted.
+    float LargestSize() const;
     void UpdateFreeMovement();
     void DoManagedDispose() override;
 

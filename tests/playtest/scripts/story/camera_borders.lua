@@ -1,12 +1,12 @@
 -- Through the shipped story from its first chapter to its end, every move of the camera, every choice of furniture and
--- every restore of a scene after a restart leaves the view within the borders of its location, at 16:9, 4:3 and 21:9,
--- also where the player has zoomed in before a task, and none shows the night beside the room, nor below it, where the
--- house or the quay that the room stands on reaches to the foot of the screen. The view is looked at
+-- every restore of a scene after a restart leaves the view within the borders of its location, at 16:9, 4:3, 21:9 and
+-- 32:9, also where the player has zoomed in before a task, and none shows the night beside the room, nor below it,
+-- where the house or the quay that the room stands on reaches to the foot of the screen. The view is looked at
 -- wherever the camera has come to rest: a move and a zoom together, and a shake, may cross a border by a hair on their
 -- way.
 -- long
 
-local SHAPES = {{1280, 720}, {1024, 768}, {2520, 1080}}
+local SHAPES = {{1280, 720}, {1024, 768}, {2520, 1080}, {3840, 1080}}
 -- A view may touch the borders, to the rounding of the sums that put it there.
 local TOLERANCE = 0.02
 -- A screen narrower than 16:9 sees the width of a 16:9 one and more of the night above and below the room: the borders
