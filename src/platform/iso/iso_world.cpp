@@ -17,10 +17,11 @@ int CountAncestors(const SceneObject& object) {
 }  // namespace
 
 void IsoWorld::DescribeFields(FieldList& fields) {
-    fields.Add("tileSize", &IsoWorld::_tileSize);
-    fields.Add("tileRatio", &IsoWorld::_tileRatio);
-    fields.Add("tileHeight", &IsoWorld::_tileHeight);
-    fields.Add("stepDepth", &IsoWorld::_stepDepth);
+    // Each is divided by, or orders the objects by its sign.
+    fields.Add("tileSize", &IsoWorld::_tileSize).Above(0);
+    fields.Add("tileRatio", &IsoWorld::_tileRatio).Above(0);
+    fields.Add("tileHeight", &IsoWorld::_tileHeight).Above(0);
+    fields.Add("stepDepth", &IsoWorld::_stepDepth).Above(0);
     fields.Add("startDepth", &IsoWorld::_startDepth);
 }
 
@@ -81,7 +82,7 @@ void IsoWorld::SortIfChanged() {
 
 void IsoObject::DescribeFields(FieldList& fields) {
     fields.Add("position", &IsoObject::_position);
-    fields.Add("size", &IsoObject::_size);
+    fields.Add("size", &IsoObject::_size).AtLeast(0);
 }
 
 void IsoObject::setPosition(const Vec3& position) {

@@ -15,7 +15,7 @@ class IsoObject;
 
 /// Sorts the enabled iso objects below it after the late updates of each frame in which one has changed. It does so by
 /// their world z, so they must share a sorting layer and order; a floor goes on a lower order.
-/// Fields: "tileSize", "tileRatio", "tileHeight", "stepDepth", "startDepth".
+/// Fields: "tileSize", "tileRatio", "tileHeight", "stepDepth" (each above 0), "startDepth".
 class IsoWorld final : public Behaviour {
 public:
     static void DescribeFields(FieldList& fields);
@@ -29,6 +29,8 @@ public:
     /// The distance in world z between neighbours in the order. Setting it, even to the same value, sorts again.
     float stepDepth() const { return _stepDepth; }
     void setStepDepth(float depth);
+    /// The world z of the foremost object.
+    float startDepth() const { return _startDepth; }
 
     Vec2 IsoToScreen(const Vec3& iso) const;
     /// The point on the ground, where iso z is 0.
@@ -52,7 +54,8 @@ private:
 };
 
 /// A box in the nearest iso world at or above its object, which it places at the box's nearest bottom corner.
-/// Fields: "position", "size". A clip that animates them changes only what is stored, until a setter is called.
+/// Fields: "position", "size" (no extent below 0). A clip that animates them changes only what is stored, until a
+/// setter is called.
 class IsoObject final : public Behaviour {
 public:
     static void DescribeFields(FieldList& fields);

@@ -39,6 +39,32 @@ Field& Field::Names(std::string_view kind) {
     return *this;
 }
 
+Field& Field::Above(float least) {
+    _isBounded = true;
+    _mayEqualBound = false;
+    _bound = least;
+    return *this;
+}
+
+Field& Field::AtLeast(float least) {
+    Above(least)._mayEqualBound = true;
+    return *this;
+}
+
+void Field::CheckBound(const Json& json) const {
+    if (json.isArray()) {
+        for (const Json& item : json.items()) {
+            CheckBound(item);
+        }
+    } else if (json.isNumber()) {
+        const double value = json.AsDouble();
+        if (!(value > _bound || (_mayEqualBound && value == _bound))) {
+            throw FormatException(fmt::format("Expected a number {} {} but found {}",
+                                              _mayEqualBound ? "of at least" : "above", _bound, json.ToString()));
+        }
+    }
+}
+
 FieldList::FieldList(const std::type_info& owner, void (*describe)(FieldList&)) : _owner(&owner) {
     describe(*this);
 }

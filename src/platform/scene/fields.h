@@ -103,6 +103,10 @@ public:
     Field& Required();
     /// Tells the content checker what the field's text or texts name, such as "text" for a text key.
     Field& Names(std::string_view kind);
+    /// Refuses a number that is not above `least`, as a value or in a list of them such as [x, y, z].
+    Field& Above(float least);
+    /// Refuses a number below `least`, as `Above` does.
+    Field& AtLeast(float least);
 
     const std::string& name() const { return _name; }
     bool isRequired() const { return _required; }
@@ -115,7 +119,12 @@ public:
     }
 
     /// `owner` is a `Behaviour*`, or points to the record.
-    void Read(const Json& json, void* owner, FieldReader& reader) const { _kind->read(json, AddressIn(owner), reader); }
+    void Read(const Json& json, void* owner, FieldReader& reader) const {
+        if (_isBounded) {
+            CheckBound(json);
+        }
+        _kind->read(json, AddressIn(owner), reader);
+    }
 
 private:
     friend class FieldList;
@@ -142,6 +151,8 @@ private:
     }
 
     void* AddressIn(void* owner) const { return _locate(owner, _member); }
+    /// Leaves what is no number to the reader of the kind.
+    void CheckBound(const Json& json) const;
 
     std::string _name;
     std::string _namedKind;
@@ -149,6 +160,9 @@ private:
     Locator _locate = nullptr;
     std::ptrdiff_t _member = 0;
     bool _required = false;
+    bool _isBounded = false;
+    bool _mayEqualBound = false;
+    float _bound = 0;
 };
 
 class FieldList {

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "base/json.h"
 #include "base/text.h"
 #include "harness/engine_fixture.h"
 #include "platform/iso/iso_world.h"
 #include "platform/iso/path_search.h"
+#include "platform/scene/template.h"
 
 namespace platform {
 namespace {
@@ -84,6 +86,83 @@ TEST_F(IsoScene, PlacesObjectsAtOnceAndSortsThemAfterTheFrame) {
     Step();
     EXPECT_NEAR(z("Desk") - z("Desk/Lamp"), world->stepDepth(), 1e-5);
     EXPECT_GT(z("Desk"), 0);
+}
+
+TEST_F(IsoScene, AWorldOrObjectFromATemplateRefusesMeasuresThatCouldNotBeDrawn) {
+    // What is stored, in the order of the world's or the object's fields; a refused field keeps its value.
+    const std::vector<float> kWorld = {0.64f, 0.5f, 0.64f, 0.1f, 1};
+    const std::vector<float> kObject = {0, 0, 0, 1, 1, 1};
+    const struct {
+        const char* behaviour;
+        const char* members;
+        const char* problem;
+        std::vector<float> stored;
+    } cases[] = {
+        {"IsoWorld", "", nullptr, kWorld},
+        {"IsoWorld",
+         R"("tileSize": 1, "tileRatio": 0.25, "tileHeight": 2, "stepDepth": 0.5, "startDepth": -3)",
+         nullptr,
+         {1, 0.25f, 2, 0.5f, -3}},
+        {"IsoWorld", R"("tileSize": 0)", "tileSize | Expected a number above 0 but found 0", kWorld},
+        {"IsoWorld", R"("tileSize": -0.64)", "tileSize | Expected a number above 0 but found -0.64", kWorld},
+        {"IsoWorld", R"("tileSize": 1e300)",
+         "tileSize | Expected a number within the range of a float but found 1e+300", kWorld},
+        {"IsoWorld", R"("tileSize": "wide")", R"(tileSize | Expected a number but found "wide")", kWorld},
+        {"IsoWorld", R"("tileRatio": 0)", "tileRatio | Expected a number above 0 but found 0", kWorld},
+        {"IsoWorld", R"("tileRatio": -1)", "tileRatio | Expected a number above 0 but found -1", kWorld},
+        {"IsoWorld", R"("tileRatio": -1e300)", "tileRatio | Expected a number above 0 but found -1e+300", kWorld},
+        {"IsoWorld", R"("tileRatio": [1])", "tileRatio | Expected a number but found [1]", kWorld},
+        {"IsoWorld", R"("tileHeight": 0)", "tileHeight | Expected a number above 0 but found 0", kWorld},
+        {"IsoWorld", R"("tileHeight": -2)", "tileHeight | Expected a number above 0 but found -2", kWorld},
+        {"IsoWorld", R"("tileHeight": 1e300)",
+         "tileHeight | Expected a number within the range of a float but found 1e+300", kWorld},
+        {"IsoWorld", R"("tileHeight": true)", "tileHeight | Expected a number but found true", kWorld},
+        {"IsoWorld", R"("stepDepth": 0)", "stepDepth | Expected a number above 0 but found 0", kWorld},
+        {"IsoWorld", R"("stepDepth": -0.1)", "stepDepth | Expected a number above 0 but found -0.1", kWorld},
+        {"IsoWorld", R"("stepDepth": 1e300)",
+         "stepDepth | Expected a number within the range of a float but found 1e+300", kWorld},
+        {"IsoWorld", R"("stepDepth": "0.1")", R"(stepDepth | Expected a number but found "0.1")", kWorld},
+        {"IsoWorld", R"("startDepth": 0)", nullptr, {0.64f, 0.5f, 0.64f, 0.1f, 0}},
+        {"IsoWorld", R"("startDepth": -1e300)",
+         "startDepth | Expected a number within the range of a float but found -1e+300", kWorld},
+        {"IsoWorld", R"("startDepth": {})", "startDepth | Expected a number but found {}", kWorld},
+        {"IsoObject", "", nullptr, kObject},
+        {"IsoObject", R"("position": [-2, 0, 1.5], "size": [0, 0, 0])", nullptr, {-2, 0, 1.5f, 0, 0, 0}},
+        {"IsoObject", R"("position": [1, 1e300, 0])",
+         "position | Expected a number within the range of a float but found 1e+300", kObject},
+        {"IsoObject", R"("position": "here")", R"(position | Expected an array but found "here")", kObject},
+        {"IsoObject", R"("position": [1])", "position | Expected 3 numbers, but found [1].", kObject},
+        {"IsoObject", R"("size": [1, -1, 1])", "size | Expected a number of at least 0 but found -1", kObject},
+        {"IsoObject", R"("size": [1, 1, 1e300])",
+         "size | Expected a number within the range of a float but found 1e+300", kObject},
+        {"IsoObject", R"("size": 2)", "size | Expected an array but found 2", kObject},
+    };
+    for (const auto& [behaviour, members, problem, stored] : cases) {
+        const std::string json = std::string(R"({"behaviours": [{"behaviour": ")") + behaviour + "\"" +
+                                 (*members ? ", " : "") + members + "}]}";
+        std::vector<std::string> heard;
+        const TemplateInspector inspector{[&](const std::string& place, const std::string& text) {
+                                              heard.push_back(place.substr(place.rfind('.') + 1) + " | " + text);
+                                          },
+                                          nullptr};
+        const Ref<SceneObject> made = scene().Instantiate(*Template::FromJson(Json::Parse(json), inspector));
+        if (problem) {
+            EXPECT_THAT(heard, ElementsAre(problem)) << members;
+        } else {
+            EXPECT_THAT(heard, testing::IsEmpty()) << members;
+        }
+        std::vector<float> read;
+        if (const Ref<IsoWorld> world = made->GetComponent<IsoWorld>()) {
+            read = {world->tileSize(), world->tileRatio(), world->tileHeight(), world->stepDepth(),
+                    world->startDepth()};
+        } else {
+            const Ref<IsoObject> object = made->GetComponent<IsoObject>();
+            read = {object->position().x, object->position().y, object->position().z,
+                    object->size().x,     object->size().y,     object->size().z};
+        }
+        EXPECT_EQ(read, stored) << members;
+        made->DestroyImmediate();
+    }
 }
 
 }  // namespace
