@@ -87,6 +87,43 @@ TEST_F(LocationInput, AFingerThatPinchedDoesNotDrag) {
     EXPECT_EQ(drags, 0);
 }
 
+// The focus lost in the middle of a pinch lets go of both fingers: what they still do gives neither pinch nor drag,
+// and the next finger drags as ever. A mouse held before a finger came keeps dragging the location.
+TEST_F(LocationInput, AGestureCutShortByTheFocusEndsThereAndTheNextPlays) {
+    std::vector<float> pinches;
+    int drags = 0;
+    input.onPinch.Add([&](float ratio) { pinches.push_back(ratio); });
+    input.onPointerDrag.Add([&] { ++drags; });
+    const auto send = [&](std::initializer_list<Touch> touches) {
+        for (const Touch& touch : touches) {
+            engine().input().SendTouch(touch.fingerId, touch.phase, touch.position);
+            Step();
+        }
+    };
+    send({{1, TouchPhase::Began, {100, 100}}, {2, TouchPhase::Began, {200, 100}}, {2, TouchPhase::Moved, {250, 100}}});
+    EXPECT_EQ(pinches, std::vector<float>{1.5f});
+    engine().SetFocus(false);
+    Step();
+    engine().SetFocus(true);
+    send({{2, TouchPhase::Moved, {300, 100}}, {1, TouchPhase::Moved, {50, 100}}, {1, TouchPhase::Ended, {50, 100}},
+          {2, TouchPhase::Ended, {300, 100}}});
+    EXPECT_EQ(pinches, std::vector<float>{1.5f});
+    EXPECT_EQ(drags, 0);
+    send({{3, TouchPhase::Began, {500, 500}}, {3, TouchPhase::Moved, {520, 500}}, {3, TouchPhase::Ended, {520, 500}}});
+    EXPECT_EQ(drags, 1);
+
+    drags = 0;
+    Press({100, 100});
+    send({{4, TouchPhase::Began, {600, 600}}});
+    MoveTo({150, 100});
+    Release({150, 100});
+    const int whileHeld = drags;
+    send({{4, TouchPhase::Ended, {600, 600}}});
+    MoveTo({300, 100});
+    EXPECT_GE(whileHeld, 1);
+    EXPECT_EQ(drags, whileHeld) << "no drag once the mouse is let go";
+}
+
 TEST_F(LocationInput, ActivityIsEvaluatedOnceAFrameAndOnlyAfterAChange) {
     auto& activity = Get<IUserActivityController>();
     bool isWindowOpen = false;
