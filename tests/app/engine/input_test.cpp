@@ -105,7 +105,9 @@ TEST_F(LocationInput, AGestureCutShortByTheFocusEndsThereAndTheNextPlays) {
     engine().SetFocus(false);
     Step();
     engine().SetFocus(true);
-    send({{2, TouchPhase::Moved, {300, 100}}, {1, TouchPhase::Moved, {50, 100}}, {1, TouchPhase::Ended, {50, 100}},
+    send({{2, TouchPhase::Moved, {300, 100}},
+          {1, TouchPhase::Moved, {50, 100}},
+          {1, TouchPhase::Ended, {50, 100}},
           {2, TouchPhase::Ended, {300, 100}}});
     EXPECT_EQ(pinches, std::vector<float>{1.5f});
     EXPECT_EQ(drags, 0);
