@@ -1,7 +1,8 @@
 -- A drag that ends on a neighbour swaps however quick the hand was: when the press, the moves and the release reach the
 -- game within one frame or two, each of them still reaches the board, in order; and the crystal that was pressed is
 -- the one that swaps, also where the first move that the game sees lies on the neighbour already and the last beyond.
--- A slow drag and a tap on each crystal swap as they did. Each gesture plays the least of the moves on the first level, so that the level goes on.
+-- A slow drag and a tap on each crystal swap as they did. Each gesture plays the least of the moves on the first level,
+-- so that the level goes on.
 PreparePlayer()
 LaunchBeforeTutorials({level = 0, lives = 5}, "")
 TapOnUntil(Board, "level 1", "StartLevelWindow/Play", "Windows/Continue", "PlayButton")

@@ -26,7 +26,8 @@ local function along(from, to, share)
 end
 local function aSwap()
     return WaitUntil(function()
-        local swaps = Board().waiting and Filter(RankMoves(), function(m) return m.from.x ~= m.to.x or m.from.y ~= m.to.y end)
+        local swaps = Board().waiting
+            and Filter(RankMoves(), function(m) return m.from.x ~= m.to.x or m.from.y ~= m.to.y end)
         return swaps and swaps[1]
     end, "a swap on the board")
 end

@@ -9,7 +9,8 @@ local function camera(what)
     local seen = LocationCamera()
     Expect(seen, "a location camera " .. what)
     for _, key in ipairs({"x", "y", "size", "aspect"}) do
-        Expect(seen[key] == seen[key] and math.abs(seen[key]) < math.huge, "the camera's " .. key .. " a number " .. what)
+        local value = seen[key]
+        Expect(value == value and math.abs(value) < math.huge, "the camera's " .. key .. " a number " .. what)
     end
     return seen
 end
