@@ -32,7 +32,7 @@
 
 #include "base/child_process.h"
 #include "base/exceptions.h"
-#include "platform/device/device.h"
+#include "platform/storage/temporary_folder.h"
 
 namespace platform {
 

@@ -6,7 +6,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -133,6 +135,24 @@ bool RunOnSmallDisk(const Path& folder, const Path& disk, const std::function<vo
 void MakeUnreadable(const Path& file);
 /// What a file that `MakeUnreadable` closed holds now, once its owner may read it again.
 std::string ReadUnreadable(const Path& file);
+
+/// Sets an environment variable, or unsets it for none, and puts back what it was.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, std::optional<std::string> value) : _name(name) {
+        if (const char* old = std::getenv(name)) {
+            _old = old;
+        }
+        Set(value);
+    }
+    ~ScopedEnvironment() { Set(_old); }
+
+private:
+    void Set(const std::optional<std::string>& value) { value ? setenv(_name, value->c_str(), 1) : unsetenv(_name); }
+
+    const char* _name;
+    std::optional<std::string> _old;
+};
 
 class TempFolder {
 public:

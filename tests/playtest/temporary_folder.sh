@@ -1,7 +1,7 @@
 #!/bin/bash
 # The level editor keeps its data in a folder of its own for temporary files, in the folder that TMPDIR names, and
 # removes it at its end, when asked to end as when it is closed; a TMPDIR that names no folder is refused in one line
-# that names it, by the editor and by the play-test driver, which keeps its files there too.
+# that names it, by the editor, by the play-test driver, which keeps its files there too, and by the content tool.
 set -u
 bin=$1
 work=$(mktemp -d)
@@ -52,10 +52,13 @@ played relative "$work/relative"
 
 expected="Can't make a temporary folder in $work/missing, which TMPDIR names: there is no such folder"
 touch "$work/script.lua"
-for program in calverin-editor calverin-playtest; do
-    argument=$level
-    [ $program = calverin-playtest ] && argument=$work/script.lua
-    (cd "$work" && TMPDIR=$work/missing timeout 60 "$bin/$program" "$argument") >"$work/missing.log" 2>&1
+# The content tool keeps its cache there when it has no folder of its own for it.
+for program in calverin-editor calverin-playtest calverin-pack; do
+    arguments=("$level")
+    [ $program = calverin-playtest ] && arguments=("$work/script.lua")
+    [ $program = calverin-pack ] && arguments=(build --pack "$work/pack")
+    (cd "$work" && TMPDIR=$work/missing timeout 60 env -u CALVERIN_CONTENT_CACHE -u XDG_CACHE_HOME HOME="$work/none" \
+        "$bin/$program" "${arguments[@]}") >"$work/missing.log" 2>&1
     code=$?
     if [ $code -lt 1 ] || [ $code -gt 125 ] || [ "$(wc -l <"$work/missing.log")" != 1 ] ||
         ! grep -qF -- "$expected" "$work/missing.log"; then

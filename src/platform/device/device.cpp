@@ -21,6 +21,7 @@
 #include "platform/host/engine.h"
 #include "platform/net/url.h"
 #include "platform/storage/local_fault.h"
+#include "platform/storage/temporary_folder.h"
 
 namespace platform {
 namespace {
@@ -53,13 +54,6 @@ DeviceProfile ProfileOfThisMachine(const std::string& language) {
 /// Without a trailing separator, since the game joins paths as text.
 Path AbsoluteFolder(const std::string& folder) {
     return (std::filesystem::absolute(folder) / "").lexically_normal().parent_path();
-}
-
-/// The system's folder for temporary files: the one that TMPDIR names, from the working folder if it is relative, and
-/// /tmp where it names none.
-Path TemporaryFilesFolder() {
-    const std::string named = EnvironmentValue("TMPDIR");
-    return named.empty() ? Path("/tmp") : AbsoluteFolder(named);
 }
 
 /// Throws `LocalFaultException` naming `what` and the fault when the folder cannot be had.
@@ -179,25 +173,6 @@ Path UserHomeFolder() {
     throw IoException(
         "Can't find the home folder: HOME names no full path and the account names none; give the data "
         "folder with --data-dir");
-}
-
-Path MakeTemporaryFolder(std::string_view prefix) {
-    const Path within = TemporaryFilesFolder();
-    std::string folder = within / Concat(prefix, "XXXXXX");
-    if (mkdtemp(folder.data())) {
-        return folder;
-    }
-    // Taken first: what finds the fault looks at the disk, which may change errno before it is read again.
-    const int reason = errno;
-    LocalFault fault = LocalFault::OfFolderPlace(within);
-    if (!fault && reason != ENOENT) {
-        fault = LocalFault::Of(reason, folder, LocalFault::Use::Write);
-    }
-    const std::string cause = fault              ? fault.description()
-                              : reason == ENOENT ? std::string("there is no such folder")
-                                                 : std::string(std::strerror(reason));
-    const std::string_view naming = EnvironmentValue("TMPDIR").empty() ? "" : ", which TMPDIR names";
-    throw LocalFaultException(Concat("Can't make a temporary folder in ", within.string(), naming, ": ", cause), fault);
 }
 
 Path UserDataFolder(std::string_view applicationName) {

@@ -114,11 +114,6 @@ Path UserHomeFolder();
 /// Where an application of this name keeps its data: under $XDG_DATA_HOME, or else ~/.local/share.
 Path UserDataFolder(std::string_view applicationName);
 
-/// Makes a new folder of `prefix` and six more letters in the folder for temporary files: the one that TMPDIR names,
-/// from the working folder if it is relative, or /tmp where it names none. Throws `LocalFaultException`, naming the
-/// place, when it cannot be made there.
-Path MakeTemporaryFolder(std::string_view prefix);
-
 /// The running engine's device.
 Device& CurrentDevice();
 

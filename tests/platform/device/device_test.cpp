@@ -237,24 +237,6 @@ TEST(Device, ALocaleNameGivesLanguageAndRegion) {
     }
 }
 
-/// Sets an environment variable, or unsets it for none, and puts back what it was.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, std::optional<std::string> value) : _name(name) {
-        if (const char* old = std::getenv(name)) {
-            _old = old;
-        }
-        Set(value);
-    }
-    ~ScopedEnvironment() { Set(_old); }
-
-private:
-    void Set(const std::optional<std::string>& value) { value ? setenv(_name, value->c_str(), 1) : unsetenv(_name); }
-
-    const char* _name;
-    std::optional<std::string> _old;
-};
-
 TEST(UserDataFolder, WithoutAFullHomeInTheEnvironmentLiesInTheAccountsHome) {
     const passwd* account = getpwuid(getuid());
     ASSERT_TRUE(account && account->pw_dir);

@@ -14,6 +14,7 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "content/sources/problems.h"
+#include "platform/storage/temporary_folder.h"
 
 namespace calverin::content {
 namespace {
@@ -63,13 +64,7 @@ std::string RunProgram(const std::vector<std::string>& arguments) {
     return output;
 }
 
-Workspace::Workspace() {
-    std::string pattern = std::filesystem::temp_directory_path() / "calverin-content-XXXXXX";
-    if (!mkdtemp(pattern.data())) {
-        throw ContentError(fmt::format("cannot make {}: {}", pattern, std::strerror(errno)));
-    }
-    _folder = pattern;
-}
+Workspace::Workspace() : _folder(platform::MakeTemporaryFolder("calverin-content-")) {}
 
 Workspace::~Workspace() {
     std::error_code ignored;

@@ -22,6 +22,7 @@ std::chrono::seconds SetProgramPatience(std::chrono::seconds patience);
 /// A temporary folder that is removed with all that it holds.
 class Workspace {
 public:
+    /// Throws `LocalFaultException`, naming the place, where the folder for temporary files cannot take it.
     Workspace();
     ~Workspace();
     Workspace(const Workspace&) = delete;

@@ -14,6 +14,7 @@
 
 #include "base/text.h"
 #include "content/sources/digest.h"
+#include "platform/storage/temporary_folder.h"
 
 namespace calverin::content {
 namespace {
@@ -236,13 +237,7 @@ void Cache::Write(const std::string& key, std::string_view bytes) const {
     PutInPlace(folder.get(), key + kRecordSuffix, RecordOf(bytes), FileOf(key));
 }
 
-PrivateCacheFolder::PrivateCacheFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "calverin-content-cache-XXXXXX";
-    if (!mkdtemp(pattern.data())) {
-        throw FileError("make", pattern, errno);
-    }
-    _path = pattern;
-}
+PrivateCacheFolder::PrivateCacheFolder() : _path(platform::MakeTemporaryFolder("calverin-content-cache-")) {}
 
 PrivateCacheFolder::~PrivateCacheFolder() {
     std::error_code ignored;

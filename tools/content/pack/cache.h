@@ -51,7 +51,7 @@ private:
 /// removed with all that it holds.
 class PrivateCacheFolder {
 public:
-    /// Throws `FileException`.
+    /// Throws `LocalFaultException`, naming the place, where the folder for temporary files cannot take it.
     PrivateCacheFolder();
     ~PrivateCacheFolder();
     PrivateCacheFolder(const PrivateCacheFolder&) = delete;
