@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "base/text.h"
 #include "content/cli/command_line.h"
 #include "content/content_fixture.h"
 #include "platform/render/bitmap.h"
@@ -65,6 +66,37 @@ TEST_F(ContentCommandLine, RefusesEveryBadValueOfItsOptions) {
     const auto [code, output] = Run({"sheet", "Dot", "--scale", "2", "-o", (pack() / "a.png").string()});
     EXPECT_EQ(code, 0) << output;
     EXPECT_EQ(Bitmap::Measure(ReadFile(pack() / "a.png"))->width, 1600);
+}
+
+// A name that holds a line break is told in the refusal's one line, the break escaped: in an option, in each folder
+// and file that the options name, and in the sources' folder and the source that a problem is told of.
+TEST_F(ContentCommandLine, TellsEachRefusalInOneLineWhateverItsNamesHold) {
+    Write("assets/dots.lua", kDotSource);
+    const TempFolder work;
+    const Path file = work / "fi\nle";
+    WriteFile(file, "");
+    const Path broken = work / "con\ntent";
+    WriteFile(broken / "assets/ba\nd.lua", "error('no')");
+    const std::string escaped = (work / "fi\\nle").string();
+    const struct {
+        std::vector<std::string> words;
+        std::string error;
+    } cases[] = {
+        {{"--bo\ngus", "build"}, "--bo\\ngus"},
+        {{"bo\ngus"}, "bo\\ngus is no subcommand"},
+        {{"--sources", file.string(), "build"}, escaped},
+        {{"--sources", (file / "below").string(), "build"}, escaped + "/below"},
+        {{"--pack", (file / "pack").string(), "build"}, "Cannot make the pack in " + escaped},
+        {{"sheet", "Dot", "-o", (file / "a.png").string()}, "Cannot write " + escaped + "/a.png"},
+        {{"--sources", broken.string(), "build"}, "error: con\\ntent/assets/ba\\nd.lua:1: no"},
+    };
+    for (const auto& [words, error] : cases) {
+        SCOPED_TRACE(EscapeControls(fmt::format("{}", fmt::join(words, " "))));
+        const auto [code, output] = Run(words);
+        EXPECT_EQ(code, 1);
+        EXPECT_THAT(output, HasSubstr(error));
+        EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    }
 }
 
 }  // namespace

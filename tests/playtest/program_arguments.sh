@@ -92,6 +92,9 @@ refused "Can't use the data folder $work/line\\nbreak/data: No folder in the pla
     --data-dir "$broken/data"
 refused "$work/line\\nbreak is not a level file" calverin-editor "$broken"
 refused "$work/line\\nbreak/script.lua" calverin-playtest "$broken/script.lua"
+refused "--sources: Cannot read $work/line\\nbreak: it is not a folder" calverin-pack build --sources "$broken"
+refused "--bo\\ngus" calverin-pack $'--bo\ngus' build
+refused "$work/line\\nbreak" calverin-content dump "$broken"
 # Without a display the refusal says so, before any library has its say, and so it does for every display that is
 # named and cannot be reached, whichever driver's library would speak first: an X display without a server, a Wayland
 # display without a runtime folder to find it in (unset, not a full path, not a folder), or without a server, and both.

@@ -151,11 +151,13 @@ int CommandLine::Run(int argc, char** argv) {
     } catch (const std::exception& error) {
         failure = error.what();
     }
+    // One line each, whatever the names in them hold.
     for (const std::string& problem : _problems.Describe()) {
-        fmt::print(stderr, "error: {}/{}\n", _sources.folder.filename().string(), problem);
+        fmt::print(stderr, "error: {}\n",
+                   platform::EscapeControls(fmt::format("{}/{}", _sources.folder.filename().string(), problem)));
     }
     if (!failure.empty() && _problems.empty()) {
-        fmt::print(stderr, "error: {}\n", failure);
+        fmt::print(stderr, "error: {}\n", platform::EscapeControls(failure));
     }
     return failure.empty() && _problems.empty() ? 0 : 1;
 }

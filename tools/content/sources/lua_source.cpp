@@ -207,14 +207,15 @@ void PushFunction(lua_State* lua, SourceFile& source) {
     lua_pushcclosure(lua, guarded, 1);
 }
 
-/// Runs where an error is raised, and gives two lines: the author's "file:line", and the message.
+/// Runs where an error is raised, and gives the author's "file:line" and the message, apart by a NUL: no file's name
+/// holds one, though it may hold a line break.
 int LocateError(lua_State* lua, SourceFile& source) {
     const std::string_view message = luaL_tolstring(lua, 1, nullptr);
     std::string text = SplitLuaMessage(message, {}).message;
     if (message.starts_with("kit/") && text.starts_with("attempt to")) {
         text = message;
     }
-    return PushText(lua, CallerOutsideKit(lua, source).ToString() + "\n" + text);
+    return PushText(lua, CallerOutsideKit(lua, source).ToString() + '\0' + text);
 }
 
 void OpenEnvironment(lua_State* lua, SourceFile& source) {
@@ -306,11 +307,11 @@ void RunLuaSource(SourceFile& source, Problems& problems) {
         problems.Add({source.path}, fmt::format("the source needs more than {} MB", source.limits.bytes >> 20));
     } else if (status != LUA_OK) {
         const std::string report(TextAt(lua, -1));
-        const size_t lineEnd = report.find('\n');
-        if (lineEnd == std::string::npos) {
+        const size_t placeEnd = report.find('\0');
+        if (placeEnd == std::string::npos) {
             problems.Add({source.path}, report);
         } else {
-            problems.Add(Location::Parse(report.substr(0, lineEnd)), report.substr(lineEnd + 1));
+            problems.Add(Location::Parse(report.substr(0, placeEnd)), report.substr(placeEnd + 1));
         }
     }
 }
