@@ -14,17 +14,22 @@ void TextEditor::setText(std::string_view text) {
     Insert(text);
 }
 
+// Reads no further than the limit leaves room for, so that a paste of any size costs no more than what goes in.
 void TextEditor::Insert(std::string_view text) {
-    std::u32string accepted = DecodeUtf8(text);
-    std::erase_if(accepted, [this](char32_t character) { return !Accepts(character, _rules); });
+    const auto limit = static_cast<std::size_t>(std::max(_rules.characterLimit, 0));
+    const std::size_t kept = _text.size() - (selectionEnd() - selectionBegin());
+    const std::size_t room = limit == 0 ? text.size() : limit - std::min(limit, kept);
+    std::u32string accepted;
+    for (std::size_t position = 0; position < text.size() && accepted.size() < std::max<std::size_t>(room, 1);) {
+        if (const char32_t character = NextCodePoint(text, position); Accepts(character, _rules)) {
+            accepted += character;
+        }
+    }
     if (accepted.empty()) {
         return;
     }
     EraseSelection();
-    if (_rules.characterLimit > 0) {
-        const auto limit = static_cast<std::size_t>(_rules.characterLimit);
-        accepted.resize(std::min(accepted.size(), limit - std::min(limit, _text.size())));
-    }
+    accepted.resize(std::min(accepted.size(), room));
     _text.insert(_caret, accepted);
     MoveTo(_caret + accepted.size(), false);
 }
