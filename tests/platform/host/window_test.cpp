@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -61,7 +62,9 @@ SDL_Event Button(std::uint8_t button, bool down, int x, int y) {
 }
 
 SDL_Event Wheel(float notches) {
-    return {.wheel = {.type = SDL_MOUSEWHEEL, .y = static_cast<int>(notches), .preciseY = notches}};
+    // The whole notches that SDL gives beside the precise ones; no number has none.
+    const int whole = std::isfinite(notches) ? static_cast<int>(notches) : 0;
+    return {.wheel = {.type = SDL_MOUSEWHEEL, .y = whole, .preciseY = notches}};
 }
 
 SDL_Event Finger(std::uint32_t type, float x, float y) {
