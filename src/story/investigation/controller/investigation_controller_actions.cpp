@@ -7,6 +7,7 @@
 #include "outward/analytics/analytics_controller.h"
 #include "story/investigation/action_timer_notifications.h"
 #include "story/investigation/controller/investigation_controller_impl.h"
+#include "story/investigation/investigation_error_code.h"
 #include "story/investigation/investigation_views.h"
 #include "story/investigation/notebook/notebook_controller.h"
 #include "support/collections/lists.h"
@@ -17,6 +18,18 @@ namespace {
 
 std::string DescribeStep(const MissionStep& step) {
     return Concat("mission ", step.missionNum, " action ", step.actionIndex);
+}
+
+/// The failure of the case's closing, which the last task's script asks for; null when the failure lies elsewhere.
+Ref<Error> FindCompletionFailure(const Ref<Error>& error) {
+    for (Ref<Error> cause = error; cause; cause = cause->parentError()) {
+        if (cause->domain() == InvestigationErrorCode::kDomain &&
+            (cause->code() == InvestigationErrorCode::INVESTIGATION_COMPLETED_REQUEST_FAILED ||
+             cause->code() == InvestigationErrorCode::SHOW_INVESTIGATION_PRIZE_FAILED)) {
+            return cause;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -85,12 +98,15 @@ void InvestigationController::CompleteAction(Ref<IMissionAction> action) {
 }
 
 // A fault of the story's own is only logged, and the task stays to be done. One on this device, such as a disk that
-// takes no more, the player can mend, and is told of with its place.
+// takes no more, the player can mend, and is told of with its place. A case whose last task is done but which could
+// not be closed leaves nothing to do until the next start closes it: the player hears why.
 bool InvestigationController::ReportSavedOrLogFailure(const TaskResult& result) {
     if (result.error()) {
         ULog::Error(Concat("Mission action failed: ", result.error()));
         if (ErrorExtension::FindDeviceError(result.error())) {
             app().windows.ShowErrorAlert(result.error());
+        } else if (const Ref<Error> completion = FindCompletionFailure(result.error())) {
+            app().windows.ShowErrorAlert(completion);
         }
         return false;
     }

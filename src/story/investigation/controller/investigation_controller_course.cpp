@@ -125,9 +125,13 @@ void InvestigationController::InvestigationRestored() {
     app().ui.SetActionsShowed(investigation->GetAvailableMissions().empty());
 }
 
+// A case that could not be closed offers nothing more until the next start tries again: the player hears why.
 void InvestigationController::OnInvestigationCompleted(const TaskResult& result) {
     if (result.error()) {
         ULog::Error(Concat("Investigation complete error: ", result.error()));
+        if (!result.isInterrupted()) {
+            app().windows.ShowErrorAlert(result.error());
+        }
         return;
     }
     Trace("OnInvestigationCompleted");
