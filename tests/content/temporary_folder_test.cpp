@@ -75,12 +75,12 @@ TEST(ContentTemporaryFolders, AreMadeWhereTMPDIRSaysOrToldWhyNot) {
     EXPECT_TRUE(is_empty(odd));
     EXPECT_TRUE(is_empty(root / "relative"));
 
-    // A folder that takes no writes, as an ordinary user finds it.
+    // A folder that takes no writes, as an ordinary user finds it: closed to its owner too, for the tests run as one.
     const Path closed = root / "closed";
     create_directories(closed);
     using std::filesystem::perms;
-    permissions(closed,
-                perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec);
+    permissions(closed, perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                            perms::others_read | perms::others_exec);
     const ScopedEnvironment temporary("TMPDIR", closed.string());
     for (const auto& [what, make] : kTemporaryFolders) {
         SCOPED_TRACE(what);

@@ -330,12 +330,12 @@ TEST(Device, WithoutADataFolderTheDataIsKeptWhereTMPDIRSaysUntilTheEngineEnds) {
         }
     }
 
-    // A folder that takes no writes, as an ordinary user finds it.
+    // A folder that takes no writes, as an ordinary user finds it: closed to its owner too, for the tests run as one.
     const Path closed = root / "closed", seen = root / "seen";
     create_directories(closed);
     using std::filesystem::perms;
-    permissions(closed,
-                perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec);
+    permissions(closed, perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                            perms::others_read | perms::others_exec);
     const ScopedEnvironment temporary("TMPDIR", closed.string());
     EXPECT_TRUE(RunAsOrdinaryUser(root.path(), [&] {
         try {
