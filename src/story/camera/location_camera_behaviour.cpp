@@ -86,14 +86,16 @@ void LocationCameraBehaviour::HoldConversationPicture(bool isHeld) {
 }
 
 float LocationCameraBehaviour::WideScale() const {
-    constexpr float kWidestAspect = 16.0f / 9;
-    const float shape = aspect();
-    return shape > kWidestAspect ? kWidestAspect / shape : 1;
+    return ShortnessPast(16.0f / 9);
 }
 
 float LocationCameraBehaviour::BeyondWidestScale() const {
+    return ShortnessPast(kWidestLocationAspect);
+}
+
+float LocationCameraBehaviour::ShortnessPast(float widest) const {
     const float shape = aspect();
-    return shape > kWidestLocationAspect ? kWidestLocationAspect / shape : 1;
+    return shape > widest ? widest / shape : 1;
 }
 
 float LocationCameraBehaviour::LargestSize() const {

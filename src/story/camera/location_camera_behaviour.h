@@ -71,6 +71,8 @@ private:
     float WideScale() const;
     /// The same against the widest conversation picture; 1 for a screen of that shape or a narrower one.
     float BeyondWidestScale() const;
+    /// How much shorter than a screen of its width and the shape `widest` this one is; 1 for one no wider.
+    float ShortnessPast(float widest) const;
     /// The largest size at the screen's shape, which `freeMaxSize` keeps once fitted.
     float LargestSize() const;
     void UpdateFreeMovement();
