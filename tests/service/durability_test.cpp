@@ -996,6 +996,73 @@ TEST_F(Saving, AfterAFaultOfTheFileTheNextRequestOpensWhatLiesInItsPlace) {
     EXPECT_EQ(Start().value().player.level, 12);
 }
 
+// The alert of a damaged save asks the player to put a sound copy in its place, or to move it away, and to confirm: in
+// whichever order, and whatever the game stored in the damaged file meanwhile, the confirmation goes on from what
+// lies there then.
+TEST_F(Saving, AfterDamageAtAStartTheConfirmationGoesOnFromWhatLiesInThePlaceInEitherOrder) {
+    // A value of each table that the authentication reads, as only a hand or a faulty tool writes it.
+    const struct {
+        const char* table;
+        const char* damage;
+    } damages[] = {
+        {"player_param", "UPDATE player_param SET value = 'lots' WHERE key = 'cash'"},
+        {"inventory_item", "UPDATE inventory_item SET count = -1"},
+        {"player_game", "UPDATE player_game SET level = 0"},
+        {"tutorial_complete", "UPDATE tutorial_complete SET finished = -1"},
+        {"customizable_item", "UPDATE customizable_item SET state = -1"},
+    };
+    enum class Way { ConfirmThenMend, MendThenConfirm, MoveAwayThenConfirm };
+    const TempFolder elsewhere;
+    const Path file = save().path(), sound = elsewhere / "sound";
+    SaveFile(sound).CreateProfile(now());
+    SaveFile(sound).SetPlayer("level", 12);
+    {
+        SaveDatabase filled = SaveFile(sound).Open();
+        filled.InTransaction([&] {
+            filled.SaveInventoryItemData({InventoryItemType::Booster, ToNumber(BoosterType::Hammer), 2});
+            PlayerGameData attempt{.level = 11, .levelStarted = now(), .reason = FinishGameReason::Complete};
+            filled.InsertPlayerGameData(attempt);
+            filled.SaveCompleteTutorial({"first", now()});
+            filled.SaveCustomizableObjectStateItemData({"hall", "lamp", 1});
+        });
+    }
+    for (const auto& [table, damage] : damages) {
+        for (const Way way : {Way::ConfirmThenMend, Way::MendThenConfirm, Way::MoveAwayThenConfirm}) {
+            SCOPED_TRACE(Concat(table, ", way ", static_cast<int>(way)));
+            Kill();
+            PutInPlace(sound, file);
+            save().Rows(damage);
+            const auto expectDamaged = [&](std::string_view when) {
+                const Ref<Error> refused = Start().error();
+                const Ref<Error> fault = refused ? ErrorExtension::FindDeviceError(refused) : nullptr;
+                ASSERT_TRUE(fault) << when << ": " << ToText(refused);
+                EXPECT_EQ(fault->code(), DeviceErrorCode::DAMAGED_SAVE) << when;
+            };
+            expectDamaged("at the start");
+            // As at every move of the device's clock while the alert is up.
+            EXPECT_GRANTED(Game(&IGameService::StoreGameClock, GameClockReading{1, 2, 3, "boot"}));
+            if (way == Way::ConfirmThenMend) {
+                expectDamaged("at the first confirmation");
+            }
+            const Path moved = elsewhere / "moved";
+            if (way == Way::MoveAwayThenConfirm) {
+                const std::string damaged = ReadFile(file);
+                std::filesystem::rename(file, moved);
+                const ResultOf<AuthResponseData> started = Start();
+                EXPECT_GRANTED(started);
+                EXPECT_TRUE(started.value().isNewUser);
+                EXPECT_TRUE(ReadFile(moved) == damaged);
+                continue;
+            }
+            WriteFile(moved, ReadFile(sound));
+            std::filesystem::rename(moved, file);
+            const ResultOf<AuthResponseData> started = Start();
+            EXPECT_GRANTED(started);
+            EXPECT_EQ(started.value().player.level, 12);
+        }
+    }
+}
+
 // What keeps the save from being opened and lies on this device, where the player can mend it, is told as it is, with
 // the place.
 TEST_F(Saving, ASaveThatCannotBeOpenedForACauseOnThisDeviceSaysWhatItIsAndWhere) {

@@ -133,6 +133,9 @@ void SaveDatabase::InTransaction(const std::function<void()>& work) {
     try {
         if (!_mayBeReplaced) {
             RequireInPlace();
+        } else if (_database.standing() != Database::Standing::Same) {
+            // Since the damage the player may have put a sound copy in the save's place, or moved it away.
+            _isToBeReopened = true;
         }
         if (_isToBeReopened) {
             Reopen();
@@ -186,12 +189,18 @@ void SaveDatabase::RequireInPlace() {
 
 // What lies at the path now may be a file from elsewhere, or, after damage, none, where a new save begins.
 void SaveDatabase::Reopen() {
+    using Standing = Database::Standing;
+    // The damaged file opened anew is still the damaged one, whatever a request that does not read its damage writes
+    // to it: whatever the player puts in its place later is still taken as the save.
+    const Standing standing = _database.standing();
+    const bool isSameFile =
+        standing == Standing::Same || standing == Standing::ChangedElsewhere || standing == Standing::Copy;
     _userParams.reset();
     _database.Reopen();
     RequireWritable();
     _database.InTransaction([this] { Schema().CreateOrExtend(_database); });
     _isToBeReopened = false;
-    _mayBeReplaced = false;
+    _mayBeReplaced = _mayBeReplaced && isSameFile;
 }
 
 void SaveDatabase::RequireWritable() {
