@@ -299,6 +299,33 @@ void MakeFolders(const Path& folder) {
     }
 }
 
+void UnlinkFolders(const Path& root, const Path& folder) {
+    const Path below = folder.lexically_normal().lexically_relative(root.lexically_normal());
+    if (below.empty() || *below.begin() == "..") {
+        throw ArgumentException(fmt::format("{} lies outside {}", folder.string(), root.string()), "folder");
+    }
+    Path place = root;
+    for (const Path& step : below) {
+        if (step == ".") {
+            continue;
+        }
+        place /= step;
+        struct stat status {};
+        if (lstat(place.c_str(), &status) != 0) {
+            return;
+        }
+        if (!S_ISLNK(status.st_mode)) {
+            continue;
+        }
+        if (unlink(place.c_str()) != 0 && errno != ENOENT) {
+            throw FileError("remove the link", place, errno);
+        }
+        if (mkdir(place.c_str(), 0777) != 0 && errno != EEXIST) {
+            throw FileError("make the folder", place, errno);
+        }
+    }
+}
+
 void WriteFile(const Path& path, std::string_view bytes, Durability durability) {
     if (const Path folder = path.parent_path(); !folder.empty()) {
         try {

@@ -158,6 +158,12 @@ private:
 /// else than a folder in the place of `folder` is told as "Not a directory".
 void MakeFolders(const Path& folder);
 
+/// Keeps what is written or deleted below `folder` inside `root`: each folder on the way below `root`, `folder` among
+/// them, that is a link is removed as a link, never followed, and made anew as an empty folder. What is missing stays
+/// missing. `root` and the folders above it stand as they are: a link there is the user's choice. Throws
+/// `FileException` naming the place that cannot be replaced.
+void UnlinkFolders(const Path& root, const Path& folder);
+
 /// Creates the folder if needed, writes beside the file and renames: a reader sees the old bytes or the new, never a
 /// mix. Throws `FileException` of the file, whose message names the folder on its way that cannot be made.
 void WriteFile(const Path& path, std::string_view bytes, Durability durability = Durability::Process);

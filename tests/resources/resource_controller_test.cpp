@@ -172,33 +172,37 @@ TEST_F(Resources, StartUpSparesOnlyTheIntroThatIsStillToBeShown) {
     EXPECT_TRUE(filesLeft(true).empty());
 }
 
-// The temporary folder's links lead elsewhere: what they lead to is none of the game's, and stays.
+// The temporary folder's links lead elsewhere: what they lead to is none of the game's, and stays. A link to a
+// folder, or in the place of the temporary folder itself, is replaced by a folder of its own, which the downloads that
+// come later into it fill.
 TEST_F(Resources, StartUpDeletesNothingThatALinkInTheTemporaryFolderLeadsTo) {
+    namespace fs = std::filesystem;
     const Path temp = Shared<IApplicationManager>().temporaryDataPath();
     const TempFolder elsewhere;
-    std::filesystem::create_directories(temp);
-    std::filesystem::create_directories(elsewhere / "folder");
+    fs::create_directories(temp);
+    fs::create_directories(elsewhere / "folder");
     WriteFile(elsewhere / "folder/kept", "x");
     WriteFile(elsewhere / "file", "x");
-    std::filesystem::create_directory_symlink(elsewhere / "folder", temp / "to a folder");
-    std::filesystem::create_symlink(elsewhere / "file", temp / "to a file");
+    fs::create_directory_symlink(elsewhere / "folder", temp / "to a folder");
+    fs::create_symlink(elsewhere / "file", temp / "to a file");
     const auto clear = container().Resolve<StartupClearTemporaryDirectoryTask>();
     clear->Setup(VideoResolution::FullHD, [] { return true; });
     EXPECT_TRUE(Await(clear).succeeded());
     EXPECT_EQ(FilesBelow(elsewhere.path()), (std::vector<std::string>{"file", "folder/kept"}));
-    // The link to a file is the folder's own entry, and goes; the one to a folder is left, with all below it.
-    EXPECT_FALSE(std::filesystem::is_symlink(std::filesystem::symlink_status(temp / "to a file")));
-    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(temp / "to a folder")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temp / "to a file")));
+    EXPECT_EQ(fs::symlink_status(temp / "to a folder").type(), fs::file_type::directory);
+    EXPECT_TRUE(fs::is_empty(temp / "to a folder"));
 
-    // So does the temporary folder itself, as one put on another disk.
-    std::filesystem::remove_all(temp);
-    std::filesystem::create_directory_symlink(elsewhere / "folder", temp);
+    fs::remove_all(temp);
+    fs::create_directory_symlink(elsewhere / "folder", temp);
     WriteFile(elsewhere / "folder/Video/Intro_ru.mp4", "x");
     const auto again = container().Resolve<StartupClearTemporaryDirectoryTask>();
     again->Setup(VideoResolution::FullHD, [] { return true; });
     EXPECT_TRUE(Await(again).succeeded());
     EXPECT_EQ(FilesBelow(elsewhere.path()),
               (std::vector<std::string>{"file", "folder/Video/Intro_ru.mp4", "folder/kept"}));
+    EXPECT_EQ(fs::symlink_status(temp).type(), fs::file_type::directory);
+    EXPECT_TRUE(fs::is_empty(temp));
 }
 
 TEST_F(Resources, TheVariantFollowsTheDeviceAndIsReportedOnce) {

@@ -1,12 +1,15 @@
 #include "app/engine/engine_web_request_manager.h"
 
 #include "app/engine/device_error.h"
+#include "app/engine/file_managers.h"
 #include "app/engine/video_player.h"
 #include "app/options/options_controller.h"
 #include "localization/lang.h"
 #include "platform/assets/bundle_digests.h"
 #include "platform/assets/bundle_format.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/host/completion_queue.h"
+#include "platform/host/engine.h"
 #include "platform/net/url.h"
 #include "platform/net/web_request.h"
 #include "platform/render/sprite.h"
@@ -167,6 +170,17 @@ void EngineWebRequestManager::DownloadFile(std::string uri, std::string targetPa
     RequireNotEmpty(std::string_view(uri), "uri");
     RequireNotEmpty(std::string_view(targetPath), "targetPath");
     onComplete = Require(onComplete, "onComplete").Pinned();
+    try {
+        KeepInDataFolder(targetPath);
+    } catch (const FileException& failure) {
+        const auto fault = platform::LocalFault::Of(std::current_exception(), platform::LocalFault::Use::Write);
+        // As every download does, on a later frame.
+        platform::Engine::Current().completions().Post(
+            [onComplete,
+             error = WebLoadError(Concat("DownloadFile(", targetPath, ") failed. Error : ", failure.message()),
+                                  DeviceError(fault))] { onComplete(Result(error)); });
+        return;
+    }
     std::optional<std::string> remoteFile = RemoteFileToCheck(uri);
     if (!remoteFile) {
         WebRequest::Download(std::move(uri), std::move(targetPath))->Send([onComplete](const WebRequest& request) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "platform/device/device.h"
 
 namespace calverin {
 namespace {
@@ -37,12 +38,21 @@ std::vector<std::string> ListFolderEntries(const Path& folder, fs::file_type typ
 
 }  // namespace
 
+void KeepInDataFolder(const Path& path) {
+    const Path dataFolder = platform::CurrentDevice().persistentDataPath();
+    const Path below = path.lexically_normal().lexically_relative(dataFolder.lexically_normal());
+    if (!below.empty() && *below.begin() != "..") {
+        UnlinkFolders(dataFolder, path.parent_path());
+    }
+}
+
 bool FileManager::Exists(const Path& path) const {
     std::error_code unreadable;
     return fs::is_regular_file(path, unreadable);
 }
 
 void FileManager::Delete(const Path& path) {
+    KeepInDataFolder(path);
     std::error_code error;
     fs::remove(path, error);
     ThrowIfFileFailed(error, "delete", path);
@@ -50,6 +60,8 @@ void FileManager::Delete(const Path& path) {
 
 // A link moves as one that leads where it led before: a relative one would lead elsewhere from another folder.
 void FileManager::Move(const Path& sourcePath, const Path& targetPath) {
+    KeepInDataFolder(sourcePath);
+    KeepInDataFolder(targetPath);
     if (Exists(targetPath)) {
         ThrowIfFileFailed(std::make_error_code(std::errc::file_exists), "move a file to", targetPath);
     }
@@ -75,6 +87,7 @@ bool DirectoryManager::Exists(const Path& path) const {
 }
 
 void DirectoryManager::CreateDirectory(const Path& path) {
+    KeepInDataFolder(path / "");
     std::error_code error;
     fs::create_directories(path, error);
     ThrowIfFileFailed(error, "create", path);

@@ -31,6 +31,10 @@ public:
     virtual std::vector<std::string> GetFiles(const Path& path) const = 0;
 };
 
+/// Where `path` lies in the data folder, replaces each link among the folders between the data folder and `path` by a
+/// folder of its own, so that what is written or deleted there stays in the data folder. Throws `FileException`.
+void KeepInDataFolder(const Path& path);
+
 class FileManager final : public IFileManager {
 public:
     bool Exists(const Path& path) const override;

@@ -5,15 +5,29 @@
 #include <vector>
 
 #include "base/exceptions.h"
+#include "base/files.h"
 #include "platform/assets/bundle_format.h"
 
 namespace platform {
 namespace {
 
+/// Whether nothing below `root` on the way to `folder` is a link, once those that were are replaced.
+bool IsUnlinked(const std::filesystem::path& root, const std::filesystem::path& folder) {
+    try {
+        UnlinkFolders(root, folder);
+        return true;
+    } catch (const IoException&) {
+        return false;
+    }
+}
+
 /// Clearing the cache is a courtesy, so what cannot be listed or removed is left alone.
 template <class Predicate>
-void RemoveCachedFiles(const std::filesystem::path& folder, Predicate shouldGo) {
+void RemoveCachedFiles(const std::filesystem::path& root, const std::filesystem::path& folder, Predicate shouldGo) {
     std::error_code ignored;
+    if (!IsUnlinked(root, folder)) {
+        return;
+    }
     std::vector<std::filesystem::path> doomed;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
         if (entry.is_regular_file(ignored) && shouldGo(entry.path())) {
@@ -28,9 +42,11 @@ void RemoveCachedFiles(const std::filesystem::path& folder, Predicate shouldGo) 
 }  // namespace
 
 BundleCache::BundleCache(const std::filesystem::path& folder)
-    : _bundles(folder / "Bundles"), _incoming(folder / "Incoming") {
+    : _root(folder.parent_path()), _bundles(folder / "Bundles"), _incoming(folder / "Incoming") {
     std::error_code ignored;
-    std::filesystem::remove_all(_incoming, ignored);
+    if (IsUnlinked(_root, _bundles) && IsUnlinked(_root, _incoming)) {
+        std::filesystem::remove_all(_incoming, ignored);
+    }
 }
 
 std::optional<std::filesystem::path> BundleCache::Find(std::string_view name, int version) const {
@@ -44,23 +60,27 @@ std::optional<std::filesystem::path> BundleCache::Find(std::string_view name, in
 }
 
 std::filesystem::path BundleCache::NextIncomingPath() {
+    UnlinkFolders(_root, _incoming);
     return _incoming / std::to_string(++_incomingCount);
 }
 
 void BundleCache::Add(std::string_view name, int version, const std::filesystem::path& incoming) {
     const std::filesystem::path file = FileOf(name, version);
     DropExpired();
+    UnlinkFolders(_root, file.parent_path());
     std::filesystem::create_directories(file.parent_path());
     std::filesystem::rename(incoming, file);
 }
 
 void BundleCache::ClearAllCachedVersions(std::string_view name) {
     std::error_code ignored;
-    std::filesystem::remove_all(FolderOf(name), ignored);
+    if (const std::filesystem::path folder = FolderOf(name); IsUnlinked(_root, folder)) {
+        std::filesystem::remove_all(folder, ignored);
+    }
 }
 
 void BundleCache::ClearOtherCachedVersions(std::string_view name, int keptVersion) {
-    RemoveCachedFiles(FolderOf(name),
+    RemoveCachedFiles(_root, FolderOf(name),
                       [kept = std::to_string(keptVersion)](const auto& file) { return file.filename() != kept; });
 }
 
@@ -77,7 +97,7 @@ std::filesystem::path BundleCache::FileOf(std::string_view name, int version) co
 
 void BundleCache::DropExpired() {
     const auto oldestKept = std::filesystem::file_time_type::clock::now() - _expirationDelay;
-    RemoveCachedFiles(_bundles, [oldestKept](const auto& file) {
+    RemoveCachedFiles(_root, _bundles, [oldestKept](const auto& file) {
         std::error_code ignored;
         return std::filesystem::last_write_time(file, ignored) < oldestKept;
     });

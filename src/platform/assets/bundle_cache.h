@@ -8,7 +8,8 @@
 
 namespace platform {
 
-/// Every operation that takes a name throws for one that would leave the cache's folder.
+/// Every operation that takes a name throws for one that would leave the cache's folder. A link in the place of the
+/// cache's folders is removed as a link and the folder made anew, never followed.
 class BundleCache {
 public:
     /// Drops the downloads that an earlier run left unfinished.
@@ -17,7 +18,7 @@ public:
     /// The cached file, which now counts as used.
     std::optional<std::filesystem::path> Find(std::string_view name, int version) const;
 
-    /// A new path to download to.
+    /// A new path to download to, in a folder that is no link.
     std::filesystem::path NextIncomingPath();
     /// Moves a checked download into the cache, and drops the bundles that have expired.
     void Add(std::string_view name, int version, const std::filesystem::path& incoming);
@@ -37,6 +38,8 @@ public:
 private:
     void DropExpired();
 
+    /// The folder that holds the cache's, which a link may be.
+    std::filesystem::path _root;
     std::filesystem::path _bundles;
     std::filesystem::path _incoming;
     int _incomingCount = 0;

@@ -74,24 +74,47 @@ void StartupClearTemporaryDirectoryTask::OnFileDeleted(const TaskResult& result)
     }
 }
 
-std::vector<std::string> StartupClearTemporaryDirectoryTask::CollectFiles() const {
+// A link in the folder or below it leads to files that are none of the game's: it is replaced by an empty folder
+// of its own, so that neither this walk nor the downloads that come later into the folder go through it.
+std::vector<std::string> StartupClearTemporaryDirectoryTask::CollectFiles() {
+    const std::string dataFolder = _applicationManager.persistentDataPath();
     std::vector<std::string> folders{_applicationManager.temporaryDataPath()};
-    // Walked only as itself, as the folders below it are: a link in its place leads to files that are none of the
-    // game's.
-    std::error_code unreadable;
-    if (!_directoryManager.Exists(folders.front()) || std::filesystem::is_symlink(folders.front(), unreadable)) {
+    try {
+        UnlinkFolders(dataFolder, folders.front());
+    } catch (const IoException& failure) {
+        LogError(Concat("The temporary folder is not emptied: ", failure.message()));
+        return {};
+    }
+    if (!_directoryManager.Exists(folders.front())) {
         return {};
     }
     std::vector<std::string> files;
     while (!folders.empty()) {
         const std::string folder = std::move(folders.back());
         folders.pop_back();
+        UnlinkFoldersIn(dataFolder, folder);
         const std::vector<std::string> ownFiles = _directoryManager.GetFiles(folder);
         const std::vector<std::string> subFolders = _directoryManager.GetDirectories(folder);
         files.insert(files.end(), ownFiles.begin(), ownFiles.end());
         folders.insert(folders.end(), subFolders.begin(), subFolders.end());
     }
     return files;
+}
+
+// A link to a file is a file of the folder, which deleting removes alone; one to a folder is replaced here.
+void StartupClearTemporaryDirectoryTask::UnlinkFoldersIn(const std::string& dataFolder, const std::string& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code unreadable;
+        if (entry->is_symlink(unreadable) && entry->is_directory(unreadable)) {
+            try {
+                UnlinkFolders(dataFolder, entry->path());
+            } catch (const IoException& failure) {
+                LogError(Concat("File failed to delete. Error: ", failure.message()));
+            }
+        }
+    }
 }
 
 void StartupDetermineResourceVariantTask::Setup(float reducedPerformance) {

@@ -17,7 +17,8 @@ class IScreenManager;
 
 /// Deletes the files of the temporary folder, but the intro video that is still to be shown. Folders stay, and a file
 /// that cannot be deleted is only logged. It runs before the player is loaded, so the intro's preparation deletes the
-/// copy that it spares for a player who has seen the intro.
+/// copy that it spares for a player who has seen the intro. A link in the folder is no folder of the game's: it is
+/// replaced by a folder of its own.
 class StartupClearTemporaryDirectoryTask final : public ResourceTask {
 public:
     using Inject =
@@ -32,7 +33,8 @@ public:
 private:
     void DoExecuteIfSetup() override;
     void OnFileDeleted(const TaskResult& result);
-    std::vector<std::string> CollectFiles() const;
+    std::vector<std::string> CollectFiles();
+    void UnlinkFoldersIn(const std::string& dataFolder, const std::string& folder);
 
     IResourceController& _resourceController;
     IDirectoryManager& _directoryManager;

@@ -22,7 +22,14 @@ LocalService::LocalService(Engine& engine, std::string name)
     : _engine(engine),
       _name(std::move(name)),
       _folder(engine.Get<Device>().persistentDataPath() / "Services"),
-      _journal(_folder / (_name + ".jsonl"), &JournalCausesTold(engine)) {}
+      _journal(_folder / (_name + ".jsonl"), &JournalCausesTold(engine)) {
+    // What the service writes or removes stays in the data folder.
+    try {
+        UnlinkFolders(_folder.parent_path(), _folder);
+    } catch (const IoException& failure) {
+        Console::Warning(Concat("A link in the place of ", _folder.string(), " stays: ", failure.message()));
+    }
+}
 
 void LocalService::setMode(ServiceMode mode) {
     _mode = mode;

@@ -185,6 +185,13 @@ LocalFault LocalUserReports::Store(const UserReport& report) {
     const int number = last + 1;
     const Path folder = ReportFolder(number);
     std::error_code ignored;
+    try {
+        UnlinkFolders(this->folder().parent_path(), folder.parent_path());
+    } catch (const FileException& failure) {
+        const LocalFault fault = LocalFault::Of(failure.error(), failure.path(), LocalFault::Use::Write);
+        Console::Warning(Concat("A report is not filed: ", failure.message()));
+        return fault ? fault : LocalFault{LocalFault::Kind::NotAFolder, failure.path()};
+    }
     std::filesystem::remove_all(folder, ignored);
     if (const LocalFault fault = LocalFault::MakeFolder(folder)) {
         Console::Warning(Concat("A report is not filed: ", fault.description()));
