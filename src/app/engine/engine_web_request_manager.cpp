@@ -28,7 +28,8 @@ Ref<Error> WebLoadError(std::string_view description, Ref<Error> deviceError = n
 
 Ref<Error> WebLoadError(std::string_view operation, const WebRequest& request, std::string_view reason,
                         const platform::LocalFault& fault) {
-    return WebLoadError(Concat(operation, "(", request.url(), ") failed. Error : ", reason), DeviceError(fault));
+    return WebLoadError(Concat(operation, "(", platform::ShownUrl(request.url()), ") failed. Error : ", reason),
+                        DeviceError(fault));
 }
 
 Ref<Error> WebLoadError(std::string_view operation, const WebRequest& request, std::string_view reason) {
@@ -107,7 +108,7 @@ void EngineWebRequestManager::Get(std::string uri, DidCompleteWith<T> onComplete
                                   const char* operation) const {
     RequireNotEmpty(std::string_view(uri), "uri");
     onComplete = Require(onComplete, "onComplete").Pinned();
-    LogUtil::Trace(LogSection::Resources, typeName(), " - ", operation, ": ", uri);
+    LogUtil::Trace(LogSection::Resources, typeName(), " - ", operation, ": ", platform::ShownUrl(uri));
     std::optional<std::string> remoteFile = RemoteFileToCheck(uri);
     WebRequest::Get(std::move(uri))
         ->Send([onComplete, decode, operation, remoteFile = std::move(remoteFile)](const WebRequest& request) {
@@ -147,7 +148,7 @@ void EngineWebRequestManager::GetVideoClip(Ref<IVideoPlayer> player, std::string
     if (!_preparingPlayers.insert(player.objectId()).second) {
         throw ArgumentException("The player is preparing a video already", "player");
     }
-    LogUtil::Trace(LogSection::Resources, typeName(), " - GetVideoClip: ", uri);
+    LogUtil::Trace(LogSection::Resources, typeName(), " - GetVideoClip: ", platform::ShownUrl(uri));
     std::function<void(std::string_view)> check;
     if (std::optional<std::string> remoteFile = RemoteFileToCheck(uri)) {
         check = [remoteFile = std::move(*remoteFile)](std::string_view bytes) {

@@ -1,6 +1,7 @@
 #include "app/options/options_model.h"
 
 #include "app/options/community.h"
+#include "platform/net/url.h"
 #include "service/catalogue/catalogue.h"
 #include "support/collections/lists.h"
 
@@ -22,18 +23,18 @@ void Options::Update(const OptionsData& data) {
 }
 
 std::string Options::ToString() const {
-    return Concat("Options{startCash=", startCash(), "livesMax=", livesMax(),
-                  "lifeTimeRestoreSeconds=", lifeTimeRestoreSeconds(), "maxLevel=", maxLevel(),
-                  "coinsPerLevel=", coinsPerLevel(), "nextChapterStars=", nextChapterStars(),
-                  "coinsLevelDifficultyMultiplier=", coinsLevelDifficultyMultiplier(),
-                  "starsLevelDifficultyMultiplier=", starsLevelDifficultyMultiplier(), "seasonsCount=", seasonsCount(),
-                  "lastSeasonChapterNum=", GetStringRepresentation(lastSeasonChapterNum()),
-                  "passiveBoosterMovesCount=", passiveBoosterMovesCount(),
-                  "passiveBoosterBombsCount=", passiveBoosterBombsCount(),
-                  "accumulativeBonusMovesCount=", accumulativeBonusMovesCount(),
-                  "hintDelayMilliseconds=", hintDelayMilliseconds(), "supportUrl=", supportUrl(),
-                  "applicationUrl=", applicationUrl(), "communities=", GetStringRepresentation(communities()),
-                  "assetsBaseUrl=", assetsBaseUrl(), "enigmaPlayPeriodHours=", enigmaPlayPeriodHours(), "}");
+    return Concat(
+        "Options{startCash=", startCash(), "livesMax=", livesMax(), "lifeTimeRestoreSeconds=", lifeTimeRestoreSeconds(),
+        "maxLevel=", maxLevel(), "coinsPerLevel=", coinsPerLevel(), "nextChapterStars=", nextChapterStars(),
+        "coinsLevelDifficultyMultiplier=", coinsLevelDifficultyMultiplier(),
+        "starsLevelDifficultyMultiplier=", starsLevelDifficultyMultiplier(), "seasonsCount=", seasonsCount(),
+        "lastSeasonChapterNum=", GetStringRepresentation(lastSeasonChapterNum()),
+        "passiveBoosterMovesCount=", passiveBoosterMovesCount(),
+        "passiveBoosterBombsCount=", passiveBoosterBombsCount(),
+        "accumulativeBonusMovesCount=", accumulativeBonusMovesCount(),
+        "hintDelayMilliseconds=", hintDelayMilliseconds(), "supportUrl=", supportUrl(),
+        "applicationUrl=", applicationUrl(), "communities=", GetStringRepresentation(communities()),
+        "assetsBaseUrl=", platform::ShownUrl(assetsBaseUrl()), "enigmaPlayPeriodHours=", enigmaPlayPeriodHours(), "}");
 }
 
 }  // namespace calverin

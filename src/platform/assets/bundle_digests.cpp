@@ -168,8 +168,9 @@ std::optional<std::string> BundleDigests::FindCopy(const std::filesystem::path& 
 
 void BundleDigests::NoteAddress(std::string_view url) {
     if (UrlScheme(url) == "http" && !std::exchange(_hasToldOfPlainHttp, true)) {
-        const std::size_t path = url.find('/', url.find("//") + 2);
-        const std::string_view server = url.substr(0, path == std::string_view::npos ? path : path + 1);
+        const std::string shown = ShownUrl(url);
+        const std::size_t path = shown.find('/', shown.find("//") + 2);
+        const std::string_view server = std::string_view(shown).substr(0, path == std::string::npos ? path : path + 1);
         Console::Warning(Concat("Bundles come over plain HTTP from ", server,
                                 ", which carries no protection: each is used only if it matches the digest that the "
                                 "pack publishes"));

@@ -60,7 +60,8 @@ float BundleRequest::progress() const {
 
 Ref<AssetBundle> BundleRequest::GetContent() {
     if (!_isDone || !_error.empty()) {
-        throw InvalidOperationException(Concat("There is no bundle from ", _url, ": ", _isDone ? _error : "not yet"));
+        throw InvalidOperationException(
+            Concat("There is no bundle from ", ShownUrl(_url), ": ", _isDone ? _error : "not yet"));
     }
     if (_contentFailure) {
         std::rethrow_exception(_contentFailure);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "base/exceptions.h"
+#include "base/format.h"
 #include "base/text.h"
 
 namespace platform {
@@ -117,6 +118,21 @@ std::string BaseUrlProblem(std::string_view url) {
         return fmt::format("is no address: {}", curl_url_strerror(error));
     }
     return "";
+}
+
+std::string ShownUrl(std::string_view url) {
+    const std::size_t slashes = url.find("//");
+    if (UrlScheme(url).empty() || slashes != url.find(':') + 1) {
+        return std::string(url);
+    }
+    const std::size_t server = slashes + 2;
+    // The user ends at the last "@" before the path, as the server's name may hold none.
+    const std::size_t end = std::min(url.find_first_of("/?#", server), url.size());
+    const std::size_t at = url.substr(server, end - server).rfind('@');
+    if (at == std::string_view::npos) {
+        return std::string(url);
+    }
+    return Concat(url.substr(0, server), url.substr(server + at + 1));
 }
 
 std::optional<std::filesystem::path> FilePathOfUrl(std::string_view url) {

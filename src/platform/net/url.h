@@ -20,6 +20,10 @@ std::string ToAbsoluteUrl(std::string_view pathOrUrl);
 /// and neither a query nor a fragment. Said of the address ("names no server"); empty when there is nothing.
 std::string BaseUrlProblem(std::string_view url);
 
+/// The address as it may be shown, in a log line, a warning or a report: without the user and the password that may
+/// stand before its server ("http://bob:pw@host/" becomes "http://host/"). The request itself keeps them.
+std::string ShownUrl(std::string_view url);
+
 /// The local path of a file address, without its query; none for any other address.
 std::optional<std::filesystem::path> FilePathOfUrl(std::string_view url);
 

@@ -9,6 +9,7 @@
 #include "localization/lang.h"
 #include "outward/analytics/analytics.h"
 #include "platform/assets/bundle_request.h"
+#include "platform/net/url.h"
 #include "resources/asset_versions.h"
 #include "resources/bundles/bundle_registry.h"
 
@@ -69,7 +70,7 @@ void LoadBundleByNameTask::OnComplete() {
 Routine LoadBundleByNameTask::Load() {
     const Ref<LoadBundleByNameTask> self = Self(this);
     while (true) {
-        Trace("Load bundle from path: ", _url, ", version: ", AssetBundlesVersion::NUM);
+        Trace("Load bundle from path: ", platform::ShownUrl(_url), ", version: ", AssetBundlesVersion::NUM);
         _screenManager.setSleepTimeoutSeconds(Device::kNeverSleep);
         const Ref<BundleRequest> request = Make<BundleRequest>(_url, AssetBundlesVersion::NUM);
         request->Send();
@@ -148,9 +149,10 @@ std::optional<int> LoadBundleByNameTask::OnBundleAbsent() {
         --_attempt;
         return OnAttemptFailed(nullptr);
     }
-    LogError(Concat("Failed to load AssetBundle from ", _url, ", version: ", AssetBundlesVersion::NUM,
-                    ", attempts: ", _attempt));
-    FailWith(ResourceErrorCode::LOAD_FAILED, "Failed to load AssetBundle: " + _url, Lang::applicationErrorStart);
+    LogError(Concat("Failed to load AssetBundle from ", platform::ShownUrl(_url),
+                    ", version: ", AssetBundlesVersion::NUM, ", attempts: ", _attempt));
+    FailWith(ResourceErrorCode::LOAD_FAILED, "Failed to load AssetBundle: " + platform::ShownUrl(_url),
+             Lang::applicationErrorStart);
     return std::nullopt;
 }
 

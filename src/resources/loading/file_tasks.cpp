@@ -4,6 +4,7 @@
 #include "app/engine/file_managers.h"
 #include "app/engine/web_request_manager.h"
 #include "localization/lang.h"
+#include "platform/net/url.h"
 
 namespace calverin {
 namespace {
@@ -28,7 +29,8 @@ void DownloadFileTask::DoExecuteIfSetup() {
     try {
         uri = _webRequestManager.PathToAbsoluteUri(_resourcePath);
     } catch (const ArgumentException&) {
-        FailWithException(ResourceErrorCode::GET_PATH_FAILED, "Error by get absolute uri from path " + _resourcePath,
+        FailWithException(ResourceErrorCode::GET_PATH_FAILED,
+                          "Error by get absolute uri from path " + platform::ShownUrl(_resourcePath),
                           Lang::resourceErrorGetPathFailedMsg);
         return;
     }
@@ -36,7 +38,8 @@ void DownloadFileTask::DoExecuteIfSetup() {
 }
 
 void DownloadFileTask::OnDownloaded(const Result& result) {
-    if (CheckResultOrFail(result, ResourceErrorCode::ENGINE_WEB_REQUEST_ERROR, "Failed to download by " + _resourcePath,
+    if (CheckResultOrFail(result, ResourceErrorCode::ENGINE_WEB_REQUEST_ERROR,
+                          "Failed to download by " + platform::ShownUrl(_resourcePath),
                           Lang::resourceErrorLoadFailedMsg)) {
         Succeed();
     }

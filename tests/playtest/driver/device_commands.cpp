@@ -183,7 +183,10 @@ void AddFileCommands(Commands& commands, Session& session) {
 }
 
 void AddNetworkCommands(Commands& commands, Session& session) {
-    commands.AddAction("ServePack", [&](Arguments) { session.ServePack(); });
+    commands.AddAction("ServePack", [&](Arguments a) {
+        session.ServePack();
+        session.SetServerUser(a[0].isNil() ? "" : a[0].AsText());
+    });
     commands.AddAction("SetServerFault", [&](Arguments a) {
         using enum HttpServer::Fault;
         const std::map<std::string, HttpServer::Fault> faults = {

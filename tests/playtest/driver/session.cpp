@@ -79,9 +79,8 @@ void Session::Start(EngineOptions engineOptions, bool withConsole) {
         engineOptions.headless = false;
         engineOptions.title = "Calverin";
     }
-    _game =
-        std::make_unique<GameHost>(std::move(engineOptions), LaunchOptions{_server ? _server->url() : "", withConsole},
-                                   [this](Engine& engine) { Prepare(engine); });
+    _game = std::make_unique<GameHost>(std::move(engineOptions), LaunchOptions{ServerUrl(), withConsole},
+                                       [this](Engine& engine) { Prepare(engine); });
     CheckErrors();
 }
 
@@ -222,6 +221,15 @@ void Session::Substitute(const Path& pathInPack, const std::optional<std::string
 std::optional<std::string> Session::ReadPack(const Path& pathInPack) const {
     const Path file = _pack / pathInPack;
     return fs::is_regular_file(file) ? std::optional(ReadFile(file)) : std::nullopt;
+}
+
+std::string Session::ServerUrl() const {
+    if (!_server) {
+        return "";
+    }
+    const std::string& url = _server->url();
+    const std::size_t server = url.find("//") + 2;
+    return _serverUser.empty() ? url : Concat(url.substr(0, server), _serverUser, "@", url.substr(server));
 }
 
 HttpServer& Session::ServePack() {

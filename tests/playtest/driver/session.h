@@ -82,6 +82,8 @@ public:
     std::optional<std::string> ReadPack(const Path& pathInPack) const;
     /// From the next start on, the game loads its bundles and remote files from this server.
     HttpServer& ServePack();
+    /// The same, with a user and a password before the server in the address that the game is given ("bob:pw").
+    void SetServerUser(std::string userInfo) { _serverUser = std::move(userInfo); }
     /// It lasts across starts.
     void SetServiceMode(const std::string& service, ServiceMode mode);
 
@@ -93,6 +95,8 @@ public:
     const std::pmr::deque<std::pmr::string>& log() const { return _log; }
 
 private:
+    /// The address that the game is given: none but the local pack without a server.
+    std::string ServerUrl() const;
     struct AllowedError {
         std::string text;
         bool isAwaited;
@@ -123,6 +127,7 @@ private:
     std::vector<AllowedError> _allowedErrors;
     Event<LogLevel, std::string_view>::Handler _listener;
     std::unique_ptr<HttpServer> _server;
+    std::string _serverUser;
     std::unique_ptr<GameHost> _game;
     std::unique_ptr<TestScene> _scene;
 };

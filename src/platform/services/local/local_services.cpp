@@ -18,7 +18,7 @@ void LocalLinks::Open(std::string_view url) {
     const bool isOpened = isAllowed && (engine().isHeadless() || SDL_OpenURL(ToAbsoluteUrl(url).c_str()) == 0);
     Record(isOpened ? "opened" : "refused", {{"url", url}});
     if (!isOpened) {
-        Console::Warning(Concat("The address \"", url, "\" was not opened."));
+        Console::Warning(Concat("The address \"", ShownUrl(url), "\" was not opened."));
     }
 }
 
