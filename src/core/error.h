@@ -51,6 +51,7 @@ struct DeviceErrorCode {
         SAVE_GONE,
         SAVE_REPLACED,
         SAVE_OF_LATER_FORMAT,
+        SAVE_OF_UNREADABLE_FORMAT,
     };
 };
 

@@ -79,6 +79,13 @@ std::optional<std::string_view> BuiltInText(std::string_view key, Language langu
          "Сохранение игры {0} записано в более новом формате: эта версия игры может его читать, но не "
          "записывать. Обновите игру или положите на его место сохранение, записанное этой версией, и "
          "повторите."},
+        {"device_error_save_of_unreadable_format_msg",
+         "The save of the game {0} is of a later format, which this version of the game cannot read. It is left as "
+         "it is: update the game to play on with it, or put a save that this version wrote in its place, and try "
+         "again.",
+         "Сохранение игры {0} записано в более новом формате, который эта версия игры не может прочитать. Оно "
+         "остаётся как есть: обновите игру, чтобы играть с ним дальше, или положите на его место сохранение, "
+         "записанное этой версией, и повторите."},
         {"device_error_damaged_store_record_msg",
          "The store's record of your purchases is damaged: {0}. The game leaves it as it is, so that nothing you have "
          "paid for is lost with it. Put a sound copy of that file in its place, or move it away to go on without it, "

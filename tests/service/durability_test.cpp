@@ -868,28 +868,36 @@ TEST_F(Saving, ASaveChangedThroughSQLiteOrDamagedWhileTheGameRunsIsWhatTheNextRe
     EXPECT_EQ(fault->code(), DeviceErrorCode::DAMAGED_SAVE);
 }
 
-// SQLite would open a save of a later format for reading alone: it is told as such, with the file, at each start, and
-// one that it may not even read as damaged.
+// SQLite would open a save of a later format for reading alone, and take one that it may not even read for no
+// database: either is told as of a later format, with the file, at each start, and left as it is, since a later version
+// of the game reads it.
 TEST_F(Saving, ASaveOfALaterFormatIsToldAsSuchAtEachStart) {
     const struct {
         std::size_t at;
         int code;
-    } cases[] = {{18, DeviceErrorCode::SAVE_OF_LATER_FORMAT}, {19, DeviceErrorCode::DAMAGED_SAVE}};
-    for (const auto& [at, code] : cases) {
+        const char* description;
+    } cases[] = {
+        {18, DeviceErrorCode::SAVE_OF_LATER_FORMAT, "Of a later format, which may only be read: "},
+        {19, DeviceErrorCode::SAVE_OF_UNREADABLE_FORMAT, "Of a later format, which may not be read: "},
+    };
+    for (const auto& [at, code, description] : cases) {
         SCOPED_TRACE(at);
         Kill();
         std::filesystem::remove(save().path());
         save().CreateProfile(now());
+        save().SetPlayer("level", 9);
         WriteInPlace(save().path(), "\3", at, false);
+        const std::string marked = ReadFile(save().path());
         for (int attempt = 1; attempt <= 2; ++attempt) {
             const Ref<Error> refused = Start().error();
             const Ref<Error> fault = refused ? ErrorExtension::FindDeviceError(refused) : nullptr;
             ASSERT_TRUE(fault) << attempt << ": " << ToText(refused);
             EXPECT_EQ(fault->code(), code) << attempt;
-            EXPECT_THAT(fault->description(), testing::HasSubstr(save().path().string())) << attempt;
+            EXPECT_EQ(fault->description(), description + save().path().string()) << attempt;
+            EXPECT_TRUE(ReadFile(save().path()) == marked) << attempt;
         }
         WriteInPlace(save().path(), "\1", at, false);
-        EXPECT_GRANTED(Start());
+        EXPECT_EQ(Start().value().player.level, 9);
     }
 }
 

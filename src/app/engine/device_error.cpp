@@ -76,6 +76,8 @@ Telling TellingOf(platform::LocalFault::Kind kind) {
             return {DeviceErrorCode::SAVE_REPLACED, &Lang::deviceErrorSaveReplacedMsg};
         case Kind::LaterFormat:
             return {DeviceErrorCode::SAVE_OF_LATER_FORMAT, &Lang::deviceErrorSaveOfLaterFormatMsg};
+        case Kind::UnreadableFormat:
+            return {DeviceErrorCode::SAVE_OF_UNREADABLE_FORMAT, &Lang::deviceErrorSaveOfUnreadableFormatMsg};
     }
     return {};
 }

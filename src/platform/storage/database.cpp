@@ -138,6 +138,10 @@ bool IsOfLaterFormat(std::string_view header) {
     return IsDatabaseHeader(header) && static_cast<unsigned char>(header[kWriteVersionAt]) > kKnownVersion;
 }
 
+bool IsOfUnreadableFormat(std::string_view header) {
+    return IsDatabaseHeader(header) && static_cast<unsigned char>(header[kReadVersionAt]) > kKnownVersion;
+}
+
 /// What the system answered to the call that failed. The file keeps it, where the connection's own is what the system
 /// said last, maybe of a call made after.
 int SystemErrorOf(sqlite3* handle) {
@@ -191,7 +195,7 @@ Database::Standing Database::standing() const {
     if (header.empty()) {
         return Standing::Replaced;
     }
-    if (!IsDatabaseHeader(header) || static_cast<unsigned char>(header[kReadVersionAt]) > kKnownVersion) {
+    if (!IsDatabaseHeader(header) || IsOfUnreadableFormat(header)) {
         return Standing::Other;
     }
     if (IsOfLaterFormat(header)) {
@@ -358,6 +362,11 @@ LocalFault Database::FaultOf(int status, sqlite3* handle) const {
     // another program, as a tool that changed the tables. A trigger's refusal is told in its own words.
     const bool isBrokenConstraint =
         code == SQLITE_CONSTRAINT && (handle ? sqlite3_extended_errcode(handle) : status) != SQLITE_CONSTRAINT_TRIGGER;
+    // SQLite takes a file marked as of a format that it may not even read for no database: a later version of the
+    // game reads it, and it must not be thrown away as damaged.
+    if (code == SQLITE_NOTADB && IsOfUnreadableFormat(HeaderOf(handle))) {
+        return {LocalFault::Kind::UnreadableFormat, _file};
+    }
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || isBrokenConstraint) {
         return {LocalFault::Kind::Damaged, _file};
     }

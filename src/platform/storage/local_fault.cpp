@@ -138,6 +138,8 @@ std::string LocalFault::description() const {
             return "No longer the file that is open: " + where;
         case Kind::LaterFormat:
             return "Of a later format, which may only be read: " + where;
+        case Kind::UnreadableFormat:
+            return "Of a later format, which may not be read: " + where;
     }
     return {};
 }

@@ -16,7 +16,7 @@ struct LocalFault {
     /// file that another program holds for longer than the game waits, `LaterVersion` of a file that a later version of
     /// the game wrote, naming what this version does not have. `Gone` and `Replaced` are said of a file that is open:
     /// nothing, or another file, lies at its path now. `LaterFormat` is said of a database marked as of a later format
-    /// than the game's SQLite writes.
+    /// than the game's SQLite writes, `UnreadableFormat` of one marked as of a later format than it reads.
     enum class Kind {
         None,
         NoRoom,
@@ -36,6 +36,7 @@ struct LocalFault {
         Gone,
         Replaced,
         LaterFormat,
+        UnreadableFormat,
     };
 
     /// What the game was doing with a file when the system refused.

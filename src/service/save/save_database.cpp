@@ -102,7 +102,7 @@ LocalFault FaultOfFile(const std::exception_ptr& failure) {
 /// Whether the save is not in its place: opening what lies there would lose what the game holds.
 bool IsOutOfPlace(LocalFault::Kind kind) {
     using Kind = LocalFault::Kind;
-    return kind == Kind::Gone || kind == Kind::Replaced || kind == Kind::LaterFormat;
+    return kind == Kind::Gone || kind == Kind::Replaced || kind == Kind::LaterFormat || kind == Kind::UnreadableFormat;
 }
 
 constexpr std::string_view kGameClockKey = "gameClock";
