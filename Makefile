@@ -17,9 +17,10 @@ SOURCES = $(shell find $(wildcard src apps tools tests) -name '*.h' -o -name '*.
 hash := \#
 marks = $(strip $(foreach mark,$(hash) ; " \ < > |,$(if $(findstring $(mark),$(1)),$(mark))))
 quote = '$(subst ','\'',$(1))'
+CHECKOUTS := $(shell cache=$${XDG_CACHE_HOME:-}; case $$cache in (/*) ;; (*) cache=$$HOME/.cache ;; esac; \
+	printf '%s/calverin/checkouts' "$$cache")
 ifneq ($(call marks,$(CURDIR)),)
-LINK := $(shell cache=$${XDG_CACHE_HOME:-}; case $$cache in (/*) ;; (*) cache=$$HOME/.cache ;; esac; \
-	printf '%s/calverin/checkouts/%s' "$$cache" "$$(pwd -P | sha256sum | cut -c1-16)")
+LINK := $(CHECKOUTS)/$(shell pwd -P | sha256sum | cut -c1-16)
 ROOT := $(LINK)/
 endif
 BUILD := $(ROOT)build/$(PRESET)
@@ -82,8 +83,10 @@ configure: packages
 packages: folder
 	@tools/install-packages packages.txt
 
+# Also removes the links of checkouts that are gone, which no `make clean` will remove.
 folder:
 	$(if $(UNSERVED_FOLDER),$(error $(UNSERVED_FOLDER)))
+	@for link in $(call quote,$(CHECKOUTS))/*; do [ ! -L "$$link" ] || [ -e "$$link" ] || rm -f "$$link"; done
 	@$(if $(LINK),[ "$$(readlink $(call quote,$(LINK)))" = "$$(pwd -P)" ] || { \
 		mkdir -p "$$(dirname $(call quote,$(LINK)))" && ln -sfn "$$(pwd -P)" $(call quote,$(LINK)) && \
 		echo $(call quote,$(LINKED_FOLDER)); })
