@@ -39,6 +39,13 @@ double Clock::bootSeconds() const {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+void Clock::setBootId(std::string id) {
+    if (!_simulated) {
+        throw InvalidOperationException("Only a simulated clock is given the name of the machine's run.");
+    }
+    _bootId = std::move(id);
+}
+
 void Clock::setTimeScale(float scale) {
     if (!(scale >= 0)) {
         throw ArgumentOutOfRangeException("scale");

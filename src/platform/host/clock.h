@@ -42,6 +42,9 @@ public:
     void setBootSeconds(double seconds) { _bootBase = seconds - _simulatedRealtime; }
     /// Names the machine's present run, so that boot seconds of another are not compared; empty where unknown.
     const std::string& bootId() const { return _bootId; }
+    /// A simulated clock names the run that its host gives, as a host that restarts the machine between two runs of
+    /// the game does. Throws in a clock that is not simulated.
+    void setBootId(std::string id);
 
     /// Frames a second that a window does not exceed; 0 or less leaves the pace to the display.
     int targetFrameRate() const { return _targetFrameRate; }

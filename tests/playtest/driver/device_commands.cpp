@@ -36,8 +36,9 @@ std::string ReadSaveText(const ScriptValue& value) {
 }
 
 /// The game's clock: the running game's, or, while the game is closed, what the next start is to show by the rule that
-/// the game's clock keeps. The simulated machine never restarts, so a start goes on in real time from what the game's
-/// clock showed as the last run ended, or from the phone's clock where that is later or the save holds no reading.
+/// the game's clock keeps within one run of the machine: a start goes on in real time from what the game's clock
+/// showed as the last run ended, or from the phone's clock where that is later or the save holds no reading. After a
+/// restart of the machine, which only the save's reading can tell of, the phone's clock.
 DateTime GameNow(const Session& session, const SaveFile& save) {
     if (session.isRunning()) {
         return session.Shared<ITimeManager>().currentTime();
@@ -262,6 +263,8 @@ void AddDeviceCommands(Commands& commands, Session& session) {
     // Real time passes without a frame, as in the background or with the game closed.
     commands.AddAction("PassTime", [&](Arguments a) { session.PassTime(a[0].AsInt()); });
     commands.AddQuery("RealTime", [&](Arguments) { return session.bootSeconds(); });
+    commands.AddAction("RestartMachine", [&](Arguments) { session.RestartMachine(); });
+    commands.AddAction("SetBootNamed", [&](Arguments a) { session.SetBootNamed(a[0].AsBool()); });
     // As the phone's owner reads its clock, in local time, now or so many seconds on.
     commands.AddQuery("PhoneTime", [&](Arguments a) {
         const DateTime moment = DateTime::FromUnixMilliseconds(session.now()) + TimeSpan::FromSeconds(a.IntOr(0, 0));

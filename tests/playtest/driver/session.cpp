@@ -109,6 +109,7 @@ Engine& Session::engine() const {
 void Session::Prepare(Engine& engine) const {
     engine.time().setUnixMilliseconds(_now);
     engine.time().setBootSeconds(_boot);
+    engine.time().setBootId(_isBootNamed ? Concat("simulated-", _bootRun) : "");
     for (const auto& [service, mode] : _serviceModes) {
         engine.Get<LocalServices>().ByName(service).setMode(mode);
     }
@@ -188,6 +189,20 @@ void Session::PassTime(double seconds) {
         _now += std::llround(seconds * 1000);
     }
     TellServerTheTime();
+}
+
+void Session::RestartMachine() {
+    if (isRunning()) {
+        throw InvalidOperationException("The machine restarts only while the game is closed.");
+    }
+    _boot = 0;
+    ++_bootRun;
+    _gameClockAtEnd.reset();
+    TellServerTheTime();
+}
+
+void Session::SetBootNamed(bool isNamed) {
+    _isBootNamed = isNamed;
 }
 
 void Session::TellServerTheTime() const {

@@ -52,6 +52,11 @@ public:
     /// Real time passes, without a frame of a running game: the phone's clock moves with it.
     void PassTime(double seconds);
     double bootSeconds() const;
+    /// While the game is closed, the simulated machine starts again: its real time counts from 0 and its run has a
+    /// new name, where it names its runs. The phone's clock goes on from where it was.
+    void RestartMachine();
+    /// From the next start on, the machine names its runs, or names none, as a platform without a name for them.
+    void SetBootNamed(bool isNamed);
 
     /// The game's, or the test scene's. Throws while neither runs.
     Engine& engine() const;
@@ -68,7 +73,8 @@ public:
 
     /// The device's wall clock, in Unix milliseconds. It stands still between starts.
     std::int64_t now() const;
-    /// The game's clock as the last run of the game left it, and the real time then, in milliseconds.
+    /// The game's clock as the last run of the game left it, and the real time then, in milliseconds; none after a
+    /// restart of the machine, where that real time is of another run.
     struct GameClockAtEnd {
         std::int64_t game = 0;
         std::int64_t real = 0;
@@ -116,8 +122,10 @@ private:
     TempFolder _temporary;
     Path _pack;
     std::int64_t _now = Clock::kSimulatedEpoch;
-    /// The simulated machine's real time, which goes on across the game's starts.
+    /// The simulated machine's real time, which goes on across the game's starts, and the name of its run.
     double _boot = 0;
+    int _bootRun = 1;
+    bool _isBootNamed = true;
     std::optional<GameClockAtEnd> _gameClockAtEnd;
     std::map<std::string, ServiceMode> _serviceModes;
     std::unique_ptr<std::pmr::memory_resource> _logPages;

@@ -4,7 +4,7 @@
 -- then due a period on, and neither the daily bonus nor the riddle, taken at the end of the calendar, comes again.
 PrepareQuietStudy({level = 5, lives = 4, cash = 2000, stars = 1, livesRestore = "9999-12-31 23:59:59",
     dailyBonusReceived = "9999-12-31 23:59:59", dailyBonusReceivedDay = 1}, 1)
-Sql("INSERT OR REPLACE INTO settings (key, value) VALUES ('gameClock', '253403300800000 253403300800000 0 simulated')")
+Sql("INSERT OR REPLACE INTO settings (key, value) VALUES ('gameClock', '253403300800000 253403300800000 0 simulated-1')")
 local windows = {}
 LaunchPastRiddle(windows)
 Expect(SaveTime(0) < "2100", "the game's clock by the device's, not at " .. SaveTime(0))
