@@ -9,13 +9,15 @@ namespace calverin {
 class IGameService;
 
 /// Added to the time manager, it stores the clock's reading once the save's has been taken in: at once where the
-/// device's clock has moved, and otherwise a minute after the last, one request at a time, so that even after a
-/// restart of the machine a start goes on from near where the game left off. While it is added, the clock takes a
-/// move forward only once it is stored. A store that failed is tried again at the next move or a minute later, and
-/// the failure is told once, as a warning, until a store succeeds again.
+/// device's clock has moved, and otherwise soon enough after the last that one is stored within
+/// `GameClock::kStoredWithin`, one request at a time, so that even after a restart of the machine a start goes on from
+/// no earlier than where the game left off. While it is added, the clock takes a move forward only once it is stored.
+/// A store that failed is tried again at the next move or when the next is due, and the failure is told once, as a
+/// warning, until a store succeeds again.
 class GameClockKeeper final : public ITimeUpdatable {
 public:
-    static constexpr std::int64_t kStoreEveryMilliseconds = 60'000;
+    /// Short of `GameClock::kStoredWithin` by the time that a request may wait behind others.
+    static constexpr std::int64_t kStoreEveryMilliseconds = GameClock::kStoredWithin - 10'000;
 
     GameClockKeeper(IGameClock& clock, IGameService& service) : _clock(clock), _service(service) {}
 

@@ -33,14 +33,14 @@ private:
     Ref<GameClockKeeper> _keeper;
 };
 
-// A store that fails is tried again a minute on, not at every tick, and the failure is told once.
-TEST_F(Keeper, TriesAFailedStoreAgainAMinuteOnAndTellsItOnce) {
+// A store that fails is tried again within a minute, not at every tick, and the failure is told once.
+TEST_F(Keeper, TriesAFailedStoreAgainWithinAMinuteAndTellsItOnce) {
     StartKeeping();
     const LogCapture log;
     FailWrites();
     JumpClock(TimeSpan::FromMinutes(-10));
     StepSeconds(4 * 60);
-    // The move at once, then one a minute.
+    // The move at once, then one every 50 s.
     EXPECT_GE(failedWrites, 4);
     EXPECT_LE(failedWrites, 6);
     const auto told = std::count_if(log.warnings.begin(), log.warnings.end(), [](const std::string& line) {

@@ -104,18 +104,33 @@ std::optional<std::int64_t> GameClock::RestoredFrom(const GameClockReading& stor
         return std::nullopt;
     }
     std::int64_t closed = 0;
-    if (!_boot.empty() && stored.boot == _boot && _lastReal >= stored.sinceBoot) {
+    if (IsThisRun(stored)) {
         closed = _lastReal - stored.sinceBoot;
     } else {
         closed = std::max<std::int64_t>(_lastDevice - stored.device, 0);
         if (stored.ahead() > 0) {
             closed = std::min(closed, kClosedCountedAheadAfterRestart);
         }
+        // Counted as played, not as closed: held within the calendar rather than taken for damage.
+        closed = std::max(closed, std::min(kStoredWithin, kLatestRestored - stored.game));
     }
     if (closed > kLatestRestored - stored.game) {
         return std::nullopt;
     }
     return stored.game + closed;
+}
+
+bool GameClock::IsThisRun(const GameClockReading& stored) const {
+    if (_lastReal < stored.sinceBoot) {
+        return false;
+    }
+    if (!_boot.empty() || !stored.boot.empty()) {
+        return stored.boot == _boot;
+    }
+    // A machine that names none of its runs: the same run where its start lies at the same moment of the device's
+    // clock, within the noise of two clocks. One moved while the game was closed is taken for a restart.
+    const std::int64_t startMoved = Difference(_lastDevice - _lastReal, stored.device - stored.sinceBoot);
+    return startMoved <= kJumpTolerance && startMoved >= -kJumpTolerance;
 }
 
 void GameClock::Restore(std::optional<GameClockReading> stored) {

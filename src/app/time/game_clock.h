@@ -41,8 +41,8 @@ public:
     virtual bool isRestored() const = 0;
     /// Goes on from the save's reading, never back from where it is: by the real time since, within one run of the
     /// machine; after a restart of the machine, by the device's clock, as far as `kClosedCountedAheadAfterRestart`
-    /// where the game's clock was ahead of the device's. A reading that gives a moment outside the calendar is taken
-    /// for a damaged one: the game's clock then stays with the device's.
+    /// where the game's clock was ahead of the device's, and at least by `kStoredWithin`. A reading that gives a
+    /// moment outside the calendar is taken for a damaged one: the game's clock then stays with the device's.
     virtual void Restore(std::optional<GameClockReading> stored) = 0;
     /// While held, the game's clock takes a move of the device's clock forward only once a reading with it has been
     /// stored, so that a start never goes on from before what play has shown.
@@ -63,6 +63,10 @@ public:
     /// that passed. Where the game's clock was ahead, a minute counts, enough for a restart of the phone, and the
     /// rest is left to the device's clock to catch up with.
     static constexpr std::int64_t kClosedCountedAheadAfterRestart = 60'000;
+    /// In play a reading is stored at least this often. After a restart of the machine neither the real time nor a
+    /// device's clock set back tells how far play went past the last reading before it ended, so this much counts as
+    /// played: what play showed stays shown, and a start gains no more than a minute less the restart itself.
+    static constexpr std::int64_t kStoredWithin = 60'000;
     /// The latest moment of the device's clock that is followed, a year before the last that the save's dates hold,
     /// so that a wait stored a period ahead still fits. A device's clock before 1970 or past it is taken for one that
     /// has not moved: the game's goes on in real time from its last reading, or from 1970 where it has none yet, until
@@ -90,6 +94,8 @@ private:
     void Read() const;
     /// Whether the save's reading can be gone on from, and if so, from which moment.
     std::optional<std::int64_t> RestoredFrom(const GameClockReading& stored) const;
+    /// Whether the reading was taken in this run of the machine, whose real time then goes on from its own.
+    bool IsThisRun(const GameClockReading& stored) const;
 
     Source _device;
     Source _real;

@@ -82,6 +82,12 @@ TEST(GameClock, InPlayRunsOnInRealTimeAndFollowsTheDeviceOnlyPastWhereItWas) {
          {{kLatestFollowed - kT0 - 5 * kSecond, 0}, {0, 15 * kSecond}, {0, 120 * kSecond}},
          kLatestFollowed - 5 * kSecond + 135 * kSecond,
          1},
+        {"put on the last moment followed", {{kLatestFollowed - kT0 - kSecond, kSecond}}, kLatestFollowed, 1},
+        // Within the calendar, but not followed: a wait stored a period ahead would not fit.
+        {"put a day past the last moment followed",
+         {{kLatestFollowed - kT0 + kDay - kSecond, kSecond}},
+         kT0 + kSecond,
+         1},
         {"put past the calendar and right again",
          {{4'000'000'000'000'000, kSecond}, {-4'000'000'000'000'000, kSecond}},
          kT0 + 2 * kSecond,
@@ -129,12 +135,37 @@ TEST(GameClock, AStartGoesOnFromTheSavesReadingOrFromTheDevicesWhereItIsDamaged)
         {"a restart of the machine, ten minutes ahead, five closed",
          GameClockReading{kT0 + 10 * kMinute, kT0, 5 * kSecond, "run-1"}, kT0 + 5 * kMinute, 2 * kSecond, "run-2",
          kT0 + 11 * kMinute},
+        // Play may have gone on for up to a minute past the last reading: that much counts.
         {"a restart of the machine, the device's clock set back a day while closed",
-         GameClockReading{kT0, kT0, 5 * kSecond, "run-1"}, kT0 - kDay, 2 * kSecond, "run-2", kT0},
-        // A run of the machine that is not known, or whose real time is behind the reading's, is taken for another.
+         GameClockReading{kT0, kT0, 5 * kSecond, "run-1"}, kT0 - kDay, 2 * kSecond, "run-2", kT0 + kMinute},
+        // Stored at 00:00:02, killed at 00:00:23, the machine restarted, and the device's clock set back an hour.
+        {"a restart of the machine, the device's clock set back an hour 21 s after the last reading",
+         GameClockReading{kT0 + 2 * kSecond, kT0 + 2 * kSecond, 7 * kSecond, "run-1"},
+         kT0 + 23 * kSecond - kHour + 40 * kSecond, 40 * kSecond, "run-2", kT0 + 62 * kSecond},
+        {"a restart of the machine, on the calendar's last moment a minute after the reading",
+         GameClockReading{kLatestRestored - kMinute, kT0, 5 * kSecond, "run-1"}, kT0, 2 * kSecond, "run-2",
+         kLatestRestored},
+        {"a restart of the machine, the reading a second before the calendar's end",
+         GameClockReading{kLatestRestored - kSecond, kT0, 5 * kSecond, "run-1"}, kT0, 2 * kSecond, "run-2",
+         kLatestRestored},
+        // A machine that names none of its runs: the same run where the device's clock puts its start at the same
+        // moment, another where it does not.
+        {"no name for the machine's run, the same run, 23 s closed",
+         GameClockReading{kT0 + 2 * kSecond, kT0 + 2 * kSecond, 7 * kSecond, ""}, kT0 + 25 * kSecond, 30 * kSecond, "",
+         kT0 + 25 * kSecond},
+        {"no name for the machine's run, the same run, 23 s closed, the clocks 900 ms apart",
+         GameClockReading{kT0 + 2 * kSecond, kT0 + 2 * kSecond, 7 * kSecond, ""}, kT0 + 25'900, 30 * kSecond, "",
+         kT0 + 25'900},
+        {"no name for the machine's run, the device's clock set back an hour while closed",
+         GameClockReading{kT0 + 2 * kSecond, kT0 + 2 * kSecond, 7 * kSecond, ""}, kT0 + 25 * kSecond - kHour,
+         30 * kSecond, "", kT0 + 62 * kSecond},
         {"no name for the machine's run, ten minutes ahead, five closed",
          GameClockReading{kT0 + 10 * kMinute, kT0, 5 * kSecond, ""}, kT0 + 5 * kMinute, 35 * kSecond, "",
          kT0 + 11 * kMinute},
+        {"a name for the machine's run only now",
+         GameClockReading{kT0 + 2 * kSecond, kT0 + 2 * kSecond, 7 * kSecond, ""}, kT0 + 25 * kSecond - kHour,
+         30 * kSecond, "run-1", kT0 + 62 * kSecond},
+        // A run whose real time is behind the reading's is another.
         {"the run's name again with less real time, ten minutes ahead, five closed",
          GameClockReading{kT0 + 10 * kMinute, kT0, 10 * kHour, "run-1"}, kT0 + 5 * kMinute, 5 * kSecond, "run-1",
          kT0 + 11 * kMinute},
@@ -160,6 +191,12 @@ TEST(GameClock, AStartGoesOnFromTheSavesReadingOrFromTheDevicesWhereItIsDamaged)
          kT0 + 30 * kSecond},
         {"a sum past the calendar", GameClockReading{kLatestRestored - kSecond, kT0, 0, "run-1"}, kT0 + 30 * kSecond,
          35 * kSecond, "run-1", kT0 + 30 * kSecond},
+        // The calendar's last moment itself is in it.
+        {"the same run, on the calendar's last moment", GameClockReading{kLatestRestored, kT0, 5 * kSecond, "run-1"},
+         kT0 + 30 * kSecond, 5 * kSecond, "run-1", kLatestRestored},
+        {"a sum on the calendar's last moment",
+         GameClockReading{kLatestRestored - 30 * kSecond, kT0, 5 * kSecond, "run-1"}, kT0 + 30 * kSecond, 35 * kSecond,
+         "run-1", kLatestRestored},
     };
     for (const RestoreRow& row : rows) {
         Clocks clocks{row.device, row.real, row.boot};
@@ -203,6 +240,22 @@ TEST(GameClock, AMoveForwardThatIsHeldCountsOnceItIsStored) {
     clock.HoldMovesUntilStored(false);
     clocks.device += kDay;
     EXPECT_EQ(clock.currentTimeMilliseconds(), kT0 + kSecond + 2 * kDay) << "taken at once when not held";
+}
+
+// Moves are held from before the save's reading is taken in, as the game starts: the start goes on from the reading,
+// and a move forward after it waits for a reading with it to be stored.
+TEST(GameClock, ARestoreWhileMovesAreHeldHoldsTheMovesAfterIt) {
+    Clocks clocks;
+    GameClock clock = clocks.Make();
+    clock.HoldMovesUntilStored(true);
+    clock.Restore(GameClockReading{kT0 + kMinute, kT0, 2 * kSecond, "run-1"});
+    EXPECT_EQ(clock.currentTimeMilliseconds(), kT0 + kMinute + 3 * kSecond) << "the reading, on by the real time since";
+
+    clocks.device += kDay;
+    clocks.real += kSecond;
+    EXPECT_EQ(clock.currentTimeMilliseconds(), kT0 + kMinute + 5 * kSecond) << "at most the noise before it is stored";
+    clock.Stored(clock.reading());
+    EXPECT_EQ(clock.currentTimeMilliseconds(), kT0 + kDay) << "the move, once stored";
 }
 
 }  // namespace
