@@ -85,6 +85,9 @@ TEST_F(Script, TheWorkOfALibraryFunctionCountsAgainstTheLimitBeforeItStarts) {
     const std::string lines[] = {
         "string.rep('', 1e15)",
         "string.rep('', 1e15, '')",
+        // A long text or separator a few times over, as much as a short one many times.
+        "string.rep(string.rep('x', 100000), 100)",
+        "string.rep('x', 100, string.rep(',', 100000))",
         "string.find(string.rep('a', 40), string.rep('a?', 40) .. string.rep('a', 40) .. 'b')",
         "string.match(string.rep('x', 3000), string.rep('.-', 6) .. 'y')",
         "for w in string.gmatch(string.rep('a', 100), string.rep('a?', 30) .. 'b') do end",
