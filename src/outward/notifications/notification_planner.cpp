@@ -94,17 +94,18 @@ std::vector<ReminderText> GetReturningNotificationList(const Ref<IInvestigation>
 
 }  // namespace
 
-DateTime ShiftIntoDaytime(DateTime moment, const std::function<TimeSpan(DateTime)>& offsetAt) {
+DateTime ShiftIntoDaytime(DateTime moment, TimeSpan ahead, const std::function<TimeSpan(DateTime)>& offsetAt) {
     constexpr int DAY_START_AT_HOURS = 9;
     constexpr int DAY_END_AT_HOURS = 21;
-    const DateTime local = moment + offsetAt(moment);
+    const DateTime onPhone = moment - ahead;
+    const DateTime local = onPhone + offsetAt(onPhone);
     const DateTime shifted = std::clamp(local, local.date() + TimeSpan::FromHours(DAY_START_AT_HOURS),
                                         local.date() + TimeSpan::FromHours(DAY_END_AT_HOURS));
     if (shifted == local) {
         return moment;
     }
-    const DateTime guess = shifted - offsetAt(moment);
-    return shifted - offsetAt(guess);
+    const DateTime guess = shifted - offsetAt(onPhone);
+    return shifted - offsetAt(guess) + ahead;
 }
 
 void PushNotificationProvider::InitNotifications() {
@@ -184,8 +185,8 @@ void PushNotificationProvider::SetupReturningNotifications() {
             TimeSpan::FromHours((isFirstRun ? kFirstReturningNotifyTimeHours : kCommonReturningNotifyTimeHours)[i]);
         // A profile made by a clock that ran fast puts none of them further off than its hours.
         const DateTime due = TimedWait{base + hours, hours}.EndBy(now);
-        const DateTime onPhone = ShiftIntoDaytime(due - ahead, &LocalOffsetAt) + ahead;
-        const int seconds = RoundToInt((onPhone - now).totalSeconds());
+        const DateTime shown = ShiftIntoDaytime(due, ahead, &LocalOffsetAt);
+        const int seconds = RoundToInt((shown - now).totalSeconds());
         if (seconds < 1) {
             CancelNotification(id);
             continue;

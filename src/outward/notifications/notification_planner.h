@@ -20,11 +20,11 @@ class IPlayerController;
 class IPushNotificationController;
 class ITimeManager;
 
-/// Moves a moment into 9:00 to 21:00 of its local day; a late one moves back. `offsetAt` gives what to add to a moment
-/// in UTC for local time there. The hour of the moment is read with the offset at the moment and the result turned
-/// back with the offset at the result, so that on the night of a change to or from summer time 9:00 is still 9:00 on
-/// the wall.
-DateTime ShiftIntoDaytime(DateTime moment, const std::function<TimeSpan(DateTime)>& offsetAt);
+/// Moves a moment of a clock that is `ahead` of the phone's into 9:00 to 21:00 of its local day on the phone's clock,
+/// by which the phone shows it; a late one moves back. `offsetAt` gives what to add to a moment in UTC for local time
+/// there. The hour of the moment is read with the offset at the moment and the result turned back with the offset at
+/// the result, so that on the night of a change to or from summer time 9:00 is still 9:00 on the wall.
+DateTime ShiftIntoDaytime(DateTime moment, TimeSpan ahead, const std::function<TimeSpan(DateTime)>& offsetAt);
 
 class PushNotificationProvider final : public Disposable, public IPushNotificationProvider {
 public:

@@ -55,7 +55,34 @@ TEST(Daytime, AMomentOutsideNineToNineMovesIntoTheDaytimeOfItsOwnLocalDay) {
     };
     for (const auto& [moment, offset, expected] : cases) {
         const auto fixed = [offset = offset](DateTime) { return offset; };
-        EXPECT_EQ(ShiftIntoDaytime(moment, fixed), expected) << moment.ToString() << " at " << offset.ToString();
+        EXPECT_EQ(ShiftIntoDaytime(moment, TimeSpan(), fixed), expected)
+            << moment.ToString() << " at " << offset.ToString();
+    }
+}
+
+// The phone shows a notification by its own clock: a moment of the game's clock, ahead of the phone's, keeps to the
+// daytime of the phone's.
+TEST(Daytime, AMomentOfAClockAheadOfThePhonesMovesIntoTheDaytimeOnThePhonesClock) {
+    const TimeSpan moscow = TimeSpan::FromHours(3);
+    const struct {
+        DateTime moment;
+        TimeSpan ahead;
+        TimeSpan offset;
+        DateTime expected;
+    } cases[] = {
+        // 2:00 is 20:00 on a phone six hours behind, and 4:00 is 22:00 there, moved to 21:00 there, 3:00.
+        {DateTime(2024, 3, 5, 2, 0), TimeSpan::FromHours(6), TimeSpan(), DateTime(2024, 3, 5, 2, 0)},
+        {DateTime(2024, 3, 5, 4, 0), TimeSpan::FromHours(6), TimeSpan(), DateTime(2024, 3, 5, 3, 0)},
+        // 12:00 is midnight on a phone twelve hours behind, moved to 9:00 there, 21:00.
+        {DateTime(2024, 3, 5, 12, 0), TimeSpan::FromHours(12), TimeSpan(), DateTime(2024, 3, 5, 21, 0)},
+        // 23:00 is 20:00 on a phone three hours behind, 23:00 in Moscow, moved to 21:00 there: 18:00 UTC on the
+        // phone, 21:00 by the game's clock.
+        {DateTime(2024, 3, 4, 23, 0), TimeSpan::FromHours(3), moscow, DateTime(2024, 3, 4, 21, 0)},
+    };
+    for (const auto& [moment, ahead, offset, expected] : cases) {
+        const auto fixed = [offset = offset](DateTime) { return offset; };
+        EXPECT_EQ(ShiftIntoDaytime(moment, ahead, fixed), expected)
+            << moment.ToString() << ", " << ahead.ToString() << " ahead of the phone, at " << offset.ToString();
     }
 }
 
@@ -74,7 +101,7 @@ TEST(Daytime, OnTheNightOfAChangeOfSummerTimeTheDaytimeBeginsAtNineOnTheWall) {
         {DateTime(2024, 3, 31, 12, 0), DateTime(2024, 3, 31, 12, 0)},
     };
     for (const auto& [moment, expected] : cases) {
-        EXPECT_EQ(ShiftIntoDaytime(moment, &LocalOffsetAt), expected) << moment.ToString();
+        EXPECT_EQ(ShiftIntoDaytime(moment, TimeSpan(), &LocalOffsetAt), expected) << moment.ToString();
     }
     if (before) {
         setenv("TZ", kept.c_str(), 1);
