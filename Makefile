@@ -33,7 +33,9 @@ build: configure
 run: build
 	$(build)/bin/calverin $(ARGS)
 
+# Says first how much room the build and its tests need where, and stops where there is too little.
 test: configure
+	@tools/room test $(build)
 	cmake --build $(build)
 	tools/run-tests $(build) --parallel $(JOBS) --output-on-failure $(CTEST_ARGS)
 
@@ -42,6 +44,7 @@ test: configure
 SANITIZE_MAX_MB ?= 3000
 
 sanitize:
+	@tools/room test $(call quote,$(ROOT)build/sanitize)
 	$(MAKE) configure PRESET=sanitize
 	cmake --build $(call quote,$(ROOT)build/sanitize)
 	@size=$$(du -s --block-size=MB build/sanitize | cut -f1); size=$${size%MB}; \
