@@ -5,7 +5,7 @@
 
 #include "core/error_handler.h"
 #include "game_harness/log_capture.h"
-#include "localization/lang.h"
+#include "game_harness/test_texts.h"
 #include "service/requests_fixture.h"
 #include "service/save/save_schema.h"
 
@@ -146,6 +146,20 @@ const std::map<std::string, KeyCase> kInvestigationCases = {
 
 class DamagedValues : public RequestsFixture {
 protected:
+    DamagedValues() { GiveTexts(); }
+
+    /// As a kill of the game, after which the texts of what the player is told are given again to the next start.
+    void Kill() {
+        _texts.reset();
+        RequestsFixture::Kill();
+        GiveTexts();
+    }
+
+    /// What the player is told of the save.
+    std::string Told(Taken taken) const {
+        return Concat(taken == Taken::AsLaterSave ? "Later: " : "Damaged: ", save().path().string(), ".");
+    }
+
     /// A sound save with a row in each table, as a player who has played a while has.
     void FillEveryTable() {
         save().CreateProfile(now());
@@ -211,9 +225,7 @@ protected:
         const Ref<Error> fault = result.error() ? ErrorExtension::FindDeviceError(result.error()) : nullptr;
         ASSERT_TRUE(fault) << ToText(result.error());
         EXPECT_EQ(fault->code(), isLater ? DeviceErrorCode::LATER_SAVE : DeviceErrorCode::DAMAGED_SAVE);
-        EXPECT_EQ(
-            fault->localizedMessage(),
-            (isLater ? Lang::deviceErrorLaterSaveMsg : Lang::deviceErrorDamagedSaveMsg).Format(save().path().string()));
+        EXPECT_EQ(fault->localizedMessage(), Told(stored.taken));
         EXPECT_TRUE(ReadFile(save().path()) == bytes);
     }
 
@@ -234,6 +246,15 @@ protected:
         }
         EXPECT_EQ(keys.size(), cases.size()) << table.name() << " has cases for keys that it does not have";
     }
+
+private:
+    void GiveTexts() {
+        _texts.emplace();
+        _texts->Set("device_error_damaged_save_msg", "Damaged: {0}.");
+        _texts->Set("device_error_later_save_msg", "Later: {0}.");
+    }
+
+    std::optional<TestTexts> _texts;
 };
 
 // Walks every table of the schema: each key of the key/value tables, and each column of the others, has its cases
@@ -305,6 +326,7 @@ TEST_F(DamagedValues, ANumberThatNamesNoMemberOrIsNoFlagIsToldAsADamagedSave) {
         {"player_game", "reason", 99},
         {"investigation_log", "logEntryType", 0},
         {"investigation_active_missions", "speedUp", 2},
+        {"investigation_active_missions", "speedUp", -1},
     };
     for (const auto& given : cases) {
         ExpectTaken(Concat(given.table, ".", given.column), {Concat(given.value)},
@@ -432,7 +454,7 @@ TEST_F(DamagedValues, ALayoutThatTheGameNeverMakesIsToldAsADamagedSave) {
             continue;
         }
         EXPECT_EQ(fault->code(), DeviceErrorCode::DAMAGED_SAVE);
-        EXPECT_EQ(fault->localizedMessage(), Lang::deviceErrorDamagedSaveMsg.Format(save().path().string()));
+        EXPECT_EQ(fault->localizedMessage(), Told(Taken::AsDamage));
         // A missing table is made as the file is opened, and holds nothing.
         std::string rowsAfter = save().Dump();
         if (const std::size_t made = rowsAfter.find("[player_param]\n\n");
@@ -474,7 +496,7 @@ TEST_F(DamagedValues, ARowNumberAtItsEndIsToldAsADamagedSave) {
             continue;
         }
         EXPECT_EQ(fault->code(), DeviceErrorCode::DAMAGED_SAVE);
-        EXPECT_EQ(fault->localizedMessage(), Lang::deviceErrorDamagedSaveMsg.Format(save().path().string()));
+        EXPECT_EQ(fault->localizedMessage(), Told(Taken::AsDamage));
         EXPECT_TRUE(ReadFile(save().path()) == bytes);
     }
 }
