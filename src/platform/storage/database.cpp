@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <fstream>
+#include <ostream>
 
 #include "base/format.h"
 
@@ -402,6 +403,27 @@ LocalFault Database::FaultOf(int status, sqlite3* handle) const {
         return fault;
     }
     return isRefused || LocalFault::IsRefusal(reason) ? LocalFault::OfRefusedWrite(_file) : LocalFault();
+}
+
+std::ostream& operator<<(std::ostream& out, Database::Standing standing) {
+    using enum Database::Standing;
+    switch (standing) {
+        case Same:
+            return out << "Same";
+        case ChangedElsewhere:
+            return out << "ChangedElsewhere";
+        case Gone:
+            return out << "Gone";
+        case Copy:
+            return out << "Copy";
+        case Replaced:
+            return out << "Replaced";
+        case LaterFormat:
+            return out << "LaterFormat";
+        case Other:
+            return out << "Other";
+    }
+    return out << "Standing(" << static_cast<int>(standing) << ")";
 }
 
 void Database::AddTrace(std::string trace) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -145,5 +146,8 @@ private:
     std::deque<std::string> _traces;
     std::size_t _totalTraces = 0;
 };
+
+/// The member's name, as a failed check shows it.
+std::ostream& operator<<(std::ostream& out, Database::Standing standing);
 
 }  // namespace platform
