@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -29,11 +30,27 @@ std::chrono::seconds SetProgramPatience(std::chrono::seconds patience) {
 }
 
 std::string RunProgram(const std::vector<std::string>& arguments) {
+    return RunProgramWith({}, arguments);
+}
+
+std::string RunProgramWith(const std::vector<std::string>& settings, const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
+    const auto name = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
+    std::vector<char*> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (std::none_of(settings.begin(), settings.end(),
+                         [&](const std::string& setting) { return name(setting) == name(*entry); })) {
+            environment.push_back(*entry);
+        }
+    }
+    for (const std::string& setting : settings) {
+        environment.push_back(const_cast<char*>(setting.c_str()));
+    }
+    environment.push_back(nullptr);
 
     const Workspace workspace;
     const std::string log = workspace.File("output");
@@ -43,7 +60,7 @@ std::string RunProgram(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT, 0600);
     posix_spawn_file_actions_adddup2(&streams, STDOUT_FILENO, STDERR_FILENO);
     pid_t child = 0;
-    const int refusal = posix_spawnp(&child, argv[0], &streams, nullptr, argv.data(), environ);
+    const int refusal = posix_spawnp(&child, argv[0], &streams, nullptr, argv.data(), environment.data());
     posix_spawn_file_actions_destroy(&streams);
     if (refusal != 0) {
         throw ContentError(fmt::format("cannot run {}: {}", argv[0], std::strerror(refusal)));

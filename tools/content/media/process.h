@@ -19,6 +19,9 @@ std::string RunProgram(const std::vector<std::string>& arguments);
 /// Sets the patience of `RunProgram`, `kProgramPatience` unless a test shortens it; returns the one before.
 std::chrono::seconds SetProgramPatience(std::chrono::seconds patience);
 
+/// As `RunProgram`, with each of `settings`, "NAME=value", in the program's environment in the place of the tool's own.
+std::string RunProgramWith(const std::vector<std::string>& settings, const std::vector<std::string>& arguments);
+
 /// A temporary folder that is removed with all that it holds.
 class Workspace {
 public:

@@ -100,9 +100,12 @@ Samples ApplyEffects(Samples samples, const Json& effects) {
 Samples PlayMidi(std::string_view midi) {
     const Workspace workspace;
     WriteFile(workspace.File("tune.mid"), midi);
-    RunProgram({"fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-o", "synth.lock-memory=0", "-o",
-                "synth.default-soundfont=", "-r", std::to_string(kSampleRate), "-T", "raw", "-O", "float", "-F",
-                workspace.File("tune.f32"), kSoundFont, workspace.File("tune.mid")});
+    // The synthesizer opens the sound device as it starts, though it only writes a file: on no device, so that it
+    // leaves no folder of the sound server's in the temporary folder of a home that has none yet.
+    RunProgramWith({"SDL_AUDIODRIVER=dummy"},
+                   {"fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-o", "synth.lock-memory=0", "-o",
+                    "synth.default-soundfont=", "-r", std::to_string(kSampleRate), "-T", "raw", "-O", "float", "-F",
+                    workspace.File("tune.f32"), kSoundFont, workspace.File("tune.mid")});
     return ReadSamples(workspace.File("tune.f32"));
 }
 
