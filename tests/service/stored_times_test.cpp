@@ -159,7 +159,9 @@ TEST_F(StoredTimes, EveryMomentOfTheSaveIsReadByTheStartThatFindsIt) {
          [&](DateTime moment) { save().Rows(Concat("UPDATE tutorial_complete SET finished = ", moment.ticks())); },
          [&](DateTime start) { return StoredOffset("SELECT finished FROM tutorial_complete", start); },
          {"+1m", "+5260320m", "long past", "long past", "none"}},
-        // The game's clock goes on from a reading ahead of the device's as from a clock put forward, and never back.
+        // The game's clock goes on from a reading ahead of the device's as from a clock put forward, and never back. A
+        // reading that names no run of the machine, whose start it puts elsewhere, is of another: play may have gone on
+        // for a minute past it.
         {"the game clock's reading",
          [] {},
          [&](DateTime moment) {
@@ -168,7 +170,7 @@ TEST_F(StoredTimes, EveryMomentOfTheSaveIsReadByTheStartThatFindsIt) {
                                         : "DELETE FROM settings WHERE key = 'gameClock'");
          },
          [&](DateTime start) { return Offset(now(), start); },
-         {"+1m", "+5260320m", "+0m", "+0m", "+0m"}},
+         {"+2m", "+5260321m", "+0m", "+0m", "+0m"}},
     };
     for (const Row& row : rows) {
         for (std::size_t i = 0; i < kToolMomentCount; ++i) {
