@@ -30,10 +30,17 @@ void SaveFile::SetPlayerText(std::string_view key, std::string text) const {
     Open().SavePlayerParams({{PlayerData().GetKeyValue(key).key, std::move(text)}});
 }
 
+// The game stores a season or a chapter only with the whole record, as the next chapter does.
 void SaveFile::SetInvestigationText(std::string_view key, std::string text) const {
-    CurrentInvestigationData investigation;
+    SaveDatabase save = Open();
+    const bool isWhole = key == "season" || key == "chapter";
+    CurrentInvestigationData investigation = isWhole ? save.LoadInvestigationData(false) : CurrentInvestigationData();
     investigation.RestoreDataByKeyValueRecords({{std::string(key), std::move(text)}});
-    Open().SaveInvestigationEntries(investigation, {key});
+    if (isWhole) {
+        save.SaveInvestigationData(investigation);
+    } else {
+        save.SaveInvestigationEntries(investigation, {key});
+    }
 }
 
 int SaveFile::boosters(BoosterType type) const {

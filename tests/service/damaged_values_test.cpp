@@ -82,6 +82,7 @@ struct ColumnCases {
 
 const Kept kWord{"'x'"};
 const Kept kFraction{"2.5"};
+const Kept kNull{"NULL"};
 /// More than a field of 32 bits holds.
 const Kept kPastThirtyTwoBits{"1099511627776"};
 const ColumnCases kNumber{{kWord, kFraction}, {kPastThirtyTwoBits}};
@@ -97,9 +98,10 @@ const ColumnCases kRowNumber{{}, {kPastThirtyTwoBits}};
 
 /// Every column of the entity tables.
 const std::map<std::string, ColumnCases> kColumnCases = {
-    {"inventory_item.type", kNumber},
-    {"inventory_item.itemId", kNotNegative},
-    {"inventory_item.count", kNotNegative},
+    // The game and the save would read a stock without its number each in its own way.
+    {"inventory_item.type", {{kWord, kFraction, kNull}, {kPastThirtyTwoBits}}},
+    {"inventory_item.itemId", {{kWord, kFraction, kNull}, {kPastThirtyTwoBits, {"-1"}}}},
+    {"inventory_item.count", {{kWord, kFraction, kNull}, {kPastThirtyTwoBits, {"-1"}}}},
     {"player_game.id", kRowNumber},
     {"player_game.level", {{kWord, kFraction}, {kPastThirtyTwoBits, {"0"}}}},
     {"player_game.levelStarted", kTicks},
@@ -144,6 +146,39 @@ const std::map<std::string, KeyCase> kInvestigationCases = {
     {"currentState", {{"Done"}, {"7"}}}, {"isGotPrize", kFlag},
 };
 
+/// How a played profile in its first chapter that lacks the row of each key is taken. The first start writes the
+/// profile's whole record, and the next chapter the investigation's: a profile made before its key was added lacks only
+/// the period of unlimited lives, which the game writes with them.
+const std::map<std::string, Taken> kPlayerRowCases = {
+    {"lives", Taken::AsDamage},
+    {"livesRestore", Taken::AsDamage},
+    {"infLives", Taken::AsDamage},
+    {"infLivesPeriod", Taken::AsItIs},
+    {"cash", Taken::AsDamage},
+    {"mouseName", Taken::AsDamage},
+    {"created", Taken::AsDamage},
+    {"notifyEnabled", Taken::AsDamage},
+    {"level", Taken::AsDamage},
+    {"stars", Taken::AsDamage},
+    {"introShowed", Taken::AsDamage},
+    {"appRate", Taken::AsDamage},
+    {"appRateShowed", Taken::AsDamage},
+    {"lastVisit", Taken::AsDamage},
+    {"unlockedBoosters", Taken::AsDamage},
+    {"isEnigmaActivated", Taken::AsDamage},
+    {"enigmaCurrentId", Taken::AsDamage},
+    {"enigmaCompleted", Taken::AsDamage},
+    {"enigmaLastTry", Taken::AsDamage},
+    {"dailyBonusReceived", Taken::AsDamage},
+    {"dailyBonusReceivedDay", Taken::AsDamage},
+    {"isNewPrologue", Taken::AsDamage},
+    {"hasRealTransaction", Taken::AsDamage},
+};
+const std::map<std::string, Taken> kInvestigationRowCases = {
+    {"season", Taken::AsDamage},       {"chapter", Taken::AsDamage},    {"completedMissions", Taken::AsDamage},
+    {"currentState", Taken::AsDamage}, {"isGotPrize", Taken::AsDamage},
+};
+
 class DamagedValues : public RequestsFixture {
 protected:
     DamagedValues() { GiveTexts(); }
@@ -166,6 +201,7 @@ protected:
         SaveDatabase file = save().Open();
         file.InTransaction([&] {
             CurrentInvestigationData investigation;
+            investigation.chapter = 1;
             investigation.completedMissions = {1};
             investigation.currentState = InvestigationState::InProgress;
             file.SaveInvestigationData(investigation);
@@ -312,6 +348,40 @@ TEST_F(DamagedValues, AValueThatTheGameNeverWritesIsToldAsADamagedSaveOrReadAsIt
         }
     }
     EXPECT_EQ(columns.size(), kColumnCases.size()) << "Cases for columns that the save does not have";
+}
+
+// A default read in the place of a row that the game always writes would give again what was given, or lose what was
+// earned: the prologue's prize, a riddle or a day's bonus again, the chapter's missions. Each key of the two records
+// has its case, so that a new key without one fails by its name.
+TEST_F(DamagedValues, ARowThatAPlayedProfileAlwaysHasMissingIsToldAsADamagedSave) {
+    const SaveSchema& schema = Schema();
+    const PlayerData player;
+    const CurrentInvestigationData investigation;
+    const std::pair<const TableCore*, std::pair<const SaveRecordData*, const std::map<std::string, Taken>*>> tables[] =
+        {{&schema.playerParams, {&player, &kPlayerRowCases}},
+         {&schema.investigation, {&investigation, &kInvestigationRowCases}}};
+    for (const auto& [table, walked] : tables) {
+        const auto& [record, cases] = walked;
+        std::set<std::string> keys;
+        for (const SaveProperty& property : record->properties()) {
+            const std::string key(property.name);
+            keys.insert(key);
+            const auto found = cases->find(key);
+            ASSERT_NE(found, cases->end()) << table->name() << "." << key << " has no case";
+            ExpectTaken(Concat("no row ", table->name(), ".", key), {"", found->second},
+                        [&] { save().Rows(Concat("DELETE FROM ", table->name(), " WHERE key = '", key, "'")); });
+        }
+        EXPECT_EQ(keys.size(), cases->size()) << table->name() << " has cases for keys that it does not have";
+    }
+    // Before its first chapter the investigation stores its keys one at a time, and its chapter is the prologue.
+    ExpectTaken("the investigation of the prologue", {"", Taken::AsItIs},
+                [&] { save().Rows("DELETE FROM investigation WHERE key IN ('season', 'chapter')"); });
+    // A profile of a first start that has not yet been written keeps its defaults, as on a first start.
+    ExpectTaken("a first start", {"", Taken::AsItIs}, [&] {
+        for (const TableCore* table : schema.tables()) {
+            save().Rows(Concat("DELETE FROM ", table->name()));
+        }
+    });
 }
 
 // Numbers that fit their fields and yet name nothing that the game has.

@@ -286,6 +286,10 @@ TEST_F(Saving, AKillWhileTheTablesOfAnOldSaveAreExtendedLosesNothingAndTheNextSt
              }) {
             old.Write(statement);
         }
+        // The rest of the profile, which its first start wrote whole.
+        for (const KeyValueData& entry : PlayerData().GetKeyValueRecords()) {
+            old.Write("INSERT OR IGNORE INTO player_param VALUES (?, ?)", {entry.key, entry.value});
+        }
     }
     ExpectTablesAllOrNothing();
 

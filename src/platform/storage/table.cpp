@@ -18,6 +18,9 @@ std::string Shown(const SqlValue& value) {
     if (const auto* number = std::get_if<std::int64_t>(&value)) {
         return Concat(*number);
     }
+    if (std::holds_alternative<std::monostate>(value)) {
+        return "null";
+    }
     const std::string& text = std::get<std::string>(value);
     return text.size() <= kShownLength ? Concat("'", text, "'") : Concat("'", text.substr(0, kShownLength), "…'");
 }
@@ -87,10 +90,13 @@ void TableCore::Fill(const Database& database, void* record, const SqlRow& row) 
     for (std::size_t index = 0; index < _columns.size(); ++index) {
         const Column& column = _columns[index];
         const SqlValue& value = row[index];
-        if (std::holds_alternative<std::monostate>(value)) {
+        if (std::holds_alternative<std::monostate>(value) && !column.isRequired) {
             continue;
         }
         try {
+            if (std::holds_alternative<std::monostate>(value)) {
+                throw DatabaseException("A column that the game always fills holds no value");
+            }
             const auto* number = std::get_if<std::int64_t>(&value);
             if (number && *number < column.least) {
                 throw DatabaseException(

@@ -46,6 +46,8 @@ struct Column {
     std::string_view indexName;
     /// The least number that the game stores in the column.
     std::int64_t least = std::numeric_limits<std::int64_t>::min();
+    /// Whether the game stores a value in every row, so that a row without one is damage rather than its default.
+    bool isRequired = false;
 
     template <auto Field>
     static Column Of(std::string_view name) {
@@ -67,6 +69,10 @@ struct Column {
     }
     Column AtLeast(std::int64_t minimum) const {
         return With([minimum](Column& column) { column.least = minimum; });
+    }
+    /// Only the record knows it: the table's column still takes null, as every column but its key does.
+    Column Required() const {
+        return With([](Column& column) { column.isRequired = true; });
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 
 #include "core/log.h"
 
@@ -81,6 +82,30 @@ Record RestoredFrom(const Database& database, const TableCore& table, const std:
         }
     });
     return record;
+}
+
+/// The keys of the profile that its whole record has not written since the first version of the game: a profile made
+/// before one was added lacks it until it is next written, and reads its default.
+constexpr std::string_view kPlayerKeysAddedLater[] = {"infLivesPeriod"};
+/// The keys of the investigation that only its whole record writes, as the next chapter does, with every other key.
+constexpr std::string_view kInvestigationWholeRecordKeys[] = {"season", "chapter"};
+
+bool HasKey(const std::vector<KeyValueData>& entries, std::string_view key) {
+    return std::any_of(entries.begin(), entries.end(), [key](const KeyValueData& entry) { return entry.key == key; });
+}
+
+/// A record that the game has written whole lacks no key but those of `mayLack`: a default read in the place of what
+/// it wrote would give again what was given, or lose what was earned.
+void RequireEveryKey(const Database& database, const TableCore& table, const SaveRecordData& record,
+                     const std::vector<KeyValueData>& entries, std::span<const std::string_view> mayLack,
+                     std::string_view what) {
+    for (const SaveProperty& property : record.properties()) {
+        if (!HasKey(entries, property.name) &&
+            std::find(mayLack.begin(), mayLack.end(), property.name) == mayLack.end()) {
+            throw DatabaseException(Concat(table.name(), " holds ", what, " without its key ", property.name),
+                                    {LocalFault::Kind::Damaged, database.path()});
+        }
+    }
 }
 
 /// The fault of the file that the failure, or one of its causes, carries, which the player can mend.
@@ -232,6 +257,9 @@ PlayerData SaveDatabase::LoadPlayerData() {
             Concat(table.name(), " holds ", entries.size(), " values of a profile, but not when it was created"),
             {LocalFault::Kind::Damaged, _database.path()});
     }
+    if (player.created.isSet()) {
+        RequireEveryKey(_database, table, player, entries, kPlayerKeysAddedLater, "a profile");
+    }
     _userParams = player.GetKeyValueRecords();
     return player;
 }
@@ -309,7 +337,13 @@ void SaveDatabase::SavePlayerGameData(const PlayerGameData& attempt) {
 
 CurrentInvestigationData SaveDatabase::LoadInvestigationData(bool loadLogEntries) {
     const Table<KeyValueData>& table = Schema().investigation;
-    auto investigation = RestoredFrom<CurrentInvestigationData>(_database, table, LoadEntryList(_database, table));
+    const std::vector<KeyValueData> entries = LoadEntryList(_database, table);
+    auto investigation = RestoredFrom<CurrentInvestigationData>(_database, table, entries);
+    // Before its first chapter the investigation stores its keys one at a time.
+    if (std::any_of(std::begin(kInvestigationWholeRecordKeys), std::end(kInvestigationWholeRecordKeys),
+                    [&](std::string_view key) { return HasKey(entries, key); })) {
+        RequireEveryKey(_database, table, investigation, entries, {}, "a chapter");
+    }
     investigation.activeMissions =
         AttemptLoad("Can't load active missions.", [&] { return LoadEntryList(_database, Schema().activeMissions); });
     // A timer runs only in a task begun, and is hurried only once it runs: the task could not be restored.

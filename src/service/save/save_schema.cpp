@@ -26,9 +26,9 @@ const SaveSchema& Schema() {
         .playerParams = KeyValueTable("player_param"),
         .inventory = {"inventory_item",
                       {
-                          Column::Of<&InventoryItemData::type>("type").Unique("type_itemId"),
-                          Column::Of<&InventoryItemData::itemId>("itemId").Unique("type_itemId").AtLeast(0),
-                          Column::Of<&InventoryItemData::count>("count").AtLeast(0),
+                          Column::Of<&InventoryItemData::type>("type").Unique("type_itemId").Required(),
+                          Column::Of<&InventoryItemData::itemId>("itemId").Unique("type_itemId").AtLeast(0).Required(),
+                          Column::Of<&InventoryItemData::count>("count").AtLeast(0).Required(),
                       }},
         .attempts = {"player_game",
                      {
