@@ -46,6 +46,38 @@ void SendErrorPage(int connection, std::string_view status) {
     SendResponse(connection, status, status, status.size());
 }
 
+std::string HeadOf(HttpServer::Pace::Shape shape, std::size_t size) {
+    using enum HttpServer::Pace::Shape;
+    const std::string_view start = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+    switch (shape) {
+        case Sized:
+            return fmt::format("{}Content-Length: {}\r\n\r\n", start, size);
+        case Unsized:
+            return fmt::format("{}\r\n", start);
+        case Chunked:
+            return fmt::format("{}Transfer-Encoding: chunked\r\n\r\n", start);
+        case Lying:
+            return fmt::format("{}Content-Length: {}\r\n\r\n", start, 2 * size);
+    }
+    return {};
+}
+
+/// The bytes of the body that are due `seconds` after the head.
+std::size_t DueCount(const HttpServer::Pace& pace, std::size_t size, double seconds) {
+    std::size_t due = 0;
+    for (std::size_t index = 0; index < pace.stretches.size() && due < size; ++index) {
+        const auto& [rate, bytes] = pace.stretches[index];
+        const std::size_t stretch = index + 1 == pace.stretches.size() ? size - due : std::min(bytes, size - due);
+        const double needed = static_cast<double>(stretch) / rate;
+        if (seconds < needed) {
+            return due + static_cast<std::size_t>(seconds * rate);
+        }
+        due += stretch;
+        seconds -= needed;
+    }
+    return due;
+}
+
 }  // namespace
 
 HttpServer::HttpServer(std::filesystem::path root) : _root(std::move(root)) {
@@ -118,6 +150,13 @@ void HttpServer::StopListening() {
 void HttpServer::SetFault(const std::string& pathPrefix, Fault fault) {
     const std::lock_guard lock(_mutex);
     _faults[pathPrefix] = fault;
+    _paces.erase(pathPrefix);
+}
+
+void HttpServer::SetPace(const std::string& pathPrefix, Pace pace) {
+    const std::lock_guard lock(_mutex);
+    _faults[pathPrefix] = Fault::Trickle;
+    _paces[pathPrefix] = std::move(pace);
 }
 
 void HttpServer::SetRawAnswer(const std::string& pathPrefix, std::string bytes) {
@@ -194,7 +233,8 @@ void HttpServer::Answer(int connection, OpenConnections& open) {
     const std::string path = ReceiveRequestPath(connection);
     // Before the request counts as asked for, so that a test that sees it knows when the trickle started.
     const double arrivalSeconds = _clockSeconds;
-    const Fault fault = Record(path);
+    Pace pace;
+    const Fault fault = Record(path, pace);
     if (const std::optional<std::string> raw = RawAnswer(path)) {
         send(connection, raw->data(), raw->size(), MSG_NOSIGNAL);
         close(connection);
@@ -209,8 +249,9 @@ void HttpServer::Answer(int connection, OpenConnections& open) {
     } else if (!IsContainedPath(path) || !std::filesystem::is_regular_file(_root / path)) {
         SendErrorPage(connection, "404 Not Found");
     } else if (std::string body = ReadFile(_root / path); fault == Fault::Trickle) {
-        SendResponse(connection, "200 OK", "", body.size());
-        open.trickles.push_back({connection, std::move(body), 0, arrivalSeconds});
+        const std::string head = HeadOf(pace.shape, body.size());
+        send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+        open.trickles.push_back({connection, std::move(body), std::move(pace), arrivalSeconds});
         return;
     } else {
         const std::size_t sentSize = fault == Fault::None ? body.size() : body.size() / 2;
@@ -228,18 +269,31 @@ void HttpServer::MoveOn(std::vector<TrickledAnswer>& trickles, double now) {
         char heard = 0;
         const ssize_t heardCount = recv(trickle.connection, &heard, 1, MSG_DONTWAIT | MSG_PEEK);
         bool isOver = heardCount == 0 || (heardCount < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
-        const auto dueCount =
-            std::min(trickle.body.size(), static_cast<std::size_t>(std::max(0.0, now - trickle.startSeconds)));
-        if (!isOver && dueCount > trickle.sentCount) {
-            const ssize_t sentCount = send(trickle.connection, trickle.body.data() + trickle.sentCount,
-                                           dueCount - trickle.sentCount, MSG_NOSIGNAL | MSG_DONTWAIT);
+        const std::size_t size = trickle.body.size();
+        const std::size_t dueCount = DueCount(trickle.pace, size, std::max(0.0, now - trickle.startSeconds));
+        if (dueCount > trickle.dueCount) {
+            const std::string_view due =
+                std::string_view(trickle.body).substr(trickle.dueCount, dueCount - trickle.dueCount);
+            if (trickle.pace.shape == Pace::Shape::Chunked) {
+                trickle.outgoing += fmt::format("{:x}\r\n{}\r\n", due.size(), due);
+                if (dueCount == size) {
+                    trickle.outgoing += "0\r\n\r\n";
+                }
+            } else {
+                trickle.outgoing += due;
+            }
+            trickle.dueCount = dueCount;
+        }
+        if (!isOver && !trickle.outgoing.empty()) {
+            const ssize_t sentCount =
+                send(trickle.connection, trickle.outgoing.data(), trickle.outgoing.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
             if (sentCount > 0) {
-                trickle.sentCount += static_cast<std::size_t>(sentCount);
+                trickle.outgoing.erase(0, static_cast<std::size_t>(sentCount));
             } else {
                 isOver = errno != EAGAIN && errno != EWOULDBLOCK;
             }
         }
-        isOver = isOver || trickle.sentCount == trickle.body.size();
+        isOver = isOver || (trickle.dueCount == size && trickle.outgoing.empty());
         if (isOver) {
             close(trickle.connection);
         }
@@ -247,7 +301,7 @@ void HttpServer::MoveOn(std::vector<TrickledAnswer>& trickles, double now) {
     });
 }
 
-HttpServer::Fault HttpServer::Record(const std::string& path) {
+HttpServer::Fault HttpServer::Record(const std::string& path, Pace& pace) {
     const std::lock_guard lock(_mutex);
     _requests.push_back(path);
     Fault fault = Fault::None;
@@ -255,6 +309,8 @@ HttpServer::Fault HttpServer::Record(const std::string& path) {
     for (const auto& [prefix, prefixFault] : _faults) {
         if (path.starts_with(prefix)) {
             fault = prefixFault;
+            const auto paced = _paces.find(prefix);
+            pace = paced == _paces.end() ? Pace() : paced->second;
         }
     }
     return fault;

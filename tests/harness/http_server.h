@@ -22,7 +22,24 @@ public:
         Cut,          ///< Sends half of the file and hangs up.
         Stall,        ///< Sends half of the file and then nothing, for as long as the server lives.
         Silent,       ///< Reads the request and never answers, for as long as the server lives.
-        Trickle,      ///< Sends the head at once, then one byte of the file for each second of the server's clock.
+        Trickle,      ///< Sends the head at once, then the file at its pace (`Pace`), by the server's clock.
+    };
+
+    /// How a trickle comes: the form of its answer, and the rates at which the file follows its head.
+    struct Pace {
+        enum class Shape {
+            Sized,    ///< Announces the file's size.
+            Unsized,  ///< Announces no size, and ends by hanging up.
+            Chunked,  ///< Each piece that falls due is a chunk.
+            Lying,    ///< Announces twice the file's size, and hangs up after the file.
+        };
+        struct Stretch {
+            double bytesPerSecond;
+            /// Of the file; the last stretch runs to its end.
+            std::size_t bytes;
+        };
+        Shape shape = Shape::Sized;
+        std::vector<Stretch> stretches = {{1, 0}};
     };
 
     /// Listens on a free port at once.
@@ -37,8 +54,11 @@ public:
     /// Down, the server listens no more and every connection is refused; up again, it listens on the same address.
     void SetDown(bool down);
 
-    /// Applies to every path that starts with `pathPrefix` ("Bundles/"); the longest prefix decides.
+    /// Applies to every path that starts with `pathPrefix` ("Bundles/"); the longest prefix decides. A trickle goes at
+    /// a byte a second of the server's clock unless `SetPace` tells otherwise.
     void SetFault(const std::string& pathPrefix, Fault fault);
+    /// Makes the paths a trickle at that pace.
+    void SetPace(const std::string& pathPrefix, Pace pace);
     /// For every path that starts with `pathPrefix`, sends `bytes` as they stand, head and all, and hangs up: an answer
     /// of any form. Before any fault of that path.
     void SetRawAnswer(const std::string& pathPrefix, std::string bytes);
@@ -54,8 +74,12 @@ private:
     struct TrickledAnswer {
         int connection;
         std::string body;
-        std::size_t sentCount;
+        Pace pace;
         double startSeconds;
+        /// Of the body, those that have been put in `outgoing`.
+        std::size_t dueCount = 0;
+        /// Framed as the shape asks, not yet sent.
+        std::string outgoing = {};
     };
     /// The connections that outlive their answer's start, and those whose request has not come whole.
     struct OpenConnections {
@@ -74,7 +98,7 @@ private:
     void Answer(int connection, OpenConnections& open);
     /// Sends what the clock says is due, and closes the trickles that are done or whose client has gone.
     static void MoveOn(std::vector<TrickledAnswer>& trickles, double now);
-    Fault Record(const std::string& path);
+    Fault Record(const std::string& path, Pace& pace);
     /// The raw answer of the longest prefix of `path` that has one.
     std::optional<std::string> RawAnswer(const std::string& path) const;
 
@@ -84,6 +108,7 @@ private:
     std::string _url;
     mutable std::mutex _mutex;
     std::map<std::string, Fault> _faults;
+    std::map<std::string, Pace> _paces;
     std::map<std::string, std::string> _rawAnswers;
     std::vector<std::string> _requests;
     std::atomic<double> _clockSeconds = 0;

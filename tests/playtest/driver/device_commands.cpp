@@ -194,6 +194,17 @@ void AddNetworkCommands(Commands& commands, Session& session) {
             {"None", None}, {"ServerError", ServerError}, {"Cut", Cut}, {"Stall", Stall}, {"Trickle", Trickle}};
         const HttpServer::Fault fault = ReadNamed(faults, "server fault", a[1]);
         session.ServePack().SetFault(a[0].AsText(), fault);
+        if (a.size() > 2) {
+            const float rate = a[2].AsFloat();
+            if (fault != Trickle || !(rate > 0)) {
+                throw ArgumentException(Concat("Only a trickle has a pace, of more than 0 bytes a second, not ", rate));
+            }
+            using enum HttpServer::Pace::Shape;
+            const std::map<std::string, HttpServer::Pace::Shape> shapes = {
+                {"Sized", Sized}, {"Unsized", Unsized}, {"Chunked", Chunked}, {"Lying", Lying}};
+            const HttpServer::Pace::Shape shape = a.size() > 3 ? ReadNamed(shapes, "answer's form", a[3]) : Sized;
+            session.ServePack().SetPace(a[0].AsText(), {.shape = shape, .stretches = {{rate, 0}}});
+        }
     });
     commands.AddAction("SetServerDown", [&](Arguments a) { session.ServePack().SetDown(a[0].AsBool()); });
     commands.AddQuery("ServerRequests", [&](Arguments) { return ListToJson(session.ServePack().requests()); });
