@@ -8,6 +8,7 @@
 #include "harness/http_server.h"
 #include "harness/test_files.h"
 #include "platform/assets/asset_bundle.h"
+#include "platform/assets/bundle_cache.h"
 #include "platform/assets/bundle_format.h"
 #include "platform/device/device.h"
 #include "platform/net/web_client.h"
@@ -97,7 +98,7 @@ TEST_F(BundleLoad, AnotherPlatformHasNoBundles) {
     EXPECT_EQ(RequestsFor("present"), 0U);
 }
 
-TEST_F(BundleLoad, ARequestUnderWayIsNeverTimedOut) {
+TEST_F(BundleLoad, ARequestUnderWayIsNotTakenForOneThatNeverStarted) {
     WriteFile(folder / "slow", std::string(4096, 'x'));
     server.SetFault("Bundles/62/Android/slow", HttpServer::Fault::Stall);
     engine().Get<WebClient>().setWaitsForAnswers(false);
@@ -111,6 +112,55 @@ TEST_F(BundleLoad, ARequestUnderWayIsNeverTimedOut) {
     EXPECT_FALSE(outcome.isDone());
     EXPECT_EQ(RequestsFor("slow"), 1U);
     load->Interrupt();
+}
+
+// Whether or not the answer announces its size, a bundle that keeps coming is not taken for one that never started.
+// The times are of the engine's real time, which the server's clock follows.
+TEST_F(BundleLoad, ABundleThatKeepsComingArrivesWhateverTheFormOfItsAnswer) {
+    using Shape = HttpServer::Pace::Shape;
+    // Of no pattern, so that the bundle is as large as its entry; a 1 MB bundle at 20 kB/s takes 50 s.
+    std::string noise(1'000'000, '\0');
+    std::uint32_t state = 1;
+    for (char& byte : noise) {
+        state = state * 1'664'525U + 1'013'904'223U;
+        byte = static_cast<char>(state >> 24);
+    }
+    WriteBundle(folder / "large", {.name = "large", .scenes = {}, .aliases = {}}, {{"Assets/Noise.bytes", noise}});
+    TrustBundlesOf(served.path());
+    const struct {
+        const char* answer;
+        Shape shape;
+        double bytesPerSecond;
+        bool arrives;
+        double seconds;
+    } cases[] = {
+        {"chunked", Shape::Chunked, 20'000, true, 50},
+        {"without a size", Shape::Unsized, 20'000, true, 50},
+        {"with its size", Shape::Sized, 20'000, true, 50},
+    };
+    engine().Get<WebClient>().setWaitsForAnswers(false);
+    for (const auto& [answer, shape, bytesPerSecond, arrives, seconds] : cases) {
+        const std::string shown = Concat(answer, " at ", bytesPerSecond, " B/s");
+        CachedBundles().ClearAllCachedVersions("large");
+        server.SetPace("Bundles/62/Android/large", {.shape = shape, .stretches = {{bytesPerSecond, 0}}});
+        const std::size_t before = RequestsFor("large");
+        const double start = engine().time().realtimeSinceStartup();
+        server.SetClock(start);
+        const Outcome outcome(resources().CreateLoadAssetBundle("large", true));
+        while (!outcome.isDone() && engine().time().realtimeSinceStartup() - start < 200) {
+            Step();
+            server.SetClock(engine().time().realtimeSinceStartup());
+        }
+        ASSERT_TRUE(outcome.isDone()) << shown;
+        EXPECT_NEAR(engine().time().realtimeSinceStartup() - start, seconds, 1) << shown;
+        EXPECT_EQ(RequestsFor("large"), before + 1) << shown;
+        if (arrives) {
+            EXPECT_TRUE(outcome.succeeded()) << shown;
+        } else {
+            EXPECT_EQ(outcome.code(), ResourceErrorCode::ENGINE_WEB_REQUEST_ERROR) << shown;
+            EXPECT_THAT(outcome.error()->description(), HasSubstr("too slow")) << shown;
+        }
+    }
 }
 
 TEST_F(BundleLoad, ARequestThatNeverStartsIsSentAgainThreeTimesAndThenFails) {

@@ -10,6 +10,12 @@
 #include "platform/net/url.h"
 
 namespace platform {
+namespace {
+
+/// What an answer of unknown size is taken to have still to come, however much has come.
+constexpr std::uint64_t kUnknownRestBytes = 1ULL << 20;
+
+}  // namespace
 
 Transfer::Transfer(const std::string& url, Path partFile, std::uint64_t maxBytes)
     : _handle(curl_easy_init(), &curl_easy_cleanup),
@@ -90,12 +96,20 @@ void Transfer::Fail(std::string reason) {
 }
 
 float Transfer::progress() const {
-    // The share of the whole, however small: a caller tells a request that is getting nowhere by it. An answer that
-    // announces no size shows none until it is over.
-    curl_off_t size = 0;
+    // However small: a caller tells a request that is getting nowhere by it.
+    const double received = static_cast<double>(_receivedBytes);
+    const double whole = received + static_cast<double>(remainingBytes());
+    return whole > 0 ? static_cast<float>(received / whole) : 0.0f;
+}
+
+std::uint64_t Transfer::remainingBytes() const {
+    curl_off_t size = -1;
     curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
-    const double share = size > 0 ? static_cast<double>(_receivedBytes) / static_cast<double>(size) : 0;
-    return static_cast<float>(std::min(share, 1.0));
+    if (size < 0) {
+        return kUnknownRestBytes;
+    }
+    const auto announced = static_cast<std::uint64_t>(size);
+    return announced > _receivedBytes ? announced - _receivedBytes : 0;
 }
 
 int Transfer::responseCode() const {

@@ -37,7 +37,11 @@ public:
     void Hear() { _lastHeard = std::chrono::steady_clock::now(); }
     /// How long ago something last arrived.
     std::chrono::steady_clock::duration silence() const { return std::chrono::steady_clock::now() - _lastHeard; }
+    /// From 0 to 1, and moving while bytes arrive: the share of the announced size, or, without one, of what has come
+    /// and the least that is taken to be still to come.
     float progress() const;
+    /// The rest of the announced size, or, of an answer that announces none, the least that is taken to remain.
+    std::uint64_t remainingBytes() const;
     int responseCode() const;
 
     std::string TakeBody() { return std::move(_body); }

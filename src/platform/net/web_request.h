@@ -38,7 +38,8 @@ public:
 
     const std::string& url() const { return _url; }
     bool isDone() const { return _isDone; }
-    /// From 0 to 1: what has arrived of the size that the answer announces, and 0 until the end when it announces none.
+    /// From 0 to 1, moving whenever bytes arrive: the share of the size that the answer announces, or, of one that
+    /// announces none, of what has come and the least that is taken to be still to come; 1 once it has succeeded.
     float progress() const { return _progress; }
 
     /// 200 for a file that was read; 0 when there was no answer.
