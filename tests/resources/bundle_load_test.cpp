@@ -114,9 +114,10 @@ TEST_F(BundleLoad, ARequestUnderWayIsNotTakenForOneThatNeverStarted) {
     load->Interrupt();
 }
 
-// Whether or not the answer announces its size, a bundle that keeps coming is not taken for one that never started.
-// The times are of the engine's real time, which the server's clock follows.
-TEST_F(BundleLoad, ABundleThatKeepsComingArrivesWhateverTheFormOfItsAnswer) {
+// Whether or not the answer announces its size, a bundle that keeps coming is not taken for one that never started;
+// one that comes so slowly that it would take more than ten more minutes fails within minutes, as a failed request
+// does, without being sent again. The times are of the engine's real time, which the server's clock follows.
+TEST_F(BundleLoad, ABundleThatKeepsComingArrivesAndOneThatCrawlsFailsWithinMinutes) {
     using Shape = HttpServer::Pace::Shape;
     // Of no pattern, so that the bundle is as large as its entry; a 1 MB bundle at 20 kB/s takes 50 s.
     std::string noise(1'000'000, '\0');
@@ -137,6 +138,9 @@ TEST_F(BundleLoad, ABundleThatKeepsComingArrivesWhateverTheFormOfItsAnswer) {
         {"chunked", Shape::Chunked, 20'000, true, 50},
         {"without a size", Shape::Unsized, 20'000, true, 50},
         {"with its size", Shape::Sized, 20'000, true, 50},
+        // After two minutes, the rest would take a quarter of an hour or more.
+        {"with its size", Shape::Sized, 1'000, false, 121},
+        {"chunked", Shape::Chunked, 1'000, false, 121},
     };
     engine().Get<WebClient>().setWaitsForAnswers(false);
     for (const auto& [answer, shape, bytesPerSecond, arrives, seconds] : cases) {

@@ -6,6 +6,7 @@
 #include "game_harness/resource_fixture.h"
 #include "harness/http_server.h"
 #include "harness/test_files.h"
+#include "platform/net/web_client.h"
 #include "platform/video/video_player.h"
 #include "presentation/video/engine_video_player.h"
 
@@ -89,6 +90,38 @@ TEST_F(RemoteFile, OnlyTheFileThatThePackPublishesIsUsedOrKept) {
         EXPECT_EQ(ReadFile(target), "earlier") << path;
         EXPECT_THAT(FilesBelow(kept.path()), testing::ElementsAre("copy")) << path;
     }
+}
+
+// A page that crawls would take hours: it fails as any request that the network failed, two minutes in, whether it is
+// fetched or downloaded, and a copy kept from before stays as it was. The times are of the engine's real time, which
+// the server's clock follows.
+TEST_F(RemoteFile, APageThatCrawlsFailsWithinMinutesAndLeavesTheKeptCopy) {
+    constexpr std::string_view kPage = "Remote/Comics/s01c02/Origin_2.jpg";
+    WriteFile(served / kPage, std::string(1'000'000, 'p'));
+    TrustBundlesOf(served.path());
+    server.SetPace(std::string(kPage), {.shape = HttpServer::Pace::Shape::Sized, .stretches = {{1'000, 0}}});
+    engine().Get<platform::WebClient>().setWaitsForAnswers(false);
+    const Path target = kept / "copy";
+    WriteFile(target, "earlier");
+    const std::string url = Concat(server.url(), kPage, "?1");
+    const Outcome fetched;
+    const Outcome downloaded;
+    const double start = engine().time().realtimeSinceStartup();
+    server.SetClock(start);
+    Shared<IWebRequestManager>().GetBinary(url, fetched.callback());
+    Shared<IWebRequestManager>().DownloadFile(url, target.string(), downloaded.callback());
+    while (!(fetched.isDone() && downloaded.isDone()) && engine().time().realtimeSinceStartup() - start < 200) {
+        Step();
+        server.SetClock(engine().time().realtimeSinceStartup());
+    }
+    EXPECT_NEAR(engine().time().realtimeSinceStartup() - start, 121, 1);
+    for (const Outcome* outcome : {&fetched, &downloaded}) {
+        ASSERT_TRUE(outcome->error());
+        EXPECT_TRUE(ErrorExtension::IsWebRequestError(outcome->error(), false));
+        EXPECT_THAT(outcome->error()->description(), HasSubstr("too slow"));
+    }
+    EXPECT_EQ(ReadFile(target), "earlier");
+    EXPECT_THAT(FilesBelow(kept.path()), testing::ElementsAre("copy"));
 }
 
 // A downloaded copy that another program replaces is refused when it is read, as it would be from the server.

@@ -12,10 +12,31 @@
 namespace platform {
 namespace {
 
-/// What an answer of unknown size is taken to have still to come, however much has come.
+/// What an answer of unknown size is taken to have still to come, however much has come: it is waited for while it
+/// comes at 1.7 kB/s or more.
 constexpr std::uint64_t kUnknownRestBytes = 1ULL << 20;
 
 }  // namespace
+
+bool ArrivalPace::IsTooSlow(double now, std::uint64_t receivedBytes, std::uint64_t remainingBytes) {
+    constexpr double kSampleSeconds = 1;
+    if (!_samples.empty() && now - _samples.back().seconds > kLongestGapSeconds) {
+        _samples.clear();
+    }
+    if (_samples.empty() || now - _samples.back().seconds >= kSampleSeconds) {
+        _samples.push_back({now, receivedBytes});
+    }
+    while (_samples.size() > 1 && now - _samples[1].seconds >= kJudgedSeconds) {
+        _samples.pop_front();
+    }
+    const Sample& judged = _samples.front();
+    const double span = now - judged.seconds;
+    if (span < kJudgedSeconds) {
+        return false;
+    }
+    const double rate = static_cast<double>(receivedBytes - judged.bytes) / span;
+    return static_cast<double>(remainingBytes) > rate * kLongestRestSeconds;
+}
 
 Transfer::Transfer(const std::string& url, Path partFile, std::uint64_t maxBytes)
     : _handle(curl_easy_init(), &curl_easy_cleanup),
@@ -110,6 +131,12 @@ std::uint64_t Transfer::remainingBytes() const {
     }
     const auto announced = static_cast<std::uint64_t>(size);
     return announced > _receivedBytes ? announced - _receivedBytes : 0;
+}
+
+void Transfer::JudgePace(double now) {
+    if (!_isOver && _pace.IsTooSlow(now, _receivedBytes, remainingBytes())) {
+        Fail("The connection is too slow: the rest would take more than ten minutes");
+    }
 }
 
 int Transfer::responseCode() const {

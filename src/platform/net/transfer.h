@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,29 @@
 #include "platform/storage/local_fault.h"
 
 namespace platform {
+
+/// Tells an answer that comes too slowly to be waited for: one that, at the rate of its last two minutes, would still
+/// need more than ten. A slow answer that will end within that is left to end.
+class ArrivalPace {
+public:
+    /// The span whose rate is judged; nothing is judged before the answer has been awaited so long.
+    static constexpr double kJudgedSeconds = 120;
+    /// The longest that the rest may still take.
+    static constexpr double kLongestRestSeconds = 600;
+    /// A longer gap between two looks is a time when the game did not run, nor read what came: the judging begins anew.
+    static constexpr double kLongestGapSeconds = 10;
+
+    /// Notes what has arrived by `now`, in seconds of the engine's real time.
+    bool IsTooSlow(double now, std::uint64_t receivedBytes, std::uint64_t remainingBytes);
+
+private:
+    struct Sample {
+        double seconds;
+        std::uint64_t bytes;
+    };
+    /// About one a second, the oldest at least `kJudgedSeconds` old once there are that many.
+    std::deque<Sample> _samples;
+};
 
 class Transfer {
 public:
@@ -42,6 +66,9 @@ public:
     float progress() const;
     /// The rest of the announced size, or, of an answer that announces none, the least that is taken to remain.
     std::uint64_t remainingBytes() const;
+    /// Fails the transfer when it comes too slowly to be waited for (`ArrivalPace`), by `now` in seconds of the
+    /// engine's real time.
+    void JudgePace(double now);
     int responseCode() const;
 
     std::string TakeBody() { return std::move(_body); }
@@ -73,6 +100,7 @@ private:
     /// The size that the head of the current answer announces, as it stands.
     std::optional<std::string> _announcedSize;
     std::chrono::steady_clock::time_point _lastHeard = std::chrono::steady_clock::now();
+    ArrivalPace _pace;
     bool _isOver = false;
     std::string _failure;
     LocalFault _localFault;

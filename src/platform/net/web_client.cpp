@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/host/clock.h"
 #include "platform/host/completion_queue.h"
 #include "platform/host/engine.h"
 #include "platform/net/transfer.h"
@@ -132,8 +133,9 @@ private:
     std::vector<curl_socket_t> _open;
 };
 
-WebClient::WebClient(CompletionQueue& completions, bool waitsForAnswers)
+WebClient::WebClient(CompletionQueue& completions, const Clock& clock, bool waitsForAnswers)
     : _completions(completions),
+      _clock(clock),
       _sockets(std::make_unique<Sockets>()),
       _multi(nullptr, [](void* multi) { curl_multi_cleanup(multi); }),
       _waitsForAnswers(waitsForAnswers) {}
@@ -170,7 +172,9 @@ void WebClient::Update() {
         }
     }
 
+    const double now = _clock.realtimeSinceStartup();
     for (Ref<WebRequest>& request : std::exchange(_requests, {})) {
+        request->_transfer->JudgePace(now);
         request->_progress = request->_transfer->progress();
         if (request->_transfer->isOver()) {
             curl_multi_remove_handle(_multi.get(), request->_transfer->handle());
@@ -214,7 +218,7 @@ bool WebClient::WaitForData(std::chrono::milliseconds patience) {
 }
 
 void InstallNet(Engine& engine) {
-    auto& client = engine.Install<WebClient>(engine.completions(), engine.isHeadless());
+    auto& client = engine.Install<WebClient>(engine.completions(), engine.time(), engine.isHeadless());
     engine.AddHook(FramePhase::EndOfFrame, [&client] { client.Update(); });
 }
 

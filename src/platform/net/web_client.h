@@ -9,16 +9,19 @@
 
 namespace platform {
 
+class Clock;
 class CompletionQueue;
 class Engine;
 class WebRequest;
 
 class WebClient {
 public:
-    WebClient(CompletionQueue& completions, bool waitsForAnswers);
+    /// Judges the pace of the answers by the clock's real time, which headless moves with the frames.
+    WebClient(CompletionQueue& completions, const Clock& clock, bool waitsForAnswers);
     ~WebClient();
 
-    /// A request fails when nothing has arrived for this long, in real time.
+    /// A request fails when nothing has arrived for this long, in real time. One that comes too slowly to be waited for
+    /// fails too (`ArrivalPace`).
     void setStallTimeout(std::chrono::milliseconds timeout) { _stallTimeout = timeout; }
     /// Whether a frame lasts until its requests are answered, so that they complete on the next whatever the machine's
     /// speed. On when headless; a test of a slow server switches it off.
@@ -36,6 +39,7 @@ private:
     bool WaitForData(std::chrono::milliseconds patience);
 
     CompletionQueue& _completions;
+    const Clock& _clock;
     /// Before the transfers' handles, which close their sockets as they go.
     std::unique_ptr<Sockets> _sockets;
     std::unique_ptr<void, void (*)(void*)> _multi;

@@ -17,6 +17,7 @@
 #include "harness/engine_fixture.h"
 #include "harness/http_server.h"
 #include "harness/test_files.h"
+#include "platform/net/transfer.h"
 #include "platform/net/url.h"
 #include "platform/net/web_client.h"
 
@@ -524,6 +525,133 @@ TEST_F(WebRequestTest, ASilentPeerStallsAtEveryStepOfTheAnswerAndASlowOneNever) 
     server.Serve(sized, kPause, false, "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nfirst");
     EXPECT_EQ(Finish(WebRequest::Get(server.url()))->body(), "first");
     EXPECT_EQ(Finish(WebRequest::Get(server.url()))->body(), text);
+}
+
+// Whatever the form of the answer and the pace of its bytes, a request ends within minutes: a slow one that will be
+// over within ten more is left to end, and one that at the rate of its last two minutes would need longer fails as soon
+// as that is known. Until then its progress shows that it moves. The times are of the engine's real time, which the
+// server's clock follows frame by frame.
+TEST_F(WebRequestTest, AnAnswerOfAnyFormArrivesOrFailsWithinMinutesWhateverItsPace) {
+    using Shape = HttpServer::Pace::Shape;
+    constexpr std::size_t kSize = 2'000'000;
+    constexpr double kFast = 100'000;
+    constexpr std::string_view kWhole = "whole";
+    constexpr std::string_view kTooSlow = "The connection is too slow";
+    constexpr std::string_view kCut = "Transferred a partial file";
+    struct Download {
+        Shape shape;
+        std::vector<HttpServer::Pace::Stretch> stretches;
+        std::string_view outcome;
+        /// When it ends, within a second.
+        double seconds;
+    };
+    const auto alone = [](Download download) { return std::vector<Download>{std::move(download)}; };
+    const auto many = [](std::size_t count, const Download& download) {
+        return std::vector<Download>(count, download);
+    };
+    const struct {
+        const char* answer;
+        std::vector<Download> downloads;
+    } cases[] = {
+        {"with its size", alone({Shape::Sized, {{kFast, 0}}, kWhole, 20})},
+        {"without a size", alone({Shape::Unsized, {{kFast, 0}}, kWhole, 20})},
+        {"chunked", alone({Shape::Chunked, {{kFast, 0}}, kWhole, 20})},
+        {"with a size twice its own", alone({Shape::Lying, {{kFast, 0}}, kCut, 20})},
+        // At the rate of the last two minutes it would end within ten, until 8 s after the stall.
+        {"half, then a stall", alone({Shape::Sized, {{kFast, kSize / 2}, {0, 0}}, kTooSlow, 128})},
+        {"at 1 B/s", alone({Shape::Sized, {{1, 0}}, kTooSlow, 121})},
+        {"at 1 kB/s", alone({Shape::Sized, {{1'000, 0}}, kTooSlow, 121})},
+        {"chunked at 1 kB/s", alone({Shape::Chunked, {{1'000, 0}}, kTooSlow, 121})},
+        // A download of 800 s: after two minutes, its 1.7 MB would take 680 s more.
+        {"at 2.5 kB/s", alone({Shape::Sized, {{2'500, 0}}, kTooSlow, 121})},
+        // Once judged, 800 kB would take 80 s more, well within the ten minutes.
+        {"at 10 kB/s", alone({Shape::Sized, {{10'000, 0}}, kWhole, 200})},
+        {"without a size at 10 kB/s", alone({Shape::Unsized, {{10'000, 0}}, kWhole, 200})},
+        {"fast, then at 1 B/s", alone({Shape::Sized, {{kFast, kSize / 2}, {1, 0}}, kTooSlow, 128})},
+        {"at 1 kB/s for a minute, then fast", alone({Shape::Sized, {{1'000, 60'000}, {kFast, 0}}, kWhole, 79.4})},
+        {"five at 1 kB/s at once", many(5, {Shape::Sized, {{1'000, 0}}, kTooSlow, 121})},
+        {"four at 1 kB/s and one fast at once",
+         {{Shape::Sized, {{1'000, 0}}, kTooSlow, 121},
+          {Shape::Chunked, {{1'000, 0}}, kTooSlow, 121},
+          {Shape::Sized, {{kFast, 0}}, kWhole, 20},
+          {Shape::Unsized, {{1'000, 0}}, kTooSlow, 121},
+          {Shape::Sized, {{1'000, 0}}, kTooSlow, 121}}},
+    };
+    const std::string file(kSize, 'x');
+    engine().Get<WebClient>().setWaitsForAnswers(false);
+    for (const auto& [answer, downloads] : cases) {
+        std::vector<Ref<WebRequest>> requests;
+        for (std::size_t index = 0; index < downloads.size(); ++index) {
+            const std::string name = Concat("file", index);
+            WriteFile(_served / name, file);
+            _server.SetPace(name, {.shape = downloads[index].shape, .stretches = downloads[index].stretches});
+            requests.push_back(WebRequest::Get(_server.url() + name));
+        }
+        const double start = engine().time().realtimeSinceStartup();
+        _server.SetClock(start);
+        for (const auto& request : requests) {
+            request->Send();
+        }
+        std::vector<double> ends(requests.size(), -1);
+        std::vector<bool> moved(requests.size(), false);
+        constexpr double kLongestSeconds = 240;
+        while (std::count(ends.begin(), ends.end(), -1) > 0 &&
+               engine().time().realtimeSinceStartup() - start < kLongestSeconds) {
+            Step();
+            _server.SetClock(engine().time().realtimeSinceStartup());
+            for (std::size_t index = 0; index < requests.size(); ++index) {
+                if (ends[index] < 0 && requests[index]->isDone()) {
+                    ends[index] = engine().time().realtimeSinceStartup() - start;
+                } else if (ends[index] < 0 && requests[index]->progress() > 0) {
+                    moved[index] = true;
+                }
+            }
+        }
+        for (std::size_t index = 0; index < requests.size(); ++index) {
+            const Download& download = downloads[index];
+            const WebRequest& request = *requests[index];
+            const std::string shown = Concat(answer, " #", index);
+            if (!request.isDone()) {
+                ADD_FAILURE() << shown << " has not ended";
+                continue;
+            }
+            if (download.outcome == kWhole) {
+                EXPECT_EQ(request.error(), "") << shown;
+                EXPECT_EQ(request.body().size(), kSize) << shown;
+            } else {
+                EXPECT_TRUE(request.isNetworkError()) << shown;
+                EXPECT_THAT(request.error(), HasSubstr(download.outcome)) << shown;
+            }
+            EXPECT_NEAR(ends[index], download.seconds, 1) << shown;
+            EXPECT_TRUE(moved[index]) << shown;
+        }
+    }
+}
+
+// A time when the game did not run, as in the background, is not one when the answer came slowly: the judging of its
+// pace begins anew, and a shorter pause is only a slower stretch.
+TEST(ArrivalPace, AGapInTheLooksBeginsTheJudgingAnew) {
+    constexpr double kFrame = 1.0 / 60;
+    constexpr std::uint64_t kSize = 2'000'000;
+    const struct {
+        double gapAt;
+        double gapSeconds;
+        /// When the answer at 1 kB/s is first found too slow, within a second.
+        double toldAt;
+    } cases[] = {{0, 0, 120}, {60, 5, 120}, {60, 3'600, 3'600 + 60 + 120}};
+    for (const auto& [gapAt, gapSeconds, toldAt] : cases) {
+        ArrivalPace pace;
+        double now = 0;
+        double told = -1;
+        for (double reading = 0; reading < 600 && told < 0; reading += kFrame) {
+            now = reading < gapAt ? reading : reading + gapSeconds;
+            const auto received = static_cast<std::uint64_t>(reading * 1'000);
+            if (pace.IsTooSlow(now, received, kSize - received)) {
+                told = now;
+            }
+        }
+        EXPECT_NEAR(told, toldAt, 1) << gapSeconds;
+    }
 }
 
 TEST_F(WebRequestTest, AnHttpsServerMustProveWhoItIs) {
