@@ -1,7 +1,8 @@
 -- A save that cannot be read stops the start with an alert in the player's language, and is left as it lay: damaged
 -- bytes are kept byte for byte, and tables of the wrong form keep every row that they held. Bytes that are no sound
 -- database, values that the game never writes and tables of a form that it never makes are told as a damaged save,
--- with its place, and once a sound copy is back a confirmation goes on with it: no restart can mend them.
+-- with its place, and once a sound copy is back, before the first confirmation or after it, a confirmation goes on
+-- with it: no restart can mend them.
 local SAVE = "Internal/calverin.sqlite"
 local function cut(fraction) return function(bytes) return bytes:sub(1, math.floor(#bytes * fraction)) end end
 local function query(...)
@@ -80,10 +81,17 @@ for number, case in ipairs(wrongValues) do
         Wait(1)
         Shot("damaged_value")
     end
-    Tap(confirm)
-    confirm = ExpectFileTrouble("device_error_damaged_save_msg", SAVE, "with " .. what .. " confirmed")
-    ExpectEqual(rows(), damaged, "the rows of the save with " .. what)
-    WriteData(SAVE, intact)
+    -- The player may confirm first and then mend, or mend first, as the alert says, while the game stores its clock.
+    if number % 2 == 1 then
+        Tap(confirm)
+        confirm = ExpectFileTrouble("device_error_damaged_save_msg", SAVE, "with " .. what .. " confirmed")
+        ExpectEqual(rows(), damaged, "the rows of the save with " .. what)
+    else
+        ExpectEqual(rows(), damaged, "the rows of the save with " .. what)
+        StayAway(120)
+    end
+    WriteData("sound", intact)
+    MoveData("sound", SAVE)
     Tap(confirm)
     expectGoodStart("once a sound copy is back in the place of the save with " .. what)
     Quit()
