@@ -135,6 +135,10 @@ void Match3InfoService::LoadSavedGame(DidCompleteWith<LoadSavedGameResponseData>
     Require(_infoService, "_infoService")->LoadSavedGame(std::move(onComplete));
 }
 
+void Match3InfoService::RefuseSavedGame(std::string cause, DidComplete onComplete) {
+    Require(_infoService, "_infoService")->RefuseSavedGame(std::move(cause), std::move(onComplete));
+}
+
 void Match3InfoService::DoManagedDispose() {
     if (const auto service = std::exchange(_infoService, nullptr)) {
         service->Dispose();

@@ -49,6 +49,7 @@ public:
     /// A failed answer reaches the caller as it came.
     void LoadProducts(PurchaseItemType type, DidCompleteWith<ListResponseData<ProductData>> onComplete) override;
     void LoadSavedGame(DidCompleteWith<LoadSavedGameResponseData> onComplete) override;
+    void RefuseSavedGame(std::string cause, DidComplete onComplete) override;
 
 private:
     void DoManagedDispose() override;

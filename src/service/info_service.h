@@ -15,6 +15,10 @@ public:
 
     /// The current investigation with its active missions and its log.
     virtual void LoadSavedGame(DidCompleteWith<LoadSavedGameResponseData> onComplete) = 0;
+    /// Takes the save for damaged, since the story that `LoadSavedGame` gave could not be set up, as `cause` tells:
+    /// answers with the save's damage, naming the file, and the next request opens whatever the player has put in its
+    /// place, as after any other damage.
+    virtual void RefuseSavedGame(std::string cause, DidComplete onComplete) = 0;
 };
 
 }  // namespace calverin

@@ -108,6 +108,7 @@ public:
 
     Ref<ITask> CreateLoadProducts(PurchaseItemType /*type*/) override { return Make<Answer>(_answer); }
     Ref<ITask> CreateLoadSavedGameData() override { return Make<Answer>(_answer); }
+    Ref<ITask> CreateRefuseSavedGame(std::string /*cause*/) override { return Make<Answer>(_answer); }
 
 private:
     class Answer final : public Task {

@@ -123,6 +123,10 @@ void InfoService::LoadSavedGame(DidCompleteWith<LoadSavedGameResponseData> onCom
     EnqueueRequest(_taskFactory.CreateLoadSavedGameData(), onComplete);
 }
 
+void InfoService::RefuseSavedGame(std::string cause, DidComplete onComplete) {
+    EnqueueRequest(_taskFactory.CreateRefuseSavedGame(std::move(cause)), onComplete);
+}
+
 void ShopService::PurchaseProduct(std::string productUid, std::uint32_t price, std::string targetUid,
                                   DidCompleteWith<PurchaseProductResponseData> onComplete) {
     RequireNotEmpty(productUid, "productUid");

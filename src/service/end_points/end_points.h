@@ -100,6 +100,7 @@ public:
 
     void LoadProducts(PurchaseItemType type, DidCompleteWith<ListResponseData<ProductData>> onComplete) override;
     void LoadSavedGame(DidCompleteWith<LoadSavedGameResponseData> onComplete) override;
+    void RefuseSavedGame(std::string cause, DidComplete onComplete) override;
 };
 
 class ShopService final : public StoringEndPoint<IShopServiceTaskFactory>, public IShopService {

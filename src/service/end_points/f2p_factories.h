@@ -50,6 +50,7 @@ class F2PInfoServiceTaskFactory final : public F2PServiceFactory, public IInfoSe
 public:
     Ref<ITask> CreateLoadProducts(PurchaseItemType) override { return NotImplemented(); }
     Ref<ITask> CreateLoadSavedGameData() override { return NotImplemented(); }
+    Ref<ITask> CreateRefuseSavedGame(std::string) override { return NotImplemented(); }
 };
 
 class F2PShopServiceTaskFactory final : public F2PServiceFactory, public IShopServiceTaskFactory {

@@ -54,6 +54,7 @@ class IInfoServiceTaskFactory : public virtual IDisposable {
 public:
     virtual Ref<ITask> CreateLoadProducts(PurchaseItemType type) = 0;
     virtual Ref<ITask> CreateLoadSavedGameData() = 0;
+    virtual Ref<ITask> CreateRefuseSavedGame(std::string cause) = 0;
 };
 
 class IShopServiceTaskFactory : public virtual IDisposable {

@@ -120,6 +120,10 @@ Ref<ITask> SQLiteInfoServiceTaskFactory::CreateLoadSavedGameData() {
     return CreateRequest("LoadSavedGame", rules::LoadSavedGame);
 }
 
+Ref<ITask> SQLiteInfoServiceTaskFactory::CreateRefuseSavedGame(std::string cause) {
+    return CreateRequest("RefuseSavedGame", rules::RefuseSavedGame, std::move(cause));
+}
+
 Ref<ITask> SQLiteShopServiceTaskFactory::CreatePurchaseProductTask(const std::string& productUid, std::uint32_t price,
                                                                    const std::string&) {
     return CreateRequest("PurchaseProduct", rules::PurchaseProduct, productUid, price);

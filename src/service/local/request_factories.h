@@ -51,6 +51,7 @@ public:
 
     Ref<ITask> CreateLoadProducts(PurchaseItemType type) override;
     Ref<ITask> CreateLoadSavedGameData() override;
+    Ref<ITask> CreateRefuseSavedGame(std::string cause) override;
 };
 
 class SQLiteShopServiceTaskFactory final : public SQLiteServiceTaskFactory, public IShopServiceTaskFactory {

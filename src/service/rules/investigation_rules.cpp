@@ -7,6 +7,7 @@
 #include "service/catalogue/catalogue.h"
 #include "service/rules/consumption.h"
 #include "service/rules/player_rules.h"
+#include "service/rules/story_rows.h"
 
 namespace calverin::rules {
 namespace {
@@ -156,10 +157,22 @@ NextChapterResponseData ChapterAfter(const ServiceOptions& options, int season, 
 
 }  // namespace
 
+// The whole story is read here, and told as a later version's or as damaged before anything is written: the player
+// mends such a save by a sound copy or by an update, and the file is left as it is until then.
 LoadSavedGameResponseData LoadSavedGame(Request& request) {
-    CurrentInvestigationData investigation = LoadInvestigation(request, true);
-    LoadStage([&] { RequireChapterOfThisVersion(request, investigation); });
+    CurrentInvestigationData investigation = LoadStage([&] {
+        CurrentInvestigationData read = request.save.LoadInvestigationData(true);
+        RequireChapterOfThisVersion(request, read);
+        RequireStoryRowsAgree(request, read);
+        StoreTimersAnew(request, read);
+        return read;
+    });
     return {std::move(investigation)};
+}
+
+void RefuseSavedGame(Request& request, const std::string& cause) {
+    throw DatabaseException(Concat("The story could not be set up from the save: ", cause),
+                            {LocalFault::Kind::Damaged, request.save.database().path()});
 }
 
 void StoreGameClock(Request& request, GameClockReading reading) {

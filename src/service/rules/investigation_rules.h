@@ -7,6 +7,8 @@
 namespace calverin::rules {
 
 LoadSavedGameResponseData LoadSavedGame(Request& request);
+/// Takes the save for damaged, since the story that it holds could not be set up.
+void RefuseSavedGame(Request& request, const std::string& cause);
 /// Keeps the game clock's reading, from which the next start goes on.
 void StoreGameClock(Request& request, GameClockReading reading);
 
