@@ -231,14 +231,30 @@ void StartupPreloadInvestigationTask::LoadChapter() {
 void StartupPreloadInvestigationTask::OnChapterLoaded(const TaskResult& result) {
     // A file of the game's own that the chapter could not read, however deep in its load, is named to the player and
     // read again, as a load over the network is.
-    if (isWorkingPhase() &&
-        (IsNetworkFailure(result) || (result.error() && ErrorExtension::FindDeviceError(result.error())))) {
+    const bool isOfAFile =
+        IsNetworkFailure(result) || (result.error() && ErrorExtension::FindDeviceError(result.error()));
+    if (isWorkingPhase() && isOfAFile) {
         _connectionErrorHandler.HandleError(
             result.error(), Bind<&StartupPreloadInvestigationTask::OnConnectionErrorHandled>(this),
             Lang::applicationErrorStartupLoadResourcesRequestFailedMsg.ToString(), true);
-    } else if (CheckOrFail(result)) {
+        return;
+    }
+    // The game's files could all be read, so a chapter, a location or a mission that could not be set up from what the
+    // save holds was kept from it by the save: the player mends it as any other damaged save, which is read anew once
+    // confirmed. A story not yet begun is set up from the game's files alone.
+    const bool isRestored = _investigation.currentState != InvestigationState::NotStarted;
+    if (isWorkingPhase() && result.error() && !result.isInterrupted() && isRestored) {
+        _infoService.RefuseSavedGame(ToText(result.error()),
+                                     Bind<&StartupPreloadInvestigationTask::OnSavedGameRefused>(this));
+        return;
+    }
+    if (CheckOrFail(result)) {
         Succeed();
     }
+}
+
+void StartupPreloadInvestigationTask::OnSavedGameRefused(const Result& result) {
+    OnLoadSaveGame(ResultOf<LoadSavedGameResponseData>(result));
 }
 
 void StartupPreloadInvestigationTask::OnConnectionErrorHandled(const Result& result) {

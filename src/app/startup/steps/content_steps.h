@@ -86,6 +86,7 @@ private:
     bool CheckSaveOrFail(const Result& result);
     void LoadChapter();
     void OnChapterLoaded(const TaskResult& result);
+    void OnSavedGameRefused(const Result& result);
     void OnConnectionErrorHandled(const Result& result);
     bool CheckOrFail(const Result& result);
 

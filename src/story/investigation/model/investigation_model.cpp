@@ -136,6 +136,7 @@ void Investigation::ChangeLocation(Ref<ILocation> location) {
 }
 
 void Investigation::Update(const CurrentInvestigationData& data) {
+    RequireSavedMissionsOfTheChapter(data);
     _updateInProgress = true;
     RestoreMissions(data);
     setState(data.currentState);
@@ -144,6 +145,34 @@ void Investigation::Update(const CurrentInvestigationData& data) {
 
     UpdateAvailableMissions();
     _log.Rebuild(data.logDataList, *this, _timeManager.currentTime());
+}
+
+// A mission that the chapter lacks, an action past a mission's last, or a mission begun before those that it waits for
+// are completed, is none that play of this chapter saved: the missions would be restored as no play left them.
+// Checked before anything is restored.
+void Investigation::RequireSavedMissionsOfTheChapter(const CurrentInvestigationData& data) const {
+    const auto requireBegunInTurn = [&](int num, const char* list) {
+        const Ref<IMission> mission = GetMissionByNum(num);
+        if (!mission) {
+            throw ArgumentException(Concat("The mission ", num, " is none of the chapter"), list);
+        }
+        for (const std::uint16_t before : mission->dependencies()) {
+            if (before != 0 && !Contains(data.completedMissions, static_cast<int>(before))) {
+                throw ArgumentException(Concat("The mission ", num, " is begun before mission ", before, " is done"),
+                                        list);
+            }
+        }
+        return mission;
+    };
+    for (const int num : data.completedMissions) {
+        requireBegunInTurn(num, "completedMissions");
+    }
+    for (const ActiveMissionData& active : data.activeMissions) {
+        if (active.currentAction >= requireBegunInTurn(active.num, "activeMissions")->actions().size()) {
+            throw ArgumentException(Concat("The mission ", active.num, " has no action ", active.currentAction),
+                                    "activeMissions");
+        }
+    }
 }
 
 void Investigation::RestoreMissions(const CurrentInvestigationData& data) {

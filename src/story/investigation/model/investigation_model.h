@@ -53,6 +53,7 @@ public:
 private:
     void OnCreated() override;
     void OnMissionPropertyChanged(IBindableModel& mission, const PropertyChangedEventArgs& change);
+    void RequireSavedMissionsOfTheChapter(const CurrentInvestigationData& data) const;
     void RestoreMissions(const CurrentInvestigationData& data);
     void UpdateAvailableMissions();
     bool AreDependenciesCompleted(const IMission& mission) const;

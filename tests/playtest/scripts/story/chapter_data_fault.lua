@@ -1,7 +1,8 @@
 -- Chapter scripts that the load cannot make a chapter of: one that names a location twice, or a mission that waits for
 -- one the chapter lacks, has its data refused, which makes it a damaged file of the game, named as such with its place,
 -- before the player can do the missions before it and be left with none; and a saved story whose calls never go to a
--- location has no place to restore, and the start says that it failed. Either way the save comes to no harm.
+-- location has no place to restore, which the game's files alone would not have kept from a story not begun: the save
+-- is told as damaged, with its place. Either way the save comes to no harm.
 local STORY = [[
 function CreateChapter(f) return f.Chapter(1, 0, "s01c00_title", Cast(f), {PLACES}, {}) end
 function CreateInvestigation(f)
@@ -28,7 +29,6 @@ local cases = {
 }
 
 PreparePlayer {stars = 5}
-AllowError("OnStartupCompleted failed")
 for _, case in ipairs(cases) do
     local places, goTo, state, complaint = case[1], case[2], case[3], case[4]
     Substitute(SCRIPT, (STORY:gsub("PLACES", places):gsub("GOTO", goTo):gsub("MORE", case.more or "")))
@@ -39,10 +39,8 @@ for _, case in ipairs(cases) do
         ExpectError(case[5])
         ExpectFileTrouble("device_error_damaged_msg", SCRIPT, "with " .. complaint)
     else
-        ExpectError("Load chapter s01c00 at startup failed, parentError=Error{domain=Tolvo.Calverin.Chapter, "
-            .. complaint)
-        WaitUntil(function() return State().application == "Ready" end, "the start to fail with " .. complaint)
-        WaitFor("=" .. Localize("startup_failed_error_message"))
+        ExpectError("The story could not be set up from the save: Error{domain=Tolvo.Calverin.Chapter, " .. complaint)
+        ExpectFileTrouble("device_error_damaged_save_msg", "Internal/calverin.sqlite", "with " .. complaint)
     end
     ExpectEqual({Sql("SELECT count(*) FROM investigation_log"), SavedPlayer().stars}, {"0", 5}, "the save")
     Kill()
