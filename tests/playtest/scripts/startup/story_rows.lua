@@ -94,6 +94,14 @@ for _, state in ipairs {"NotStarted", "Starting", "InProgress"} do
     end
 end
 
+--- The words of each alert, in English, around the save's path.
+local WORDS = {
+    [DAMAGED] = {"The save of the game is damaged: ", "/" .. SAVE .. ". Put a sound copy of it in its place, or move it "
+        .. "away to begin anew, and try again."},
+    [LATER] = {"The save of the game, ", "/" .. SAVE .. ", comes from a later version of it, with a chapter that this "
+        .. "one does not have. Update the game, or move the save away to begin anew, and try again."},
+}
+
 local function expectGoodStart(what, chapter)
     WaitForStartup()
     ExpectEqual({State().application, Story().chapter, Find("UIAlertWindow") == nil}, {"Ready", chapter, true},
@@ -119,6 +127,10 @@ local function expectTaken(what, expected, damage)
         return
     end
     local confirm = ExpectFileTrouble(expected, SAVE, "with " .. what)
+    local text = Text("UIAlertWindow")
+    for _, words in ipairs {"File Trouble", table.unpack(WORDS[expected])} do
+        Expect(text:find(words, 1, true), "the words \"" .. words .. "\" in the alert with " .. what .. ": " .. text)
+    end
     if not shot and expected == DAMAGED then
         Wait(1)
         Shot("story_rows_damaged")
