@@ -73,9 +73,10 @@ local VALUE_CASES = {
         {"UPDATE investigation_active_missions SET num = 99", "UPDATE investigation_log SET mission = 99 WHERE mission = 4"}},
     {"a step past the last of task 4", DAMAGED, {"UPDATE investigation_active_missions SET currentAction = 1"}},
     {"a log of a task that the chapter lacks", DAMAGED, {"UPDATE investigation_log SET mission = 99 WHERE id = 2"}},
-    {"a timer on task 3, which has none", DAMAGED, {investigation("completedMissions", "1,2,4"),
-        "UPDATE investigation_active_missions SET num = 3", "UPDATE investigation_log SET mission = 7 - mission "
-            .. "WHERE mission IN (3, 4)"}},
+    -- Rows that agree, and a step that the chapter's own task cannot take.
+    {"a timer on task 3, which has none", DAMAGED, {investigation("completedMissions", "1,2"),
+        "DELETE FROM investigation_log WHERE mission = 3", "UPDATE investigation_log SET mission = 3 WHERE mission = 4",
+        "UPDATE investigation_active_missions SET num = 3"}},
     {"task 4's step completed in the log", DAMAGED, {"INSERT INTO investigation_log (logEntryType, mission, "
         .. "actionIndex, entryDate) SELECT 4, 4, 0, entryDate FROM investigation_log WHERE id = 9"}},
     {"a step of task 4 past the one that it is at", DAMAGED, {"INSERT INTO investigation_log (logEntryType, mission, "
