@@ -67,24 +67,56 @@ TEST_F(Media, MusicLoopsWithItsTailAndEffectsAreEquallyLoud) {
     EXPECT_LT(Listen("Notes.mp3").size() / kRate, 4);
 }
 
-// A program of the build that hangs is stopped once it has run for the patience, and fails the source that needed it,
-// naming the program.
-TEST_F(Media, AProgramThatHangsIsStoppedAndFailsItsSource) {
+// A program of the build is waited for as long as it works, however slowly; one that has done nothing for the
+// patience, nor has anything that it started, is stopped with all that it started, and fails the source that needed
+// it, naming the program and what to do.
+TEST_F(Media, AProgramIsWaitedForWhileItWorksAndStoppedOnceItHangs) {
     const TempFolder programs;
-    WriteFile(programs / "sox", "#!/bin/sh\nexec sleep 1000\n");
-    permissions(programs / "sox", std::filesystem::perms::owner_all);
+    const Path left = programs / "left";
     const std::string path = std::getenv("PATH");
+    const struct {
+        const char* what;
+        std::string sox;
+        bool isStopped;
+    } cases[] = {
+        {"slow, in a process that it started",
+         "#!/bin/sh\nend=$(($(date +%s) + 3))\n(while [ $(date +%s) -lt $end ]; do :; done)\nPATH='" + path +
+             "' exec sox \"$@\"\n",
+         false},
+        {"waiting for ever", "#!/bin/sh\nexec sleep 1000\n", true},
+        {"waiting for what it started", "#!/bin/sh\nsleep 1000 &\necho $! >" + left.string() + "\nwait\n", true},
+    };
     setenv("PATH", (programs.path().string() + ":" + path).c_str(), 1);
     const std::chrono::seconds patience = SetProgramPatience(std::chrono::seconds(1));
-    Write("remote/effects.lua", R"(
-        local a = require "kit.audio"
-        sound("Tone", {a.tone {"C5", length = 0.3}})
-    )");
-    const std::vector<std::string> problems = TryBuild();
+    for (const auto& [what, sox, isStopped] : cases) {
+        SCOPED_TRACE(what);
+        WriteFile(programs / "sox", sox);
+        permissions(programs / "sox", std::filesystem::perms::owner_all);
+        Write("remote/effects.lua", fmt::format(R"(
+            local a = require "kit.audio"
+            sound("Tone", {{a.tone {{"C5", length = {}}}}})
+        )",
+                                                isStopped ? 0.3 : 0.4));
+        if (!isStopped) {
+            EXPECT_THAT(TryBuild(), testing::IsEmpty());
+            EXPECT_NEAR(Listen("Tone.mp3").size() / kRate, 0.4, 0.05);
+            continue;
+        }
+        EXPECT_THAT(TryBuild(),
+                    testing::ElementsAre(testing::AllOf(
+                        testing::StartsWith("remote/effects.lua:"), testing::HasSubstr("sox did nothing for 1 s"),
+                        testing::EndsWith("was stopped as hung; run it by hand to see what it waits for, "
+                                          "and build again"))));
+    }
     SetProgramPatience(patience);
     setenv("PATH", path.c_str(), 1);
-    EXPECT_THAT(problems, testing::ElementsAre(testing::AllOf(testing::StartsWith("remote/effects.lua:"),
-                                                              testing::HasSubstr("sox still ran after 1 s"))));
+    // Killed, it is gone or waits only to be collected by whoever took it over.
+    const std::string child(Trim(ReadFile(left)));
+    std::error_code gone;
+    const std::string stat =
+        std::filesystem::exists("/proc/" + child, gone) ? ReadFile("/proc/" + child + "/stat") : "";
+    EXPECT_TRUE(stat.empty() || stat.substr(stat.rfind(')') + 2, 1) == "Z")
+        << "what the hung program started is stopped with it: " << stat;
 }
 
 TEST_F(Media, AnEffectsGainMovesItsLoudnessAndNotItsLength) {

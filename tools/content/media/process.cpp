@@ -69,11 +69,15 @@ std::string RunProgramWith(const std::vector<std::string>& settings, const std::
     // The child stays in the tool's process group, so that an interrupt from the terminal reaches it too.
     int status = 0;
     const std::chrono::seconds patience(gProgramPatience.load());
-    const ChildEnd end = AwaitChildWithin(child, patience, status);
+    const ChildEnd end = AwaitChildWhileItWorks(child, patience, status);
     std::string output = ReadFile(log);
     if (end == ChildEnd::Killed) {
+        const std::string_view printed = Trim(output);
         throw ContentError(
-            fmt::format("{} still ran after {} s, and was stopped: {}", argv[0], patience.count(), Trim(output)));
+            fmt::format("{} did nothing for {} s, neither using the processor nor reading or writing, "
+                        "and was stopped as hung; run it by hand to see what it waits for, and build "
+                        "again{}{}",
+                        argv[0], patience.count(), printed.empty() ? "" : ". It printed: ", printed));
     }
     if (end != ChildEnd::Ended || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw ContentError(fmt::format("{} failed: {}", argv[0], Trim(output)));

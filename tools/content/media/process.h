@@ -8,12 +8,13 @@
 
 namespace calverin::content {
 
-/// How long a program may run before it is taken for hung: far longer than any that the build runs takes on a loaded
-/// machine.
-inline constexpr std::chrono::seconds kProgramPatience{600};
+/// How long a program may go on doing nothing, neither using the processor nor reading or writing, before it is taken
+/// for hung. One that works is waited for however slowly it does so, as on a loaded machine; one that waits for its
+/// turn at the disk or the processor does some work in far less time than this.
+inline constexpr std::chrono::seconds kProgramPatience{900};
 
 /// Runs a program, never through a shell, and returns what it printed. Throws ContentError with that when it fails,
-/// and when it still runs after the patience, after stopping it.
+/// and when it has done nothing for the patience, after stopping it.
 std::string RunProgram(const std::vector<std::string>& arguments);
 
 /// Sets the patience of `RunProgram`, `kProgramPatience` unless a test shortens it; returns the one before.
