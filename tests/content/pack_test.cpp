@@ -312,10 +312,14 @@ TEST_F(Pack, AFolderOrFileThatMayNotBeReadIsNamedAndTheRestIsRead) {
     Write("assets/Closed/b.lua", "file('B.txt', '')");
     MakeUnreadable(sources() / "assets/Open/closed.lua");
     MakeUnreadable(sources() / "assets/Closed");
+    // The other user is given a kit of its own, since it may reach nothing of the checkout.
+    const Path library = sources().parent_path() / "library";
+    create_directories(library);
+    std::filesystem::copy(SourcePath("content/kit"), library / "kit", std::filesystem::copy_options::recursive);
     const Path seen = sources().parent_path() / "seen.txt";
     EXPECT_TRUE(RunAsOrdinaryUser(sources().parent_path(), [&] {
         Problems problems;
-        const Catalogue read = ReadSources({sources(), {SourcePath("content")}}, problems);
+        const Catalogue read = ReadSources({sources(), {library}}, problems);
         WriteFile(seen, fmt::format("{}\n{}", fmt::join(problems.Describe(), "\n"), read.assets.size()));
     }));
     EXPECT_EQ(ReadFile(seen), fmt::format("assets/Closed: Cannot read this folder: Permission denied\n"
