@@ -152,6 +152,42 @@ TEST_F(Media, AStoryboardBecomesEveryLanguageAndHeight) {
     }
 }
 
+// Each ffmpeg that makes a video holds about a gigabyte, so that the build makes no more than two at once, however many
+// cores it has; the rest of its work goes on beside them.
+TEST_F(Media, NoMoreThanTwoVideosAreMadeAtOnce) {
+    const TempFolder programs;
+    const std::string path = std::getenv("PATH");
+    create_directories(programs / "running");
+    WriteFile(programs / "ffmpeg", fmt::format(R"(#!/bin/sh
+case "$*" in *filter_complex*) ;; *) PATH='{0}' exec ffmpeg "$@" ;; esac
+touch {1}/running/$$
+ls {1}/running | wc -l >>{1}/counts
+sleep 0.3
+PATH='{0}' ffmpeg "$@"
+status=$?
+rm {1}/running/$$
+exit $status
+)",
+                                               path, programs.path().string()));
+    permissions(programs / "ffmpeg", std::filesystem::perms::owner_all);
+    setenv("PATH", (programs.path().string() + ":" + path).c_str(), 1);
+    std::string sources = "local d = require \"kit.draw\"\n";
+    for (const auto& [name, color] : {std::pair{"Red", "#f00"}, {"Green", "#0f0"}, {"Blue", "#00f"}}) {
+        sources += fmt::format(
+            "video('{}', function() return {{{{d.fill(d.rect(0, 0, 1920, 1080), '{}'), seconds = 0.3}}, "
+            "{{d.fill(d.rect(0, 0, 1920, 1080), '#000'), seconds = 0.3}}, fade = 0.1}} end)\n",
+            name, color);
+    }
+    Write("remote/Video/Colors/colors.lua", sources);
+    const std::vector<std::string> problems = TryBuild();
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_THAT(problems, testing::IsEmpty());
+    const std::string seen = ReadFile(programs / "counts");
+    const std::vector<std::string_view> counts = Split(Trim(seen), '\n');
+    EXPECT_EQ(counts.size(), 9U) << "three videos, each in three heights";
+    EXPECT_THAT(counts, testing::Each(testing::AnyOf("1", "2")));
+}
+
 TEST_F(Media, ACaptionShowsOnlyWhileItsShotStandsAlone) {
     // Two black shots of 1.5 s that dissolve into each other over 0.4 s, from 1.5 to 1.9, before the film fades out
     // from 2.6; a red and then a green caption over their middle.

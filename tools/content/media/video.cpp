@@ -3,7 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/files.h"
@@ -16,6 +24,50 @@ namespace {
 
 constexpr int kFramesPerSecond = 24;
 constexpr float kCaptionFadeSeconds = 0.3f;
+
+/// The ffmpeg that makes a video holds about a gigabyte while it runs, and the build makes one for each language: so
+/// few run at once that the build stays within a small machine's memory, while the rest of it goes on beside them. A
+/// second waits, beyond that, until the machine has the room for it, which the compiles beside the build may take.
+constexpr int kVideosAtOnce = 2;
+constexpr std::uint64_t kRoomForAVideo = std::uint64_t{2} << 30;
+
+/// The memory that the machine could give without swapping, as the system reckons it; none where it does not say.
+std::optional<std::uint64_t> AvailableMemory() {
+    std::ifstream facts("/proc/meminfo");
+    for (std::string line; std::getline(facts, line);) {
+        if (line.starts_with("MemAvailable:")) {
+            return std::strtoull(line.c_str() + std::strlen("MemAvailable:"), nullptr, 10) * 1024;
+        }
+    }
+    return std::nullopt;
+}
+
+std::mutex gVideoTurns;
+std::condition_variable gVideoEnded;
+int gVideosMade = 0;
+
+/// Waits for a turn to make a video, and holds it while it lives. One is always given where no other video is made.
+class VideoTurn {
+public:
+    VideoTurn() {
+        std::unique_lock lock(gVideoTurns);
+        while (gVideosMade > 0 &&
+               (gVideosMade >= kVideosAtOnce || AvailableMemory().value_or(kRoomForAVideo) < kRoomForAVideo)) {
+            // Memory comes free without a word to this build, so it is looked at again now and then.
+            gVideoEnded.wait_for(lock, std::chrono::milliseconds(500));
+        }
+        ++gVideosMade;
+    }
+    ~VideoTurn() {
+        {
+            const std::lock_guard lock(gVideoTurns);
+            --gVideosMade;
+        }
+        gVideoEnded.notify_all();
+    }
+    VideoTurn(const VideoTurn&) = delete;
+    VideoTurn& operator=(const VideoTurn&) = delete;
+};
 
 /// The camera moves by whole pixels of its source, so that is enlarged first to keep the move smooth.
 std::string CameraMove(const Json& shot, float seconds, int height) {
@@ -86,7 +138,10 @@ std::string RenderVideo(const Json& storyboard) {
     }
     command.insert(command.end(), {"-filter_complex", filters, "-t", fmt::to_string(length), "-preset", "veryfast",
                                    "-crf", "24", "-movflags", "+faststart", workspace.File("film.mp4")});
-    RunProgram(command);
+    {
+        const VideoTurn turn;
+        RunProgram(command);
+    }
     return ReadFile(workspace.File("film.mp4"));
 }
 
