@@ -16,16 +16,29 @@ void Print(LogLevel level, std::string_view line) {
     std::fprintf(stderr, "%s%.*s\n", mark, static_cast<int>(shown.size()), shown.data());
 }
 
+/// `line`, or where it is too long, its beginning in `cut`.
+std::string_view Bounded(std::string_view line, std::string& cut) {
+    if (line.size() <= Console::kMaxLineBytes) {
+        return line;
+    }
+    cut = CutText(line, Console::kMaxLineBytes);
+    return cut;
+}
+
 }  // namespace
 
-void Console::Write(LogLevel level, std::string_view line) {
+void Console::Write(LogLevel level, std::string_view whole) {
+    std::string cut;
+    const std::string_view line = Bounded(whole, cut);
     if (consoleEcho == Echo::Everything || (consoleEcho == Echo::Notices && level != LogLevel::Info)) {
         Print(level, line);
     }
     lineWritten().Raise(level, line);
 }
 
-void Console::Log(LogLevel level, std::string_view line) {
+void Console::Log(LogLevel level, std::string_view whole) {
+    std::string cut;
+    const std::string_view line = Bounded(whole, cut);
     if (consoleEcho == Echo::Everything) {
         Print(level, line);
     }

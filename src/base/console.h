@@ -2,6 +2,7 @@
 // whoever listens. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "base/enum.h"
@@ -23,6 +24,9 @@ enum class Echo {
 
 class Console {
 public:
+    /// The most that a line holds: a longer one is cut, with its length told, before anyone sees it.
+    static constexpr std::size_t kMaxLineBytes = 16 << 10;
+
     static void Info(std::string_view line) { Write(LogLevel::Info, line); }
     static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
     static void Error(std::string_view line) { Write(LogLevel::Error, line); }

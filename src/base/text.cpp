@@ -108,6 +108,21 @@ std::string_view TrimStart(std::string_view text) {
     return text;
 }
 
+std::string CutText(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) {
+        return std::string(text);
+    }
+    char digits[24];
+    const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), text.size());
+    const std::string note = "\u2026 (" + std::string(digits, end) + " bytes in all)";
+    std::size_t kept = maxBytes > note.size() ? maxBytes - note.size() : 0;
+    // Back to the first byte of a code point, which no continuation byte is.
+    while (kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80) {
+        --kept;
+    }
+    return std::string(text.substr(0, kept)) + note;
+}
+
 std::string EscapeControls(std::string_view text) {
     const auto isPlain = [](char c) { return (c >= ' ' && c < 0x7F) || c == '\t'; };
     if (std::all_of(text.begin(), text.end(), isPlain)) {

@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "base/format.h"
+#include "base/text.h"
 #include "harness/test_files.h"
 
 namespace platform {
@@ -51,6 +52,35 @@ TEST(LogFile, KeepsEveryLineFromItsStartAndMovesTheLastStartsLogAside) {
               "[INFO] a traced line\n");
     EXPECT_EQ(ReadFile(folder / "calverin.previous.log"), "the last start\n");
     EXPECT_EQ(warnings.lines, "a note\nwith a forged [INFO] line\n");
+}
+
+// A line of any length costs the log at most 16 kB: what is cut is told by its length, and the lines around it stay.
+TEST(LogFile, ALongLineIsCutWithItsLengthTold) {
+    const TempFolder folder;
+    const WarningsHeard warnings;
+    const std::string huge(14'000'000, 'x'), atTheCap(16 << 10, 'y');
+    {
+        LogFile log;
+        log.Open(folder.path());
+        Console::Info("before");
+        Console::Error(huge);
+        Console::Log(LogLevel::Warning, huge);
+        Console::Info(atTheCap);
+        Console::Info("after");
+    }
+    const std::string text = ReadFile(folder / "calverin.log");
+    const std::vector<std::string_view> lines = Split(text, '\n', SplitMode::SkipEmpty);
+    ASSERT_EQ(lines.size(), 5U);
+    EXPECT_EQ(lines[0], "before");
+    for (const std::string_view cut :
+         {lines[1].substr(std::string_view("error: ").size()), lines[2].substr(std::string_view("warning: ").size())}) {
+        EXPECT_LE(cut.size(), 16U << 10);
+        EXPECT_TRUE(cut.starts_with(std::string(10'000, 'x')));
+        EXPECT_TRUE(cut.ends_with("\u2026 (14000000 bytes in all)")) << cut.substr(cut.size() - 40);
+    }
+    EXPECT_EQ(lines[3], atTheCap);
+    EXPECT_EQ(lines[4], "after");
+    EXPECT_LE(warnings.lines.size(), (16U << 10) + 1) << "the listeners hear the line as cut";
 }
 
 TEST(LogFile, WhatKeepsItFromItsFileIsToldOnceAndTheGameGoesOn) {

@@ -8,6 +8,7 @@
 
 #include "base/console.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "harness/engine_fixture.h"
 #include "harness/test_files.h"
 #include "platform/device/device.h"
@@ -664,6 +665,37 @@ TEST_F(ServicesTest, AReportHoldsTheLatestEventsAndAScreenshotAndOldReportsGo) {
 
 // A report told as filed is kept across restarts, so its count must be kept with it: a count that cannot be saved, or
 // could not be read, is told as the report not filed, and the reports filed before stay as they were.
+// A report quotes at most 4 kB of any one text: an error's message, the summary, a field. What is cut says how long it
+// was.
+TEST_F(ServicesTest, AReportCutsEachLongTextAndKeepsTheOthers) {
+    LocalUserReports& reports = services().userReports();
+    reports.Configure({.maxEventCount = 5});
+    const std::string huge(600 << 10, 'e');
+    reports.LogEvent(ReportEventLevel::Warning, "before");
+    reports.LogEvent(ReportEventLevel::Error, huge);
+    reports.LogEvent(ReportEventLevel::Warning, "after");
+    UserReport report;
+    reports.CreateUserReport([&](UserReport created) { report = std::move(created); });
+    Step();
+    report.summary = std::string(5000, 's');
+    report.fields = {{"description", std::string(4096, 'd')}, {"log", huge}};
+    reports.SendUserReport(std::move(report), {});
+    Step(2);
+
+    const std::string text = ReadFile(reports.ReportFolder(1) / "report.json");
+    EXPECT_LT(text.size(), 20'000U);
+    const Json filed = Json::Parse(text);
+    const std::vector<Json>& events = filed["events"].items();
+    ASSERT_EQ(events.size(), 3U);
+    EXPECT_EQ(events[0]["message"].AsString(), "before");
+    EXPECT_EQ(events[1]["message"].AsString().size(), 4096U);
+    EXPECT_TRUE(events[1]["message"].AsString().ends_with("\u2026 (614400 bytes in all)"));
+    EXPECT_EQ(events[2]["message"].AsString(), "after");
+    EXPECT_TRUE(filed["summary"].AsString().ends_with("\u2026 (5000 bytes in all)"));
+    EXPECT_EQ(filed["fields"]["description"].AsString(), std::string(4096, 'd'));
+    EXPECT_TRUE(filed["fields"]["log"].AsString().ends_with("\u2026 (614400 bytes in all)"));
+}
+
 TEST(LocalUserReports, AReportIsFiledOnlyWithItsCountKept) {
     const TempFolder root;
     const Path data = root / "data", services = data / "Services", count = services / "user_reports.json";
@@ -829,6 +861,60 @@ TEST(Journal, StaysBoundedAndSurvivesATornLine) {
     EXPECT_LE(file_size(folder / "journal"), Journal::kMaxBytes);
     EXPECT_GT(journal.Read().size(), 20U);
     EXPECT_EQ(journal.Read().back()["number"].AsInt(), 199);
+}
+
+// One record never makes a journal forget those before it: its line holds at most 16 kB, and a longer one has its texts
+// cut, each with its length told, in whole code points.
+TEST(Journal, ALongRecordIsCutAndTheRecordsBeforeItStay) {
+    constexpr std::size_t kMaxLine = 16 << 10;
+    const std::size_t frame = Json::Record({{"event", "error"}, {"text", ""}}).ToString().size();
+    const struct {
+        const char* what;
+        std::string text;
+        bool isCut;
+    } cases[] = {
+        {"small", std::string(100, 'x'), false},
+        {"at the cap", std::string(kMaxLine - frame, 'x'), false},
+        {"over the cap", std::string(kMaxLine - frame + 1, 'x'), true},
+        {"over half of the journal", std::string(300 << 10, 'x'), true},
+        {"larger than the journal", std::string(600 << 10, 'x'), true},
+        {"of two bytes a letter",
+         [] {
+             std::string letters;
+             for (int i = 0; i < 10'000; ++i) {
+                 letters += "\u044f";
+             }
+             return letters;
+         }(),
+         true},
+    };
+    for (const auto& [what, text, isCut] : cases) {
+        const TempFolder folder;
+        Journal journal(folder / "journal");
+        for (int number = 0; number < 20; ++number) {
+            journal.Append(Json::Record({{"event", "earlier"}, {"number", number}}));
+        }
+        journal.Append(Json::Record({{"event", "error"}, {"text", text}}));
+
+        const std::vector<Json> records = journal.Read();
+        ASSERT_EQ(records.size(), 21U) << what;
+        EXPECT_EQ(records.front()["number"].AsInt(), 0) << what;
+        const std::string file = ReadFile(folder / "journal");
+        const std::string_view last = Split(file, '\n', SplitMode::SkipEmpty).back();
+        EXPECT_LE(last.size(), kMaxLine) << what;
+        const std::string& kept = records.back()["text"].AsString();
+        if (!isCut) {
+            EXPECT_EQ(kept, text) << what;
+            continue;
+        }
+        const std::string told = Concat("\u2026 (", text.size(), " bytes in all)");
+        ASSERT_TRUE(kept.ends_with(told)) << what;
+        const std::string_view head = std::string_view(kept).substr(0, kept.size() - told.size());
+        EXPECT_GT(head.size(), kMaxLine / 4) << what;
+        EXPECT_EQ(head, std::string_view(text).substr(0, head.size())) << what;
+        EXPECT_EQ(DecodeUtf8(head).size(), CodePointCount(head)) << what;
+        EXPECT_EQ(EncodeUtf8(DecodeUtf8(head)), head) << what << ": a letter split";
+    }
 }
 
 TEST(Journal, OneThatIsNoPlainFileIsDamagedAndStartsAnew) {

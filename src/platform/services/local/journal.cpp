@@ -14,7 +14,49 @@ std::string_view LastLines(std::string_view text, std::size_t maxBytes) {
     return text.size() <= maxBytes ? text : text.substr(text.find('\n', text.size() - maxBytes - 1) + 1);
 }
 
+/// `value` with each of its texts, names of members aside, cut to `maxBytes`.
+Json WithTextsCut(const Json& value, std::size_t maxBytes) {
+    if (value.isString()) {
+        return CutText(value.AsString(), maxBytes);
+    }
+    if (value.isArray()) {
+        Json::Items items;
+        for (const Json& item : value.items()) {
+            items.push_back(WithTextsCut(item, maxBytes));
+        }
+        return Json::Array(std::move(items));
+    }
+    if (value.isRecord()) {
+        Json::Members members;
+        for (const auto& [name, member] : value.members()) {
+            members.emplace_back(name, WithTextsCut(member, maxBytes));
+        }
+        return Json::Record(std::move(members));
+    }
+    return value;
+}
+
 }  // namespace
+
+// The texts are cut shorter and shorter until the line fits; a record of too many small members to fit keeps only its
+// time and its event.
+std::string Journal::LineOf(const Json& record) {
+    std::string line = record.ToString();
+    for (std::size_t maxBytes = kMaxRecordBytes / 2; line.size() > kMaxRecordBytes && maxBytes >= 64; maxBytes /= 2) {
+        line = WithTextsCut(record, maxBytes).ToString();
+    }
+    if (line.size() > kMaxRecordBytes) {
+        Json::Members kept;
+        for (const std::string_view name : {"time", "event"}) {
+            if (const Json& member = record[name]; !member.isNull() && !member.isArray() && !member.isRecord()) {
+                kept.emplace_back(name, WithTextsCut(member, 256));
+            }
+        }
+        kept.emplace_back("cutRecordBytes", record.ToString().size());
+        line = Json::Record(std::move(kept)).ToString();
+    }
+    return line;
+}
 
 void Journal::Append(const Json& record) {
     if (_isBroken) {
@@ -25,7 +67,7 @@ void Journal::Append(const Json& record) {
             // An earlier run may have been killed in the middle of a line.
             WriteFile(_file, LastLines(ReadText(), kMaxBytes));
         }
-        AppendFile(_file, record.ToString() + "\n");
+        AppendFile(_file, LineOf(record) + "\n");
         if (std::filesystem::file_size(_file) > kMaxBytes) {
             WriteFile(_file, LastLines(ReadText(), kMaxBytes / 2));
         }

@@ -7,6 +7,7 @@
 #include "base/console.h"
 #include "base/exceptions.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "platform/device/device.h"
 #include "platform/host/completion_queue.h"
 #include "platform/host/engine.h"
@@ -61,20 +62,28 @@ std::string CaptureScreen(Engine& engine, int maxWidth, int maxHeight) {
     }
 }
 
+std::string Bounded(std::string_view text) {
+    return CutText(text, LocalUserReports::kMaxTextBytes);
+}
+
 Json NamedValuesToJson(const UserReport::NamedValues& values) {
-    return Json::Record({values.begin(), values.end()});
+    Json::Members members;
+    for (const auto& [name, value] : values) {
+        members.emplace_back(Bounded(name), Bounded(value));
+    }
+    return Json::Record(std::move(members));
 }
 
 Json ReportToJson(const UserReport& report) {
     Json events = Json::Array();
     for (const auto& [level, message, frame] : report.events) {
-        events.Append(Json::Record({{"level", EnumName(level)}, {"message", message}, {"frame", frame}}));
+        events.Append(Json::Record({{"level", EnumName(level)}, {"message", Bounded(message)}, {"frame", frame}}));
     }
     Json measures = Json::Array();
     for (const auto& [frameCount, total, longest] : report.measures) {
         measures.Append(Json::Record({{"frames", frameCount}, {"seconds", total}, {"longestFrame", longest}}));
     }
-    return Json::Record({{"summary", report.summary},
+    return Json::Record({{"summary", Bounded(report.summary)},
                          {"dimensions", NamedValuesToJson(report.dimensions)},
                          {"deviceMetadata", NamedValuesToJson(report.deviceMetadata)},
                          {"fields", NamedValuesToJson(report.fields)},
@@ -102,6 +111,9 @@ void LocalUserReports::Configure(const UserReportLimits& limits) {
 }
 
 void LocalUserReports::LogEvent(ReportEventLevel level, std::string message) {
+    if (message.size() > kMaxTextBytes) {
+        message = Bounded(message);
+    }
     if (_sendsEventsToAnalytics) {
         _analytics.Send("report_event", {{"level", EnumName(level)}, {"message", message}});
     }

@@ -15,6 +15,9 @@ class IAnalytics;
 class LocalUserReports final : public IUserReports, public LocalService {
 public:
     static constexpr int kKeptReportCount = 10;
+    /// The most that one text of a report holds, its summary, a value or an event's message: a longer one is cut,
+    /// with its length told, so that a report stays small whatever it quotes.
+    static constexpr std::size_t kMaxTextBytes = 4 << 10;
 
     LocalUserReports(Engine& engine, IAnalytics& analytics);
 
