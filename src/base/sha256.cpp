@@ -129,13 +129,19 @@ std::string Sha256::HexOfFile(const Path& path) {
     return Hex(sum.Finish());
 }
 
-std::string Sha256::HexOfFile(const ReadableFile& file) {
+std::optional<std::string> Sha256::HexOfFile(const ReadableFile& file, std::uint64_t maxBytes) {
+    if (file.size() > maxBytes) {
+        return std::nullopt;
+    }
     Sha256 sum;
     std::array<char, 1 << 16> block{};
     std::uint64_t offset = 0;
     while (const std::size_t size = file.ReadAt(offset, block.data(), block.size())) {
-        sum.Update({block.data(), size});
         offset += size;
+        if (offset > maxBytes) {
+            return std::nullopt;
+        }
+        sum.Update({block.data(), size});
     }
     return Hex(sum.Finish());
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,9 @@ public:
     /// Reads the plain file in blocks, as `ReadPlainFile` does, never waiting on what is none. Throws `FileException`,
     /// also when nothing lies at `path`, and `DamagedFileException` for something that is no plain file.
     static std::string HexOfFile(const Path& path);
-    /// Reads the opened file from its start, whatever its path names now. Throws `FileException`.
-    static std::string HexOfFile(const ReadableFile& file);
+    /// Reads the opened file from its start, whatever its path names now; none when it is larger than `maxBytes`, or
+    /// grows past it while it is read, and it is read no further. Throws `FileException`.
+    static std::optional<std::string> HexOfFile(const ReadableFile& file, std::uint64_t maxBytes);
 
 private:
     void Compress(const std::uint8_t* block);

@@ -1,6 +1,5 @@
 #include "platform/assets/bundle_digests.h"
 
-#include <array>
 #include <cerrno>
 #include <set>
 
@@ -24,25 +23,6 @@ constexpr std::size_t kDigestLength = 64;
 
 bool IsDigest(std::string_view text) {
     return text.size() == kDigestLength && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
-}
-
-/// Of the opened file from its start; none when it is larger than `maxBytes`, or grows past it while it is read, since
-/// no file of the pack's is, and it is read no further.
-std::optional<std::string> DigestUpTo(const ReadableFile& file, std::uint64_t maxBytes) {
-    if (file.size() > maxBytes) {
-        return std::nullopt;
-    }
-    Sha256 sum;
-    std::array<char, 1 << 16> block{};
-    std::uint64_t offset = 0;
-    while (const std::size_t size = file.ReadAt(offset, block.data(), block.size())) {
-        offset += size;
-        if (offset > maxBytes) {
-            return std::nullopt;
-        }
-        sum.Update({block.data(), size});
-    }
-    return Sha256::Hex(sum.Finish());
 }
 
 }  // namespace
@@ -101,7 +81,7 @@ void BundleDigests::Check(const ReadableFile& file, const PackBundle& bundle) co
         throw FormatException(Concat("The pack publishes no digest of the bundle \"", bundle.name, "\" of version ",
                                      bundle.version, " for ", bundle.platform, " to check it by"));
     }
-    const std::optional<std::string> digest = DigestUpTo(file, kMaxBundleBytes);
+    const std::optional<std::string> digest = Sha256::HexOfFile(file, kMaxBundleBytes);
     if (!digest) {
         throw FormatException(
             Concat("The bundle \"", bundle.name, "\" is larger than any bundle: ", file.size(), " bytes"));
