@@ -131,6 +131,19 @@ void AddPlayerCommands(Commands& commands, Session& session) {
     });
     commands.AddQuery("Texts", [&](Arguments) { return ListToJson(ShownTexts(session)); });
     commands.AddQuery("Controls", [&](Arguments) { return ListToJson(TappableControls(session)); });
+    commands.AddQuery("ShownControls", [&](Arguments) {
+        const std::vector<Ref<SceneObject>> controls = ShownControls(session);
+        std::vector<Rect> rects;
+        for (const Ref<SceneObject>& control : controls) {
+            rects.push_back(ScreenRectOf(session, *control));
+        }
+        Json shown = Json::Array();
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const float drawn = ScreenSharesCovered(session, {controls[i]}, {rects[i]}).front();
+            shown.Append(DescribeShown(session, *controls[i]).Set("drawn", double{drawn}));
+        }
+        return shown;
+    });
     commands.AddQuery("Localize", [](Arguments a) { return LocalizedString(a[0].AsText()).ToString(); });
     commands.AddQuery("ScreenSize", [&](Arguments) {
         return PointToJson(Vec2(session.engine().screen().width, session.engine().screen().height));

@@ -287,6 +287,20 @@ std::vector<std::string> TappableControls(const Session& session) {
     return paths;
 }
 
+std::vector<Ref<SceneObject>> ShownControls(const Session& session) {
+    const Rect screen = Rect::FromMinMax(Vec2(0), session.engine().screen().size());
+    std::vector<Ref<SceneObject>> controls;
+    for (const Ref<Behaviour>& behaviour : session.engine().scene().FindComponents<Behaviour>()) {
+        const Ref<SceneObject> object = Self(&behaviour->object());
+        if (TryAs<IPointerClickHandler>(behaviour) && object->GetComponentInParent<Canvas>() && IsShown(*object) &&
+            CameraThatSees(session, *object) && ScreenRectOf(session, *object).Overlaps(screen) &&
+            std::find(controls.begin(), controls.end(), object) == controls.end()) {
+            controls.push_back(object);
+        }
+    }
+    return controls;
+}
+
 std::string DescribeGame(const Session& session) {
     if (!session.isGameRunning()) {
         std::string text = Concat("Frame ", session.engine().time().frameCount(), " of a test scene\n");

@@ -37,6 +37,9 @@ std::optional<Vec2> FindTapPoint(const Session& session, const SceneObject& obje
 std::vector<std::string> ShownTexts(const Session& session, const SceneObject* object = nullptr);
 /// The paths of the controls that a tap would reach now.
 std::vector<std::string> TappableControls(const Session& session);
+/// The controls of the UI that are shown and lie at least in part on the screen, whether a tap would reach them now or
+/// not; those of a location's room are no part of them.
+std::vector<Ref<SceneObject>> ShownControls(const Session& session);
 
 /// For a failed run: the windows, texts and controls on the screen, and the tasks that are still running.
 std::string DescribeGame(const Session& session);

@@ -61,6 +61,9 @@ void ShowLevelCompleteWindowTask::OnOpened() {
 
 void ShowLevelCompleteWindowTask::ActivationMovesStarted() {
     CheckWorkingPhase();
+    // Skip stands where the settings gear does at most shapes, and the gear goes with the rest of the HUD once the
+    // bonuses end: it goes now, so that no two controls share pixels.
+    _gameUIController.SetSettingsPanelVisibility(false);
     window().SetVisibilitySkipButton(true);
     UITransformComponent& button = *window().animationComponents().continueButtonTransform;
     button.setScale(Vec3(1));
