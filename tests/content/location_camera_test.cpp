@@ -416,7 +416,7 @@ TEST_P(LocationsPanned, FillTheWholeScreen) {
     EXPECT_FLOAT_EQ(camera().aspect(), screen.x / screen.y);
     ExpectViewInsideBorders();
 
-    // A conversation sees the room between side bars beyond 21:9, at the zoom that it found, and gives the screen back
+    // A conversation sees the room between side bars beyond 43:18, at the zoom that it found, and gives the screen back
     // at its end.
     const float zoom = camera().zoom();
     camera().HoldConversationPicture(true);

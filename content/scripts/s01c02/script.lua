@@ -192,7 +192,7 @@ end
 function ApplyMission8Action0()
     -- Everyone comes to the middle for the hour but the lamplighter, who waits by his lamp.
     SetInteractive("Crate", false)
-    Together(function() Walk(FITCH, "Talk_3") end, function() Walk(TOCK, "Talk_4") end,
+    Together(function() Walk(FITCH, "Talk_3") end, function() Walk(TOCK, "Hour_Tock") end,
         function() Walk(CALVERIN, "Talk_1") end, function() Walk(RUVORA, "Talk_2") end,
         function() Walk(PENNYWHISTLE, "Past_TeaStall") end, function() Walk(ORWEN, "At_StreetLamp") end,
         function() MoveCamera("TalkView", 1) end)

@@ -9,9 +9,10 @@ class IEngineTimeManager;
 class IIsoView;
 
 /// A room fills any screen, and a wider one than 16:9 sees less of its height. While a conversation is on, a screen
-/// wider than 21:9 shows the widest view between black side bars, since a shorter one would leave the heads of those
-/// who talk under the letterbox and the panel; the letterbox keeps to that picture.
-constexpr float kWidestLocationAspect = 21.0f / 9;
+/// that shops sell as 21:9 fills edge to edge (2560x1080 is 64:27, 3440x1440 43:18), and a wider one shows the widest
+/// view between black side bars, since a shorter one would leave the heads of those who talk under the letterbox and
+/// the panel; the letterbox keeps to that picture.
+constexpr float kWidestLocationAspect = 43.0f / 18;
 
 /// While a conversation frames its lines: the view that the story gave the camera, which its end goes back to, and the
 /// one that the framing last left it at, as a position and an orthographic size each.

@@ -181,6 +181,9 @@ location.scene(UID, {
     point {"Talk_2", at = {7.3, 4.4}, facing = "W"},
     point {"Talk_3", at = {9, 3.4}, facing = "S"},
     point {"Talk_4", at = {5.2, 4.5}, facing = "N"},
+    -- Where the clockmaker waits for the hour with those who talk in the middle: a little further back than Talk_4, so
+    -- that in the clock shop's view, the shortest at 21:9, the balloon leaves his feet clear.
+    point {"Hour_Tock", at = {5.6, 4.9}, facing = "N"},
     point {"At_Glass", at = {2.8, 9.6}, facing = "W"},
     point {"At_StreetLamp", at = {4.25, 8.9}, facing = "SE"},
     -- In front of the crate, on the fountain's side, low enough in the views that the fox's ears stay below the top bar.
