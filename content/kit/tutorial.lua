@@ -2,4 +2,7 @@
 -- The size is that of what the panel and the character draw, with a few pixels to spare, since the hint keeps that box
 -- clear of the HUD and of what its step shows. The text's box ends short of the round next button in the panel's lower
 -- right corner, as far as the button pulses.
-return {size = {740, 300}, panel = {0, -25}, character = {-236, -123}, text = {73, -23}, next = {324, -110}}
+return {
+    size = {740, 300}, panel = {0, -25}, panelSize = {716, 240}, character = {-236, -123}, text = {73, -23},
+    textSize = {382, 176}, next = {324, -110},
+}

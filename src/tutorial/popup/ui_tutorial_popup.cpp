@@ -79,6 +79,7 @@ Ref<UITutorialPopup> UITutorialPopup::Of(const UITutorialPopupLayer& layer) {
 
 void UITutorialPopup::OnAwake() {
     _originalCoverAlpha = _coverDisplay->alpha();
+    _hintSize = RectTransform::Of(_hintDisplay->object()).sizeDelta();
     _clickableArea->AddTriggerCallback(Bind<&UITutorialPopup::OnSkipAreaClick>(this));
 }
 
@@ -98,8 +99,9 @@ void UITutorialPopup::SetData(const TutorialStep& step, const Ref<Camera>& uiCam
 
     _hintDisplay->SetActive(!step.localizedText.empty());
     _hintPosition = step.hintPosition;
-    LayoutHint();
+    // The text decides how narrow the hint may grow.
     _textDisplay->setText(step.localizedText.empty() ? "" : Highlight(step.localizedText, HIGHLIGHT_COLOR));
+    LayoutHint();
 
     _coverDisplay->Setup(uiCamera);
     PlaceHoles(step.holes);
@@ -142,8 +144,17 @@ void UITutorialPopup::PlaceHoles(const std::vector<FillCoverHole>& holes) {
     }
 }
 
+Vec2 UITutorialPopup::NarrowHint(float narrower) {
+    RectTransform& hint = RectTransform::Of(_hintDisplay->object());
+    hint.setSizeDelta(_hintSize);
+    const float height =
+        std::max(RectTransform::Of(_textDisplay->object()).rect().height, _textDisplay->preferredHeight());
+    hint.setSizeDelta({_hintSize.x - narrower, _hintSize.y});
+    hint.setSizeDelta({_hintSize.x - narrower, _hintSize.y + std::max(0.0f, _textDisplay->preferredHeight() - height)});
+    return _hintDisplay->PointToWorldSpace(_hintDisplay->size()) - _hintDisplay->PointToWorldSpace(Vec3(0));
+}
+
 void UITutorialPopup::LayoutHint() {
-    const Vec2 size = _hintDisplay->PointToWorldSpace(_hintDisplay->size()) - _hintDisplay->PointToWorldSpace(Vec3(0));
     // The popup covers the screen, whose edges the hint keeps a little clear of where there is room: by as much of the
     // screen's height at every shape, in pixels of a screen 1080 high, since the UI shrinks on a screen narrower than
     // 16:9 while the edges stand as near. That leaves room for the continue arrow at its corner, which reaches a few
@@ -164,6 +175,21 @@ void UITutorialPopup::LayoutHint() {
             }
         }
     }
+    // Where the hint finds no room beside the board's cells, it grows narrower before it covers them, its text taking
+    // more lines, as far as its text's box keeps this share of its width.
+    constexpr float kNarrowestText = 0.6f;
+    constexpr int kNarrowings = 8;
+    NarrowHint(0);
+    const float narrowest = (1 - kNarrowestText) * RectTransform::Of(_textDisplay->object()).rect().width;
+    for (int narrowing = 0; narrowing <= kNarrowings && !_hintPosition.boardCells.empty(); ++narrowing) {
+        const Vec2 size = NarrowHint(narrowest * static_cast<float>(narrowing) / kNarrowings);
+        if (const std::optional<Vec2> origin = GetHintOriginOffTheBoard(
+                _hintPosition, size, screen, keepClear, _hintPosition.preferClear, margin, _hintPosition.boardCells)) {
+            _hintDisplay->setWorldPosition(Vec3(*origin, 0));
+            return;
+        }
+    }
+    const Vec2 size = NarrowHint(0);
     const Vec2 origin = GetHintOrigin(_hintPosition, size, screen, keepClear, _hintPosition.preferClear, margin,
                                       _hintPosition.boardCells);
     _hintDisplay->setWorldPosition(Vec3(origin, 0));

@@ -77,6 +77,9 @@ private:
     void PlaceArrow(const TutorialArrowData& arrow);
     void PointArrow(const TutorialArrowData& arrow);
     void PlaceHoles(const std::vector<FillCoverHole>& holes);
+    /// Makes the hint so much narrower than the template makes it, and as much taller as its text then needs to keep
+    /// its size; gives the hint's size in world units.
+    Vec2 NarrowHint(float narrower);
     void OnSkipAreaClick() { FireTrigger(); }
     void OnDelayEnd(const TaskResult& result);
     void OnShowArrowComplete(const TaskResult& result);
@@ -97,6 +100,8 @@ private:
     TaskHandle _talkDelay;
     TutorialHintPositionData _hintPosition;
     float _originalCoverAlpha = 1;
+    /// The hint's size as the template made it.
+    Vec2 _hintSize{0};
     bool _isUseArrow = false;
 };
 

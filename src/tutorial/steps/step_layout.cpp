@@ -75,30 +75,58 @@ std::optional<Vec2> NearestClear(Vec2 aligned, Vec2 size, const Rect& screen, st
     return nearest;
 }
 
+Vec2 AlignedInArea(const TutorialHintPositionData& position, Vec2 size) {
+    const Rect& area = position.placementArea;
+    return area.center() + SignsOf(position.align) * (area.size() - size) / 2.0f;
+}
+
+Rect WithinMargin(const Rect& screen, float margin) {
+    return Rect::FromMinMax(screen.min() + margin, glm::max(screen.max() - margin, screen.min() + margin));
+}
+
+/// The middle of the left edge of a panel whose middle is `center`.
+Vec2 LeftMiddle(Vec2 center, Vec2 size) {
+    return {center.x - size.x / 2, center.y};
+}
+
 }  // namespace
+
+std::optional<Vec2> GetHintOriginOffTheBoard(const TutorialHintPositionData& position, Vec2 size, const Rect& screen,
+                                             std::span<const Rect> keepClear, std::span<const Rect> preferClear,
+                                             float margin, std::span<const Rect> boardCells) {
+    if (boardCells.empty()) {
+        return std::nullopt;
+    }
+    const Vec2 aligned = AlignedInArea(position, size);
+    const Rect inset = WithinMargin(screen, margin);
+    std::vector<Rect> all(keepClear.begin(), keepClear.end());
+    all.insert(all.end(), preferClear.begin(), preferClear.end());
+    all.insert(all.end(), boardCells.begin(), boardCells.end());
+    // The margin gives way first at the top and the left, which the continue arrow at the panel's lower right corner
+    // does not reach past.
+    const Rect bottomRightMargin = Rect::FromMinMax({screen.x, inset.y}, {inset.xMax(), screen.yMax()});
+    for (const Rect& within : {inset, bottomRightMargin}) {
+        if (const std::optional<Vec2> placed = NearestClear(aligned, size, within, all)) {
+            return LeftMiddle(*placed, size);
+        }
+    }
+    return std::nullopt;
+}
 
 Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size, const Rect& screen,
                    std::span<const Rect> keepClear, std::span<const Rect> preferClear, float margin,
                    std::span<const Rect> boardCells) {
-    const Rect& area = position.placementArea;
-    const Vec2 aligned = area.center() + SignsOf(position.align) * (area.size() - size) / 2.0f;
-    const Rect inset = Rect::FromMinMax(screen.min() + margin, glm::max(screen.max() - margin, screen.min() + margin));
+    // Off the board's cells first; then the board's cells give way, where there is no room beside them; then the
+    // margin, where keeping it leaves no room; then what it would rather not cover.
+    if (const std::optional<Vec2> placed =
+            GetHintOriginOffTheBoard(position, size, screen, keepClear, preferClear, margin, boardCells)) {
+        return *placed;
+    }
+    const Vec2 aligned = AlignedInArea(position, size);
+    const Rect inset = WithinMargin(screen, margin);
     std::vector<Rect> explained(keepClear.begin(), keepClear.end());
     explained.insert(explained.end(), preferClear.begin(), preferClear.end());
-    const auto origin = [&](Vec2 center) { return Vec2(center.x - size.x / 2, center.y); };
-    // Off the board's cells, the margin gives way first at the top and the left, which the continue arrow at the
-    // panel's lower right corner does not reach past. Then the board's cells give way, where there is no room beside
-    // them; then the margin, where keeping it leaves no room; then what it would rather not cover.
-    if (!boardCells.empty()) {
-        std::vector<Rect> all = explained;
-        all.insert(all.end(), boardCells.begin(), boardCells.end());
-        const Rect bottomRightMargin = Rect::FromMinMax({screen.x, inset.y}, {inset.xMax(), screen.yMax()});
-        for (const Rect& within : {inset, bottomRightMargin}) {
-            if (const std::optional<Vec2> placed = NearestClear(aligned, size, within, all)) {
-                return origin(*placed);
-            }
-        }
-    }
+    const auto origin = [&](Vec2 center) { return LeftMiddle(center, size); };
     for (const std::span<const Rect> rects : {std::span<const Rect>(explained), keepClear}) {
         for (const Rect& within : {inset, screen}) {
             if (const std::optional<Vec2> placed = NearestClear(aligned, size, within, rects)) {

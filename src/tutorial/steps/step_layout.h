@@ -1,6 +1,7 @@
 // Where a step's arrow and hint stand.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "tutorial/model/tutorial_step.h"
@@ -25,5 +26,11 @@ TutorialHintPositionData PlaceHintBeside(const Rect& highlight, Direction2D45 si
 Vec2 GetHintOrigin(const TutorialHintPositionData& position, Vec2 size, const Rect& screen,
                    std::span<const Rect> keepClear = {}, std::span<const Rect> preferClear = {}, float margin = 0,
                    std::span<const Rect> boardCells = {});
+
+/// Where `GetHintOrigin` puts a panel of that size clear of the board's cells and of all that it keeps clear of, with
+/// the margin that it keeps there; nothing where it finds no such place, or where there are no cells to keep clear of.
+std::optional<Vec2> GetHintOriginOffTheBoard(const TutorialHintPositionData& position, Vec2 size, const Rect& screen,
+                                             std::span<const Rect> keepClear, std::span<const Rect> preferClear,
+                                             float margin, std::span<const Rect> boardCells);
 
 }  // namespace calverin

@@ -16,25 +16,39 @@ local function carrier(name, riders)
     }
 end
 
+--- The part takes its scale and its transparency from the bone, and keeps its place in the hint.
 local function riding(bone)
-    return {with.CanvasGroup {}, view.canvasFollower {skeletonGraphic = "../Rig", boneName = bone, canvasGroup = ".", followLocalScale = true}}
+    return {with.CanvasGroup {}, view.canvasFollower {
+        skeletonGraphic = "../Rig", boneName = bone, canvasGroup = ".", followLocalScale = true, followXYPosition = false,
+    }}
+end
+
+local WIDTH, HEIGHT = layout.size[1], layout.size[2]
+
+--- The insets from the hint's edges of a part of the size `size` whose middle stands at `at` from the hint's, so that
+--- it stretches with the hint: the hint grows narrower where the screen has too little room beside the board, and
+--- taller as its text takes more lines.
+local function inset(at, size)
+    return {WIDTH / 2 + at[1] - size[1] / 2, HEIGHT / 2 + at[2] - size[2] / 2, WIDTH / 2 - at[1] - size[1] / 2,
+        HEIGHT / 2 - at[2] - size[2] / 2}
 end
 
 --- Nothing of it catches a touch, since it may lie over a hole.
 local hint = ui.box {
     "Hint", pivot = "Left", size = layout.size, animated = true,
     carrier("Hint", {"Panel", "Speaker", "Text"}),
-    ui.plaque {"Panel", at = layout.panel, size = {716, 240}, blocks = false, riding "panel"},
+    ui.plaque {"Panel", fill = inset(layout.panel, layout.panelSize), blocks = false, riding "panel"},
     ui.states("TutorialPopupStateBehaviour", ui.box {
-        "Speaker", at = layout.character, riding "character",
+        "Speaker", anchor = "BottomLeft", at = {WIDTH / 2 + layout.character[1], HEIGHT / 2 + layout.character[2]},
+        riding "character",
         with.TutorialPopupCharacterAnimationStateElement {target = "../..", arrayFields = {"Calverin", "Orwen"}, isChangeActive = false},
         ui.skeleton {"Calverin", data = rig "Calverin", ui.shownIn(TUTORIAL)},
         ui.skeleton {"Orwen", data = rig "Orwen", active = false, ui.shownIn(ENIGMA)},
     }, "Tutorial"),
-    ui.label {"Text", at = layout.text, size = {382, 176}, fontSize = 34, riding "text", with.UIRichText {raycastTarget = false}},
+    ui.label {"Text", fill = inset(layout.text, layout.textSize), fontSize = 34, riding "text", with.UIRichText {raycastTarget = false}},
     -- The rig stands outside the icon, which a change of step may deactivate while it waits for the rig's "Disappear".
     ui.box {
-        "Skip", at = layout.next,
+        "Skip", anchor = "BottomRight", at = {layout.next[1] - WIDTH / 2, HEIGHT / 2 + layout.next[2]},
         carrier("Next", {"Icon"}),
         ui.box {"Icon", with.UIComponent {}, riding "icon", ui.image {"Next", sprite = "Prefabs/Tutorial/Next", ui.shownIn(CAN_SKIP)}},
     },

@@ -1,13 +1,14 @@
--- At every step of every tutorial, and at 16:9 (two sizes), 4:3, 21:9 and 32:9, the hint lies wholly on the screen and
--- covers none of the HUD's counters and buttons, none of what the step shows, its cells and its highlighted elements,
--- not the arrow that points at them, as far as it bobs, nor the two cells between which the hand shows a swap that
--- the step asks for, and none of the cells that its text speaks of; on a level, it
--- covers no cell of the board where the board leaves it room beside the cells, as wide and as high as the hint is, up
--- to the top and the left edges; and the continue arrow of a step that the player taps on, once it has grown in and as
+-- At every step of every tutorial, and at 16:9 (two sizes), 4:3, 21:9 (2520x1080, 2560x1080 and 3440x1440), 32:9
+-- and in portrait, the hint lies wholly on the screen and covers none of the HUD's counters and buttons, none of what
+-- the step shows, its cells and its highlighted elements, not the arrow that points at them, as far as it bobs, nor the
+-- two cells between which the hand shows a swap that the step asks for, and none of the cells that its text speaks of;
+-- on a level, it covers no cell of the board where the board leaves it room beside the cells, above or below them, as
+-- high as the hint is and as wide as it grows at its narrowest, up to the top and the left edges; and the continue arrow of a step that the player taps on, once it has grown in and as
 -- far as it pulses, stands clear of the screen's edges.
 -- long
 
-local SHAPES = {{1920, 1080}, {1280, 720}, {1024, 768}, {2520, 1080}, {3840, 1080}}
+local SHAPES = {{1920, 1080}, {1280, 720}, {1024, 768}, {2520, 1080}, {2560, 1080}, {3440, 1440}, {3840, 1080},
+    {1080, 1920}}
 
 --- The blocks of cells that each step shows, as {x1, y1, x2, y2}.
 local CELLS = {
@@ -116,11 +117,23 @@ local function overlapsAny(box, rects)
     return false
 end
 
---- Whether a box of the hint's size fits on the screen, clear of the board's cells and of what else the hint keeps clear
---- of, and its margin clear of the bottom and the right edges, which the continue arrow at its lower right corner reaches
---- past: tried at every place against an edge of the screen or of one of them.
+-- Where it has no room beside the board's cells, the hint grows narrower, as far as its text's box keeps this share of
+-- the width that it has on a screen 1080 high, 382 px.
+local NARROWEST_TEXT = 0.6 * 382
+
+--- The width of the hint grown as narrow as it may, in pixels.
+local function narrowestWidth(hint)
+    local size, text = ScreenSize(), Find("TutorialPopup/Hint/Text")
+    local scale = math.min(size.x / 1920, size.y / 1080)
+    return hint.right - hint.left - (text.right - text.left) + NARROWEST_TEXT * scale
+end
+
+--- Whether a box of the hint's height, as wide as the hint grows at its narrowest, fits on the screen, clear of the
+--- board's cells and of what else the hint keeps clear of, and its margin clear of the bottom and the right edges,
+--- which the continue arrow at its lower right corner reaches past: tried at every place against an edge of the screen
+--- or of one of them.
 local function roomOffTheBoard(hint, cells, keepClear)
-    local size, width, height = ScreenSize(), hint.right - hint.left, hint.top - hint.bottom
+    local size, width, height = ScreenSize(), narrowestWidth(hint), hint.top - hint.bottom
     local margin = 32 * shape[2] / 1080
     local all = {}
     for _, rect in ipairs(cells) do table.insert(all, rect) end
