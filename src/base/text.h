@@ -1,7 +1,8 @@
-// UTF-8 text, counted and trimmed by code point, and numbers read without the locale.
+// UTF-8 text, counted and trimmed by code point, and numbers read without the locale or from the bytes of a file.
 #pragma once
 
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,15 @@ std::optional<Number> ParseNumber(std::string_view text) {
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+/// The bytes, at most eight, as one unsigned number with the first of them highest, as binary formats store one.
+constexpr std::uint64_t ReadBigEndian(std::string_view bytes) {
+    std::uint64_t value = 0;
+    for (const char byte : bytes) {
+        value = value << 8 | static_cast<std::uint8_t>(byte);
+    }
+    return value;
 }
 
 }  // namespace platform

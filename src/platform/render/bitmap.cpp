@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "base/exceptions.h"
+#include "base/text.h"
 
 namespace platform {
 namespace {
@@ -23,12 +24,8 @@ constexpr std::uint32_t kLargestPictureSide = 16384;
 /// compressed nothing then fills.
 constexpr std::uint64_t kLargestPictureArea = 4096 * 4096;
 
-std::uint32_t ReadBigEndian(std::string_view bytes, std::size_t offset, std::size_t count) {
-    std::uint32_t value = 0;
-    for (const char byte : bytes.substr(offset, count)) {
-        value = value << 8 | static_cast<std::uint8_t>(byte);
-    }
-    return value;
+std::uint32_t NumberAt(std::string_view bytes, std::size_t offset, std::size_t count) {
+    return static_cast<std::uint32_t>(ReadBigEndian(bytes.substr(offset, count)));
 }
 
 std::optional<PixelSize> PlausibleSize(std::uint32_t width, std::uint32_t height) {
@@ -44,16 +41,16 @@ std::optional<PixelSize> MeasurePng(std::string_view bytes) {
     if (bytes.size() < 24 || bytes.rfind("IEND") == std::string_view::npos) {
         return std::nullopt;
     }
-    return PlausibleSize(ReadBigEndian(bytes, 16, 4), ReadBigEndian(bytes, 20, 4));
+    return PlausibleSize(NumberAt(bytes, 16, 4), NumberAt(bytes, 20, 4));
 }
 
 std::optional<PixelSize> MeasureJpeg(std::string_view bytes) {
     constexpr std::uint32_t kBaselineFrame = 0xFFC0;
     constexpr std::uint32_t kProgressiveFrame = 0xFFC2;
-    for (std::size_t segment = 2; segment + 9 <= bytes.size(); segment += 2 + ReadBigEndian(bytes, segment + 2, 2)) {
-        const std::uint32_t marker = ReadBigEndian(bytes, segment, 2);
+    for (std::size_t segment = 2; segment + 9 <= bytes.size(); segment += 2 + NumberAt(bytes, segment + 2, 2)) {
+        const std::uint32_t marker = NumberAt(bytes, segment, 2);
         if (marker >= kBaselineFrame && marker <= kProgressiveFrame) {
-            return PlausibleSize(ReadBigEndian(bytes, segment + 7, 2), ReadBigEndian(bytes, segment + 5, 2));
+            return PlausibleSize(NumberAt(bytes, segment + 7, 2), NumberAt(bytes, segment + 5, 2));
         }
     }
     return std::nullopt;

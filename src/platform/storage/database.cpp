@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "base/format.h"
+#include "base/text.h"
 
 namespace platform {
 namespace {
@@ -86,11 +87,7 @@ std::uint32_t FieldOf(std::string_view header, std::size_t at) {
     if (header.size() < at + 4) {
         return 0;
     }
-    std::uint32_t field = 0;
-    for (std::size_t index = at; index < at + 4; ++index) {
-        field = field << 8 | static_cast<unsigned char>(header[index]);
-    }
-    return field;
+    return static_cast<std::uint32_t>(ReadBigEndian(header.substr(at, 4)));
 }
 
 std::uint32_t ChangeCounter(std::string_view header) {

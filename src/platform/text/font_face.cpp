@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "base/exceptions.h"
+#include "base/text.h"
 
 namespace platform {
 namespace {
@@ -109,13 +110,7 @@ bool ArePlausibleLineMetrics(float ascender, float descender) {
 bool HoldsItsTables(std::string_view bytes) {
     constexpr std::size_t kDirectoryAt = 12;
     constexpr std::size_t kEntrySize = 16;
-    const auto number = [bytes](std::size_t at, std::size_t size) {
-        std::uint64_t value = 0;
-        for (const char byte : bytes.substr(at, size)) {
-            value = value << 8 | static_cast<std::uint8_t>(byte);
-        }
-        return value;
-    };
+    const auto number = [bytes](std::size_t at, std::size_t size) { return ReadBigEndian(bytes.substr(at, size)); };
     if (bytes.starts_with("ttcf") || bytes.size() < kDirectoryAt) {
         return true;
     }

@@ -31,11 +31,7 @@ public:
     }
 
     std::uint32_t Number(size_t byteCount) {
-        std::uint32_t value = 0;
-        for (const unsigned char byte : Bytes(byteCount)) {
-            value = value << 8 | byte;
-        }
-        return value;
+        return static_cast<std::uint32_t>(platform::ReadBigEndian(Bytes(byteCount)));
     }
 
     std::uint32_t VariableNumber() {
