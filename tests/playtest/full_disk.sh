@@ -5,10 +5,7 @@
 set -u
 driver=$1
 script=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/data"
-unshare --user --map-root-user --mount true 2>/dev/null || { echo "No mount namespace here."; exit 77; }
+. "$(dirname "$0")/namespaces.sh"
 unshare --user --map-root-user --mount bash -c '
     mount -t tmpfs -o size=4m calverin-test "$1" && mkdir "$1/Internal" &&
         mount -t tmpfs -o size=4m calverin-test "$1/Internal" || { echo "No small file system here."; exit 77; }

@@ -5,8 +5,5 @@
 set -u
 driver=$1
 script=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/data"
-unshare --user --map-root-user --mount true 2>/dev/null || { echo "No mount namespace here."; exit 77; }
+. "$(dirname "$0")/namespaces.sh"
 unshare --user --map-root-user --mount "$driver" "$script" --data-dir "$work/data" "${@:3}"

@@ -4,10 +4,8 @@
 set -u
 driver=$1
 script=$(dirname "$0")/no_room.lua
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/data/Temp"
-unshare --user --map-root-user --mount true 2>/dev/null || { echo "No mount namespace here."; exit 77; }
+. "$(dirname "$0")/namespaces.sh"
+mkdir "$work/data/Temp"
 unshare --user --map-root-user --mount bash -c '
     mount -t tmpfs -o size=1m calverin-test "$1/Temp" || { echo "No small file system here."; exit 77; }
     "$2" "$3" --data-dir "$1" "${@:4}"' - "$work/data" "$driver" "$script" "${@:2}"

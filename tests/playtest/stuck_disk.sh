@@ -7,10 +7,8 @@
 set -u
 driver=$1
 mode=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/data/Internal"
-unshare --user --map-root-user --mount true 2>/dev/null || { echo "No mount namespace here."; exit 77; }
+. "$(dirname "$0")/namespaces.sh"
+mkdir "$work/data/Internal"
 unshare --user --map-root-user --mount bash -c '
     internal=$1/Internal
     mount -t tmpfs -o size=2m calverin-test "$internal" || { echo "No small file system here."; exit 77; }
