@@ -29,14 +29,12 @@ void PlayAnimatedTask::DoExecuteIfSetup() {
         // Mixing is always asked to be ignored, which a view driven by an animator warns that it cannot do. A clip
         // that the object lacks, or a state in which it cannot play, fails the play: the content is at fault, and the
         // callers of a play wait for its completion.
-        try {
-            animated->Play(_animationUid, Bind<&PlayAnimatedTask::OnPlayDidComplete>(this), 1, true,
-                           _animationPosition);
-        } catch (const ArgumentException&) {
-            FailAsRefused(AnimationErrorCode::PLAY_FAILED_ANIMATION_NOT_FOUND);
-        } catch (const InvalidOperationException&) {
-            FailAsRefused(AnimationErrorCode::PLAY_FAILED_INVALID_STATE);
-        }
+        PlayOrFailAsRefused(
+            [&] {
+                animated->Play(_animationUid, Bind<&PlayAnimatedTask::OnPlayDidComplete>(this), 1, true,
+                               _animationPosition);
+            },
+            [this](int code) { return DescribeRefusal(code); });
     } else if (_skipIfNotActive) {
         Succeed();
     } else {
@@ -46,12 +44,8 @@ void PlayAnimatedTask::DoExecuteIfSetup() {
     }
 }
 
-void PlayAnimatedTask::FailAsRefused(int code) {
-    // Once the task has completed, the exception is not the object's but that of whatever ran next.
-    if (!isWorkingPhase()) {
-        throw;
-    }
-    FailWithException(code, "Failed play animation with uid: " + _animationUid, Lang::animationErrorPlayFailedMsg);
+std::string PlayAnimatedTask::DescribeRefusal(int) const {
+    return "Failed play animation with uid: " + _animationUid;
 }
 
 void PlayAnimatedTask::DoManagedDispose() {
@@ -68,15 +62,10 @@ void PlayAnimatedTask::OnPlayDidComplete(const Result& result) {
                  Lang::animationErrorPlayFailedMsg, result.error(), _animated);
         return;
     }
-    if (!_nextLoopAnimationUid.empty()) {
-        // The loop that follows is asked for only now, which may be long after the play began.
-        try {
-            StartNextLoop();
-        } catch (const ArgumentException&) {
-            return FailAsRefused(AnimationErrorCode::PLAY_FAILED_ANIMATION_NOT_FOUND);
-        } catch (const InvalidOperationException&) {
-            return FailAsRefused(AnimationErrorCode::PLAY_FAILED_INVALID_STATE);
-        }
+    // The loop that follows is asked for only now, which may be long after the play began.
+    if (!_nextLoopAnimationUid.empty() &&
+        !PlayOrFailAsRefused([this] { StartNextLoop(); }, [this](int code) { return DescribeRefusal(code); })) {
+        return;
     }
     Succeed(_animated);
 }

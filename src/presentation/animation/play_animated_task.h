@@ -20,8 +20,7 @@ private:
     void DoInterrupt() override { _animated->Stop(); }
     void DoManagedDispose() override;
     void OnPlayDidComplete(const Result& result);
-    /// Fails with the exception being handled.
-    void FailAsRefused(int code);
+    std::string DescribeRefusal(int code) const;
     void StartNextLoop();
 
     Ref<IDisplayBehaviour> _display;

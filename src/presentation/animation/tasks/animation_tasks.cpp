@@ -63,21 +63,7 @@ void AnimatedViewTask::DoExecuteIfSetup() {
                  Lang::animationErrorPlayFailedMsg);
         return;
     }
-    try {
-        DoAnimate();
-    } catch (const ArgumentException&) {
-        FailAsRefused(AnimationErrorCode::PLAY_FAILED_ANIMATION_NOT_FOUND);
-    } catch (const InvalidOperationException&) {
-        FailAsRefused(AnimationErrorCode::PLAY_FAILED_INVALID_STATE);
-    }
-}
-
-void AnimatedViewTask::FailAsRefused(int code) {
-    // Once the task has completed, the exception is not the view's but that of whatever ran next.
-    if (!isWorkingPhase()) {
-        throw;
-    }
-    FailWithException(code, DescribeRefusal(code), Lang::animationErrorPlayFailedMsg);
+    PlayOrFailAsRefused([this] { DoAnimate(); }, [this](int code) { return DescribeRefusal(code); });
 }
 
 void SetAnimationEndTask::DoAnimate() {

@@ -4,7 +4,7 @@
 #include "core/feature/task_base.h"
 #include "core/injection/container.h"
 #include "platform/scene/routine.h"
-#include "presentation/animation/animation_error.h"
+#include "presentation/animation/animation.h"
 
 namespace calverin {
 
@@ -13,8 +13,6 @@ class ICoroutineRunner;
 class IInputController;
 class ISceneView;
 class ISceneViewProvider;
-
-using AnimationTaskBase = DomainTask<AnimationErrorCode, LogSection::Animation>;
 
 /// Keeps the location's input off while it waits.
 class AnimationDelayTask final : public AnimationTaskBase {
@@ -56,7 +54,6 @@ protected:
 
 private:
     void DoExecuteIfSetup() final;
-    void FailAsRefused(int code);
 
     ISceneViewProvider& _sceneViewProvider;
 };
