@@ -87,6 +87,16 @@ TEST_F(Inspect, ATranslationFillsThePlaceholdersOfTheFirstLanguage) {
                                Says("texts/shop.ru.txt:2: ", "sale has a placeholder that the game cannot fill")));
 }
 
+TEST_F(Inspect, ARussianDashBetweenWordsHoldsToTheWordBeforeIt) {
+    Write("texts/story.en.txt", "a=Patience - a method too.\nb=Patience is a method.\nc=Hello\nd=x\ne=y");
+    Write("texts/story.ru.txt",
+          "a=Терпение — тоже метод.\nb=Терпение\u00a0— тоже метод.\nc=— Привет!\nd=Лот – зонты\ne=Лот - зонты");
+    EXPECT_THAT(Check({"texts/story.ru.txt", "texts/story.en.txt"}),
+                testing::ElementsAre(Says("texts/story.ru.txt:1: ", "a has a dash after a plain space"),
+                                     Says("texts/story.ru.txt:4: ", "d has a dash"),
+                                     Says("texts/story.ru.txt:5: ", "e has a dash")));
+}
+
 TEST_F(Inspect, TheKitPassesTheCheck) {
     std::filesystem::create_directories(sources() / "builtin");
     for (const char* folder : {"builtin/Kit", "builtin/Fonts"}) {

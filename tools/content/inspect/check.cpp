@@ -13,8 +13,8 @@ namespace calverin::content {
 namespace {
 
 constexpr void (*kChecks[])(Inspection&) = {
-    CheckTranslations, CheckTextsOfCode, CheckLocalizedAssets,      CheckAnimations,
-    CheckTemplates,    CheckLevels,      CheckElementIntroductions, CheckStories,
+    CheckTranslations, CheckTextsOfCode,          CheckLocalizedAssets, CheckAnimations, CheckTemplates,
+    CheckLevels,       CheckElementIntroductions, CheckStories,         CheckDashes,
 };
 
 }  // namespace

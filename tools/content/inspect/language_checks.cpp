@@ -97,6 +97,26 @@ void CheckTextsOfCode(Inspection& inspection) {
     }
 }
 
+void CheckDashes(Inspection& inspection) {
+    for (const auto& [file, languages] : inspection.catalogue().texts) {
+        const auto russian = languages.find("ru");
+        if (russian == languages.end()) {
+            continue;
+        }
+        for (const auto& [key, text] : russian->second) {
+            const bool breaksBeforeDash = text.value.find(" \u2014") != text.value.npos ||
+                                          text.value.find(" \u2013") != text.value.npos ||
+                                          text.value.find(" - ") != text.value.npos;
+            if (breaksBeforeDash && inspection.Covers(text.origin)) {
+                inspection.Report(text.origin,
+                                  fmt::format("{} has a dash after a plain space, where a line may start with it: "
+                                              "put a no-break space before it",
+                                              key));
+            }
+        }
+    }
+}
+
 void CheckLocalizedAssets(Inspection& inspection) {
     inspection.ForEach("", [&](const SourceAsset& asset) {
         for (const std::string_view own : kLanguageCodes) {
