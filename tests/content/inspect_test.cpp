@@ -87,6 +87,25 @@ TEST_F(Inspect, ATranslationFillsThePlaceholdersOfTheFirstLanguage) {
                                Says("texts/shop.ru.txt:2: ", "sale has a placeholder that the game cannot fill")));
 }
 
+TEST_F(Inspect, ANameThatStatesACountAgreesWithWhatItGives) {
+    // The game sells the bombs booster three at a time, one places two bombs, and a kit of moves adds five.
+    Write("texts/level.en.txt",
+          "booster_bombs=Pair of Bombs\nbooster_hammer=Hammer\nbooster_moves=Five Moves\n"
+          "kit_of_moves_extended_tier_1_desc=5 more moves\nkit_of_moves_extended_tier_2_desc=Two more moves");
+    Write("texts/level.ru.txt",
+          "booster_bombs=Бомбы\nbooster_hammer=Один молоток\nbooster_moves=Пять ходов\n"
+          "kit_of_moves_extended_tier_1_desc=Ещё 5 ходов\nkit_of_moves_extended_tier_2_desc=Ещё пара ходов");
+    EXPECT_THAT(
+        Check({"texts/level.en.txt", "texts/level.ru.txt"}),
+        testing::UnorderedElementsAre(
+            Says("texts/level.en.txt:1: ", "booster_bombs says \"pair\", 2, but calverin.booster.bombs gives 3"),
+            Says("texts/level.ru.txt:2: ", "booster_hammer says \"один\", 1, but the prize for its unlocking"),
+            Says("texts/level.en.txt:3: ", "booster_moves says \"five\", 5, but the prize"),
+            Says("texts/level.ru.txt:3: ", "booster_moves says \"пять\", 5, but the prize"),
+            Says("texts/level.en.txt:5: ", "says \"two\", 2, but calverin.add_moves.pack_2 gives 5"),
+            Says("texts/level.ru.txt:5: ", "says \"пара\", 2, but calverin.add_moves.pack_2 gives 5")));
+}
+
 TEST_F(Inspect, ARussianDashBetweenWordsHoldsToTheWordBeforeIt) {
     Write("texts/story.en.txt", "a=Patience - a method too.\nb=Patience is a method.\nc=Hello\nd=x\ne=y");
     Write("texts/story.ru.txt",

@@ -6,6 +6,7 @@
 #include "content/inspect/language_checks.h"
 #include "content/inspect/level_checks.h"
 #include "content/inspect/pack_engine.h"
+#include "content/inspect/product_checks.h"
 #include "content/inspect/story_checks.h"
 #include "content/inspect/template_checks.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr void (*kChecks[])(Inspection&) = {
     CheckTranslations, CheckTextsOfCode,          CheckLocalizedAssets, CheckAnimations, CheckTemplates,
-    CheckLevels,       CheckElementIntroductions, CheckStories,         CheckDashes,
+    CheckLevels,       CheckElementIntroductions, CheckStories,         CheckDashes,     CheckCountsInNames,
 };
 
 }  // namespace
