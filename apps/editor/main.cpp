@@ -3,7 +3,7 @@
 #include <iostream>
 #include <memory>
 
-#include "base/text.h"
+#include "base/console.h"
 #include "editor/host/editor_host.h"
 #include "platform/assets/bundle_format.h"
 #include "platform/host/command_line.h"
@@ -45,10 +45,10 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& help) {
         return app.exit(help);
     } catch (const CLI::ParseError& error) {
-        std::cerr << "calverin-editor: " << platform::EscapeControls(error.what()) << '\n';
+        platform::PrintErrorLine("calverin-editor: ", error.what());
         return 2;
     } catch (const std::exception& error) {
-        std::cerr << "calverin-editor: " << platform::EscapeControls(error.what()) << '\n';
+        platform::PrintErrorLine("calverin-editor: ", error.what());
         return 1;
     }
 }

@@ -2,9 +2,8 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
-#include <iostream>
-
 #include "app/composition/game_host.h"
+#include "base/console.h"
 #include "base/text.h"
 #include "platform/assets/bundle_format.h"
 #include "platform/device/device.h"
@@ -68,10 +67,10 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& help) {
         return app.exit(help);
     } catch (const CLI::ParseError& error) {
-        std::cerr << "calverin: " << platform::EscapeControls(error.what()) << '\n';
+        platform::PrintErrorLine("calverin: ", error.what());
         return 2;
     } catch (const std::exception& error) {
-        std::cerr << "calverin: " << platform::EscapeControls(error.what()) << '\n';
+        platform::PrintErrorLine("calverin: ", error.what());
         return 1;
     }
 }

@@ -10,10 +10,7 @@ namespace {
 Echo consoleEcho = Echo::Everything;
 
 void Print(LogLevel level, std::string_view line) {
-    // A line may quote what came from outside: a name, a script's message, a file's contents.
-    const char* mark = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
-    const std::string shown = EscapeControls(line);
-    std::fprintf(stderr, "%s%.*s\n", mark, static_cast<int>(shown.size()), shown.data());
+    PrintErrorLine(level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "", line);
 }
 
 /// `line`, or where it is too long, its beginning in `cut`.
@@ -26,6 +23,13 @@ std::string_view Bounded(std::string_view line, std::string& cut) {
 }
 
 }  // namespace
+
+void PrintErrorLine(std::string_view mark, std::string_view line) {
+    // A line may quote what came from outside: a name, a script's message, a file's contents.
+    const std::string shown = EscapeControls(line);
+    std::fprintf(stderr, "%.*s%.*s\n", static_cast<int>(mark.size()), mark.data(), static_cast<int>(shown.size()),
+                 shown.data());
+}
 
 void Console::Write(LogLevel level, std::string_view whole) {
     std::string cut;

@@ -22,6 +22,10 @@ enum class Echo {
     Everything,
 };
 
+/// Writes `mark` and then `line`, with its controls escaped, as one line of the standard error stream: the form of each
+/// line that a program tells its user there, whatever the line quotes.
+void PrintErrorLine(std::string_view mark, std::string_view line);
+
 class Console {
 public:
     /// The most that a line holds: a longer one is cut, with its length told, before anyone sees it.

@@ -2,8 +2,8 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "base/console.h"
 #include "base/files.h"
-#include "base/text.h"
 #include "platform/host/command_line.h"
 #include "platform/script/script_interpreter.h"
 #include "playtest/driver/screen.h"
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& help) {
         return app.exit(help);
     } catch (const std::exception& error) {
-        std::cerr << "calverin-playtest: " << platform::EscapeControls(error.what()) << '\n';
+        platform::PrintErrorLine("calverin-playtest: ", error.what());
         return 2;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "base/console.h"
 #include "base/text.h"
 #include "content/media/contact_sheet.h"
 #include "content/pack/pack_builder.h"
@@ -153,11 +154,10 @@ int CommandLine::Run(int argc, char** argv) {
     }
     // One line each, whatever the names in them hold.
     for (const std::string& problem : _problems.Describe()) {
-        fmt::print(stderr, "error: {}\n",
-                   platform::EscapeControls(fmt::format("{}/{}", _sources.folder.filename().string(), problem)));
+        platform::PrintErrorLine("error: ", fmt::format("{}/{}", _sources.folder.filename().string(), problem));
     }
     if (!failure.empty() && _problems.empty()) {
-        fmt::print(stderr, "error: {}\n", platform::EscapeControls(failure));
+        platform::PrintErrorLine("error: ", failure);
     }
     return failure.empty() && _problems.empty() ? 0 : 1;
 }

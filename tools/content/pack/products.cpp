@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "base/text.h"
+#include "base/console.h"
 #include "content/media/atlas.h"
 #include "content/media/sound.h"
 #include "content/media/video.h"
@@ -90,7 +90,7 @@ std::string KeyOf(const AtlasPlan& atlas) {
 Products::Products(Cache cache, std::function<void(const std::string&)> note)
     : _cache(std::move(cache)), _note(std::move(note)) {
     if (!_note) {
-        _note = [](const std::string& line) { fmt::print(stderr, "note: {}\n", platform::EscapeControls(line)); };
+        _note = [](const std::string& line) { platform::PrintErrorLine("note: ", line); };
     }
 }
 
