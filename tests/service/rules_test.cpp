@@ -341,6 +341,25 @@ TEST_F(Rules, ALevelThatWasNotPlayedOnlyClosesItsRow) {
     EXPECT_EQ(save().Rows("SELECT * FROM player_param ORDER BY key"), player);
 }
 
+// Two games of one level begun one beside the other: the win of either leaves no game of that level open for the next
+// start to settle as lost, which would take a life and the boosters chosen for it.
+TEST_F(Rules, AWinClosesTheOtherOpenGamesOfItsLevelAsNotPlayed) {
+    LogCapture log;
+    save().SetBoosters(BoosterType::Moves, 2);
+    const Result first = StartLevel(1, {BoosterType::Moves});
+    StartLevel(2);
+    const Result second = StartLevel(1, {BoosterType::Moves});
+    EXPECT_GRANTED(Finish(second, FinishGameReason::Complete));
+    EXPECT_REFUSED(Finish(first, FinishGameReason::Complete), GAME_ALREADY_FINISHED);
+    EXPECT_EQ(save().Rows("SELECT id, level, reason FROM player_game"), "1|1|4\n2|2|0\n3|1|1");
+    EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("Game 1 of level 1 was left open")));
+
+    // The game of another level is still the next start's to settle.
+    EXPECT_TRUE(Restart().value().isAutoFinishLevel);
+    EXPECT_EQ(save().Rows("SELECT reason FROM player_game"), "4\n5\n1");
+    EXPECT_EQ(Concat(Stored("level"), " ", Stored("lives"), " ", save().boosters(BoosterType::Moves)), "1 4 1");
+}
+
 TEST_F(Rules, AWinWithoutCoinsStillCounts) {
     options.coinsPerLevel = 0;
     Restart();

@@ -105,6 +105,18 @@ void WithdrawLife(Request& request, const PlayerGameData& attempt, PlayerData& p
     AttemptSave(kSettlementFailed, [&] { request.save.SavePlayerParams(player, {"lives", "livesRestore"}); });
 }
 
+// Another open attempt of a won level was begun beside the one that won it; left open it would be settled as a loss at
+// the next start, and a life taken for the won level. Nothing was played in it that the win has not paid for.
+void CloseOtherAttempts(Request& request, std::vector<PlayerGameData>& openAttempts, const PlayerGameData& won) {
+    for (PlayerGameData& other : openAttempts) {
+        if (other.id != won.id && other.level == won.level) {
+            ULog::Warn(Concat("Game ", other.id, " of level ", other.level, " was left open beside the won game ",
+                              won.id, "; it is closed as not played"));
+            CloseAttempt(request, other, {.reason = FinishGameReason::NotPlayed});
+        }
+    }
+}
+
 }  // namespace
 
 PlayerGameData StartGame(Request& request, int levelNum, LevelDifficulty difficulty,
@@ -134,6 +146,8 @@ FinishGameResponseData FinishGame(Request& request, int gameId, const LevelOutco
     PlayerData player = GetPlayer(request);
     std::optional<PlayerGameData> attempt = LoadStage([&] { return request.save.LoadPlayerGameDataWithId(gameId); });
     std::vector<InventoryItemData> inventory = LoadStage([&] { return request.save.LoadInventoryItemDataList(); });
+    std::vector<PlayerGameData> openAttempts =
+        LoadStage([&] { return request.save.LoadPlayerGameDataWithReason(FinishGameReason::None); });
     if (!attempt) {
         throw Refusal(ServiceErrorCode::GAME_NOT_FOUND, Concat("Game with id <", gameId, "> is not found"),
                       Lang::serviceErrorGameNotFoundMsg);
@@ -149,6 +163,7 @@ FinishGameResponseData FinishGame(Request& request, int gameId, const LevelOutco
                 if (outcome.reason == FinishGameReason::Complete) {
                     prizes = RewardWin(request, *attempt, player, outcome.bonusCoins);
                     SpendBoosters(request, *attempt, inventory);
+                    CloseOtherAttempts(request, openAttempts, *attempt);
                 } else if (outcome.reason != FinishGameReason::NotPlayed) {
                     WithdrawLife(request, *attempt, player);
                     SpendBoosters(request, *attempt, inventory);
