@@ -1,6 +1,8 @@
 #include "editor/match3_task_factories.h"
 
 #include "game/level/game_controller.h"
+#include "localization/lang.h"
+#include "match3/rules/base/game_tasks.h"
 
 namespace calverin::editor {
 
@@ -108,8 +110,11 @@ Ref<ITask> Match3GameUITaskFactory::CreateShowAddMovesWindow(Ref<GoalList> /*goa
 Match3PlayTask::Match3PlayTask(IGameController& gameController) : _gameController(&gameController) {}
 
 void Match3PlayTask::DoExecute() {
-    _gameController->Play({.isReplay = false, .autoStart = true, .skipGoals = false},
-                          Bind<&Match3PlayTask::OnStarted>(this));
+    if (!_gameController->Play({.isReplay = false, .autoStart = true, .skipGoals = false},
+                               Bind<&Match3PlayTask::OnStarted>(this))) {
+        Fail(Make<Error>(GameErrorCode::kDomain, GameErrorCode::ALREADY_PLAYING, "Gameplay already exists.",
+                         Lang::gameErrorAlreadyPlayingMsg.ToString()));
+    }
 }
 
 void Match3PlayTask::OnStarted(const TaskResult& result) {

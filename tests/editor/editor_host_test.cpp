@@ -182,7 +182,7 @@ TEST_F(EditorHostTest, AStartThatThrowsFailsAndLetsTheNextRequestIn) {
     IGameController& games = container.Shared<IGameController>();
     for (int request = 0; request < 2; ++request) {
         games.Play({}, nullptr);
-        EXPECT_FALSE(games.isClaimedStartRunning()) << "request " << request;
+        EXPECT_FALSE(games.isStartingLevel()) << "request " << request;
     }
     host->Dispose();
 }

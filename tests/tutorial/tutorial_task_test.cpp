@@ -95,8 +95,8 @@ public:
     bool isFieldIdle() const override { return false; }
     GameState gameState() const override { return GameState::None; }
     void ClaimPlay() override {}
-    bool isClaimedStartRunning() const override { return false; }
-    void Play(PlayLevelParams, TaskDidExecuteCallback) override {}
+    bool isStartingLevel() const override { return false; }
+    bool Play(PlayLevelParams, TaskDidExecuteCallback) override { return false; }
     Ref<ITask> CreatePlayLevel(bool) override { throw NotImplementedException(); }
     void ExitLevel() override {}
     void OnTutorialStarted() override { isMarked = true; }

@@ -78,7 +78,7 @@ void ConnectLocationHud(IDependencyContrainer& container) {
         .createShowBankWindow = Bind<&IBankController::CreateShowBankWindow>(&container.Shared<IBankController>()),
         .createShowLivesWindow = Bind<&ILivesController::CreateShowWindow>(&lives),
         .isLivesWindowOpened = Bind<&ILivesController::IsLivesWindowOpened>(&lives),
-        .isLevelStarting = Bind<&IGameController::isClaimedStartRunning>(&container.Shared<IGameController>()),
+        .isLevelStarting = Bind<&IGameController::isStartingLevel>(&container.Shared<IGameController>()),
         .player = Bind<&IPlayerController::current>(&players),
         .lives = Bind<&ILivesController::lives>(&lives),
         .stars = [&players] { return players.current()->stars(); },

@@ -31,9 +31,11 @@ public:
 
     /// Plays the next level, or tells the player that there is none.
     virtual void ClaimPlay() = 0;
-    /// A level that `ClaimPlay` asked for is on its way in: its lives and start windows, the switch of the screen.
-    virtual bool isClaimedStartRunning() const = 0;
-    virtual void Play(PlayLevelParams playLevelParams, TaskDidExecuteCallback onComplete = nullptr) = 0;
+    /// A level that `Play` was asked for is on its way in: its lives and start windows, the switch of the screen.
+    virtual bool isStartingLevel() const = 0;
+    /// Starts the next level, one at a time: while another is on its way in, or runs and is not the lost one that asks
+    /// for its replay, it starts nothing, calls nothing back and gives false.
+    virtual bool Play(PlayLevelParams playLevelParams, TaskDidExecuteCallback onComplete = nullptr) = 0;
     /// Starts the next level without its start window.
     virtual Ref<ITask> CreatePlayLevel(bool skipGoals) = 0;
     /// The player's request to leave the running level.

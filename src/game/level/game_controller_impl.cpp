@@ -157,18 +157,22 @@ void GameController::ClaimPlay() {
         LogError("Failed attempt start play level: options is not set");
         return;
     }
-    if (_claimedStart.isExecuting() || isPlaying()) {
-        Trace("ClaimPlay - a level is being started or played already");
-        return;
-    }
-    if (nextLevel()) {
-        Play({}, nullptr);
-    } else {
+    if (!nextLevel()) {
         with().windows.ShowAlert(Lang::startLevelMoreThenMaxText, &Lang::startLevelMoreThenMaxTitle, nullptr, true);
+    } else {
+        Play({}, nullptr);
     }
 }
 
-void GameController::Play(PlayLevelParams playLevelParams, TaskDidExecuteCallback onComplete) {
+// Every play request comes here: the play buttons, a story script's, the replay after a loss. One at a time, since a
+// second start of the level while the first is on its way in or runs would open a second game of it, which the save
+// keeps open once the other is won and settles as lost at the next start. The loss of a level asks for its replay
+// while the lost level is still there, until the next one takes its place.
+bool GameController::Play(PlayLevelParams playLevelParams, TaskDidExecuteCallback onComplete) {
+    if (_start.isExecuting() || (isPlaying() && !playLevelParams.isReplay)) {
+        Trace("Play - a level is being started or played already");
+        return false;
+    }
     const Ref<ITask> start = with().tasks.CreateStartLevel(with().players.current(), _triggerStorage, playLevelParams);
     if (onComplete) {
         start->AddOnCompleteCallback(onComplete.Pinned());
@@ -177,10 +181,9 @@ void GameController::Play(PlayLevelParams playLevelParams, TaskDidExecuteCallbac
     const Ref<IBoosterProduct> booster = isPlainRequest ? GetBoosterToUnlock(with().products, player()) : nullptr;
     const Ref<ITask> sequence =
         with().commonTasks.Sequentially(booster ? CreateShowBoosterUnlockedWindow(booster) : nullptr, start);
-    if (isPlainRequest) {
-        _claimedStart = sequence;
-    }
+    _start = sequence;
     ExecuteTask(sequence, Bind<&GameController::OnStartComplete>(this));
+    return true;
 }
 
 void GameController::OnStartComplete(const TaskResult& result) {
@@ -351,7 +354,7 @@ void GameController::DoManagedDispose() {
         std::exchange(_boosterPurchaseWindow, nullptr)->Dispose();
     }
     _gameView = nullptr;
-    _claimedStart = nullptr;
+    _start = nullptr;
 }
 
 }  // namespace calverin

@@ -54,12 +54,12 @@ public:
     Ref<IGameplay> gameplay() const override { return _gameplay; }
     void setGameplay(Ref<IGameplay> value) override;
     bool isPlaying() const override { return _gameplay != nullptr; }
-    bool isClaimedStartRunning() const override { return _claimedStart.isExecuting(); }
+    bool isStartingLevel() const override { return _start.isExecuting(); }
     bool isFieldIdle() const override { return _gameplay && _gameplay->isFieldIdle(); }
     GameState gameState() const override { return _gameplay ? _gameplay->state() : GameState::None; }
 
     void ClaimPlay() override;
-    void Play(PlayLevelParams playLevelParams, TaskDidExecuteCallback onComplete) override;
+    bool Play(PlayLevelParams playLevelParams, TaskDidExecuteCallback onComplete) override;
     Ref<ITask> CreatePlayLevel(bool skipGoals) override;
     void ExitLevel() override;
     void FinishGame(Ref<IGame> game, Ref<IGameParams> gameParams, Ref<IFinishGameHandler> handler, int moves,
@@ -120,9 +120,10 @@ private:
     Ref<IUIBoosterPurchaseWindow> _boosterPurchaseWindow;
     /// The file of the player's next level, captured by this controller; or none.
     Ref<IResource<LevelData>> _defaultLevelResource;
-    /// The start of the player's own play request, from the tap until the level runs or the start is given up. A second
-    /// request meanwhile, or while a level runs, would open the start-level window again and clear the boosters chosen.
-    TaskHandle _claimedStart;
+    /// The start of the level last asked for, from the request until the level runs or the start is given up. A second
+    /// request meanwhile, or while a level runs, would start a second game of the level, which the save would keep open
+    /// and settle as lost at the next start, or open the start-level window again and clear the boosters chosen.
+    TaskHandle _start;
 };
 
 }  // namespace calverin

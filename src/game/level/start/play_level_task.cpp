@@ -13,11 +13,9 @@ void PlayLevelTask::Setup(PlayLevelParams playLevelParams) {
 }
 
 void PlayLevelTask::DoExecuteIfSetup() {
-    if (_gameController.isPlaying()) {
+    if (!_gameController.Play(_playLevelParams, Bind<&PlayLevelTask::OnStartLevelComplete>(this))) {
         FailWith(GameErrorCode::ALREADY_PLAYING, "Gameplay already exists.", Lang::gameErrorAlreadyPlayingMsg);
-        return;
     }
-    _gameController.Play(_playLevelParams, Bind<&PlayLevelTask::OnStartLevelComplete>(this));
 }
 
 void PlayLevelTask::OnStartLevelComplete(const TaskResult& result) {
