@@ -77,8 +77,7 @@ void GameClock::Read() const {
 
     std::int64_t game = _followed;
     if (_isHolding && _stored) {
-        const auto& [storedGame, storedReal] = *_stored;
-        const std::int64_t reach = storedGame + std::max<std::int64_t>(real - storedReal, 0) + kJumpTolerance;
+        const std::int64_t reach = _stored->game + std::max<std::int64_t>(real - _stored->real, 0) + kJumpTolerance;
         game = std::min(_followed, std::max(_game + passed, reach));
     }
     // A move forward that was held, or one that is taken at once, moves every wait with it.
@@ -147,12 +146,12 @@ void GameClock::Restore(std::optional<GameClockReading> stored) {
                               " ", stored->device, " ", stored->sinceBoot, " ", stored->boot));
         }
     }
-    _stored.emplace(_game, _lastReal);
+    _stored = StoredReading{_game, _lastReal};
 }
 
 void GameClock::Stored(const GameClockReading& stored) {
-    if (stored.boot == _boot && (!_stored || stored.game >= _stored->first)) {
-        _stored.emplace(stored.game, stored.sinceBoot);
+    if (stored.boot == _boot && (!_stored || stored.game >= _stored->game)) {
+        _stored = StoredReading{stored.game, stored.sinceBoot};
     }
 }
 

@@ -115,8 +115,14 @@ private:
     mutable std::uint64_t _moves = 0;
     bool _isRestored = false;
     bool _isHolding = false;
-    /// The game's clock and the real time of the last reading that the save holds, while the game runs.
-    std::optional<std::pair<std::int64_t, std::int64_t>> _stored;
+    /// The last reading that the save holds, while the game runs.
+    struct StoredReading {
+        /// The game's clock.
+        std::int64_t game = 0;
+        /// The real time of the reading.
+        std::int64_t real = 0;
+    };
+    std::optional<StoredReading> _stored;
 };
 
 }  // namespace calverin
