@@ -173,10 +173,10 @@ void Database::RememberHeader() {
 Database::Standing Database::standing() const {
     struct stat status {};
     if (lstat(_file.c_str(), &status) != 0) {
-        return errno == ENOENT ? Standing::Gone : Standing::Other;
+        return errno == ENOENT ? Standing::Gone : Standing::Unknown;
     }
     if (stat(_file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return Standing::Other;
+        return Standing::Unknown;
     }
     const Identity there{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
     if (there != _opened) {
@@ -184,7 +184,7 @@ Database::Standing Database::standing() const {
         if (header == _header) {
             return Standing::Copy;
         }
-        return header.empty() || IsDatabaseHeader(header) ? Standing::Replaced : Standing::Other;
+        return header.empty() || IsDatabaseHeader(header) ? Standing::Replaced : Standing::Unknown;
     }
     const std::string header = OpenHeader();
     if (header == _header) {
@@ -194,7 +194,7 @@ Database::Standing Database::standing() const {
         return Standing::Replaced;
     }
     if (!IsDatabaseHeader(header) || IsOfUnreadableFormat(header)) {
-        return Standing::Other;
+        return Standing::Unknown;
     }
     if (IsOfLaterFormat(header)) {
         return Standing::LaterFormat;
@@ -417,8 +417,8 @@ std::ostream& operator<<(std::ostream& out, Database::Standing standing) {
             return out << "Replaced";
         case LaterFormat:
             return out << "LaterFormat";
-        case Other:
-            return out << "Other";
+        case Unknown:
+            return out << "Unknown";
     }
     return out << "Standing(" << static_cast<int>(standing) << ")";
 }

@@ -67,8 +67,9 @@ public:
         Replaced,
         /// The open file, marked as of a later format than this SQLite writes.
         LaterFormat,
-        /// Something that only opening it can judge, as a damaged file or a thing that is no file.
-        Other,
+        /// Unknown until it is opened: something that only opening it can judge, as a damaged file or a thing that is
+        /// no file.
+        Unknown,
     };
 
     /// Closes the file and opens what lies at its path now, as after the player has put a sound copy there. The

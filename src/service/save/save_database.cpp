@@ -199,7 +199,7 @@ void SaveDatabase::RequireInPlace() {
             _isToBeReopened = true;
             return;
         case Standing::Copy:
-        case Standing::Other:
+        case Standing::Unknown:
             // Judged as at a start: a copy goes on, and what is no save is told as it is.
             _isToBeReopened = true;
             return;

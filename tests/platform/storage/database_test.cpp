@@ -59,7 +59,7 @@ TEST(Database, AFileThatMayOnlyBeReadIsReadAndRefusesOnlyWrites) {
             WriteFile(seen, found);
         })) << what;
         const LocalFault expected = *place ? LocalFault{LocalFault::Kind::UnwritableFile, file}
-                                           : LocalFault{LocalFault::Kind::Unwritable, folder};
+                                           : LocalFault{LocalFault::Kind::UnwritableFolder, folder};
         EXPECT_EQ(ReadFile(seen), Concat("True kept ", static_cast<int>(expected.kind), " ", expected.path.string()))
             << what;
         EXPECT_EQ(Database(root / "copy.sqlite").Query("SELECT text FROM note"), std::vector<SqlRow>{{"kept"}}) << what;
@@ -148,7 +148,7 @@ TEST(Database, WhatKeepsItFromBeingUsedInPlayIsToldAsAtAStart) {
         {"the file made read-only", [&] { permissions(file, kEveryoneReads); }, LocalFault::Kind::UnwritableFile, file},
         {"a folder that takes no writes",
          shut(kEveryoneReads | perms::owner_exec | perms::group_exec | perms::others_exec),
-         LocalFault::Kind::Unwritable, folder},
+         LocalFault::Kind::UnwritableFolder, folder},
         {"a folder that may not be searched", shut(perms::owner_read | perms::owner_write),
          LocalFault::Kind::Unsearchable, folder},
         {"a file in the folder's place",
@@ -242,19 +242,19 @@ TEST(Database, TellsHowWhatLiesAtItsPathStandsToTheOpenFile) {
          Standing::ChangedElsewhere},
         {"written over with what is no database",
          [](const Path& file, const Path&, const Path&) { WriteInPlace(file, std::string(4096, 'x')); },
-         Standing::Other},
+         Standing::Unknown},
         {"a folder in its place",
          [](const Path& file, const Path&, const Path& aside) {
              rename(file, aside);
              create_directories(file / "kept");
          },
-         Standing::Other},
+         Standing::Unknown},
         {"a link in its place that leads nowhere",
          [](const Path& file, const Path&, const Path& aside) {
              rename(file, aside);
              create_symlink("nowhere", file);
          },
-         Standing::Other},
+         Standing::Unknown},
     };
     for (const auto& [what, make, standing] : cases) {
         const TempFolder root;
