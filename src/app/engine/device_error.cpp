@@ -33,7 +33,7 @@ Telling TellingOf(platform::LocalFault::Kind kind) {
             return {};
         case Kind::NoRoom:
             return {DeviceErrorCode::NO_ROOM, &Lang::deviceErrorNoRoomMsg, &Lang::deviceErrorSettingsNoRoomMsg};
-        case Kind::Unwritable:
+        case Kind::UnwritableFolder:
             return {DeviceErrorCode::UNWRITABLE, &Lang::deviceErrorUnwritableMsg,
                     &Lang::deviceErrorSettingsUnwritableMsg};
         case Kind::UnwritableFile:

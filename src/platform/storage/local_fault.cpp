@@ -95,7 +95,7 @@ LocalFault OfRefusal(const Path& file, Use use) {
     if (IsThere(file) && IsRefused(file, W_OK)) {
         return {Kind::UnwritableFile, file};
     }
-    return {Kind::Unwritable, NearestPlace(file.parent_path())};
+    return {Kind::UnwritableFolder, NearestPlace(file.parent_path())};
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ std::string LocalFault::description() const {
             return {};
         case Kind::NoRoom:
             return "No room left in " + where;
-        case Kind::Unwritable:
+        case Kind::UnwritableFolder:
         case Kind::UnwritableFile:
             return "Can't write to " + where;
         case Kind::UnreadableFile:
@@ -227,7 +227,7 @@ LocalFault LocalFault::OfAccess(const Path& file, Use use) {
     // The folder that the file is to be made in, or the nearest one above that is there, where the missing ones are.
     const Path folder = NearestPlace(file.parent_path());
     if (IsRefused(folder, W_OK)) {
-        return {Kind::Unwritable, folder};
+        return {Kind::UnwritableFolder, folder};
     }
     if (isThere && use == Use::Change && IsRefused(file, W_OK)) {
         return {Kind::UnwritableFile, file};
@@ -250,7 +250,7 @@ LocalFault LocalFault::OfWriting(const std::error_code& error, Path folder, cons
     }
     // What nobody can mend on the disk still leaves a folder that takes no writes, for the player to look at: the
     // nearest that is there.
-    return fault ? fault : LocalFault{Kind::Unwritable, NearestPlace(std::move(folder))};
+    return fault ? fault : LocalFault{Kind::UnwritableFolder, NearestPlace(std::move(folder))};
 }
 
 LocalFault LocalFault::OfReading(Path file) {

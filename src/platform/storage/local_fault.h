@@ -10,8 +10,8 @@
 namespace platform {
 
 struct LocalFault {
-    /// `Unwritable` and `Unsearchable` are said of a folder, `UnwritableFile` of a file that may only be read in a
-    /// folder that takes writes, `ResourceLimit` of a file that the system had too little left to open,
+    /// `UnwritableFolder` and `Unsearchable` are said of a folder, `UnwritableFile` of a file that may only be read in
+    /// a folder that takes writes, `ResourceLimit` of a file that the system had too little left to open,
     /// `FileSizeLimit` of a file that would grow past the size that the system lets this process write, `Locked` of a
     /// file that another program holds for longer than the game waits, `LaterVersion` of a file that a later version of
     /// the game wrote, naming what this version does not have. `Gone` and `Replaced` are said of a file that is open:
@@ -20,7 +20,7 @@ struct LocalFault {
     enum class Kind {
         None,
         NoRoom,
-        Unwritable,
+        UnwritableFolder,
         Damaged,
         Missing,
         NotAFile,

@@ -231,7 +231,7 @@ TEST_F(Settings, EveryFaultOfTheSettingsIsToldAsWhatItIs) {
         const LocalizedString& text;
     } cases[] = {
         {Kind::NoRoom, Lang::deviceErrorSettingsNoRoomMsg},
-        {Kind::Unwritable, Lang::deviceErrorSettingsUnwritableMsg},
+        {Kind::UnwritableFolder, Lang::deviceErrorSettingsUnwritableMsg},
         {Kind::Unsearchable, Lang::deviceErrorSettingsUnwritableMsg},
         {Kind::UnwritableFile, Lang::deviceErrorSettingsUnusableFileMsg},
         {Kind::UnreadableFile, Lang::deviceErrorSettingsUnusableFileMsg},

@@ -708,7 +708,7 @@ TEST(LocalUserReports, AReportIsFiledOnlyWithItsCountKept) {
         {"a count that cannot be saved",
          [&] { permissions(services, kEveryoneReads | perms::owner_exec | perms::group_exec | perms::others_exec); },
          [&] { permissions(services, perms::all); },
-         {LocalFault::Kind::Unwritable, services}},
+         {LocalFault::Kind::UnwritableFolder, services}},
         {"a count that cannot be read",
          [&] { MakeUnreadable(count); },
          [&] { permissions(count, perms::owner_read | perms::owner_write); },

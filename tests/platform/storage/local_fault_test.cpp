@@ -157,7 +157,7 @@ TEST(LocalFault, ABusyPlaceIsTheFaultOfTheFileAlone) {
     EXPECT_EQ(LocalFault::Of(EBUSY, root / "none.json", Use::Write), LocalFault());
     EXPECT_EQ(LocalFault::Of(EBUSY, file, Use::Read), (LocalFault{Kind::Damaged, file}));
     const std::error_code busy(EBUSY, std::generic_category());
-    EXPECT_EQ(KindAndPlace(LocalFault::OfWriting(busy, folder)), KindAndPlace({Kind::Unwritable, folder}));
+    EXPECT_EQ(KindAndPlace(LocalFault::OfWriting(busy, folder)), KindAndPlace({Kind::UnwritableFolder, folder}));
 }
 
 // A file where a folder on the way to a file belongs is named as such, whatever the system said of the file, as is a
@@ -218,8 +218,8 @@ TEST(LocalFault, ARefusedWriteNamesWhatRefusesIt) {
         WriteFile(seen, Concat(KindAndPlace(LocalFault::OfWriting(made, bundles / "Android")), " | ",
                                KindAndPlace(FoundByWriter(bundles / "Android/62"))));
     }));
-    EXPECT_EQ(ReadFile(seen),
-              Concat(KindAndPlace({Kind::Unwritable, bundles}), " | ", KindAndPlace({Kind::Unwritable, bundles})));
+    EXPECT_EQ(ReadFile(seen), Concat(KindAndPlace({Kind::UnwritableFolder, bundles}), " | ",
+                                     KindAndPlace({Kind::UnwritableFolder, bundles})));
     permissions(bundles, perms::all);
 
     // A file that may not be replaced, in each way that it may be here, is the file's own fault to its writer, to the
