@@ -560,8 +560,9 @@ INSTANTIATE_TEST_SUITE_P(Game, LocationsPanned, testing::ValuesIn([] {
 
 // How far the player can zoom the study, whose usual view is its largest: a pinch comes 1.8 times closer on a 16:9
 // screen. A wider one starts closer by its width, with the same closest view, so that at 21:9 the closest is
-// 1.8 × 16/21 times closer. Past 21:9, where the room still fills the screen, the closest view comes closer with the
-// usual one, and stays as much closer as at 21:9.
+// 1.8 × 16/21 times closer, and at 43:18, the widest picture that a conversation holds, 1.8 × 32/43. Past 43:18, where
+// the room still fills the screen, the closest view comes closer with the usual one, and stays as much closer as at
+// 43:18.
 struct StudyZoomRange {
     Vec2 screen;
     float closest;
@@ -588,8 +589,8 @@ TEST_P(StudyZoom, ThePlayerCanZoomInAndBackOutOnEveryShapeOfScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Game, StudyZoom,
                          testing::Values(StudyZoomRange{{1920, 1080}, 1.8f}, StudyZoomRange{{2520, 1080}, 1.3714f},
-                                         StudyZoomRange{{2880, 1080}, 1.3714f}, StudyZoomRange{{3840, 1080}, 1.3714f},
-                                         StudyZoomRange{{5120, 1080}, 1.3714f}),
+                                         StudyZoomRange{{3440, 1440}, 1.3395f}, StudyZoomRange{{2880, 1080}, 1.3395f},
+                                         StudyZoomRange{{3840, 1080}, 1.3395f}, StudyZoomRange{{5120, 1080}, 1.3395f}),
                          [](const testing::TestParamInfo<StudyZoomRange>& info) {
                              return Concat(static_cast<int>(info.param.screen.x), "x",
                                            static_cast<int>(info.param.screen.y));
