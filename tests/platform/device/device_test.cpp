@@ -11,6 +11,7 @@
 #include "base/console.h"
 #include "base/format.h"
 #include "harness/engine_fixture.h"
+#include "harness/temporary_folders.h"
 #include "harness/test_files.h"
 #include "platform/device/preferences.h"
 
@@ -274,79 +275,19 @@ TEST(UserDataFolder, ComesFromAFullDataHomeInTheEnvironment) {
     }
 }
 
-// Without a data folder the engine keeps its data in a folder of its own for temporary files, made where TMPDIR says,
-// as a full path or from the working folder, and in /tmp where it is not set or empty; it is gone with the engine. A
-// folder that TMPDIR names and that cannot take it is told with its place and the variable that names it.
+// Without a data folder the engine keeps its data in a folder of its own for temporary files, made where TMPDIR says;
+// it is gone with the engine.
 TEST(Device, WithoutADataFolderTheDataIsKeptWhereTMPDIRSaysUntilTheEngineEnds) {
-    const TempFolder root;
-    const Path odd = root / "it's #$ my temp ä";
-    create_directories(odd);
-    create_directories(root / "relative");
-    WriteFile(root / "file", "");
-    // Put back at the end, whatever fails.
-    const std::shared_ptr<const Path> working(new Path(std::filesystem::current_path()), [](const Path* folder) {
-        std::filesystem::current_path(*folder);
-        delete folder;
-    });
-    std::filesystem::current_path(root.path());
-    const struct {
-        std::optional<std::string> value;
-        /// Where the data folder is made, or none where it cannot be.
-        std::optional<Path> within;
-        /// What is told where it cannot be made.
-        std::string told = {};
-    } cases[] = {
-        {std::nullopt, Path("/tmp")},
-        {"", Path("/tmp")},
-        {odd.string(), odd},
-        {odd.string() + "/", odd},
-        {"relative", root / "relative"},
-        {(root / "missing").string(), std::nullopt,
-         Concat("Can't make a temporary folder in ", (root / "missing").string(),
-                ", which TMPDIR names: there is no such folder")},
-        {(root / "file").string(), std::nullopt,
-         Concat("Can't make a temporary folder in ", (root / "file").string(),
-                ", which TMPDIR names: No folder in the place of ", (root / "file").string())},
-        {(root / "file/below").string(), std::nullopt,
-         Concat("Can't make a temporary folder in ", (root / "file/below").string(),
-                ", which TMPDIR names: No folder in the place of ", (root / "file").string())},
-    };
-    for (const auto& [value, within, told] : cases) {
-        SCOPED_TRACE(value.value_or("unset"));
-        const ScopedEnvironment temporary("TMPDIR", value);
-        try {
-            Path data;
-            {
-                const Engine engine({});
-                data = CurrentDevice().persistentDataPath();
-                EXPECT_TRUE(within) << data;
-                EXPECT_EQ(data.parent_path(), within.value_or(Path()));
-                EXPECT_TRUE(is_directory(data));
-            }
-            EXPECT_FALSE(exists(data));
-        } catch (const LocalFaultException& refused) {
-            EXPECT_FALSE(within);
-            EXPECT_EQ(refused.message(), told);
-        }
-    }
-
-    // A folder that takes no writes, as an ordinary user finds it: closed to its owner too, for the tests run as one.
-    const Path closed = root / "closed", seen = root / "seen";
-    create_directories(closed);
-    using std::filesystem::perms;
-    permissions(closed, perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
-                            perms::others_read | perms::others_exec);
-    const ScopedEnvironment temporary("TMPDIR", closed.string());
-    EXPECT_TRUE(RunAsOrdinaryUser(root.path(), [&] {
-        try {
+    ExpectMadeWhereTMPDIRSays([] {
+        Path data;
+        {
             const Engine engine({});
-            WriteFile(seen, "made");
-        } catch (const LocalFaultException& refused) {
-            WriteFile(seen, refused.message());
+            data = CurrentDevice().persistentDataPath();
+            EXPECT_TRUE(is_directory(data)) << data;
         }
-    }));
-    EXPECT_EQ(ReadFile(seen), Concat("Can't make a temporary folder in ", closed.string(),
-                                     ", which TMPDIR names: Can't write to ", closed.string()));
+        EXPECT_FALSE(exists(data)) << data;
+        return data.parent_path();
+    });
 }
 
 }  // namespace
