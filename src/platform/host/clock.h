@@ -16,6 +16,8 @@ public:
     /// In a simulated clock, real and wall time move with the frames only.
     explicit Clock(bool simulated);
 
+    bool isSimulated() const { return _simulated; }
+
     /// 0 before the first frame.
     std::int64_t frameCount() const { return _frameCount; }
     /// The scaled seconds of this frame, and their sum.

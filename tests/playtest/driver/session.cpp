@@ -108,8 +108,11 @@ Engine& Session::engine() const {
 
 void Session::Prepare(Engine& engine) const {
     engine.time().setUnixMilliseconds(_now);
-    engine.time().setBootSeconds(_boot);
-    engine.time().setBootId(_isBootNamed ? Concat("simulated-", _bootRun) : "");
+    // A game in a window runs on the machine's real clock, which names its own run.
+    if (engine.time().isSimulated()) {
+        engine.time().setBootSeconds(_boot);
+        engine.time().setBootId(_isBootNamed ? Concat("simulated-", _bootRun) : "");
+    }
     for (const auto& [service, mode] : _serviceModes) {
         engine.Get<LocalServices>().ByName(service).setMode(mode);
     }
