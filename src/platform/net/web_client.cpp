@@ -2,12 +2,15 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <linux/tcp.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,8 +26,9 @@ namespace platform {
 using namespace std::chrono_literals;
 
 /// The sockets that libcurl opens for the transfers; a connection that is kept for the next transfer keeps its socket.
-/// Bytes that wait on a transfer's socket are an answer that is arriving, though libcurl hands nothing on until a line
-/// of the head, or of a chunk's size, is whole.
+/// Bytes that reach a transfer's socket are an answer that is arriving, though libcurl hands nothing on until a line
+/// of the head, or of a chunk's size, is whole. The system counts them as they come, whether read yet or not, so one
+/// look now and then tells all that came between two looks.
 class WebClient::Sockets {
 public:
     Sockets() = default;
@@ -34,13 +38,14 @@ public:
     static curl_socket_t Open(void* sockets, curlsocktype, curl_sockaddr* address) {
         const curl_socket_t opened = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
         if (opened != CURL_SOCKET_BAD) {
-            static_cast<Sockets*>(sockets)->_open.push_back(opened);
+            static_cast<Sockets*>(sockets)->_open.push_back({.socket = opened, .received = 0});
         }
         return opened;
     }
 
     static int Close(void* sockets, curl_socket_t socket) {
-        std::erase(static_cast<Sockets*>(sockets)->_open, socket);
+        std::erase_if(static_cast<Sockets*>(sockets)->_open,
+                      [socket](const OpenSocket& open) { return open.socket == socket; });
         return close(socket);
     }
 
@@ -53,23 +58,40 @@ public:
         curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, this);
     }
 
-    /// Whether bytes wait to be read on the socket of the transfer's connection, which libcurl names only by the
-    /// addresses and ports at its two ends.
-    bool HaveArrived(const Transfer& transfer) const {
+    /// Whether bytes have reached the socket of the transfer's connection since the last look at it, which libcurl
+    /// names only by the addresses and ports at its two ends.
+    bool HaveArrived(const Transfer& transfer) {
         const std::optional<Ends> ends = EndsOf(transfer.handle());
         if (!ends) {
             return false;
         }
-        for (const curl_socket_t socket : _open) {
-            if (EndsOf(socket) == ends) {
-                pollfd watched{socket, POLLIN, 0};
-                return poll(&watched, 1, 0) == 1;
+        for (OpenSocket& open : _open) {
+            if (EndsOf(open.socket) == ends) {
+                return HaveArrived(open);
             }
         }
         return false;
     }
 
 private:
+    struct OpenSocket {
+        curl_socket_t socket;
+        /// All that the socket had received at the last look.
+        std::uint64_t received;
+    };
+
+    static bool HaveArrived(OpenSocket& open) {
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        if (getsockopt(open.socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
+            size < offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received) {
+            // Without the system's count, only what waits unread now.
+            pollfd watched{open.socket, POLLIN, 0};
+            return poll(&watched, 1, 0) == 1;
+        }
+        return std::exchange(open.received, info.tcpi_bytes_received) != info.tcpi_bytes_received;
+    }
+
     struct Ends {
         std::string localAddress;
         long localPort;
@@ -130,7 +152,7 @@ private:
         return std::nullopt;
     }
 
-    std::vector<curl_socket_t> _open;
+    std::vector<OpenSocket> _open;
 };
 
 WebClient::WebClient(CompletionQueue& completions, const Clock& clock, bool waitsForAnswers)
@@ -186,12 +208,7 @@ void WebClient::Update() {
 }
 
 bool WebClient::Perform() {
-    // Before libcurl reads what has come.
-    for (const auto& request : _requests) {
-        if (!request->_transfer->isOver() && _sockets->HaveArrived(*request->_transfer)) {
-            request->_transfer->Hear();
-        }
-    }
+    LookAtSockets();
     int count = 0;
     curl_multi_perform(_multi.get(), &count);
     while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &count)) {
@@ -209,6 +226,20 @@ bool WebClient::Perform() {
         isRunning = isRunning || !transfer.isOver();
     }
     return isRunning;
+}
+
+void WebClient::LookAtSockets() {
+    // Often enough that a short stall timeout, as tests set, still judges what has come.
+    const auto now = std::chrono::steady_clock::now();
+    if (now < _nextSocketLook) {
+        return;
+    }
+    _nextSocketLook = now + std::min<std::chrono::steady_clock::duration>(1s, _stallTimeout / 4);
+    for (const auto& request : _requests) {
+        if (!request->_transfer->isOver() && _sockets->HaveArrived(*request->_transfer)) {
+            request->_transfer->Hear();
+        }
+    }
 }
 
 bool WebClient::WaitForData(std::chrono::milliseconds patience) {

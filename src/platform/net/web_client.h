@@ -36,6 +36,8 @@ private:
 
     /// Tells whether some transfer is still running.
     bool Perform();
+    /// Notes, about once a second, the transfers whose sockets have received bytes that libcurl keeps to itself.
+    void LookAtSockets();
     bool WaitForData(std::chrono::milliseconds patience);
 
     CompletionQueue& _completions;
@@ -45,6 +47,7 @@ private:
     std::unique_ptr<void, void (*)(void*)> _multi;
     std::vector<Ref<WebRequest>> _requests;
     std::chrono::milliseconds _stallTimeout = std::chrono::seconds(45);
+    std::chrono::steady_clock::time_point _nextSocketLook;
     bool _waitsForAnswers;
 };
 
