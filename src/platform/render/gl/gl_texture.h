@@ -19,6 +19,8 @@ public:
     void Bind(GLenum unit, bool withMipmaps = false);
 
     bool isOpaque() const { return _isOpaque; }
+    /// Of the storage that it has, which an upload of another size replaces.
+    PixelSize size() const { return _size; }
 
 private:
     void Store(PixelSize size, const Color32* pixels);

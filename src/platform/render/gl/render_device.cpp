@@ -204,11 +204,14 @@ void RenderDevice::Backend::Fill(const Texture& texture, Resident& resident) {
                               _largestTextureSide);
     } else if (const DrawList* recording = texture.recording()) {
         Execute(*recording, &resident.texture);
+    } else if (Bitmap pixels = texture.ProducePixels(); pixels.size() == resident.texture.size()) {
+        // Into the storage that it has, as each picture of a video goes: nothing there for the renderer to refuse.
+        resident.texture.Upload(std::move(pixels));
     } else {
         // What an earlier call left is not this upload's to tell; GL keeps at most one error of each kind.
         for (int kind = 0; kind < 8 && glGetError() != GL_NO_ERROR; ++kind) {
         }
-        resident.texture.Upload(texture.ProducePixels());
+        resident.texture.Upload(std::move(pixels));
         if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
             refusal = fmt::format("the renderer refused it (GL error 0x{:04X})", error);
         }
