@@ -224,7 +224,10 @@ void FontFace::ReadKerning() {
     }
     std::vector<FT_Byte> table(size);
     FT_Load_Sfnt_Table(_face.get(), TTAG_kern, 0, table.data(), &size);
-    const auto word = [&table](std::size_t at) { return static_cast<std::uint16_t>(table[at] << 8 | table[at + 1]); };
+    const std::string_view bytes(reinterpret_cast<const char*>(table.data()), table.size());
+    const auto word = [bytes](std::size_t at) {
+        return static_cast<std::uint16_t>(ReadBigEndian(bytes.substr(at, 2)));
+    };
     if (word(kCoverageAt) != kHorizontalPairList) {
         return;
     }

@@ -168,12 +168,8 @@ TEST(GlyphAtlas, AFontThatHasShownOnlyBlanksGivesATextureOfNothing) {
 /// `value`.
 std::string FontWithField(std::string_view table, std::size_t at, std::uint32_t value, int size) {
     std::string bytes = DefaultFontFile();
-    const auto number = [&bytes](std::size_t from, int count) {
-        std::uint32_t read = 0;
-        for (int i = 0; i < count; ++i) {
-            read = read << 8 | static_cast<std::uint8_t>(bytes.at(from + static_cast<std::size_t>(i)));
-        }
-        return read;
+    const auto number = [&bytes](std::size_t from, std::size_t count) {
+        return ReadBigEndian(std::string_view(bytes).substr(from, count));
     };
     for (std::size_t entry = 12; entry < 12 + 16 * number(4, 2); entry += 16) {
         if (bytes.compare(entry, 4, table) == 0) {
