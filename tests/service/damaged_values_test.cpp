@@ -360,7 +360,9 @@ TEST_F(DamagedValues, ARowThatAPlayedProfileAlwaysHasMissingIsToldAsADamagedSave
     const std::pair<const TableCore*, std::pair<const SaveRecordData*, const std::map<std::string, Taken>*>> tables[] =
         {{&schema.playerParams, {&player, &kPlayerRowCases}},
          {&schema.investigation, {&investigation, &kInvestigationRowCases}}};
-    for (const auto& [table, walked] : tables) {
+    for (const auto& [tableOfKeys, walked] : tables) {
+        // Named apart, since a lambda may not take a structured binding in every compiler that builds this.
+        const TableCore* table = tableOfKeys;
         const auto& [record, cases] = walked;
         std::set<std::string> keys;
         for (const SaveProperty& property : record->properties()) {
