@@ -349,16 +349,17 @@ end
 
 --- Across, the border reaches from the side corner of the floor on the left to that on the right, and the views are
 --- sized to it, so that none shows the night beside the room: every screen sees the width of a 16:9 view of its size
---- (no more on a wider one, and more height on a narrower one), and the largest view, spread as far as a pinch may, is
---- as wide as the room. That is also the usual view, unless the scene asks for a closer one or the room is so wide that
---- the usual size of 4.8 leaves room to zoom out; the band that a camera let go drifts out of is what is left beside
---- the largest, so that such a camera comes back to the middle. Its bottom lies the band and a strip of night below the
---- floor's front corner: a camera that the player pans to the front then rests with the floor's edge at the foot of the
---- view, and one that the story sends there shows only the band more, so that it spends its height on the houses, which
---- matters most on a wide screen, whose view is the shortest. Its top lies the band and such a strip above the highest
---- wall or thing in the room, so that a camera panned to the back shows them whole. A room lower than the largest view would want lets the camera zoom out only as far as fits between
---- the two, though never less far than its usual size; only where even that does not fit does the border reach higher.
---- The camera starts in the middle of the border that its views need, clear of the band.
+--- (no more on a wider one, and more height on a narrower one down to 4:3, whose height a taller one sees), and the
+--- largest view, spread as far as a pinch may, is as wide as the room. That is also the usual view, unless the scene
+--- asks for a closer one or the room is so wide that the usual size of 4.8 leaves room to zoom out; the band that a
+--- camera let go drifts out of is what is left beside the largest, so that such a camera comes back to the middle. Its
+--- bottom lies the band and a strip of night below the floor's front corner: a camera that the player pans to the front
+--- then rests with the floor's edge at the foot of the view, and one that the story sends there shows only the band
+--- more, so that it spends its height on the houses, which matters most on a wide screen, whose view is the shortest.
+--- Its top lies the band and such a strip above the highest wall or thing in the room, so that a camera panned to the
+--- back shows them whole. A room lower than the largest view would want lets the camera zoom out only as far as fits
+--- between the two, though never less far than its usual size; only where even that does not fit does the border reach
+--- higher. The camera starts in the middle of the border that its views need, clear of the band.
 local FRONT_MARGIN = 0.4
 local HELD_ASPECT, WIDEST_ASPECT, PINCH_SPREAD, LARGEST_BAND = 16 / 9, 21 / 9, 1.11, 0.75
 -- Where a view with its band would be exactly as tall or as wide as the border, a rounding error would keep it from

@@ -377,6 +377,12 @@ struct PannedLocation {
     Vec2 screen;
 };
 
+constexpr PannedLocation kPannedLocations[] = {
+    {"0000_CalverinApartment", {11, 10}, {11, 10.1f, 4}},
+    {"0001_TockWorkshop", {11, 10}, {11, 10.1f, 4.5f}},
+    {"0002_LanternSquare", {13, 12}, {13, 12, 6.2f}},
+};
+
 class LocationsPanned : public LocationKit, public testing::WithParamInterface<PannedLocation> {
 protected:
     LocationsPanned() : LocationKit(Screen(GetParam().screen), GetParam().scene) {}
@@ -538,15 +544,61 @@ TEST_P(LocationsPanned, BringEveryThingAndEveryStandingPlaceWhollyIntoViewAtRest
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, LocationsPanned, testing::ValuesIn([] {
-                             const PannedLocation locations[] = {
-                                 {"0000_CalverinApartment", {11, 10}, {11, 10.1f, 4}},
-                                 {"0001_TockWorkshop", {11, 10}, {11, 10.1f, 4.5f}},
-                                 {"0002_LanternSquare", {13, 12}, {13, 12, 6.2f}},
-                             };
                              std::vector<PannedLocation> cases;
-                             for (const PannedLocation& location : locations) {
+                             for (const PannedLocation& location : kPannedLocations) {
                                  for (const Vec2 screen : {Vec2(1920, 1080), Vec2(2520, 1080), Vec2(2560, 1080),
                                                            Vec2(3840, 1080), Vec2(1024, 768)}) {
+                                     cases.push_back({location.scene, location.floor, location.highest, screen});
+                                 }
+                             }
+                             return cases;
+                         }()),
+                         [](const testing::TestParamInfo<PannedLocation>& info) {
+                             return Concat(std::string_view(info.param.scene).substr(5), "_",
+                                           static_cast<int>(info.param.screen.x), "x",
+                                           static_cast<int>(info.param.screen.y));
+                         });
+
+// On a screen held upright the room fills the screen as on a 4:3 one: it sees the height of a 4:3 view, and the player
+// pans to see the rest of the width, rather than the whole width between bands of night above and below the room.
+class LocationsUpright : public LocationsPanned {};
+
+TEST_P(LocationsUpright, FillTheScreenWithTheRoomAndPanAcrossIt) {
+    StepSeconds(1);
+    const std::optional<Rect> drawn = DrawnByRenderers(*scene().Find("SceneView"));
+    ASSERT_TRUE(drawn);
+    const auto expectWithin = [&](const Rect& view, float above) {
+        EXPECT_GE(view.min().x, drawn->min().x - 0.01f);
+        EXPECT_LE(view.max().x, drawn->max().x + 0.01f);
+        EXPECT_GE(view.min().y, drawn->min().y - 0.01f);
+        EXPECT_LE(view.max().y, drawn->max().y + above);
+    };
+    const Rect start = CameraExtension::GetWorldBounds(camera());
+    Photograph(Concat(GetParam().scene, "-start-", camera().pixelWidth(), "x", camera().pixelHeight()));
+    expectWithin(start, 0.01f);
+    EXPECT_NEAR(start.size().y, 2 * camera().defaultSize(), 1e-3f);
+
+    // As tall as a 4:3 view of the same room, with the width of the screen's shape.
+    const float ofFourByThree = 2 * camera().orthographicSize() / LocationCameraHelper::NarrowScale(4.0f / 3) *
+                                LocationCameraHelper::NarrowScale(camera().aspect());
+    EXPECT_NEAR(start.size().y, ofFourByThree, 1e-3f);
+
+    // Panned to either side and to the back, it shows the side corner, and no more night above the walls than a 4:3
+    // screen does.
+    const float spill = camera().orthographicSize() - HeldView().size().y / 2;
+    const Vec2 screen = GetParam().screen;
+    const Vec2 left(0.1f * screen.x, screen.y / 2), right(0.9f * screen.x, screen.y / 2);
+    const Vec2 top(screen.x / 2, 0.2f * screen.y), bottom(screen.x / 2, 0.8f * screen.y);
+    for (const auto& [from, to] : {std::pair(right, left), std::pair(left, right), std::pair(bottom, top)}) {
+        Pan(from, to);
+        expectWithin(CameraExtension::GetWorldBounds(camera()), spill + 0.5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, LocationsUpright, testing::ValuesIn([] {
+                             std::vector<PannedLocation> cases;
+                             for (const PannedLocation& location : kPannedLocations) {
+                                 for (const Vec2 screen : {Vec2(1080, 1920), Vec2(1080, 2400), Vec2(768, 1024)}) {
                                      cases.push_back({location.scene, location.floor, location.highest, screen});
                                  }
                              }

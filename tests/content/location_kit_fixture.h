@@ -129,7 +129,7 @@ protected:
         }
     }
 
-    /// What the borders hold of the view: all of it, but of a screen narrower than 16:9 the 16:9 view of its width.
+    /// What the borders hold of the view: all of it, but of a screen narrower than 16:9 the height of a 16:9 view.
     Rect HeldView() {
         const Vec2 half = LocationCameraHelper::HalfExtents(camera(), camera().orthographicSize());
         return Rect::FromCenter(Vec2(camera().position()), half * 2.0f);

@@ -1,5 +1,7 @@
 #include "story/camera/camera_borders.h"
 
+#include <algorithm>
+
 #include "presentation/scene/camera/camera_behaviour.h"
 #include "support/geometry.h"
 
@@ -118,9 +120,14 @@ Vec2 LocationCameraHelper::HalfExtents(const ICamera& camera, float size) {
     return HalfExtents(camera.aspect(), size);
 }
 
+float LocationCameraHelper::NarrowScale(float aspect) {
+    constexpr float kHeldAspect = 16.0f / 9;
+    constexpr float kTallestGrownAspect = 4.0f / 3;
+    return aspect > 0 && aspect < kHeldAspect ? kHeldAspect / std::max(aspect, kTallestGrownAspect) : 1;
+}
+
 Vec2 LocationCameraHelper::HalfExtents(float aspect, float size) {
-    constexpr float kNarrowestHeldAspect = 16.0f / 9;
-    return {size * aspect, aspect < kNarrowestHeldAspect ? size * aspect / kNarrowestHeldAspect : size};
+    return {size * aspect, size / NarrowScale(aspect)};
 }
 
 std::optional<LocationCameraHelper::BorderCrossing> LocationCameraHelper::CheckBorders(std::span<const Vec2> borders,

@@ -15,10 +15,16 @@ class VisibleArea;
 
 namespace LocationCameraHelper {
 
+/// How much a location's sizes grow on a screen of this aspect, width over height: on one narrower than 16:9, so far
+/// that it sees the width that a 16:9 one sees, and more height; on one taller than 4:3, such as a phone held upright,
+/// no further than on a 4:3 one, so that it sees the height of a 4:3 view, and less of the width, rather than the
+/// night above and below the room. 1 on a 16:9 screen or a wider one.
+float NarrowScale(float aspect);
+
 /// Half the width and height of the view that the borders hold at an orthographic size. Of a screen narrower than
-/// 16:9 they hold the 16:9 view of its width, and it sees beyond them above and below: a location's borders are drawn
-/// round 16:9 views, and the narrower screen, which sees as wide a view at a greater size, stands where a 16:9 screen
-/// would.
+/// 16:9 they hold the whole width and the height of the 16:9 view of the size that `NarrowScale` grew, and it sees
+/// beyond them above and below: a location's borders are drawn round 16:9 views, and the narrower screen, which sees
+/// a taller view at a greater size, stands where a 16:9 screen would.
 Vec2 HalfExtents(const ICamera& camera, float size);
 /// The same for a camera that draws at that aspect, width over height.
 Vec2 HalfExtents(float aspect, float size);

@@ -50,8 +50,8 @@ float LocationCameraBehaviour::freeMaxSize() {
 }
 
 void LocationCameraBehaviour::FitToScreen() {
-    // A wider screen than 16:9 sees no more of the location's width, and a narrower one no less: it sees what a 16:9
-    // screen sees, and more of the night above and below.
+    // A wider screen than 16:9 sees no more of the location's width, and a narrower one down to 4:3 no less: it sees
+    // what a 16:9 screen sees, and more of the night above and below. A taller one sees the height of a 4:3 view.
     ShapeFit fit{.defaultSize = _defaultSize * NarrowScale(), .maxSize = LargestSize()};
     // The first fit that lowers the default size starts the camera at it; a later one keeps the zoom that play left.
     const bool isLowered = fit.maxSize < fit.defaultSize;
@@ -103,9 +103,7 @@ float LocationCameraBehaviour::LargestSize() const {
 }
 
 float LocationCameraBehaviour::NarrowScale() const {
-    constexpr float kNarrowestAspect = 16.0f / 9;
-    const float shape = aspect();
-    return shape > 0 && shape < kNarrowestAspect ? kNarrowestAspect / shape : 1;
+    return LocationCameraHelper::NarrowScale(aspect());
 }
 
 bool LocationCameraBehaviour::IsViewInScreenRect(const IIsoView& view, float widthRatio, float heightRatio) const {

@@ -29,7 +29,8 @@ public:
 
     /// The template's, until the sizes are first fitted to the screen's shape: see `freeMaxSize`.
     float defaultSize() const override { return _fit ? _fit->defaultSize : _defaultSize; }
-    /// On a screen narrower than 16:9 the sizes grow by `NarrowScale`, so that it sees the width that a 16:9 one sees.
+    /// On a screen narrower than 16:9 the sizes grow by `NarrowScale`, so that it sees the width that a 16:9 one sees,
+    /// or, on one taller than 4:3, the height that a 4:3 one sees.
     /// On one wider than the widest conversation picture the closest view comes in by `BeyondWidestScale`, as the
     /// largest does there, so that the player can still come as much closer; it never stands above the largest.
     float freeMinSize() const override;
@@ -65,7 +66,7 @@ private:
     /// Fits the sizes to the screen's shape, keeping the zoom, and the framing that a conversation holds with it.
     void FitToScreen();
     Vec2 HalfExtentsAt(float zoom) const;
-    /// How much taller than a 16:9 screen of its width this one is; 1 for a 16:9 screen or a wider one.
+    /// `LocationCameraHelper::NarrowScale` at the camera's aspect.
     float NarrowScale() const;
     /// How much shorter than a 16:9 screen of its width this one is; 1 for a 16:9 screen or a narrower one.
     float WideScale() const;

@@ -1,17 +1,18 @@
 -- Through the shipped story from its first chapter to its end, every move of the camera, every choice of furniture and
--- every restore of a scene after a restart leaves the view within the borders of its location, at 16:9, 4:3, 21:9 and
--- 32:9, also where the player has zoomed in before a task, and none shows the night beside the room, nor below it,
+-- every restore of a scene after a restart leaves the view within the borders of its location, at 16:9, 4:3, 21:9, 32:9
+-- and 9:16, also where the player has zoomed in before a task, and none shows the night beside the room, nor below it,
 -- where the house or the quay that the room stands on reaches to the foot of the screen. The view is looked at
 -- wherever the camera has come to rest: a move and a zoom together, and a shake, may cross a border by a hair on their
 -- way.
 -- long
 
-local SHAPES = {{1280, 720}, {1024, 768}, {2520, 1080}, {3840, 1080}}
+local SHAPES = {{1280, 720}, {1024, 768}, {2520, 1080}, {3840, 1080}, {1080, 1920}}
 -- A view may touch the borders, to the rounding of the sums that put it there.
 local TOLERANCE = 0.02
--- A screen narrower than 16:9 sees the width of a 16:9 one and more of the night above and below the room: the borders
--- hold the height that a 16:9 screen sees.
-local WIDEST_HELD = 16 / 9
+-- A screen narrower than 16:9, down to 4:3, sees the width of a 16:9 one and more of the night above and below the
+-- room; a taller one sees the height of a 4:3 one: the borders hold the height that a 16:9 screen of the same size
+-- would see.
+local WIDEST_HELD, TALLEST_GROWN = 16 / 9, 4 / 3
 
 local faults, seen = {}, {}
 
@@ -30,7 +31,8 @@ local function view()
     local camera = LocationCamera()
     if not camera then return nil end
     local w = camera.size * camera.aspect
-    local h = camera.aspect < WIDEST_HELD and w / WIDEST_HELD or camera.size
+    local h = camera.aspect < WIDEST_HELD and camera.size * math.max(camera.aspect, TALLEST_GROWN) / WIDEST_HELD
+        or camera.size
     return camera, {{x = camera.x - w, y = camera.y - h}, {x = camera.x + w, y = camera.y - h},
         {x = camera.x + w, y = camera.y + h}, {x = camera.x - w, y = camera.y + h}}
 end
