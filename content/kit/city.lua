@@ -1,6 +1,7 @@
 -- Emberwick by night. `city.night()` is the whole view, drawn round its middle and large enough (`city.size`) for a
--- screen of any shape from 4:3 to 21:9; `city.night(width)` draws as much wider a view, as the title's is for 32:9. The
--- other functions are its parts; buildings and lamps stand on the origin.
+-- screen of any shape from 4:3 to 21:9; `city.night(width)` draws as much wider a view, as the title's is for 32:9, and
+-- `city.above` and `city.below` the night sky above it and the river below it that a taller screen sees. The other
+-- functions are its parts; buildings and lamps stand on the origin.
 local c = require "kit.palette"
 local d = require "kit.draw"
 
@@ -32,6 +33,11 @@ end
 
 local function mist(x, y, rx, ry, color, opacity)
     return d.fill(d.ellipse(x, y, rx, ry), d.radial {c.alpha(color, opacity), {0.5, c.alpha(color, opacity * 0.5)}, c.alpha(color, 0)})
+end
+
+--- The shade that darkens the view towards its edges, and what lies beyond them as far.
+local function shade()
+    return d.radialOver({LEFT, TOP, WIDTH, HEIGHT}, {{0.55, c.alpha(c.midnight, 0)}, c.alpha(c.midnight, 0.6)}, 0.5, 0.5, 0.72)
 end
 
 function city.sky()
@@ -185,10 +191,56 @@ function city.night(width)
             lamps,
         }),
         mist(-700, 470, 800, 60, "#b7a3dc", 0.25), mist(620, 520, 900, 70, "#b7a3dc", 0.2),
-        d.fill(d.rect(LEFT, TOP, WIDTH, HEIGHT), d.radial({{0.55, c.alpha(c.midnight, 0)}, c.alpha(c.midnight, 0.6)}, 0.5, 0.5, 0.72)),
+        d.fill(d.rect(LEFT, TOP, WIDTH, HEIGHT), shade()),
     }
     LEFT, WIDTH = -usual / 2, usual
     return view
+end
+
+--- What a view as wide as `city.night(width)` sees `height` further up, above its top edge, which this draws at y 0: the
+--- sky going on darker, with its stars, a drift of the stars' haze and thin clouds.
+function city.above(width, height)
+    local roll = dice(53)
+    local usual = city.size[1]
+    LEFT, WIDTH = -(width or usual) / 2, width or usual
+    local left, right = math.max(LEFT, -1280), math.min(-LEFT, 1280)
+    local function upTo(low, high) return roll(TOP - height * high, TOP - height * low) end
+    local area = (right - left) * height / (usual * 660)
+    local sky = {
+        d.fill(d.rect(LEFT, TOP - height, WIDTH, height + 1), d.linear {"#07061c", {0.55, "#0a0a2a"}, "#0b0a26"}),
+        d.fill(d.rect(LEFT, TOP - height, WIDTH, height + 1), shade()),
+        d.group {x = -120, y = TOP - height * 0.55, rotate = -18, {
+            mist(0, 0, 1500, 300, "#4a3f8c", 0.26), mist(-260, 30, 900, 140, "#8f74c8", 0.12), mist(380, -40, 700, 110, "#c07a98", 0.08),
+        }},
+        times(math.floor(190 * area), function() return d.fill(d.circle(roll(left, right), upTo(0, 1), roll(0.8, 2.4)), c.cream, roll(0.2, 0.75)) end),
+        times(math.floor(14 * area), function() return d.sparkle(roll(left, right), upTo(0.05, 1), roll(6, 12), c.lamplight) end),
+        city.cloud(-520, TOP - height * 0.22, 1.4, 0.22), city.cloud(560, TOP - height * 0.4, 1.1, 0.16),
+        city.cloud(-180, TOP - height * 0.78, 1.6, 0.12),
+    }
+    LEFT, WIDTH = -usual / 2, usual
+    return d.at(0, -TOP, sky)
+end
+
+--- What such a view sees `height` further down, below its bottom edge, which this draws at y 0: the river going on
+--- towards the onlooker, with the lamps' light on its ripples.
+function city.below(width, height)
+    local roll = dice(71)
+    local usual = city.size[1]
+    LEFT, WIDTH = -(width or usual) / 2, width or usual
+    local left, right = math.max(LEFT, -1280), math.min(-LEFT, 1280)
+    local bottom = HEIGHT / 2
+    local water = {
+        d.fill(d.rect(LEFT, bottom - 1, WIDTH, height + 1), d.linear {"#0d0c26", {0.4, "#0c0b2c"}, "#08081e"}),
+        d.fill(d.rect(LEFT, bottom - 1, WIDTH, height + 1), shade()),
+        mist(-420, bottom + height * 0.3, 900, 80, "#3d2f66", 0.5), mist(480, bottom + height * 0.62, 1000, 90, "#3d2f66", 0.4),
+        times(math.floor(120 * (right - left) * height / (usual * 1000)), function()
+            local y = roll(0, 1)
+            local color = pick(roll, {c.amber, c.lamplight, "#9c8ce0", "#9c8ce0"})
+            return d.fill(d.ellipse(roll(left, right), bottom + y * height, roll(16, 70) * (1 + y), 2 + 2 * y), color, roll(0.08, 0.3) * (1 - 0.6 * y))
+        end),
+    }
+    LEFT, WIDTH = -usual / 2, usual
+    return d.at(0, -bottom, water)
 end
 
 return strict(city, "part of the city")

@@ -31,6 +31,15 @@ function draw.radial(colors, x, y, radius)
     return svg.define("radialGradient", {cx = x or 0.5, cy = y or 0.5, r = radius or 0.5}, stops(colors))
 end
 
+--- The same, spread over the box {left, top, width, height} rather than the painted shape, so that shapes painted
+--- beyond that box go on with it.
+function draw.radialOver(box, colors, x, y, radius)
+    return svg.define("radialGradient", {
+        gradientUnits = "userSpaceOnUse", gradientTransform = svg.format("translate(%s %s)scale(%s %s)", table.unpack(box)),
+        cx = x or 0.5, cy = y or 0.5, r = radius or 0.5,
+    }, stops(colors))
+end
+
 --- A colour as the lamp shows it: lighter above, darker below.
 function draw.lit(color) return draw.linear({c.light(color, 0.3), color, c.dark(color, 0.24)}, 75) end
 

@@ -16,7 +16,14 @@ end
 
 --- Covers a screen of any shape, and catches the pointer.
 function title.city(color)
-    return title.layer {"Night", ui.fill {"Sky", color = c.midnight}, ui.image {"City", sprite = "Title/City", color = color}}
+    return title.layer {
+        "Night", ui.fill {"Sky", color = c.midnight},
+        ui.image {
+            "City", sprite = "Title/City", color = color,
+            ui.image {"Above", sprite = "Title/CityAbove", color = color, anchor = "Top", pivot = "Bottom"},
+            ui.image {"Below", sprite = "Title/CityBelow", color = color, anchor = "Bottom", pivot = "Top"},
+        },
+    }
 end
 
 function title.logo(y)

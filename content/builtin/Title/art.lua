@@ -9,6 +9,11 @@ local m = require "kit.motion"
 -- Wide enough for 32:9, so that the widest screens see the city to their edges.
 local CITY_WIDTH = 3840
 sprite("City", {CITY_WIDTH, city.size[2], trim = false}, city.night(CITY_WIDTH))
+-- A screen taller than 4:3 is 1920 across and up to 4520 high, as a phone of 9:21 held upright: the sky above the city
+-- and the river below it fill that height.
+local BEYOND = {1920, 1540}
+sprite("CityAbove", {BEYOND[1], BEYOND[2], pivot = {0.5, 0}, trim = false}, city.above(CITY_WIDTH, BEYOND[2]))
+sprite("CityBelow", {BEYOND[1], BEYOND[2], pivot = {0.5, 1}, trim = false}, city.below(CITY_WIDTH, BEYOND[2]))
 sprite("Logo", {1000, 400}, d.shadow(logo(), 8))
 sprite("Shade", {8, 128, trim = false}, d.fill(d.box(0, 0, 8, 128), d.linear {c.alpha(c.midnight, 0), c.alpha(c.midnight, 0.8), c.alpha(c.midnight, 0.92)}))
 
