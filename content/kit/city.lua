@@ -216,6 +216,8 @@ function city.above(width, height)
         times(math.floor(14 * area), function() return d.sparkle(roll(left, right), upTo(0.05, 1), roll(6, 12), c.lamplight) end),
         city.cloud(-520, TOP - height * 0.22, 1.4, 0.22), city.cloud(560, TOP - height * 0.4, 1.1, 0.16),
         city.cloud(-180, TOP - height * 0.78, 1.6, 0.12),
+        -- Low wisps, which thin out before the view's top edge.
+        mist(-300, TOP - 190, 1100, 140, "#453a80", 0.4), mist(520, TOP - 330, 800, 120, "#5f4f98", 0.22),
     }
     LEFT, WIDTH = -usual / 2, usual
     return d.at(0, -TOP, sky)
@@ -233,6 +235,12 @@ function city.below(width, height)
         d.fill(d.rect(LEFT, bottom - 1, WIDTH, height + 1), d.linear {"#0d0c26", {0.4, "#0c0b2c"}, "#08081e"}),
         d.fill(d.rect(LEFT, bottom - 1, WIDTH, height + 1), shade()),
         mist(-420, bottom + height * 0.3, 900, 80, "#3d2f66", 0.5), mist(480, bottom + height * 0.62, 1000, 90, "#3d2f66", 0.4),
+        -- The moon's path on the water, from where the quay's shadow ends.
+        mist(720, bottom + height * 0.47, 240, height * 0.46, "#c9b8ff", 0.2),
+        times(60, function()
+            local y = roll(0.04, 0.9)
+            return d.fill(d.ellipse(720 + roll(-150, 150) * (0.5 + y), bottom + y * height, roll(14, 46), 2.4), c.lamplight, roll(0.1, 0.35))
+        end),
         times(math.floor(120 * (right - left) * height / (usual * 1000)), function()
             local y = roll(0, 1)
             local color = pick(roll, {c.amber, c.lamplight, "#9c8ce0", "#9c8ce0"})

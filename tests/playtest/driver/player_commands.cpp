@@ -148,6 +148,17 @@ void AddPlayerCommands(Commands& commands, Session& session) {
     commands.AddQuery("ScreenSize", [&](Arguments) {
         return PointToJson(Vec2(session.engine().screen().width, session.engine().screen().height));
     });
+    commands.AddQuery("RowSpreads", [&](Arguments a) {
+        const int count = a[0].AsInt();
+        if (count < 1) {
+            throw ArgumentException(Concat("RowSpreads needs at least one row, not ", count, "."));
+        }
+        Json spreads = Json::Array();
+        for (const int spread : RowSpreads(session, count)) {
+            spreads.Append(static_cast<double>(spread));
+        }
+        return spreads;
+    });
     commands.AddQuery("Describe", [&](Arguments) { return DescribeGame(session); });
     commands.AddAction("Shot", [&](Arguments a) { session.SavePicture(a[0].AsText()); });
 }

@@ -1,5 +1,8 @@
 #include "playtest/driver/screen.h"
 
+#include <algorithm>
+#include <array>
+
 #include "app/input/input_controller.h"
 #include "app/startup/application_controller.h"
 #include "platform/render/bitmap.h"
@@ -181,6 +184,26 @@ std::optional<Rect> ScreenRectOfDrawing(const Session& session, const SceneObjec
         return std::nullopt;
     }
     return Rect::FromMinMax(Vec2(drawn.left, drawn.bottom), Vec2(drawn.right, drawn.top));
+}
+
+std::vector<int> RowSpreads(const Session& session, int count) {
+    const Bitmap picture = session.engine().Get<RenderSystem>().TakePicture();
+    std::vector<int> spreads;
+    for (int index = 0; index < count && picture.height() > 0; ++index) {
+        const int row = count == 1 ? 0 : index * (picture.height() - 1) / (count - 1);
+        const Color32* pixels = picture.Row(row);
+        std::array<int, 3> least{255, 255, 255};
+        std::array<int, 3> most{0, 0, 0};
+        for (int column = 0; column < picture.width(); ++column) {
+            const std::array<int, 3> channels{pixels[column].r, pixels[column].g, pixels[column].b};
+            for (std::size_t channel = 0; channel < channels.size(); ++channel) {
+                least[channel] = std::min(least[channel], channels[channel]);
+                most[channel] = std::max(most[channel], channels[channel]);
+            }
+        }
+        spreads.push_back(std::max({most[0] - least[0], most[1] - least[1], most[2] - least[2], 0}));
+    }
+    return spreads;
 }
 
 std::vector<float> ScreenSharesCovered(const Session& session, const std::vector<Ref<SceneObject>>& objects,

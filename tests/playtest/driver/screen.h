@@ -28,6 +28,9 @@ std::optional<Rect> ScreenRectOfDrawing(const Session& session, const SceneObjec
 /// them, draw at half opacity or more, as a picture or text over what lies behind hides it. Needs the graphics.
 std::vector<float> ScreenSharesCovered(const Session& session, const std::vector<Ref<SceneObject>>& objects,
                                        const std::vector<Rect>& rects);
+/// For `count` rows of the screen, evenly from the top to the bottom, how far apart the colours of each row's pixels
+/// lie: the greatest difference in any one channel, 0 to 255, where 0 is a row of one flat colour. Needs the graphics.
+std::vector<int> RowSpreads(const Session& session, int count);
 /// From the first glyph's pen to the last's advance, on the baselines, in pixels; none for a label that draws nothing.
 std::optional<Rect> ScreenRectOfText(const Session& session, platform::Label& label);
 /// A point at which a tap would reach the object now; none while it is covered, switched off or out of view.
