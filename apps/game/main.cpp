@@ -16,14 +16,15 @@ namespace {
 using namespace calverin;
 
 void AddOptions(CLI::App& app, EngineOptions& engine, LaunchOptions& launch) {
-    // The base of the content's addresses, which the names of the files are put after.
+    // The base of the content's addresses, which the names of the files are put after. A refused one is quoted
+    // without its user and password, as every other line that names it.
     const auto checkUrl = [](const std::string& url) {
         const std::string problem = platform::BaseUrlProblem(url);
         return problem.empty() ? problem
                                : fmt::format(
                                      "must be an address of http, https or file, such as "
                                      "http://127.0.0.1:8000/, and \"{}\" {}",
-                                     platform::EscapeControls(url), problem);
+                                     platform::EscapeControls(platform::ShownUrl(url)), problem);
     };
     // An empty folder would otherwise read as none given and quietly play on the default one.
     const auto checkFolder = [](const std::string& folder) {
