@@ -3,8 +3,11 @@
 // Fails for a level that the expert never wins, or that stalls or logs an error, and with `--check`, for one whose
 // rates fall short of what docs/levels.md asks.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
+#include <map>
 
 #include "base/text.h"
 #include "game_harness/board_bot.h"
@@ -21,12 +24,19 @@ constexpr int kMovesToSpare = 150;
 constexpr int kNeverWon = std::numeric_limits<int>::max();
 
 /// What the levels are set by, as docs/levels.md has it: the least share of games, in percent, that each bot must win;
-/// 0 where nothing is asked of it.
+/// 0 where nothing is asked of it. On a level that `isStep` marks, the newcomer wins at least a third of what it wins
+/// on the two levels beside it, on average, so that its rate falls by steps and no level stands as a wall.
 struct Rule {
     int expert = 0;
     int casual = 0;
     int topDown = 0;
+    bool isStep = false;
 };
+
+/// The levels that a newcomer meets while still deciding to stay, past the first twenty.
+constexpr int kLastStep = 40;
+/// The first hard level past the twentieth, which new players met as a wall, keeps a floor of its own.
+constexpr int kFirstHardLevel = 24;
 
 Rule RuleOf(const LevelData& level) {
     if (level.level <= 10) {
@@ -35,7 +45,9 @@ Rule RuleOf(const LevelData& level) {
     if (level.level <= 20) {
         return {.casual = 70, .topDown = 50};
     }
-    return {.expert = level.difficulty == LevelDifficulty::Normal ? 50 : 20};
+    return {.expert = level.difficulty == LevelDifficulty::Normal ? 50 : 20,
+            .casual = level.level == kFirstHardLevel ? 20 : 0,
+            .isStep = level.level <= kLastStep};
 }
 
 /// Plays with `moves`, and when they are to spare, one game answers for every number of moves up to them. The
@@ -109,17 +121,71 @@ std::optional<std::string> ShortOfRule(const LevelData& level, const char* bot, 
                        asked);
 }
 
+/// The newcomer's rates of the levels checked so far, by number, so that a level that stands beside two others is
+/// played once however many ask for it.
+class NewcomerRates {
+public:
+    explicit NewcomerRates(const Run& run) : _run(run) {}
+
+    const Rate& Of(const LevelData& level) {
+        const auto found = _rates.find(level.level);
+        return found != _rates.end()
+                   ? found->second
+                   : _rates.emplace(level.level, RateBot(level, BotSkill::Casual, _run)).first->second;
+    }
+
+    /// The rate of the level numbered `number` in the folder of `file`, or nothing where there is no such level.
+    std::optional<Rate> Beside(const Path& file, int number) {
+        if (!_rates.contains(number)) {
+            const Path neighbour = file.parent_path() / fmt::format("{:03}.level", number);
+            if (!std::filesystem::exists(neighbour)) {
+                return std::nullopt;
+            }
+            _rates.emplace(number, RateBot(ParseLevelText(ReadFile(neighbour)), BotSkill::Casual, _run));
+        }
+        return _rates.at(number);
+    }
+
+private:
+    const Run& _run;
+    std::map<int, Rate> _rates;
+};
+
+/// A line for a level on which the newcomer wins less than a third of what it wins, on average, beside it.
+std::optional<std::string> ShortOfStep(const Path& file, const LevelData& level, const Rate& casual,
+                                       NewcomerRates& rates) {
+    std::vector<int> numbers;
+    int wins = 0;
+    int games = 0;
+    for (const int number : {level.level - 1, level.level + 1}) {
+        if (const std::optional<Rate> neighbour = rates.Beside(file, number)) {
+            numbers.push_back(number);
+            wins += neighbour->wins;
+            games += static_cast<int>(neighbour->needed.size());
+        }
+    }
+    // Of the same number of games, the level's share is at least a third of the neighbours' average share.
+    const int played = static_cast<int>(casual.needed.size());
+    if (numbers.empty() || 3 * casual.wins * games >= wins * played) {
+        return std::nullopt;
+    }
+    return fmt::format(
+        "level {}: the newcomer wins {}% of its games, under a third of the {}% that it wins on level{} {}",
+        level.level, casual.percent(), 100 * wins / games, numbers.size() > 1 ? "s" : "", fmt::join(numbers, " and "));
+}
+
 /// Leaving at the first win only shows that the level can be won, so the newcomer and the top-down player, whose rates
 /// it would not give, stay out. A check plays only the bots that the level's rule asks something of.
-bool RateLevel(const Path& file, const Run& run, bool check) {
+bool RateLevel(const Path& file, const Run& run, bool check, NewcomerRates& rates) {
     const LevelData level = ParseLevelText(ReadFile(file));
     const Rule rule = RuleOf(level);
-    const auto rate = [&](BotSkill skill, int asked, bool plays) {
-        return plays && (!check || asked > 0) ? std::optional(RateBot(level, skill, run)) : std::nullopt;
+    const auto rate = [&](BotSkill skill, bool isAsked, bool plays) {
+        return plays && (!check || isAsked) ? std::optional(RateBot(level, skill, run)) : std::nullopt;
     };
-    const std::optional<Rate> expert = rate(BotSkill::Expert, rule.expert, true);
-    const std::optional<Rate> casual = rate(BotSkill::Casual, rule.casual, !run.untilWon);
-    const std::optional<Rate> topDown = rate(BotSkill::TopDown, rule.topDown, !run.untilWon);
+    const std::optional<Rate> expert = rate(BotSkill::Expert, rule.expert > 0, true);
+    const std::optional<Rate> casual =
+        check && rule.isStep ? std::optional(rates.Of(level)) : rate(BotSkill::Casual, rule.casual > 0, !run.untilWon);
+    const std::optional<Rate> topDown = rate(BotSkill::TopDown, rule.topDown > 0, !run.untilWon);
     fmt::print("{:5} {:10} {:5} {:>5} {:>9} {:>5} {:>5} {:>5}", level.level, EnumName(level.difficulty),
                level.movesCount, Percent(expert), NeededToWin(expert, 33), NeededToWin(expert, 50),
                NeededToWin(expert, 75), NeededToWin(expert, 100));
@@ -136,6 +202,11 @@ bool RateLevel(const Path& file, const Run& run, bool check) {
             fmt::print("{}\n", *line);
             isPassed = false;
         }
+    }
+    if (const std::optional<std::string> line =
+            check && rule.isStep ? ShortOfStep(file, level, *casual, rates) : std::nullopt) {
+        fmt::print("{}\n", *line);
+        isPassed = false;
     }
     std::fflush(stdout);
     return isPassed;
@@ -170,9 +241,10 @@ int main(int argc, char** argv) {
     const TestTexts texts;
     fmt::print("level difficulty moves  wins  for 33%   50%   75%  100% casual  for 70%   90% top-down\n");
     bool arePassed = true;
+    NewcomerRates rates(run);
     for (const Path& file : files) {
         try {
-            arePassed &= RateLevel(file, run, check);
+            arePassed &= RateLevel(file, run, check, rates);
         } catch (const std::exception& error) {
             fmt::print("{}: {}\n", file.filename().string(), error.what());
             arePassed = false;
