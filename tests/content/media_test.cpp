@@ -1,5 +1,8 @@
 #include <array>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <thread>
 
 #include "base/text.h"
 #include "content/content_fixture.h"
@@ -110,13 +113,23 @@ TEST_F(Media, AProgramIsWaitedForWhileItWorksAndStoppedOnceItHangs) {
     }
     SetProgramPatience(patience);
     setenv("PATH", path.c_str(), 1);
-    // Killed, it is gone or waits only to be collected by whoever took it over.
+    // Killed, it is soon gone or waits only to be collected by whoever took it over; on a loaded machine it may still
+    // be on its way out when the build returns, while one left running would sleep on for many minutes.
     const std::string child(Trim(ReadFile(left)));
-    std::error_code gone;
-    const std::string stat =
-        std::filesystem::exists("/proc/" + child, gone) ? ReadFile("/proc/" + child + "/stat") : "";
-    EXPECT_TRUE(stat.empty() || stat.substr(stat.rfind(')') + 2, 1) == "Z")
-        << "what the hung program started is stopped with it: " << stat;
+    const auto stat = [&] {
+        std::ifstream file("/proc/" + child + "/stat");
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const auto isStopped = [](const std::string& seen) {
+        return seen.empty() || seen.substr(seen.rfind(')') + 2, 1) == "Z";
+    };
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::string seen = stat();
+    while (!isStopped(seen) && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        seen = stat();
+    }
+    EXPECT_TRUE(isStopped(seen)) << "what the hung program started is stopped with it: " << seen;
 }
 
 TEST_F(Media, AnEffectsGainMovesItsLoudnessAndNotItsLength) {
