@@ -1,7 +1,7 @@
 -- A user and a password in the assets address reach the server but no line of the log, no warning, no journal and no
 -- alert: each names the address without them.
 ExpectError("ConnectionErrorHandler")
-ServePack("bob:s3cretpw")
+ServePack("us3rname:s3cretpw")
 SetServerFault("Bundles/", "ServerError")
 Start()
 local retry = WaitUntil(function() return FindTappable("RetryArea") end, "the retry", 40)
@@ -19,7 +19,7 @@ local function told()
 end
 ExpectEqual(told(), {}, "what tells the password while the server fails")
 ExpectEqual(#Containing(LogLines(), "over plain HTTP from http://127.0.0.1:"), 1, "the warning of plain HTTP")
-ExpectEqual(#Containing(LogLines(), "bob"), 0, "the lines that name the user")
+ExpectEqual(#Containing(LogLines(), "us3rname"), 0, "the lines that name the user")
 SetServerFault("Bundles/", "None")
 Tap(retry)
 WaitFor("MainLaunchScreen/Play")
