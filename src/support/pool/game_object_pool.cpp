@@ -78,8 +78,10 @@ Ref<SceneObject> GameObjectPool::Allocate(const Asset& asset, ObjectArg parent, 
     SceneObject& newParent = parent.Required("parent");
     Ref<SceneObject> object = TakeIdle(asset);
     if (object) {
+        // Its rotation and scale are its own, as a new copy's are, whatever the scale of the parents between which it
+        // moves: the board's may be larger than that of what flies over the panels.
+        object->SetParent(&newParent, Keep::Local);
         object->setPosition(position);
-        object->SetParent(&newParent);
         object->SetActive(true);
     } else {
         object = _prefabController.InstantiatePrefab(asset, newParent);
@@ -123,7 +125,7 @@ void GameObjectPool::Release(ObjectArg gameObject) {
     }
     ResetPoolables(object->GetComponents<IPoolable>());
     ResetPoolables(object->GetComponentsInChildren<IPoolable>());
-    object->SetParent(_parent.get());
+    object->SetParent(_parent.get(), Keep::Local);
     Park(object, *asset);
 }
 

@@ -37,6 +37,29 @@ TEST_F(ObjectPool, ResetsReusesAndAtLastDestroysItsObjects) {
     EXPECT_EQ(first->localScale(), Vec3(1));
 }
 
+// The board may be drawn larger than what flies over the panels, and both take their views from one pool under the
+// board: a view keeps its own size and turn as it moves between them, and stands where it is asked to.
+TEST_F(ObjectPool, KeepsAnObjectsOwnScaleBetweenParentsOfOtherScales) {
+    auto& pool = Get<IGameObjectPool>();
+    const Asset asset = Asset::Prefab("Crystal", false);
+    const Ref<SceneObject> board = scene().Create("Board");
+    board->setLocalScale({1.5f, 1.5f, 1});
+    const Ref<SceneObject> panels = scene().Create("Panels");
+    const Ref<SceneObject> original = Build(R"({"behaviours": [{"behaviour": "PoolableBehaviour"}]})");
+    Get<IObjectManager>().LinkPrefabAsset(original, asset);
+    const Ref<SceneObject> parked = board->CreateChild("Pool");
+    pool.Setup(parked);
+    pool.Reserve(original, 1);
+
+    const Ref<SceneObject> view = pool.Allocate(asset, panels, {1, 2, 0});
+    EXPECT_EQ(view->localScale(), Vec3(1));
+    EXPECT_EQ(view->position(), Vec3(1, 2, 0));
+    pool.Release(view);
+    EXPECT_EQ(pool.Allocate(asset, board, {3, 4, 0}), view);
+    EXPECT_EQ(view->localScale(), Vec3(1));
+    EXPECT_EQ(view->position(), Vec3(3, 4, 0));
+}
+
 // An idle object is let go 15 minutes after it was parked by the game's clock, which goes on in real time through a
 // clock set back rather than keeping the object until the clock has caught up a day or a year later.
 TEST_F(ObjectPool, LetsGoOfAnIdleObjectThroughAClockSetBack) {

@@ -10,6 +10,9 @@ local function art(name) return "Prefabs/UI/Level/" .. name end
 local LEFT_SHARE, LEFT_OFFSET = 0.28, -348
 --- Likewise the middle of the room right of it.
 local RIGHT_SHARE, RIGHT_OFFSET = 0.78, 348
+-- On a screen held upright the board lies between the counters' plaque, which ends 716 below the top, and the
+-- boosters, which end 360 above the bottom, and grows to fill the room across: FieldPositionSystem keeps the cells
+-- within paddings measured from these.
 
 local gamePanel = ui.box {
     "GamePanel", fill = 0, active = false,

@@ -13,6 +13,7 @@ namespace calverin {
 namespace {
 
 constexpr int kReferenceScreenWidth = 1920;
+constexpr int kReferenceScreenHeight = 1080;
 
 std::uint64_t ScreenChanges() {
     const Engine* engine = Engine::CurrentOrNull();
@@ -51,15 +52,41 @@ void FieldPositionSystem::LayOut() {
     _laidOutFor = ScreenChanges();
     const int width = _camera.pixelWidth();
     const int height = _camera.pixelHeight();
-    const int shift = width * (PADDING_LEFT_PX - PADDING_RIGHT_PX) / kReferenceScreenWidth;
-    const Vec3 centre = _camera.ScreenToWorldPoint(Vec3(width + shift, height, 0) * 0.5f);
     const Vec2 size = Vec2(_game.field().width, _game.field().height) * GameplayViewSettings::CELL_SIZE;
+    const float screenTop = _camera.ScreenToWorldPoint(Vec3(0, height, 0)).y;
+
+    const int shift = width * (PADDING_LEFT_PX - PADDING_RIGHT_PX) / kReferenceScreenWidth;
+    Vec3 centre = _camera.ScreenToWorldPoint(Vec3(width + shift, height, 0) * 0.5f);
+    float scale = 1;
+    float fallFrom = screenTop;
+    if (const UprightRoom room = FindUprightRoom(width, height); room.Scale(size) > 1) {
+        scale = room.Scale(size);
+        centre = Vec3(room.area.center(), 0);
+        fallFrom = room.area.yMax();
+    }
 
     _fieldView.fieldContainer()->setPosition({centre.x, centre.y, 0});
-    _fieldView.setPosition({centre.x - size.x / 2, centre.y + size.y / 2, 0});
+    _fieldView.setScale(scale);
+    _fieldView.setPosition({centre.x - scale * size.x / 2, centre.y + scale * size.y / 2, 0});
     _fieldView.setSize(size);
-    const float screenTop = _camera.ScreenToWorldPoint(Vec3(0, height, 0)).y;
-    _fieldView.setElementFallVerticalOffset(screenTop + GameplayViewSettings::HALF_CELL_SIZE);
+    _fieldView.setElementFallVerticalOffset(fallFrom + scale * GameplayViewSettings::HALF_CELL_SIZE);
+}
+
+// The interface draws a pixel of the reference screen as large as fits both ways, so an upright screen shows all of
+// its width, and the panels stand at the top and the bottom of a taller screen.
+FieldPositionSystem::UprightRoom FieldPositionSystem::FindUprightRoom(int width, int height) const {
+    const float pixelsPerPoint = std::min(static_cast<float>(width) / kReferenceScreenWidth,
+                                          static_cast<float>(height) / kReferenceScreenHeight);
+    const Vec2 corner(_camera.ScreenToWorldPoint(Vec3(0)));
+    const Vec2 unit = Vec2(_camera.ScreenToWorldPoint(Vec3(pixelsPerPoint, pixelsPerPoint, 0))) - corner;
+    const Vec2 screen = Vec2(_camera.ScreenToWorldPoint(Vec3(width, height, 0))) - corner;
+    const Vec2 from = corner + unit * Vec2(UPRIGHT_PADDING_SIDE_PX, UPRIGHT_PADDING_BOTTOM_PX);
+    const Vec2 to = corner + screen - unit * Vec2(UPRIGHT_PADDING_SIDE_PX, UPRIGHT_PADDING_TOP_PX);
+    return {Rect::FromMinMax(from, glm::max(from, to))};
+}
+
+float FieldPositionSystem::UprightRoom::Scale(Vec2 size) const {
+    return size.x > 0 && size.y > 0 ? std::min(area.width / size.x, area.height / size.y) : 0;
 }
 
 FieldBackgroundViewSystem::FieldBackgroundViewSystem(const LevelScope& level)

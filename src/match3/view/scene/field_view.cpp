@@ -60,7 +60,8 @@ void FieldView::setSize(Vec2 size) {
 
 Rect FieldView::bounds() const {
     const Vec3 corner = position();
-    return {corner.x, corner.y - _size.y, _size.x, _size.y};
+    const Vec2 size = _size * scale();
+    return {corner.x, corner.y - size.y, size.x, size.y};
 }
 
 Vec3 FieldView::InverseTransformPoint(const Vec3& worldPoint) const {

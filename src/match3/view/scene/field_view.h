@@ -38,10 +38,14 @@ public:
     virtual Ref<IFieldBackground> background() const = 0;
     virtual Ref<IView> selectionView() const = 0;
 
-    /// Both in world units.
+    /// The world area that the cells take, from its bottom left corner.
     virtual Rect bounds() const = 0;
+    /// What the cells take in the field's own units, a cell's side being `GameplayViewSettings::CELL_SIZE`.
     virtual Vec2 size() const = 0;
     virtual void setSize(Vec2 size) = 0;
+    /// How many times larger than its own units the board is drawn, where a screen gives it more room; 1 by default.
+    virtual float scale() const = 0;
+    virtual void setScale(float scale) = 0;
 
     virtual Vec3 InverseTransformPoint(const Vec3& worldPoint) const = 0;
     using IFieldSurface::FieldPointToView;
@@ -83,6 +87,8 @@ public:
     Vec2 size() const override { return _size; }
     /// Also fits the clip of the element containers to the cells, so that what falls in shows only below the frame.
     void setSize(Vec2 size) override;
+    float scale() const override { return object().localScale().x; }
+    void setScale(float scale) override { object().setLocalScale({scale, scale, 1}); }
 
     Vec3 InverseTransformPoint(const Vec3& worldPoint) const override;
     Vec3 FieldPointToView(Position cell) const override { return FieldPointToView(Vec2(cell.x, cell.y)); }

@@ -158,7 +158,9 @@ void ElementFallAnimation::StartRun() {
     for (std::size_t index = 1, length = fallLength(); index < length; ++index) {
         points.push_back(_fieldView->FieldPointToView(_path[index].cell));
     }
-    const float seconds = GetRunSeconds(points, _startSpeed, _acceleration);
+    // The speeds are in cells' units, so that a larger board takes no longer to fill.
+    const float scale = _fieldView->scale();
+    const float seconds = GetRunSeconds(points, _startSpeed * scale, _acceleration * scale);
     const Ref<Sequence> sequence = Make<Sequence>();
     sequence->Append(
         TweenMoveThrough(*_fall.elementView, std::move(points), seconds, Bind<&ElementFallAnimation::OnWaypoint>(this))

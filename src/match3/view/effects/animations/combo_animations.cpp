@@ -71,8 +71,9 @@ void LineComboRocketFlyAnimation::DoExecuteIfSetup() {
     RequireComponent<IGameplayAnimatedView>(_rocket)->Play("Rocket", 1, true);
 
     const Vec3 target = GetTarget();
-    const Ref<Tween> move = TweenBetween<Vec3>(_startPosition, target, Bind<&LineComboRocketFlyAnimation::MoveTo>(this),
-                                               glm::distance(_startPosition, target) / FLY_SPEED);
+    const Ref<Tween> move =
+        TweenBetween<Vec3>(_startPosition, target, Bind<&LineComboRocketFlyAnimation::MoveTo>(this),
+                           glm::distance(_startPosition, target) / (FLY_SPEED * _fieldView->scale()));
     _partsRunning = 1;
     ExecuteChildTask(_animationFactory.CreateTweenAnimation(move->SetEase(Ease::InOutSine)),
                      Bind<&LineComboRocketFlyAnimation::OnArrived>(this));
