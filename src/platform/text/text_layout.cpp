@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -22,10 +23,25 @@ bool IsDash(char32_t code) {
     return code == U'-' || code == U'–' || code == U'—';
 }
 
-/// A line may end after blanks, and after a dash inside a word; never after the sign of a number.
+bool IsLetter(char32_t code) {
+    return (code >= U'a' && code <= U'z') || (code >= U'A' && code <= U'Z') || (code >= U'0' && code <= U'9') ||
+           (code >= 0xC0 && code <= 0x24F && code != 0xD7 && code != 0xF7) || (code >= 0x400 && code <= 0x52F);
+}
+
+/// A Russian word of one letter, a preposition or a conjunction, keeps to the word that it leads.
+bool IsLeadingWord(const StyledText& text, std::size_t index) {
+    constexpr std::u32string_view kLetters = U"авиксоуяАВИКСОУЯ";
+    return kLetters.find(text[index].code) != kLetters.npos && (index == 0 || !IsLetter(text[index - 1].code));
+}
+
+/// A line may end after blanks, but for those after a Russian word of one letter, and after a dash inside a word;
+/// never after the sign of a number.
 bool MayStartLine(const StyledText& text, std::size_t index) {
     const char32_t before = text[index - 1].code;
-    return IsBreakingBlank(before) || (IsDash(before) && index >= 2 && !IsBreakingBlank(text[index - 2].code));
+    if (IsBreakingBlank(before)) {
+        return index < 2 || !IsLeadingWord(text, index - 2);
+    }
+    return IsDash(before) && index >= 2 && !IsBreakingBlank(text[index - 2].code);
 }
 
 float BlankAdvance(const FontFace& face, char32_t code) {
