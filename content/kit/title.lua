@@ -22,6 +22,8 @@ function title.city(color)
             "City", sprite = "Title/City", color = color,
             ui.image {"Above", sprite = "Title/CityAbove", color = color, anchor = "Top", pivot = "Bottom"},
             ui.image {"Below", sprite = "Title/CityBelow", color = color, anchor = "Bottom", pivot = "Top"},
+            ui.image {"Left", sprite = "Title/CityLeft", color = color, anchor = "Left", pivot = "Right"},
+            ui.image {"Right", sprite = "Title/CityRight", color = color, anchor = "Right", pivot = "Left"},
         },
     }
 end

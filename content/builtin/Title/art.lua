@@ -6,9 +6,15 @@ local d = require "kit.draw"
 local logo = require "kit.logo"
 local m = require "kit.motion"
 
--- Wide enough for 32:9, so that the widest screens see the city to their edges.
+-- Wide enough for 32:9, so that the widest screens see the city to their edges. The usual view, which covers 4:3 to
+-- 21:9, is one picture and what lies beyond it on each side another, so that only a screen wider than 21:9 has the
+-- device put the sides up and keep them.
 local CITY_WIDTH = 3840
-sprite("City", {CITY_WIDTH, city.size[2], trim = false}, city.night(CITY_WIDTH))
+local night = city.night(CITY_WIDTH)
+local SIDE = (CITY_WIDTH - city.size[1]) / 2
+sprite("City", {city.size[1], city.size[2], trim = false}, night)
+sprite("CityLeft", {SIDE, city.size[2], trim = false}, d.at((city.size[1] + SIDE) / 2, 0, night))
+sprite("CityRight", {SIDE, city.size[2], trim = false}, d.at(-(city.size[1] + SIDE) / 2, 0, night))
 -- A screen taller than 4:3 is 1920 across and up to 4520 high, as a phone of 9:21 held upright: the sky above the city
 -- and the river below it fill that height.
 local BEYOND = {1920, 1540}

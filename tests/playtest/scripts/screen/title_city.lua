@@ -11,9 +11,10 @@ for _, shape in ipairs {{1024, 768}, {1280, 720}, {2520, 1080}, {2560, 1080}, {3
     WaitFor("MainLaunchScreen/Play")
     local city, above, below = Find("MainLaunchScreen/City"), Find("MainLaunchScreen/City/Above"),
         Find("MainLaunchScreen/City/Below")
+    local left, right = Find("MainLaunchScreen/City/Left").left, Find("MainLaunchScreen/City/Right").right
     local bottom, top = math.min(city.bottom, below.bottom), math.max(city.top, above.top)
-    Expect(city.left <= 0.5 and city.right >= width - 0.5 and bottom <= 0.5 and top >= height - 0.5,
-        ("the city at %s spans %.0f to %.0f by %.0f to %.0f"):format(name, city.left, city.right, bottom, top))
+    Expect(left <= 0.5 and right >= width - 0.5 and bottom <= 0.5 and top >= height - 0.5,
+        ("the city at %s spans %.0f to %.0f by %.0f to %.0f"):format(name, left, right, bottom, top))
     local flat = 0
     for _, spread in ipairs(RowSpreads(ROWS)) do
         if spread <= FLAT then flat = flat + 1 end
