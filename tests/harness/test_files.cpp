@@ -30,8 +30,8 @@
 #include <utility>
 #include <vector>
 
-#include "base/child_process.h"
 #include "base/exceptions.h"
+#include "child_process/child_process.h"
 #include "platform/storage/temporary_folder.h"
 
 namespace platform {

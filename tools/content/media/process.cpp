@@ -11,9 +11,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "base/child_process.h"
 #include "base/files.h"
 #include "base/text.h"
+#include "child_process/child_process.h"
 #include "content/sources/problems.h"
 #include "platform/storage/temporary_folder.h"
 
