@@ -19,6 +19,9 @@ struct TextFormat {
     TextAlignment alignment = TextAlignment::Center;
     bool wrap = true;
     /// Shrinks the text, down to `minFontSize`, until it fits the box without a word being broken.
+    /// A wrapped text whose last line would hold a word alone takes the word before it down to that line too, where
+    /// both fit.
+    bool keepsLastWordCompany = false;
     bool bestFit = false;
     float minFontSize = 18;
     /// A factor on the face's line height.

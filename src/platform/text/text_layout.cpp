@@ -68,6 +68,9 @@ public:
         if (text.empty() || text.back().code == U'\n') {
             AddLine(text.size(), text.size());
         }
+        if (format.wrap && format.keepsLastWordCompany) {
+            KeepLastWordCompany();
+        }
         if (const int count = _layout.lineCount(); count > 0) {
             _layout.size.y = fontSize * face.lineHeight() * (1 + static_cast<float>(count - 1) * format.lineSpacing);
         }
@@ -114,6 +117,44 @@ private:
             }
         }
         return _text.size();
+    }
+
+    std::size_t WordsOn(const TextLine& line) const {
+        std::size_t words = 0;
+        for (std::size_t index = line.begin; index < line.end; ++index) {
+            const bool isGlyph = _layout.glyphs[index].glyph.has_value();
+            words += isGlyph && (index == line.begin || !_layout.glyphs[index - 1].glyph) ? 1 : 0;
+        }
+        return words;
+    }
+
+    void KeepLastWordCompany() {
+        std::vector<TextLine>& lines = _layout.lines;
+        if (lines.size() < 2 || WordsOn(lines.back()) != 1 || WordsOn(lines[lines.size() - 2]) < 2 ||
+            _text[lines.back().begin - 1].code == U'\n') {
+            return;
+        }
+        const TextLine before = lines[lines.size() - 2];
+        std::size_t start = before.end - 1;
+        while (start > before.begin && !(_layout.glyphs[start].glyph && MayStartLine(_text, start))) {
+            --start;
+        }
+        if (start <= before.begin) {
+            return;
+        }
+        const std::vector<PlacedGlyph> kept = _layout.glyphs;
+        const std::size_t end = lines.back().end;
+        if (SetLine(start) < end) {
+            _layout.glyphs = kept;
+            return;
+        }
+        lines.resize(lines.size() - 2);
+        _layout.size.x = 0;
+        for (const TextLine& line : lines) {
+            _layout.size.x = std::max(_layout.size.x, line.width);
+        }
+        AddLine(before.begin, start);
+        AddLine(start, end);
     }
 
     void AddLine(std::size_t begin, std::size_t end) {

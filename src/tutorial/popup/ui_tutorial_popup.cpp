@@ -145,6 +145,10 @@ void UITutorialPopup::PlaceHoles(const std::vector<FillCoverHole>& holes) {
 }
 
 Vec2 UITutorialPopup::NarrowHint(float narrower) {
+    // Narrowed, the text takes more lines, and the last of them a word of company where it would hold one alone.
+    TextFormat format = _textDisplay->format();
+    format.keepsLastWordCompany = narrower > 0;
+    _textDisplay->setFormat(format);
     RectTransform& hint = RectTransform::Of(_hintDisplay->object());
     hint.setSizeDelta(_hintSize);
     const float height =

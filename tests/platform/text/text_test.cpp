@@ -94,6 +94,24 @@ TEST(TextLayout, BreaksLinesWhereAReaderExpects) {
     }
 }
 
+TEST(TextLayout, KeepsALastWordInCompanyWhereAsked) {
+    const auto wrapped = [](std::string_view text, std::string_view widest) {
+        const StyledText styled = ParseRichText(text);
+        const TextLayout layout =
+            LayOutText(Face(), styled, {.fontSize = 40, .keepsLastWordCompany = true}, {0, 0, WidthOf(widest), 1000});
+        std::string lines;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            lines += (i > 0 ? "|" : "") + Visible(styled, layout.lines[i].begin, layout.lines[i].end);
+        }
+        return lines;
+    };
+    EXPECT_EQ(wrapped("to break it open.", "to break it"), "to break |it open.");
+    EXPECT_EQ(wrapped("one two\nthree", "one two"), "one two\n|three");
+    EXPECT_EQ(wrapped("alone", "alone"), "alone");
+    EXPECT_EQ(wrapped("one longer", "longer"), "one |longer");
+    EXPECT_EQ(Wrapped("to break it open.", WidthOf("to break it")), "to break it |open.");
+}
+
 TEST(TextLayout, AnIndentHoldsForTheLinesThatBeginWithinIt) {
     const TextLayout layout =
         LayOutText(Face(), ParseRichText("<indent=100>000 000 000</indent> 000 000 000"),

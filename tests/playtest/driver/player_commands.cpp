@@ -9,6 +9,19 @@
 namespace calverin::playtest {
 
 namespace {
+/// The runs of glyphs between blanks on the last line.
+int WordsOnLastLine(const TextLayout& layout) {
+    int words = 0;
+    if (!layout.lines.empty()) {
+        bool inWord = false;
+        for (std::size_t index = layout.lines.back().begin; index < layout.lines.back().end; ++index) {
+            const bool isGlyph = layout.glyphs[index].glyph.has_value();
+            words += isGlyph && !inWord ? 1 : 0;
+            inWord = isGlyph;
+        }
+    }
+    return words;
+}
 
 Json DescribeShown(const Session& session, const SceneObject& object) {
     const std::optional<Vec2> tapPoint = FindTapPoint(session, object);
@@ -27,7 +40,7 @@ Json DescribeShown(const Session& session, const SceneObject& object) {
                          .Set("tappable", tapPoint.has_value())
                          .Set("text", fmt::format("{}", fmt::join(ShownTexts(session, &object), "\n")));
     if (const Ref<Label> label = object.GetComponent<Label>()) {
-        described.Set("lines", label->lineCount());
+        described.Set("lines", label->lineCount()).Set("lastLineWords", WordsOnLastLine(label->layout()));
         if (const std::optional<Rect> drawn = ScreenRectOfText(session, *label)) {
             described.Set("textLeft", double{drawn->x}).Set("textRight", double{drawn->xMax()});
         }

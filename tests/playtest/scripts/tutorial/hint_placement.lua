@@ -183,6 +183,13 @@ local function checkHint(key, swap)
         check(not Overlap(hint, object),
             string.format("the hint %s clear at %s: %s covers %s", key, size, describe(hint), describe(object)))
     end
+    -- A hint narrowed to fit beside the board takes its lines as evenly as its text allows, leaving no word alone
+    -- on the last one.
+    local text = Find("TutorialPopup/Hint/Text")
+    if text.lines > 1 and text.right - text.left < 382 * math.min(shape[1] / 1920, shape[2] / 1080) - 1 then
+        check(text.lastLineWords > 1, string.format("the narrowed hint %s at %s with a word alone on its last line",
+            key, size))
+    end
     -- The board comes in as the level starts to play; before that it lies behind the level's picture.
     if State().screen == "Game" and Board() and Board().state ~= "Ready" then
         local cells = boardCells()
