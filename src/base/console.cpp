@@ -13,12 +13,14 @@ void Print(LogLevel level, std::string_view line) {
     PrintErrorLine(level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "", line);
 }
 
-/// `line`, or where it is too long, its beginning in `cut`.
+/// `line`, or where it is too long, its beginning in `cut`: too long as it is shown, with its controls escaped.
 std::string_view Bounded(std::string_view line, std::string& cut) {
-    if (line.size() <= Console::kMaxLineBytes) {
+    // No byte takes more than four once escaped.
+    constexpr std::size_t kSurelyShort = Console::kMaxLineBytes / 4;
+    if (line.size() <= kSurelyShort) {
         return line;
     }
-    cut = CutText(line, Console::kMaxLineBytes);
+    cut = CutText(line, Console::kMaxLineBytes, TextMeasure::Escaped);
     return cut;
 }
 

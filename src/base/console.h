@@ -28,7 +28,8 @@ void PrintErrorLine(std::string_view mark, std::string_view line);
 
 class Console {
 public:
-    /// The most that a line holds: a longer one is cut, with its length told, before anyone sees it.
+    /// The most that a line holds, with its controls escaped as it is shown: a longer one is cut, with its length
+    /// told, before anyone sees it.
     static constexpr std::size_t kMaxLineBytes = 16 << 10;
 
     static void Info(std::string_view line) { Write(LogLevel::Info, line); }

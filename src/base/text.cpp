@@ -108,14 +108,70 @@ std::string_view TrimStart(std::string_view text) {
     return text;
 }
 
-std::string CutText(std::string_view text, std::size_t maxBytes) {
-    if (text.size() <= maxBytes) {
+namespace {
+
+bool IsDirectionMark(char32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+/// Reads the code point at `position`, or the malformed bytes there, and appends it as `EscapeControls` writes it.
+void AppendEscaped(std::string& escaped, std::string_view text, std::size_t& position) {
+    const auto escape = [&escaped](char letter, char32_t value, int digits) {
+        constexpr char kDigits[] = "0123456789abcdef";
+        escaped += '\\';
+        escaped += letter;
+        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
+            escaped += kDigits[value >> shift & 0xF];
+        }
+    };
+    const std::size_t start = position;
+    const char32_t c = NextCodePoint(text, position);
+    const std::string_view read = text.substr(start, position - start);
+    if (c == kReplacementCharacter && read != "\xEF\xBF\xBD") {
+        for (const char byte : read) {
+            escape('x', static_cast<unsigned char>(byte), 2);
+        }
+    } else if (c == '\n' || c == '\r') {
+        escaped += c == '\n' ? "\\n" : "\\r";
+    } else if ((c < 0x20 && c != '\t') || (c >= 0x7F && c <= 0x9F)) {
+        escape('x', c, 2);
+    } else if (IsDirectionMark(c)) {
+        escape('u', c, 4);
+    } else {
+        escaped += read;
+    }
+}
+
+/// The length of the beginning of `text` whose escaped form fits in `maxBytes`, in whole code points.
+std::size_t EscapedPrefix(std::string_view text, std::size_t maxBytes) {
+    std::string escaped;
+    std::size_t kept = 0;
+    for (std::size_t position = 0; position < text.size();) {
+        AppendEscaped(escaped, text, position);
+        if (escaped.size() > maxBytes) {
+            break;
+        }
+        kept = position;
+    }
+    return kept;
+}
+
+}  // namespace
+
+std::string CutText(std::string_view text, std::size_t maxBytes, TextMeasure measure) {
+    const bool fits =
+        measure == TextMeasure::AsItStands ? text.size() <= maxBytes : EscapedPrefix(text, maxBytes) == text.size();
+    if (fits) {
         return std::string(text);
     }
     char digits[24];
     const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), text.size());
     const std::string note = "\u2026 (" + std::string(digits, end) + " bytes in all)";
-    std::size_t kept = maxBytes > note.size() ? maxBytes - note.size() : 0;
+    const std::size_t room = maxBytes > note.size() ? maxBytes - note.size() : 0;
+    if (measure == TextMeasure::Escaped) {
+        return std::string(text.substr(0, EscapedPrefix(text, room))) + note;
+    }
+    std::size_t kept = room;
     // Back to the first byte of a code point, which no continuation byte is.
     while (kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80) {
         --kept;
@@ -128,36 +184,9 @@ std::string EscapeControls(std::string_view text) {
     if (std::all_of(text.begin(), text.end(), isPlain)) {
         return std::string(text);
     }
-    const auto isDirection = [](char32_t c) {
-        return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-               (c >= 0x2066 && c <= 0x2069);
-    };
     std::string escaped;
-    const auto escape = [&escaped](char letter, char32_t value, int digits) {
-        constexpr char kDigits[] = "0123456789abcdef";
-        escaped += '\\';
-        escaped += letter;
-        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
-            escaped += kDigits[value >> shift & 0xF];
-        }
-    };
     for (std::size_t position = 0; position < text.size();) {
-        const std::size_t start = position;
-        const char32_t c = NextCodePoint(text, position);
-        const std::string_view read = text.substr(start, position - start);
-        if (c == kReplacementCharacter && read != "\xEF\xBF\xBD") {
-            for (const char byte : read) {
-                escape('x', static_cast<unsigned char>(byte), 2);
-            }
-        } else if (c == '\n' || c == '\r') {
-            escaped += c == '\n' ? "\\n" : "\\r";
-        } else if ((c < 0x20 && c != '\t') || (c >= 0x7F && c <= 0x9F)) {
-            escape('x', c, 2);
-        } else if (isDirection(c)) {
-            escape('u', c, 4);
-        } else {
-            escaped += read;
-        }
+        AppendEscaped(escaped, text, position);
     }
     return escaped;
 }

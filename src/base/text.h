@@ -43,9 +43,16 @@ std::vector<std::string_view> Split(std::string_view text, char separator, Split
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+/// How a text is measured against the room that it has.
+enum class TextMeasure {
+    AsItStands,
+    /// As `EscapeControls` writes it, for a text that is shown so.
+    Escaped,
+};
+
 /// The text as it stands where it fits in `maxBytes` (at least 64), else as much of its beginning, in whole code
 /// points, as fits there with a note of the length that it had: "… (614400 bytes in all)".
-std::string CutText(std::string_view text, std::size_t maxBytes);
+std::string CutText(std::string_view text, std::size_t maxBytes, TextMeasure measure = TextMeasure::AsItStands);
 
 /// The text with its controls but the tab, its marks that turn the direction of writing and its malformed bytes
 /// written as escapes (\n, \x1b, \u202e, \xff), so that a line shows on a terminal as one line of what it holds.

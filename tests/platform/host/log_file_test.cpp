@@ -54,11 +54,14 @@ TEST(LogFile, KeepsEveryLineFromItsStartAndMovesTheLastStartsLogAside) {
     EXPECT_EQ(warnings.lines, "a note\nwith a forged [INFO] line\n");
 }
 
-// A line of any length costs the log at most 16 kB: what is cut is told by its length, and the lines around it stay.
+// A line of any length costs the log at most 16 kB as it is written there, with its controls escaped: what is cut is
+// told by its length, and the lines around it stay.
 TEST(LogFile, ALongLineIsCutWithItsLengthTold) {
     const TempFolder folder;
     const WarningsHeard warnings;
     const std::string huge(14'000'000, 'x'), atTheCap(16 << 10, 'y');
+    // Four times as long once escaped, and a quarter of the cap's length as it stands.
+    const std::string controls(5'000, '\x1b'), hugeControls(14'000'000, '\x1b');
     {
         LogFile log;
         log.Open(folder.path());
@@ -66,20 +69,38 @@ TEST(LogFile, ALongLineIsCutWithItsLengthTold) {
         Console::Error(huge);
         Console::Log(LogLevel::Warning, huge);
         Console::Info(atTheCap);
+        Console::Info(controls);
+        Console::Info(hugeControls);
+        Console::Info(std::string(4'000, '\x1b'));
         Console::Info("after");
     }
     const std::string text = ReadFile(folder / "calverin.log");
     const std::vector<std::string_view> lines = Split(text, '\n', SplitMode::SkipEmpty);
-    ASSERT_EQ(lines.size(), 5U);
+    ASSERT_EQ(lines.size(), 8U);
     EXPECT_EQ(lines[0], "before");
-    for (const std::string_view cut :
-         {lines[1].substr(std::string_view("error: ").size()), lines[2].substr(std::string_view("warning: ").size())}) {
+    const struct {
+        std::string_view cut;
+        const char* kept;
+        std::size_t keptCount;
+        const char* note;
+    } cuts[] = {
+        {lines[1].substr(std::string_view("error: ").size()), "x", 10'000, "\u2026 (14000000 bytes in all)"},
+        {lines[2].substr(std::string_view("warning: ").size()), "x", 10'000, "\u2026 (14000000 bytes in all)"},
+        {lines[4], "\\x1b", 4'000, "\u2026 (5000 bytes in all)"},
+        {lines[5], "\\x1b", 4'000, "\u2026 (14000000 bytes in all)"},
+    };
+    for (const auto& [cut, kept, keptCount, note] : cuts) {
         EXPECT_LE(cut.size(), 16U << 10);
-        EXPECT_TRUE(cut.starts_with(std::string(10'000, 'x')));
-        EXPECT_TRUE(cut.ends_with("\u2026 (14000000 bytes in all)")) << cut.substr(cut.size() - 40);
+        std::string beginning;
+        for (std::size_t count = 0; count < keptCount; ++count) {
+            beginning += kept;
+        }
+        EXPECT_TRUE(cut.starts_with(beginning)) << note;
+        EXPECT_TRUE(cut.ends_with(note)) << cut.substr(cut.size() - 40);
     }
     EXPECT_EQ(lines[3], atTheCap);
-    EXPECT_EQ(lines[4], "after");
+    EXPECT_EQ(lines[6], EscapeControls(std::string(4'000, '\x1b'))) << "a line at the cap once escaped stays whole";
+    EXPECT_EQ(lines[7], "after");
     EXPECT_LE(warnings.lines.size(), (16U << 10) + 1) << "the listeners hear the line as cut";
 }
 
