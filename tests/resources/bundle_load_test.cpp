@@ -141,6 +141,8 @@ TEST_F(BundleLoad, ABundleThatKeepsComingArrivesAndOneThatCrawlsFailsWithinMinut
         // After two minutes, the rest would take a quarter of an hour or more.
         {"with its size", Shape::Sized, 1'000, false, 121},
         {"chunked", Shape::Chunked, 1'000, false, 121},
+        // Judged by the size that the pack gives, 760 kB would take 380 s more; of no known size, it would be too slow.
+        {"chunked", Shape::Chunked, 2'000, true, 500},
     };
     engine().Get<WebClient>().setWaitsForAnswers(false);
     for (const auto& [answer, shape, bytesPerSecond, arrives, seconds] : cases) {
@@ -151,7 +153,7 @@ TEST_F(BundleLoad, ABundleThatKeepsComingArrivesAndOneThatCrawlsFailsWithinMinut
         const double start = engine().time().realtimeSinceStartup();
         server.SetClock(start);
         const Outcome outcome(resources().CreateLoadAssetBundle("large", true));
-        while (!outcome.isDone() && engine().time().realtimeSinceStartup() - start < 200) {
+        while (!outcome.isDone() && engine().time().realtimeSinceStartup() - start < 600) {
             Step();
             server.SetClock(engine().time().realtimeSinceStartup());
         }

@@ -66,6 +66,11 @@ std::string DecodeWebText(const std::string& body) {
     return text;
 }
 
+/// The size that the pack gives of the remote file, or 0.
+std::uint64_t ExpectedSizeOf(const std::optional<std::string>& remoteFile) {
+    return remoteFile ? platform::PublishedBundleDigests().FindRemoteFileSize(*remoteFile).value_or(0) : 0;
+}
+
 /// Where a download is kept until it is known to be the file that it should be.
 std::string UncheckedPathOf(const std::string& targetPath) {
     return targetPath + ".unchecked";
@@ -110,10 +115,11 @@ void EngineWebRequestManager::Get(std::string uri, DidCompleteWith<T> onComplete
     onComplete = Require(onComplete, "onComplete").Pinned();
     LogUtil::Trace(LogSection::Resources, typeName(), " - ", operation, ": ", platform::ShownUrl(uri));
     std::optional<std::string> remoteFile = RemoteFileToCheck(uri);
-    WebRequest::Get(std::move(uri))
-        ->Send([onComplete, decode, operation, remoteFile = std::move(remoteFile)](const WebRequest& request) {
-            onComplete(DecodeAnswer(operation, request, decode, remoteFile));
-        });
+    const Ref<WebRequest> get = WebRequest::Get(std::move(uri));
+    get->setExpectedBytes(ExpectedSizeOf(remoteFile));
+    get->Send([onComplete, decode, operation, remoteFile = std::move(remoteFile)](const WebRequest& request) {
+        onComplete(DecodeAnswer(operation, request, decode, remoteFile));
+    });
 }
 
 std::string EngineWebRequestManager::PathToAbsoluteUri(std::string_view path) const {
@@ -192,38 +198,39 @@ void EngineWebRequestManager::DownloadFile(std::string uri, std::string targetPa
     }
     // The target is replaced only by the file that the pack publishes; what else comes is not kept.
     const std::string unchecked = UncheckedPathOf(targetPath);
-    WebRequest::Download(std::move(uri), unchecked)
-        ->Send([onComplete, unchecked, target = std::move(targetPath),
-                remoteFile = std::move(*remoteFile)](const WebRequest& request) {
-            if (!request.error().empty()) {
-                onComplete(Result(WebLoadError("DownloadFile", request, request.error())));
-                return;
-            }
-            std::error_code ignored;
-            try {
-                platform::PublishedBundleDigests().CheckRemoteFileAt(unchecked, remoteFile);
-            } catch (const Exception& failure) {
-                std::filesystem::remove(unchecked, ignored);
-                const auto fault = platform::LocalFault::Of(std::current_exception(), platform::LocalFault::Use::Read);
-                onComplete(Result(WebLoadError("DownloadFile", request, failure.message(), fault)));
-                return;
-            }
-            std::error_code error;
-            std::filesystem::rename(unchecked, target, error);
-            if (error) {
-                std::filesystem::remove(unchecked, ignored);
-                // Something that is no plain file at the target's place, or else a fault of its folder.
-                using platform::LocalFault;
-                const LocalFault ofFile = LocalFault::Of(error.value(), target, LocalFault::Use::Write);
-                const LocalFault fault = ofFile.kind == LocalFault::Kind::NotAFile
-                                             ? ofFile
-                                             : LocalFault::OfWriting(error, Path(target).parent_path(), target);
-                onComplete(Result(WebLoadError("DownloadFile", request, error.message(), fault)));
-                return;
-            }
-            platform::PublishedBundleDigests().AddCopy(target, remoteFile);
-            onComplete(Result());
-        });
+    const Ref<WebRequest> download = WebRequest::Download(std::move(uri), unchecked);
+    download->setExpectedBytes(ExpectedSizeOf(remoteFile));
+    download->Send([onComplete, unchecked, target = std::move(targetPath),
+                    remoteFile = std::move(*remoteFile)](const WebRequest& request) {
+        if (!request.error().empty()) {
+            onComplete(Result(WebLoadError("DownloadFile", request, request.error())));
+            return;
+        }
+        std::error_code ignored;
+        try {
+            platform::PublishedBundleDigests().CheckRemoteFileAt(unchecked, remoteFile);
+        } catch (const Exception& failure) {
+            std::filesystem::remove(unchecked, ignored);
+            const auto fault = platform::LocalFault::Of(std::current_exception(), platform::LocalFault::Use::Read);
+            onComplete(Result(WebLoadError("DownloadFile", request, failure.message(), fault)));
+            return;
+        }
+        std::error_code error;
+        std::filesystem::rename(unchecked, target, error);
+        if (error) {
+            std::filesystem::remove(unchecked, ignored);
+            // Something that is no plain file at the target's place, or else a fault of its folder.
+            using platform::LocalFault;
+            const LocalFault ofFile = LocalFault::Of(error.value(), target, LocalFault::Use::Write);
+            const LocalFault fault = ofFile.kind == LocalFault::Kind::NotAFile
+                                         ? ofFile
+                                         : LocalFault::OfWriting(error, Path(target).parent_path(), target);
+            onComplete(Result(WebLoadError("DownloadFile", request, error.message(), fault)));
+            return;
+        }
+        platform::PublishedBundleDigests().AddCopy(target, remoteFile);
+        onComplete(Result());
+    });
 }
 
 }  // namespace calverin

@@ -1,6 +1,7 @@
 #include "platform/assets/bundle_digests.h"
 
 #include <cerrno>
+#include <charconv>
 #include <set>
 
 #include "base/console.h"
@@ -25,11 +26,31 @@ bool IsDigest(std::string_view text) {
     return text.size() == kDigestLength && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
+/// The size and the path of a line such as "# 14888681 bytes  Bundles/62/Android/assets".
+std::optional<std::pair<std::uint64_t, std::string_view>> ReadSizeLine(std::string_view line) {
+    constexpr std::string_view kUnit = " bytes  ";
+    if (!line.starts_with(kBundleSizeMark)) {
+        return std::nullopt;
+    }
+    line.remove_prefix(kBundleSizeMark.size());
+    const std::size_t unit = line.find(kUnit);
+    const std::string_view digits = line.substr(0, unit);
+    std::uint64_t size = 0;
+    if (unit == std::string_view::npos || digits.empty() ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos ||
+        std::from_chars(digits.data(), digits.data() + digits.size(), size).ec != std::errc()) {
+        return std::nullopt;
+    }
+    return std::pair{size, line.substr(unit + kUnit.size())};
+}
+
 }  // namespace
 
 void BundleDigests::Read(const std::filesystem::path& pack) {
     _digests.clear();
     _remoteFiles.clear();
+    _bundleSizes.clear();
+    _remoteFileSizes.clear();
     std::optional<std::string> text;
     try {
         text = ReadPlainFile(pack / kBundleDigestsName, kMaxListBytes);
@@ -38,9 +59,9 @@ void BundleDigests::Read(const std::filesystem::path& pack) {
                                 failure.what()));
     }
     const std::string list = text.value_or("");
-    // A place that the list gives two digests is trusted by neither.
+    // A place that the list gives two digests is trusted by neither, nor one that it gives two sizes.
     std::set<std::string, std::less<>> twice;
-    const auto publish = [&twice](auto& digests, auto place, std::string digest, std::string_view path) {
+    const auto publish = [&twice](auto& digests, auto place, auto digest, std::string_view path) {
         if (twice.contains(path)) {
             return;
         }
@@ -52,10 +73,29 @@ void BundleDigests::Read(const std::filesystem::path& pack) {
                                     " two digests: neither is trusted, and no copy from a server is used"));
         }
     };
+    std::set<std::string, std::less<>> twiceSized;
+    const auto publishSize = [&twiceSized](auto& sizes, auto place, std::uint64_t size, std::string_view path) {
+        if (twiceSized.contains(path)) {
+            return;
+        }
+        if (const auto [found, isNew] = sizes.try_emplace(std::move(place), size); !isNew && found->second != size) {
+            sizes.erase(found);
+            twiceSized.emplace(path);
+        }
+    };
     for (std::string_view line : Split(list, '\n', SplitMode::SkipEmpty)) {
         // As `sha256sum --check` reads a list that has been through an editor of another system.
         if (line.ends_with('\r')) {
             line.remove_suffix(1);
+        }
+        if (const auto sized = ReadSizeLine(line)) {
+            const auto [size, path] = *sized;
+            if (auto bundle = BundleOfPackPath(path)) {
+                publishSize(_bundleSizes, std::move(*bundle), size, path);
+            } else if (IsRemoteFilePath(path)) {
+                publishSize(_remoteFileSizes, std::string(path), size, path);
+            }
+            continue;
         }
         const std::string digest = ToLower(line.substr(0, kDigestLength));
         if (!IsDigest(digest) || line.substr(kDigestLength, 2) != "  ") {
@@ -94,6 +134,16 @@ void BundleDigests::Check(const ReadableFile& file, const PackBundle& bundle) co
     if (_onBundleChecked) {
         _onBundleChecked(file.path());
     }
+}
+
+std::optional<std::uint64_t> BundleDigests::FindSize(const PackBundle& bundle) const {
+    const auto found = _bundleSizes.find(bundle);
+    return found == _bundleSizes.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<std::uint64_t> BundleDigests::FindRemoteFileSize(std::string_view path) const {
+    const auto found = _remoteFileSizes.find(path);
+    return found == _remoteFileSizes.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::optional<std::string> BundleDigests::FindRemoteFile(std::string_view path) const {

@@ -3,6 +3,7 @@
 // was built with. The list is read from the engine's own pack, never from the assets address, which may be anyone's.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -37,6 +38,11 @@ public:
         _onBundleChecked = std::move(onChecked);
     }
 
+    /// The size that the pack gives of the bundle at that place, or of its remote file at `path`: none in the list of
+    /// an older pack.
+    std::optional<std::uint64_t> FindSize(const PackBundle& bundle) const;
+    std::optional<std::uint64_t> FindRemoteFileSize(std::string_view path) const;
+
     /// The digest that the pack publishes of its remote file at `path` ("Remote/Video/Intro/intro_en_hd.mp4").
     std::optional<std::string> FindRemoteFile(std::string_view path) const;
 
@@ -61,6 +67,8 @@ private:
     std::map<PackBundle, std::string> _digests;
     std::function<void(const std::filesystem::path&)> _onBundleChecked;
     std::map<std::string, std::string, std::less<>> _remoteFiles;
+    std::map<PackBundle, std::uint64_t> _bundleSizes;
+    std::map<std::string, std::uint64_t, std::less<>> _remoteFileSizes;
     std::map<std::filesystem::path, std::string> _copies;
     bool _hasToldOfPlainHttp = false;
 };

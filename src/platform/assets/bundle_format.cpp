@@ -119,7 +119,14 @@ void WriteBundleDigests(const std::filesystem::path& pack) {
     std::sort(paths.begin(), paths.end());
     std::string text;
     for (const std::string& path : paths) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(pack / path, error);
+        if (error) {
+            throw FileException(fmt::format("Cannot look at {}: {}", (pack / path).string(), error.message()),
+                                error.value(), pack / path);
+        }
         text += Sha256::HexOfFile(pack / path) + "  " + path + "\n";
+        text += fmt::format("{}{} bytes  {}\n", kBundleSizeMark, size, path);
     }
     const std::filesystem::path list = pack / kBundleDigestsName;
     std::error_code ignored;

@@ -7,8 +7,10 @@
 //   <pack>/Bundles.sha256              the digests of the bundles and of the remote files, which the game reads from
 //                                      its own pack only: one line a file, its SHA-256 in lower-case hexadecimal, two
 //                                      spaces and its path ("Bundles/62/Android/assets", "Remote/Comics/s01c02/
-//                                      Origin_1.jpg"), as `sha256sum --check` reads it in <pack>/. The lists of older
-//                                      packs have bundles alone.
+//                                      Origin_1.jpg"), as `sha256sum --check` reads it in <pack>/. Each is followed
+//                                      by a line of its size, which that program and the game's older readers take
+//                                      for a comment: "# 14888681 bytes  Bundles/62/Android/assets". The lists of
+//                                      older packs have bundles alone, and no sizes.
 //
 // A bundle is a zip file without an extension. Each asset is one entry, named by its full path
 // ("Assets/BundlesContent/SFX/Click.mp3"); paths are case-sensitive. One more entry, "bundle.json", is the index:
@@ -41,6 +43,8 @@ inline constexpr std::string_view kStreamingFolderName = "Streaming";
 inline constexpr std::string_view kBundleIndexEntry = "bundle.json";
 inline constexpr std::string_view kManifestEntry = "AssetBundleManifest";
 inline constexpr std::string_view kBundleDigestsName = "Bundles.sha256";
+/// What a line of a size in that list begins with.
+inline constexpr std::string_view kBundleSizeMark = "# ";
 inline constexpr std::string_view kRemoteFolderName = "Remote";
 
 /// A bundle that is larger, packed or unpacked, is refused.
@@ -83,9 +87,9 @@ std::optional<PackBundle> BundleOfPackPath(std::string_view path);
 /// Whether `path` names a file below `<pack>/Remote/`, and is contained.
 bool IsRemoteFilePath(std::string_view path);
 
-/// Writes the digests of every bundle below `<pack>/Bundles/` and every file below `<pack>/Remote/`, replacing the old
-/// list in one step where it differs. A pack may lack either folder. Throws `FileException`, also for anything of the
-/// folders that cannot be listed or looked at, and then leaves the old list as it was.
+/// Writes the digests and sizes of every bundle below `<pack>/Bundles/` and every file below `<pack>/Remote/`,
+/// replacing the old list in one step where it differs. A pack may lack either folder. Throws `FileException`, also for
+/// anything of the folders that cannot be listed or looked at, and then leaves the old list as it was.
 void WriteBundleDigests(const std::filesystem::path& pack);
 
 /// Whether `path`, joined to a folder, stays inside it: relative, with no empty, "." or ".." step and no backslash.

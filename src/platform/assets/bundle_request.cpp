@@ -82,6 +82,7 @@ void BundleRequest::OpenOrDownload() {
     } else if (PublishedBundleDigests().NoteAddress(_url); !TryOpenCached()) {
         _incoming = CachedBundles().NextIncomingPath();
         const Ref<WebRequest> download = WebRequest::Download(_url, _incoming);
+        download->setExpectedBytes(PublishedBundleDigests().FindSize({_platform, _name, _version}).value_or(0));
         _download = download;
         download->Send(Bind<&BundleRequest::OnDownloaded>(this));
     }

@@ -12,9 +12,11 @@
 namespace platform {
 namespace {
 
-/// What an answer of unknown size is taken to have still to come, however much has come: it is waited for while it
-/// comes at 1.7 kB/s or more.
-constexpr std::uint64_t kUnknownRestBytes = 1ULL << 20;
+/// The slowest pace that an answer of which no size is known is waited for at: one that a slow line still keeps.
+constexpr std::uint64_t kSlowestUnsizedBytesPerSecond = 4'000;
+/// What such an answer is taken to have still to come, however much has come, so that it is judged by that pace.
+constexpr auto kUnknownRestBytes =
+    static_cast<std::uint64_t>(kSlowestUnsizedBytesPerSecond * ArrivalPace::kLongestRestSeconds);
 
 }  // namespace
 
@@ -126,11 +128,15 @@ float Transfer::progress() const {
 std::uint64_t Transfer::remainingBytes() const {
     curl_off_t size = -1;
     curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
-    if (size < 0) {
-        return kUnknownRestBytes;
+    if (size >= 0) {
+        const auto announced = static_cast<std::uint64_t>(size);
+        return announced > _receivedBytes ? announced - _receivedBytes : 0;
     }
-    const auto announced = static_cast<std::uint64_t>(size);
-    return announced > _receivedBytes ? announced - _receivedBytes : 0;
+    // An answer that has passed the size it was expected to have is no longer known to end soon.
+    if (_expectedBytes > _receivedBytes) {
+        return _expectedBytes - _receivedBytes;
+    }
+    return kUnknownRestBytes;
 }
 
 void Transfer::JudgePace(double now) {

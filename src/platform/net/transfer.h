@@ -61,10 +61,14 @@ public:
     void Hear() { _lastHeard = std::chrono::steady_clock::now(); }
     /// How long ago something last arrived.
     std::chrono::steady_clock::duration silence() const { return std::chrono::steady_clock::now() - _lastHeard; }
+    /// The size that the answer is expected to have, where it announces none; 0 when nothing is known of it.
+    void setExpectedBytes(std::uint64_t bytes) { _expectedBytes = bytes; }
+    std::uint64_t receivedBytes() const { return _receivedBytes; }
     /// From 0 to 1, and moving while bytes arrive: the share of the announced size, or, without one, of what has come
-    /// and the least that is taken to be still to come.
+    /// and what is still to come.
     float progress() const;
-    /// The rest of the announced size, or, of an answer that announces none, the least that is taken to remain.
+    /// The rest of the announced size; of an answer that announces none, the rest of the expected size, or, past it
+    /// or without one, as much as the slowest pace that is waited for brings in ten minutes.
     std::uint64_t remainingBytes() const;
     /// Fails the transfer when it comes too slowly to be waited for (`ArrivalPace`), by `now` in seconds of the
     /// engine's real time.
@@ -97,6 +101,7 @@ private:
     std::string _body;
     std::uint64_t _maxBytes;
     std::uint64_t _receivedBytes = 0;
+    std::uint64_t _expectedBytes = 0;
     /// The size that the head of the current answer announces, as it stands.
     std::optional<std::string> _announcedSize;
     std::chrono::steady_clock::time_point _lastHeard = std::chrono::steady_clock::now();

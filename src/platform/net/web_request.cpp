@@ -23,6 +23,7 @@ void WebRequest::Send(const Callback& onCompleted) {
     auto& client = Engine::Current().Get<WebClient>();
     const Path partFile = _target.empty() ? Path() : Path(Concat(_target.string(), ".", objectId(), ".part"));
     _transfer = std::make_unique<Transfer>(_url, partFile, kMaxBytes);
+    _transfer->setExpectedBytes(_expectedBytes);
     _onCompleted = onCompleted.Pinned();
     client.Add(Self(this));
 }

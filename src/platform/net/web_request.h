@@ -31,6 +31,10 @@ public:
     WebRequest(std::string url, Path target);
     ~WebRequest() override;
 
+    /// The size that the answer is expected to have, such as the pack gives it: an answer that announces none is
+    /// judged by it. Before `Send`.
+    void setExpectedBytes(std::uint64_t bytes) { _expectedBytes = bytes; }
+
     /// Once. Whatever happens, the request completes on a later frame; headless, on the next.
     void Send(const Callback& onCompleted = {});
     /// Makes a running request complete with a network error.
@@ -39,7 +43,8 @@ public:
     const std::string& url() const { return _url; }
     bool isDone() const { return _isDone; }
     /// From 0 to 1, moving whenever bytes arrive: the share of the size that the answer announces, or, of one that
-    /// announces none, of what has come and the least that is taken to be still to come; 1 once it has succeeded.
+    /// announces none, of the size that it is expected to have, or else of what has come and the least that is taken
+    /// to be still to come; 1 once it has succeeded.
     float progress() const { return _progress; }
 
     /// 200 for a file that was read; 0 when there was no answer.
@@ -63,6 +68,7 @@ private:
     std::string _url;
     Path _target;
     Callback _onCompleted;
+    std::uint64_t _expectedBytes = 0;
     std::unique_ptr<Transfer> _transfer;
     bool _isDone = false;
     float _progress = 0;

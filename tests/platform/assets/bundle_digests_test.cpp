@@ -130,6 +130,7 @@ TEST(BundleDigests, AnOlderListOrNoneGivesNoRemoteFile) {
     WriteFile(pack / kBundleDigestsName, Concat(Sha256::HexOf("bundle"), "  Bundles/62/Android/assets\n"));
     BundleDigests digests(pack.path());
     EXPECT_EQ(digests.Find({"Android", "assets", 62}), Sha256::HexOf("bundle"));
+    EXPECT_EQ(digests.FindSize({"Android", "assets", 62}), std::nullopt);
     EXPECT_THROW(digests.CheckRemoteFile("page", "Remote/Comics/s01c02/Origin_1.jpg"), FormatException);
 
     std::filesystem::remove(pack / kBundleDigestsName);
@@ -138,7 +139,8 @@ TEST(BundleDigests, AnOlderListOrNoneGivesNoRemoteFile) {
     EXPECT_THROW(digests.CheckRemoteFile("page", "Remote/Comics/s01c02/Origin_1.jpg"), FormatException);
 }
 
-// What the pack writes is what the game reads: each bundle and each remote file, and nothing else of the pack.
+// What the pack writes is what the game reads: each bundle and each remote file with its size, and nothing else of
+// the pack. The sizes are comments to `sha256sum --check` and to older readers of the list.
 TEST(BundleDigests, TheWrittenListHoldsEveryBundleAndRemoteFile) {
     const TempFolder pack;
     WriteFile(pack / "Bundles/62/Android/assets", "bundle");
@@ -148,10 +150,26 @@ TEST(BundleDigests, TheWrittenListHoldsEveryBundleAndRemoteFile) {
     WriteBundleDigests(pack.path());
     EXPECT_EQ(ReadFile(pack / kBundleDigestsName),
               Concat(Sha256::HexOf("bundle"), "  Bundles/62/Android/assets\n",        //
+                     "# 6 bytes  Bundles/62/Android/assets\n",                        //
                      Sha256::HexOf("page"), "  Remote/Comics/s01c02/Origin_1.jpg\n",  //
-                     Sha256::HexOf("intro"), "  Remote/Video/Intro/Intro_en.mp4\n"));
-    const BundleDigests digests(pack.path());
+                     "# 4 bytes  Remote/Comics/s01c02/Origin_1.jpg\n",                //
+                     Sha256::HexOf("intro"), "  Remote/Video/Intro/Intro_en.mp4\n",   //
+                     "# 5 bytes  Remote/Video/Intro/Intro_en.mp4\n"));
+    BundleDigests digests(pack.path());
     EXPECT_EQ(digests.FindRemoteFile("Remote/Video/Intro/Intro_en.mp4"), Sha256::HexOf("intro"));
+    EXPECT_EQ(digests.FindRemoteFileSize("Remote/Video/Intro/Intro_en.mp4"), 5U);
+    EXPECT_EQ(digests.FindSize({"Android", "assets", 62}), 6U);
+    EXPECT_EQ(digests.FindSize({"Android", "other", 62}), std::nullopt);
+
+    // A size that is no number is none, and a place given two sizes has neither.
+    WriteFile(pack / kBundleDigestsName, Concat("# 6 bytes  Bundles/62/Android/assets\n",   //
+                                                "# 7 bytes  Bundles/62/Android/assets\n",   //
+                                                "# six bytes  Bundles/62/Android/other\n",  //
+                                                "# -4 bytes  Remote/Video/Intro/Intro_en.mp4\n"));
+    digests.Read(pack.path());
+    EXPECT_EQ(digests.FindSize({"Android", "assets", 62}), std::nullopt);
+    EXPECT_EQ(digests.FindSize({"Android", "other", 62}), std::nullopt);
+    EXPECT_EQ(digests.FindRemoteFileSize("Remote/Video/Intro/Intro_en.mp4"), std::nullopt);
 }
 
 // A pack whose folders cannot all be looked through gets no list that leaves out what could not be seen.

@@ -529,11 +529,14 @@ TEST_F(WebRequestTest, ASilentPeerStallsAtEveryStepOfTheAnswerAndASlowOneNever) 
 
 // Whatever the form of the answer and the pace of its bytes, a request ends within minutes: a slow one that will be
 // over within ten more is left to end, and one that at the rate of its last two minutes would need longer fails as soon
-// as that is known. Until then its progress shows that it moves. The times are of the engine's real time, which the
-// server's clock follows frame by frame.
+// as that is known. An answer without a size is judged by the size it is expected to have, or, where none is known,
+// by the slowest pace that is waited for, 4 kB/s. Until then progress shows that each moves. The times are of the
+// engine's real time, which the server's clock follows frame by frame.
 TEST_F(WebRequestTest, AnAnswerOfAnyFormArrivesOrFailsWithinMinutesWhateverItsPace) {
     using Shape = HttpServer::Pace::Shape;
     constexpr std::size_t kSize = 2'000'000;
+    /// As large as the common bundle.
+    constexpr std::size_t kBundle = 15'000'000;
     constexpr double kFast = 100'000;
     constexpr std::string_view kWhole = "whole";
     constexpr std::string_view kTooSlow = "The connection is too slow";
@@ -544,6 +547,9 @@ TEST_F(WebRequestTest, AnAnswerOfAnyFormArrivesOrFailsWithinMinutesWhateverItsPa
         std::string_view outcome;
         /// When it ends, within a second.
         double seconds;
+        std::size_t bytes = kSize;
+        /// What the request is told to expect; 0 for nothing.
+        std::uint64_t expectedBytes = 0;
     };
     const auto alone = [](Download download) { return std::vector<Download>{std::move(download)}; };
     const auto many = [](std::size_t count, const Download& download) {
@@ -564,9 +570,17 @@ TEST_F(WebRequestTest, AnAnswerOfAnyFormArrivesOrFailsWithinMinutesWhateverItsPa
         {"chunked at 1 kB/s", alone({Shape::Chunked, {{1'000, 0}}, kTooSlow, 121})},
         // A download of 800 s: after two minutes, its 1.7 MB would take 680 s more.
         {"at 2.5 kB/s", alone({Shape::Sized, {{2'500, 0}}, kTooSlow, 121})},
+        // Below the slowest pace that is waited for.
+        {"chunked at 2.5 kB/s", alone({Shape::Chunked, {{2'500, 0}}, kTooSlow, 121})},
         // Once judged, 800 kB would take 80 s more, well within the ten minutes.
         {"at 10 kB/s", alone({Shape::Sized, {{10'000, 0}}, kWhole, 200})},
         {"without a size at 10 kB/s", alone({Shape::Unsized, {{10'000, 0}}, kWhole, 200})},
+        // 15 MB at 2.5 kB/s would take 100 minutes, at 10 kB/s 25; at 50 kB/s, 180 s more once judged.
+        {"a bundle chunked at 2.5 kB/s", alone({Shape::Chunked, {{2'500, 0}}, kTooSlow, 121, kBundle, kBundle})},
+        {"a bundle chunked at 10 kB/s", alone({Shape::Chunked, {{10'000, 0}}, kTooSlow, 121, kBundle, kBundle})},
+        {"a bundle chunked at 50 kB/s", alone({Shape::Chunked, {{50'000, 0}}, kWhole, 300, kBundle, kBundle})},
+        // Past what it was expected to have, by the slowest pace, which 10 kB/s keeps.
+        {"chunked, larger than expected", alone({Shape::Chunked, {{10'000, 0}}, kWhole, 200, kSize, kSize / 4})},
         {"fast, then at 1 B/s", alone({Shape::Sized, {{kFast, kSize / 2}, {1, 0}}, kTooSlow, 128})},
         {"at 1 kB/s for a minute, then fast", alone({Shape::Sized, {{1'000, 60'000}, {kFast, 0}}, kWhole, 79.4})},
         {"five at 1 kB/s at once", many(5, {Shape::Sized, {{1'000, 0}}, kTooSlow, 121})},
@@ -577,15 +591,16 @@ TEST_F(WebRequestTest, AnAnswerOfAnyFormArrivesOrFailsWithinMinutesWhateverItsPa
           {Shape::Unsized, {{1'000, 0}}, kTooSlow, 121},
           {Shape::Sized, {{1'000, 0}}, kTooSlow, 121}}},
     };
-    const std::string file(kSize, 'x');
     engine().Get<WebClient>().setWaitsForAnswers(false);
     for (const auto& [answer, downloads] : cases) {
         std::vector<Ref<WebRequest>> requests;
         for (std::size_t index = 0; index < downloads.size(); ++index) {
+            const Download& download = downloads[index];
             const std::string name = Concat("file", index);
-            WriteFile(_served / name, file);
-            _server.SetPace(name, {.shape = downloads[index].shape, .stretches = downloads[index].stretches});
+            WriteFile(_served / name, std::string(download.bytes, 'x'));
+            _server.SetPace(name, {.shape = download.shape, .stretches = download.stretches});
             requests.push_back(WebRequest::Get(_server.url() + name));
+            requests.back()->setExpectedBytes(download.expectedBytes);
         }
         const double start = engine().time().realtimeSinceStartup();
         _server.SetClock(start);
@@ -594,7 +609,7 @@ TEST_F(WebRequestTest, AnAnswerOfAnyFormArrivesOrFailsWithinMinutesWhateverItsPa
         }
         std::vector<double> ends(requests.size(), -1);
         std::vector<bool> moved(requests.size(), false);
-        constexpr double kLongestSeconds = 240;
+        constexpr double kLongestSeconds = 400;
         while (std::count(ends.begin(), ends.end(), -1) > 0 &&
                engine().time().realtimeSinceStartup() - start < kLongestSeconds) {
             Step();
@@ -617,7 +632,7 @@ TEST_F(WebRequestTest, AnAnswerOfAnyFormArrivesOrFailsWithinMinutesWhateverItsPa
             }
             if (download.outcome == kWhole) {
                 EXPECT_EQ(request.error(), "") << shown;
-                EXPECT_EQ(request.body().size(), kSize) << shown;
+                EXPECT_EQ(request.body().size(), download.bytes) << shown;
             } else {
                 EXPECT_TRUE(request.isNetworkError()) << shown;
                 EXPECT_THAT(request.error(), HasSubstr(download.outcome)) << shown;
