@@ -16,6 +16,9 @@
 #include "economy/player/player_controller.h"
 #include "economy/store/purchase_service.h"
 #include "localization/lang.h"
+#include "platform/host/engine.h"
+#include "platform/net/download_group.h"
+#include "platform/net/web_client.h"
 #include "support/diagnostics/diagnostic_controller.h"
 #include "support/diagnostics/update_metadata.h"
 #include "support/log/loggers.h"
@@ -80,6 +83,8 @@ void ApplicationController::Run() {
             Concat("Attempt to run within an invalid application state (", _applicationState, ")."));
     }
     SetApplicationState(ApplicationControllerState::Starting);
+    // The player waits through the start's downloads together, so their pace is judged as one.
+    BeginStartDownloads();
     _startup.get()->Execute(Bind<&ApplicationController::OnStartupCompleted>(this));
 }
 
@@ -101,8 +106,24 @@ void ApplicationController::OnAuthCompleted(const TaskResult& result) {
     }
 }
 
+void ApplicationController::BeginStartDownloads() {
+    if (platform::Engine* engine = platform::Engine::CurrentOrNull()) {
+        _startDownloads = Make<platform::DownloadGroup>();
+        engine->Get<platform::WebClient>().setGroup(_startDownloads);
+    }
+}
+
+void ApplicationController::EndStartDownloads() {
+    platform::Engine* engine = platform::Engine::CurrentOrNull();
+    if (engine && _startDownloads && engine->Get<platform::WebClient>().group().get() == _startDownloads.get()) {
+        engine->Get<platform::WebClient>().setGroup(nullptr);
+    }
+    _startDownloads = nullptr;
+}
+
 void ApplicationController::OnStartupCompleted(const TaskResult& result) {
     _startup = nullptr;
+    EndStartDownloads();
     if (_applicationState == ApplicationControllerState::Uninitialized) {
         return;
     }
@@ -154,6 +175,7 @@ void ApplicationController::OnMainQueueChildCompleted(const TaskResult& result) 
 void ApplicationController::DoManagedDispose() {
     SetApplicationState(ApplicationControllerState::Uninitialized);
     _startup.Interrupt();
+    EndStartDownloads();
     if (const Ref<TaskQueue> queue = std::exchange(_mainQueue, nullptr)) {
         queue->RemoveChildCompleteHandler(Bind<&ApplicationController::OnMainQueueChildCompleted>(this));
         queue->Abort();

@@ -4,6 +4,10 @@
 #include "app/startup/application_controller.h"
 #include "core/injection/container.h"
 
+namespace platform {
+class DownloadGroup;
+}
+
 namespace calverin {
 
 class InitReferenceProvider;
@@ -35,6 +39,9 @@ private:
     void BuildMainQueue();
     void OnAuthCompleted(const TaskResult& result);
     void OnStartupCompleted(const TaskResult& result);
+    /// The downloads of the start, from its beginning to its end.
+    void BeginStartDownloads();
+    void EndStartDownloads();
     void ShowStartupFailure(const Ref<Error>& error);
     void OnMainQueueChildCompleted(const TaskResult& result);
     void EnterWorking() { SetApplicationState(ApplicationControllerState::Working); }
@@ -49,6 +56,7 @@ private:
     Ref<StartupPreloader> _preloader;
     TaskHandle _startup;
     Ref<TaskQueue> _mainQueue;
+    Ref<platform::DownloadGroup> _startDownloads;
 };
 
 }  // namespace calverin

@@ -7,7 +7,9 @@
 #include "platform/assets/bundle_digests.h"
 #include "platform/host/completion_queue.h"
 #include "platform/host/engine.h"
+#include "platform/net/download_group.h"
 #include "platform/net/url.h"
+#include "platform/net/web_client.h"
 #include "platform/net/web_request.h"
 
 namespace platform {
@@ -27,6 +29,18 @@ BundleRequest::BundleRequest(std::string url, int version)
       _name(FileNameOfUrl(_url)),
       _version(version),
       _platform(FolderNameOfUrl(_url)) {}
+
+void BundleRequest::ExpectDownload(const std::string& url, int version) {
+    const std::string name = FileNameOfUrl(url);
+    if (FilePathOfUrl(url) || !IsBundleName(name) || CachedBundles().Find(name, version)) {
+        return;
+    }
+    const Ref<DownloadGroup>& group = Engine::Current().Get<WebClient>().group();
+    const std::optional<std::uint64_t> size = PublishedBundleDigests().FindSize({FolderNameOfUrl(url), name, version});
+    if (group && size) {
+        group->Expect(url, *size);
+    }
+}
 
 void BundleRequest::Send(const Callback& onCompleted) {
     if (std::exchange(_isSent, true)) {

@@ -25,6 +25,10 @@ public:
     /// The last step of the address is the bundle's name, and the one before it the platform's folder.
     BundleRequest(std::string url, int version);
 
+    /// Counts the bundle at `url` among the downloads still to come of the web client's group (`DownloadGroup`),
+    /// unless it is read from a file or the cache holds it, by the size that the pack gives.
+    static void ExpectDownload(const std::string& url, int version);
+
     /// Once. Whatever happens, the request completes on a later frame.
     void Send(const Callback& onCompleted = {});
     /// Makes a running request complete with an error.

@@ -18,6 +18,7 @@
 #include "platform/host/clock.h"
 #include "platform/host/completion_queue.h"
 #include "platform/host/engine.h"
+#include "platform/net/download_group.h"
 #include "platform/net/transfer.h"
 #include "platform/net/web_request.h"
 
@@ -174,6 +175,7 @@ void WebClient::Add(Ref<WebRequest> request) {
     if (!_multi) {
         _multi.reset(curl_multi_init());
     }
+    request->_group = _group;
     if (!request->_transfer->isOver()) {
         _sockets->Watch(*request->_transfer);
         curl_multi_add_handle(_multi.get(), request->_transfer->handle());
@@ -195,14 +197,56 @@ void WebClient::Update() {
     }
 
     const double now = _clock.realtimeSinceStartup();
+    JudgeGroups(now);
+    std::vector<DownloadGroup*> endedGroups;
     for (Ref<WebRequest>& request : std::exchange(_requests, {})) {
-        request->_transfer->JudgePace(now);
-        request->_progress = request->_transfer->progress();
-        if (request->_transfer->isOver()) {
-            curl_multi_remove_handle(_multi.get(), request->_transfer->handle());
-            _completions.Post([request] { request->Complete(); });
-        } else {
+        Transfer& transfer = *request->_transfer;
+        transfer.JudgePace(now);
+        request->_progress = transfer.progress();
+        if (!transfer.isOver()) {
             _requests.push_back(std::move(request));
+            continue;
+        }
+        if (DownloadGroup* group = request->_group.get()) {
+            group->OnEnded(request->_url, transfer.receivedBytes(),
+                           transfer.failure().empty() && transfer.responseCode() / 100 == 2);
+            endedGroups.push_back(group);
+        }
+        curl_multi_remove_handle(_multi.get(), transfer.handle());
+        _completions.Post([request] { request->Complete(); });
+    }
+    for (DownloadGroup* group : endedGroups) {
+        if (std::none_of(_requests.begin(), _requests.end(),
+                         [group](const Ref<WebRequest>& request) { return request->_group.get() == group; })) {
+            group->Pause();
+        }
+    }
+}
+
+void WebClient::JudgeGroups(double now) {
+    std::vector<DownloadGroup*> judged;
+    for (const Ref<WebRequest>& request : _requests) {
+        DownloadGroup* group = request->_group.get();
+        if (!group || request->_transfer->isOver() || std::find(judged.begin(), judged.end(), group) != judged.end()) {
+            continue;
+        }
+        judged.push_back(group);
+        std::vector<DownloadGroup::Member> running;
+        for (const Ref<WebRequest>& member : _requests) {
+            if (member->_group.get() == group && !member->_transfer->isOver()) {
+                running.push_back({.url = member->_url,
+                                   .receivedBytes = member->_transfer->receivedBytes(),
+                                   .remainingBytes = member->_transfer->remainingBytes()});
+            }
+        }
+        if (!group->IsTooSlow(now, running)) {
+            continue;
+        }
+        for (const Ref<WebRequest>& member : _requests) {
+            if (member->_group.get() == group) {
+                member->_transfer->Fail(
+                    "The connection is too slow: the rest of the downloads would take more than ten minutes");
+            }
         }
     }
 }

@@ -11,6 +11,7 @@ namespace platform {
 
 class Clock;
 class CompletionQueue;
+class DownloadGroup;
 class Engine;
 class WebRequest;
 
@@ -27,6 +28,10 @@ public:
     /// speed. On when headless; a test of a slow server switches it off.
     void setWaitsForAnswers(bool waits) { _waitsForAnswers = waits; }
 
+    /// The group that the requests sent from now on belong to, until another is set; none for null.
+    void setGroup(Ref<DownloadGroup> group) { _group = std::move(group); }
+    const Ref<DownloadGroup>& group() const { return _group; }
+
     void Add(Ref<WebRequest> request);
     /// Moves the transfers on, and posts the completions of those that are over, in the order of sending.
     void Update();
@@ -39,6 +44,8 @@ private:
     /// Notes, about once a second, the transfers whose sockets have received bytes that libcurl keeps to itself.
     void LookAtSockets();
     bool WaitForData(std::chrono::milliseconds patience);
+    /// Fails the running requests of each group that comes too slowly to be waited for.
+    void JudgeGroups(double now);
 
     CompletionQueue& _completions;
     const Clock& _clock;
@@ -46,6 +53,7 @@ private:
     std::unique_ptr<Sockets> _sockets;
     std::unique_ptr<void, void (*)(void*)> _multi;
     std::vector<Ref<WebRequest>> _requests;
+    Ref<DownloadGroup> _group;
     std::chrono::milliseconds _stallTimeout = std::chrono::seconds(45);
     std::chrono::steady_clock::time_point _nextSocketLook;
     bool _waitsForAnswers;

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "platform/host/engine.h"
+#include "platform/net/download_group.h"
 #include "platform/net/transfer.h"
 #include "platform/net/web_client.h"
 
@@ -52,6 +53,7 @@ void WebRequest::Complete() {
         _progress = 1;
     }
     transfer.reset();
+    _group = nullptr;
     _isDone = true;
     std::exchange(_onCompleted, {})(*this);
 }

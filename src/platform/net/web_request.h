@@ -14,6 +14,7 @@
 
 namespace platform {
 
+class DownloadGroup;
 class Transfer;
 
 /// Owns itself, and its callback's target, from `Send` until the callback has returned.
@@ -35,7 +36,8 @@ public:
     /// judged by it. Before `Send`.
     void setExpectedBytes(std::uint64_t bytes) { _expectedBytes = bytes; }
 
-    /// Once. Whatever happens, the request completes on a later frame; headless, on the next.
+    /// Once. Whatever happens, the request completes on a later frame; headless, on the next. The request belongs to
+    /// the web client's group of the moment (`DownloadGroup`).
     void Send(const Callback& onCompleted = {});
     /// Makes a running request complete with a network error.
     void Abort();
@@ -70,6 +72,7 @@ private:
     Callback _onCompleted;
     std::uint64_t _expectedBytes = 0;
     std::unique_ptr<Transfer> _transfer;
+    Ref<DownloadGroup> _group;
     bool _isDone = false;
     float _progress = 0;
     int _responseCode = 0;

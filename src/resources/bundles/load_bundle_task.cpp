@@ -11,12 +11,12 @@
 #include "platform/assets/bundle_request.h"
 #include "platform/net/url.h"
 #include "resources/asset_versions.h"
+#include "resources/bundles/bundle_address.h"
 #include "resources/bundles/bundle_registry.h"
 
 namespace calverin {
 namespace {
 
-constexpr std::string_view kBundlesUrlPart = "Bundles/";
 constexpr int kLoadAttemptsCount = 3;
 constexpr int kAttemptDelayStepSeconds = 5;
 constexpr int kStartLoadTimeoutSeconds = 30;
@@ -46,8 +46,7 @@ void LoadBundleByNameTask::DoExecuteIfSetup() {
     _attempt = 1;
     _applicationStateManager.AddStateHandler(Self(this));
     try {
-        _url = Concat(_optionsController.options()->assetsBaseUrl(), kBundlesUrlPart, AssetBundlesVersion::NUM, "/",
-                      GetBundlePlatformName(), "/", _fileName);
+        _url = BundleUrl(_optionsController.options()->assetsBaseUrl(), _fileName);
     } catch (const InvalidOperationException& unsupported) {
         FailWith(ResourceErrorCode::UNKNOWN, unsupported.message(), Lang::applicationErrorStart);
         return;

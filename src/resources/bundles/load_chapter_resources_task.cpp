@@ -9,6 +9,7 @@
 #include "localization/lang.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/bundle_cache.h"
+#include "resources/bundles/bundle_address.h"
 
 namespace calverin {
 namespace {
@@ -29,9 +30,10 @@ std::optional<SeasonChapter> GetChapterAfter(SeasonChapter current, const IConte
 
 }  // namespace
 
-void LoadChapterResourcesTask::Setup(const IContentOptions& options, ChapterResources chapter,
-                                     ProgressOptions progressOptions, bool keepInMemory) {
+void LoadChapterResourcesTask::Setup(const IOptions& options, ChapterResources chapter, ProgressOptions progressOptions,
+                                     bool keepInMemory) {
     _nextChapter = GetChapterAfter(RequireValid(chapter.chapter), options);
+    _assetsBaseUrl = options.assetsBaseUrl();
     _content = std::move(chapter);
     _progressOptions = progressOptions;
     _keepInMemory = keepInMemory;
@@ -47,6 +49,7 @@ void LoadChapterResourcesTask::DoExecuteIfSetup() {
         Succeed();
         return;
     }
+    ExpectBundleDownloads(_assetsBaseUrl, _loadList);
     const Ref<TaskSequence> loads = Make<TaskSequence>();
     for (const std::string& name : _loadList) {
         loads->Add(_resources.CreateLoadAssetBundle(name, _keepInMemory));

@@ -8,15 +8,14 @@
 
 namespace calverin {
 
-class IContentOptions;
+class IOptions;
 
 class LoadChapterResourcesTask final : public ResourceTaskOver<ProgressTaskBase> {
 public:
     using Inject = Deps<IResourceController>;
     explicit LoadChapterResourcesTask(IResourceController& resourceController) : _resources(resourceController) {}
 
-    void Setup(const IContentOptions& options, ChapterResources chapter, ProgressOptions progressOptions,
-               bool keepInMemory);
+    void Setup(const IOptions& options, ChapterResources chapter, ProgressOptions progressOptions, bool keepInMemory);
 
 private:
     void DoExecuteIfSetup() override;
@@ -31,6 +30,7 @@ private:
     std::optional<SeasonChapter> _nextChapter;
     ProgressOptions _progressOptions = ProgressOptions::None;
     bool _keepInMemory = false;
+    std::string _assetsBaseUrl;
     std::vector<std::string> _loadList;
 };
 

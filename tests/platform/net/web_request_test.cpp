@@ -17,6 +17,7 @@
 #include "harness/engine_fixture.h"
 #include "harness/http_server.h"
 #include "harness/test_files.h"
+#include "platform/net/download_group.h"
 #include "platform/net/transfer.h"
 #include "platform/net/url.h"
 #include "platform/net/web_client.h"
@@ -530,8 +531,9 @@ TEST_F(WebRequestTest, ASilentPeerStallsAtEveryStepOfTheAnswerAndASlowOneNever) 
 // Whatever the form of the answer and the pace of its bytes, a request ends within minutes: a slow one that will be
 // over within ten more is left to end, and one that at the rate of its last two minutes would need longer fails as soon
 // as that is known. An answer without a size is judged by the size it is expected to have, or, where none is known,
-// by the slowest pace that is waited for, 4 kB/s. Until then progress shows that each moves. The times are of the
-// engine's real time, which the server's clock follows frame by frame.
+// by the slowest pace that is waited for, 4 kB/s. Downloads that the player waits through together, one after another,
+// are judged as one. Until then progress shows that each moves. The times are of the engine's real time, which the
+// server's clock follows frame by frame.
 TEST_F(WebRequestTest, AnAnswerOfAnyFormArrivesOrFailsWithinMinutesWhateverItsPace) {
     using Shape = HttpServer::Pace::Shape;
     constexpr std::size_t kSize = 2'000'000;
@@ -541,6 +543,8 @@ TEST_F(WebRequestTest, AnAnswerOfAnyFormArrivesOrFailsWithinMinutesWhateverItsPa
     constexpr std::string_view kWhole = "whole";
     constexpr std::string_view kTooSlow = "The connection is too slow";
     constexpr std::string_view kCut = "Transferred a partial file";
+    /// Of a download in turn after one that failed.
+    constexpr std::string_view kNotSent = "not sent";
     struct Download {
         Shape shape;
         std::vector<HttpServer::Pace::Stretch> stretches;
@@ -558,6 +562,8 @@ TEST_F(WebRequestTest, AnAnswerOfAnyFormArrivesOrFailsWithinMinutesWhateverItsPa
     const struct {
         const char* answer;
         std::vector<Download> downloads;
+        /// Sent one after another, as a group that expects them all.
+        bool inTurn = false;
     } cases[] = {
         {"with its size", alone({Shape::Sized, {{kFast, 0}}, kWhole, 20})},
         {"without a size", alone({Shape::Unsized, {{kFast, 0}}, kWhole, 20})},
@@ -590,9 +596,25 @@ TEST_F(WebRequestTest, AnAnswerOfAnyFormArrivesOrFailsWithinMinutesWhateverItsPa
           {Shape::Sized, {{kFast, 0}}, kWhole, 20},
           {Shape::Unsized, {{1'000, 0}}, kTooSlow, 121},
           {Shape::Sized, {{1'000, 0}}, kTooSlow, 121}}},
+        // Each would end in 400 s, and all four take 1600: after two minutes, 7.4 MB would take 1480 s more.
+        {"four in turn at 5 kB/s",
+         {{Shape::Sized, {{5'000, 0}}, kTooSlow, 121},
+          {Shape::Chunked, {{5'000, 0}}, kNotSent, 0, kSize, kSize},
+          {Shape::Sized, {{5'000, 0}}, kNotSent, 0},
+          {Shape::Sized, {{5'000, 0}}, kNotSent, 0}},
+         true},
+        {"four in turn at 50 kB/s",
+         {{Shape::Sized, {{50'000, 0}}, kWhole, 40},
+          {Shape::Chunked, {{50'000, 0}}, kWhole, 80, kSize, kSize},
+          {Shape::Sized, {{50'000, 0}}, kWhole, 120},
+          {Shape::Sized, {{50'000, 0}}, kWhole, 160}},
+         true},
     };
-    engine().Get<WebClient>().setWaitsForAnswers(false);
-    for (const auto& [answer, downloads] : cases) {
+    WebClient& client = engine().Get<WebClient>();
+    client.setWaitsForAnswers(false);
+    for (const auto& [answer, downloads, inTurn] : cases) {
+        const Ref<DownloadGroup> group = Make<DownloadGroup>();
+        client.setGroup(inTurn ? group : nullptr);
         std::vector<Ref<WebRequest>> requests;
         for (std::size_t index = 0; index < downloads.size(); ++index) {
             const Download& download = downloads[index];
@@ -601,31 +623,53 @@ TEST_F(WebRequestTest, AnAnswerOfAnyFormArrivesOrFailsWithinMinutesWhateverItsPa
             _server.SetPace(name, {.shape = download.shape, .stretches = download.stretches});
             requests.push_back(WebRequest::Get(_server.url() + name));
             requests.back()->setExpectedBytes(download.expectedBytes);
+            group->Expect(requests.back()->url(), download.bytes);
         }
         const double start = engine().time().realtimeSinceStartup();
         _server.SetClock(start);
-        for (const auto& request : requests) {
-            request->Send();
+        std::vector<bool> sent(requests.size(), false);
+        for (std::size_t index = 0; index < (inTurn ? 1 : requests.size()); ++index) {
+            requests[index]->Send();
+            sent[index] = true;
         }
         std::vector<double> ends(requests.size(), -1);
         std::vector<bool> moved(requests.size(), false);
+        const auto isRunning = [&] {
+            for (std::size_t index = 0; index < requests.size(); ++index) {
+                if (sent[index] && ends[index] < 0) {
+                    return true;
+                }
+            }
+            return false;
+        };
         constexpr double kLongestSeconds = 400;
-        while (std::count(ends.begin(), ends.end(), -1) > 0 &&
-               engine().time().realtimeSinceStartup() - start < kLongestSeconds) {
+        while (isRunning() && engine().time().realtimeSinceStartup() - start < kLongestSeconds) {
             Step();
             _server.SetClock(engine().time().realtimeSinceStartup());
             for (std::size_t index = 0; index < requests.size(); ++index) {
-                if (ends[index] < 0 && requests[index]->isDone()) {
+                if (!sent[index] || ends[index] >= 0) {
+                    continue;
+                }
+                if (requests[index]->isDone()) {
                     ends[index] = engine().time().realtimeSinceStartup() - start;
-                } else if (ends[index] < 0 && requests[index]->progress() > 0) {
+                    if (inTurn && index + 1 < requests.size() && requests[index]->error().empty()) {
+                        requests[index + 1]->Send();
+                        sent[index + 1] = true;
+                    }
+                } else if (requests[index]->progress() > 0) {
                     moved[index] = true;
                 }
             }
         }
+        client.setGroup(nullptr);
         for (std::size_t index = 0; index < requests.size(); ++index) {
             const Download& download = downloads[index];
             const WebRequest& request = *requests[index];
             const std::string shown = Concat(answer, " #", index);
+            if (download.outcome == kNotSent) {
+                EXPECT_FALSE(sent[index]) << shown;
+                continue;
+            }
             if (!request.isDone()) {
                 ADD_FAILURE() << shown << " has not ended";
                 continue;

@@ -1,10 +1,13 @@
 #include "app/startup/steps/startup_load_assets_task.h"
 
+#include "app/options/options.h"
+#include "app/options/options_controller.h"
 #include "core/error_handler.h"
 #include "localization/lang.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/bundle_cache.h"
 #include "resources/asset_versions.h"
+#include "resources/bundles/bundle_address.h"
 #include "resources/resource_controller.h"
 
 namespace calverin {
@@ -17,8 +20,11 @@ constexpr std::chrono::days kBundleExpirationDelay(30);
 }  // namespace
 
 StartupLoadAssetsTask::StartupLoadAssetsTask(IResourceController& resourceController,
-                                             IConnectionErrorHandler& connectionErrorHandler)
-    : _resourceController(resourceController), _connectionErrorHandler(connectionErrorHandler) {}
+                                             IConnectionErrorHandler& connectionErrorHandler,
+                                             IOptionsController& optionsController)
+    : _resourceController(resourceController),
+      _connectionErrorHandler(connectionErrorHandler),
+      _optionsController(optionsController) {}
 
 StartupLoadAssetsTask::~StartupLoadAssetsTask() = default;
 
@@ -104,6 +110,8 @@ bool StartupLoadAssetsTask::TakeManifest(const AssetBundle& mainBundle) {
                  Lang::applicationErrorStart);
         return false;
     }
+    ExpectBundleDownloads(_optionsController.options()->assetsBaseUrl(),
+                          std::vector<std::string>(_bundleNames.begin(), _bundleNames.end()));
     CachedBundles().setExpirationDelay(kBundleExpirationDelay);
     return true;
 }

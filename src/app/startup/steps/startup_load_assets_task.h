@@ -14,13 +14,15 @@ class AssetBundleManifest;
 namespace calverin {
 
 class IConnectionErrorHandler;
+class IOptionsController;
 class IResourceController;
 
 /// A bundle that the network fails to bring is asked for again once the player has confirmed the alert.
 class StartupLoadAssetsTask final : public ApplicationProgressTask {
 public:
-    using Inject = Deps<IResourceController, IConnectionErrorHandler>;
-    StartupLoadAssetsTask(IResourceController& resourceController, IConnectionErrorHandler& connectionErrorHandler);
+    using Inject = Deps<IResourceController, IConnectionErrorHandler, IOptionsController>;
+    StartupLoadAssetsTask(IResourceController& resourceController, IConnectionErrorHandler& connectionErrorHandler,
+                          IOptionsController& optionsController);
     ~StartupLoadAssetsTask() override;
 
 private:
@@ -35,6 +37,7 @@ private:
 
     IResourceController& _resourceController;
     IConnectionErrorHandler& _connectionErrorHandler;
+    IOptionsController& _optionsController;
 
     /// The first is the one being loaded: the main bundle, until there is a manifest.
     std::deque<std::string> _bundleNames;

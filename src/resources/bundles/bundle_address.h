@@ -1,0 +1,18 @@
+// Where a bundle comes from, and what the start waits for.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace calverin {
+
+/// The address of the bundle `fileName` below the assets address. Throws `InvalidOperationException` on a platform
+/// that has no bundles.
+std::string BundleUrl(std::string_view assetsBaseUrl, std::string_view fileName);
+
+/// Counts the bundles that are not cached among the downloads that the player waits through together
+/// (`platform::DownloadGroup`), so that their pace is judged by all that is still to come.
+void ExpectBundleDownloads(std::string_view assetsBaseUrl, const std::vector<std::string>& fileNames);
+
+}  // namespace calverin
