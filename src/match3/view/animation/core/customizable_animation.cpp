@@ -202,19 +202,15 @@ void GameplayCustomizableAnimation::PlaySound() {
 void GameplayCustomizableAnimation::Play() {
     const Ref<IGameplayAnimatedView> view = _use.animatedView;
     const std::string name = _use.animationName;
-    try {
-        if (_use.loop) {
-            view->PlayLoop(name, 1, _use.ignoreMixing);
-        } else {
-            view->Play(name, Bind<&GameplayCustomizableAnimation::OnPlayed>(this), 1, _use.ignoreMixing);
-        }
-    } catch (const ArgumentException&) {
-        SafeFailWithException(AnimationErrorCode::PLAY_FAILED_ANIMATION_NOT_FOUND, Describe("exception"),
-                              Lang::animationErrorPlayFailedMsg);
-    } catch (const InvalidOperationException&) {
-        SafeFailWithException(AnimationErrorCode::PLAY_FAILED_INVALID_STATE, Describe("exception"),
-                              Lang::animationErrorPlayFailedMsg);
-    }
+    PlayOrFailAsRefused(
+        [&] {
+            if (_use.loop) {
+                view->PlayLoop(name, 1, _use.ignoreMixing);
+            } else {
+                view->Play(name, Bind<&GameplayCustomizableAnimation::OnPlayed>(this), 1, _use.ignoreMixing);
+            }
+        },
+        [this](int) { return Describe("exception"); });
 }
 
 void GameplayCustomizableAnimation::OnPlayed(const Result& result) {
