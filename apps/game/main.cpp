@@ -4,7 +4,6 @@
 
 #include "app/composition/game_host.h"
 #include "base/console.h"
-#include "base/text.h"
 #include "platform/assets/bundle_format.h"
 #include "platform/device/device.h"
 #include "platform/host/command_line.h"
@@ -24,7 +23,7 @@ void AddOptions(CLI::App& app, EngineOptions& engine, LaunchOptions& launch) {
                                : fmt::format(
                                      "must be an address of http, https or file, such as "
                                      "http://127.0.0.1:8000/, and \"{}\" {}",
-                                     platform::EscapeControls(platform::ShownUrl(url)), problem);
+                                     platform::ShownUrl(url), problem);
     };
     // An empty folder would otherwise read as none given and quietly play on the default one.
     const auto checkFolder = [](const std::string& folder) {
