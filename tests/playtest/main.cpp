@@ -21,10 +21,10 @@ void RunScriptFile(Session& session, const std::string& source, const Path& scri
 }
 
 void ReportFailure(const Session& session, const std::exception& failure) {
-    std::cerr << "FAILED: " << failure.what() << '\n';
+    platform::PrintErrorLine("FAILED: ", failure.what());
     if (const auto* error = dynamic_cast<const ScriptRunError*>(&failure)) {
         for (const ScriptRunError::Frame& frame : error->callStack()) {
-            std::cerr << "  in " << frame.function << " (" << frame.location << ")\n";
+            platform::PrintErrorLine("  in ", frame.function + " (" + frame.location + ")");
         }
     }
     if (session.isRunning()) {
