@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <ostream>
 
 #include "base/exceptions.h"
 #include "base/text.h"
@@ -70,6 +71,15 @@ int DateTime::day() const {
 
 std::string DateTime::ToString() const {
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", year(), month(), day(), hour(), minute(), second());
+}
+
+std::ostream& operator<<(std::ostream& out, DateTime moment) {
+    if (!DateTime::IsInCalendar(moment.ticks())) {
+        return out << "DateTime(" << moment.ticks() << " ticks)";
+    }
+    return out << fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}", moment.year(), moment.month(), moment.day(),
+                              moment.hour(), moment.minute(), moment.second(),
+                              moment.timeOfDay().ticks() % TimeSpan::kTicksPerSecond);
 }
 
 }  // namespace platform

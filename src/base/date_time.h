@@ -3,6 +3,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -117,5 +118,9 @@ private:
 
     std::int64_t _ticks = 0;
 };
+
+/// The moment as a failed check shows it, to the tick and without a zone: "2024-03-05T10:20:30.1234567". Ticks
+/// outside the calendar are shown as their count.
+std::ostream& operator<<(std::ostream& out, DateTime moment);
 
 }  // namespace platform

@@ -158,6 +158,13 @@ TEST(DateTime, CountsTicksFromYearOne) {
     }
 }
 
+TEST(DateTime, AFailedCheckShowsTheMomentToTheTick) {
+    EXPECT_EQ(testing::PrintToString(DateTime(2024, 3, 5, 10, 20, 30) + TimeSpan(1'234'567)),
+              "2024-03-05T10:20:30.1234567");
+    EXPECT_EQ(testing::PrintToString(DateTime()), "0001-01-01T00:00:00.0000000");
+    EXPECT_EQ(testing::PrintToString(DateTime(-5)), "DateTime(-5 ticks)");
+}
+
 TEST(TimedWait, EndsAtItsMomentOrIsBegunAnewOnePeriodFromAClockThatLeavesItFurther) {
     const DateTime noon(2024, 5, 1, 12);
     const TimeSpan tenMinutes = TimeSpan::FromMinutes(10);
