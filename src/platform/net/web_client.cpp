@@ -242,8 +242,9 @@ void WebClient::JudgeGroups(double now) {
         if (!group->IsTooSlow(now, running)) {
             continue;
         }
+        // A member whose answer ended whole in this frame keeps it.
         for (const Ref<WebRequest>& member : _requests) {
-            if (member->_group.get() == group) {
+            if (member->_group.get() == group && !member->_transfer->isOver()) {
                 member->_transfer->Fail(
                     "The connection is too slow: the rest of the downloads would take more than ten minutes");
             }
