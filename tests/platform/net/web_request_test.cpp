@@ -554,16 +554,34 @@ TEST_F(WebRequestTest, AnAnswerOfAnyFormArrivesOrFailsWithinMinutesWhateverItsPa
         std::size_t bytes = kSize;
         /// What the request is told to expect; 0 for nothing.
         std::uint64_t expectedBytes = 0;
+        /// Read from a file of this machine, whole in the frame after it is sent, rather than from the server.
+        bool isLocal = false;
+        /// After the start, of a download sent at once.
+        double sentAt = 0;
     };
     const auto alone = [](Download download) { return std::vector<Download>{std::move(download)}; };
     const auto many = [](std::size_t count, const Download& download) {
         return std::vector<Download>(count, download);
     };
+    enum class Sending {
+        /// At once, each judged by itself.
+        Alone,
+        /// At once, as a group that expects them all.
+        Together,
+        /// One after another, as a group that expects them all.
+        InTurn,
+    };
+    /// Of the wall clock, as a person sets it.
+    struct ClockMove {
+        double at = 0;
+        std::int64_t byMilliseconds = 0;
+    };
+    constexpr std::int64_t kHour = 3'600'000;
     const struct {
         const char* answer;
         std::vector<Download> downloads;
-        /// Sent one after another, as a group that expects them all.
-        bool inTurn = false;
+        Sending sending = Sending::Alone;
+        std::vector<ClockMove> clockMoves = {};
     } cases[] = {
         {"with its size", alone({Shape::Sized, {{kFast, 0}}, kWhole, 20})},
         {"without a size", alone({Shape::Unsized, {{kFast, 0}}, kWhole, 20})},
@@ -602,36 +620,65 @@ TEST_F(WebRequestTest, AnAnswerOfAnyFormArrivesOrFailsWithinMinutesWhateverItsPa
           {Shape::Chunked, {{5'000, 0}}, kNotSent, 0, kSize, kSize},
           {Shape::Sized, {{5'000, 0}}, kNotSent, 0},
           {Shape::Sized, {{5'000, 0}}, kNotSent, 0}},
-         true},
+         Sending::InTurn},
         {"four in turn at 50 kB/s",
          {{Shape::Sized, {{50'000, 0}}, kWhole, 40},
           {Shape::Chunked, {{50'000, 0}}, kWhole, 80, kSize, kSize},
           {Shape::Sized, {{50'000, 0}}, kWhole, 120},
           {Shape::Sized, {{50'000, 0}}, kWhole, 160}},
-         true},
+         Sending::InTurn},
+        // Read whole in the frame in which the group, after two minutes, is found too slow: it keeps its answer.
+        {"one at 1 kB/s and one read as the group is found slow",
+         {{Shape::Sized, {{1'000, 0}}, kTooSlow, 121},
+          {.shape = Shape::Sized, .outcome = kWhole, .seconds = 120, .isLocal = true, .sentAt = 120}},
+         Sending::Together},
+        // The pace is judged by the time that has passed, which a person who sets the clock does not change.
+        {"four in turn at 5 kB/s, the clock set back a day and on an hour",
+         {{Shape::Sized, {{5'000, 0}}, kTooSlow, 121},
+          {Shape::Sized, {{5'000, 0}}, kNotSent, 0},
+          {Shape::Sized, {{5'000, 0}}, kNotSent, 0},
+          {Shape::Sized, {{5'000, 0}}, kNotSent, 0}},
+         Sending::InTurn,
+         {{30, -24 * kHour}, {90, kHour}}},
+        {"four in turn at 50 kB/s, the clock set on a day and back an hour",
+         {{Shape::Sized, {{50'000, 0}}, kWhole, 40},
+          {Shape::Sized, {{50'000, 0}}, kWhole, 80},
+          {Shape::Sized, {{50'000, 0}}, kWhole, 120},
+          {Shape::Sized, {{50'000, 0}}, kWhole, 160}},
+         Sending::InTurn,
+         {{30, 24 * kHour}, {100, -kHour}}},
     };
     WebClient& client = engine().Get<WebClient>();
     client.setWaitsForAnswers(false);
-    for (const auto& [answer, downloads, inTurn] : cases) {
+    for (const auto& [answer, downloads, sending, clockMoves] : cases) {
+        const bool inTurn = sending == Sending::InTurn;
         const Ref<DownloadGroup> group = Make<DownloadGroup>();
-        client.setGroup(inTurn ? group : nullptr);
+        client.setGroup(sending == Sending::Alone ? nullptr : group);
         std::vector<Ref<WebRequest>> requests;
         for (std::size_t index = 0; index < downloads.size(); ++index) {
             const Download& download = downloads[index];
             const std::string name = Concat("file", index);
             WriteFile(_served / name, std::string(download.bytes, 'x'));
             _server.SetPace(name, {.shape = download.shape, .stretches = download.stretches});
-            requests.push_back(WebRequest::Get(_server.url() + name));
+            requests.push_back(
+                WebRequest::Get(download.isLocal ? ToAbsoluteUrl((_served / name).string()) : _server.url() + name));
             requests.back()->setExpectedBytes(download.expectedBytes);
             group->Expect(requests.back()->url(), download.bytes);
         }
         const double start = engine().time().realtimeSinceStartup();
         _server.SetClock(start);
         std::vector<bool> sent(requests.size(), false);
-        for (std::size_t index = 0; index < (inTurn ? 1 : requests.size()); ++index) {
-            requests[index]->Send();
-            sent[index] = true;
-        }
+        const auto sendDue = [&](double elapsed) {
+            for (std::size_t index = 0; index < (inTurn ? 1 : requests.size()); ++index) {
+                // Half a frame early, so that a sum of frames just short of the time still sends it then.
+                if (!sent[index] && elapsed + 0.5 / 60 >= downloads[index].sentAt) {
+                    requests[index]->Send();
+                    sent[index] = true;
+                }
+            }
+        };
+        sendDue(0);
+        std::size_t clockMovesDone = 0;
         std::vector<double> ends(requests.size(), -1);
         std::vector<bool> moved(requests.size(), false);
         const auto isRunning = [&] {
@@ -646,6 +693,12 @@ TEST_F(WebRequestTest, AnAnswerOfAnyFormArrivesOrFailsWithinMinutesWhateverItsPa
         while (isRunning() && engine().time().realtimeSinceStartup() - start < kLongestSeconds) {
             Step();
             _server.SetClock(engine().time().realtimeSinceStartup());
+            const double elapsed = engine().time().realtimeSinceStartup() - start;
+            sendDue(elapsed);
+            if (clockMovesDone < clockMoves.size() && elapsed >= clockMoves[clockMovesDone].at) {
+                Clock& clock = engine().time();
+                clock.setUnixMilliseconds(clock.unixMilliseconds() + clockMoves[clockMovesDone++].byMilliseconds);
+            }
             for (std::size_t index = 0; index < requests.size(); ++index) {
                 if (!sent[index] || ends[index] >= 0) {
                     continue;
@@ -682,7 +735,7 @@ TEST_F(WebRequestTest, AnAnswerOfAnyFormArrivesOrFailsWithinMinutesWhateverItsPa
                 EXPECT_THAT(request.error(), HasSubstr(download.outcome)) << shown;
             }
             EXPECT_NEAR(ends[index], download.seconds, 1) << shown;
-            EXPECT_TRUE(moved[index]) << shown;
+            EXPECT_TRUE(moved[index] || download.isLocal) << shown;
         }
     }
 }
