@@ -1,9 +1,10 @@
 #!/bin/bash
 # room.sh CHECKOUT: `.ci/run` and `make test` say in one line how much room they need where, and `.ci/run` stops there,
 # before anything is built, where a file system has too little: the temporary folder, the clone, or both on one file
-# system that holds either but not the two; the temporary folder of `make test` must hold more for more jobs. As root,
-# whose tests switch to another user, both stop in one line before that where the temporary folder, or a folder above
-# it, lets no other user in; an ordinary user's own closed folder serves. The file systems are small ones of the test's
+# system that holds either but not the two; the temporary folder of `make test` must hold more for more jobs. Both stop
+# in one line before that where the temporary folder is not there or may not be written, and, as root, whose tests
+# switch to another user, where it or a folder above it lets no other user in; an ordinary user's own closed folder
+# serves. The file systems are small ones of the test's
 # own, mounted in a namespace of mounts of this process alone (for a user other than root, also in one of users, where
 # it is root with no other user to switch to), with a copy of the two scripts as the clone, and a make that only says
 # that it ran. Where the system allows no such namespace, the test is skipped.
@@ -89,10 +90,13 @@ if ! awk '$1 <= 65534 && 65534 < $1 + $3 { found = 1 } END { exit !found }' /pro
     echo "No other user here: the temporary folder that other users may not enter was not tried."
     exit $status
 fi
-# The user, the command, the temporary folder, the modes of its parent (- to leave it) and of itself, what the one
-# line must hold, and whether make goes on. The tests that switch user make their folder, open to all, in the temporary
-# folder: the other user must be able to enter that, and each folder above it. An ordinary user switches to none.
+# The user, the command, the temporary folder, the modes of its parent (- to leave it) and of itself (none where it is
+# not there), what the one line must hold, and whether make goes on. The tests make their folders in the temporary
+# folder, which they must be able to write in; those that switch user make theirs open to all, and the other user must
+# be able to enter it and each folder above it. An ordinary user switches to none.
 cases=(
+    "root|.ci/run|$work/large/missing|-|none|.ci/run makes its tests' files in the temporary folder $work/large/missing, which is not there: set TMPDIR|no"
+    "nobody|tools/room test build/release|$work/large/read_only|-|555|make test makes its tests' files in the temporary folder $work/large/read_only, which user nobody may not write in: set TMPDIR|no"
     "root|.ci/run|$work/large/closed|-|700|.ci/run runs tests as another user, who may not enter the temporary folder $work/large/closed: set TMPDIR to a folder that every user may enter, as /tmp (of mode 1777)|no"
     "root|tools/room test build/release|$work/large/shut/tmp|700|1777|may not enter the temporary folder $work/large/shut/tmp, since $work/large/shut lets no other user in: set TMPDIR|no"
     "root|tools/room test build/dev|$work/large/closed|-|700|make test PRESET=dev runs tests as another user, who may not enter|no"
@@ -104,10 +108,12 @@ cases=(
 for entry in "${cases[@]}"; do
     IFS='|' read -r user command temporary parent_mode mode expected goes_on <<<"$entry"
     empty_file_systems
-    mkdir -p "$temporary"
-    [ "$parent_mode" = - ] || chmod "$parent_mode" "$(dirname "$temporary")"
-    chmod "$mode" "$temporary"
-    [ "$user" = root ] || chown 65534:65534 "$temporary"
+    [ "$parent_mode" = - ] || { mkdir -p "$(dirname "$temporary")" && chmod "$parent_mode" "$(dirname "$temporary")"; }
+    if [ "$mode" != none ]; then
+        mkdir -p "$temporary"
+        chmod "$mode" "$temporary"
+        [ "$user" = root ] || chown 65534:65534 "$temporary"
+    fi
     attempt "$user" 1 "$command" "$temporary" "$work/large/clone"
     what="$command as $user with the temporary folder $temporary of mode $mode"
     if [ "$(wc -l <"$work/out.log")" != 1 ] || [[ $out != *"$expected"* ]]; then
