@@ -91,7 +91,7 @@ if ! awk '$1 <= 65534 && 65534 < $1 + $3 { found = 1 } END { exit !found }' /pro
     exit $status
 fi
 # The user, the command, the temporary folder, the modes of its parent (- to leave it) and of itself (none where it is
-# not there), what the one line must hold, and whether make goes on. The tests make their folders in the temporary
+# not there, or link:MODE where it is a link to a folder of that mode), what the one line must hold, and whether make goes on. The tests make their folders in the temporary
 # folder, which they must be able to write in; those that switch user make theirs open to all, and the other user must
 # be able to enter it and each folder above it. An ordinary user switches to none.
 cases=(
@@ -99,6 +99,8 @@ cases=(
     "nobody|tools/room test build/release|$work/large/read_only|-|555|make test makes its tests' files in the temporary folder $work/large/read_only, which user nobody may not write in: set TMPDIR|no"
     "root|.ci/run|$work/large/closed|-|700|.ci/run runs tests as another user, who may not enter the temporary folder $work/large/closed: set TMPDIR to a folder that every user may enter, as /tmp (of mode 1777)|no"
     "root|tools/room test build/release|$work/large/shut/tmp|700|1777|may not enter the temporary folder $work/large/shut/tmp, since $work/large/shut lets no other user in: set TMPDIR|no"
+    "root|tools/room test build/release|$work/large/shut/link|700|link:1777|may not enter the temporary folder $work/large/shut/link, since $work/large/shut lets no other user in: set TMPDIR|no"
+    "root|tools/room test build/release|$work/large/link|-|link:700|may not enter the temporary folder $work/large/link: set TMPDIR|no"
     "root|tools/room test build/dev|$work/large/closed|-|700|make test PRESET=dev runs tests as another user, who may not enter|no"
     "root|.ci/run|$work/small/open|-|1777|Make room on $work/small (or set TMPDIR to a folder elsewhere that every user may enter|no"
     "root|.ci/run|$work/large/open|-|1777|GB in the temporary folder $work/large/open|yes"
@@ -109,7 +111,11 @@ for entry in "${cases[@]}"; do
     IFS='|' read -r user command temporary parent_mode mode expected goes_on <<<"$entry"
     empty_file_systems
     [ "$parent_mode" = - ] || { mkdir -p "$(dirname "$temporary")" && chmod "$parent_mode" "$(dirname "$temporary")"; }
-    if [ "$mode" != none ]; then
+    if [[ $mode == link:* ]]; then
+        mkdir -p "$work/large/target"
+        chmod "${mode#link:}" "$work/large/target"
+        ln -s "$work/large/target" "$temporary"
+    elif [ "$mode" != none ]; then
         mkdir -p "$temporary"
         chmod "$mode" "$temporary"
         [ "$user" = root ] || chown 65534:65534 "$temporary"
