@@ -6,7 +6,9 @@
 #include "match3/model/level/goal.h"
 #include "match3/model/queries/board_queries.h"
 #include "match3/model/queries/entity_queries.h"
+#include "match3/model/queries/marker_queries.h"
 #include "match3/model/queries/state_queries.h"
+#include "match3/rules/base/state_matchers.h"
 #include "match3/view/scene/field_view.h"
 #include "match3/view/scene/game_view.h"
 #include "presentation/scene/camera/camera_behaviour.h"
@@ -243,7 +245,14 @@ float BoardSurvey::ScoreHit(Position position) {
 }  // namespace
 
 bool IsBoardWaitingForMove(const Contexts& contexts) {
-    return IsPlayingState(contexts.state) && contexts.game.isFieldIdle() && contexts.state.hasAvailablePlayerAction();
+    // The field is idle before a belt starts, since the belt waits for that, yet its start request keeps the field's
+    // input closed: the board waits only where a gesture is taken, behind the locks that the input systems ask.
+    const auto isInputLock = [conveyorStart =
+                                  ActionTypeMatcher(ActionType::ConveyorActivate)](const StateEntity& entity) {
+        return HasAnyImplComponent(entity, IFieldInputLock) || conveyorStart.Matches(entity);
+    };
+    return IsPlayingState(contexts.state) && contexts.game.isFieldIdle() && contexts.state.hasAvailablePlayerAction() &&
+           !contexts.state.GetEntities().Any(isInputLock);
 }
 
 std::vector<BotMove> RankMoves(const Contexts& contexts) {

@@ -46,7 +46,7 @@ struct BotMove {
 /// the first swap in reading order that makes a match.
 enum class BotSkill { Expert, Casual, TopDown };
 
-/// Whether the level is in `Playing`, with the board at rest and a move found.
+/// Whether the level is in `Playing`, with the board at rest, a move found and the field taking gestures.
 bool IsBoardWaitingForMove(const Contexts& contexts);
 
 /// Every move that the rules would accept on a board at rest, the best first.
