@@ -165,7 +165,7 @@ TEST_F(Media, AStoryboardBecomesEveryLanguageAndHeight) {
     }
 }
 
-// Each ffmpeg that makes a video holds about a gigabyte, so that the build makes no more than two at once, however many
+// Each ffmpeg that makes a video holds about 1.4 GB, so that the build makes no more than two at once, however many
 // cores it has; the rest of its work goes on beside them.
 TEST_F(Media, NoMoreThanTwoVideosAreMadeAtOnce) {
     const TempFolder programs;

@@ -25,8 +25,8 @@ namespace {
 constexpr int kFramesPerSecond = 24;
 constexpr float kCaptionFadeSeconds = 0.3f;
 
-/// The ffmpeg that makes a video holds about a gigabyte while it runs, and the build makes one for each language: so
-/// few run at once that the build stays within a small machine's memory, while the rest of it goes on beside them. A
+/// The ffmpeg that makes a video holds about 1.4 GB while it runs, and the build makes one for each language: so few
+/// run at once that the build stays within a small machine's memory, while the rest of it goes on beside them. A
 /// second waits, beyond that, until the machine has the room for it, which the compiles beside the build may take.
 constexpr int kVideosAtOnce = 2;
 constexpr std::uint64_t kRoomForAVideo = std::uint64_t{2} << 30;
