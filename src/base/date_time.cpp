@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <limits>
 #include <ostream>
 
 #include "base/exceptions.h"
@@ -71,6 +72,15 @@ int DateTime::day() const {
 
 std::string DateTime::ToString() const {
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", year(), month(), day(), hour(), minute(), second());
+}
+
+std::ostream& operator<<(std::ostream& out, TimeSpan span) {
+    // The one span that cannot be turned round to be shown as a positive one.
+    if (span.ticks() == std::numeric_limits<std::int64_t>::min()) {
+        return out << "TimeSpan(" << span.ticks() << " ticks)";
+    }
+    const std::int64_t fraction = span.ticks() % TimeSpan::kTicksPerSecond;
+    return out << span.ToString() << fmt::format(".{:07}", fraction < 0 ? -fraction : fraction);
 }
 
 std::ostream& operator<<(std::ostream& out, DateTime moment) {

@@ -119,6 +119,9 @@ private:
     std::int64_t _ticks = 0;
 };
 
+/// The span as a failed check shows it, to the tick: "-1.02:03:04.0000005".
+std::ostream& operator<<(std::ostream& out, TimeSpan span);
+
 /// The moment as a failed check shows it, to the tick and without a zone: "2024-03-05T10:20:30.1234567". Ticks
 /// outside the calendar are shown as their count.
 std::ostream& operator<<(std::ostream& out, DateTime moment);

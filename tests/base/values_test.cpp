@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <limits>
 
 #include "base/console.h"
 #include "base/date_time.h"
@@ -158,11 +159,16 @@ TEST(DateTime, CountsTicksFromYearOne) {
     }
 }
 
-TEST(DateTime, AFailedCheckShowsTheMomentToTheTick) {
+TEST(DateTime, AFailedCheckShowsTheMomentAndTheSpanToTheTick) {
     EXPECT_EQ(testing::PrintToString(DateTime(2024, 3, 5, 10, 20, 30) + TimeSpan(1'234'567)),
               "2024-03-05T10:20:30.1234567");
     EXPECT_EQ(testing::PrintToString(DateTime()), "0001-01-01T00:00:00.0000000");
     EXPECT_EQ(testing::PrintToString(DateTime(-5)), "DateTime(-5 ticks)");
+    EXPECT_EQ(testing::PrintToString(TimeSpan::FromDays(1) + TimeSpan::FromHours(2) + TimeSpan(5)),
+              "1.02:00:00.0000005");
+    EXPECT_EQ(testing::PrintToString(-TimeSpan(TimeSpan::kTicksPerMinute + 5)), "-00:01:00.0000005");
+    EXPECT_EQ(testing::PrintToString(TimeSpan(std::numeric_limits<std::int64_t>::min())),
+              "TimeSpan(-9223372036854775808 ticks)");
 }
 
 TEST(TimedWait, EndsAtItsMomentOrIsBegunAnewOnePeriodFromAClockThatLeavesItFurther) {

@@ -277,6 +277,8 @@ TEST(Database, TellsHowWhatLiesAtItsPathStandsToTheOpenFile) {
             EXPECT_EQ(database.standing(), Standing::Same) << what;
         }
     }
+    // A failed check names the standing.
+    EXPECT_EQ(testing::PrintToString(Standing::ChangedElsewhere), "ChangedElsewhere");
 }
 
 // Another program that holds the file, for reading, to write or writing, is waited for, and past the wait told as
