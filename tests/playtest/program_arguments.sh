@@ -72,6 +72,8 @@ refused "\"http://127.0.0.1:99999/\" names no port from 1 to 65535" calverin --a
 refused "\"http://127.0.0.1:99999/\" names no port" calverin --assets-url http://bob:s3cretpw@127.0.0.1:99999/
 refused "\"http://example.com/a?v=2\" holds a query" calverin --assets-url "http://bob:s3cretpw@example.com/a?v=2"
 refused "\"http://[::1/\" is no address" calverin --assets-url "http://[::1/"
+refused "\"http://example.com/a\\nb/\" holds a space or a control character" calverin \
+    --assets-url $'http://example.com/a\nb/'
 refused "--assets-url: $TWICE" calverin --assets-url http://a/ --assets-url http://b/
 for size in "" 640 640x 640x360x 0x0 -640x360 +640x360 640.5x360 640X360 " 640x360" 319x320 320x8193 \
     99999999999x360 1e3x720 0x280x1E0; do

@@ -21,4 +21,6 @@ expect_refused() {
 
 expect_refused 'PressKey("Space")' 'There is no key "Space": use one of Backquote, Backspace, Down, Enter, Escape, Tab, Up.'
 expect_refused 'SetServerFault("/", "Slow")' 'There is no server fault "Slow": use one of Cut, None, ServerError, Stall, Trickle.'
+# A script's message is told with its controls escaped, so that it can neither colour the terminal nor end the line.
+expect_refused 'error("a\27[31mred\nline")' 'FAILED: script.lua:1: a\x1b[31mred\nline'
 exit $status
