@@ -4,7 +4,7 @@
 
 namespace platform {
 
-bool DownloadGroup::IsTooSlow(double now, const std::vector<Member>& running) {
+bool DownloadGroup::IsTooSlow(double now, const std::vector<Member>& members) {
     // A gap longer than the pace allows is passed on whole, so that the judging begins anew after it.
     if (_lastLook) {
         _clock += now - *_lastLook;
@@ -12,14 +12,14 @@ bool DownloadGroup::IsTooSlow(double now, const std::vector<Member>& running) {
     _lastLook = now;
     std::uint64_t received = _endedBytes;
     std::uint64_t remaining = 0;
-    std::set<std::string_view> runningUrls;
-    for (const Member& member : running) {
+    std::set<std::string_view> memberUrls;
+    for (const Member& member : members) {
         received += member.receivedBytes;
         remaining += member.remainingBytes;
-        runningUrls.insert(member.url);
+        memberUrls.insert(member.url);
     }
     for (const auto& [url, bytes] : _expected) {
-        if (!runningUrls.contains(url)) {
+        if (!memberUrls.contains(url)) {
             remaining += bytes;
         }
     }

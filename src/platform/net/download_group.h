@@ -34,8 +34,9 @@ private:
     };
 
     /// Looks at the group by `now`, in seconds of real time, and tells whether it comes too slowly to be waited for.
-    /// Only the time during which a request of it runs counts.
-    bool IsTooSlow(double now, const std::vector<Member>& running);
+    /// Only the time during which a request of it runs counts. `members` are its requests whose end it has not been
+    /// told.
+    bool IsTooSlow(double now, const std::vector<Member>& members);
     /// A request of the group has ended, with what it received: the downloads that remain are judged anew after a
     /// failure, which the player is told of and may try again.
     void OnEnded(const std::string& url, std::uint64_t receivedBytes, bool succeeded);

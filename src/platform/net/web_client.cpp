@@ -26,6 +26,15 @@ namespace platform {
 
 using namespace std::chrono_literals;
 
+namespace {
+
+/// Whether the transfer has ended with the whole of a good answer.
+bool IsWhole(const Transfer& transfer) {
+    return transfer.isOver() && transfer.failure().empty() && transfer.responseCode() / 100 == 2;
+}
+
+}  // namespace
+
 /// The sockets that libcurl opens for the transfers; a connection that is kept for the next transfer keeps its socket.
 /// Bytes that reach a transfer's socket are an answer that is arriving, though libcurl hands nothing on until a line
 /// of the head, or of a chunk's size, is whole. The system counts them as they come, whether read yet or not, so one
@@ -208,8 +217,7 @@ void WebClient::Update() {
             continue;
         }
         if (DownloadGroup* group = request->_group.get()) {
-            group->OnEnded(request->_url, transfer.receivedBytes(),
-                           transfer.failure().empty() && transfer.responseCode() / 100 == 2);
+            group->OnEnded(request->_url, transfer.receivedBytes(), IsWhole(transfer));
             endedGroups.push_back(group);
         }
         curl_multi_remove_handle(_multi.get(), transfer.handle());
@@ -231,15 +239,18 @@ void WebClient::JudgeGroups(double now) {
             continue;
         }
         judged.push_back(group);
-        std::vector<DownloadGroup::Member> running;
+        // One that ended in this frame is told to the group only below: until then, what it received still counts, and
+        // a whole one has nothing left to come.
+        std::vector<DownloadGroup::Member> members;
         for (const Ref<WebRequest>& member : _requests) {
-            if (member->_group.get() == group && !member->_transfer->isOver()) {
-                running.push_back({.url = member->_url,
-                                   .receivedBytes = member->_transfer->receivedBytes(),
-                                   .remainingBytes = member->_transfer->remainingBytes()});
+            if (member->_group.get() == group) {
+                const Transfer& transfer = *member->_transfer;
+                members.push_back({.url = member->_url,
+                                   .receivedBytes = transfer.receivedBytes(),
+                                   .remainingBytes = IsWhole(transfer) ? 0 : transfer.remainingBytes()});
             }
         }
-        if (!group->IsTooSlow(now, running)) {
+        if (!group->IsTooSlow(now, members)) {
             continue;
         }
         // A member whose answer ended whole in this frame keeps it.

@@ -630,7 +630,11 @@ TEST_F(WebRequestTest, AnAnswerOfAnyFormArrivesOrFailsWithinMinutesWhateverItsPa
         // Read whole in the frame in which the group, after two minutes, is found too slow: it keeps its answer.
         {"one at 1 kB/s and one read as the group is found slow",
          {{Shape::Sized, {{1'000, 0}}, kTooSlow, 121},
-          {.shape = Shape::Sized, .outcome = kWhole, .seconds = 120, .isLocal = true, .sentAt = 120}},
+          {.shape = Shape::Sized, .outcome = kWhole, .seconds = 120, .bytes = 1'000, .isLocal = true, .sentAt = 120}},
+         Sending::Together},
+        // In the frame in which the first ends, its bytes are still counted as come and not as still to come.
+        {"one at 10 kB/s and one at 4 kB/s together",
+         {{Shape::Sized, {{10'000, 0}}, kWhole, 125, 1'250'000}, {Shape::Sized, {{4'000, 0}}, kWhole, 375, 1'500'000}},
          Sending::Together},
         // The pace is judged by the time that has passed, which a person who sets the clock does not change.
         {"four in turn at 5 kB/s, the clock set back a day and on an hour",
