@@ -1,0 +1,123 @@
+// Work that a frame does for what runs beside the scene: the transfers that the web client moves on, and the picture
+// that a playing video puts up.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "base/format.h"
+#include "harness/http_server.h"
+#include "harness/test_files.h"
+#include "platform/host/engine.h"
+#include "platform/net/web_client.h"
+#include "platform/net/web_request.h"
+#include "platform/render/render_device.h"
+#include "platform/render/render_system.h"
+#include "platform/render/texture.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+EngineOptions HeadlessOptions(const TempFolder& data) {
+    EngineOptions options;
+    options.width = 1280;
+    options.height = 720;
+    options.dataFolder = data.path();
+    return options;
+}
+
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+/// Eight bundles at once from a local server that sends each at 16 kB/s, as a slow connection brings a chapter: the
+/// web client's `Update`, as a frame calls it at 60 frames a second with nothing waiting for the answers. Each
+/// iteration is one frame; only the `Update` is timed, and the server is told the time between frames.
+void WebClientUpdateWhileTrickling(benchmark::State& state) {
+    constexpr int kTransfers = 8;
+    constexpr std::size_t kBundleBytes = 4 << 20;
+    TempFolder served;
+    std::filesystem::create_directories(served.path() / "Bundles");
+    for (int i = 0; i < kTransfers; ++i) {
+        WriteFile(served.path() / Concat("Bundles/", i, ".bundle"),
+                  std::string(kBundleBytes, static_cast<char>('a' + i)));
+    }
+    HttpServer server(served.path());
+    server.SetFault("Bundles/", HttpServer::Fault::Trickle);
+    server.SetPace("Bundles/", {.shape = HttpServer::Pace::Shape::Sized, .stretches = {{16'000, 0}}});
+
+    TempFolder data;
+    Engine engine(HeadlessOptions(data));
+    WebClient& client = engine.Get<WebClient>();
+    // As the game in its window runs them, where a frame does not wait for the answers.
+    client.setWaitsForAnswers(false);
+    client.setStallTimeout(10min);
+    std::vector<Ref<WebRequest>> requests;
+    const auto Send = [&](int i) {
+        Ref<WebRequest> request = WebRequest::Get(Concat(server.url(), "Bundles/", i, ".bundle"));
+        request->Send();
+        return request;
+    };
+    for (int i = 0; i < kTransfers; ++i) {
+        requests.push_back(Send(i));
+    }
+
+    const Clock::time_point start = Clock::now();
+    Clock::time_point nextFrame = start;
+    double updateMilliseconds = 0;
+    for (auto _ : state) {
+        nextFrame += std::chrono::microseconds(16'667);
+        std::this_thread::sleep_until(nextFrame);
+        server.SetClock(Milliseconds(Clock::now() - start) / 1000);
+        const Clock::time_point before = Clock::now();
+        client.Update();
+        const Clock::duration spent = Clock::now() - before;
+        state.SetIterationTime(std::chrono::duration<double>(spent).count());
+        updateMilliseconds += Milliseconds(spent);
+        for (int i = 0; i < kTransfers; ++i) {
+            if (requests[static_cast<std::size_t>(i)]->isDone()) {
+                requests[static_cast<std::size_t>(i)] = Send(i);
+            }
+        }
+    }
+    float progress = 0;
+    for (const Ref<WebRequest>& request : requests) {
+        progress += request->progress();
+        request->Abort();
+    }
+    client.Update();
+    state.counters["update_ms"] = updateMilliseconds / static_cast<double>(state.iterations());
+    // That the transfers moved while they were timed.
+    state.counters["mean_progress"] = progress / kTransfers;
+}
+// Three seconds of frames, so that a look that the client takes once a second falls in each run.
+BENCHMARK(WebClientUpdateWhileTrickling)->Iterations(180)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// A playing video's next picture, 854x480, into the texture that holds the one before, through the render device:
+/// each iteration produces the picture as the video's texture does and uploads it.
+void VideoPictureUpload(benchmark::State& state) {
+    TempFolder data;
+    Engine engine(HeadlessOptions(data));
+    RenderDevice& device = engine.Get<RenderSystem>().device();
+    const PixelSize size{854, 480};
+    const Bitmap frames[] = {Bitmap(size, {30, 60, 90, 255}), Bitmap(size, {200, 120, 40, 255})};
+    std::size_t shown = 0;
+    const auto picture = Make<Texture>(size, [&] { return frames[shown]; });
+    device.Upload(picture);
+    for (auto _ : state) {
+        shown = 1 - shown;
+        picture->Invalidate();
+        const Clock::time_point before = Clock::now();
+        device.Upload(picture);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - before).count());
+    }
+    state.counters["uploaded"] = device.IsResident(*picture) ? 1 : 0;
+}
+BENCHMARK(VideoPictureUpload)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace platform
