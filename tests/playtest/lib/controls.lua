@@ -31,3 +31,26 @@ function OverlappingControls()
     end
     return overlaps
 end
+
+-- A figure may graze a control's rectangle by less than this share of its pixels, as its soft edge does.
+local COVERED_SHARE = 0.01
+
+--- The controls that show on the screen, within reach or not, over which the shown objects at the paths draw, each told
+--- as "A under B": a figure that stands beside the controls leaves them all clear.
+function ControlsUnder(paths)
+    local shown, rects = {}, {}
+    for _, control in ipairs(ShownControls()) do
+        if control.drawn >= DRAWN_SHARE then
+            table.insert(shown, control)
+            table.insert(rects, control)
+        end
+    end
+    local under = {}
+    if #shown == 0 then return under end
+    for i, share in ipairs(CoveredShares(paths, rects)) do
+        if share >= COVERED_SHARE then
+            table.insert(under, string.format("%s under %s", describe(shown[i]), table.concat(paths, ", ")))
+        end
+    end
+    return under
+end

@@ -58,7 +58,7 @@ local plate = ui.box {
 }
 
 local purse = ui.box {
-    "Purse", anchor = {0.13, 0}, at = {150, 130}, size = {0, 0},
+    "Purse", anchor = {0.28, 0}, at = {200, 130}, size = {0, 0},
     skeletal "PurseBack",
     skeletal("FlyingCoin", {active = false}),
     skeletal("StartCoins", {active = false}),
@@ -110,9 +110,11 @@ template("EndLevelPopupWindow", ui.states("EndLevelPopupStateBehavior", ui.box {
             coinsInPanelAnimation = "#PrizeCoins", coinsInPanelTransform = "#Carrier",
         },
     },
-    ui.image {"Shade", sprite = "Kit/Glow", color = c.midnight, anchor = {0.13, 0}, at = {0, 100}, size = {1200, 1500}, animated = true},
+    ui.image {"Shade", sprite = "Kit/Glow", color = c.midnight, anchor = {0.28, 0}, at = {50, 100}, size = {1200, 1500}, animated = true},
     plate,
-    parts.detective {at = {-30, 0}},
+    -- Calverin and the purse stand just right of the level's boosters, which keep to the left of the board at 0.28 of
+    -- the width less 253 (_game_hud.lua).
+    parts.detective {anchor = {0.28, 0}, at = {20, 0}},
     purse,
     result,
     ui.box {

@@ -67,10 +67,12 @@ skeleton("EndlessHeart", {
 
 -- The window
 
-local PLACE = {anchor = "Bottom", at = {-500, 0}}
+-- Calverin stands just right of the level's boosters, which keep to the left of the board at 0.28 of the width less
+-- 253 (_game_hud.lua), and the content keeps to the right of him.
+local PLACE = {anchor = {0.28, 0}, at = {20, 0}}
 
 local content = ui.window {
-    "Content", size = {920, 960}, at = {190, -14}, header = true, text = "Level 1",
+    "Content", size = {920, 960}, at = {330, -14}, header = true, text = "Level 1",
     with.UITransformComponent {canvasGroup = "."},
     ui.label {style = "heading", key = "level_goals_popup_title", at = {0, 306}},
     ui.well {size = {700, 224}, at = {0, 160}},
@@ -90,7 +92,7 @@ local mourning = ui.box {
     "Replay", fill = 0, ui.shownIn(REPLAY + UNLIMITED),
     parts.detective(PLACE),
     ui.skeleton {
-        "Thought", data = parts.rig "Thought", anchor = "Bottom", at = {-470, 850}, animated = true, active = false,
+        "Thought", data = parts.rig "Thought", anchor = {0.28, 0}, at = {50, 850}, animated = true, active = false,
         ui.box {"Lost", ui.shownIn(REPLAY), ui.skeleton {"BrokenHeart", data = parts.rig "BrokenHeart"}},
         ui.box {"Kept", ui.shownIn(UNLIMITED), ui.skeleton {"EndlessHeart", data = parts.rig "EndlessHeart"}},
     },
