@@ -57,9 +57,11 @@ void FieldPositionSystem::LayOut() {
 
     const int shift = width * (PADDING_LEFT_PX - PADDING_RIGHT_PX) / kReferenceScreenWidth;
     Vec3 centre = _camera.ScreenToWorldPoint(Vec3(width + shift, height, 0) * 0.5f);
-    float scale = 1;
+    const float screenHeight = screenTop - _camera.ScreenToWorldPoint(Vec3(0)).y;
+    const float tallest = screenHeight - 2 * EDGE_PADDING_PX * InterfaceUnit(width, height).y;
+    float scale = size.y > tallest && tallest > 0 ? tallest / size.y : 1;
     float fallFrom = screenTop;
-    if (const UprightRoom room = FindUprightRoom(width, height); room.Scale(size) > 1) {
+    if (const UprightRoom room = FindUprightRoom(width, height); room.Scale(size) > scale) {
         scale = room.Scale(size);
         centre = Vec3(room.area.center(), 0);
         fallFrom = room.area.yMax();
@@ -74,11 +76,16 @@ void FieldPositionSystem::LayOut() {
 
 // The interface draws a pixel of the reference screen as large as fits both ways, so an upright screen shows all of
 // its width, and the panels stand at the top and the bottom of a taller screen.
-FieldPositionSystem::UprightRoom FieldPositionSystem::FindUprightRoom(int width, int height) const {
+Vec2 FieldPositionSystem::InterfaceUnit(int width, int height) const {
     const float pixelsPerPoint = std::min(static_cast<float>(width) / kReferenceScreenWidth,
                                           static_cast<float>(height) / kReferenceScreenHeight);
+    return Vec2(_camera.ScreenToWorldPoint(Vec3(pixelsPerPoint, pixelsPerPoint, 0))) -
+           Vec2(_camera.ScreenToWorldPoint(Vec3(0)));
+}
+
+FieldPositionSystem::UprightRoom FieldPositionSystem::FindUprightRoom(int width, int height) const {
     const Vec2 corner(_camera.ScreenToWorldPoint(Vec3(0)));
-    const Vec2 unit = Vec2(_camera.ScreenToWorldPoint(Vec3(pixelsPerPoint, pixelsPerPoint, 0))) - corner;
+    const Vec2 unit = InterfaceUnit(width, height);
     const Vec2 screen = Vec2(_camera.ScreenToWorldPoint(Vec3(width, height, 0))) - corner;
     const Vec2 from = corner + unit * Vec2(UPRIGHT_PADDING_SIDE_PX, UPRIGHT_PADDING_BOTTOM_PX);
     const Vec2 to = corner + screen - unit * Vec2(UPRIGHT_PADDING_SIDE_PX, UPRIGHT_PADDING_TOP_PX);

@@ -16,18 +16,22 @@ class IFieldView;
 /// does so at each change of structure too.
 ///
 /// A screen held upright has the panels above and below the board rather than beside it: there the board grows to the
-/// room between them, as far as it fits across, wherever that makes it larger than beside the panels.
+/// room between them, as far as it fits across, wherever that makes it larger than beside the panels. Beside the panels
+/// a board too tall for the screen shrinks, so that its frame keeps the margin from the top and the bottom that it
+/// keeps from the sides of an upright screen.
 class FieldPositionSystem : public ReactiveSystemBase<StateEntity> {
 public:
     /// What the panels take, in pixels of the reference screen.
     static constexpr int PADDING_LEFT_PX = 280;
     static constexpr int PADDING_RIGHT_PX = 50;
+    /// What the frame and the margin beyond it take from the cells to an edge of the screen, in the interface's pixels.
+    static constexpr int EDGE_PADDING_PX = 120;
     /// What the panels and the margins leave the cells on an upright screen, in the interface's pixels, which are those
     /// of the reference screen across the width: the counters above, the boosters and the gear below, the frame and a
     /// margin round the cells.
     static constexpr int UPRIGHT_PADDING_TOP_PX = 790;
     static constexpr int UPRIGHT_PADDING_BOTTOM_PX = 430;
-    static constexpr int UPRIGHT_PADDING_SIDE_PX = 120;
+    static constexpr int UPRIGHT_PADDING_SIDE_PX = EDGE_PADDING_PX;
 
     explicit FieldPositionSystem(const LevelScope& level);
 
@@ -47,6 +51,8 @@ private:
     void DoExecute(const StateEntities&) override { LayOut(); }
     void LayOut();
     UprightRoom FindUprightRoom(int width, int height) const;
+    /// The world size of one of the interface's pixels.
+    Vec2 InterfaceUnit(int width, int height) const;
 
     IFieldView& _fieldView;
     ICameraDisplay& _camera;

@@ -1,11 +1,14 @@
 -- On a screen held upright the board takes most of its width, with the counters above it and the boosters and the gear
 -- below; on wider screens it stands between them as before. At every shape, the board lies wholly on the screen and
--- clear of the HUD, a swap aimed by what the board draws moves the cells that the player sees there, and the crystals
+-- clear of the HUD with its frame a margin from the screen's edges, a swap aimed by what the board draws moves the cells that the player sees there, and the crystals
 -- that it collects fly to the goal's icon.
 
 local SHAPES = {{1080, 1920}, {768, 1024}, {1024, 768}, {1920, 1080}, {2560, 1080}, {3840, 1080}}
 --- How much of an upright screen's width the board takes, frame and all.
 local UPRIGHT_SHARE = {0.85, 0.95}
+--- How near the frame may come to an edge of the screen, in the interface's pixels, which are those of a 1920x1080
+--- screen: an upright screen leaves some 80 at its sides.
+local EDGE_MARGIN = 60
 local HUD = {"GamePanel/Plaque", "GamePanel/Boosters", "GameSettingsButton", "BonusRoom/AccumulativeBonusBar"}
 
 --- The level's own board, nine columns or twelve, of crystals of four colours.
@@ -77,6 +80,11 @@ for _, shape in ipairs(SHAPES) do
             fault(string.format("the board takes %.1f %% of the width %s", 100 * share, where))
         end
         if not OnScreen(board) then fault("the board (" .. describe(board) .. ") off the screen " .. where) end
+        local unit = math.min(screen.x / 1920, screen.y / 1080)
+        local margin = math.min(board.left, board.bottom, screen.x - board.right, screen.y - board.top) / unit
+        if margin < EDGE_MARGIN then
+            fault(string.format("the board (%s) %.0f from an edge of the screen %s", describe(board), margin, where))
+        end
         for _, path in ipairs(HUD) do
             for _, part in ipairs(FindAll(path)) do
                 if Overlap(board, part) then
