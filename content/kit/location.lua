@@ -139,11 +139,14 @@ function location.underside(spec)
             iso.right({0, 0, 0}, face(width * unit, c.dark(spec.wall, 0.28), 0.1)),
             d.stroke(iso.polygon {{0, height, 0}, {0, 0, 0}, {width, 0, 0}}, c.outline(spec.trim), 5),
         }
-        -- Dark and soft as it is, it is drawn at half the pixels of the room and shown at twice the size.
+        -- Dark and soft as it is, it is drawn at half the pixels of the room and shown at twice the size. Taller than
+        -- anything else of the room, it would leave most of its shelf on the room's sheet empty, and that sheet is up
+        -- behind the title from the start: it keeps a small sheet of its own.
         local half = {math.ceil(size[1] / 2), math.ceil(size[2] / 2)}
-        sprite(spec[1], {half[1], half[2], pivot = {-left / size[1], depth / size[2]}}, d.group {scale = 0.5, drawing})
+        local name = "Underside/" .. spec[1]
+        sprite(name, {half[1], half[2], pivot = {-left / size[1], depth / size[2]}}, d.group {scale = 0.5, drawing})
         return world.sprite {
-            spec[1], sprite = spec[1], position = {0, 0}, scale = {2, 2, 1}, sortingLayer = "Background", order = 1,
+            spec[1], sprite = "./" .. name, position = {0, 0}, scale = {2, 2, 1}, sortingLayer = "Background", order = 1,
         }
     end}
 end
