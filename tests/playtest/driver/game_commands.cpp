@@ -187,6 +187,20 @@ std::size_t CountBelow(const SceneObject& object) {
     return count;
 }
 
+/// The objects of the audio sources that wait, switched off, below the audio manager for the next sound: the pool
+/// never shrinks, and so holds as many as have ever played at once.
+std::size_t IdleSoundObjects(SceneObject& manager) {
+    std::size_t count = 0;
+    if (const Ref<SceneObject> sounds = manager.Find("Audio")) {
+        for (const Ref<SceneObject>& source : sounds->children()) {
+            if (!source->isActiveSelf()) {
+                count += CountBelow(*source);
+            }
+        }
+    }
+    return count;
+}
+
 /// Objects of the pool's idle views, each once, by class: their scene objects, the behaviours on those and the
 /// skeleton and animation state of each skeleton behaviour (`held`), and what a view makes on its first play and keeps
 /// while it lives (`played`): its skeletal director, the skeleton animation that the director plays on, and the track
@@ -288,8 +302,8 @@ double PoolsIdleBytes(const Session& session, const Ref<SceneObject>& parked) {
 }
 
 /// What is alive: every `Object`, and those of each class; the objects of the scene, active or not, of them those below
-/// the board's field or in the layers of the windows, open or kept for the next opening, and of those in the field the
-/// idle views that its pool keeps, with the objects that they hold and have made
+/// the board's field or in the layers of the windows, open or kept for the next opening, or the idle audio sources, and
+/// of those in the field the idle views that its pool keeps, with the objects that they hold and have made
 /// by class (see `PooledCounts`); the objects that wait in the pool of tasks and animations, by class; the game's heap
 /// in use, of it what the two pools hold idle, and the process's resident memory. The heap in use is what the
 /// allocator has handed out, the large blocks that it maps on their own among it, and none of what it holds free. It
@@ -306,8 +320,12 @@ Json DescribeMemory(const Session& session, ScriptInterpreter& script) {
     PooledCounts pooled;
     Ref<SceneObject> parked;
     std::size_t windowObjects = 0;
+    std::size_t idleSoundObjects = 0;
     for (const Ref<SceneObject>& root : session.engine().scene().roots()) {
         sceneObjects += CountBelow(*root);
+        if (root->name() == "AudioManager") {
+            idleSoundObjects += IdleSoundObjects(*root);
+        }
         for (const char* layer : {"UI/Windows", "UI/WindowsUnderCover"}) {
             if (const Ref<SceneObject> windows = root->Find(layer)) {
                 windowObjects += CountBelow(*windows);
@@ -338,6 +356,7 @@ Json DescribeMemory(const Session& session, ScriptInterpreter& script) {
         {"sceneObjects", sceneObjects},
         {"fieldObjects", fieldObjects},
         {"windowObjects", windowObjects},
+        {"idleSoundObjects", idleSoundObjects},
         {"pooledObjects", pooledObjects},
         {"pooledByClass", ToJson(pooled.held)},
         {"playedByClass", ToJson(pooled.played)},

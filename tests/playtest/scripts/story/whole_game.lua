@@ -83,20 +83,21 @@ ExpectEqual(Sql("SELECT COUNT(DISTINCT tutorialId), COUNT(*) FROM tutorial_compl
 ExpectSaveAgrees("at the end")
 
 -- The field holds the pool's idle views, which come and go as above; the windows are kept from their first opening on,
--- whenever that comes (the lives' window may first open after the 50th level, and is opened at the 60th); and the two levels are played in
--- different places, so the scene outside the field and the windows may differ by what a place holds. The rest must not
--- grow.
+-- whenever that comes (the lives' window may first open after the 50th level, and is opened at the 60th); the audio
+-- sources wait, switched off, for the next sound, and since their pool never shrinks it holds as many as have ever
+-- played at once, which the largest cascade so far raises for good; and the two levels are played in different places,
+-- so the scene outside the field and the windows may differ by what a place holds. The rest must not grow.
 local before, after = memory[10], memory[60]
 for _, level in ipairs {10, 50, 60} do
     local figures = memory[level]
-    Print(("after level %d: %d objects, %d in the scene, %d in the field, %d of them pooled, heap %.1f MB, resident "
-        .. "%.1f MB"):format(level, figures.objects, figures.sceneObjects, figures.fieldObjects, figures.pooledObjects,
-        figures.heapMB, figures.residentMB))
+    Print(("after level %d: %d objects, %d in the scene, %d in the field, %d of them pooled, %d in idle audio "
+        .. "sources, heap %.1f MB, resident %.1f MB"):format(level, figures.objects, figures.sceneObjects,
+        figures.fieldObjects, figures.pooledObjects, figures.idleSoundObjects, figures.heapMB, figures.residentMB))
 end
 local function outsideField(figures) return figures.sceneObjects - figures.fieldObjects end
-local function place(figures) return outsideField(figures) - figures.windowObjects end
-Expect(place(after) < place(before) * 1.15, "the scene outside the field and the windows to stay within 15 %: "
-    .. place(before) .. ", then " .. place(after))
+local function place(figures) return outsideField(figures) - figures.windowObjects - figures.idleSoundObjects end
+Expect(place(after) < place(before) * 1.15, "the scene outside the field, the windows and the idle audio sources to "
+    .. "stay within 15 %: " .. place(before) .. ", then " .. place(after))
 local first, early, late, settled, last = peaks.first, peaks.early, peaks.late, peaks.settled, peaks.last
 Print(("highs after levels 10 to 50: %d objects, heap %.2f MB; after 51 to 60: %d objects, heap %.2f MB; after 61 to "
     .. "90: %d objects, heap %.2f MB; after 91 to 119: %d objects, heap %.2f MB"):format(early.objects, early.heapMB,
@@ -123,10 +124,11 @@ Expect(last.inUseMB - settled.inUseMB < 0.5, "the high of the heap in use outsid
     .. "from levels 61 to 90 to levels 91 to 119")
 Expect(last.outsideObjects < settled.outsideObjects * 1.06, "the high of the objects outside the pools to stay within "
     .. "6 % from levels 61 to 90 to levels 91 to 119")
--- Once the story is over, the place stays the same, and so must the scene outside the field and the windows.
+-- Once the story is over, the place stays the same, and so must the scene outside the field, the windows and the idle
+-- audio sources.
 if memory[50].storyDone then
-    Expect(math.abs(place(after) - place(memory[50])) <= 5, "the scene outside the field and the windows to stay the "
-        .. "same from level 50 to 60: " .. place(memory[50]) .. ", then " .. place(after))
+    Expect(math.abs(place(after) - place(memory[50])) <= 5, "the scene outside the field, the windows and the idle "
+        .. "audio sources to stay the same from level 50 to 60: " .. place(memory[50]) .. ", then " .. place(after))
 end
 -- New kinds of elements and places bring their views and content with them, a few dozen objects of a class. What a
 -- view makes on its first play, its skeletal director with the skeleton animation and the track that it plays, stays
