@@ -33,8 +33,6 @@ struct Rule {
     bool isStep = false;
 };
 
-/// The levels that a newcomer meets while still deciding to stay, past the first twenty.
-constexpr int kLastStep = 40;
 /// The first hard level past the twentieth, which new players met as a wall, keeps a floor of its own.
 constexpr int kFirstHardLevel = 24;
 
@@ -47,7 +45,7 @@ Rule RuleOf(const LevelData& level) {
     }
     return {.expert = level.difficulty == LevelDifficulty::Normal ? 50 : 20,
             .casual = level.level == kFirstHardLevel ? 20 : 0,
-            .isStep = level.level <= kLastStep};
+            .isStep = true};
 }
 
 /// Plays with `moves`, and when they are to spare, one game answers for every number of moves up to them. The
