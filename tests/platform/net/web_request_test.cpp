@@ -672,10 +672,11 @@ TEST_F(WebRequestTest, AnAnswerOfAnyFormArrivesOrFailsWithinMinutesWhateverItsPa
         const double start = engine().time().realtimeSinceStartup();
         _server.SetClock(start);
         std::vector<bool> sent(requests.size(), false);
-        const auto sendDue = [&](double elapsed) {
+        // A structured binding is named in a lambda through a capture of its own.
+        const auto sendDue = [&, &due = downloads](double elapsed) {
             for (std::size_t index = 0; index < (inTurn ? 1 : requests.size()); ++index) {
                 // Half a frame early, so that a sum of frames just short of the time still sends it then.
-                if (!sent[index] && elapsed + 0.5 / 60 >= downloads[index].sentAt) {
+                if (!sent[index] && elapsed + 0.5 / 60 >= due[index].sentAt) {
                     requests[index]->Send();
                     sent[index] = true;
                 }
