@@ -1,5 +1,8 @@
 #include "platform/assets/bundle_request.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "base/console.h"
 #include "base/format.h"
 #include "platform/assets/asset_bundle.h"
@@ -32,11 +35,19 @@ BundleRequest::BundleRequest(std::string url, int version)
 
 void BundleRequest::ExpectDownload(const std::string& url, int version) {
     const std::string name = FileNameOfUrl(url);
-    if (FilePathOfUrl(url) || !IsBundleName(name) || CachedBundles().Find(name, version)) {
+    if (FilePathOfUrl(url) || !IsBundleName(name)) {
         return;
     }
-    const Ref<DownloadGroup>& group = Engine::Current().Get<WebClient>().group();
     const std::optional<std::uint64_t> size = PublishedBundleDigests().FindSize({FolderNameOfUrl(url), name, version});
+    // A cached copy of another size, such as one of an earlier pack, is not the pack's and is fetched again.
+    if (const std::optional<Path> cached = CachedBundles().Find(name, version)) {
+        std::error_code unknown;
+        const std::uintmax_t cachedBytes = std::filesystem::file_size(*cached, unknown);
+        if (!size || (!unknown && cachedBytes == *size)) {
+            return;
+        }
+    }
+    const Ref<DownloadGroup>& group = Engine::Current().Get<WebClient>().group();
     if (group && size) {
         group->Expect(url, *size);
     }

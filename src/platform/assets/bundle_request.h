@@ -26,7 +26,7 @@ public:
     BundleRequest(std::string url, int version);
 
     /// Counts the bundle at `url` among the downloads still to come of the web client's group (`DownloadGroup`),
-    /// unless it is read from a file or the cache holds it, by the size that the pack gives.
+    /// unless it is read from a file or the cache holds a copy of it of the size that the pack gives, by that size.
     static void ExpectDownload(const std::string& url, int version);
 
     /// Once. Whatever happens, the request completes on a later frame.
