@@ -33,7 +33,7 @@ BundleRequest::BundleRequest(std::string url, int version)
       _version(version),
       _platform(FolderNameOfUrl(_url)) {}
 
-void BundleRequest::ExpectDownload(const std::string& url, int version) {
+void BundleRequest::CountDownload(const std::string& url, int version, bool isForeseen) {
     const std::string name = FileNameOfUrl(url);
     if (FilePathOfUrl(url) || !IsBundleName(name)) {
         return;
@@ -48,7 +48,9 @@ void BundleRequest::ExpectDownload(const std::string& url, int version) {
         }
     }
     const Ref<DownloadGroup>& group = Engine::Current().Get<WebClient>().group();
-    if (group && size) {
+    if (group && size && isForeseen) {
+        group->Foresee(url, *size);
+    } else if (group && size) {
         group->Expect(url, *size);
     }
 }

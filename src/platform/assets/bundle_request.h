@@ -27,7 +27,9 @@ public:
 
     /// Counts the bundle at `url` among the downloads still to come of the web client's group (`DownloadGroup`),
     /// unless it is read from a file or the cache holds a copy of it of the size that the pack gives, by that size.
-    static void ExpectDownload(const std::string& url, int version);
+    static void ExpectDownload(const std::string& url, int version) { CountDownload(url, version, false); }
+    /// The same for one that a later step will likely fetch (`DownloadGroup::Foresee`).
+    static void ForeseeDownload(const std::string& url, int version) { CountDownload(url, version, true); }
 
     /// Once. Whatever happens, the request completes on a later frame.
     void Send(const Callback& onCompleted = {});
@@ -53,6 +55,7 @@ public:
     Ref<AssetBundle> GetContent();
 
 private:
+    static void CountDownload(const std::string& url, int version, bool isForeseen);
     void OpenOrDownload();
     void OpenLocal(const Path& file);
     bool TryOpenCached();

@@ -18,9 +18,9 @@ bool DownloadGroup::IsTooSlow(double now, const std::vector<Member>& members) {
         remaining += member.remainingBytes;
         memberUrls.insert(member.url);
     }
-    for (const auto& [url, bytes] : _expected) {
+    for (const auto& [url, expected] : _expected) {
         if (!memberUrls.contains(url)) {
-            remaining += bytes;
+            remaining += expected.bytes;
         }
     }
     if (!_pace.IsTooSlow(_clock, received, remaining)) {

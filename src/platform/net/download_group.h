@@ -5,6 +5,12 @@
 //   const auto start = Make<DownloadGroup>();
 //   engine.Get<WebClient>().setGroup(start);     // the requests sent from now on belong to it
 //   start->Expect(url, bytes);                   // a download that is still to come
+//   start->Foresee(url, bytes);                  // one that a later step will likely ask for
+//   start->DropForeseen();                       // that step tells what it asks for: the guesses go
+//
+// A download foreseen is counted as one expected, so that a slow download of the moment is judged by what the player
+// will wait for after it too; one that is then never asked for would make a sound start look slow, so the step that
+// knows what it fetches drops what was only foreseen before it tells its own.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +28,15 @@ class DownloadGroup final : public virtual Object {
 public:
     /// Counts the download of `url`, of `bytes`, among what is still to come, until a request of the group for that
     /// address succeeds. Told again, the size replaces the one before.
-    void Expect(const std::string& url, std::uint64_t bytes) { _expected.insert_or_assign(url, bytes); }
+    void Expect(const std::string& url, std::uint64_t bytes) {
+        _expected.insert_or_assign(url, Expected{bytes, false});
+    }
+    /// Counts it as `Expect` does, until `DropForeseen`, unless it is expected already.
+    void Foresee(const std::string& url, std::uint64_t bytes) { _expected.try_emplace(url, Expected{bytes, true}); }
+    /// Stops counting the downloads that were only foreseen.
+    void DropForeseen() {
+        std::erase_if(_expected, [](const auto& entry) { return entry.second.isForeseen; });
+    }
 
 private:
     friend class WebClient;
@@ -43,7 +57,12 @@ private:
     /// Nothing of it runs until another request comes: that time is not counted.
     void Pause() { _lastLook.reset(); }
 
-    std::map<std::string, std::uint64_t> _expected;
+    struct Expected {
+        std::uint64_t bytes;
+        bool isForeseen;
+    };
+
+    std::map<std::string, Expected> _expected;
     ArrivalPace _pace;
     /// The time that requests of the group have run, with the gaps when the game did not run.
     double _clock = 0;

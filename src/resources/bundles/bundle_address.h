@@ -14,5 +14,9 @@ std::string BundleUrl(std::string_view assetsBaseUrl, std::string_view fileName)
 /// Counts the bundles that are not cached among the downloads that the player waits through together
 /// (`platform::DownloadGroup`), so that their pace is judged by all that is still to come.
 void ExpectBundleDownloads(std::string_view assetsBaseUrl, const std::vector<std::string>& fileNames);
+/// Counts them so too, as ones that a later step will likely fetch, until `DropForeseenBundleDownloads`.
+void ForeseeBundleDownloads(std::string_view assetsBaseUrl, const std::vector<std::string>& fileNames);
+/// The step that fetches them tells what it will fetch: what was only foreseen is no longer counted.
+void DropForeseenBundleDownloads();
 
 }  // namespace calverin

@@ -45,6 +45,8 @@ void LoadChapterResourcesTask::DoExecuteIfSetup() {
         _resources.UnloadBundles();
     }
     _loadList = GetLoadList();
+    // What an earlier step foresaw of a chapter gives way to what this one will fetch.
+    DropForeseenBundleDownloads();
     if (_loadList.empty()) {
         Succeed();
         return;

@@ -745,6 +745,55 @@ TEST_F(WebRequestTest, AnAnswerOfAnyFormArrivesOrFailsWithinMinutesWhateverItsPa
     }
 }
 
+// A download that a later step will likely ask for counts among what is still to come until that step tells what it
+// asks for; one that it then expects stays counted.
+TEST_F(WebRequestTest, AForeseenDownloadCountsUntilItIsDropped) {
+    using Shape = HttpServer::Pace::Shape;
+    // 1 MB at 5 kB/s ends in 200 s, 80 s after it is first judged; 3 MB more would then need 680 s.
+    constexpr std::size_t kSize = 1'000'000;
+    constexpr std::uint64_t kForeseenBytes = 3'000'000;
+    enum class Then { Nothing, Drop, ExpectThenDrop };
+    const struct {
+        Then then;
+        bool isTooSlow;
+        /// When it ends, within a second.
+        double seconds;
+    } cases[] = {{Then::Nothing, true, 121}, {Then::Drop, false, 200}, {Then::ExpectThenDrop, true, 121}};
+    WebClient& client = engine().Get<WebClient>();
+    client.setWaitsForAnswers(false);
+    WriteFile(_served / "file", std::string(kSize, 'x'));
+    _server.SetPace("file", {.shape = Shape::Sized, .stretches = {{5'000, 0}}});
+    for (const auto& [then, isTooSlow, seconds] : cases) {
+        const Ref<DownloadGroup> group = Make<DownloadGroup>();
+        client.setGroup(group);
+        const std::string later = _server.url() + "later";
+        group->Foresee(later, kForeseenBytes);
+        const Ref<WebRequest> request = WebRequest::Get(_server.url() + "file");
+        group->Expect(request->url(), kSize);
+        const double start = engine().time().realtimeSinceStartup();
+        _server.SetClock(start);
+        request->Send();
+        bool isToldThen = false;
+        while (!request->isDone() && engine().time().realtimeSinceStartup() - start < 400) {
+            Step();
+            _server.SetClock(engine().time().realtimeSinceStartup());
+            if (!isToldThen && engine().time().realtimeSinceStartup() - start >= 60 && then != Then::Nothing) {
+                if (then == Then::ExpectThenDrop) {
+                    group->Expect(later, kForeseenBytes);
+                }
+                group->DropForeseen();
+                isToldThen = true;
+            }
+        }
+        const double ended = engine().time().realtimeSinceStartup() - start;
+        client.setGroup(nullptr);
+        const auto shown = static_cast<int>(then);
+        ASSERT_TRUE(request->isDone()) << shown;
+        EXPECT_EQ(request->isNetworkError(), isTooSlow) << shown << ": " << request->error();
+        EXPECT_NEAR(ended, seconds, 1) << shown;
+    }
+}
+
 // A time when the game did not run, as in the background, is not one when the answer came slowly: the judging of its
 // pace begins anew, and a shorter pause is only a slower stretch.
 TEST(ArrivalPace, AGapInTheLooksBeginsTheJudgingAnew) {

@@ -2,6 +2,8 @@
 
 #include "app/engine/file_managers.h"
 #include "app/engine/video_player.h"
+#include "app/options/options.h"
+#include "app/options/options_controller.h"
 #include "core/error_handler.h"
 #include "economy/player/player.h"
 #include "economy/player/player_controller.h"
@@ -9,6 +11,7 @@
 #include "localization/localization_manager.h"
 #include "platform/assets/bundle_digests.h"
 #include "presentation/video/video_controller.h"
+#include "resources/bundles/bundle_address.h"
 #include "resources/path_resolver.h"
 #include "resources/resource_controller.h"
 #include "service/info_service.h"
@@ -42,14 +45,16 @@ StartupPrepareIntroTask::StartupPrepareIntroTask(IVideoController& videoControll
                                                  IResourceController& resourceController,
                                                  ILocalizationManager& localizationManager, IFileManager& fileManager,
                                                  IPathResolver& pathResolver,
-                                                 IConnectionErrorHandler& connectionErrorHandler)
+                                                 IConnectionErrorHandler& connectionErrorHandler,
+                                                 IOptionsController& optionsController)
     : _videoController(videoController),
       _playerController(playerController),
       _resourceController(resourceController),
       _localizationManager(localizationManager),
       _fileManager(fileManager),
       _pathResolver(pathResolver),
-      _connectionErrorHandler(connectionErrorHandler) {}
+      _connectionErrorHandler(connectionErrorHandler),
+      _optionsController(optionsController) {}
 
 void StartupPrepareIntroTask::DoExecute() {
     if (_playerController.current()->introShowed()) {
@@ -93,8 +98,19 @@ void StartupPrepareIntroTask::Fetch() {
         Prepare();
         return;
     }
+    ForeseeFirstChapter();
     ExecuteChildTask(_resourceController.CreateDownloadFile(source, target),
                      Bind<&StartupPrepareIntroTask::OnDownloaded>(this));
+}
+
+// The intro plays before the story begins, so a player who has not seen it begins with the chapter where a story
+// without a save does. A save that says otherwise, such as the server's, is told by the chapter's load, which then
+// counts what it fetches in place of this.
+void StartupPrepareIntroTask::ForeseeFirstChapter() {
+    const CurrentInvestigationData story;
+    const SeasonChapter chapter{static_cast<std::uint16_t>(story.season), static_cast<std::uint16_t>(story.chapter)};
+    ForeseeBundleDownloads(_optionsController.options()->assetsBaseUrl(),
+                           _resourceController.GetBundlesForLoadBySeasonAndChapter(chapter));
 }
 
 // A copy that an earlier download kept, from a server that may not have served the pack's own file, is played only

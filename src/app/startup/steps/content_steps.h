@@ -17,6 +17,7 @@ class IEmbeddedScriptController;
 class IFileManager;
 class IInfoService;
 class ILocalizationManager;
+class IOptionsController;
 class IPathResolver;
 class IPlayerController;
 class IResourceController;
@@ -38,21 +39,23 @@ private:
 };
 
 /// For a player who has not seen the intro: downloads it, unless an earlier run has, and makes it ready to play. For
-/// one who has: deletes the copy that an earlier run downloaded.
+/// one who has: deletes the copy that an earlier run downloaded. While it downloads, the bundles of the story's first
+/// chapter, which the player waits for next, are foreseen among the start's downloads.
 class StartupPrepareIntroTask final : public ApplicationTask {
 public:
     using Inject = Deps<IVideoController, IPlayerController, IResourceController, ILocalizationManager, IFileManager,
-                        IPathResolver, IConnectionErrorHandler>;
+                        IPathResolver, IConnectionErrorHandler, IOptionsController>;
     StartupPrepareIntroTask(IVideoController& videoController, IPlayerController& playerController,
                             IResourceController& resourceController, ILocalizationManager& localizationManager,
                             IFileManager& fileManager, IPathResolver& pathResolver,
-                            IConnectionErrorHandler& connectionErrorHandler);
+                            IConnectionErrorHandler& connectionErrorHandler, IOptionsController& optionsController);
 
 private:
     void DoExecute() override;
     void DeleteSparedCopy();
     bool IsPublishedCopy(const std::string& copy, const std::string& source);
     void Fetch();
+    void ForeseeFirstChapter();
     void OnDownloaded(const TaskResult& result);
     void OnConnectionErrorHandled(const Result& result);
     void Prepare();
@@ -66,6 +69,7 @@ private:
     IFileManager& _fileManager;
     IPathResolver& _pathResolver;
     IConnectionErrorHandler& _connectionErrorHandler;
+    IOptionsController& _optionsController;
     std::optional<Asset> _localCopy;
 };
 
