@@ -20,6 +20,7 @@
 #include "platform/host/engine.h"
 #include "platform/net/download_group.h"
 #include "platform/net/transfer.h"
+#include "platform/net/url.h"
 #include "platform/net/web_request.h"
 
 namespace platform {
@@ -184,7 +185,10 @@ void WebClient::Add(Ref<WebRequest> request) {
     if (!_multi) {
         _multi.reset(curl_multi_init());
     }
-    request->_group = _group;
+    // A file of this machine is read, not downloaded: counted, its bytes would lend the group the disk's pace.
+    if (UrlScheme(request->_url) != "file") {
+        request->_group = _group;
+    }
     if (!request->_transfer->isOver()) {
         _sockets->Watch(*request->_transfer);
         curl_multi_add_handle(_multi.get(), request->_transfer->handle());

@@ -632,6 +632,14 @@ TEST_F(WebRequestTest, AnAnswerOfAnyFormArrivesOrFailsWithinMinutesWhateverItsPa
          {{Shape::Sized, {{1'000, 0}}, kTooSlow, 121},
           {.shape = Shape::Sized, .outcome = kWhole, .seconds = 120, .bytes = 1'000, .isLocal = true, .sentAt = 120}},
          Sending::Together},
+        // 6.7 MB in turn at 9 kB/s would need 624 s more after two minutes, though each alone ends in time; 2 MB read
+        // from this machine between them is not what the server sends, and does not make them look faster.
+        {"three in turn at 9 kB/s and a large file read between them",
+         {{Shape::Sized, {{9'000, 0}}, kWhole, 77.8, 700'000},
+          {.shape = Shape::Sized, .outcome = kWhole, .seconds = 77.8, .bytes = 2'000'000, .isLocal = true},
+          {Shape::Sized, {{9'000, 0}}, kTooSlow, 121, 3'000'000},
+          {Shape::Sized, {{9'000, 0}}, kNotSent, 0, 3'000'000}},
+         Sending::InTurn},
         // In the frame in which the first ends, its bytes are still counted as come and not as still to come.
         {"one at 10 kB/s and one at 4 kB/s together",
          {{Shape::Sized, {{10'000, 0}}, kWhole, 125, 1'250'000}, {Shape::Sized, {{4'000, 0}}, kWhole, 375, 1'500'000}},
@@ -667,7 +675,9 @@ TEST_F(WebRequestTest, AnAnswerOfAnyFormArrivesOrFailsWithinMinutesWhateverItsPa
             requests.push_back(
                 WebRequest::Get(download.isLocal ? ToAbsoluteUrl((_served / name).string()) : _server.url() + name));
             requests.back()->setExpectedBytes(download.expectedBytes);
-            group->Expect(requests.back()->url(), download.bytes);
+            if (!download.isLocal) {
+                group->Expect(requests.back()->url(), download.bytes);
+            }
         }
         const double start = engine().time().realtimeSinceStartup();
         _server.SetClock(start);
