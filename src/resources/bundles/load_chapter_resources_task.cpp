@@ -30,6 +30,32 @@ std::optional<SeasonChapter> GetChapterAfter(SeasonChapter current, const IConte
 
 }  // namespace
 
+std::vector<std::string> GetChapterLoadList(const IResourceController& resources, const ChapterResources& chapter,
+                                            std::vector<std::string>* unbuiltLocations) {
+    const std::vector<std::string>& all = resources.GetAllBundles();
+    const std::string suffix = ResourceVariantHelper::GetSuffixByVariant(resources.resourceVariant());
+    std::vector<std::string> names = resources.GetBundlesForLoadBySeasonAndChapter(chapter.chapter);
+    const auto addIfBuilt = [&](const std::string& name) {
+        const bool isBuilt = std::find(all.begin(), all.end(), name) != all.end();
+        if (isBuilt) {
+            names.push_back(name);
+        }
+        return isBuilt;
+    };
+
+    for (const std::string& uid : chapter.characterUids) {
+        addIfBuilt(ToLower(uid));
+        addIfBuilt(ToLower(uid) + suffix);
+    }
+    for (const std::string& uid : chapter.locationUids) {
+        if (!addIfBuilt(ToLower(uid)) && unbuiltLocations) {
+            unbuiltLocations->push_back(uid);
+        }
+        addIfBuilt(ToLower(uid) + suffix);
+    }
+    return names;
+}
+
 void LoadChapterResourcesTask::Setup(const IOptions& options, ChapterResources chapter, ProgressOptions progressOptions,
                                      bool keepInMemory) {
     _nextChapter = GetChapterAfter(RequireValid(chapter.chapter), options);
@@ -93,26 +119,10 @@ void LoadChapterResourcesTask::OnBundlesLoaded(const TaskResult& result) {
 }
 
 std::vector<std::string> LoadChapterResourcesTask::GetLoadList() const {
-    const std::vector<std::string>& all = _resources.GetAllBundles();
-    const std::string suffix = ResourceVariantHelper::GetSuffixByVariant(_resources.resourceVariant());
-    std::vector<std::string> names = _resources.GetBundlesForLoadBySeasonAndChapter(_content.chapter);
-    const auto addIfBuilt = [&](const std::string& name) {
-        const bool isBuilt = std::find(all.begin(), all.end(), name) != all.end();
-        if (isBuilt) {
-            names.push_back(name);
-        }
-        return isBuilt;
-    };
-
-    for (const std::string& uid : _content.characterUids) {
-        addIfBuilt(ToLower(uid));
-        addIfBuilt(ToLower(uid) + suffix);
-    }
-    for (const std::string& uid : _content.locationUids) {
-        if (!addIfBuilt(ToLower(uid))) {
-            LogError("Bundle for location " + uid + " not found.");
-        }
-        addIfBuilt(ToLower(uid) + suffix);
+    std::vector<std::string> unbuilt;
+    std::vector<std::string> names = GetChapterLoadList(_resources, _content, &unbuilt);
+    for (const std::string& uid : unbuilt) {
+        LogError("Bundle for location " + uid + " not found.");
     }
     return names;
 }

@@ -10,6 +10,12 @@ namespace calverin {
 
 class IOptions;
 
+/// The bundles that the load of `chapter` fetches: the chapter's own, then those of its characters and locations that
+/// were built, each with its variant's. The start foresees the first chapter's by the same list. The locations that
+/// have no bundle go to `unbuiltLocations`, when given.
+std::vector<std::string> GetChapterLoadList(const IResourceController& resources, const ChapterResources& chapter,
+                                            std::vector<std::string>* unbuiltLocations = nullptr);
+
 class LoadChapterResourcesTask final : public ResourceTaskOver<ProgressTaskBase> {
 public:
     using Inject = Deps<IResourceController>;

@@ -41,6 +41,10 @@ Ref<ITask> ChapterController::CreateLoadChapter(SeasonChapter seasonChapter,
     return tasks().CreateLoadChapter(seasonChapter, std::move(saveGameData), progressOptions);
 }
 
+Ref<ITask> ChapterController::CreateFindChapterResources(SeasonChapter seasonChapter) {
+    return tasks().CreateFindChapterResources(seasonChapter);
+}
+
 Ref<ITask> ChapterController::CreateEndChapter(Ref<IChapter> chapter) {
     return tasks().CreateEndChapter(std::move(chapter));
 }

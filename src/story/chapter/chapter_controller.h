@@ -37,6 +37,10 @@ public:
                                          std::optional<CurrentInvestigationData> saveGameData = std::nullopt,
                                          ProgressOptions progressOptions = ProgressOptions::None) = 0;
 
+    /// Names the bundles of a chapter's characters and locations without loading the chapter: its data is the
+    /// `ChapterResources`. A failure is told again by the chapter's own load.
+    virtual Ref<ITask> CreateFindChapterResources(SeasonChapter seasonChapter) = 0;
+
     virtual Ref<ITask> CreateEndChapter(Ref<IChapter> chapter) = 0;
     virtual Ref<ITask> CreateShowNewspaperWindow(Ref<IChapter> chapter) = 0;
 
@@ -62,6 +66,7 @@ public:
     Ref<ITask> CreateStartChapter(SeasonChapter seasonChapter) override;
     Ref<ITask> CreateLoadChapter(SeasonChapter seasonChapter, std::optional<CurrentInvestigationData> saveGameData,
                                  ProgressOptions progressOptions) override;
+    Ref<ITask> CreateFindChapterResources(SeasonChapter seasonChapter) override;
     Ref<ITask> CreateEndChapter(Ref<IChapter> chapter) override;
     Ref<ITask> CreateShowNewspaperWindow(Ref<IChapter> chapter) override;
     Ref<ITask> CreatePreloadStartChapter() override;

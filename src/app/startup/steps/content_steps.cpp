@@ -12,6 +12,7 @@
 #include "platform/assets/bundle_digests.h"
 #include "presentation/video/video_controller.h"
 #include "resources/bundles/bundle_address.h"
+#include "resources/bundles/load_chapter_resources_task.h"
 #include "resources/path_resolver.h"
 #include "resources/resource_controller.h"
 #include "service/info_service.h"
@@ -24,6 +25,12 @@ namespace {
 
 bool IsNetworkFailure(const Result& result) {
     return result.error() && ErrorExtension::IsWebRequestError(result.error(), false);
+}
+
+/// Where a story without a save begins.
+SeasonChapter FirstChapter() {
+    const CurrentInvestigationData story;
+    return {static_cast<std::uint16_t>(story.season), static_cast<std::uint16_t>(story.chapter)};
 }
 
 }  // namespace
@@ -46,7 +53,8 @@ StartupPrepareIntroTask::StartupPrepareIntroTask(IVideoController& videoControll
                                                  ILocalizationManager& localizationManager, IFileManager& fileManager,
                                                  IPathResolver& pathResolver,
                                                  IConnectionErrorHandler& connectionErrorHandler,
-                                                 IOptionsController& optionsController)
+                                                 IOptionsController& optionsController,
+                                                 IChapterController& chapterController)
     : _videoController(videoController),
       _playerController(playerController),
       _resourceController(resourceController),
@@ -54,7 +62,8 @@ StartupPrepareIntroTask::StartupPrepareIntroTask(IVideoController& videoControll
       _fileManager(fileManager),
       _pathResolver(pathResolver),
       _connectionErrorHandler(connectionErrorHandler),
-      _optionsController(optionsController) {}
+      _optionsController(optionsController),
+      _chapterController(chapterController) {}
 
 void StartupPrepareIntroTask::DoExecute() {
     if (_playerController.current()->introShowed()) {
@@ -98,19 +107,42 @@ void StartupPrepareIntroTask::Fetch() {
         Prepare();
         return;
     }
-    ForeseeFirstChapter();
-    ExecuteChildTask(_resourceController.CreateDownloadFile(source, target),
-                     Bind<&StartupPrepareIntroTask::OnDownloaded>(this));
+    _source = source;
+    if (_firstChapterBundles) {
+        Download();
+    } else {
+        ForeseeFirstChapter();
+    }
 }
 
 // The intro plays before the story begins, so a player who has not seen it begins with the chapter where a story
-// without a save does. A save that says otherwise, such as the server's, is told by the chapter's load, which then
-// counts what it fetches in place of this.
+// without a save does. Its own bundles are named by the manifest, but its locations' and characters' only by its
+// script, which is run here as the chapter's build runs it, and nothing of it kept: while the intro downloads, the
+// start is judged by all that the player waits for before the chapter, not only by the intro. A save that says
+// otherwise, such as the server's, is told by the chapter's load, which then counts what it fetches in place of this.
 void StartupPrepareIntroTask::ForeseeFirstChapter() {
-    const CurrentInvestigationData story;
-    const SeasonChapter chapter{static_cast<std::uint16_t>(story.season), static_cast<std::uint16_t>(story.chapter)};
-    ForeseeBundleDownloads(_optionsController.options()->assetsBaseUrl(),
-                           _resourceController.GetBundlesForLoadBySeasonAndChapter(chapter));
+    ExecuteChildTask(_chapterController.CreateFindChapterResources(FirstChapter()),
+                     Bind<&StartupPrepareIntroTask::OnFirstChapterFound>(this));
+}
+
+// A script that cannot be run costs only the foresight of what it names: the chapter's build tells the player of it.
+void StartupPrepareIntroTask::OnFirstChapterFound(const TaskResult& result) {
+    if (!isWorkingPhase()) {
+        return;
+    }
+    if (result.error()) {
+        LogWarn(Concat("Only the first chapter's own bundles are foreseen: ", result.error()));
+        _firstChapterBundles = _resourceController.GetBundlesForLoadBySeasonAndChapter(FirstChapter());
+    } else {
+        _firstChapterBundles = GetChapterLoadList(_resourceController, result.data().As<ChapterResources>());
+    }
+    Download();
+}
+
+void StartupPrepareIntroTask::Download() {
+    ForeseeBundleDownloads(_optionsController.options()->assetsBaseUrl(), *_firstChapterBundles);
+    ExecuteChildTask(_resourceController.CreateDownloadFile(_source, _pathResolver.GetPath(*_localCopy)),
+                     Bind<&StartupPrepareIntroTask::OnDownloaded>(this));
 }
 
 // A copy that an earlier download kept, from a server that may not have served the pack's own file, is played only

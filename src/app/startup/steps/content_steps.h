@@ -40,15 +40,17 @@ private:
 
 /// For a player who has not seen the intro: downloads it, unless an earlier run has, and makes it ready to play. For
 /// one who has: deletes the copy that an earlier run downloaded. While it downloads, the bundles of the story's first
-/// chapter, which the player waits for next, are foreseen among the start's downloads.
+/// chapter, with those of its locations and characters, which the player waits for next, are foreseen among the
+/// start's downloads.
 class StartupPrepareIntroTask final : public ApplicationTask {
 public:
     using Inject = Deps<IVideoController, IPlayerController, IResourceController, ILocalizationManager, IFileManager,
-                        IPathResolver, IConnectionErrorHandler, IOptionsController>;
+                        IPathResolver, IConnectionErrorHandler, IOptionsController, IChapterController>;
     StartupPrepareIntroTask(IVideoController& videoController, IPlayerController& playerController,
                             IResourceController& resourceController, ILocalizationManager& localizationManager,
                             IFileManager& fileManager, IPathResolver& pathResolver,
-                            IConnectionErrorHandler& connectionErrorHandler, IOptionsController& optionsController);
+                            IConnectionErrorHandler& connectionErrorHandler, IOptionsController& optionsController,
+                            IChapterController& chapterController);
 
 private:
     void DoExecute() override;
@@ -56,6 +58,8 @@ private:
     bool IsPublishedCopy(const std::string& copy, const std::string& source);
     void Fetch();
     void ForeseeFirstChapter();
+    void OnFirstChapterFound(const TaskResult& result);
+    void Download();
     void OnDownloaded(const TaskResult& result);
     void OnConnectionErrorHandled(const Result& result);
     void Prepare();
@@ -70,7 +74,11 @@ private:
     IPathResolver& _pathResolver;
     IConnectionErrorHandler& _connectionErrorHandler;
     IOptionsController& _optionsController;
+    IChapterController& _chapterController;
     std::optional<Asset> _localCopy;
+    std::string _source;
+    /// The first chapter's bundles, once its script has named them.
+    std::optional<std::vector<std::string>> _firstChapterBundles;
 };
 
 class StartupPreloadInvestigationTask final : public ApplicationProgressTask {

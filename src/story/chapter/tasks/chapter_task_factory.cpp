@@ -40,6 +40,10 @@ Ref<ITask> ChapterTaskFactory::CreatePrepareLoadChapterTask(SeasonChapter season
     return Create<PrepareLoadChapterTask>(seasonChapter);
 }
 
+Ref<ITask> ChapterTaskFactory::CreateFindChapterResources(SeasonChapter seasonChapter) {
+    return Create<FindChapterResourcesTask>(seasonChapter);
+}
+
 Ref<PrepareStartChapterTask> ChapterTaskFactory::CreatePrepareStartChapterTask(SeasonChapter seasonChapter) {
     return Create<PrepareStartChapterTask>(seasonChapter);
 }

@@ -26,6 +26,7 @@ public:
     Ref<ITask> CreateLoadChapterOrigin(SeasonChapter seasonChapter);
     Ref<ITask> CreatePreloadChapter(SeasonChapter seasonChapter);
     Ref<ITask> CreatePrepareLoadChapterTask(SeasonChapter seasonChapter);
+    Ref<ITask> CreateFindChapterResources(SeasonChapter seasonChapter);
     Ref<PrepareStartChapterTask> CreatePrepareStartChapterTask(SeasonChapter seasonChapter);
     Ref<ITask> CreatePreloadStartChapter();
     Ref<ITask> CreateRestoreChapter(Ref<ITask> taskBeforeStartInvestigation);

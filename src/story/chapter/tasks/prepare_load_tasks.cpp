@@ -74,6 +74,51 @@ void PrepareLoadChapterTask::OnScriptLoaded(const TaskResult& result) {
     Succeed(runner);
 }
 
+void FindChapterResourcesTask::Setup(SeasonChapter seasonChapter) {
+    _seasonChapter = seasonChapter;
+    SetupComplete();
+}
+
+void FindChapterResourcesTask::DoExecuteIfSetup() {
+    ExecuteChildTask(_investigationController.CreateInvestigationScriptsLoad(_seasonChapter),
+                     Bind<&FindChapterResourcesTask::OnScriptLoaded>(this));
+}
+
+void FindChapterResourcesTask::OnScriptLoaded(const TaskResult& result) {
+    if (!CheckResultOrFail(result, ChapterErrorCode::CANT_LOAD_INVESTIGATION_SCRIPT, "Can't load investigation script",
+                           Lang::chapterErrorCantLoadInvestigationScriptMsg)) {
+        return;
+    }
+    const auto runner = result.data().As<Ref<IEmbeddedScriptRunner>>();
+    ChapterData data;
+    try {
+        runner->Init();
+        data = runner->GetChapterData();
+    } catch (const std::exception& failure) {
+        runner->Dispose();
+        FailWith(ChapterErrorCode::GET_CHAPTER_DATA_FROM_ES,
+                 Concat("The chapter's script gave no data: ", failure.what()),
+                 Lang::chapterErrorGetChapterDataFromEsMsg);
+        return;
+    }
+    runner->Dispose();
+    // As the chapter's model takes them; the model refuses what is missing, and the build tells that.
+    ChapterResources resources{_seasonChapter, {}, {}};
+    const auto collect = [](const auto& list, std::vector<std::string>& uids) {
+        if (!list) {
+            return;
+        }
+        for (const auto& entry : *list) {
+            if (entry) {
+                uids.push_back(entry->uid);
+            }
+        }
+    };
+    collect(data.locations, resources.locationUids);
+    collect(data.characters, resources.characterUids);
+    Succeed(std::move(resources));
+}
+
 void BuildChapterTask::Setup(SeasonChapter seasonChapter) {
     _seasonChapter = seasonChapter;
     SetupComplete();

@@ -40,6 +40,25 @@ private:
     SeasonChapter _seasonChapter;
 };
 
+/// Names what a chapter's load will fetch before the chapter is built, so that a download before it can be judged by
+/// that too: runs the chapter's script, as the build does, and keeps nothing, neither the chapter's texts nor its
+/// model. Its data is the chapter's `ChapterResources`. A script that cannot be run fails it, and the build tells it.
+class FindChapterResourcesTask final : public ChapterTask {
+public:
+    using Inject = Deps<IInvestigationController>;
+    explicit FindChapterResourcesTask(IInvestigationController& investigationController)
+        : _investigationController(investigationController) {}
+
+    void Setup(SeasonChapter seasonChapter);
+
+private:
+    void DoExecuteIfSetup() override;
+    void OnScriptLoaded(const TaskResult& result);
+
+    IInvestigationController& _investigationController;
+    SeasonChapter _seasonChapter;
+};
+
 /// Runs the prepare load and builds the chapter that the script describes.
 class BuildChapterTask : public DomainTask<ChapterErrorCode, LogSection::Chapter, ProgressTaskBase> {
 public:

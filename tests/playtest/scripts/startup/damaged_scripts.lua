@@ -1,8 +1,10 @@
 -- A story script of the game's own that cannot be run, or that describes no chapter, is a damaged file: the alert
 -- names it and tells the player to reinstall, as for one that cannot be read at all, in place of a restart that cannot
--- help. The common script and the chapter's own, each of random bytes and cut short.
+-- help. The common script and the chapter's own, each of random bytes and cut short; and the prologue's, on a first
+-- start whose intro step runs it ahead to foresee the chapter's bundles, told only by the chapter's own load.
 ExpectError("ConnectionErrorHandler")
 local COMMON, CHAPTER = "Streaming/Scripts/common.txt", "Streaming/Scripts/s01c01_new/script.txt"
+local PROLOGUE = "Streaming/Scripts/s01c00_new/script.txt"
 local function garbage() return string.rep("\0\255 garbage (", 300) end
 local function cut(file) return ReadPack(file):sub(1, math.floor(#ReadPack(file) / 2)) end
 local cases = {
@@ -12,12 +14,16 @@ local cases = {
     {what = "cut short in the chapter's script", file = CHAPTER, bytes = function() return cut(CHAPTER) end},
     {what = "in a chapter's script that ends before its chapter is described", file = CHAPTER,
      bytes = function() return "function CreateChapter(factory) return nil end\n" end},
+    {what = "of random bytes in the prologue's script at a first start", file = PROLOGUE, bytes = garbage,
+     isFirstStart = true},
 }
 for number, case in ipairs(cases) do
     local kept = ReadPack(case.file)
     Substitute(case.file, case.bytes())
-    PreparePlayer {level = 3}
-    SetInvestigation("chapter", 1)
+    if not case.isFirstStart then
+        PreparePlayer {level = 3}
+        SetInvestigation("chapter", 1)
+    end
     Start {lang = number == 2 and "ru" or "en", width = 1280, height = 720}
     local confirm = ExpectFileTrouble("device_error_damaged_msg", case.file, case.what)
     if number <= 2 then

@@ -14,10 +14,18 @@ local function SetRate(rate)
     end
 end
 
--- The seconds from the intro's request to the alert, or to the launch screen.
+-- The seconds from the intro's request to the alert, or to the launch screen. The intro's step foresees the prologue's
+-- bundles with the chapter's locations and characters, so the start is judged by 6778 kB from the intro's request:
+-- the edge is at 6778 kB / 720 s, some 9414 B/s.
 local ROWS = {
-    -- 2259 s in all, 2139 s left at 120 s: told once the prologue's bundles are counted, as the intro ends.
-    {rate = 3000, alert = 234},
+    -- 3389 s in all, 3269 s left at 120 s.
+    {rate = 2000, alert = 121},
+    -- 2259 s in all, 2139 s left at 120 s.
+    {rate = 3000, alert = 121},
+    -- 753 s in all, 633 s left at 120 s: the intro, read back from the disk as it ends, is no download.
+    {rate = 9000, alert = 121},
+    -- 692 s in all, 572 s left at 120 s.
+    {rate = 9800, launch = 694},
     -- 678 s in all, 558 s left at 120 s.
     {rate = 10000, launch = 680},
 }
