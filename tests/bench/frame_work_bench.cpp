@@ -3,13 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <thread>
 
 #include "base/format.h"
 #include "harness/http_server.h"
 #include "harness/test_files.h"
 #include "platform/host/engine.h"
+#include "platform/net/download_group.h"
 #include "platform/net/web_client.h"
 #include "platform/net/web_request.h"
 #include "platform/render/render_device.h"
@@ -96,6 +99,88 @@ void WebClientUpdateWhileTrickling(benchmark::State& state) {
 }
 // Three seconds of frames, so that a look that the client takes once a second falls in each run.
 BENCHMARK(WebClientUpdateWhileTrickling)->Iterations(180)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Tells the group of a download that a later step will likely ask for, where the group can be told so; a group that
+/// cannot counts it as expected, which it judges alike.
+template <typename Group>
+void ForeseeOrExpect(Group& group, const std::string& url, std::uint64_t bytes) {
+    if constexpr (requires { group.Foresee(url, bytes); }) {
+        group.Foresee(url, bytes);
+    } else {
+        group.Expect(url, bytes);
+    }
+}
+
+/// The start's downloads on a slow connection: six bundles of 4 MB from a local server that sends each at 16 kB/s,
+/// all of them requests of one group, which also expects those six and two more that are still to come, and foresees
+/// four of a later step, as the intro's step leaves the start's group. The web client's `Update`, as a frame calls it
+/// at 60 frames a second with nothing waiting for the answers, judges the group each frame. Each iteration is one
+/// frame; only the `Update` is timed, and the server is told the time between frames.
+void WebClientUpdateInAStartGroup(benchmark::State& state) {
+    constexpr int kTransfers = 6;
+    constexpr int kExpectedLater = 2;
+    constexpr int kForeseen = 4;
+    constexpr std::size_t kBundleBytes = 4 << 20;
+    TempFolder served;
+    std::filesystem::create_directories(served.path() / "Bundles");
+    for (int i = 0; i < kTransfers; ++i) {
+        WriteFile(served.path() / Concat("Bundles/", i, ".bundle"),
+                  std::string(kBundleBytes, static_cast<char>('a' + i)));
+    }
+    HttpServer server(served.path());
+    server.SetFault("Bundles/", HttpServer::Fault::Trickle);
+    server.SetPace("Bundles/", {.shape = HttpServer::Pace::Shape::Sized, .stretches = {{16'000, 0}}});
+
+    TempFolder data;
+    Engine engine(HeadlessOptions(data));
+    WebClient& client = engine.Get<WebClient>();
+    client.setWaitsForAnswers(false);
+    client.setStallTimeout(10min);
+    const auto group = Make<DownloadGroup>();
+    client.setGroup(group);
+    const auto Url = [&](int i) { return Concat(server.url(), "Bundles/", i, ".bundle"); };
+    // Well within what ten minutes at the group's rate bring, so that no judging fails it.
+    for (int i = 0; i < kTransfers + kExpectedLater; ++i) {
+        group->Expect(Url(i), kBundleBytes);
+    }
+    for (int i = 0; i < kForeseen; ++i) {
+        ForeseeOrExpect(*group, Url(kTransfers + kExpectedLater + i), kBundleBytes);
+    }
+    std::vector<Ref<WebRequest>> requests;
+    for (int i = 0; i < kTransfers; ++i) {
+        requests.push_back(WebRequest::Get(Url(i)));
+        requests.back()->Send();
+    }
+
+    const Clock::time_point start = Clock::now();
+    Clock::time_point nextFrame = start;
+    double updateMilliseconds = 0;
+    for (auto _ : state) {
+        nextFrame += std::chrono::microseconds(16'667);
+        std::this_thread::sleep_until(nextFrame);
+        server.SetClock(Milliseconds(Clock::now() - start) / 1000);
+        const Clock::time_point before = Clock::now();
+        client.Update();
+        const Clock::duration spent = Clock::now() - before;
+        state.SetIterationTime(std::chrono::duration<double>(spent).count());
+        updateMilliseconds += Milliseconds(spent);
+    }
+    float progress = 0;
+    int ended = 0;
+    for (const Ref<WebRequest>& request : requests) {
+        progress += request->progress();
+        ended += request->isDone() ? 1 : 0;
+        request->Abort();
+    }
+    client.Update();
+    client.setGroup(nullptr);
+    state.counters["update_ms"] = updateMilliseconds / static_cast<double>(state.iterations());
+    // That the transfers moved while they were timed, and that none of them ended, as too slow or otherwise.
+    state.counters["mean_progress"] = progress / kTransfers;
+    state.counters["ended"] = ended;
+}
+// Three seconds of frames, as `WebClientUpdateWhileTrickling`.
+BENCHMARK(WebClientUpdateInAStartGroup)->Iterations(180)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// A playing video's next picture, 854x480, into the texture that holds the one before, through the render device:
 /// each iteration produces the picture as the video's texture does and uploads it.
