@@ -1,6 +1,7 @@
 #include "app/startup/application_task_factory.h"
 
 #include "app/engine/init_reference_provider.h"
+#include "app/engine/web_request_manager.h"
 #include "app/model/preparation_tasks.h"
 #include "app/options/options_object.h"
 #include "app/startup/steps/content_steps.h"
@@ -17,10 +18,12 @@
 #include "economy/prizes/prize_controller.h"
 #include "economy/products/product_storage_controller.h"
 #include "localization/localization_controller.h"
+#include "localization/localization_manager.h"
 #include "outward/notifications/push_notification_controller.h"
 #include "outward/social/facebook_controller.h"
 #include "presentation/audio/audio_controller.h"
 #include "presentation/video/video_controller.h"
+#include "resources/path_resolver.h"
 #include "resources/startup/startup_resource_tasks.h"
 #include "story/chapter/chapter_controller.h"
 #include "story/investigation/notebook/notebook_controller.h"
@@ -84,7 +87,12 @@ Ref<ITaskSequence> ApplicationTaskFactory::CreateStartupSequence(const InitRefer
     add(Resolve<StartupLoadOptionsTask>());
     add(Resolve<StartupInitializeStaticsTask>());
     add(Resolve<StartupFillAutoPoolablePoolTask>(), Weights::FILL_AUTO_POOLABLE_POOL);
-    add(Resolve<StartupLoadAssetsTask>(), Weights::LOAD_ASSETS);
+    const Ref<StartupLoadAssetsTask> assets = Resolve<StartupLoadAssetsTask>();
+    assets->setForesight([&paths = Shared<IPathResolver>(), &webRequests = Shared<IWebRequestManager>(),
+                          &texts = Shared<ILocalizationManager>(), &videos = Shared<IVideoController>()] {
+        ForeseeIntroDownload(paths, webRequests, texts, videos);
+    });
+    add(assets, Weights::LOAD_ASSETS);
     pass(Stage::MainAssetsLoaded);
 
     add(Resolve<StartupInitializeESTask>(), Weights::INIT_ES);

@@ -40,6 +40,14 @@ void ForeseeBundleDownloads(std::string_view assetsBaseUrl, const std::vector<st
     CountBundleDownloads(assetsBaseUrl, fileNames, &platform::BundleRequest::ForeseeDownload);
 }
 
+void ForeseeDownload(const std::string& url, std::uint64_t bytes) {
+    if (platform::Engine* engine = platform::Engine::CurrentOrNull()) {
+        if (const Ref<platform::DownloadGroup>& group = engine->Get<platform::WebClient>().group()) {
+            group->Foresee(url, bytes);
+        }
+    }
+}
+
 void DropForeseenBundleDownloads() {
     if (platform::Engine* engine = platform::Engine::CurrentOrNull()) {
         if (const Ref<platform::DownloadGroup>& group = engine->Get<platform::WebClient>().group()) {

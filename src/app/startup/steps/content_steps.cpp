@@ -2,6 +2,7 @@
 
 #include "app/engine/file_managers.h"
 #include "app/engine/video_player.h"
+#include "app/engine/web_request_manager.h"
 #include "app/options/options.h"
 #include "app/options/options_controller.h"
 #include "core/error_handler.h"
@@ -35,6 +36,36 @@ SeasonChapter FirstChapter() {
 
 }  // namespace
 
+std::string IntroSourcePath(const IPathResolver& paths, Language language, VideoResolution resolution) {
+    return paths.GetPath(Asset::IntroVideo(language, resolution, false));
+}
+
+// A cache without the common bundle, as after an install, holds no chapter's bundles either. Whoever the player turns
+// out to be, what the start fetches after the common bundles is then at least as large as the intro: the intro itself
+// for one who has not seen it, the bundles of the chapter that the save names for one who has. So the intro is
+// foreseen while the common bundles come, and its own step drops that where it fetches nothing. The first chapter's
+// locations and characters are named only by its script, which can run only once the common script is read, a later
+// step: the intro's step foresees them.
+void ForeseeIntroDownload(const IPathResolver& paths, const IWebRequestManager& webRequests,
+                          const ILocalizationManager& localizationManager, IVideoController& videoController) {
+    const std::optional<Locale>& locale = localizationManager.currentLocale();
+    if (!locale) {
+        return;
+    }
+    const std::string source = IntroSourcePath(paths, locale->language(), videoController.GetResolution());
+    const std::optional<std::string> remoteFile = paths.GetRemoteFileToCheck(source);
+    const std::optional<std::uint64_t> size =
+        remoteFile ? platform::PublishedBundleDigests().FindRemoteFileSize(*remoteFile) : std::nullopt;
+    if (!size) {
+        return;
+    }
+    try {
+        ForeseeDownload(webRequests.PathToAbsoluteUri(source), *size);
+    } catch (const ArgumentException&) {
+        // The intro's step tells of an address that cannot be made.
+    }
+}
+
 void StartupLoadCommonEmbeddedScriptsTask::DoExecute() {
     ExecuteChildTask(_resourceController.CreateLoadResource<std::string>(Asset::CommonScript()),
                      Bind<&StartupLoadCommonEmbeddedScriptsTask::OnLoaded>(this));
@@ -67,6 +98,8 @@ StartupPrepareIntroTask::StartupPrepareIntroTask(IVideoController& videoControll
 
 void StartupPrepareIntroTask::DoExecute() {
     if (_playerController.current()->introShowed()) {
+        // The assets' step may have foreseen the intro's download.
+        DropForeseenBundleDownloads();
         DeleteSparedCopy();
         Succeed();
     } else {
@@ -102,8 +135,10 @@ void StartupPrepareIntroTask::Fetch() {
     const VideoResolution resolution = _videoController.GetResolution();
     _localCopy = Asset::IntroVideo(locale->language(), resolution, true);
     const std::string target = _pathResolver.GetPath(*_localCopy);
-    const std::string source = _pathResolver.GetPath(Asset::IntroVideo(locale->language(), resolution, false));
+    const std::string source = IntroSourcePath(_pathResolver, locale->language(), resolution);
     if (_fileManager.Exists(target) && IsPublishedCopy(target, source)) {
+        // The assets' step may have foreseen the intro's download.
+        DropForeseenBundleDownloads();
         Prepare();
         return;
     }

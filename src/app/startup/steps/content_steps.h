@@ -22,6 +22,7 @@ class IPathResolver;
 class IPlayerController;
 class IResourceController;
 class IVideoController;
+class IWebRequestManager;
 
 class StartupLoadCommonEmbeddedScriptsTask final : public ApplicationTask {
 public:
@@ -37,6 +38,12 @@ private:
     IEmbeddedScriptController& _embeddedScriptController;
     IResourceController& _resourceController;
 };
+
+/// The path from which the start fetches the intro in `language`, at the video's resolution.
+std::string IntroSourcePath(const IPathResolver& paths, Language language, VideoResolution resolution);
+/// Foresees the intro's download among the start's, while the common bundles come to a cache that held none of them.
+void ForeseeIntroDownload(const IPathResolver& paths, const IWebRequestManager& webRequests,
+                          const ILocalizationManager& localizationManager, IVideoController& videoController);
 
 /// For a player who has not seen the intro: downloads it, unless an earlier run has, and makes it ready to play. For
 /// one who has: deletes the copy that an earlier run downloaded. While it downloads, the bundles of the story's first

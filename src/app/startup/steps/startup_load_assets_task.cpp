@@ -112,6 +112,9 @@ bool StartupLoadAssetsTask::TakeManifest(const AssetBundle& mainBundle) {
     }
     ExpectBundleDownloads(_optionsController.options()->assetsBaseUrl(),
                           std::vector<std::string>(_bundleNames.begin(), _bundleNames.end()));
+    if (_foresee && !CachedBundles().Find(_resourceController.GetCommonBundleName(), AssetBundlesVersion::NUM)) {
+        _foresee();
+    }
     CachedBundles().setExpirationDelay(kBundleExpirationDelay);
     return true;
 }

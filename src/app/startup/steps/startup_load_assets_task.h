@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "app/model/application_error_code.h"
 #include "core/injection/container.h"
@@ -25,6 +26,10 @@ public:
                           IOptionsController& optionsController);
     ~StartupLoadAssetsTask() override;
 
+    /// Where the common bundle is not cached, `foresee` is called once the manifest is read, to count among the
+    /// start's downloads what the start will fetch after the common bundles (`ForeseeBundleDownloads`).
+    void setForesight(std::function<void()> foresee) { _foresee = std::move(foresee); }
+
 private:
     void DoExecute() override;
     void LoadNextBundle();
@@ -38,6 +43,7 @@ private:
     IResourceController& _resourceController;
     IConnectionErrorHandler& _connectionErrorHandler;
     IOptionsController& _optionsController;
+    std::function<void()> _foresee;
 
     /// The first is the one being loaded: the main bundle, until there is a manifest.
     std::deque<std::string> _bundleNames;

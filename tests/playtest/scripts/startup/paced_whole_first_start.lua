@@ -1,0 +1,45 @@
+-- First starts on an empty cache whose every download, the common bundles (14895 kB), the intro (699 kB) and the
+-- prologue's bundles (6079 kB), comes at one rate: while the common bundles come, the intro is foreseen after them, so
+-- a start that two minutes in would still need more than ten minutes for those two is told then; one whose whole
+-- start ends within that is left to finish.
+ExpectError("ConnectionErrorHandler")
+local function commonFetches() return #Containing(ServerRequests(), "Bundles/62/Android/assets") end
+local function SetRate(rate)
+    for _, path in ipairs({"Bundles/", "Remote/"}) do
+        if rate then SetServerFault(path, "Trickle", rate) else SetServerFault(path, "None") end
+    end
+end
+
+-- The seconds from the common bundle's request to the alert, or to the launch screen.
+local ROWS = {
+    -- 15594 kB to the intro's end: 616 s left at 120 s; the common bundles alone, 583 s, were left to come, and the
+    -- start, 1022 s in all, was never told.
+    {rate = 21200, alert = 121},
+    -- 21673 kB, 677 s in all: the intro's step judges 6778 kB at 345 s, 212 s of it left at 465 s.
+    {rate = 32000, launch = 679},
+}
+for _, row in ipairs(ROWS) do
+    RemoveData("")
+    SetRate(row.rate)
+    local before = commonFetches()
+    Start {width = 1136, height = 640}
+    SetWaitsForAnswers(false)
+    WaitUntil(function() return commonFetches() == before + 1 end, "the download of the common bundle", 600)
+    local asked = RealTime()
+    local seen = WaitUntil(function()
+        return FindTappable("RetryArea") or FindTappable("UIAlertWindow/Ok") or FindTappable("MainLaunchScreen/Play")
+    end, "the end of start-up", 1800)
+    local waited = RealTime() - asked
+    local isAlert = not seen.path:find("MainLaunchScreen")
+    ExpectEqual(isAlert, row.alert ~= nil, "the alert at " .. row.rate .. " B/s, after " .. waited .. " s")
+    local expected = row.alert or row.launch
+    Expect(math.abs(waited - expected) < 3, row.rate .. " B/s: " .. expected .. " s, not " .. waited .. " s")
+    SetRate(nil)
+    SetWaitsForAnswers(true)
+    if isAlert then
+        -- Try Again goes on, at full speed now.
+        Tap(seen)
+        WaitFor("MainLaunchScreen/Play")
+    end
+    Quit()
+end
