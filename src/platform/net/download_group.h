@@ -21,18 +21,26 @@
 
 #include "base/object.h"
 #include "platform/net/transfer.h"
+#include "platform/net/url.h"
 
 namespace platform {
 
 class DownloadGroup final : public virtual Object {
 public:
     /// Counts the download of `url`, of `bytes`, among what is still to come, until a request of the group for that
-    /// address succeeds. Told again, the size replaces the one before.
+    /// address succeeds. Told again, the size replaces the one before. A file of this machine is read, not
+    /// downloaded, and joins no group: it is not counted.
     void Expect(const std::string& url, std::uint64_t bytes) {
-        _expected.insert_or_assign(url, Expected{bytes, false});
+        if (!IsLocalFile(url)) {
+            _expected.insert_or_assign(url, Expected{bytes, false});
+        }
     }
     /// Counts it as `Expect` does, until `DropForeseen`, unless it is expected already.
-    void Foresee(const std::string& url, std::uint64_t bytes) { _expected.try_emplace(url, Expected{bytes, true}); }
+    void Foresee(const std::string& url, std::uint64_t bytes) {
+        if (!IsLocalFile(url)) {
+            _expected.try_emplace(url, Expected{bytes, true});
+        }
+    }
     /// Stops counting the downloads that were only foreseen.
     void DropForeseen() {
         std::erase_if(_expected, [](const auto& entry) { return entry.second.isForeseen; });
@@ -56,6 +64,8 @@ private:
     void OnEnded(const std::string& url, std::uint64_t receivedBytes, bool succeeded);
     /// Nothing of it runs until another request comes: that time is not counted.
     void Pause() { _lastLook.reset(); }
+
+    static bool IsLocalFile(const std::string& url) { return UrlScheme(url) == "file"; }
 
     struct Expected {
         std::uint64_t bytes;

@@ -804,6 +804,50 @@ TEST_F(WebRequestTest, AForeseenDownloadCountsUntilItIsDropped) {
     }
 }
 
+// A file of this machine, expected or foreseen as the start does with a pack served from its own disk, is read, not
+// downloaded: it is no part of what the group waits for, whatever the case of its scheme, and never stays "to come".
+TEST_F(WebRequestTest, AFileOfThisMachineIsNoPartOfWhatTheGroupWaitsFor) {
+    using Shape = HttpServer::Pace::Shape;
+    // 1 MB at 5 kB/s ends in 200 s; 3 MB more still to come would need 680 s after two minutes.
+    constexpr std::size_t kSize = 1'000'000;
+    constexpr std::size_t kFileBytes = 3'000'000;
+    const struct {
+        const char* scheme;
+        bool isForeseen;
+    } cases[] = {{"file", false}, {"file", true}, {"FILE", false}, {"File", true}};
+    WebClient& client = engine().Get<WebClient>();
+    client.setWaitsForAnswers(false);
+    WriteFile(_served / "file", std::string(kSize, 'x'));
+    WriteFile(_served / "local", std::string(kFileBytes, 'x'));
+    _server.SetPace("file", {.shape = Shape::Sized, .stretches = {{5'000, 0}}});
+    for (const auto& [scheme, isForeseen] : cases) {
+        const std::string shown = Concat(scheme, isForeseen ? " foreseen" : " expected");
+        const Ref<DownloadGroup> group = Make<DownloadGroup>();
+        client.setGroup(group);
+        const std::string local = scheme + ToAbsoluteUrl((_served / "local").string()).substr(4);
+        isForeseen ? group->Foresee(local, kFileBytes) : group->Expect(local, kFileBytes);
+        const Ref<WebRequest> read = WebRequest::Get(local);
+        read->Send();
+        const Ref<WebRequest> request = WebRequest::Get(_server.url() + "file");
+        group->Expect(request->url(), kSize);
+        const double start = engine().time().realtimeSinceStartup();
+        _server.SetClock(start);
+        request->Send();
+        while (!request->isDone() && engine().time().realtimeSinceStartup() - start < 400) {
+            Step();
+            _server.SetClock(engine().time().realtimeSinceStartup());
+        }
+        const double ended = engine().time().realtimeSinceStartup() - start;
+        client.setGroup(nullptr);
+        ASSERT_TRUE(read->isDone()) << shown;
+        EXPECT_EQ(read->error(), "") << shown;
+        EXPECT_EQ(read->body().size(), kFileBytes) << shown;
+        ASSERT_TRUE(request->isDone()) << shown;
+        EXPECT_EQ(request->error(), "") << shown;
+        EXPECT_NEAR(ended, 200, 1) << shown;
+    }
+}
+
 // A time when the game did not run, as in the background, is not one when the answer came slowly: the judging of its
 // pace begins anew, and a shorter pause is only a slower stretch.
 TEST(ArrivalPace, AGapInTheLooksBeginsTheJudgingAnew) {
