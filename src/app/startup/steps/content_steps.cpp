@@ -160,13 +160,14 @@ void StartupPrepareIntroTask::ForeseeFirstChapter() {
                      Bind<&StartupPrepareIntroTask::OnFirstChapterFound>(this));
 }
 
-// A script that cannot be run costs only the foresight of what it names: the chapter's build tells the player of it.
+// A script that cannot be run costs only the foresight of what it names: the chapter's build tells the player of it,
+// and reports it, so this is no warning of its own.
 void StartupPrepareIntroTask::OnFirstChapterFound(const TaskResult& result) {
     if (!isWorkingPhase()) {
         return;
     }
     if (result.error()) {
-        LogWarn(Concat("Only the first chapter's own bundles are foreseen: ", result.error()));
+        LogInfo(Concat("Only the first chapter's own bundles are foreseen: ", result.error()));
         _firstChapterBundles = _resourceController.GetBundlesForLoadBySeasonAndChapter(FirstChapter());
     } else {
         _firstChapterBundles = GetChapterLoadList(_resourceController, result.data().As<ChapterResources>());
