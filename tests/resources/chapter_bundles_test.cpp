@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game_harness/log_capture.h"
 #include "game_harness/resource_fixture.h"
 #include "harness/http_server.h"
 #include "harness/test_files.h"
@@ -7,6 +8,7 @@
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/bundle_cache.h"
 #include "platform/render/sprite.h"
+#include "resources/bundles/load_chapter_resources_task.h"
 #include "resources/loader_factories.h"
 #include "resources/path_resolver.h"
 #include "resources/resource_task.h"
@@ -44,6 +46,30 @@ TEST_F(ChapterBundles, AreChosenByPrologueAndVariant) {
                 testing::ElementsAre("s01c00_new", "s01c00_new@x3"));
     prologue->setIsNewPrologue(false);
     EXPECT_THAT(resources().GetBundlesForLoadBySeasonAndChapter({1, 0}), testing::ElementsAre("s01c00"));
+}
+
+// The start foresees a chapter by the same list as its load fetches: the chapter's own bundles, then its characters'
+// and its locations' that were built, each followed by its variant's, in their order and not de-duplicated. Only the
+// load writes an error for a location without a bundle, once.
+TEST_F(ChapterBundles, TheLoadListIsTheChaptersThenItsCharactersAndLocations) {
+    const ChapterResources chapter{{1, 0}, {"Harbour", "Nowhere", "harbour"}, {"Mouse", "Ghost"}};
+    const std::vector<std::string> expected = {"s01c00_new", "s01c00_new@x3", "mouse",     "harbour",
+                                               "harbour@x3", "harbour",       "harbour@x3"};
+    std::vector<std::string> unbuilt;
+    EXPECT_EQ(GetChapterLoadList(resources(), chapter, &unbuilt), expected);
+    EXPECT_THAT(unbuilt, testing::ElementsAre("Nowhere"));
+
+    const LogCapture log;
+    ASSERT_TRUE(Load(chapter, true).succeeded());
+    EXPECT_EQ(GetChapterLoadList(resources(), chapter), expected);
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr(
+                                "[LoadChapterResourcesTask#GetLoadList] Bundle for location Nowhere not found.")));
+    EXPECT_EQ(std::count_if(log.errors.begin(), log.errors.end(),
+                            [](const std::string& line) { return line.find("Bundle for location") != line.npos; }),
+              1);
+    for (const std::string& name : expected) {
+        EXPECT_TRUE(Assets().FindHeld(name)) << name;
+    }
 }
 
 TEST_F(ChapterBundles, AChapterInMemoryKeepsOnlyItselfAndTheNextInTheCache) {
