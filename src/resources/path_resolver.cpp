@@ -46,8 +46,12 @@ PathResolver::PathResolver(IOptionsController& optionsController, IResourceVaria
       _provider(provider) {}
 
 std::string PathResolver::GetPath(const Asset& asset) const {
+    return GetPathForPrologue(asset, _provider.isNewPrologue());
+}
+
+std::string PathResolver::GetPathForPrologue(const Asset& asset, bool isNewPrologue) const {
     const std::string file = asset.GetFullName(_resourceVariantController.resourceVariant());
-    const std::string inChapter = GetSeasonAndChapterDir(asset.seasonChapter(), _provider.isNewPrologue()) + "/" + file;
+    const std::string inChapter = GetSeasonAndChapterDir(asset.seasonChapter(), isNewPrologue) + "/" + file;
     const std::string& inChapterIfAny = asset.seasonChapter().season == 0 ? file : inChapter;
 
     switch (asset.type()) {

@@ -20,6 +20,8 @@ class IPathResolver : public virtual Object {
 public:
     /// For the variant, the prologue and the base address that are current now.
     virtual std::string GetPath(const Asset& asset) const = 0;
+    /// The same for the prologue that `isNewPrologue` names, whatever the player's.
+    virtual std::string GetPathForPrologue(const Asset& asset, bool isNewPrologue) const = 0;
     /// The file of the pack that a remote address of `GetPath` names, when what the address brings must be the file
     /// whose digest the local pack publishes: see `RemoteFileToCheck`.
     virtual std::optional<std::string> GetRemoteFileToCheck(std::string_view path) const = 0;
@@ -32,6 +34,7 @@ public:
                  IApplicationManager& applicationManager, IPathResolverProvider& provider);
 
     std::string GetPath(const Asset& asset) const override;
+    std::string GetPathForPrologue(const Asset& asset, bool isNewPrologue) const override;
     std::optional<std::string> GetRemoteFileToCheck(std::string_view path) const override;
     std::string ToString() const override { return "PathResolver{}"; }
 

@@ -149,6 +149,11 @@ public:
     virtual const std::vector<std::string>& GetAllBundles() const = 0;
     /// Those of the current variant and the player's prologue, in the manifest's order.
     virtual std::vector<std::string> GetBundlesForLoadBySeasonAndChapter(SeasonChapter chapter) const = 0;
+    /// The same out of `bundleNames`, a manifest's, which need not be set yet, for the prologue that `isNewPrologue`
+    /// names.
+    virtual std::vector<std::string> GetBundlesForLoadBySeasonAndChapter(SeasonChapter chapter,
+                                                                         const std::vector<std::string>& bundleNames,
+                                                                         bool isNewPrologue) const = 0;
     /// The version under which a bundle is cached; none before `SetBundles`.
     virtual std::optional<int> GetBundleHash(std::string_view bundleName) const = 0;
     /// The bundle that holds the manifest.

@@ -125,8 +125,13 @@ std::vector<std::string> ResourceController::GetBundlesForLoadBySeasonAndChapter
     if (!_bundles.manifest()) {
         return {};
     }
-    std::vector<std::string> names = GetAllBundles();
-    std::erase_if(names, [&](const std::string& name) { return !IsBundleOfChapter(name, chapter); });
+    return GetBundlesForLoadBySeasonAndChapter(chapter, GetAllBundles(), collaborators().player.isNewPrologue());
+}
+
+std::vector<std::string> ResourceController::GetBundlesForLoadBySeasonAndChapter(
+    SeasonChapter chapter, const std::vector<std::string>& bundleNames, bool isNewPrologue) const {
+    std::vector<std::string> names = bundleNames;
+    std::erase_if(names, [&](const std::string& name) { return !IsBundleOfChapter(name, chapter, isNewPrologue); });
     return names;
 }
 
@@ -206,13 +211,12 @@ Ref<AssetBundle> ResourceController::BundleOf(const Asset& asset, SeasonChapter 
     return _bundles.GetBundleByParam(chapter, VariantOf(asset), asset.bundleName());
 }
 
-bool ResourceController::IsBundleOfChapter(std::string_view name, SeasonChapter chapter) const {
+bool ResourceController::IsBundleOfChapter(std::string_view name, SeasonChapter chapter, bool isNewPrologue) const {
     const auto params = SeasonChapterNameUtil::GetSeasonChapterStringParams(name);
     if (!params || params->chapter != chapter) {
         return false;
     }
-    if (DependsOnPrologue(chapter) &&
-        (params->suffix == kNewPrologueSuffix) != collaborators().player.isNewPrologue()) {
+    if (DependsOnPrologue(chapter) && (params->suffix == kNewPrologueSuffix) != isNewPrologue) {
         return false;
     }
     return !ResourceVariantHelper::IsVariantName(name) ||

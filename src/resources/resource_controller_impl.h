@@ -45,6 +45,9 @@ public:
 
     const std::vector<std::string>& GetAllBundles() const override { return _bundles.manifest()->bundleNames(); }
     std::vector<std::string> GetBundlesForLoadBySeasonAndChapter(SeasonChapter chapter) const override;
+    std::vector<std::string> GetBundlesForLoadBySeasonAndChapter(SeasonChapter chapter,
+                                                                 const std::vector<std::string>& bundleNames,
+                                                                 bool isNewPrologue) const override;
     std::optional<int> GetBundleHash(std::string_view bundleName) const override;
     std::string GetMainBundleName() const override { return GetBundlePlatformName(); }
     std::string GetCommonBundleName() const override { return "assets"; }
@@ -72,7 +75,7 @@ private:
 
     ResourceVariant VariantOf(const Asset& asset) const;
     Ref<AssetBundle> BundleOf(const Asset& asset, SeasonChapter chapter) const;
-    bool IsBundleOfChapter(std::string_view name, SeasonChapter chapter) const;
+    bool IsBundleOfChapter(std::string_view name, SeasonChapter chapter, bool isNewPrologue) const;
 
     std::optional<Collaborators> _collaborators;
     std::unordered_map<Asset, Ref<IAnyResource>> _resources;

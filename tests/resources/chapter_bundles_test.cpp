@@ -50,7 +50,8 @@ TEST_F(ChapterBundles, AreChosenByPrologueAndVariant) {
 
 // The start foresees a chapter by the same list as its load fetches: the chapter's own bundles, then its characters'
 // and its locations' that were built, each followed by its variant's, in their order and not de-duplicated. Only the
-// load writes an error for a location without a bundle, once.
+// load writes an error for a location without a bundle, once. The look-ahead before the player is loaded names the
+// prologue itself.
 TEST_F(ChapterBundles, TheLoadListIsTheChaptersThenItsCharactersAndLocations) {
     const ChapterResources chapter{{1, 0}, {"Harbour", "Nowhere", "harbour"}, {"Mouse", "Ghost"}};
     const std::vector<std::string> expected = {"s01c00_new", "s01c00_new@x3", "mouse",     "harbour",
@@ -58,6 +59,9 @@ TEST_F(ChapterBundles, TheLoadListIsTheChaptersThenItsCharactersAndLocations) {
     std::vector<std::string> unbuilt;
     EXPECT_EQ(GetChapterLoadList(resources(), chapter, &unbuilt), expected);
     EXPECT_THAT(unbuilt, testing::ElementsAre("Nowhere"));
+    // Out of a manifest's names, for the prologue named, before the player or the manifest is set.
+    EXPECT_EQ(GetChapterLoadList(resources(), resources().GetAllBundles(), true, chapter), expected);
+    EXPECT_EQ(GetChapterLoadList(resources(), resources().GetAllBundles(), false, chapter).front(), "s01c00");
 
     const LogCapture log;
     ASSERT_TRUE(Load(chapter, true).succeeded());

@@ -3,6 +3,8 @@
 #include "app/engine/init_reference_provider.h"
 #include "app/engine/web_request_manager.h"
 #include "app/model/preparation_tasks.h"
+#include "app/options/options.h"
+#include "app/options/options_controller.h"
 #include "app/options/options_object.h"
 #include "app/startup/steps/content_steps.h"
 #include "app/startup/steps/notification_steps.h"
@@ -24,6 +26,7 @@
 #include "presentation/audio/audio_controller.h"
 #include "presentation/video/video_controller.h"
 #include "resources/path_resolver.h"
+#include "resources/resource_controller.h"
 #include "resources/startup/startup_resource_tasks.h"
 #include "story/chapter/chapter_controller.h"
 #include "story/investigation/notebook/notebook_controller.h"
@@ -89,8 +92,11 @@ Ref<ITaskSequence> ApplicationTaskFactory::CreateStartupSequence(const InitRefer
     add(Resolve<StartupFillAutoPoolablePoolTask>(), Weights::FILL_AUTO_POOLABLE_POOL);
     const Ref<StartupLoadAssetsTask> assets = Resolve<StartupLoadAssetsTask>();
     assets->setForesight([&paths = Shared<IPathResolver>(), &webRequests = Shared<IWebRequestManager>(),
-                          &texts = Shared<ILocalizationManager>(), &videos = Shared<IVideoController>()] {
+                          &texts = Shared<ILocalizationManager>(), &videos = Shared<IVideoController>(),
+                          &chapters = Shared<IChapterController>(), &resources = Shared<IResourceController>(),
+                          &options = Shared<IOptionsController>()](const std::vector<std::string>& bundleNames) {
         ForeseeIntroDownload(paths, webRequests, texts, videos);
+        return CreateForeseeFirstChapter(chapters, resources, options.options()->assetsBaseUrl(), bundleNames);
     });
     add(assets, Weights::LOAD_ASSETS);
     pass(Stage::MainAssetsLoaded);

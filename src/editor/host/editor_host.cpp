@@ -128,6 +128,10 @@ public:
     std::string GetPath(const Asset& asset) const override {
         return asset.type() == AssetType::LevelData ? _levelFile.string() : _origin->GetPath(asset);
     }
+    std::string GetPathForPrologue(const Asset& asset, bool isNewPrologue) const override {
+        return asset.type() == AssetType::LevelData ? _levelFile.string()
+                                                    : _origin->GetPathForPrologue(asset, isNewPrologue);
+    }
     std::optional<std::string> GetRemoteFileToCheck(std::string_view path) const override {
         return _origin->GetRemoteFileToCheck(path);
     }

@@ -28,13 +28,11 @@ std::optional<SeasonChapter> GetChapterAfter(SeasonChapter current, const IConte
     return std::nullopt;
 }
 
-}  // namespace
-
-std::vector<std::string> GetChapterLoadList(const IResourceController& resources, const ChapterResources& chapter,
-                                            std::vector<std::string>* unbuiltLocations) {
-    const std::vector<std::string>& all = resources.GetAllBundles();
+/// The chapter's own bundles, `names`, then those of its characters and locations out of `all`.
+std::vector<std::string> AddCharactersAndLocations(const IResourceController& resources, std::vector<std::string> names,
+                                                   const std::vector<std::string>& all, const ChapterResources& chapter,
+                                                   std::vector<std::string>* unbuiltLocations) {
     const std::string suffix = ResourceVariantHelper::GetSuffixByVariant(resources.resourceVariant());
-    std::vector<std::string> names = resources.GetBundlesForLoadBySeasonAndChapter(chapter.chapter);
     const auto addIfBuilt = [&](const std::string& name) {
         const bool isBuilt = std::find(all.begin(), all.end(), name) != all.end();
         if (isBuilt) {
@@ -54,6 +52,22 @@ std::vector<std::string> GetChapterLoadList(const IResourceController& resources
         addIfBuilt(ToLower(uid) + suffix);
     }
     return names;
+}
+
+}  // namespace
+
+std::vector<std::string> GetChapterLoadList(const IResourceController& resources, const ChapterResources& chapter,
+                                            std::vector<std::string>* unbuiltLocations) {
+    return AddCharactersAndLocations(resources, resources.GetBundlesForLoadBySeasonAndChapter(chapter.chapter),
+                                     resources.GetAllBundles(), chapter, unbuiltLocations);
+}
+
+std::vector<std::string> GetChapterLoadList(const IResourceController& resources,
+                                            const std::vector<std::string>& bundleNames, bool isNewPrologue,
+                                            const ChapterResources& chapter) {
+    return AddCharactersAndLocations(
+        resources, resources.GetBundlesForLoadBySeasonAndChapter(chapter.chapter, bundleNames, isNewPrologue),
+        bundleNames, chapter, nullptr);
 }
 
 void LoadChapterResourcesTask::Setup(const IOptions& options, ChapterResources chapter, ProgressOptions progressOptions,

@@ -15,6 +15,11 @@ class IOptions;
 /// have no bundle go to `unbuiltLocations`, when given.
 std::vector<std::string> GetChapterLoadList(const IResourceController& resources, const ChapterResources& chapter,
                                             std::vector<std::string>* unbuiltLocations = nullptr);
+/// The same out of `bundleNames`, a manifest's, before the manifest is set on `resources`, for the prologue that
+/// `isNewPrologue` names.
+std::vector<std::string> GetChapterLoadList(const IResourceController& resources,
+                                            const std::vector<std::string>& bundleNames, bool isNewPrologue,
+                                            const ChapterResources& chapter);
 
 class LoadChapterResourcesTask final : public ResourceTaskOver<ProgressTaskBase> {
 public:

@@ -45,6 +45,10 @@ Ref<ITask> ChapterController::CreateFindChapterResources(SeasonChapter seasonCha
     return tasks().CreateFindChapterResources(seasonChapter);
 }
 
+Ref<ITask> ChapterController::CreateFindChapterResourcesFromFiles(SeasonChapter seasonChapter, bool isNewPrologue) {
+    return tasks().CreateFindChapterResources(seasonChapter, isNewPrologue);
+}
+
 Ref<ITask> ChapterController::CreateEndChapter(Ref<IChapter> chapter) {
     return tasks().CreateEndChapter(std::move(chapter));
 }

@@ -40,6 +40,9 @@ public:
     /// Names the bundles of a chapter's characters and locations without loading the chapter: its data is the
     /// `ChapterResources`. A failure is told again by the chapter's own load.
     virtual Ref<ITask> CreateFindChapterResources(SeasonChapter seasonChapter) = 0;
+    /// The same before the start has read the common script and loaded the player: reads the scripts from the game's
+    /// files, those of the prologue that `isNewPrologue` names.
+    virtual Ref<ITask> CreateFindChapterResourcesFromFiles(SeasonChapter seasonChapter, bool isNewPrologue) = 0;
 
     virtual Ref<ITask> CreateEndChapter(Ref<IChapter> chapter) = 0;
     virtual Ref<ITask> CreateShowNewspaperWindow(Ref<IChapter> chapter) = 0;
@@ -67,6 +70,7 @@ public:
     Ref<ITask> CreateLoadChapter(SeasonChapter seasonChapter, std::optional<CurrentInvestigationData> saveGameData,
                                  ProgressOptions progressOptions) override;
     Ref<ITask> CreateFindChapterResources(SeasonChapter seasonChapter) override;
+    Ref<ITask> CreateFindChapterResourcesFromFiles(SeasonChapter seasonChapter, bool isNewPrologue) override;
     Ref<ITask> CreateEndChapter(Ref<IChapter> chapter) override;
     Ref<ITask> CreateShowNewspaperWindow(Ref<IChapter> chapter) override;
     Ref<ITask> CreatePreloadStartChapter() override;

@@ -6,6 +6,7 @@
 #include "app/options/options.h"
 #include "app/options/options_controller.h"
 #include "core/error_handler.h"
+#include "core/log.h"
 #include "economy/player/player.h"
 #include "economy/player/player_controller.h"
 #include "localization/lang.h"
@@ -64,6 +65,57 @@ void ForeseeIntroDownload(const IPathResolver& paths, const IWebRequestManager& 
     } catch (const ArgumentException&) {
         // The intro's step tells of an address that cannot be made.
     }
+}
+
+namespace {
+
+/// A cache that holds no common bundle is most likely a new install's, whose player, made by the sign-in, a later step,
+/// begins with the new prologue. A save that says otherwise is told by the intro's step or the chapter's load, which
+/// drop this foresight.
+class ForeseeFirstChapterTask final : public Task {
+public:
+    static constexpr bool kIsNewPrologue = true;
+
+    ForeseeFirstChapterTask(IChapterController& chapterController, const IResourceController& resourceController,
+                            std::string assetsBaseUrl, std::vector<std::string> bundleNames)
+        : _chapterController(chapterController),
+          _resourceController(resourceController),
+          _assetsBaseUrl(std::move(assetsBaseUrl)),
+          _bundleNames(std::move(bundleNames)) {}
+
+private:
+    void DoExecute() override {
+        ExecuteChildTask(_chapterController.CreateFindChapterResourcesFromFiles(FirstChapter(), kIsNewPrologue),
+                         Bind<&ForeseeFirstChapterTask::OnFound>(this));
+    }
+
+    void OnFound(const TaskResult& result) {
+        if (!isWorkingPhase()) {
+            return;
+        }
+        if (result.error()) {
+            // The chapter's build tells the player of it, and reports it.
+            ULog::Info(Concat("The first chapter's bundles are not foreseen yet: ", result.error()));
+        } else {
+            ForeseeBundleDownloads(_assetsBaseUrl, GetChapterLoadList(_resourceController, _bundleNames, kIsNewPrologue,
+                                                                      result.data().As<ChapterResources>()));
+        }
+        Succeed();
+    }
+
+    IChapterController& _chapterController;
+    const IResourceController& _resourceController;
+    std::string _assetsBaseUrl;
+    std::vector<std::string> _bundleNames;
+};
+
+}  // namespace
+
+Ref<ITask> CreateForeseeFirstChapter(IChapterController& chapterController,
+                                     const IResourceController& resourceController, std::string assetsBaseUrl,
+                                     std::vector<std::string> bundleNames) {
+    return Make<ForeseeFirstChapterTask>(chapterController, resourceController, std::move(assetsBaseUrl),
+                                         std::move(bundleNames));
 }
 
 void StartupLoadCommonEmbeddedScriptsTask::DoExecute() {

@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/model/application_error_code.h"
 #include "core/injection/container.h"
@@ -44,6 +46,12 @@ std::string IntroSourcePath(const IPathResolver& paths, Language language, Video
 /// Foresees the intro's download among the start's, while the common bundles come to a cache that held none of them.
 void ForeseeIntroDownload(const IPathResolver& paths, const IWebRequestManager& webRequests,
                           const ILocalizationManager& localizationManager, IVideoController& videoController);
+/// Foresees there too the bundles that the load of the story's first chapter fetches, out of `bundleNames`, the
+/// manifest's, which the resource controller does not hold yet: runs the chapter's script ahead, as the intro's step
+/// does. It always succeeds: a script that cannot be run costs only this foresight.
+Ref<ITask> CreateForeseeFirstChapter(IChapterController& chapterController,
+                                     const IResourceController& resourceController, std::string assetsBaseUrl,
+                                     std::vector<std::string> bundleNames);
 
 /// For a player who has not seen the intro: downloads it, unless an earlier run has, and makes it ready to play. For
 /// one who has: deletes the copy that an earlier run downloaded. While it downloads, the bundles of the story's first

@@ -113,7 +113,9 @@ bool StartupLoadAssetsTask::TakeManifest(const AssetBundle& mainBundle) {
     ExpectBundleDownloads(_optionsController.options()->assetsBaseUrl(),
                           std::vector<std::string>(_bundleNames.begin(), _bundleNames.end()));
     if (_foresee && !CachedBundles().Find(_resourceController.GetCommonBundleName(), AssetBundlesVersion::NUM)) {
-        _foresee();
+        if (const Ref<ITask> lookAhead = _foresee(_manifest->bundleNames())) {
+            ExecuteChildTask(lookAhead);
+        }
     }
     CachedBundles().setExpirationDelay(kBundleExpirationDelay);
     return true;

@@ -26,9 +26,13 @@ public:
                           IOptionsController& optionsController);
     ~StartupLoadAssetsTask() override;
 
-    /// Where the common bundle is not cached, `foresee` is called once the manifest is read, to count among the
-    /// start's downloads what the start will fetch after the common bundles (`ForeseeBundleDownloads`).
-    void setForesight(std::function<void()> foresee) { _foresee = std::move(foresee); }
+    /// Where the common bundle is not cached, `foresee` is called once the manifest is read, with its bundle names,
+    /// to count among the start's downloads what the start will fetch after the common bundles
+    /// (`ForeseeBundleDownloads`). A task that it gives runs beside the common bundles' downloads, and neither its
+    /// failure nor its end is waited for.
+    void setForesight(std::function<Ref<ITask>(const std::vector<std::string>& bundleNames)> foresee) {
+        _foresee = std::move(foresee);
+    }
 
 private:
     void DoExecute() override;
@@ -43,7 +47,7 @@ private:
     IResourceController& _resourceController;
     IConnectionErrorHandler& _connectionErrorHandler;
     IOptionsController& _optionsController;
-    std::function<void()> _foresee;
+    std::function<Ref<ITask>(const std::vector<std::string>& bundleNames)> _foresee;
 
     /// The first is the one being loaded: the main bundle, until there is a manifest.
     std::deque<std::string> _bundleNames;

@@ -40,8 +40,9 @@ Ref<ITask> ChapterTaskFactory::CreatePrepareLoadChapterTask(SeasonChapter season
     return Create<PrepareLoadChapterTask>(seasonChapter);
 }
 
-Ref<ITask> ChapterTaskFactory::CreateFindChapterResources(SeasonChapter seasonChapter) {
-    return Create<FindChapterResourcesTask>(seasonChapter);
+Ref<ITask> ChapterTaskFactory::CreateFindChapterResources(SeasonChapter seasonChapter,
+                                                          std::optional<bool> isNewPrologue) {
+    return Create<FindChapterResourcesTask>(seasonChapter, isNewPrologue);
 }
 
 Ref<PrepareStartChapterTask> ChapterTaskFactory::CreatePrepareStartChapterTask(SeasonChapter seasonChapter) {

@@ -26,7 +26,8 @@ public:
     Ref<ITask> CreateLoadChapterOrigin(SeasonChapter seasonChapter);
     Ref<ITask> CreatePreloadChapter(SeasonChapter seasonChapter);
     Ref<ITask> CreatePrepareLoadChapterTask(SeasonChapter seasonChapter);
-    Ref<ITask> CreateFindChapterResources(SeasonChapter seasonChapter);
+    Ref<ITask> CreateFindChapterResources(SeasonChapter seasonChapter,
+                                          std::optional<bool> isNewPrologue = std::nullopt);
     Ref<PrepareStartChapterTask> CreatePrepareStartChapterTask(SeasonChapter seasonChapter);
     Ref<ITask> CreatePreloadStartChapter();
     Ref<ITask> CreateRestoreChapter(Ref<ITask> taskBeforeStartInvestigation);

@@ -12,6 +12,7 @@
 #include "story/chapter/tasks/chapter_task_factory.h"
 #include "story/investigation/investigation_controller.h"
 #include "story/script/character/character.h"
+#include "story/script/runner/embedded_script_controller.h"
 #include "story/script/runner/embedded_script_runner.h"
 
 namespace calverin {
@@ -74,22 +75,56 @@ void PrepareLoadChapterTask::OnScriptLoaded(const TaskResult& result) {
     Succeed(runner);
 }
 
-void FindChapterResourcesTask::Setup(SeasonChapter seasonChapter) {
+void FindChapterResourcesTask::Setup(SeasonChapter seasonChapter, std::optional<bool> isNewPrologue) {
     _seasonChapter = seasonChapter;
+    _isNewPrologue = isNewPrologue;
     SetupComplete();
 }
 
 void FindChapterResourcesTask::DoExecuteIfSetup() {
-    ExecuteChildTask(_investigationController.CreateInvestigationScriptsLoad(_seasonChapter),
-                     Bind<&FindChapterResourcesTask::OnScriptLoaded>(this));
+    if (_isNewPrologue) {
+        _resourceController.LoadText(_paths.GetPathForPrologue(Asset::CommonScript(), *_isNewPrologue),
+                                     Bind<&FindChapterResourcesTask::OnCommonScriptRead>(this));
+    } else {
+        ExecuteChildTask(_investigationController.CreateInvestigationScriptsLoad(_seasonChapter),
+                         Bind<&FindChapterResourcesTask::OnScriptLoaded>(this));
+    }
+}
+
+void FindChapterResourcesTask::OnCommonScriptRead(const ResultOf<std::string>& result) {
+    if (!isWorkingPhase()) {
+        return;
+    }
+    if (result.error() || result.value().empty()) {
+        FailWith(ChapterErrorCode::CANT_LOAD_INVESTIGATION_SCRIPT, "Can't read the common script",
+                 Lang::chapterErrorCantLoadInvestigationScriptMsg, result.error());
+        return;
+    }
+    _commonScript = result.value();
+    _resourceController.LoadText(_paths.GetPathForPrologue(Asset::MainScript(_seasonChapter), *_isNewPrologue),
+                                 Bind<&FindChapterResourcesTask::OnChapterScriptRead>(this));
+}
+
+void FindChapterResourcesTask::OnChapterScriptRead(const ResultOf<std::string>& result) {
+    if (!isWorkingPhase()) {
+        return;
+    }
+    if (result.error() || result.value().empty()) {
+        FailWith(ChapterErrorCode::CANT_LOAD_INVESTIGATION_SCRIPT, "Can't load investigation script",
+                 Lang::chapterErrorCantLoadInvestigationScriptMsg, result.error());
+        return;
+    }
+    Find(_embeddedScript.CreateRunnerOver(std::exchange(_commonScript, {}), result.value()));
 }
 
 void FindChapterResourcesTask::OnScriptLoaded(const TaskResult& result) {
-    if (!CheckResultOrFail(result, ChapterErrorCode::CANT_LOAD_INVESTIGATION_SCRIPT, "Can't load investigation script",
-                           Lang::chapterErrorCantLoadInvestigationScriptMsg)) {
-        return;
+    if (CheckResultOrFail(result, ChapterErrorCode::CANT_LOAD_INVESTIGATION_SCRIPT, "Can't load investigation script",
+                          Lang::chapterErrorCantLoadInvestigationScriptMsg)) {
+        Find(result.data().As<Ref<IEmbeddedScriptRunner>>());
     }
-    const auto runner = result.data().As<Ref<IEmbeddedScriptRunner>>();
+}
+
+void FindChapterResourcesTask::Find(const Ref<IEmbeddedScriptRunner>& runner) {
     ChapterData data;
     try {
         runner->Init();

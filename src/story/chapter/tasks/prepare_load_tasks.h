@@ -1,6 +1,9 @@
 // The first half of a chapter's load, up to its model, and the preload that goes no further than fetching its bundles.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/feature/progress_task_base.h"
 #include "core/injection/container.h"
 #include "story/chapter/chapter.h"
@@ -10,6 +13,7 @@ namespace calverin {
 
 class ChapterFactory;
 class ChapterTaskFactory;
+class IEmbeddedScriptController;
 class IEmbeddedScriptRunner;
 class IInvestigationController;
 class ILocalizationController;
@@ -43,20 +47,36 @@ private:
 /// Names what a chapter's load will fetch before the chapter is built, so that a download before it can be judged by
 /// that too: runs the chapter's script, as the build does, and keeps nothing, neither the chapter's texts nor its
 /// model. Its data is the chapter's `ChapterResources`. A script that cannot be run fails it, and the build tells it.
+/// Given the prologue that the player will likely have, it reads the common script and the chapter's from the game's
+/// files itself, for a look ahead before the start has read the one and loaded the player, and hands neither to the
+/// controllers.
 class FindChapterResourcesTask final : public ChapterTask {
 public:
-    using Inject = Deps<IInvestigationController>;
-    explicit FindChapterResourcesTask(IInvestigationController& investigationController)
-        : _investigationController(investigationController) {}
+    using Inject = Deps<IInvestigationController, IEmbeddedScriptController, IResourceController, IPathResolver>;
+    FindChapterResourcesTask(IInvestigationController& investigationController,
+                             IEmbeddedScriptController& embeddedScript, IResourceController& resourceController,
+                             IPathResolver& paths)
+        : _investigationController(investigationController),
+          _embeddedScript(embeddedScript),
+          _resourceController(resourceController),
+          _paths(paths) {}
 
-    void Setup(SeasonChapter seasonChapter);
+    void Setup(SeasonChapter seasonChapter, std::optional<bool> isNewPrologue = std::nullopt);
 
 private:
     void DoExecuteIfSetup() override;
+    void OnCommonScriptRead(const ResultOf<std::string>& result);
+    void OnChapterScriptRead(const ResultOf<std::string>& result);
     void OnScriptLoaded(const TaskResult& result);
+    void Find(const Ref<IEmbeddedScriptRunner>& runner);
 
     IInvestigationController& _investigationController;
+    IEmbeddedScriptController& _embeddedScript;
+    IResourceController& _resourceController;
+    IPathResolver& _paths;
     SeasonChapter _seasonChapter;
+    std::optional<bool> _isNewPrologue;
+    std::string _commonScript;
 };
 
 /// Runs the prepare load and builds the chapter that the script describes.

@@ -75,6 +75,12 @@ Ref<IEmbeddedScriptRunner> EmbeddedScriptController::CreateRunner(
                                       std::move(embeddedScriptApiFactory));
 }
 
+Ref<IEmbeddedScriptRunner> EmbeddedScriptController::CreateRunnerOver(std::string commonScriptCode,
+                                                                      std::string scriptCode) {
+    RequireNotEmpty<std::string_view>(scriptCode, "scriptCode");
+    return Make<EmbeddedScriptRunner>(std::move(scriptCode), std::move(commonScriptCode), _embeddedScriptApiFactory);
+}
+
 void EmbeddedScriptController::ReleaseCommonScript() {
     if (_commonScript) {
         _resourceController->ReleaseResource(std::exchange(_commonScript, nullptr), this);

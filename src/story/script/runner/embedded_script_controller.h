@@ -30,6 +30,9 @@ public:
     virtual Ref<IEmbeddedScriptRunner> CreateRunner(std::string scriptCode) = 0;
     virtual Ref<IEmbeddedScriptRunner> CreateRunner(Ref<IEmbeddedScriptApiFactory> embeddedScriptApiFactory,
                                                     std::string scriptCode) = 0;
+    /// One over `commonScriptCode` in place of the common script, which need not be set: for a look ahead at a script
+    /// before the start has read the common one.
+    virtual Ref<IEmbeddedScriptRunner> CreateRunnerOver(std::string commonScriptCode, std::string scriptCode) = 0;
 };
 
 class EmbeddedScriptController final : public Controller, public IEmbeddedScriptController {
@@ -41,6 +44,7 @@ public:
     Ref<IEmbeddedScriptRunner> CreateRunner(std::string scriptCode) override;
     Ref<IEmbeddedScriptRunner> CreateRunner(Ref<IEmbeddedScriptApiFactory> embeddedScriptApiFactory,
                                             std::string scriptCode) override;
+    Ref<IEmbeddedScriptRunner> CreateRunnerOver(std::string commonScriptCode, std::string scriptCode) override;
 
 private:
     LogSection defaultLogSection() const override { return LogSection::EmbeddedScript; }
