@@ -519,6 +519,17 @@ TEST_F(StoryScript, AFailedRunIsLoggedByWhatRan) {
     ASSERT_EQ(log.warnings.size(), 2u);
     EXPECT_NE(log.warnings[0].find("Error on Init(): "), std::string::npos) << log.warnings[0];
     EXPECT_NE(log.warnings[1].find("Error on Call(Go): "), std::string::npos) << log.warnings[1];
+
+    // A quiet runner, one that runs ahead of the build, logs the same as info alone.
+    log.warnings.clear();
+    const Ref<IEmbeddedScriptRunner> quiet = Runner("function CreateChapter(f) error('late') end x = nil + 1");
+    quiet->setQuiet(true);
+    EXPECT_THROW(quiet->Init(), ScriptRuntimeException);
+    EXPECT_THROW(quiet->GetChapterData(), InvalidOperationException);
+    EXPECT_TRUE(log.warnings.empty()) << log.warnings[0];
+    ASSERT_EQ(log.infos.size(), 2u);
+    EXPECT_NE(log.infos[0].find("Error on Init(): "), std::string::npos) << log.infos[0];
+    EXPECT_NE(log.infos[1].find("Error in GetChapterData - Call(CreateChapter): "), std::string::npos) << log.infos[1];
 }
 
 TEST(DialogLines, FindTheirListenerThatFaceAndTheirSides) {

@@ -125,6 +125,8 @@ void FindChapterResourcesTask::OnScriptLoaded(const TaskResult& result) {
 }
 
 void FindChapterResourcesTask::Find(const Ref<IEmbeddedScriptRunner>& runner) {
+    // A look ahead that fails costs only its foresight: the chapter's build tells the player of it, and reports it.
+    runner->setQuiet(true);
     ChapterData data;
     try {
         runner->Init();

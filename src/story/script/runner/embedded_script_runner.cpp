@@ -61,7 +61,7 @@ Ref<ITask> EmbeddedScriptRunner::Init() {
         script->Run(_commonCode, "common.lua");
         _script = std::move(script);
     } catch (const std::exception& exception) {
-        LogUtil::Warn(Concat("Error on Init(): ", exception), typeName());
+        LogFault(Concat("Error on Init(): ", exception));
         throw;
     }
     return DoScript([this] { _script->Run(_scriptCode, "script.lua"); }, "Init()");
@@ -82,6 +82,14 @@ Ref<ITask> EmbeddedScriptRunner::Call(const Action& action) {
     return DoScript(action, "Call(function)");
 }
 
+void EmbeddedScriptRunner::LogFault(std::string_view message, std::string_view member) const {
+    if (_isQuiet) {
+        LogUtil::Info(message, typeName(), member);
+    } else {
+        LogUtil::Warn(message, typeName(), member);
+    }
+}
+
 void EmbeddedScriptRunner::CheckIsInitialized() const {
     if (!_script) {
         throw InvalidOperationException("You should call Init() first.");
@@ -95,7 +103,7 @@ Ref<ITask> EmbeddedScriptRunner::DoScript(const Action& code, std::string_view w
         code();
     } catch (const std::exception& exception) {
         _invoker->EndRun();
-        LogUtil::Warn(Concat("Error on ", what, ": ", exception), typeName());
+        LogFault(Concat("Error on ", what, ": ", exception));
         throw;
     }
     _invoker->EndRun();
@@ -114,7 +122,7 @@ Data EmbeddedScriptRunner::GenerateData(const std::string& funcName, std::string
     try {
         result = function->Call({Make<DataFactory>()});
     } catch (const std::exception& exception) {
-        LogUtil::Warn(Concat("Error in ", caller, " - Call(", funcName, "): ", exception), typeName());
+        LogFault(Concat("Error in ", caller, " - Call(", funcName, "): ", exception));
         throw CreateExceptionByCallException("function <" + funcName + ">");
     }
     if (result.isNil()) {
@@ -124,7 +132,7 @@ Data EmbeddedScriptRunner::GenerateData(const std::string& funcName, std::string
     try {
         return FromScript<Data>(result);
     } catch (const std::exception& exception) {
-        LogUtil::Warn(Concat("Error in ", caller, " - ToObject<InvestigationData>: ", exception), typeName());
+        LogFault(Concat("Error in ", caller, " - ToObject<InvestigationData>: ", exception));
         throw CreateExceptionByCallException("result type conversion");
     }
 }

@@ -29,6 +29,9 @@ public:
     virtual Ref<ITask> Init() = 0;
     /// Whether `Init` got as far as the chapter script: a fault that it threw before lies in the common script.
     virtual bool hasRunCommonScript() const = 0;
+    /// A quiet runner logs a fault of the script as info, not as a warning: for a run ahead of the one that tells the
+    /// player, whose failure costs only what it would have foreseen.
+    virtual void setQuiet(bool isQuiet) = 0;
 
     /// Runs a global function; a dotted name reaches into a table.
     virtual Ref<ITask> Call(const std::string& funcName) = 0;
@@ -46,6 +49,7 @@ public:
 
     Ref<ITask> Init() override;
     bool hasRunCommonScript() const override { return static_cast<bool>(_script); }
+    void setQuiet(bool isQuiet) override { _isQuiet = isQuiet; }
     Ref<ITask> Call(const std::string& funcName) override;
     Ref<ITask> Call(const Action& action) override;
 
@@ -57,6 +61,8 @@ private:
     void DoManagedDispose() override;
 
     void CheckIsInitialized() const;
+    /// A fault of the script, as a warning unless the runner is quiet.
+    void LogFault(std::string_view message, std::string_view member = __builtin_FUNCTION()) const;
     /// One run. `what` names it in the warning about a fault.
     Ref<ITask> DoScript(const Action& code, std::string_view what);
 
@@ -68,6 +74,7 @@ private:
     Ref<IEmbeddedScriptApiFactory> _apiFactory;
     Ref<EmbeddedScriptApiInvoker> _invoker;
     Ref<ScriptInterpreter> _script;
+    bool _isQuiet = false;
 };
 
 }  // namespace calverin

@@ -10,7 +10,7 @@ local function garbage() return string.rep("\0\255 garbage (", 300) end
 local function cut(file) return ReadPack(file):sub(1, math.floor(#ReadPack(file) / 2)) end
 -- `reports`: the warnings and errors that the player's reports and the analytics get of it, each run of the script
 -- warning of the failure. At a first start the assets' and the intro's look-aheads run the prologue's twice more, and
--- are no report of their own.
+-- are no report of their own: the prologue's build reports it as a chapter's build does.
 local cases = {
     {what = "of random bytes in the common script", file = COMMON, bytes = garbage, reports = 2},
     {what = "cut short in the common script", file = COMMON, bytes = function() return cut(COMMON) end, reports = 2},
@@ -20,7 +20,7 @@ local cases = {
     {what = "in a chapter's script that ends before its chapter is described", file = CHAPTER,
      bytes = function() return "function CreateChapter(factory) return nil end\n" end, reports = 1},
     {what = "of random bytes in the prologue's script at a first start", file = PROLOGUE, bytes = garbage,
-     isFirstStart = true, reports = 5},
+     isFirstStart = true, reports = 3},
 }
 for number, case in ipairs(cases) do
     local kept = ReadPack(case.file)
