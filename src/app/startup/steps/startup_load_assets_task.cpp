@@ -1,5 +1,7 @@
 #include "app/startup/steps/startup_load_assets_task.h"
 
+#include <algorithm>
+
 #include "app/options/options.h"
 #include "app/options/options_controller.h"
 #include "core/error_handler.h"
@@ -112,13 +114,27 @@ bool StartupLoadAssetsTask::TakeManifest(const AssetBundle& mainBundle) {
     }
     ExpectBundleDownloads(_optionsController.options()->assetsBaseUrl(),
                           std::vector<std::string>(_bundleNames.begin(), _bundleNames.end()));
-    if (_foresee && !CachedBundles().Find(_resourceController.GetCommonBundleName(), AssetBundlesVersion::NUM)) {
+    // What follows the common bundles is foreseen where no start has got past them: the cache holds no common bundle,
+    // or none of the manifest's other bundles (a chapter's, a location's, a character's), whatever the size of the
+    // common copy that it holds. A common copy of another size alone says nothing: a returning player whose chapter's
+    // bundles are cached fetches only it.
+    if (_foresee && (!CachedBundles().Find(_resourceController.GetCommonBundleName(), AssetBundlesVersion::NUM) ||
+                     !HoldsBundlePastCommon())) {
         if (const Ref<ITask> lookAhead = _foresee(_manifest->bundleNames())) {
             ExecuteChildTask(lookAhead);
         }
     }
     CachedBundles().setExpirationDelay(kBundleExpirationDelay);
     return true;
+}
+
+bool StartupLoadAssetsTask::HoldsBundlePastCommon() const {
+    const std::string common = _resourceController.GetCommonBundleName();
+    const std::string main = _resourceController.GetMainBundleName();
+    return std::ranges::any_of(_manifest->bundleNames(), [&](const std::string& name) {
+        const bool isCommon = name == main || name == common || name.starts_with(common + "@");
+        return !isCommon && CachedBundles().Find(name, AssetBundlesVersion::NUM);
+    });
 }
 
 bool StartupLoadAssetsTask::HoldBundle(Ref<AssetBundle> bundle) {

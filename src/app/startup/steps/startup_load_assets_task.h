@@ -26,10 +26,10 @@ public:
                           IOptionsController& optionsController);
     ~StartupLoadAssetsTask() override;
 
-    /// Where the common bundle is not cached, `foresee` is called once the manifest is read, with its bundle names,
-    /// to count among the start's downloads what the start will fetch after the common bundles
-    /// (`ForeseeBundleDownloads`). A task that it gives runs beside the common bundles' downloads, and neither its
-    /// failure nor its end is waited for.
+    /// Where the common bundle is not cached, or none of the manifest's other bundles is, `foresee` is called once the
+    /// manifest is read, with its bundle names, to count among the start's downloads what the start will fetch after
+    /// the common bundles (`ForeseeBundleDownloads`). A task that it gives runs beside the common bundles' downloads,
+    /// and neither its failure nor its end is waited for.
     void setForesight(std::function<Ref<ITask>(const std::vector<std::string>& bundleNames)> foresee) {
         _foresee = std::move(foresee);
     }
@@ -43,6 +43,8 @@ private:
     /// These two fail the task where they return false.
     bool TakeManifest(const AssetBundle& mainBundle);
     bool HoldBundle(Ref<AssetBundle> bundle);
+    /// Whether the cache holds one of the manifest's bundles of this version other than the main and common ones.
+    bool HoldsBundlePastCommon() const;
 
     IResourceController& _resourceController;
     IConnectionErrorHandler& _connectionErrorHandler;
