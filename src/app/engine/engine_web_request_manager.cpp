@@ -79,8 +79,7 @@ std::string UncheckedPathOf(const std::string& targetPath) {
 }  // namespace
 
 std::optional<std::string> RemoteFileToCheck(std::string_view uri, std::string_view assetsBaseUrl) {
-    const std::string scheme = platform::UrlScheme(uri);
-    if (scheme.empty() || scheme == "file") {
+    if (platform::UrlScheme(uri).empty() || platform::IsFileUrl(uri)) {
         return std::nullopt;
     }
     const std::string absolute = platform::ToAbsoluteUrl(uri);
@@ -99,8 +98,8 @@ std::optional<std::string> RemoteFileToCheck(std::string_view uri, std::string_v
 
 std::optional<std::string> EngineWebRequestManager::RemoteFileToCheck(std::string_view uri) const {
     // A copy of a remote file that was kept is checked whenever it is read.
-    if (const std::string scheme = platform::UrlScheme(uri); scheme.empty() || scheme == "file") {
-        const std::optional<Path> file = scheme.empty() ? Path(uri) : platform::FilePathOfUrl(uri);
+    if (const bool isPath = platform::UrlScheme(uri).empty(); isPath || platform::IsFileUrl(uri)) {
+        const std::optional<Path> file = isPath ? Path(uri) : platform::FilePathOfUrl(uri);
         return file ? platform::PublishedBundleDigests().FindCopy(*file) : std::nullopt;
     }
     // Before the options are loaded, no address of the network is known to be the pack's.

@@ -31,13 +31,13 @@ public:
     /// address succeeds. Told again, the size replaces the one before. A file of this machine is read, not
     /// downloaded, and joins no group: it is not counted.
     void Expect(const std::string& url, std::uint64_t bytes) {
-        if (!IsLocalFile(url)) {
+        if (!IsFileUrl(url)) {
             _expected.insert_or_assign(url, Expected{bytes, false});
         }
     }
     /// Counts it as `Expect` does, until `DropForeseen`, unless it is expected already.
     void Foresee(const std::string& url, std::uint64_t bytes) {
-        if (!IsLocalFile(url)) {
+        if (!IsFileUrl(url)) {
             _expected.try_emplace(url, Expected{bytes, true});
         }
     }
@@ -64,8 +64,6 @@ private:
     void OnEnded(const std::string& url, std::uint64_t receivedBytes, bool succeeded);
     /// Nothing of it runs until another request comes: that time is not counted.
     void Pause() { _lastLook.reset(); }
-
-    static bool IsLocalFile(const std::string& url) { return UrlScheme(url) == "file"; }
 
     struct Expected {
         std::uint64_t bytes;

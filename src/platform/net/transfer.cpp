@@ -42,7 +42,7 @@ bool ArrivalPace::IsTooSlow(double now, std::uint64_t receivedBytes, std::uint64
 
 Transfer::Transfer(const std::string& url, Path partFile, std::uint64_t maxBytes)
     : _handle(curl_easy_init(), &curl_easy_cleanup),
-      _isLocal(UrlScheme(url) == "file"),
+      _isLocal(IsFileUrl(url)),
       _file(FilePathOfUrl(url).value_or(Path())),
       _partFile(std::move(partFile)),
       _maxBytes(maxBytes) {

@@ -67,6 +67,10 @@ std::string UrlScheme(std::string_view url) {
     return ToLower(std::string_view(url.begin(), end));
 }
 
+bool IsFileUrl(std::string_view url) {
+    return UrlScheme(url) == "file";
+}
+
 std::string ToAbsoluteUrl(std::string_view pathOrUrl) {
     if (pathOrUrl.starts_with('/')) {
         return std::string(kFileUrlPrefix) + EscapeUrl(pathOrUrl, "");

@@ -11,6 +11,10 @@ namespace platform {
 /// The scheme in lower case; empty for a plain path.
 std::string UrlScheme(std::string_view url);
 
+/// Whether `url` is a file address, of any case ("FILE:///..." too): a file of this machine, which is read and never
+/// downloaded. A plain path is no address, so it is none.
+bool IsFileUrl(std::string_view url);
+
 /// An absolute path becomes a "file://" address; an address keeps its meaning, with the characters that it may not
 /// hold escaped. Throws for a relative path.
 std::string ToAbsoluteUrl(std::string_view pathOrUrl);

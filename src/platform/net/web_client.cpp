@@ -186,7 +186,7 @@ void WebClient::Add(Ref<WebRequest> request) {
         _multi.reset(curl_multi_init());
     }
     // A file of this machine is read, not downloaded: counted, its bytes would lend the group the disk's pace.
-    if (UrlScheme(request->_url) != "file") {
+    if (!IsFileUrl(request->_url)) {
         request->_group = _group;
     }
     if (!request->_transfer->isOver()) {

@@ -5,6 +5,30 @@
 namespace platform {
 namespace {
 
+TEST(Urls, OnlyAFileAddressOfAnyCaseIsAFileOfThisMachine) {
+    const struct {
+        const char* url;
+        bool isFile;
+    } cases[] = {
+        {"file:///srv/pack/Common.bundle", true},
+        {"FILE:///srv/pack/Common.bundle", true},
+        {"File:///srv/pack/Common.bundle", true},
+        {"file:", true},
+        {"http://example.com/pack/Common.bundle", false},
+        {"https://example.com/pack/Common.bundle", false},
+        // A path is read from this machine too, but it is no address.
+        {"/srv/pack/Common.bundle", false},
+        {"pack/Common.bundle", false},
+        {"", false},
+        {"files:///srv/pack/Common.bundle", false},
+        {"filex:/srv/pack/Common.bundle", false},
+        {"fil:///srv/pack/Common.bundle", false},
+    };
+    for (const auto& [url, isFile] : cases) {
+        EXPECT_EQ(IsFileUrl(url), isFile) << url;
+    }
+}
+
 TEST(Urls, AShownAddressHoldsNoUserOrPassword) {
     const struct {
         const char* url;
