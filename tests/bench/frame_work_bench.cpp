@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -37,31 +38,68 @@ double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-/// Eight bundles at once from a local server that sends each at 16 kB/s, as a slow connection brings a chapter: the
-/// web client's `Update`, as a frame calls it at 60 frames a second with nothing waiting for the answers. Each
-/// iteration is one frame; only the `Update` is timed, and the server is told the time between frames.
+/// Bundles of 4 MB from a local server that sends each at 16 kB/s, as a slow connection brings a chapter, and a
+/// headless engine whose web client runs as the game in its window runs it, where a frame does not wait for the
+/// answers.
+struct TricklingBundles {
+    static constexpr std::size_t kBundleBytes = 4 << 20;
+
+    explicit TricklingBundles(int bundles) : server(Serve(served, bundles)), engine(HeadlessOptions(data)) {
+        server.SetFault("Bundles/", HttpServer::Fault::Trickle);
+        server.SetPace("Bundles/", {.shape = HttpServer::Pace::Shape::Sized, .stretches = {{16'000, 0}}});
+        client.setWaitsForAnswers(false);
+        client.setStallTimeout(10min);
+    }
+
+    std::string Url(int i) const { return Concat(server.url(), "Bundles/", i, ".bundle"); }
+
+    /// Each iteration is one frame at 60 frames a second, with `afterUpdate` run after its `Update`; only the `Update`
+    /// is timed, and the server is told the time between frames. Sets the counter `update_ms`.
+    void RunFrames(benchmark::State& state, const std::function<void()>& afterUpdate = {}) {
+        const Clock::time_point start = Clock::now();
+        Clock::time_point nextFrame = start;
+        double updateMilliseconds = 0;
+        for (auto _ : state) {
+            nextFrame += std::chrono::microseconds(16'667);
+            std::this_thread::sleep_until(nextFrame);
+            server.SetClock(Milliseconds(Clock::now() - start) / 1000);
+            const Clock::time_point before = Clock::now();
+            client.Update();
+            const Clock::duration spent = Clock::now() - before;
+            state.SetIterationTime(std::chrono::duration<double>(spent).count());
+            updateMilliseconds += Milliseconds(spent);
+            if (afterUpdate) {
+                afterUpdate();
+            }
+        }
+        state.counters["update_ms"] = updateMilliseconds / static_cast<double>(state.iterations());
+    }
+
+    TempFolder served;
+    HttpServer server;
+    TempFolder data;
+    Engine engine;
+    WebClient& client = engine.Get<WebClient>();
+
+private:
+    static std::filesystem::path Serve(const TempFolder& folder, int bundles) {
+        std::filesystem::create_directories(folder.path() / "Bundles");
+        for (int i = 0; i < bundles; ++i) {
+            WriteFile(folder.path() / Concat("Bundles/", i, ".bundle"),
+                      std::string(kBundleBytes, static_cast<char>('a' + i)));
+        }
+        return folder.path();
+    }
+};
+
+/// Eight bundles at once, trickling: the web client's `Update`, as a frame calls it with nothing waiting for the
+/// answers; a request that ends is sent again.
 void WebClientUpdateWhileTrickling(benchmark::State& state) {
     constexpr int kTransfers = 8;
-    constexpr std::size_t kBundleBytes = 4 << 20;
-    TempFolder served;
-    std::filesystem::create_directories(served.path() / "Bundles");
-    for (int i = 0; i < kTransfers; ++i) {
-        WriteFile(served.path() / Concat("Bundles/", i, ".bundle"),
-                  std::string(kBundleBytes, static_cast<char>('a' + i)));
-    }
-    HttpServer server(served.path());
-    server.SetFault("Bundles/", HttpServer::Fault::Trickle);
-    server.SetPace("Bundles/", {.shape = HttpServer::Pace::Shape::Sized, .stretches = {{16'000, 0}}});
-
-    TempFolder data;
-    Engine engine(HeadlessOptions(data));
-    WebClient& client = engine.Get<WebClient>();
-    // As the game in its window runs them, where a frame does not wait for the answers.
-    client.setWaitsForAnswers(false);
-    client.setStallTimeout(10min);
+    TricklingBundles bundles(kTransfers);
     std::vector<Ref<WebRequest>> requests;
     const auto Send = [&](int i) {
-        Ref<WebRequest> request = WebRequest::Get(Concat(server.url(), "Bundles/", i, ".bundle"));
+        Ref<WebRequest> request = WebRequest::Get(bundles.Url(i));
         request->Send();
         return request;
     };
@@ -69,31 +107,19 @@ void WebClientUpdateWhileTrickling(benchmark::State& state) {
         requests.push_back(Send(i));
     }
 
-    const Clock::time_point start = Clock::now();
-    Clock::time_point nextFrame = start;
-    double updateMilliseconds = 0;
-    for (auto _ : state) {
-        nextFrame += std::chrono::microseconds(16'667);
-        std::this_thread::sleep_until(nextFrame);
-        server.SetClock(Milliseconds(Clock::now() - start) / 1000);
-        const Clock::time_point before = Clock::now();
-        client.Update();
-        const Clock::duration spent = Clock::now() - before;
-        state.SetIterationTime(std::chrono::duration<double>(spent).count());
-        updateMilliseconds += Milliseconds(spent);
+    bundles.RunFrames(state, [&] {
         for (int i = 0; i < kTransfers; ++i) {
             if (requests[static_cast<std::size_t>(i)]->isDone()) {
                 requests[static_cast<std::size_t>(i)] = Send(i);
             }
         }
-    }
+    });
     float progress = 0;
     for (const Ref<WebRequest>& request : requests) {
         progress += request->progress();
         request->Abort();
     }
-    client.Update();
-    state.counters["update_ms"] = updateMilliseconds / static_cast<double>(state.iterations());
+    bundles.client.Update();
     // That the transfers moved while they were timed.
     state.counters["mean_progress"] = progress / kTransfers;
 }
@@ -111,60 +137,33 @@ void ForeseeOrExpect(Group& group, const std::string& url, std::uint64_t bytes) 
     }
 }
 
-/// The start's downloads on a slow connection: six bundles of 4 MB from a local server that sends each at 16 kB/s,
-/// all of them requests of one group, which also expects those six and two more that are still to come, and foresees
-/// four of a later step, as the intro's step leaves the start's group. The web client's `Update`, as a frame calls it
-/// at 60 frames a second with nothing waiting for the answers, judges the group each frame. Each iteration is one
-/// frame; only the `Update` is timed, and the server is told the time between frames.
+/// The start's downloads on a slow connection: six trickling bundles, all of them requests of one group, which also
+/// expects those six and two more that are still to come, and foresees four of a later step, as the intro's step
+/// leaves the start's group. The web client's `Update`, as a frame calls it with nothing waiting for the answers,
+/// judges the group each frame.
 void WebClientUpdateInAStartGroup(benchmark::State& state) {
     constexpr int kTransfers = 6;
     constexpr int kExpectedLater = 2;
     constexpr int kForeseen = 4;
-    constexpr std::size_t kBundleBytes = 4 << 20;
-    TempFolder served;
-    std::filesystem::create_directories(served.path() / "Bundles");
-    for (int i = 0; i < kTransfers; ++i) {
-        WriteFile(served.path() / Concat("Bundles/", i, ".bundle"),
-                  std::string(kBundleBytes, static_cast<char>('a' + i)));
-    }
-    HttpServer server(served.path());
-    server.SetFault("Bundles/", HttpServer::Fault::Trickle);
-    server.SetPace("Bundles/", {.shape = HttpServer::Pace::Shape::Sized, .stretches = {{16'000, 0}}});
-
-    TempFolder data;
-    Engine engine(HeadlessOptions(data));
-    WebClient& client = engine.Get<WebClient>();
-    client.setWaitsForAnswers(false);
-    client.setStallTimeout(10min);
+    constexpr std::size_t kBundleBytes = TricklingBundles::kBundleBytes;
+    TricklingBundles bundles(kTransfers);
+    WebClient& client = bundles.client;
     const auto group = Make<DownloadGroup>();
     client.setGroup(group);
-    const auto Url = [&](int i) { return Concat(server.url(), "Bundles/", i, ".bundle"); };
     // Well within what ten minutes at the group's rate bring, so that no judging fails it.
     for (int i = 0; i < kTransfers + kExpectedLater; ++i) {
-        group->Expect(Url(i), kBundleBytes);
+        group->Expect(bundles.Url(i), kBundleBytes);
     }
     for (int i = 0; i < kForeseen; ++i) {
-        ForeseeOrExpect(*group, Url(kTransfers + kExpectedLater + i), kBundleBytes);
+        ForeseeOrExpect(*group, bundles.Url(kTransfers + kExpectedLater + i), kBundleBytes);
     }
     std::vector<Ref<WebRequest>> requests;
     for (int i = 0; i < kTransfers; ++i) {
-        requests.push_back(WebRequest::Get(Url(i)));
+        requests.push_back(WebRequest::Get(bundles.Url(i)));
         requests.back()->Send();
     }
 
-    const Clock::time_point start = Clock::now();
-    Clock::time_point nextFrame = start;
-    double updateMilliseconds = 0;
-    for (auto _ : state) {
-        nextFrame += std::chrono::microseconds(16'667);
-        std::this_thread::sleep_until(nextFrame);
-        server.SetClock(Milliseconds(Clock::now() - start) / 1000);
-        const Clock::time_point before = Clock::now();
-        client.Update();
-        const Clock::duration spent = Clock::now() - before;
-        state.SetIterationTime(std::chrono::duration<double>(spent).count());
-        updateMilliseconds += Milliseconds(spent);
-    }
+    bundles.RunFrames(state);
     float progress = 0;
     int ended = 0;
     for (const Ref<WebRequest>& request : requests) {
@@ -174,7 +173,6 @@ void WebClientUpdateInAStartGroup(benchmark::State& state) {
     }
     client.Update();
     client.setGroup(nullptr);
-    state.counters["update_ms"] = updateMilliseconds / static_cast<double>(state.iterations());
     // That the transfers moved while they were timed, and that none of them ended, as too slow or otherwise.
     state.counters["mean_progress"] = progress / kTransfers;
     state.counters["ended"] = ended;
