@@ -8,11 +8,6 @@ for _, name in ipairs({"s01c00_new", "calverin", "ruvora", "tock", "orwen", "fit
     table.insert(SLOW, "Bundles/62/Android/" .. name)
 end
 local function fetches() return #Containing(ServerRequests(), "Remote/Video/") end
-local function SetRate(rate)
-    for _, path in ipairs(SLOW) do
-        if rate then SetServerFault(path, "Trickle", rate) else SetServerFault(path, "None") end
-    end
-end
 
 -- The seconds from the intro's request to the alert, or to the launch screen. The intro's step foresees the prologue's
 -- bundles with the chapter's locations and characters, so the start is judged by 6778 kB from the intro's request:
@@ -29,39 +24,23 @@ local ROWS = {
     -- 678 s in all, 558 s left at 120 s.
     {rate = 10000, launch = 680},
 }
-for _, row in ipairs(ROWS) do
-    RemoveData("")
-    SetRate(row.rate)
-    local before = fetches()
-    Start {width = 1136, height = 640}
-    while #Containing(DataFiles(), "calverin.sqlite") == 0 do Step() end
-    SetWaitsForAnswers(false)
-    WaitUntil(function() return fetches() == before + 1 end, "the download of the intro", 3600)
-    local asked = RealTime()
-    local seen = WaitUntil(function()
-        return FindTappable("RetryArea") or FindTappable("UIAlertWindow/Ok") or FindTappable("MainLaunchScreen/Play")
-    end, "the end of start-up", 1800)
-    local waited = RealTime() - asked
-    local isAlert = not seen.path:find("MainLaunchScreen")
-    ExpectEqual(isAlert, row.alert ~= nil, "the alert at " .. row.rate .. " B/s, after " .. waited .. " s")
-    local expected = row.alert or row.launch
-    Expect(math.abs(waited - expected) < 3, row.rate .. " B/s: " .. expected .. " s, not " .. waited .. " s")
-    SetRate(nil)
-    SetWaitsForAnswers(true)
-    if isAlert then
-        Tap(seen)
-        WaitFor("MainLaunchScreen/Play")
-    end
-    Quit()
-end
+PlayPacedStarts {
+    paths = SLOW,
+    rows = ROWS,
+    tolerance = 3,
+    started = function()
+        while #Containing(DataFiles(), "calverin.sqlite") == 0 do Step() end
+    end,
+    requests = fetches,
+    request = "the download of the intro",
+    requestTimeout = 3600,
+}
 
 -- The intro is kept and every bundle cached, so what would crawl is never asked for.
 for _, path in ipairs({"Remote/", "Bundles/"}) do SetServerFault(path, "Trickle", 1) end
 local requests = #ServerRequests()
 Start {width = 1136, height = 640}
 SetWaitsForAnswers(false)
-local seen = WaitUntil(function()
-    return FindTappable("RetryArea") or FindTappable("UIAlertWindow/Ok") or FindTappable("MainLaunchScreen/Play")
-end, "the end of start-up", 900)
+local seen = WaitForStartupEnd("the end of start-up", 900)
 Expect(seen.path:find("MainLaunchScreen"), "the launch screen, not " .. seen.path)
 ExpectEqual(#ServerRequests(), requests, "the requests of the return start")

@@ -5,11 +5,6 @@
 -- 21673000 - 120 r = 600 r: r = 21673000 / 720 = 30101 B/s.
 ExpectError("ConnectionErrorHandler")
 local function commonFetches() return #Containing(ServerRequests(), "Bundles/62/Android/assets") end
-local function SetRate(rate)
-    for _, path in ipairs({"Bundles/", "Remote/"}) do
-        if rate then SetServerFault(path, "Trickle", rate) else SetServerFault(path, "None") end
-    end
-end
 
 -- The seconds from the common bundle's request to the alert, or to the launch screen.
 local ROWS = {
@@ -27,28 +22,12 @@ local ROWS = {
     -- judges 6778 kB at 345 s, 212 s of it left at 465 s.
     {rate = 32000, launch = 679},
 }
-for _, row in ipairs(ROWS) do
-    RemoveData("")
-    SetRate(row.rate)
-    local before = commonFetches()
-    Start {width = 1136, height = 640}
-    SetWaitsForAnswers(false)
-    WaitUntil(function() return commonFetches() == before + 1 end, "the download of the common bundle", 600)
-    local asked = RealTime()
-    local seen = WaitUntil(function()
-        return FindTappable("RetryArea") or FindTappable("UIAlertWindow/Ok") or FindTappable("MainLaunchScreen/Play")
-    end, "the end of start-up", 1800)
-    local waited = RealTime() - asked
-    local isAlert = not seen.path:find("MainLaunchScreen")
-    ExpectEqual(isAlert, row.alert ~= nil, "the alert at " .. row.rate .. " B/s, after " .. waited .. " s")
-    local expected = row.alert or row.launch
-    Expect(math.abs(waited - expected) < 3, row.rate .. " B/s: " .. expected .. " s, not " .. waited .. " s")
-    SetRate(nil)
-    SetWaitsForAnswers(true)
-    if isAlert then
-        -- Try Again goes on, at full speed now.
-        Tap(seen)
-        WaitFor("MainLaunchScreen/Play")
-    end
-    Quit()
-end
+-- After an alert, Try Again goes on, at full speed now.
+PlayPacedStarts {
+    paths = {"Bundles/", "Remote/"},
+    rows = ROWS,
+    tolerance = 3,
+    requests = commonFetches,
+    request = "the download of the common bundle",
+    requestTimeout = 600,
+}
