@@ -11,6 +11,7 @@
 #include "resources/asset_versions.h"
 #include "resources/bundles/bundle_address.h"
 #include "resources/resource_controller.h"
+#include "resources/resource_variant.h"
 
 namespace calverin {
 
@@ -132,7 +133,8 @@ bool StartupLoadAssetsTask::HoldsBundlePastCommon() const {
     const std::string common = _resourceController.GetCommonBundleName();
     const std::string main = _resourceController.GetMainBundleName();
     return std::ranges::any_of(_manifest->bundleNames(), [&](const std::string& name) {
-        const bool isCommon = name == main || name == common || name.starts_with(common + "@");
+        // The common bundle of any density, not only the one that this start loads.
+        const bool isCommon = name == main || ResourceVariantHelper::RemoveVariant(name) == common;
         return !isCommon && CachedBundles().Find(name, AssetBundlesVersion::NUM);
     });
 }
