@@ -140,7 +140,8 @@ std::string ShownUrl(std::string_view url) {
 }
 
 std::optional<std::filesystem::path> FilePathOfUrl(std::string_view url) {
-    if (!url.starts_with(kFileUrlPrefix)) {
+    // The scheme in any case, as IsFileUrl tells it, then the "//" before the path.
+    if (!IsFileUrl(url) || url.substr(kFileUrlPrefix.size() - 2, 2) != "//") {
         return std::nullopt;
     }
     return UnescapeUrl(WithoutQuery(url.substr(kFileUrlPrefix.size())));

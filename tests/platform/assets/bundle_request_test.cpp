@@ -80,12 +80,15 @@ TEST_F(BundleRequestTest, AServedBundleIsDownloadedOnceForEachVersion) {
 }
 
 TEST_F(BundleRequestTest, ABundleInAFolderIsReadInPlace) {
-    Publish("assets", "first");
-    EXPECT_EQ(LoadText(folderUrl(), "assets"), "first");
-    Publish("assets", "rebuilt");
-    EXPECT_EQ(LoadText(folderUrl(), "assets"), "rebuilt");
-    EXPECT_THAT(FilesBelow(cacheFolder()), IsEmpty());
-    EXPECT_NE(Fetch(folderUrl() + "absent")->error(), "");
+    // A file address's scheme may be written in any case.
+    for (const std::string& folder : {folderUrl(), "FILE" + folderUrl().substr(4)}) {
+        Publish("assets", "first");
+        EXPECT_EQ(LoadText(folder, "assets"), "first") << folder;
+        Publish("assets", "rebuilt");
+        EXPECT_EQ(LoadText(folder, "assets"), "rebuilt") << folder;
+        EXPECT_THAT(FilesBelow(cacheFolder()), IsEmpty()) << folder;
+        EXPECT_NE(Fetch(folder + "absent")->error(), "") << folder;
+    }
 }
 
 TEST_F(BundleRequestTest, ABundleOfThisMachineIsMissingOrDamagedWhereOneThatIsNotServedIsNeither) {

@@ -289,6 +289,8 @@ TEST_F(WebRequestTest, AFileOfThisMachineIsMissingOrDamagedWhereTheServersAnswer
         {ToAbsoluteUrl((_served / "loop.a/gone.txt").string()), Kind::Damaged, _served / "loop.a/gone.txt"},
         {ToAbsoluteUrl((_served / "huge.txt").string()), Kind::Damaged, _served / "huge.txt"},
         {_server.url() + "gone.txt", Kind::None, {}},
+        // A file address of any case is a file of this machine, as IsFileUrl tells.
+        {"FILE" + ToAbsoluteUrl((_served / "gone.txt").string()).substr(4), Kind::Missing, _served / "gone.txt"},
     };
     for (const auto& [url, kind, path] : cases) {
         for (const auto& request : {WebRequest::Get(url), WebRequest::Download(url, _downloads / "file")}) {
