@@ -91,13 +91,20 @@ void FindChapterResourcesTask::DoExecuteIfSetup() {
     }
 }
 
-void FindChapterResourcesTask::OnCommonScriptRead(const ResultOf<std::string>& result) {
+bool FindChapterResourcesTask::TakeScript(const ResultOf<std::string>& result, std::string description) {
     if (!isWorkingPhase()) {
-        return;
+        return false;
     }
     if (result.error() || result.value().empty()) {
-        FailWith(ChapterErrorCode::CANT_LOAD_INVESTIGATION_SCRIPT, "Can't read the common script",
+        FailWith(ChapterErrorCode::CANT_LOAD_INVESTIGATION_SCRIPT, std::move(description),
                  Lang::chapterErrorCantLoadInvestigationScriptMsg, result.error());
+        return false;
+    }
+    return true;
+}
+
+void FindChapterResourcesTask::OnCommonScriptRead(const ResultOf<std::string>& result) {
+    if (!TakeScript(result, "Can't read the common script")) {
         return;
     }
     _commonScript = result.value();
@@ -106,12 +113,7 @@ void FindChapterResourcesTask::OnCommonScriptRead(const ResultOf<std::string>& r
 }
 
 void FindChapterResourcesTask::OnChapterScriptRead(const ResultOf<std::string>& result) {
-    if (!isWorkingPhase()) {
-        return;
-    }
-    if (result.error() || result.value().empty()) {
-        FailWith(ChapterErrorCode::CANT_LOAD_INVESTIGATION_SCRIPT, "Can't load investigation script",
-                 Lang::chapterErrorCantLoadInvestigationScriptMsg, result.error());
+    if (!TakeScript(result, "Can't load investigation script")) {
         return;
     }
     Find(_embeddedScript.CreateRunnerOver(std::exchange(_commonScript, {}), result.value()));

@@ -65,6 +65,8 @@ public:
 
 private:
     void DoExecuteIfSetup() override;
+    /// Whether a script read from the game's files may be run: one that could not be read, or is empty, fails the task.
+    bool TakeScript(const ResultOf<std::string>& result, std::string description);
     void OnCommonScriptRead(const ResultOf<std::string>& result);
     void OnChapterScriptRead(const ResultOf<std::string>& result);
     void OnScriptLoaded(const TaskResult& result);
